@@ -1,0 +1,34 @@
+#pragma once
+// The program-wide globals, with their initial values in Globals.cpp.
+
+#include "platform/core/String.h"
+
+// The program folder, without a trailing separator; base of every pattern, library and help path.
+extern CString ProgramDirectory;
+
+// The user data source of the working copy and the connect text built from it.
+extern CString ModelDataSourceName;
+extern CString ModelConnectString;
+
+// 1 while native-language (Chinese) texts and templates are used, 0 for English.
+extern int NativeLanguageMode;
+// 1 while the trees, the workflow view and the form designer show native names.
+extern int NativeNameDisplay;
+// 1 when the model allows free names: the identifier checks then accept every name.
+extern int NameIllegalFree;
+
+// The storage-type words of the model's System_Defined_Name lists, loaded when a model opens.
+extern CString StaticObjectStorageType;
+extern CString GlobalObjectStorageType;
+
+// The Tag of the workflow box through which the process about to be opened was reached.
+extern long CurrentWorkflowStepTag;
+
+// Steering of the web page capture.
+extern int CaptureWithoutDatabase;
+extern int CaptureWithoutDataObjects;
+extern long CaptureSourceTableId;
+extern CString CapturePendingText;
+
+// Violations collected by the form-rule checks during a model preparation.
+extern CString GenerationErrorText;

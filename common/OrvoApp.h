@@ -1,0 +1,137 @@
+#pragma once
+// COrvoApp: the one application object, theApp. It holds the state the whole program reads (model
+// and working-copy paths, working phase, model version counter, directory diagrams, drawing
+// scale, display fonts, editor settings, the document-template cache) and offers utility members
+// that every subsystem calls. Each member function is defined in the folder of the subsystem it
+// belongs to: the error log and file members beside the other common functions, start-up and
+// shutdown in app/.
+
+#include "platform/core/String.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/WinApp.h"
+
+#include <cstdio>
+
+class CMainFrame;
+class CDebugListenSocket;
+class CDirectoryDiagram;
+class CGraphicsContainer;
+class CMultiDocTemplate;
+class CFont;
+
+// The most entries of the user function table.
+#define MAX_USER_FUNCTIONS 1000
+
+class COrvoApp : public CWinApp
+{
+public:
+    COrvoApp();
+    ~COrvoApp() override;
+
+    // ---- Start-up and shutdown ----
+    BOOL InitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+    int ExitInstance() override;
+    BOOL InitComModule();
+    BOOL LoadEditorSettings();
+    void SaveEditorSettings();
+    void ChooseDisplayFont(int index);
+
+    // ---- Error log ----
+    // Appends one time-stamped entry to the model's error log (model path + "_Log").
+    void WriteLog(CString text);
+    // Appends the text of a string resource, with "%1" removed.
+    void LogStringResource(UINT nID);
+
+    // ---- Scrambled component files ----
+    BOOL WriteComponentFile(const CString& text, FILE* file);
+    BOOL ReadComponentFile(CString& text, FILE* file);
+
+    // ---- Paths and program state ----
+    CString m_strProgramTitle;
+    CString m_strProgramFolder;
+    CString m_strEmptyModelPath;
+    CString m_strWorkingCopyPath;
+    CString m_strModelPath;
+    CString m_strProjectFolder;
+    CString m_strModelFileName;
+    CString m_strModelBaseName;
+    // The model file's name up to its first point, set before the project information loads.
+    CString m_strModelTitle;
+    // The folder below which the project folder with its books and page folders lies.
+    CString m_strPagesFolder;
+    int m_bSaveModel = 0;
+    int m_bAutoSaveRequest = 0;
+    // 1 Managing, 2 Designing, 4 Assembling, 8 Validating, 16 Organizing,
+    // 32 Technical Specification; 0 until the cover page is answered.
+    int m_nWorkingPhase = 0;
+    int m_nModelVersion = 0;
+    CString m_strMemberName;
+    int m_bNoOrderDesigning = 1;
+    int m_nWebServerKind = 1;
+    // While 0, the directory diagrams do not write their nodes back to the model.
+    int m_bDirectorySaveAllowed = 0;
+
+    // ---- Directory diagrams of the open model ----
+    CDirectoryDiagram* m_pProcessDiagram = nullptr;
+    CDirectoryDiagram* m_pActorDiagram = nullptr;
+    CDirectoryDiagram* m_pObjectDiagram = nullptr;
+
+    // ---- Editor settings (profile section "Marlo Language Editor") ----
+    int m_bSyntaxChecking = 1;
+    int m_bAutoBackup = 1;
+    int m_nAutoBackupMinutes = 5;
+
+    // ---- Windows and services ----
+    CMainFrame* m_pMainFrame = nullptr;
+    CDebugListenSocket* m_pDebugListenSocket = nullptr;
+    HMENU m_hDefaultMenu = nullptr;
+
+    // ---- Document-template cache, one per template kind ----
+    CMultiDocTemplate* m_pObjectTreeTemplate = nullptr;
+    CMultiDocTemplate* m_pProcessTreeTemplate = nullptr;
+    CMultiDocTemplate* m_pActorTreeTemplate = nullptr;
+    CMultiDocTemplate* m_pWorkflowTemplate = nullptr;
+    CMultiDocTemplate* m_pFormDesignTemplate[3] = {nullptr, nullptr, nullptr};
+    CMultiDocTemplate* m_pWebPageTemplate = nullptr;
+    CMultiDocTemplate* m_pDataAssignmentTemplate = nullptr;
+
+    // ---- Drawing scale (device pixels per form unit) and aspect ----
+    double m_dScaleX = 1.0;
+    double m_dScaleY = 1.0;
+    double m_dAspectX = 0;
+    double m_dAspectY = 0;
+
+    // ---- Refresh requests ----
+    int m_bDesignerRefresh = 0;
+    int m_bObjectFormRefresh = 0;
+    int m_bWorkflowRefresh = 0;
+
+    // ---- Display fonts: 0 directory trees, 1 workflow diagrams, 2 form designer, 3 spare ----
+    CFont* m_pDisplayFont[4] = {nullptr, nullptr, nullptr, nullptr};
+    LOGFONT m_lfDisplayFont[4] = {};
+    COLORREF m_crDisplayFont[4] = {0, 0, 0, 0};
+
+    // ---- The form designer's record of the item being placed ----
+    struct DesignerItemRecord
+    {
+        CString text;
+    };
+    DesignerItemRecord m_designerItem;
+
+    // ---- User function table, filled from the user calculation library when a model opens ----
+    int m_nUserFunctionCount = 0;
+    CString m_strUserFunctionName[MAX_USER_FUNCTIONS];
+    CString m_strUserFunctionReturnClass[MAX_USER_FUNCTIONS];
+    int m_bUserFunctionFullList[MAX_USER_FUNCTIONS] = {};
+    int m_nUserFunctionParamCount[MAX_USER_FUNCTIONS] = {};
+    CString m_strUserFunctionParamClasses[MAX_USER_FUNCTIONS];
+    CString m_strUserFunctionDescription[MAX_USER_FUNCTIONS];
+    CString m_strUserFunctionExtra1[MAX_USER_FUNCTIONS];
+    CString m_strUserFunctionExtra2[MAX_USER_FUNCTIONS];
+    CString m_strUserFunctionExtra3[MAX_USER_FUNCTIONS];
+
+    int m_bComModuleInitialized = 0;
+};
+
+extern COrvoApp theApp;

@@ -1,0 +1,7 @@
+#include "formrules/FormStore.h"
+
+CFormStore theFormStore;
+
+CFormStore::CFormStore() = default;
+
+CFormStore::~CFormStore() = default;

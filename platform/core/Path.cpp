@@ -1,0 +1,302 @@
+#include "platform/core/Path.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+#include <vector>
+
+namespace {
+
+FileOperationGuard g_guard = nullptr;
+
+bool PathExists(const std::string& p)
+{
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool EqualNoCase(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        char ca = (*a >= 'A' && *a <= 'Z') ? char(*a - 'A' + 'a') : *a;
+        char cb = (*b >= 'A' && *b <= 'Z') ? char(*b - 'A' + 'a') : *b;
+        if (ca != cb)
+            return false;
+        if (!ca)
+            return true;
+    }
+}
+
+// Finds an entry of folder whose name equals name without regard to ASCII case.
+bool FindNoCase(const std::string& folder, const std::string& name, std::string& found)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(dir)) {
+        if (EqualNoCase(e->d_name, name.c_str())) {
+            found = e->d_name;
+            ok = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+std::string EnvOr(const char* name, const std::string& fallback)
+{
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string HomeFolder()
+{
+    return EnvOr("HOME", "/");
+}
+
+bool IsWriteMode(LPCTSTR mode)
+{
+    return mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
+}
+
+} // namespace
+
+CString AfxGetDrivesFolder()
+{
+    return CString(EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/orvo/drives");
+}
+
+CString NormalizePath(LPCTSTR path)
+{
+    std::string p(path ? path : "");
+    for (char& c : p)
+        if (c == '\\')
+            c = '/';
+    if (p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
+        char drive = (p[0] >= 'A' && p[0] <= 'Z') ? char(p[0] - 'A' + 'a') : p[0];
+        std::string rest = p.substr(2);
+        if (!rest.empty() && rest[0] == '/')
+            rest.erase(0, 1);
+        p = std::string(AfxGetDrivesFolder().GetString()) + "/" + drive + (rest.empty() ? "" : "/" + rest);
+    }
+    // Collapse runs of separators.
+    std::string collapsed;
+    collapsed.reserve(p.size());
+    for (char c : p)
+        if (!(c == '/' && !collapsed.empty() && collapsed.back() == '/'))
+            collapsed += c;
+    p.swap(collapsed);
+    if (p.empty() || PathExists(p))
+        return CString(p);
+
+    // Resolve component by component, falling back to a case-blind match where the exact name
+    // does not exist.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    bool absolute = p[0] == '/';
+    if (absolute)
+        start = 1;
+    while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        if (slash == std::string::npos)
+            slash = p.size();
+        parts.push_back(p.substr(start, slash - start));
+        start = slash + 1;
+    }
+    std::string out = absolute ? "/" : "";
+    bool resolving = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        std::string candidate = out + part;
+        if (resolving && !part.empty() && part != "." && part != ".." && !PathExists(candidate)) {
+            std::string found;
+            if (FindNoCase(out.empty() ? std::string(".") : out, part, found))
+                candidate = out + found;
+            else
+                resolving = false;
+        }
+        out = candidate;
+        if (i + 1 < parts.size())
+            out += "/";
+    }
+    return CString(out);
+}
+
+CString AfxGetTempFolder()
+{
+    std::string t = EnvOr("TMP", EnvOr("TMPDIR", "/tmp"));
+    while (t.size() > 1 && t.back() == '/')
+        t.pop_back();
+    return CString(t);
+}
+
+CString AfxGetProgramPath()
+{
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return CString();
+    return CString(buf, (int)n);
+}
+
+CString AfxGetProgramFolder()
+{
+    CString path = AfxGetProgramPath();
+    int slash = path.ReverseFind('/');
+    return slash > 0 ? path.Left(slash) : CString("/");
+}
+
+void AfxSetFileOperationGuard(FileOperationGuard guard)
+{
+    g_guard = guard;
+}
+
+BOOL AfxIsFileHeld(LPCTSTR path)
+{
+    return g_guard && g_guard(NormalizePath(path));
+}
+
+FILE* AfxFopen(LPCTSTR path, LPCTSTR mode)
+{
+    if (!path || !*path || !mode)
+        return nullptr;
+    CString disk = NormalizePath(path);
+    if (IsWriteMode(mode) && g_guard && g_guard(disk)) {
+        errno = EBUSY;
+        return nullptr;
+    }
+    return std::fopen(disk, mode);
+}
+
+BOOL AfxFileExists(LPCTSTR path)
+{
+    return path && *path && PathExists(NormalizePath(path).Str());
+}
+
+BOOL AfxIsDirectory(LPCTSTR path)
+{
+    struct stat st;
+    return path && *path && ::stat(NormalizePath(path), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+BOOL AfxIsRegularFile(LPCTSTR path)
+{
+    struct stat st;
+    return path && *path && ::stat(NormalizePath(path), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+BOOL AfxDeleteFile(LPCTSTR path)
+{
+    if (!path || !*path)
+        return FALSE;
+    CString disk = NormalizePath(path);
+    if (g_guard && g_guard(disk))
+        return FALSE;
+    return ::unlink(disk) == 0;
+}
+
+BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to)
+{
+    if (!from || !*from || !to || !*to)
+        return FALSE;
+    CString src = NormalizePath(from);
+    CString dst = NormalizePath(to);
+    if (g_guard && (g_guard(src) || g_guard(dst)))
+        return FALSE;
+    return std::rename(src, dst) == 0;
+}
+
+BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
+{
+    if (!from || !*from || !to || !*to)
+        return FALSE;
+    CString src = NormalizePath(from);
+    CString dst = NormalizePath(to);
+    if (g_guard && g_guard(dst))
+        return FALSE;
+    if (bFailIfExists && PathExists(dst.Str()))
+        return FALSE;
+    int in = ::open(src, O_RDONLY);
+    if (in < 0)
+        return FALSE;
+    std::string tmp = dst.Str() + ".orvo-copy-XXXXXX";
+    int out = ::mkstemp(tmp.data());
+    if (out < 0) {
+        ::close(in);
+        return FALSE;
+    }
+    bool ok = true;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buf + done, (size_t)(n - done));
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok)
+            break;
+    }
+    struct stat st;
+    if (ok && ::fstat(in, &st) == 0)
+        ::fchmod(out, st.st_mode & 0777);
+    ::close(in);
+    if (::close(out) != 0)
+        ok = false;
+    if (ok && std::rename(tmp.c_str(), dst) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(tmp.c_str());
+    return ok;
+}
+
+BOOL AfxCreateDirectory(LPCTSTR path)
+{
+    if (!path || !*path)
+        return FALSE;
+    return ::mkdir(NormalizePath(path), 0777) == 0;
+}
+
+BOOL AfxRemoveDirectory(LPCTSTR path)
+{
+    if (!path || !*path)
+        return FALSE;
+    return ::rmdir(NormalizePath(path)) == 0;
+}
+
+BOOL AfxGetFileTimes(LPCTSTR path, time_t* pWrite, time_t* pAccess)
+{
+    struct stat st;
+    if (!path || !*path || ::stat(NormalizePath(path), &st) != 0)
+        return FALSE;
+    if (pWrite)
+        *pWrite = st.st_mtime;
+    if (pAccess)
+        *pAccess = st.st_atime;
+    return TRUE;
+}
+
+BOOL AfxSetFileWriteTime(LPCTSTR path, time_t when)
+{
+    struct utimbuf times;
+    times.actime = when;
+    times.modtime = when;
+    return path && *path && ::utime(NormalizePath(path), &times) == 0;
+}
