@@ -11,32 +11,6 @@
 
 namespace {
 
-// Each case runs in string mode and in file mode. `left` is what file mode leaves in the output
-// file; nullptr when it is the same as the string mode's output.
-struct EngineCase
-{
-    const char* name;
-    const char* pattern;
-    const char* parameters;
-    BOOL ok;
-    const char* output;
-    std::vector<int> errors;
-    const char* left = nullptr;
-};
-
-void CheckCases(const std::vector<EngineCase>& cases)
-{
-    for (const EngineCase& c : cases) {
-        for (int fileMode = 0; fileMode < 2; ++fileMode) {
-            PatternRun run = RunPattern(c.pattern, c.parameters, fileMode ? CString("case_output.txt") : CString());
-            const char* expected = fileMode && c.left ? c.left : c.output;
-            EXPECT_EQ(run.ok, c.ok) << c.name << (fileMode ? " (file)" : " (string)") << ": " << run.errorText.GetString();
-            EXPECT_EQ(run.output, CString(expected)) << c.name << (fileMode ? " (file)" : " (string)");
-            EXPECT_EQ(run.errors, c.errors) << c.name << (fileMode ? " (file)" : " (string)") << ": " << run.errorText.GetString();
-        }
-    }
-}
-
 class PatternEngineTest : public ::testing::Test
 {
 protected:
