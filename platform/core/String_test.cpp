@@ -217,3 +217,14 @@ TEST(CString, CharacterHelpersOnBrokenSequences)
     EXPECT_EQ(WholeCharPrefixLength(s, 5), 5);
     EXPECT_EQ(NextCharPos(nullptr, 0, 0), 0);
 }
+
+TEST(CString, PairsOfTextsOrderByTheirBytes)
+{
+    // Pairs compare through <=>; the texts must not order by their buffers' addresses.
+    for (int i = 0; i < 20; ++i) {
+        std::pair<CString, CString> a{CString("b"), CString("a")};
+        std::pair<CString, CString> b{CString("a"), CString("z")};
+        EXPECT_TRUE(b < a);
+        EXPECT_FALSE(a < b);
+    }
+}
