@@ -114,7 +114,7 @@ std::string Bytes(std::initializer_list<int> bytes)
 TEST(CArchive, ObjectGraphsRoundTripWithSharingCyclesAndNull)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("graph.bin");
+    std::string path = tmp.File("graph.bin").Str();
     CTestNode root;
     root.m_strName = "root \xE4\xB8\xAD";
     root.m_byte = 0xAB;
@@ -177,7 +177,7 @@ TEST(CArchive, ClassTagObjectLayout)
     CTestLeaf a, b;
     a.m_n = 1;
     b.m_n = 2;
-    std::string bytes = Store(tmp.Path("tags.bin"), [&](CArchive& ar) {
+    std::string bytes = Store(tmp.File("tags.bin").Str(), [&](CArchive& ar) {
         ar << &a << &b << &a << static_cast<CObject*>(nullptr);
         ar.WriteCount(3);
         ar.WriteCount(0xFFFF);
@@ -193,7 +193,7 @@ TEST(CArchive, ClassTagObjectLayout)
 TEST(CArchive, TextLengthPrefixes)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("texts.bin");
+    std::string path = tmp.File("texts.bin").Str();
     struct Case { size_t length; std::string prefix; };
     const Case cases[] = {{0, Bytes({0})},
                           {254, Bytes({0xFE})},
@@ -215,7 +215,7 @@ TEST(CArchive, TextLengthPrefixes)
 TEST(CArchive, BadDataEndsTheLoadWithAnArchiveException)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("bad.bin");
+    std::string path = tmp.File("bad.bin").Str();
     const std::string leafClass = Bytes({0xFF, 0xFF, 0, 0, 9, 0}) + "CTestLeaf";
     auto readObject = [](CArchive& ar) {
         CObject* p = nullptr;
@@ -262,7 +262,7 @@ TEST(CArchive, BadDataEndsTheLoadWithAnArchiveException)
 TEST(CArchive, DirectionAndClassErrors)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("dir.bin");
+    std::string path = tmp.File("dir.bin").Str();
     CTestNotSerial notSerial;
     auto causeOf = [](const std::function<void()>& fn) {
         try {
@@ -291,7 +291,7 @@ TEST(CArchive, DirectionAndClassErrors)
 TEST(CArchive, ClosingALoadGivesUnreadBytesBackToTheFile)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("seek.bin");
+    std::string path = tmp.File("seek.bin").Str();
     WriteBytes(path, "0123456789");
     CFile file(path.c_str(), CFile::modeRead);
     {

@@ -1,56 +1,24 @@
 #pragma once
-// Helpers for the platform core's tests: a fresh folder under the test program's temporary
-// folder, removed with everything in it at the end, and whole-file reads and writes that do not
-// go through the code under test.
+// Helpers for the platform core's tests, beside the shared temporary folder.
 
 #include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = std::string(AfxGetTempFolder().GetString()) + "/core-XXXXXX";
-        if (char* made = ::mkdtemp(pattern.data()))
-            m_path = made;
-        EXPECT_FALSE(m_path.empty()) << "cannot make a temporary folder";
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // The folder's path joined with a relative name ("/" on disk).
-    std::string Path(const std::string& name = "") const { return name.empty() ? m_path : m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
+// Whole-file reads and writes that do not go through the code under test.
 inline void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
+    ASSERT_TRUE(WriteFileBytes(path.c_str(), bytes)) << path;
 }
 
 inline std::string ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+    return ReadFileBytes(path.c_str());
 }
 
 inline void MakeFolder(const std::string& path)

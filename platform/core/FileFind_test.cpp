@@ -47,10 +47,10 @@ private:
 TEST(CFileFind, PatternsMatchCaseBlindAndNamesComeSorted)
 {
     TempFolder tmp;
-    MakeFolder(tmp.Path("Dir/sub"));
+    MakeFolder(tmp.File("Dir/sub").Str());
     for (const char* name : {"b.txt", "A.TXT", "c.dat", "noext", "x.txt.bak", "_u.txt"})
-        WriteBytes(tmp.Path(std::string("Dir/") + name), "data");
-    std::string dir = tmp.Path() + "\\dir\\";
+        WriteBytes(tmp.File((std::string("Dir/") + name).c_str()).Str(), "data");
+    std::string dir = tmp.Path().Str() + "\\dir\\";
     using V = std::vector<std::string>;
     struct Case { std::string pattern; V names; };
     const Case cases[] = {
@@ -63,7 +63,7 @@ TEST(CFileFind, PatternsMatchCaseBlindAndNamesComeSorted)
         {dir + "sub", V{"sub"}},
         {dir + "missing*", V{}},
         {dir + "missing.txt", V{}},
-        {tmp.Path("none/*"), V{}},
+        {tmp.File("none/*").Str(), V{}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindAll(c.pattern).names, c.names) << c.pattern;
@@ -73,11 +73,11 @@ TEST(CFileFind, PatternsMatchCaseBlindAndNamesComeSorted)
 TEST(CFileFind, WalkProtocolAndEntryDetails)
 {
     TempFolder tmp;
-    MakeFolder(tmp.Path("sub"));
-    WriteBytes(tmp.Path("Report.final.txt"), "12345");
-    ASSERT_TRUE(AfxSetFileWriteTime(tmp.Path("Report.final.txt").c_str(), 1000000000));
+    MakeFolder(tmp.File("sub").Str());
+    WriteBytes(tmp.File("Report.final.txt").Str(), "12345");
+    ASSERT_TRUE(AfxSetFileWriteTime(tmp.File("Report.final.txt").Str().c_str(), 1000000000));
     CFileFind finder;
-    ASSERT_TRUE(finder.FindFile((tmp.Path() + "/*").c_str()));
+    ASSERT_TRUE(finder.FindFile((tmp.Path().Str() + "/*").c_str()));
     EXPECT_EQ(finder.GetFileName(), ""); // nothing is current before the first FindNextFile
     struct Step { const char* name; BOOL more; BOOL dir; BOOL dots; };
     const Step steps[] = {{".", TRUE, TRUE, TRUE}, {"..", TRUE, TRUE, TRUE}, {"Report.final.txt", TRUE, FALSE, FALSE},
@@ -89,7 +89,7 @@ TEST(CFileFind, WalkProtocolAndEntryDetails)
         EXPECT_EQ(finder.IsDots(), s.dots) << s.name;
         if (std::string(s.name) == "Report.final.txt") {
             EXPECT_EQ(finder.GetFileTitle(), "Report.final");
-            EXPECT_EQ(finder.GetFilePath().Str(), tmp.Path() + "/Report.final.txt");
+            EXPECT_EQ(finder.GetFilePath().Str(), tmp.Path().Str() + "/Report.final.txt");
             EXPECT_EQ(finder.GetLength(), 5u);
             CTime written;
             EXPECT_TRUE(finder.GetLastWriteTime(written));
@@ -106,13 +106,13 @@ TEST(CFileFind, WalkProtocolAndEntryDetails)
 TEST(CFileFind, APatternWithoutAFolderSearchesTheWorkingFolder)
 {
     TempFolder tmp;
-    WriteBytes(tmp.Path("one.txt"), "1");
-    WorkingFolder here(tmp.Path());
+    WriteBytes(tmp.File("one.txt").Str(), "1");
+    WorkingFolder here(tmp.Path().Str());
     CFileFind finder;
     ASSERT_TRUE(finder.FindFile("*.txt"));
     finder.FindNextFile();
-    EXPECT_EQ(finder.GetFilePath().Str(), tmp.Path("one.txt"));
-    EXPECT_EQ(finder.GetRoot().Str(), tmp.Path() + "/");
+    EXPECT_EQ(finder.GetFilePath().Str(), tmp.File("one.txt").Str());
+    EXPECT_EQ(finder.GetRoot().Str(), tmp.Path().Str() + "/");
     ASSERT_TRUE(finder.FindFile());
     EXPECT_FALSE(finder.FindNextFile() && finder.FindNextFile() && finder.FindNextFile()); // ".", "..", "one.txt"
 }
@@ -120,9 +120,9 @@ TEST(CFileFind, APatternWithoutAFolderSearchesTheWorkingFolder)
 TEST(CFileFind, DriveLetterPatterns)
 {
     TempFolder tmp;
-    EnvGuard data("XDG_DATA_HOME", tmp.Path().c_str());
-    MakeFolder(tmp.Path("orvo/drives/c/ORVO"));
-    WriteBytes(tmp.Path("orvo/drives/c/ORVO/m.mdb"), "m");
+    EnvGuard data("XDG_DATA_HOME", tmp.Path().Str().c_str());
+    MakeFolder(tmp.File("orvo/drives/c/ORVO").Str());
+    WriteBytes(tmp.File("orvo/drives/c/ORVO/m.mdb").Str(), "m");
     Found found = FindAll("C:\\orvo\\*.MDB");
     EXPECT_EQ(found.names, std::vector<std::string>{"m.mdb"});
     EXPECT_EQ(found.paths, std::vector<std::string>{"C:\\orvo\\m.mdb"});

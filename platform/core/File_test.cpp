@@ -28,8 +28,8 @@ int CauseOf(Fn fn)
 TEST(CFile, OpenFlagsCreateTruncateKeepOrRefuse)
 {
     TempFolder tmp;
-    MakeFolder(tmp.Path("folder"));
-    WriteBytes(tmp.Path("plain.txt"), "x");
+    MakeFolder(tmp.File("folder").Str());
+    WriteBytes(tmp.File("plain.txt").Str(), "x");
     struct Case { const char* name; UINT flags; BOOL opens; int cause; const char* after; };
     const Case cases[] = {
         {"old", CFile::modeRead, TRUE, 0, "old"},
@@ -45,7 +45,7 @@ TEST(CFile, OpenFlagsCreateTruncateKeepOrRefuse)
         {"folder", CFile::modeCreate | CFile::modeWrite, FALSE, CFileException::accessDenied, nullptr},
     };
     for (const Case& c : cases) {
-        std::string path = tmp.Path(c.name);
+        std::string path = tmp.File(c.name).Str();
         if (std::string(c.name) == "old")
             WriteBytes(path, "old");
         if (std::string(c.name) == "missing")
@@ -62,13 +62,13 @@ TEST(CFile, OpenFlagsCreateTruncateKeepOrRefuse)
         EXPECT_EQ(ReadBytes(path), c.after) << c.name << " " << c.flags;
     }
     // The throwing constructor.
-    EXPECT_EQ(CauseOf([&] { CFile f(tmp.Path("none").c_str(), CFile::modeRead); }), CFileException::fileNotFound);
+    EXPECT_EQ(CauseOf([&] { CFile f(tmp.File("none").Str().c_str(), CFile::modeRead); }), CFileException::fileNotFound);
 }
 
 TEST(CFile, ReadWriteSeekLengthAndNames)
 {
     TempFolder tmp;
-    std::string path = tmp.Path() + "\\Data.bin";
+    std::string path = tmp.Path().Str() + "\\Data.bin";
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeReadWrite);
     EXPECT_EQ(file.GetFilePath().Str(), path);
     EXPECT_EQ(file.GetFileName(), "Data.bin");
@@ -89,7 +89,7 @@ TEST(CFile, ReadWriteSeekLengthAndNames)
     EXPECT_EQ(file.SeekToEnd(), 5u);
     file.Flush();
     file.Close();
-    EXPECT_EQ(ReadBytes(tmp.Path("Data.bin")), "hello");
+    EXPECT_EQ(ReadBytes(tmp.File("Data.bin").Str()), "hello");
     EXPECT_EQ(CauseOf([&] { file.Read(buf, 1); }), CFileException::invalidFile);
 
     // Relative names are made absolute with the working folder.
@@ -105,8 +105,8 @@ TEST(CFile, ReadWriteSeekLengthAndNames)
 TEST(CFile, ErrorsWhileReadingAndWritingAreThrown)
 {
     TempFolder tmp;
-    WriteBytes(tmp.Path("w"), "");
-    CFile writeOnly(tmp.Path("w").c_str(), CFile::modeWrite);
+    WriteBytes(tmp.File("w").Str(), "");
+    CFile writeOnly(tmp.File("w").Str().c_str(), CFile::modeWrite);
     char c;
     EXPECT_EQ(CauseOf([&] { writeOnly.Read(&c, 1); }), CFileException::accessDenied);
 
@@ -123,34 +123,34 @@ TEST(CFile, ErrorsWhileReadingAndWritingAreThrown)
 TEST(CFile, RemoveRenameAndStatus)
 {
     TempFolder tmp;
-    WriteBytes(tmp.Path("a.txt"), "12345");
-    WriteBytes(tmp.Path("b.txt"), "b");
-    ASSERT_TRUE(AfxSetFileWriteTime(tmp.Path("a.txt").c_str(), 1000000000));
+    WriteBytes(tmp.File("a.txt").Str(), "12345");
+    WriteBytes(tmp.File("b.txt").Str(), "b");
+    ASSERT_TRUE(AfxSetFileWriteTime(tmp.File("a.txt").Str().c_str(), 1000000000));
 
     CFileStatus status;
-    ASSERT_TRUE(CFile::GetStatus((tmp.Path() + "\\A.TXT").c_str(), status));
+    ASSERT_TRUE(CFile::GetStatus((tmp.Path().Str() + "\\A.TXT").c_str(), status));
     EXPECT_EQ(status.m_size, 5);
     EXPECT_EQ(status.m_mtime.GetTime(), (time_t)1000000000);
     EXPECT_EQ(status.m_attribute & CFile::directory, 0);
-    EXPECT_STREQ(status.m_szFullName, (tmp.Path() + "\\A.TXT").c_str());
-    ASSERT_TRUE(CFile::GetStatus(tmp.Path().c_str(), status));
+    EXPECT_STREQ(status.m_szFullName, (tmp.Path().Str() + "\\A.TXT").c_str());
+    ASSERT_TRUE(CFile::GetStatus(tmp.Path().Str().c_str(), status));
     EXPECT_NE(status.m_attribute & CFile::directory, 0);
-    EXPECT_FALSE(CFile::GetStatus(tmp.Path("none").c_str(), status));
+    EXPECT_FALSE(CFile::GetStatus(tmp.File("none").Str().c_str(), status));
 
     // Rename does not replace a file, as on Windows.
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(tmp.Path("a.txt").c_str(), tmp.Path("b.txt").c_str()); }), CFileException::accessDenied);
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(tmp.Path("none").c_str(), tmp.Path("c.txt").c_str()); }), CFileException::fileNotFound);
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(tmp.Path("a.txt").c_str(), tmp.Path("c.txt").c_str()); }), -1);
-    EXPECT_EQ(ReadBytes(tmp.Path("c.txt")), "12345");
-    EXPECT_EQ(CauseOf([&] { CFile::Remove(tmp.Path("none").c_str()); }), CFileException::fileNotFound);
-    EXPECT_EQ(CauseOf([&] { CFile::Remove(tmp.Path("c.txt").c_str()); }), -1);
-    EXPECT_FALSE(AfxFileExists(tmp.Path("c.txt").c_str()));
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(tmp.File("a.txt").Str().c_str(), tmp.File("b.txt").Str().c_str()); }), CFileException::accessDenied);
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(tmp.File("none").Str().c_str(), tmp.File("c.txt").Str().c_str()); }), CFileException::fileNotFound);
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(tmp.File("a.txt").Str().c_str(), tmp.File("c.txt").Str().c_str()); }), -1);
+    EXPECT_EQ(ReadBytes(tmp.File("c.txt").Str()), "12345");
+    EXPECT_EQ(CauseOf([&] { CFile::Remove(tmp.File("none").Str().c_str()); }), CFileException::fileNotFound);
+    EXPECT_EQ(CauseOf([&] { CFile::Remove(tmp.File("c.txt").Str().c_str()); }), -1);
+    EXPECT_FALSE(AfxFileExists(tmp.File("c.txt").Str().c_str()));
 }
 
 TEST(CFile, AHeldFileIsNotWrittenRemovedOrRenamed)
 {
     TempFolder tmp;
-    std::string held = tmp.Path("model.mdb");
+    std::string held = tmp.File("model.mdb").Str();
     WriteBytes(held, "model");
     HeldFile guard(held);
     CFile file;
@@ -159,7 +159,7 @@ TEST(CFile, AHeldFileIsNotWrittenRemovedOrRenamed)
     EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
     EXPECT_FALSE(file.Open(held.c_str(), CFile::modeCreate | CFile::modeRead, &error));
     EXPECT_EQ(CauseOf([&] { CFile::Remove(held.c_str()); }), CFileException::sharingViolation);
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(held.c_str(), tmp.Path("x").c_str()); }), CFileException::sharingViolation);
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(held.c_str(), tmp.File("x").Str().c_str()); }), CFileException::sharingViolation);
     EXPECT_TRUE(file.Open(held.c_str(), CFile::modeRead));
     file.Close();
     EXPECT_EQ(ReadBytes(held), "model");

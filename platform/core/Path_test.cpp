@@ -13,8 +13,8 @@
 TEST(Path, BothSeparatorsAndDriveLetters)
 {
     TempFolder tmp;
-    EnvGuard data("XDG_DATA_HOME", tmp.Path("data").c_str());
-    std::string drives = tmp.Path("data") + "/orvo/drives";
+    EnvGuard data("XDG_DATA_HOME", tmp.File("data").Str().c_str());
+    std::string drives = tmp.File("data").Str() + "/orvo/drives";
     EXPECT_EQ(AfxGetDrivesFolder().Str(), drives);
     struct Case { const char* path; std::string expected; };
     const Case cases[] = {
@@ -33,11 +33,11 @@ TEST(Path, BothSeparatorsAndDriveLetters)
 TEST(Path, NamesFallBackToACaseBlindMatchComponentByComponent)
 {
     TempFolder tmp;
-    MakeFolder(tmp.Path("Models/Sub"));
-    WriteBytes(tmp.Path("Models/Sub/Data.MDB"), "x");
-    WriteBytes(tmp.Path("Models/A.txt"), "upper");
-    WriteBytes(tmp.Path("Models/a.TXT"), "lower");
-    std::string root = tmp.Path();
+    MakeFolder(tmp.File("Models/Sub").Str());
+    WriteBytes(tmp.File("Models/Sub/Data.MDB").Str(), "x");
+    WriteBytes(tmp.File("Models/A.txt").Str(), "upper");
+    WriteBytes(tmp.File("Models/a.TXT").Str(), "lower");
+    std::string root = tmp.Path().Str();
     struct Case { std::string path; std::string expected; };
     const Case cases[] = {
         {root + "\\models\\SUB\\data.mdb", root + "/Models/Sub/Data.MDB"},
@@ -87,7 +87,7 @@ TEST(Path, FullPathFileNameAndTitle)
 TEST(Path, CopyKeepsTheWriteTimeAndAFailedCopyLeavesTheOldFileWhole)
 {
     TempFolder tmp;
-    std::string src = tmp.Path("src.bin"), dst = tmp.Path("dst.bin");
+    std::string src = tmp.File("src.bin").Str(), dst = tmp.File("dst.bin").Str();
     WriteBytes(src, std::string("new\0bytes", 9));
     ASSERT_TRUE(AfxSetFileWriteTime(src.c_str(), 1000000000));
     WriteBytes(dst, "old");
@@ -95,7 +95,7 @@ TEST(Path, CopyKeepsTheWriteTimeAndAFailedCopyLeavesTheOldFileWhole)
     EXPECT_FALSE(AfxCopyFile(src.c_str(), dst.c_str(), TRUE));
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(ReadBytes(dst), "old");
-    EXPECT_TRUE(AfxCopyFile(src.c_str(), (tmp.Path() + "\\DST.bin").c_str(), FALSE)); // case-blind
+    EXPECT_TRUE(AfxCopyFile(src.c_str(), (tmp.Path().Str() + "\\DST.bin").c_str(), FALSE)); // case-blind
     EXPECT_EQ(ReadBytes(dst), std::string("new\0bytes", 9));
     time_t written = 0;
     ASSERT_TRUE(AfxGetFileTimes(dst.c_str(), &written, nullptr));
@@ -103,17 +103,17 @@ TEST(Path, CopyKeepsTheWriteTimeAndAFailedCopyLeavesTheOldFileWhole)
 
     // Failures: a folder as source, a missing source, a missing destination folder, a folder
     // as destination. None may touch the destination or leave a partial copy behind.
-    MakeFolder(tmp.Path("folder"));
+    MakeFolder(tmp.File("folder").Str());
     WriteBytes(dst, "old");
-    const std::string failing[][2] = {{tmp.Path("folder"), dst},
-                                      {tmp.Path("missing"), dst},
-                                      {src, tmp.Path("nofolder/x")},
-                                      {src, tmp.Path("folder")}};
+    const std::string failing[][2] = {{tmp.File("folder").Str(), dst},
+                                      {tmp.File("missing").Str(), dst},
+                                      {src, tmp.File("nofolder/x").Str()},
+                                      {src, tmp.File("folder").Str()}};
     for (const auto& f : failing)
         EXPECT_FALSE(AfxCopyFile(f[0].c_str(), f[1].c_str(), FALSE)) << f[0] << " -> " << f[1];
     EXPECT_EQ(ReadBytes(dst), "old");
     int entries = 0;
-    for (const auto& e : std::filesystem::directory_iterator(tmp.Path())) {
+    for (const auto& e : std::filesystem::directory_iterator(tmp.Path().Str())) {
         (void)e;
         ++entries;
     }
@@ -124,26 +124,26 @@ TEST(Path, AFolderIsNeverOpenedAsAFile)
 {
     TempFolder tmp;
     errno = 0;
-    EXPECT_EQ(AfxFopen(tmp.Path().c_str(), "rb"), nullptr);
+    EXPECT_EQ(AfxFopen(tmp.Path().Str().c_str(), "rb"), nullptr);
     EXPECT_EQ(errno, EISDIR);
-    EXPECT_EQ(AfxOpenDescriptor(tmp.Path().c_str(), O_RDONLY), -1);
+    EXPECT_EQ(AfxOpenDescriptor(tmp.Path().Str().c_str(), O_RDONLY), -1);
     EXPECT_EQ(errno, EISDIR);
 }
 
 TEST(Path, TheGuardRefusesToChangeAHeldFile)
 {
     TempFolder tmp;
-    std::string held = tmp.Path("Model.mdb"), other = tmp.Path("other.mdb");
+    std::string held = tmp.File("Model.mdb").Str(), other = tmp.File("other.mdb").Str();
     WriteBytes(held, "model");
     WriteBytes(other, "other");
     HeldFile guard(held);
-    std::string heldOtherSpelling = tmp.Path() + "\\MODEL.MDB";
+    std::string heldOtherSpelling = tmp.Path().Str() + "\\MODEL.MDB";
     EXPECT_TRUE(AfxIsFileHeld(heldOtherSpelling.c_str()));
 
     errno = 0;
     EXPECT_FALSE(AfxDeleteFile(heldOtherSpelling.c_str()));
     EXPECT_EQ(errno, EBUSY);
-    EXPECT_FALSE(AfxMoveFile(held.c_str(), tmp.Path("moved").c_str()));
+    EXPECT_FALSE(AfxMoveFile(held.c_str(), tmp.File("moved").Str().c_str()));
     EXPECT_FALSE(AfxMoveFile(other.c_str(), held.c_str()));
     EXPECT_FALSE(AfxCopyFile(other.c_str(), heldOtherSpelling.c_str(), FALSE));
     for (const char* mode : {"w", "ab", "r+b"}) {
@@ -159,6 +159,6 @@ TEST(Path, TheGuardRefusesToChangeAHeldFile)
     FILE* f = AfxFopen(held.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    EXPECT_TRUE(AfxCopyFile(held.c_str(), tmp.Path("copy.mdb").c_str(), FALSE));
+    EXPECT_TRUE(AfxCopyFile(held.c_str(), tmp.File("copy.mdb").Str().c_str(), FALSE));
     EXPECT_TRUE(AfxDeleteFile(other.c_str()));
 }

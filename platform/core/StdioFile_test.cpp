@@ -27,7 +27,7 @@ TEST(CStdioFile, TextModeWritesCrLfAndBinaryModeWritesBytes)
     struct Case { UINT type; const char* expected; };
     const Case cases[] = {{CFile::typeText, "a\r\nb\r\r\nc"}, {0, "a\r\nb\r\r\nc"}, {CFile::typeBinary, "a\nb\r\nc"}};
     for (const Case& c : cases) {
-        std::string path = tmp.Path("out.txt");
+        std::string path = tmp.File("out.txt").Str();
         CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | c.type);
         file.WriteString("a\nb");
         file.Write("\r\nc", 3);
@@ -39,7 +39,7 @@ TEST(CStdioFile, TextModeWritesCrLfAndBinaryModeWritesBytes)
 TEST(CStdioFile, ReadStringDropsTheLineEnd)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("in.txt");
+    std::string path = tmp.File("in.txt").Str();
     struct Case { std::string bytes; std::vector<std::string> text; std::vector<std::string> binary; };
     const Case cases[] = {
         {"l1\r\nl2\nl3", {"l1", "l2", "l3"}, {"l1", "l2", "l3"}},
@@ -62,7 +62,7 @@ TEST(CStdioFile, ReadStringDropsTheLineEnd)
 TEST(CStdioFile, ReadStringIntoABufferKeepsTheLineFeed)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("in.txt");
+    std::string path = tmp.File("in.txt").Str();
     WriteBytes(path, "abcdef\r\nx");
     CStdioFile file(path.c_str(), CFile::modeRead | CFile::typeText);
     char buf[8];
@@ -83,7 +83,7 @@ TEST(CStdioFile, ReadStringIntoABufferKeepsTheLineFeed)
 TEST(CStdioFile, AppendingKeepsWhatIsThere)
 {
     TempFolder tmp;
-    std::string path = tmp.Path("log.txt");
+    std::string path = tmp.File("log.txt").Str();
     WriteBytes(path, "one\r\n");
     CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
     file.SeekToEnd();
