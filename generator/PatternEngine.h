@@ -4,12 +4,13 @@
 // text (name/value entries and field-function tables) into an output file or a string. A
 // generator creates one engine per output, calls GenerateFromPattern once and deletes it.
 
+#include "platform/core/Object.h"
 #include "platform/core/String.h"
 
 #include <cstdio>
 #include <vector>
 
-class CPatternEngine
+class CPatternEngine : public CObject
 {
 public:
     // Capacities of the engine's tables.
@@ -26,9 +27,7 @@ public:
 
     CPatternEngine();
     explicit CPatternEngine(CString patternName);
-    virtual ~CPatternEngine();
-    CPatternEngine(const CPatternEngine&) = delete;
-    CPatternEngine& operator=(const CPatternEngine&) = delete;
+    ~CPatternEngine() override;
 
     // ---- Expansion of one pattern ----
     BOOL GenerateFromPattern(CString patternName, CString parameterText, CString outputPath,

@@ -8,36 +8,10 @@
 // STUB: every function here goes when the common functions land. They are weak, so that the real
 // ones win as soon as they are linked in.
 
-__attribute__((weak)) CString IntToText(int value) { CString s; s.Format("%d", value); return s; }
-__attribute__((weak)) CString& AssignIntText(int value, CString& out) { out.Format("%d", value); return out; }
-__attribute__((weak)) BOOL IsNumberText(CString text)
-{
-    text.Trim();
-    int i = 0, n = text.GetLength();
-    if (i < n && (text[i] == '+' || text[i] == '-')) { ++i; while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i; }
-    int digits = 0, points = 0;
-    for (; i < n; ++i) {
-        if (text[i] >= '0' && text[i] <= '9') ++digits;
-        else if (text[i] == '.') ++points;
-        else return FALSE;
-    }
-    return digits > 0 && points <= 1 && text[n - 1] != '.' && text[0] != '.';
-}
-__attribute__((weak)) long TextToLong(CString text) { return IsNumberText(text) ? (long)(int32_t)std::atol(text) : 0; }
-__attribute__((weak)) int TextToInt(CString text) { return IsNumberText(text) ? std::atoi(text) : 0; }
 __attribute__((weak)) int FindFirstOfChars(CString text, CString set, int start)
 {
     for (int i = start < 0 ? 0 : start; i < text.GetLength(); i = NextCharPos(text, i))
         if (std::strchr(set, text[i]) && text[i]) return i;
-    return -1;
-}
-__attribute__((weak)) int FindOutsideQuotes(CString text, CString sought)
-{
-    bool inQuotes = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == '"' && (i == 0 || text[i - 1] != '\\')) { inQuotes = !inQuotes; continue; }
-        if (!inQuotes && std::strncmp(text.GetString() + i, sought, sought.GetLength()) == 0) return i;
-    }
     return -1;
 }
 __attribute__((weak)) BOOL MakeProgrammingName(CString name, CString& out)
