@@ -1,5 +1,7 @@
 #include "platform/core/Path.h"
 
+#include "platform/core/ReplacementFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -218,53 +220,33 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
 {
     if (!from || !*from || !to || !*to)
         return FALSE;
-    CString src = NormalizePath(from);
-    CString dst = NormalizePath(to);
-    if (g_guard && g_guard(dst))
+    if (bFailIfExists && AfxFileExists(to))
         return FALSE;
-    if (bFailIfExists && PathExists(dst.Str()))
-        return FALSE;
-    int in = ::open(src, O_RDONLY);
+    int in = ::open(NormalizePath(from), O_RDONLY);
     if (in < 0)
         return FALSE;
-    std::string tmp = dst.Str() + ".orvo-copy-XXXXXX";
-    int out = ::mkstemp(tmp.data());
-    if (out < 0) {
+    CReplacementFile out;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode) || !out.Open(to)) {
         ::close(in);
         return FALSE;
     }
+    out.SetPermissions(st.st_mode & 0777);
     bool ok = true;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0) {
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (std::fwrite(buf, 1, (size_t)n, out.GetStream()) != (size_t)n) {
             ok = false;
             break;
         }
-        if (n == 0)
-            break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buf + done, (size_t)(n - done));
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok)
-            break;
     }
-    struct stat st;
-    if (ok && ::fstat(in, &st) == 0)
-        ::fchmod(out, st.st_mode & 0777);
     ::close(in);
-    if (::close(out) != 0)
-        ok = false;
-    if (ok && std::rename(tmp.c_str(), dst) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(tmp.c_str());
-    return ok;
+    return ok && out.Commit();
 }
 
 BOOL AfxCreateDirectory(LPCTSTR path)
