@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "platform/core/Path.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
