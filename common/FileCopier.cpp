@@ -33,8 +33,7 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
 
     FILE* opened = nullptr;
     for (;;) {
-        // A folder opens for reading here but gives no bytes: it is no source.
-        opened = AfxIsDirectory(source) ? nullptr : AfxFopen(source, "rb");
+        opened = AfxFopen(source, "rb");
         if (opened)
             break;
         if (!OnSourceOpenError())

@@ -96,7 +96,7 @@ enum class ModelCopyDirection { ToModelFile, FromModelFile };
 // model opens; the destination is replaced only when every byte was written.
 BOOL CopyModelFile(const CString& sourcePath, const CString& destinationPath, ModelCopyDirection direction)
 {
-    FILE* source = AfxIsDirectory(sourcePath) ? nullptr : AfxFopen(sourcePath, "rb");
+    FILE* source = AfxFopen(sourcePath, "rb");
     if (!source) {
         std::printf("The file was not opened\n");
         return FALSE;

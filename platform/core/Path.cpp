@@ -2,6 +2,7 @@
 
 #include "platform/core/ReplacementFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,9 @@ bool EqualNoCase(const char* a, const char* b)
     }
 }
 
-// Finds an entry of folder whose name equals name without regard to ASCII case.
+// Finds an entry of folder whose name equals name without regard to ASCII case. When several
+// do ("A.txt" and "a.TXT"), the bytewise smallest wins, so the choice never depends on the order
+// in which the file system lists the folder.
 bool FindNoCase(const std::string& folder, const std::string& name, std::string& found)
 {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -43,10 +46,9 @@ bool FindNoCase(const std::string& folder, const std::string& name, std::string&
         return false;
     bool ok = false;
     while (dirent* e = ::readdir(dir)) {
-        if (EqualNoCase(e->d_name, name.c_str())) {
+        if (EqualNoCase(e->d_name, name.c_str()) && (!ok || found > e->d_name)) {
             found = e->d_name;
             ok = true;
-            break;
         }
     }
     ::closedir(dir);
@@ -67,6 +69,24 @@ std::string HomeFolder()
 bool IsWriteMode(LPCTSTR mode)
 {
     return mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
+}
+
+// Linux opens a folder for reading; Windows refused, and callers take a successful open to mean
+// a file they can read.
+bool IsFolderDescriptor(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The one rule of the guard: a held file is not changed. Sets errno to EBUSY when it refuses.
+bool RefusedAsHeld(const CString& disk)
+{
+    if (g_guard && g_guard(disk)) {
+        errno = EBUSY;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -132,6 +152,36 @@ CString NormalizePath(LPCTSTR path)
     return CString(out);
 }
 
+CString AfxFullPath(LPCTSTR path)
+{
+    std::string p(path ? path : "");
+    bool drive = p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+    bool rooted = !p.empty() && (p[0] == '/' || p[0] == '\\');
+    if (drive || rooted)
+        return CString(p);
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd))
+        return CString(p);
+    std::string out(cwd);
+    if (out.empty() || out.back() != '/')
+        out += '/';
+    return CString(out + p);
+}
+
+CString AfxPathFileName(LPCTSTR path)
+{
+    CString p(path);
+    int cut = std::max(p.ReverseFind('/'), p.ReverseFind('\\'));
+    return p.Mid(cut + 1);
+}
+
+CString AfxPathFileTitle(LPCTSTR path)
+{
+    CString name = AfxPathFileName(path);
+    int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Left(dot) : name;
+}
+
 CString AfxGetTempFolder()
 {
     std::string t = EnvOr("TMP", EnvOr("TMPDIR", "/tmp"));
@@ -171,11 +221,34 @@ FILE* AfxFopen(LPCTSTR path, LPCTSTR mode)
     if (!path || !*path || !mode)
         return nullptr;
     CString disk = NormalizePath(path);
-    if (IsWriteMode(mode) && g_guard && g_guard(disk)) {
-        errno = EBUSY;
+    if (IsWriteMode(mode) && RefusedAsHeld(disk))
+        return nullptr;
+    FILE* f = std::fopen(disk, mode);
+    if (f && IsFolderDescriptor(::fileno(f))) {
+        std::fclose(f);
+        errno = EISDIR;
         return nullptr;
     }
-    return std::fopen(disk, mode);
+    return f;
+}
+
+int AfxOpenDescriptor(LPCTSTR path, int oflags, unsigned int permissions)
+{
+    if (!path || !*path) {
+        errno = ENOENT;
+        return -1;
+    }
+    CString disk = NormalizePath(path);
+    bool writing = (oflags & O_ACCMODE) != O_RDONLY || (oflags & O_TRUNC);
+    if (writing && RefusedAsHeld(disk))
+        return -1;
+    int fd = ::open(disk, oflags, (mode_t)permissions);
+    if (fd >= 0 && IsFolderDescriptor(fd)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
 }
 
 BOOL AfxFileExists(LPCTSTR path)
@@ -200,7 +273,7 @@ BOOL AfxDeleteFile(LPCTSTR path)
     if (!path || !*path)
         return FALSE;
     CString disk = NormalizePath(path);
-    if (g_guard && g_guard(disk))
+    if (RefusedAsHeld(disk))
         return FALSE;
     return ::unlink(disk) == 0;
 }
@@ -211,7 +284,7 @@ BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to)
         return FALSE;
     CString src = NormalizePath(from);
     CString dst = NormalizePath(to);
-    if (g_guard && (g_guard(src) || g_guard(dst)))
+    if (RefusedAsHeld(src) || RefusedAsHeld(dst))
         return FALSE;
     return std::rename(src, dst) == 0;
 }
@@ -220,15 +293,28 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
 {
     if (!from || !*from || !to || !*to)
         return FALSE;
-    if (bFailIfExists && AfxFileExists(to))
+    CString src = NormalizePath(from);
+    CString dst = NormalizePath(to);
+    if (RefusedAsHeld(dst))
         return FALSE;
-    int in = ::open(NormalizePath(from), O_RDONLY);
+    if (bFailIfExists && PathExists(dst.Str())) {
+        errno = EEXIST;
+        return FALSE;
+    }
+    int in = ::open(src, O_RDONLY);
     if (in < 0)
         return FALSE;
-    CReplacementFile out;
     struct stat st;
-    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode) || !out.Open(to)) {
+    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(in);
+        errno = EISDIR;
+        return FALSE;
+    }
+    CReplacementFile out;
+    if (!out.Open(dst)) {
+        int saved = errno;
+        ::close(in);
+        errno = saved;
         return FALSE;
     }
     out.SetPermissions(st.st_mode & 0777);
@@ -245,8 +331,15 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
             break;
         }
     }
+    int saved = errno;
     ::close(in);
-    return ok && out.Commit();
+    errno = saved;
+    if (!ok || !out.Commit())
+        return FALSE;
+    // The copy keeps the source's last-write time, as Windows' CopyFile did.
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, dst, times, 0);
+    return TRUE;
 }
 
 BOOL AfxCreateDirectory(LPCTSTR path)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Path.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -27,14 +28,22 @@ CReplacementFile::~CReplacementFile()
 BOOL CReplacementFile::Open(LPCTSTR target)
 {
     Abandon();
-    if (!target || !*target || AfxIsFileHeld(target))
+    if (!target || !*target) {
+        errno = ENOENT;
         return FALSE;
+    }
+    if (AfxIsFileHeld(target)) {
+        errno = EBUSY;
+        return FALSE;
+    }
     m_strTarget = NormalizePath(target);
     m_targetMode = -1;
     struct stat st;
     if (::stat(m_strTarget, &st) == 0) {
-        if (S_ISDIR(st.st_mode))
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
             return FALSE;
+        }
         m_targetMode = (int)(st.st_mode & 07777);
     }
     std::string temp = m_strTarget.Str() + ".orvo-new-XXXXXX";
@@ -72,11 +81,14 @@ BOOL CReplacementFile::Commit()
 {
     if (m_strTempPath.IsEmpty())
         return FALSE;
-    bool ok = Finish() && !AfxIsFileHeld(m_strTarget) && std::rename(m_strTempPath, m_strTarget) == 0;
-    if (ok)
+    bool ok = Finish() && AfxMoveFile(m_strTempPath, m_strTarget);
+    if (ok) {
         m_strTempPath.Empty();
-    else
+    } else {
+        int saved = errno;
         Abandon();
+        errno = saved;
+    }
     return ok;
 }
 
