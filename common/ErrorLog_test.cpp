@@ -1,20 +1,23 @@
 #include "common/OrvoApp.h"
 
-#include "common/FileTestSupport_test.h"
+#include "platform/core/Path.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "testing/OrvoTest.h"
 #include "testing/ProgramExit.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 
 namespace {
 
 // Runs each test with the wall clock fixed and the time zone set to UTC by the test itself, so the
 // time stamps in the log are known bytes whatever zone the machine runs in.
-class ErrorLogTest : public ::testing::Test
+class ErrorLogTest : public OrvoTest
 {
 protected:
     void SetUp() override
@@ -26,8 +29,7 @@ protected:
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
         m_savedModelPath = theApp.m_strModelPath;
-        theApp.m_strModelPath = m_folder.Path("Shop.model");
-        CMessageBoxService::Instance().ClearRecords();
+        theApp.m_strModelPath = m_folder.File("Shop.model");
     }
     void TearDown() override
     {
@@ -52,9 +54,9 @@ protected:
         return ::timegm(&t);
     }
 
-    std::string Log() const { return m_folder.Read("Shop.model_Log"); }
+    std::string Log() const { return ReadFileBytes(m_folder.File("Shop.model_Log")); }
 
-    ScratchFolder m_folder;
+    TempFolder m_folder;
     CString m_savedModelPath;
     std::string m_savedTz;
     bool m_hadTz = false;
@@ -75,7 +77,7 @@ TEST_F(ErrorLogTest, EntriesAreByteExact)
         {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},
     };
     for (const Case& c : cases) {
-        std::remove(m_folder.Path("Shop.model_Log"));
+        std::remove(m_folder.File("Shop.model_Log"));
         theApp.WriteLog(c.message);
         EXPECT_EQ(Log(), header + c.stored) << c.message;
     }
@@ -95,7 +97,7 @@ TEST_F(ErrorLogTest, EntriesFollowOneAnotherWithoutClosingLineBreak)
 TEST_F(ErrorLogTest, EmptyMessageCreatesNoLog)
 {
     theApp.WriteLog("");
-    EXPECT_FALSE(m_folder.Exists("Shop.model_Log"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("Shop.model_Log").Str()));
 }
 
 TEST_F(ErrorLogTest, WithoutModelTheLogIsInTheCurrentFolder)
@@ -111,18 +113,17 @@ TEST_F(ErrorLogTest, AnUnopenableLogIsReportedOnceAndTheProgramGoesOn)
 {
     // A file stands where the model's folder should be.
     m_folder.Write("blocker", "");
-    theApp.m_strModelPath = m_folder.Path("blocker") + "\\Shop.model";
-    CMessageBoxService& boxes = CMessageBoxService::Instance();
-    boxes.QueueAnswer(IDOK);
+    theApp.m_strModelPath = m_folder.File("blocker") + "\\Shop.model";
+    m_boxes.Answer(IDOK);
     EXPECT_EQ(CatchProgramExit([] {
                   theApp.WriteLog("first failure");
                   theApp.WriteLog("second failure");
               }),
               -1);
-    ASSERT_EQ(boxes.Records().size(), 1u);
-    EXPECT_EQ(boxes.Records()[0].text,
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text,
               "19. The File Does Not Exist And Can Not Be Write: \n" + theApp.m_strModelPath + "_Log");
-    EXPECT_EQ(boxes.Records()[0].type & MB_TYPEMASK, MB_OK);
+    EXPECT_EQ(m_boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
 }
 
 TEST_F(ErrorLogTest, LogStringResourceRemovesTheArgumentMarker)
@@ -132,7 +133,7 @@ TEST_F(ErrorLogTest, LogStringResourceRemovesTheArgumentMarker)
     EXPECT_EQ(Log(), "\r\n==========  05 Mar 2003 02:07:09 PM  ==========\r\n"
                      "Warning! Cannot create file '', that is possibly a permission problem.");
     // A string that does not exist logs nothing.
-    std::remove(m_folder.Path("Shop.model_Log"));
+    std::remove(m_folder.File("Shop.model_Log"));
     theApp.LogStringResource(65000);
-    EXPECT_FALSE(m_folder.Exists("Shop.model_Log"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("Shop.model_Log").Str()));
 }

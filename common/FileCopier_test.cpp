@@ -1,8 +1,12 @@
 #include "common/FileCopier.h"
 
-#include "common/FileTestSupport_test.h"
 #include "common/OrvoApp.h"
+#include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/OrvoTest.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +22,17 @@ std::string Bytes(size_t n)
     return s;
 }
 
-class FileCopierTest : public ::testing::Test
+class FileCopierTest : public OrvoTest
 {
 protected:
     void SetUp() override
     {
-        CMessageBoxService::Instance().ClearRecords();
         m_savedModelPath = theApp.m_strModelPath;
-        theApp.m_strModelPath = m_folder.Path("Shop.model");
+        theApp.m_strModelPath = m_folder.File("Shop.model");
     }
     void TearDown() override { theApp.m_strModelPath = m_savedModelPath; }
 
-    static const std::vector<MessageBoxRecord>& Boxes() { return CMessageBoxService::Instance().Records(); }
-
-    ScratchFolder m_folder;
+    TempFolder m_folder;
     CString m_savedModelPath;
 };
 
@@ -39,14 +40,14 @@ protected:
 class RetryingCopier : public CFileCopier
 {
 public:
-    explicit RetryingCopier(const ScratchFolder& folder) : m_folder(folder) {}
+    explicit RetryingCopier(const TempFolder& folder) : m_folder(folder) {}
     BOOL OnSourceOpenError() override
     {
         ++m_nCalls;
         m_folder.Write("late.bin", "arrived");
         return m_nCalls == 1;
     }
-    const ScratchFolder& m_folder;
+    const TempFolder& m_folder;
     int m_nCalls = 0;
 };
 
@@ -59,43 +60,43 @@ TEST_F(FileCopierTest, CopiesWholeBlocksAndTheRest)
         m_folder.Write("src.bin", content);
         m_folder.Write("dst.bin", "old content that is longer than some copies");
         CFileCopier copier;
-        EXPECT_TRUE(copier.Copy(m_folder.Path("src.bin"), m_folder.Path("dst.bin"))) << size;
-        EXPECT_EQ(m_folder.Read("dst.bin"), content) << size;
-        EXPECT_EQ(copier.m_strSourcePath, m_folder.Path("src.bin"));
-        EXPECT_EQ(copier.m_strDestinationPath, m_folder.Path("dst.bin"));
+        EXPECT_TRUE(copier.Copy(m_folder.File("src.bin"), m_folder.File("dst.bin"))) << size;
+        EXPECT_EQ(ReadFileBytes(m_folder.File("dst.bin")), content) << size;
+        EXPECT_EQ(copier.m_strSourcePath, m_folder.File("src.bin"));
+        EXPECT_EQ(copier.m_strDestinationPath, m_folder.File("dst.bin"));
     }
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 TEST_F(FileCopierTest, MissingSourceAsksItsHandler)
 {
     m_folder.Write("dst.bin", "old");
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     CFileCopier copier;
-    EXPECT_FALSE(copier.Copy(m_folder.Path("missing.bin"), m_folder.Path("dst.bin")));
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Cannot open source file.");
-    EXPECT_EQ(m_folder.Read("dst.bin"), "old");
+    EXPECT_FALSE(copier.Copy(m_folder.File("missing.bin"), m_folder.File("dst.bin")));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "Cannot open source file.");
+    EXPECT_EQ(ReadFileBytes(m_folder.File("dst.bin")), "old");
 
     RetryingCopier retrying(m_folder);
-    EXPECT_TRUE(retrying.Copy(m_folder.Path("late.bin"), m_folder.Path("dst.bin")));
+    EXPECT_TRUE(retrying.Copy(m_folder.File("late.bin"), m_folder.File("dst.bin")));
     EXPECT_EQ(retrying.m_nCalls, 1);
-    EXPECT_EQ(m_folder.Read("dst.bin"), "arrived");
+    EXPECT_EQ(ReadFileBytes(m_folder.File("dst.bin")), "arrived");
 }
 
 TEST_F(FileCopierTest, UncreatableDestinationIsShownAndLogged)
 {
     m_folder.Write("src.bin", "data");
     m_folder.Write("blocker", "");
-    const CString destination = m_folder.Path("blocker") + "\\dst.bin";
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    const CString destination = m_folder.File("blocker") + "\\dst.bin";
+    m_boxes.Answer(IDOK);
     CFileCopier copier;
-    EXPECT_FALSE(copier.Copy(m_folder.Path("src.bin"), destination));
+    EXPECT_FALSE(copier.Copy(m_folder.File("src.bin"), destination));
     const CString message =
         "Warning! Cannot create file '" + destination + "', that is possibly a permission problem.";
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, message);
-    std::string log = m_folder.Read("Shop.model_Log");
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, message);
+    std::string log = ReadFileBytes(m_folder.File("Shop.model_Log"));
     EXPECT_EQ(log.substr(log.size() - message.GetLength()), message.Str());
 }
 
@@ -103,16 +104,16 @@ TEST_F(FileCopierTest, ACopyThatFailsHalfWayLeavesTheOldFileWhole)
 {
     m_folder.Write("src.bin", Bytes(200000));
     m_folder.Write("dst.bin", "old");
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     BOOL copied;
     {
         FileSizeLimit limit(65536);
-        copied = CFileCopier().Copy(m_folder.Path("src.bin"), m_folder.Path("dst.bin"));
+        copied = CFileCopier().Copy(m_folder.File("src.bin"), m_folder.File("dst.bin"));
     }
     EXPECT_FALSE(copied);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Disk Full.");
-    EXPECT_EQ(m_folder.Read("dst.bin"), "old");
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "Disk Full.");
+    EXPECT_EQ(ReadFileBytes(m_folder.File("dst.bin")), "old");
     // Nothing half-written stays behind.
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m_folder.Path().Str()))

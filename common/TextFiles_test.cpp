@@ -1,7 +1,8 @@
 #include "common/TextFiles.h"
 
-#include "common/FileTestSupport_test.h"
 #include "common/Globals.h"
+#include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,13 @@ std::string Letters(size_t n)
 
 TEST(TextFiles, ReadTextFromFileReadsWholePiecesOfTheRequest)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string content = Letters(25000);
     folder.Write("t.txt", content);
     struct Case { int request; size_t expected; };
     const Case cases[] = {{30000, 25000}, {10000, 10000}, {15000, 20000}, {1, 10000}, {0, 0}};
     for (const Case& c : cases) {
-        OpenFile in(folder.Path("t.txt"));
+        OpenFile in(folder.File("t.txt"));
         CString text = "old";
         ReadTextFromFile(text, c.request, in.file);
         EXPECT_EQ(text.Str(), content.substr(0, c.expected)) << c.request;
@@ -53,18 +54,18 @@ TEST(TextFiles, ReadTextFromFileReadsWholePiecesOfTheRequest)
 
 TEST(TextFiles, APieceNeverSplitsACharacter)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     // The character takes bytes 10000 to 10002 (counting from 1).
     const std::string content = Letters(9999) + kChinese + "z";
     folder.Write("t.txt", content);
-    OpenFile in(folder.Path("t.txt"));
+    OpenFile in(folder.File("t.txt"));
     std::vector<char> buffer(TEXT_PIECE_SIZE + 1);
     EXPECT_EQ(ReadTextChunk(buffer.data(), TEXT_PIECE_SIZE, in.file), 9999);
     EXPECT_EQ(std::string(buffer.data()), content.substr(0, 9999));
     EXPECT_EQ(ReadTextChunk(buffer.data(), TEXT_PIECE_SIZE, in.file), 4);
     EXPECT_EQ(std::string(buffer.data()), kChinese + "z");
 
-    OpenFile again(folder.Path("t.txt"));
+    OpenFile again(folder.File("t.txt"));
     CString text;
     ReadTextFromFile(text, 30000, again.file);
     EXPECT_EQ(text.Str(), content);
@@ -72,7 +73,7 @@ TEST(TextFiles, APieceNeverSplitsACharacter)
 
 TEST(TextFiles, NulAndFFEndReading)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     struct Case { std::string bytes; std::string text; };
     const Case cases[] = {
         {std::string("ab\0cd", 5), "ab"},
@@ -83,7 +84,7 @@ TEST(TextFiles, NulAndFFEndReading)
     };
     for (const Case& c : cases) {
         folder.Write("t.txt", c.bytes);
-        OpenFile in(folder.Path("t.txt"));
+        OpenFile in(folder.File("t.txt"));
         CString text;
         ReadTextFromFile(text, 30000, in.file);
         EXPECT_EQ(text.Str(), c.text);
@@ -95,14 +96,14 @@ TEST(TextFiles, NulAndFFEndReading)
 
 TEST(TextFiles, WriteTextToFile)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string content = Letters(24999) + kChinese;
     {
-        OpenFile out(folder.Path("t.txt"), "wb");
+        OpenFile out(folder.File("t.txt"), "wb");
         EXPECT_TRUE(WriteTextToFile(CString(content), out.file));
         EXPECT_TRUE(WriteTextToFile("", out.file));
     }
-    EXPECT_EQ(folder.Read("t.txt"), content);
+    EXPECT_EQ(ReadFileBytes(folder.File("t.txt")), content);
     EXPECT_TRUE(WriteTextToFile("x", nullptr));
 
     // A write the stream refuses is a failure, not a success.
@@ -113,15 +114,15 @@ TEST(TextFiles, WriteTextToFile)
 
 TEST(TextFiles, RemoveGeneratedFilesKeepsPagesTextsProgramsAndNamedFolders)
 {
-    ScratchFolder folder;
-    ScratchFolder outside;
+    TempFolder folder;
+    TempFolder outside;
     outside.Write("precious.cpp", "keep");
     for (const char* name : {"Index.HTML", "page.htm", "notes.Txt", "app.EXE", "Makefile", "main.cpp",
                              "Model.mdb", "Model.mdb_Old", "Old.model", "data.db", "sub/x.obj",
                              "sub/deeper/y.o", "sub/deeper/z.html", "db/data.mdb", "Html_Book/a.gif"})
         folder.Write(name, std::string("content of ") + name);
-    std::filesystem::create_directories(folder.Path("res").Str());
-    std::filesystem::create_directory_symlink(outside.Path().Str(), folder.Path("link").Str());
+    std::filesystem::create_directories(folder.File("res").Str());
+    std::filesystem::create_directory_symlink(outside.Path().Str(), folder.File("link").Str());
 
     RemoveGeneratedFiles(folder.Path(), ".mdb.model.", ";db;res;Html_Book;");
 
@@ -134,15 +135,15 @@ TEST(TextFiles, RemoveGeneratedFilesKeepsPagesTextsProgramsAndNamedFolders)
         "db", "db/data.mdb", "notes.Txt", "page.htm", "sub", "sub/deeper", "sub/deeper/z.html"};
     EXPECT_EQ(left, expected);
     // The backup copy holds the file as it was; the old backup was replaced, not kept.
-    EXPECT_EQ(folder.Read("Model.mdb_Old"), "content of Model.mdb");
-    EXPECT_EQ(folder.Read("Old.model_Old"), "content of Old.model");
+    EXPECT_EQ(ReadFileBytes(folder.File("Model.mdb_Old")), "content of Model.mdb");
+    EXPECT_EQ(ReadFileBytes(folder.File("Old.model_Old")), "content of Old.model");
     // A link is removed as a link: what it points to is not the output's.
-    EXPECT_EQ(outside.Read("precious.cpp"), "keep");
+    EXPECT_EQ(ReadFileBytes(outside.File("precious.cpp")), "keep");
 }
 
 TEST(TextFiles, CollectFilesRecursiveListsSortedPaths)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     for (const char* name : {"lib/b.txt", "lib/a.txt", "lib/sub/c.txt", "lib/empty/.keep"})
         folder.Write(name, "x");
     CString savedProgramDirectory = ProgramDirectory;
@@ -175,8 +176,7 @@ TEST(TextFiles, CollectFilesRecursiveListsSortedPaths)
     ProgramDirectory = savedProgramDirectory;
 
     // A path with a drive is used as it is.
-    std::filesystem::create_directories((AfxGetDrivesFolder() + "/c/walk/in").Str());
-    std::ofstream((AfxGetDrivesFolder() + "/c/walk/in/d.txt").Str()) << "x";
+    ASSERT_TRUE(WriteFileBytes(AfxGetDrivesFolder() + "/c/walk/in/d.txt", "x"));
     count = 0;
     CollectFilesRecursive("C:\\walk", files, &count, TRUE);
     ASSERT_EQ(count, 1);
