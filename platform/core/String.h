@@ -4,6 +4,7 @@
 
 #include "platform/core/Types.h"
 
+#include <compare>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
     friend bool operator>(const CString& a, const CString& b) { return a.m_str > b.m_str; }
     friend bool operator<=(const CString& a, const CString& b) { return a.m_str <= b.m_str; }
     friend bool operator>=(const CString& a, const CString& b) { return a.m_str >= b.m_str; }
+    // Without this, pairs and tuples of texts would order by the addresses that the conversion to
+    // LPCTSTR gives.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_str <=> b.m_str; }
 
     // Bytewise comparisons: negative, zero or positive.
     int Compare(LPCTSTR psz) const;
@@ -92,7 +96,9 @@ public:
     // Delete nCount bytes from nIndex; returns the new length.
     int Delete(int nIndex, int nCount = 1);
 
-    // Trimming removes ASCII white space (blank, tab, CR, LF, VT, FF) or the given bytes.
+    // Trimming removes ASCII white space (blank, tab, CR, LF, VT, FF) or the given characters.
+    // Character sets (here, in SpanIncluding/SpanExcluding and FindOneOf) are taken whole
+    // character by whole character, so they never split a character of several bytes.
     void TrimLeft();
     void TrimLeft(TCHAR chTarget);
     void TrimLeft(LPCTSTR pszTargets);
@@ -134,9 +140,12 @@ inline bool operator!=(const CString& a, TCHAR ch) { return !(a == ch); }
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
 void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
 
-// The string resources are served by whoever registers a loader (the resource mechanism).
+// The string resources come from the program's resource table (platform/ui/Resources.cpp), with
+// no set-up. A loader registered here is asked instead; NULL goes back to the table.
 typedef BOOL (*StringResourceLoader)(UINT nID, CString& rString);
 void AfxSetStringResourceLoader(StringResourceLoader loader);
+// The table's loader: FALSE (and an empty text) when the string does not exist.
+BOOL AfxLoadStringResource(UINT nID, CString& rString);
 
 // ---- Character helpers for UTF-8 text ----
 // A byte above 127 begins (or continues) a character of several bytes. Where the system steps
@@ -147,7 +156,9 @@ inline BOOL IsLeadByte(unsigned char c) { return c >= 0xC0; }
 inline BOOL IsLeadByte(char c) { return IsLeadByte((unsigned char)c); }
 // Byte length of the character that begins with lead byte c (1 for ASCII and stray bytes).
 int CharByteLength(unsigned char c);
-// Position of the character after the one at nPos (never past the text's length).
+// Position of the character after the one at nPos (never past the text's length). From the
+// middle of a character, the position after that character; a run of stray continuation bytes
+// counts as one character.
 int NextCharPos(const CString& text, int nPos);
 int NextCharPos(LPCTSTR text, int nLength, int nPos);
 // Position of the character that ends just before nPos (0 at the start).
