@@ -83,7 +83,7 @@ public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
     operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }
-    BOOL CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
+    BOOL CreateSolidBrush(COLORREF color) { return Attach(reinterpret_cast<HGDIOBJ>(::CreateSolidBrush(color))); }
     static CBrush* FromHandle(HBRUSH hBrush);
 };
 
@@ -93,7 +93,7 @@ public:
     CPen() = default;
     CPen(int nStyle, int nWidth, COLORREF color) { CreatePen(nStyle, nWidth, color); }
     operator HPEN() const { return reinterpret_cast<HPEN>(m_hObject); }
-    BOOL CreatePen(int nStyle, int nWidth, COLORREF color) { return Attach(::CreatePen(nStyle, nWidth, color)); }
+    BOOL CreatePen(int nStyle, int nWidth, COLORREF color) { return Attach(reinterpret_cast<HGDIOBJ>(::CreatePen(nStyle, nWidth, color))); }
     static CPen* FromHandle(HPEN hPen);
 };
 
@@ -101,7 +101,7 @@ class CFont : public CGdiObject
 {
 public:
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
-    BOOL CreateFontIndirect(const LOGFONT* pLogFont) { return Attach(::CreateFontIndirect(pLogFont)); }
+    BOOL CreateFontIndirect(const LOGFONT* pLogFont) { return Attach(reinterpret_cast<HGDIOBJ>(::CreateFontIndirect(pLogFont))); }
     // Height in tenths of a point at 96 DPI, as the class library's point-font helper.
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName);
     int GetLogFont(LOGFONT* pLogFont) const;

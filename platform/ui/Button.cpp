@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/ControlProcs.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 
 namespace {
 

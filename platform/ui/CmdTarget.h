@@ -4,6 +4,7 @@
 // class's table; each entry names a message (or a command id range with a notification code) and
 // a small thunk that calls the handler with the message's arguments unpacked.
 
+#include "platform/core/Object.h"
 #include "platform/core/Types.h"
 
 class CCmdTarget;
@@ -56,13 +57,18 @@ struct AFX_CMDHANDLERINFO
     const AFX_MSGMAP_ENTRY* pEntry;
 };
 
-class CCmdTarget
+// In a class derived from CCmdTarget: the class has a message map of its own (MessageMap.h).
+#define DECLARE_MESSAGE_MAP()                                                                                         \
+protected:                                                                                                            \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                     \
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+class CCmdTarget : public CObject
 {
+    DECLARE_DYNAMIC(CCmdTarget)
+
 public:
     CCmdTarget() = default;
-    virtual ~CCmdTarget() = default;
-    CCmdTarget(const CCmdTarget&) = delete;
-    CCmdTarget& operator=(const CCmdTarget&) = delete;
 
     // Looks up a command, an update request or a notification in this object's message map and
     // runs its handler. Returns TRUE when a handler took it. With pHandlerInfo, only answers

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Menu.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 

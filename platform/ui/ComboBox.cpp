@@ -5,7 +5,7 @@
 #include "platform/ui/EditState.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ListItems.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/Resources.h"
 
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)

@@ -4,7 +4,7 @@
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/EditState.h"
 #include "platform/ui/Keyboard.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <cstring>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/ListItems.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,6 +4,8 @@
 // answered from a queue of choices (a test's or the on-screen front end's).
 
 #include "platform/core/String.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <functional>
 
@@ -14,23 +16,6 @@ class CWnd;
 #define MF_APPEND 0x00000100u
 #define MF_DELETE 0x00000200u
 #define MF_REMOVE 0x00001000u
-#define MF_BYCOMMAND 0x00000000u
-#define MF_BYPOSITION 0x00000400u
-#define MF_SEPARATOR 0x00000800u
-#define MF_ENABLED 0x00000000u
-#define MF_GRAYED 0x00000001u
-#define MF_DISABLED 0x00000002u
-#define MF_UNCHECKED 0x00000000u
-#define MF_CHECKED 0x00000008u
-#define MF_STRING 0x00000000u
-#define MF_BITMAP 0x00000004u
-#define MF_OWNERDRAW 0x00000100u
-#define MF_POPUP 0x00000010u
-#define MF_MENUBARBREAK 0x00000020u
-#define MF_MENUBREAK 0x00000040u
-#define MF_HILITE 0x00000080u
-#define MF_DEFAULT 0x00001000u
-#define MF_HELP 0x00004000u
 
 #define TPM_LEFTBUTTON 0x0000u
 #define TPM_RIGHTBUTTON 0x0002u

@@ -14,11 +14,6 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Wnd.h"
 
-#define DECLARE_MESSAGE_MAP()                                                                                         \
-protected:                                                                                                            \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                                     \
-    const AFX_MSGMAP* GetMessageMap() const override;
-
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                        \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                 \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                   \

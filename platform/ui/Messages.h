@@ -5,6 +5,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/VirtualKeys.h"
 
 // ---- Window messages ----
 #define WM_NULL 0x0000
@@ -498,66 +499,6 @@ struct TVHITTESTINFO
 };
 typedef TVHITTESTINFO* LPTVHITTESTINFO;
 
-// ---- Virtual keys ----
-#define VK_LBUTTON 0x01
-#define VK_RBUTTON 0x02
-#define VK_CANCEL 0x03
-#define VK_MBUTTON 0x04
-#define VK_BACK 0x08
-#define VK_TAB 0x09
-#define VK_CLEAR 0x0C
-#define VK_RETURN 0x0D
-#define VK_SHIFT 0x10
-#define VK_CONTROL 0x11
-#define VK_MENU 0x12
-#define VK_PAUSE 0x13
-#define VK_CAPITAL 0x14
-#define VK_ESCAPE 0x1B
-#define VK_SPACE 0x20
-#define VK_PRIOR 0x21
-#define VK_NEXT 0x22
-#define VK_END 0x23
-#define VK_HOME 0x24
-#define VK_LEFT 0x25
-#define VK_UP 0x26
-#define VK_RIGHT 0x27
-#define VK_DOWN 0x28
-#define VK_SELECT 0x29
-#define VK_PRINT 0x2A
-#define VK_SNAPSHOT 0x2C
-#define VK_INSERT 0x2D
-#define VK_DELETE 0x2E
-#define VK_HELP 0x2F
-#define VK_APPS 0x5D
-#define VK_NUMPAD0 0x60
-#define VK_NUMPAD9 0x69
-#define VK_MULTIPLY 0x6A
-#define VK_ADD 0x6B
-#define VK_SEPARATOR 0x6C
-#define VK_SUBTRACT 0x6D
-#define VK_DECIMAL 0x6E
-#define VK_DIVIDE 0x6F
-#define VK_F1 0x70
-#define VK_F2 0x71
-#define VK_F3 0x72
-#define VK_F4 0x73
-#define VK_F5 0x74
-#define VK_F6 0x75
-#define VK_F7 0x76
-#define VK_F8 0x77
-#define VK_F9 0x78
-#define VK_F10 0x79
-#define VK_F11 0x7A
-#define VK_F12 0x7B
-#define VK_NUMLOCK 0x90
-#define VK_SCROLL 0x91
-#define VK_LSHIFT 0xA0
-#define VK_RSHIFT 0xA1
-#define VK_LCONTROL 0xA2
-#define VK_RCONTROL 0xA3
-#define VK_LMENU 0xA4
-#define VK_RMENU 0xA5
-
 // Mouse-message key flags (wParam).
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
@@ -725,10 +666,6 @@ struct WINDOWPOS
 };
 
 typedef void (*TIMERPROC)(HWND hWnd, UINT uMsg, UINT_PTR idEvent, DWORD dwTime);
-
-// Resource names that are numbers.
-#define MAKEINTRESOURCE(i) ((LPTSTR)(UINT_PTR)((WORD)(i)))
-#define IS_INTRESOURCE(p) ((((UINT_PTR)(p)) >> 16) == 0)
 
 // ---- Commands ----
 // The standard command ids of dialog buttons (IDOK, IDCANCEL, ...) are in MessageBox.h.

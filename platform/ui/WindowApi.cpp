@@ -2,7 +2,7 @@
 
 #include "platform/sys/TickClock.h"
 #include "platform/ui/MessageQueue.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/Wnd.h"
 

@@ -8,11 +8,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ScrollBar.h"
-#include "platform/ui/StyleBits.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowTable.h"
 
-#include <typeinfo>
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 

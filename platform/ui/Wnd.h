@@ -31,6 +31,8 @@ struct AFX_CTLCOLOR
 
 class CWnd : public CCmdTarget
 {
+    DECLARE_DYNAMIC(CWnd)
+
 public:
     CWnd() = default;
     ~CWnd() override;
