@@ -200,19 +200,15 @@ static void ExchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UI
         value = AfxGetWindowText(hWnd);
         return;
     }
+    // A box that shows the text already is left alone; otherwise the line the text finds is
+    // selected (its whole text shows), and a text no line has goes into the edit part.
+    if (AfxGetWindowText(hWnd) == value)
+        return;
     int index = (int)::SendMessage(hWnd, findMessage, (WPARAM)-1, (LPARAM)(LPCTSTR)value);
-    bool listOnly = ((UINT)::GetWindowLong(hWnd, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
-    if (index != CB_ERR) {
-        if (index != (int)::SendMessage(hWnd, CB_GETCURSEL) || AfxGetWindowText(hWnd) != value)
-            ::SendMessage(hWnd, CB_SETCURSEL, (WPARAM)index);
-        // A partial match in a box with an edit part keeps the text as written.
-        if (!listOnly)
-            AfxSetWindowText(hWnd, value);
-    } else if (!listOnly) {
+    if (index != CB_ERR)
+        ::SendMessage(hWnd, CB_SETCURSEL, (WPARAM)index);
+    else
         AfxSetWindowText(hWnd, value);
-    } else {
-        ::SendMessage(hWnd, CB_SETCURSEL, (WPARAM)-1);
-    }
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)

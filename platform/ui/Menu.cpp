@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/UiChecks.h"
 #include "platform/ui/Wnd.h"
 
@@ -368,8 +369,25 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd ? pWnd->GetSafeHwnd() : nullptr, lpRect);
 }
 
-HMENU LoadMenu(UINT)
+static void AppendResourceItems(HMENU hMenu, const std::vector<ResMenuItem>& items)
 {
-    // STUB: menus from the resource scripts come with the resource parser.
-    return nullptr;
+    for (const ResMenuItem& item : items) {
+        if (item.flags & MF_POPUP) {
+            HMENU hPopup = CreatePopupMenu();
+            AppendResourceItems(hPopup, item.items);
+            AppendMenu(hMenu, item.flags, reinterpret_cast<UINT_PTR>(hPopup), item.text);
+        } else {
+            AppendMenu(hMenu, item.flags, item.id, item.text);
+        }
+    }
+}
+
+HMENU LoadMenu(UINT nIDResource)
+{
+    const ResMenu* menu = AfxGetResourceTable().FindMenu(nIDResource);
+    if (!menu)
+        return nullptr;
+    HMENU hMenu = CreateMenu();
+    AppendResourceItems(hMenu, menu->items);
+    return hMenu;
 }

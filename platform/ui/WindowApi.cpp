@@ -1,6 +1,7 @@
 #include "platform/ui/WindowApi.h"
 
 #include "platform/sys/TickClock.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
@@ -99,6 +100,9 @@ void DestroyTree(HWND hWnd)
     if (!w)
         return;
     AfxKillWindowTimers(hWnd);
+    // A window's menu bar goes with it.
+    if (!w->hParent && w->hMenu)
+        DestroyMenu(w->hMenu);
     if (WindowRecord* parent = AfxFindWindow(w->hParent))
         parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), hWnd), parent->children.end());
     CWnd* pWnd = w->pWnd;
