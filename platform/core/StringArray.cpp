@@ -1,0 +1,3 @@
+#include "platform/core/StringArray.h"
+
+IMPLEMENT_DYNAMIC(CStringArray, CObject)
