@@ -313,9 +313,7 @@ void CString::ReleaseBuffer(int nNewLength)
 BOOL CString::LoadString(UINT nID)
 {
     m_str.clear();
-    if (!g_stringLoader)
-        return FALSE;
-    return g_stringLoader(nID, *this);
+    return g_stringLoader ? g_stringLoader(nID, *this) : AfxLoadStringResource(nID, *this);
 }
 
 void AfxSetStringResourceLoader(StringResourceLoader loader)

@@ -4,6 +4,7 @@
 
 #include "platform/core/Types.h"
 
+#include <compare>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
     friend bool operator>(const CString& a, const CString& b) { return a.m_str > b.m_str; }
     friend bool operator<=(const CString& a, const CString& b) { return a.m_str <= b.m_str; }
     friend bool operator>=(const CString& a, const CString& b) { return a.m_str >= b.m_str; }
+    // Without this, pairs and tuples of texts would order by the addresses that the conversion to
+    // LPCTSTR gives.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_str <=> b.m_str; }
 
     // Bytewise comparisons: negative, zero or positive.
     int Compare(LPCTSTR psz) const;
@@ -134,9 +138,12 @@ inline bool operator!=(const CString& a, TCHAR ch) { return !(a == ch); }
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
 void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
 
-// The string resources are served by whoever registers a loader (the resource mechanism).
+// The string resources come from the program's resource table (platform/ui/Resources.cpp), with
+// no set-up. A loader registered here is asked instead; NULL goes back to the table.
 typedef BOOL (*StringResourceLoader)(UINT nID, CString& rString);
 void AfxSetStringResourceLoader(StringResourceLoader loader);
+// The table's loader: FALSE (and an empty text) when the string does not exist.
+BOOL AfxLoadStringResource(UINT nID, CString& rString);
 
 // ---- Character helpers for UTF-8 text ----
 // A byte above 127 begins (or continues) a character of several bytes. Where the system steps

@@ -9,8 +9,12 @@ CWinApp* g_app = nullptr;
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
     g_app = this;
+    // Without a name the application takes its title from the string table, as the class
+    // library did.
     if (lpszAppName)
         m_strAppName = lpszAppName;
+    else
+        m_strAppName.LoadString(AFX_IDS_APP_TITLE);
 }
 
 CWinApp::~CWinApp()

@@ -1,0 +1,98 @@
+#pragma once
+// The reader of resource scripts and id headers: it fills a CResourceTable (see Resources.h for
+// the syntax it accepts) and reports every fault with file, line and reason.
+
+#include "platform/ui/Resources.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CResourceScriptParser
+{
+public:
+    explicit CResourceScriptParser(CResourceTable& table) : m_table(table) {}
+
+    BOOL Parse(const AfxEmbeddedFile* files, size_t count);
+
+    struct Token
+    {
+        enum Kind { End, Ident, Number, String, Punct, Directive };
+        Kind kind = End;
+        std::string text;   // name, punctuation, directive line, or a string's value
+        int64_t number = 0;
+        bool isLong = false; // a number written with an L suffix
+        int line = 0;
+    };
+
+private:
+    struct Error
+    {
+        std::string file;
+        int line;
+        std::string reason;
+    };
+
+    void Fail(const std::string& reason) const;
+    void FailAt(int line, const std::string& reason) const;
+
+    std::vector<Token> Tokenize(const std::string& text, int firstLine) const;
+
+    // Directives.
+    void ReadHeader(const AfxEmbeddedFile& file);
+    void Directive(const Token& token, bool inScript);
+    void EvaluateAllDefines();
+    int64_t DefineValue(const std::string& name);
+
+    // Token walk over the current file.
+    const Token& Peek(size_t ahead = 0) const;
+    const Token& Next();
+    bool IsPunct(char c, size_t ahead = 0) const;
+    bool AcceptPunct(char c);
+    void ExpectPunct(char c, const char* what);
+    bool IsWord(const char* word, size_t ahead = 0) const;
+    bool AcceptWord(const char* word);
+    bool AcceptBlockOpen();
+    void ExpectBlockOpen(const char* what);
+    bool AcceptBlockClose();
+    std::string ExpectString(const char* what);
+    std::string Describe(const Token& token) const;
+
+    // Expressions.
+    int64_t Expression();
+    int64_t OrExpression();
+    int64_t AndExpression();
+    int64_t AddExpression();
+    int64_t MulExpression();
+    int64_t Unary();
+    int64_t Primary();
+    int64_t SymbolValue(const Token& token);
+    DWORD Style(DWORD defaults);
+    UINT NumericId(const char* what);
+    CString ResourceName(const Token& token);
+    CString TypeKey(const Token& token);
+    CString ControlText();
+
+    // Resources.
+    void ReadScript(const AfxEmbeddedFile& file);
+    void Declare(const std::string& key, int line);
+    void SkipOptions();
+    void StringTable();
+    void Dialog(UINT id, bool extended, int line);
+    void Control(const std::string& keyword, ResDialogTemplate& dialog);
+    void Menu(UINT id, bool extended, int line);
+    void MenuItems(bool extended, std::vector<ResMenuItem>& items);
+    void Accelerators(UINT id, int line);
+    void DataResource(const CString& type, const CString& name, int line);
+    std::string EmbeddedFileData(const std::string& path, std::string& embeddedName, int line);
+
+    CResourceTable& m_table;
+    const AfxEmbeddedFile* m_files = nullptr;
+    size_t m_fileCount = 0;
+    // The file being read and its tokens.
+    std::string m_file;
+    const std::vector<Token>* m_tokens = nullptr;
+    size_t m_pos = 0;
+    bool m_lastLong = false; // an L number was read by the last expression
+    std::vector<std::string> m_headersRead;
+};
