@@ -100,7 +100,10 @@ CString RemoveListItemsBySeparator(CString& list, CString items, CString separat
 {
     list.Remove(':');
     list.Remove(' ');
-    if (list.IsEmpty() || list.Left(separator.GetLength()) != separator)
+    // Wrapping an empty list would leave it as two separators, an empty item it never had.
+    if (list.IsEmpty())
+        return list;
+    if (list.Left(separator.GetLength()) != separator)
         list = separator + list;
     if (list == separator || list.Right(separator.GetLength()) != separator)
         list += separator;
