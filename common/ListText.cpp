@@ -35,6 +35,14 @@ void RemoveWrappedItems(CString& wrapped, CString items, const CString& separato
 
 } // namespace
 
+void DeleteAllObjects(CObList* pList)
+{
+    if (!pList)
+        return;
+    while (!pList->IsEmpty())
+        delete pList->RemoveHead();
+}
+
 void SetListItem(CString& list, CString item, int index, CString separator)
 {
     CString rest = list;

@@ -2,7 +2,11 @@
 // Lists kept in one text column: items separated by ";" (or another separator), edited item by
 // item, and pairs of such lists whose items belong together by position.
 
+#include "platform/core/ObList.h"
 #include "platform/core/String.h"
+
+// Empties an object list and destroys its elements; a NULL list is left alone.
+void DeleteAllObjects(CObList* pList);
 
 // The entries of the caller's arrays that SplitParallelLists and BuildBoolConditions fill at most.
 #define PARALLEL_LIST_CAPACITY 100

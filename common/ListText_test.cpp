@@ -148,3 +148,31 @@ TEST(ListText, BuildBoolConditions)
     EXPECT_EQ(count, BOOL_CONDITION_CAPACITY);
     EXPECT_STREQ(conditions[BOOL_CONDITION_CAPACITY], "untouched");
 }
+
+namespace {
+
+class CCountedObject : public CObject
+{
+public:
+    explicit CCountedObject(int& alive) : m_alive(alive) { ++m_alive; }
+    ~CCountedObject() override { --m_alive; }
+
+private:
+    int& m_alive;
+};
+
+} // namespace
+
+TEST(ListText, DeleteAllObjects)
+{
+    int alive = 0;
+    CObList list;
+    list.AddTail(new CCountedObject(alive));
+    list.AddTail(static_cast<CObject*>(nullptr));
+    list.AddTail(new CCountedObject(alive));
+    ASSERT_EQ(alive, 2);
+    DeleteAllObjects(&list);
+    EXPECT_EQ(alive, 0);
+    EXPECT_TRUE(list.IsEmpty());
+    DeleteAllObjects(nullptr);
+}
