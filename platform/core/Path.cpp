@@ -1,5 +1,6 @@
 #include "platform/core/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,9 @@ bool EqualNoCase(const char* a, const char* b)
     }
 }
 
-// Finds an entry of folder whose name equals name without regard to ASCII case.
+// Finds an entry of folder whose name equals name without regard to ASCII case. When several
+// do ("A.txt" and "a.TXT"), the bytewise smallest wins, so the choice never depends on the order
+// in which the file system lists the folder.
 bool FindNoCase(const std::string& folder, const std::string& name, std::string& found)
 {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -41,10 +44,9 @@ bool FindNoCase(const std::string& folder, const std::string& name, std::string&
         return false;
     bool ok = false;
     while (dirent* e = ::readdir(dir)) {
-        if (EqualNoCase(e->d_name, name.c_str())) {
+        if (EqualNoCase(e->d_name, name.c_str()) && (!ok || found > e->d_name)) {
             found = e->d_name;
             ok = true;
-            break;
         }
     }
     ::closedir(dir);
@@ -65,6 +67,24 @@ std::string HomeFolder()
 bool IsWriteMode(LPCTSTR mode)
 {
     return mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
+}
+
+// Linux opens a folder for reading; Windows refused, and callers take a successful open to mean
+// a file they can read.
+bool IsFolderDescriptor(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The one rule of the guard: a held file is not changed. Sets errno to EBUSY when it refuses.
+bool RefusedAsHeld(const CString& disk)
+{
+    if (g_guard && g_guard(disk)) {
+        errno = EBUSY;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -130,6 +150,36 @@ CString NormalizePath(LPCTSTR path)
     return CString(out);
 }
 
+CString AfxFullPath(LPCTSTR path)
+{
+    std::string p(path ? path : "");
+    bool drive = p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+    bool rooted = !p.empty() && (p[0] == '/' || p[0] == '\\');
+    if (drive || rooted)
+        return CString(p);
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd))
+        return CString(p);
+    std::string out(cwd);
+    if (out.empty() || out.back() != '/')
+        out += '/';
+    return CString(out + p);
+}
+
+CString AfxPathFileName(LPCTSTR path)
+{
+    CString p(path);
+    int cut = std::max(p.ReverseFind('/'), p.ReverseFind('\\'));
+    return p.Mid(cut + 1);
+}
+
+CString AfxPathFileTitle(LPCTSTR path)
+{
+    CString name = AfxPathFileName(path);
+    int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Left(dot) : name;
+}
+
 CString AfxGetTempFolder()
 {
     std::string t = EnvOr("TMP", EnvOr("TMPDIR", "/tmp"));
@@ -169,11 +219,34 @@ FILE* AfxFopen(LPCTSTR path, LPCTSTR mode)
     if (!path || !*path || !mode)
         return nullptr;
     CString disk = NormalizePath(path);
-    if (IsWriteMode(mode) && g_guard && g_guard(disk)) {
-        errno = EBUSY;
+    if (IsWriteMode(mode) && RefusedAsHeld(disk))
+        return nullptr;
+    FILE* f = std::fopen(disk, mode);
+    if (f && IsFolderDescriptor(::fileno(f))) {
+        std::fclose(f);
+        errno = EISDIR;
         return nullptr;
     }
-    return std::fopen(disk, mode);
+    return f;
+}
+
+int AfxOpenDescriptor(LPCTSTR path, int oflags, unsigned int permissions)
+{
+    if (!path || !*path) {
+        errno = ENOENT;
+        return -1;
+    }
+    CString disk = NormalizePath(path);
+    bool writing = (oflags & O_ACCMODE) != O_RDONLY || (oflags & O_TRUNC);
+    if (writing && RefusedAsHeld(disk))
+        return -1;
+    int fd = ::open(disk, oflags, (mode_t)permissions);
+    if (fd >= 0 && IsFolderDescriptor(fd)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
 }
 
 BOOL AfxFileExists(LPCTSTR path)
@@ -198,7 +271,7 @@ BOOL AfxDeleteFile(LPCTSTR path)
     if (!path || !*path)
         return FALSE;
     CString disk = NormalizePath(path);
-    if (g_guard && g_guard(disk))
+    if (RefusedAsHeld(disk))
         return FALSE;
     return ::unlink(disk) == 0;
 }
@@ -209,7 +282,7 @@ BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to)
         return FALSE;
     CString src = NormalizePath(from);
     CString dst = NormalizePath(to);
-    if (g_guard && (g_guard(src) || g_guard(dst)))
+    if (RefusedAsHeld(src) || RefusedAsHeld(dst))
         return FALSE;
     return std::rename(src, dst) == 0;
 }
@@ -220,10 +293,12 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
         return FALSE;
     CString src = NormalizePath(from);
     CString dst = NormalizePath(to);
-    if (g_guard && g_guard(dst))
+    if (RefusedAsHeld(dst))
         return FALSE;
-    if (bFailIfExists && PathExists(dst.Str()))
+    if (bFailIfExists && PathExists(dst.Str())) {
+        errno = EEXIST;
         return FALSE;
+    }
     int in = ::open(src, O_RDONLY);
     if (in < 0)
         return FALSE;
@@ -255,15 +330,21 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
             break;
     }
     struct stat st;
-    if (ok && ::fstat(in, &st) == 0)
+    if (ok && ::fstat(in, &st) == 0) {
         ::fchmod(out, st.st_mode & 0777);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
     ::close(in);
     if (::close(out) != 0)
         ok = false;
     if (ok && std::rename(tmp.c_str(), dst) != 0)
         ok = false;
-    if (!ok)
+    if (!ok) {
+        int saved = errno;
         ::unlink(tmp.c_str());
+        errno = saved;
+    }
     return ok;
 }
 

@@ -14,6 +14,13 @@
 // exist under its exact name is replaced by a case-insensitive match when its folder has one.
 CString NormalizePath(LPCTSTR path);
 
+// The absolute form of a path as the system wrote it: drive-letter and rooted paths stay as
+// given, relative ones get the working folder and "/" in front.
+CString AfxFullPath(LPCTSTR path);
+// The last component of a path ("\" or "/"), and that component without its extension.
+CString AfxPathFileName(LPCTSTR path);
+CString AfxPathFileTitle(LPCTSTR path);
+
 // The user's data folder for drive-letter paths ("$XDG_DATA_HOME/orvo/drives").
 CString AfxGetDrivesFolder();
 
@@ -26,18 +33,24 @@ CString AfxGetProgramFolder();
 CString AfxGetProgramPath();
 
 // fopen through NormalizePath. Writing modes are refused (NULL, errno EBUSY) for a file that the
-// file-operation guard reports as held.
+// file-operation guard reports as held. A folder is never opened (NULL, errno EISDIR), as on
+// Windows.
 FILE* AfxFopen(LPCTSTR path, LPCTSTR mode);
+// open(2) through NormalizePath with the same refusal: a held file is not opened for writing or
+// truncated. Returns the descriptor, or -1 with errno set.
+int AfxOpenDescriptor(LPCTSTR path, int oflags, unsigned int permissions = 0666);
 
 BOOL AfxFileExists(LPCTSTR path);      // a file or a folder
 BOOL AfxIsDirectory(LPCTSTR path);
 BOOL AfxIsRegularFile(LPCTSTR path);
+// The file operations below set errno when they fail; EBUSY means the guard refused.
 // Deletes a file; FALSE when it does not exist, is held, or cannot be deleted.
 BOOL AfxDeleteFile(LPCTSTR path);
 // Renames (moves) a file; replaces an existing destination. FALSE when either is held.
 BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to);
-// Copies a file's bytes; with bFailIfExists an existing destination makes it fail. The copy is
-// written beside the destination and renamed over it, so a failed copy leaves the old file whole.
+// Copies a file's bytes and its last-write time, as Windows' CopyFile did; with bFailIfExists an
+// existing destination makes it fail. The copy is written beside the destination and renamed
+// over it, so a failed copy leaves the old file whole.
 BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists);
 // Creates one folder (its parent must exist); FALSE when it cannot be made or already exists.
 BOOL AfxCreateDirectory(LPCTSTR path);

@@ -15,6 +15,49 @@ bool IsAsciiSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// TRUE when the character of text from pos to next is one of the characters of set. Sets are
+// taken character by character, so a set holding a Chinese character never matches a single byte
+// of another character that happens to share it.
+bool CharInSet(const std::string& text, int pos, int next, LPCTSTR set)
+{
+    int setLength = (int)std::strlen(set);
+    for (int i = 0; i < setLength;) {
+        int j = NextCharPos(set, setLength, i);
+        if (j - i == next - pos && std::memcmp(set + i, text.data() + pos, (size_t)(next - pos)) == 0)
+            return true;
+        i = j;
+    }
+    return false;
+}
+
+// Length of the prefix of text whose characters are all in set (bInSet) or all outside it.
+int SpanOfChars(const std::string& text, LPCTSTR set, bool bInSet)
+{
+    int len = (int)text.size();
+    int pos = 0;
+    while (pos < len) {
+        int next = NextCharPos(text.c_str(), len, pos);
+        if (CharInSet(text, pos, next, set) != bInSet)
+            break;
+        pos = next;
+    }
+    return pos;
+}
+
+// End of text once the characters in set are taken off its end.
+int EndWithoutTrailingChars(const std::string& text, LPCTSTR set)
+{
+    int len = (int)text.size();
+    int keep = 0;
+    for (int pos = 0; pos < len;) {
+        int next = NextCharPos(text.c_str(), len, pos);
+        if (!CharInSet(text, pos, next, set))
+            keep = next;
+        pos = next;
+    }
+    return keep;
+}
+
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
@@ -81,14 +124,12 @@ CString CString::Right(int nCount) const
 
 CString CString::SpanIncluding(LPCTSTR pszCharSet) const
 {
-    size_t n = std::strspn(m_str.c_str(), pszCharSet ? pszCharSet : "");
-    return Left((int)n);
+    return Left(SpanOfChars(m_str, pszCharSet ? pszCharSet : "", true));
 }
 
 CString CString::SpanExcluding(LPCTSTR pszCharSet) const
 {
-    size_t n = std::strcspn(m_str.c_str(), pszCharSet ? pszCharSet : "");
-    return Left((int)n);
+    return Left(SpanOfChars(m_str, pszCharSet ? pszCharSet : "", false));
 }
 
 void CString::MakeUpper()
@@ -193,20 +234,15 @@ void CString::TrimLeft()
 
 void CString::TrimLeft(TCHAR chTarget)
 {
-    size_t i = 0;
-    while (i < m_str.size() && m_str[i] == chTarget)
-        ++i;
-    m_str.erase(0, i);
+    const char set[2] = {chTarget, '\0'};
+    TrimLeft(set);
 }
 
 void CString::TrimLeft(LPCTSTR pszTargets)
 {
     if (!pszTargets)
         return;
-    size_t i = 0;
-    while (i < m_str.size() && std::strchr(pszTargets, m_str[i]) && m_str[i] != '\0')
-        ++i;
-    m_str.erase(0, i);
+    m_str.erase(0, (size_t)SpanOfChars(m_str, pszTargets, true));
 }
 
 void CString::TrimRight()
@@ -219,20 +255,15 @@ void CString::TrimRight()
 
 void CString::TrimRight(TCHAR chTarget)
 {
-    size_t n = m_str.size();
-    while (n > 0 && m_str[n - 1] == chTarget)
-        --n;
-    m_str.resize(n);
+    const char set[2] = {chTarget, '\0'};
+    TrimRight(set);
 }
 
 void CString::TrimRight(LPCTSTR pszTargets)
 {
     if (!pszTargets)
         return;
-    size_t n = m_str.size();
-    while (n > 0 && m_str[n - 1] != '\0' && std::strchr(pszTargets, m_str[n - 1]))
-        --n;
-    m_str.resize(n);
+    m_str.resize((size_t)EndWithoutTrailingChars(m_str, pszTargets));
 }
 
 int CString::Find(TCHAR ch, int nStart) const
@@ -265,8 +296,8 @@ int CString::FindOneOf(LPCTSTR pszCharSet) const
 {
     if (!pszCharSet || !*pszCharSet)
         return -1;
-    size_t hit = m_str.find_first_of(pszCharSet);
-    return hit == std::string::npos ? -1 : (int)hit;
+    int pos = SpanOfChars(m_str, pszCharSet, false);
+    return pos < GetLength() ? pos : -1;
 }
 
 void CString::Format(LPCTSTR pszFormat, ...)
@@ -361,6 +392,14 @@ int NextCharPos(LPCTSTR text, int nLength, int nPos)
         return nLength;
     if (nPos < 0)
         return 0;
+    if (((unsigned char)text[nPos] & 0xC0) == 0x80) {
+        // Inside a character, or stray continuation bytes: on to the next byte that begins one,
+        // so that a walk never stops inside a character.
+        int i = nPos + 1;
+        while (i < nLength && ((unsigned char)text[i] & 0xC0) == 0x80)
+            ++i;
+        return i;
+    }
     int next = nPos + CharByteLength((unsigned char)text[nPos]);
     // A stray or cut-off sequence never carries the walk past a following ASCII byte.
     for (int i = nPos + 1; i < next && i < nLength; ++i)

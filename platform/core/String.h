@@ -96,7 +96,9 @@ public:
     // Delete nCount bytes from nIndex; returns the new length.
     int Delete(int nIndex, int nCount = 1);
 
-    // Trimming removes ASCII white space (blank, tab, CR, LF, VT, FF) or the given bytes.
+    // Trimming removes ASCII white space (blank, tab, CR, LF, VT, FF) or the given characters.
+    // Character sets (here, in SpanIncluding/SpanExcluding and FindOneOf) are taken whole
+    // character by whole character, so they never split a character of several bytes.
     void TrimLeft();
     void TrimLeft(TCHAR chTarget);
     void TrimLeft(LPCTSTR pszTargets);
@@ -154,7 +156,9 @@ inline BOOL IsLeadByte(unsigned char c) { return c >= 0xC0; }
 inline BOOL IsLeadByte(char c) { return IsLeadByte((unsigned char)c); }
 // Byte length of the character that begins with lead byte c (1 for ASCII and stray bytes).
 int CharByteLength(unsigned char c);
-// Position of the character after the one at nPos (never past the text's length).
+// Position of the character after the one at nPos (never past the text's length). From the
+// middle of a character, the position after that character; a run of stray continuation bytes
+// counts as one character.
 int NextCharPos(const CString& text, int nPos);
 int NextCharPos(LPCTSTR text, int nLength, int nPos);
 // Position of the character that ends just before nPos (0 at the start).

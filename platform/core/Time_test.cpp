@@ -1,41 +1,30 @@
 #include "platform/core/Time.h"
 
+#include "platform/core/CoreTestSupport_test.h"
 #include "platform/sys/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-// The test programs run with TZ=UTC; the cases below are independent of it except where they
-// compare with fixed epoch seconds, which set the zone themselves.
 namespace {
 
+// A time zone for the life of the guard (the test programs run with TZ=UTC).
 class ZoneGuard
 {
 public:
-    explicit ZoneGuard(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        m_had = old != nullptr;
-        if (old)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    explicit ZoneGuard(const char* zone) : m_env(std::make_unique<EnvGuard>("TZ", zone)) { tzset(); }
     ~ZoneGuard()
     {
-        if (m_had)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
+        m_env.reset();
         tzset();
     }
 
 private:
-    bool m_had = false;
-    std::string m_old;
+    std::unique_ptr<EnvGuard> m_env;
 };
 
 } // namespace

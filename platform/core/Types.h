@@ -35,6 +35,7 @@ typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
 typedef DWORD COLORREF;
 typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
 
 #define _T(x) x
 #define TEXT(x) x

@@ -11,3 +11,15 @@
 #define IDR_PATTERN 3200
 #define IDR_INLINE 3201
 #define IDI_APP 1
+#define IDD_SAMPLE 300
+#define IDD_SAMPLE_EX 301
+#define IDC_NAME 1001
+#define IDC_LIST 1002
+#define IDC_TREE 1003
+#define IDR_MAINMENU 500
+#define IDR_MENUEX 501
+#define IDR_KEYS 600
+#define ID_FILE_OPEN 0xE101
+#define ID_FILE_SAVE 0xE103
+#define ID_EDIT_COPY 0xE122
+#define ID_HELP_ABOUT 0xE140

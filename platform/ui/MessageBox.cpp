@@ -2,6 +2,8 @@
 
 #include "platform/ui/WinApp.h"
 
+#include <algorithm>
+
 namespace {
 CString& Caption()
 {
@@ -16,33 +18,41 @@ CMessageBoxService& CMessageBoxService::Instance()
     return service;
 }
 
-int CMessageBoxService::DefaultAnswer(UINT type)
+std::vector<int> CMessageBoxService::Buttons(UINT type)
 {
-    int def = (int)((type & MB_DEFMASK) >> 8); // 0, 1 or 2: the first, second or third button
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        return def == 0 ? IDOK : IDCANCEL;
-    case MB_ABORTRETRYIGNORE: {
-        const int buttons[] = {IDABORT, IDRETRY, IDIGNORE};
-        return buttons[def > 2 ? 0 : def];
-    }
-    case MB_YESNOCANCEL: {
-        const int buttons[] = {IDYES, IDNO, IDCANCEL};
-        return buttons[def > 2 ? 0 : def];
-    }
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
     case MB_YESNO:
-        return def == 0 ? IDYES : IDNO;
+        return {IDYES, IDNO};
     case MB_RETRYCANCEL:
-        return def == 0 ? IDRETRY : IDCANCEL;
+        return {IDRETRY, IDCANCEL};
     default:
-        return IDOK;
+        return {IDOK};
     }
 }
 
-void CMessageBoxService::SetStrict(bool strict, UnansweredHandler handler)
+int CMessageBoxService::DefaultAnswer(UINT type)
+{
+    std::vector<int> buttons = Buttons(type);
+    size_t index = (type & MB_DEFMASK) >> 8;
+    return buttons[index < buttons.size() ? index : 0];
+}
+
+void CMessageBoxService::SetStrict(bool strict, StrictHandler handler)
 {
     m_strict = strict;
-    m_unanswered = std::move(handler);
+    m_strictHandler = std::move(handler);
+}
+
+void CMessageBoxService::ReportStrictProblem(const MessageBoxRecord& box, LPCTSTR problem) const
+{
+    if (m_strict && m_strictHandler)
+        m_strictHandler(box, problem);
 }
 
 int CMessageBoxService::Show(LPCTSTR text, LPCTSTR caption, UINT type)
@@ -61,9 +71,14 @@ int CMessageBoxService::Show(LPCTSTR text, LPCTSTR caption, UINT type)
     } else if (m_presenter) {
         answer = m_presenter(record);
     } else {
-        if (m_strict && m_unanswered)
-            m_unanswered(record);
+        ReportStrictProblem(record, "unanswered message box");
         answer = DefaultAnswer(type);
+    }
+    std::vector<int> buttons = Buttons(type);
+    if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end()) {
+        CString problem;
+        problem.Format("answer %d is not a button of this message box", answer);
+        ReportStrictProblem(record, problem);
     }
     m_records[index].answer = answer;
     return answer;
@@ -87,6 +102,13 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT)
 {
     CString text;
-    text.LoadString(nIDPrompt);
+    if (!text.LoadString(nIDPrompt)) {
+        // The box still shows (empty), as it did; a test learns of the missing string.
+        MessageBoxRecord box;
+        box.type = nType;
+        CString problem;
+        problem.Format("message box of string resource %u, which does not exist", nIDPrompt);
+        CMessageBoxService::Instance().ReportStrictProblem(box, problem);
+    }
     return CMessageBoxService::Instance().Show(text, nullptr, nType);
 }

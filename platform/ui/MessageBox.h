@@ -2,7 +2,7 @@
 // The message-box service. Every AfxMessageBox and CWnd::MessageBox goes here: the box is
 // recorded (text, caption, buttons) and answered. Answers come from a queue that tests fill, or
 // from a presenter (the on-screen front end). With neither, a program run gets the box's default
-// button; in strict mode (tests) an unanswered box is reported to the unanswered handler first.
+// button; in strict mode (tests) an unanswered box is reported first, so that the test fails.
 
 #include "platform/core/String.h"
 
@@ -32,6 +32,7 @@
 #define MB_DEFBUTTON1 0x00000000u
 #define MB_DEFBUTTON2 0x00000100u
 #define MB_DEFBUTTON3 0x00000200u
+#define MB_DEFBUTTON4 0x00000300u
 #define MB_DEFMASK 0x00000F00u
 #define MB_APPLMODAL 0x00000000u
 #define MB_SYSTEMMODAL 0x00001000u
@@ -61,7 +62,8 @@ class CMessageBoxService
 public:
     static CMessageBoxService& Instance();
 
-    // Shows (records and answers) one box; returns the button chosen.
+    // Shows (records and answers) one box; returns the button chosen. Without a caption the box
+    // takes the application's title (AfxGetMessageBoxCaption).
     int Show(LPCTSTR text, LPCTSTR caption, UINT type);
 
     // Queues the answer to the next box.
@@ -77,12 +79,18 @@ public:
     typedef std::function<int(const MessageBoxRecord&)> Presenter;
     void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
 
-    // Strict mode: a box with no queued answer and no presenter is reported to the handler.
-    typedef std::function<void(const MessageBoxRecord&)> UnansweredHandler;
-    void SetStrict(bool strict, UnansweredHandler handler = nullptr);
+    // Strict mode (tests): a box that nobody answers, an answer that is not one of the box's
+    // buttons, and a box whose string resource does not exist are reported to the handler, with
+    // the box and what is wrong. The box still returns (its default button when unanswered).
+    typedef std::function<void(const MessageBoxRecord& box, LPCTSTR problem)> StrictHandler;
+    void SetStrict(bool strict, StrictHandler handler = nullptr);
     bool IsStrict() const { return m_strict; }
+    void ReportStrictProblem(const MessageBoxRecord& box, LPCTSTR problem) const;
 
-    // The button that a box of this type answers with when nobody chooses.
+    // The buttons of a box of this type, in the order they are shown.
+    static std::vector<int> Buttons(UINT type);
+    // The button that a box of this type answers with when nobody chooses: the one that
+    // MB_DEFBUTTONn names, the first when the box has fewer buttons.
     static int DefaultAnswer(UINT type);
 
 private:
@@ -90,7 +98,7 @@ private:
     std::vector<MessageBoxRecord> m_records;
     Presenter m_presenter;
     bool m_strict = false;
-    UnansweredHandler m_unanswered;
+    StrictHandler m_strictHandler;
 };
 
 // The caption of boxes without their own: the application's title.

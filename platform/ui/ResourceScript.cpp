@@ -407,12 +407,12 @@ void CResourceScriptParser::ReadHeader(const AfxEmbeddedFile& file)
         const Token& token = Peek();
         if (token.kind != Token::Directive)
             FailAt(token.line, "an id header holds only #define lines, found " + Describe(token));
-        Directive(token, false);
+        Directive(token);
     }
     m_tokens = nullptr;
 }
 
-void CResourceScriptParser::Directive(const Token& token, bool inScript)
+void CResourceScriptParser::Directive(const Token& token)
 {
     const std::string& body = token.text;
     size_t i = 0;
@@ -472,7 +472,6 @@ void CResourceScriptParser::Directive(const Token& token, bool inScript)
     if (word == "if" || word == "ifdef" || word == "ifndef" || word == "else" || word == "elif" ||
         word == "endif" || word == "undef" || word == "error")
         FailAt(token.line, "#" + word + " is not supported in resource files");
-    (void)inScript;
     FailAt(token.line, "unknown directive #" + word);
 }
 
@@ -743,7 +742,7 @@ void CResourceScriptParser::ReadScript(const AfxEmbeddedFile& file)
         const Token& first = Peek();
         if (first.kind == Token::Directive) {
             Next();
-            Directive(first, true);
+            Directive(first);
             continue;
         }
         if (AcceptWord("STRINGTABLE")) {

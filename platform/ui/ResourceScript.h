@@ -40,7 +40,7 @@ private:
 
     // Directives.
     void ReadHeader(const AfxEmbeddedFile& file);
-    void Directive(const Token& token, bool inScript);
+    void Directive(const Token& token);
     void EvaluateAllDefines();
     int64_t DefineValue(const std::string& name);
 

@@ -11,7 +11,7 @@
 // What a script may hold:
 //   #include "resource.h"              the id headers are read first, so this is optional
 //   #define NAME value                 decimal or hex numbers, names, + - * / | & ~ and ( )
-//   STRINGTABLE BEGIN id "text" ... END            (or { }); escapes \n \t \r \" \\ and ""
+//   STRINGTABLE BEGIN id "text" ... END            (or { }); escapes \n \t \r \0 \" \\ and ""
 //   id DIALOG | DIALOGEX x, y, cx, cy  with CAPTION, STYLE, EXSTYLE, FONT, MENU, CLASS,
 //                                      then BEGIN controls END
 //   id MENU | MENUEX BEGIN POPUP / MENUITEM ... END

@@ -1,7 +1,12 @@
 #include "platform/ui/Resources.h"
 
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowStyles.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -185,4 +190,168 @@ TEST(Resources, ResourcesBeforeAFaultAreKeptAndOtherScriptsStillRead)
     EXPECT_EQ(parsed.table.FindString(3), nullptr);
     ASSERT_NE(parsed.table.FindString(4), nullptr);
     EXPECT_EQ(*parsed.table.FindString(4), "four");
+}
+
+TEST(Resources, DialogTemplatesKeepDialogUnitsAndTheStylesEachStatementImplies)
+{
+    const ResDialogTemplate* dialog = AfxGetResourceTable().FindDialog(300);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->id, 300u);
+    EXPECT_EQ(dialog->x, 10);
+    EXPECT_EQ(dialog->y, 20);
+    EXPECT_EQ(dialog->cx, 200);
+    EXPECT_EQ(dialog->cy, 120);
+    EXPECT_EQ(dialog->style, DS_MODALFRAME | WS_POPUP | WS_SYSMENU | WS_CAPTION | DS_SETFONT);
+    EXPECT_EQ(dialog->exStyle, 0u);
+    EXPECT_EQ(dialog->caption, "Sample");
+    EXPECT_EQ(dialog->fontFace, "MS Sans Serif");
+    EXPECT_EQ(dialog->fontSize, 8);
+    EXPECT_EQ(dialog->menu, "#500");
+    EXPECT_FALSE(dialog->extended);
+
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    const UINT none = (UINT)-1;
+    const ResDialogControl expected[] = {
+        {"STATIC", "&Name:", none, 7, 7, 40, 8, child | SS_LEFT | WS_GROUP, 0},
+        {"STATIC", "Right", none, 7, 17, 40, 8, child | SS_RIGHT | WS_GROUP, 0},
+        {"STATIC", "Centre", none, 7, 27, 40, 8, child | SS_CENTER, 0},
+        {"EDIT", "", 1001, 50, 7, 100, 12, child | ES_LEFT | WS_TABSTOP | ES_AUTOHSCROLL, 0},
+        {"BUTTON", "Cancel", IDCANCEL, 150, 100, 40, 14, child | BS_PUSHBUTTON | WS_TABSTOP, 0},
+        {"BUTTON", "OK", IDOK, 100, 100, 40, 14, child | BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+        {"BUTTON", "Check", 1010, 7, 40, 50, 10, child | BS_CHECKBOX | WS_TABSTOP, 0},
+        {"BUTTON", "Auto check", 1011, 7, 50, 50, 10, child | BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+        {"BUTTON", "Three", 1012, 7, 60, 50, 10, child | BS_3STATE | WS_TABSTOP, 0},
+        {"BUTTON", "Auto three", 1013, 7, 70, 50, 10, child | BS_AUTO3STATE | WS_TABSTOP, 0},
+        {"BUTTON", "Radio", 1014, 60, 40, 50, 10, child | BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP, 0},
+        {"BUTTON", "Auto radio", 1015, 60, 50, 50, 10, child | BS_AUTORADIOBUTTON | WS_TABSTOP, 0},
+        {"BUTTON", "Group", none, 55, 35, 60, 30, child | BS_GROUPBOX, 0},
+        {"LISTBOX", "", 1002, 120, 20, 70, 40, child | LBS_NOTIFY | WS_BORDER | LBS_SORT | WS_VSCROLL, 0},
+        {"COMBOBOX", "", 1020, 120, 65, 70, 50, child | CBS_DROPDOWNLIST | WS_TABSTOP, 0},
+        {"SCROLLBAR", "", 1021, 7, 85, 100, 8, child | SBS_HORZ, 0},
+        {"STATIC", "#1", none, 170, 5, 0, 0, child | SS_ICON, 0},
+        {"SysTreeView32", "", 1003, 7, 95, 80, 20, child | TVS_HASBUTTONS | TVS_HASLINES | WS_BORDER | WS_TABSTOP, WS_EX_CLIENTEDGE},
+        {"msctls_progress32", "Progress", 1022, 90, 95, 5, 5, child | PBS_SMOOTH, 0},
+    };
+    ASSERT_EQ(dialog->controls.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ResDialogControl& c = dialog->controls[i];
+        const ResDialogControl& e = expected[i];
+        SCOPED_TRACE(e.text.GetString());
+        EXPECT_EQ(c.className, e.className);
+        EXPECT_EQ(c.text, e.text);
+        EXPECT_EQ(c.id, e.id);
+        EXPECT_EQ(std::vector<int>({c.x, c.y, c.cx, c.cy}), std::vector<int>({e.x, e.y, e.cx, e.cy}));
+        EXPECT_EQ(c.style, e.style);
+        EXPECT_EQ(c.exStyle, e.exStyle);
+    }
+}
+
+TEST(Resources, ExtendedDialogsAndTheDefaultDialogStyle)
+{
+    const ResDialogTemplate* dialog = AfxGetResourceTable().FindDialog(301);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->extended);
+    EXPECT_EQ(dialog->style, DS_SETFONT | WS_CHILD);
+    EXPECT_EQ(dialog->exStyle, WS_EX_TOOLWINDOW);
+    EXPECT_EQ(dialog->className, "SampleClass");
+    EXPECT_EQ(dialog->fontFace, "宋体");
+    EXPECT_EQ(dialog->fontSize, 9);
+    ASSERT_EQ(dialog->controls.size(), 2u);
+    EXPECT_EQ(dialog->controls[0].style, WS_CHILD | WS_VISIBLE | ES_LEFT | WS_BORDER | WS_TABSTOP | ES_MULTILINE);
+    EXPECT_EQ(dialog->controls[0].exStyle, WS_EX_STATICEDGE);
+    EXPECT_EQ(dialog->controls[1].className, "BUTTON");
+    EXPECT_EQ(dialog->controls[1].style, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP);
+
+    const ResDialogTemplate* plain = AfxGetResourceTable().FindDialog(302);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->style, WS_POPUP | WS_BORDER | WS_SYSMENU);
+    EXPECT_TRUE(plain->controls.empty());
+    EXPECT_EQ(AfxGetResourceTable().FindDialog(303), nullptr);
+}
+
+namespace {
+
+// A menu as text, one entry a line, indented by level: "text|id|flags".
+std::string MenuText(const std::vector<ResMenuItem>& items, int level = 0)
+{
+    std::string out;
+    for (const ResMenuItem& item : items) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%*s%s|%u|%#x\n", level * 2, "", item.text.GetString(), item.id, item.flags);
+        out += line + MenuText(item.items, level + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Resources, MenusAreTreesOfItemsWithTheirFlags)
+{
+    const ResMenu* menu = AfxGetResourceTable().FindMenu(500);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->extended);
+    EXPECT_EQ(MenuText(menu->items),
+              "&File|0|0x10\n"
+              "  &Open...\tCtrl+O|57601|0\n"
+              "  &Save|57603|0x1\n"
+              "  |0|0x800\n"
+              "  Recent|0|0x12\n"
+              "    None|0|0x48\n"
+              "&Help|57664|0x4020\n");
+
+    const ResMenu* extended = AfxGetResourceTable().FindMenu(501);
+    ASSERT_NE(extended, nullptr);
+    EXPECT_TRUE(extended->extended);
+    EXPECT_EQ(MenuText(extended->items),
+              "&Edit|900|0x10\n"
+              "  &Copy|57634|0xb\n"
+              "  |0|0x800\n"
+              "  |0|0x800\n"
+              "  编辑|901|0x200\n");
+}
+
+TEST(Resources, AcceleratorTablesTakeKeysCharactersAndModifiers)
+{
+    const ResAcceleratorTable* table = AfxGetResourceTable().FindAccelerators(600);
+    ASSERT_NE(table, nullptr);
+    struct Entry { int fVirt; int key; int cmd; };
+    const Entry expected[] = {
+        {FVIRTKEY | FCONTROL | FNOINVERT, 'O', 0xE101},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'S', 0xE103}, // a virtual key is the upper-case letter
+        {FVIRTKEY, VK_F1, 0xE140},
+        {0, 3, 0xE122},                              // "^C" is the control character
+        {FALT, 'a', 1100},
+        {0, 65, 1101},
+        {FVIRTKEY | FCONTROL, VK_INSERT, 0xE122},
+    };
+    ASSERT_EQ(table->entries.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(table->entries[i].fVirt, expected[i].fVirt) << i;
+        EXPECT_EQ(table->entries[i].key, expected[i].key) << i;
+        EXPECT_EQ(table->entries[i].cmd, expected[i].cmd) << i;
+    }
+}
+
+TEST(Resources, FaultsInDialogsMenusAndAccelerators)
+{
+    struct Case { const char* script; const char* error; };
+    const Case cases[] = {
+        {"1 DIALOG 0, 0, 10, 10\nBEGIN\n  BUTTONX \"x\", 1, 0, 0, 1, 1\nEND", "a.rc:3: error: unknown control statement BUTTONX"},
+        {"1 DIALOG 0, 0, 10, 10\nSIZE 5\nBEGIN END", "a.rc:2: error: unknown dialog statement SIZE"},
+        {"1 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"x\", 1, 0, 0, 1\nEND", "a.rc:4: error: expected ',' after the control's width, found 'END'"},
+        {"1 DIALOG 0, 0, 10, 10\nBEGIN\n  EDITTEXT 1, 0, 0, 1, 1, ES_NOWHERE\nEND", "a.rc:3: error: unknown name ES_NOWHERE"},
+        {"1 DIALOG 0, 0, 10, 10 BEGIN END\n1 DIALOGEX 0, 0, 5, 5 BEGIN END", "a.rc:2: error: dialog 1 is declared twice (first at a.rc:1)"},
+        {"1 MENU BEGIN\n MENUITEM \"a\", 1, BOLD\nEND", "a.rc:2: error: expected a menu option, found 'BOLD'"},
+        {"1 MENU BEGIN\n POPUP \"a\" BEGIN MENUITEM \"b\", 2\nEND", "a.rc:3: error: expected MENUITEM, POPUP or END, found the end of the file"},
+        {"1 ACCELERATORS BEGIN\n \"ab\", 1\nEND", "a.rc:2: error: an accelerator's key is one character or \"^\" and a letter, not \"ab\""},
+        {"1 ACCELERATORS BEGIN\n \"a\", 1, CONTROL\nEND", "a.rc:2: error: SHIFT and CONTROL need VIRTKEY"},
+        {"1 ACCELERATORS BEGIN\n \"a\", 1, ASCII, VIRTKEY\nEND", "a.rc:2: error: an accelerator is VIRTKEY or ASCII, not both"},
+        {"1 BITMAP BEGIN 1 END", "a.rc:1: error: a bitmap, icon or cursor comes from a file"},
+        {"1 VERSIONINFO BEGIN END", "a.rc:1: error: VERSIONINFO resources are not supported"},
+    };
+    for (const Case& c : cases) {
+        ParsedFiles parsed({{"a.rc", c.script}});
+        EXPECT_FALSE(parsed.ok) << c.script;
+        EXPECT_EQ(parsed.Errors(), std::string(c.error) + "\n") << c.script;
+    }
 }

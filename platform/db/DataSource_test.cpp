@@ -1,0 +1,82 @@
+#include "platform/db/DataSource.h"
+
+#include "platform/core/Path.h"
+#include "platform/db/DbTestSupport_test.h"
+
+#include <gtest/gtest.h>
+
+TEST(DataSource, TheSqliteDriverIsInstalled)
+{
+    EXPECT_TRUE(AfxIsDatabaseDriverInstalled());
+}
+
+TEST(DataSource, AccessValuesBecomeTheSqliteDriversValues)
+{
+    struct Case { LPCTSTR key; LPCTSTR value; LPCTSTR mappedKey; LPCTSTR mappedValue; };
+    const Case cases[] = {
+        {"DBQ", "/tmp/x/../x.mdb", "Database", "/tmp/x/../x.mdb"},
+        {"dbq", "{/tmp/y.mdb}", "Database", "/tmp/y.mdb"},
+        {"Driver", "C:\\WINDOWS\\System32\\odbcjt32.dll", "Driver", "SQLite3"},
+        {"Description", "Marlo Model", "Description", "Marlo Model"},
+        {"FIL", "MS Access;", "FIL", "MS Access;"},
+    };
+    for (const Case& c : cases) {
+        CString key = c.key, value = c.value;
+        AfxMapDataSourceValue(key, value);
+        EXPECT_EQ(key, c.mappedKey) << c.key;
+        EXPECT_EQ(value, c.mappedValue) << c.key;
+    }
+    // A path the system writes with backslashes lands in its on-disk form.
+    CString key = "DBQ", value = "C:\\ORVO\\odbcModel.mdb";
+    AfxMapDataSourceValue(key, value);
+    EXPECT_EQ(value, NormalizePath("C:\\ORVO\\odbcModel.mdb"));
+}
+
+TEST(DataSource, ARegisteredSourceIsUsedRepointedAndRemoved)
+{
+    DbTempFolder folder;
+    CString first = folder.NewDatabase("first.mdb");
+    CString second = folder.NewDatabase("second.mdb");
+    {
+        CDatabase db;
+        db.Open(nullptr, FALSE, FALSE, ConnectToFile(second));
+        db.ExecuteSQL("CREATE TABLE Marker (Name TEXT)");
+    }
+    const char* name = "Orvo Test Source  (2)";
+    ASSERT_TRUE(AfxRegisterDataSource(name, first, "_ Marlo Language"));
+    EXPECT_TRUE(AfxIsDataSourceRegistered(name));
+    EXPECT_EQ(AfxGetDataSourceValue(name, "NoCreat"), "1");
+    EXPECT_EQ(AfxGetDataSourceValue(name, "Description"), "_ Marlo Language");
+
+    CDatabase db;
+    ASSERT_TRUE(db.Open(nullptr, FALSE, FALSE, CString("ODBC;DSN=") + name + ";"));
+    EXPECT_EQ(db.GetDatabaseFile(), first);
+    db.Close();
+
+    // The shell writes the working copy's path as the Access driver's DBQ before every open.
+    ASSERT_TRUE(AfxWriteDataSourceValue(name, "DBQ", second));
+    db.Open(name, FALSE, FALSE, "ODBC;");
+    EXPECT_EQ(db.GetDatabaseFile(), second);
+    db.ExecuteSQL("SELECT Name FROM Marker");
+    db.Close();
+
+    // A source pointing at a file that is gone fails instead of making an empty database.
+    ASSERT_TRUE(AfxSetDataSourceDatabase(name, folder.File("gone.mdb")));
+    EXPECT_THROW(
+        try { db.Open(name); } catch (CDBException* e) {
+            e->Delete();
+            throw 1;
+        },
+        int);
+    EXPECT_FALSE(AfxFileExists(folder.File("gone.mdb")));
+
+    ASSERT_TRUE(AfxRemoveDataSource(name));
+    EXPECT_FALSE(AfxIsDataSourceRegistered(name));
+    EXPECT_TRUE(AfxRemoveDataSource(name));
+    EXPECT_THROW(
+        try { db.Open(name); } catch (CDBException* e) {
+            e->Delete();
+            throw 1;
+        },
+        int);
+}

@@ -1,0 +1,293 @@
+#include "platform/db/Database.h"
+
+#include "platform/core/Path.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/OdbcApi.h"
+#include "platform/db/Recordset.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Every connection that is open, for the file-operation guard.
+std::vector<CDatabase*>& OpenDatabases()
+{
+    static std::vector<CDatabase*> list;
+    return list;
+}
+
+// The absolute form of an on-disk path with links resolved, so that two names of one file
+// compare equal; a file that does not exist keeps its resolved folder and its own name.
+CString CanonicalPath(const CString& diskPath)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(diskPath, resolved))
+        return CString(resolved);
+    int slash = diskPath.ReverseFind('/');
+    CString folder = slash > 0 ? diskPath.Left(slash) : CString(slash == 0 ? "/" : ".");
+    if (::realpath(folder, resolved))
+        return CString(resolved) + "/" + diskPath.Mid(slash + 1);
+    return diskPath;
+}
+
+BOOL IsHeldByOpenDatabase(const CString& diskPath)
+{
+    if (OpenDatabases().empty())
+        return FALSE;
+    CString path = CanonicalPath(diskPath);
+    for (CDatabase* pdb : OpenDatabases())
+        if (!pdb->GetDatabaseFile().IsEmpty() && pdb->GetDatabaseFile() == path)
+            return TRUE;
+    return FALSE;
+}
+
+// The parts of a connect text: "key=value" entries separated by ";", where a value in braces
+// may hold ";".
+std::vector<CString> SplitConnect(const CString& text)
+{
+    std::vector<CString> parts;
+    CString current;
+    int depth = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char c = text[i];
+        if (c == '{')
+            ++depth;
+        else if (c == '}' && depth > 0)
+            --depth;
+        if (c == ';' && depth == 0) {
+            parts.push_back(current);
+            current.Empty();
+        } else {
+            current += c;
+        }
+    }
+    parts.push_back(current);
+    return parts;
+}
+
+std::string Lower(const CString& text)
+{
+    std::string s = text.Str();
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
+{
+    std::vector<CString> entries;
+    if (lpszDSN && *lpszDSN)
+        entries.push_back(CString("DSN=") + lpszDSN);
+    std::vector<CString> parts = SplitConnect(CString(lpszConnect));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        CString part = parts[i];
+        part.Trim();
+        if (part.IsEmpty() || (i == 0 && part.CompareNoCase("ODBC") == 0))
+            continue;
+        int eq = part.Find('=');
+        CString key = eq < 0 ? part : part.Left(eq);
+        CString value = eq < 0 ? CString() : part.Mid(eq + 1);
+        key.Trim();
+        if (key.CompareNoCase("NoCreat") == 0)
+            continue;
+        if (lpszDSN && *lpszDSN && key.CompareNoCase("DSN") == 0)
+            continue;
+        AfxMapDataSourceValue(key, value);
+        entries.push_back(key + "=" + value);
+    }
+    entries.push_back("NoCreat=1");
+    CString out;
+    for (const CString& e : entries)
+        out += e + ";";
+    return out;
+}
+
+CDatabase::CDatabase() = default;
+
+CDatabase::~CDatabase()
+{
+    Close();
+}
+
+BOOL CDatabase::Open(LPCTSTR lpszDSN, BOOL /*bExclusive*/, BOOL /*bReadOnly*/, LPCTSTR lpszConnect,
+                     BOOL /*bUseCursorLib*/)
+{
+    if (IsOpen())
+        return TRUE;
+    CString connect = AfxMakeDriverConnect(lpszDSN, lpszConnect);
+    AfxOdbc::Error error;
+    short rc = AfxOdbc::Connect(connect.Str(), &m_hdbc, &error);
+    if (!AfxOdbc::Succeeded(rc)) {
+        m_hdbc = nullptr;
+        throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
+    }
+    m_strConnect = CString("ODBC;") + connect;
+
+    // Learn which file the driver opened, for the file-operation guard.
+    void* hstmt = nullptr;
+    rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::ExecDirect(hstmt, "PRAGMA database_list");
+    while (AfxOdbc::Succeeded(rc) && AfxOdbc::Fetch(hstmt) == AfxOdbc::kSuccess) {
+        std::string name, file;
+        bool isNull = false;
+        AfxOdbc::ReadText(hstmt, 2, &name, &isNull);
+        AfxOdbc::ReadText(hstmt, 3, &file, &isNull);
+        if (name == "main") {
+            m_strFile = file.empty() ? CString() : CanonicalPath(CString(file));
+            break;
+        }
+    }
+    AfxOdbc::Error failure;
+    if (!AfxOdbc::Succeeded(rc)) {
+        failure = AfxOdbc::Diagnose(m_hdbc, hstmt);
+    } else if (m_strFile.IsEmpty()) {
+        // A data source without a file (one removed while the driver manager still knew its
+        // driver) gives the driver an empty name, and it would open a database in memory.
+        rc = AfxOdbc::kError;
+        failure.state = "IM002";
+        failure.message = "The data source names no database file.";
+    }
+    AfxOdbc::FreeStatement(hstmt);
+    if (!AfxOdbc::Succeeded(rc)) {
+        AfxOdbc::Disconnect(m_hdbc);
+        m_hdbc = nullptr;
+        m_strConnect.Empty();
+        m_strFile.Empty();
+        throw new CDBException(rc, failure.state.c_str(), failure.message.c_str(), failure.native);
+    }
+
+    static bool guardInstalled = false;
+    if (!guardInstalled) {
+        AfxSetFileOperationGuard(&IsHeldByOpenDatabase);
+        guardInstalled = true;
+    }
+    OpenDatabases().push_back(this);
+    return TRUE;
+}
+
+void CDatabase::Close()
+{
+    if (!IsOpen())
+        return;
+    // Closing a set unregisters it, so walk a copy.
+    std::vector<CRecordset*> sets = m_recordsets;
+    for (CRecordset* pSet : sets)
+        pSet->Close();
+    m_recordsets.clear();
+    if (m_bTransaction) {
+        AfxOdbc::EndTransaction(m_hdbc, false);
+        AfxOdbc::SetAutoCommit(m_hdbc, true);
+        m_bTransaction = FALSE;
+    }
+    AfxOdbc::Disconnect(m_hdbc);
+    m_hdbc = nullptr;
+    m_strConnect.Empty();
+    m_strFile.Empty();
+    m_numberedColumns.clear();
+    auto& open = OpenDatabases();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+}
+
+void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
+{
+    if (!IsOpen())
+        AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
+    void* hstmt = nullptr;
+    short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
+    if (!AfxOdbc::Succeeded(rc))
+        AfxThrowDBException(rc, this, nullptr);
+    rc = AfxOdbc::ExecDirect(hstmt, lpszSQL ? lpszSQL : "");
+    if (!AfxOdbc::Succeeded(rc)) {
+        AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
+        AfxOdbc::FreeStatement(hstmt);
+        throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
+    }
+    AfxOdbc::FreeStatement(hstmt);
+}
+
+BOOL CDatabase::BeginTrans()
+{
+    if (!IsOpen() || m_bTransaction)
+        return FALSE;
+    if (!AfxOdbc::Succeeded(AfxOdbc::SetAutoCommit(m_hdbc, false)))
+        return FALSE;
+    m_bTransaction = TRUE;
+    return TRUE;
+}
+
+BOOL CDatabase::CommitTrans()
+{
+    if (!IsOpen() || !m_bTransaction)
+        return FALSE;
+    BOOL ok = AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, true));
+    if (!ok)
+        AfxOdbc::EndTransaction(m_hdbc, false);
+    AfxOdbc::SetAutoCommit(m_hdbc, true);
+    m_bTransaction = FALSE;
+    return ok;
+}
+
+BOOL CDatabase::Rollback()
+{
+    if (!IsOpen() || !m_bTransaction)
+        return FALSE;
+    BOOL ok = AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, false));
+    AfxOdbc::SetAutoCommit(m_hdbc, true);
+    m_bTransaction = FALSE;
+    return ok;
+}
+
+void CDatabase::RegisterRecordset(CRecordset* pSet)
+{
+    if (std::find(m_recordsets.begin(), m_recordsets.end(), pSet) == m_recordsets.end())
+        m_recordsets.push_back(pSet);
+}
+
+void CDatabase::UnregisterRecordset(CRecordset* pSet)
+{
+    m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), pSet), m_recordsets.end());
+}
+
+const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& table)
+{
+    CString bare = table;
+    bare.Trim();
+    if (bare.GetLength() >= 2 && bare[0] == '[' && bare[bare.GetLength() - 1] == ']')
+        bare = bare.Mid(1, bare.GetLength() - 2);
+    std::string key = Lower(bare);
+    auto found = m_numberedColumns.find(key);
+    if (found != m_numberedColumns.end())
+        return found->second;
+
+    // A table's integer primary key is the row number itself: SQLite numbers it when a row is
+    // added without it (with AUTOINCREMENT, never reusing a number).
+    std::vector<std::string> numbered;
+    void* hstmt = nullptr;
+    if (IsOpen() && AfxOdbc::Succeeded(AfxOdbc::AllocStatement(m_hdbc, &hstmt))) {
+        AfxOdbc::Value name;
+        name.text = bare.Str();
+        AfxOdbc::Kind kind = AfxOdbc::Kind::Text;
+        const AfxOdbc::Value* params[] = {&name};
+        short rc = AfxOdbc::Prepare(hstmt, "SELECT name, upper(type) FROM pragma_table_info(?) WHERE pk > 0");
+        if (AfxOdbc::Succeeded(rc))
+            rc = AfxOdbc::Execute(hstmt, &kind, params, 1);
+        std::vector<std::pair<std::string, std::string>> keys;
+        while (AfxOdbc::Succeeded(rc) && AfxOdbc::Fetch(hstmt) == AfxOdbc::kSuccess) {
+            std::string column, type;
+            bool isNull = false;
+            AfxOdbc::ReadText(hstmt, 1, &column, &isNull);
+            AfxOdbc::ReadText(hstmt, 2, &type, &isNull);
+            keys.emplace_back(Lower(CString(column)), type);
+        }
+        if (keys.size() == 1 && keys[0].second == "INTEGER")
+            numbered.push_back(keys[0].first);
+        AfxOdbc::FreeStatement(hstmt);
+    }
+    return m_numberedColumns.emplace(key, numbered).first->second;
+}

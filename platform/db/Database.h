@@ -1,0 +1,80 @@
+#pragma once
+// CDatabase: one ODBC connection through the driver manager (unixODBC with the SQLite 3 driver).
+// Open takes the connect texts the system composes: "ODBC;DSN=<data source>;" or
+// "DRIVER=SQLite3;Database=<file>". Every connection is made with NoCreat=1, so a missing
+// database file is an error and never a new empty database.
+//
+// While a connection is open, the database file it holds cannot be deleted, moved or copied over
+// through the layer's file functions: Windows refused that for an open file, and the system relies
+// on a forgotten Close showing up as a failed file operation rather than as lost edits.
+
+#include "platform/core/String.h"
+#include "platform/db/DBException.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CRecordset;
+
+class CDatabase
+{
+public:
+    CDatabase();
+    virtual ~CDatabase();
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    // Connects. lpszDSN, when given, names the data source; lpszConnect is the connect text
+    // ("ODBC;" first is optional). Exclusive, read-only and cursor-library requests are accepted
+    // and have no effect: every record set is a snapshot. Throws CDBException when the driver
+    // refuses the connection; TRUE once connected.
+    virtual BOOL Open(LPCTSTR lpszDSN, BOOL bExclusive = FALSE, BOOL bReadOnly = FALSE,
+                      LPCTSTR lpszConnect = "ODBC;", BOOL bUseCursorLib = TRUE);
+    // Closes every record set still open on the connection, rolls back an unfinished
+    // transaction and disconnects. Nothing happens when the connection is closed.
+    virtual void Close();
+    BOOL IsOpen() const { return m_hdbc != nullptr; }
+
+    // Runs one SQL statement; throws CDBException when it fails.
+    void ExecuteSQL(LPCTSTR lpszSQL);
+
+    // A transaction: the writes between BeginTrans and CommitTrans are kept together, or all
+    // undone by Rollback. FALSE when the connection is closed or the driver refuses.
+    BOOL BeginTrans();
+    BOOL CommitTrans();
+    BOOL Rollback();
+
+    // The connect text of the open connection, with the "ODBC;" prefix, as the driver took it.
+    const CString& GetConnect() const { return m_strConnect; }
+    // The database file the connection holds (absolute, on-disk form); empty when closed.
+    const CString& GetDatabaseFile() const { return m_strFile; }
+
+    // The driver manager's connection handle; null while closed.
+    void* m_hdbc = nullptr;
+
+    // ---- Used by CRecordset ----
+    void RegisterRecordset(CRecordset* pSet);
+    void UnregisterRecordset(CRecordset* pSet);
+    // The columns of a table that the database numbers itself (its integer key); names in lower
+    // case, without brackets. Read from the schema once per table and connection.
+    const std::vector<std::string>& GetNumberedColumns(const CString& table);
+
+protected:
+    CString m_strConnect;
+    CString m_strFile;
+    BOOL m_bTransaction = FALSE;
+
+private:
+    std::vector<CRecordset*> m_recordsets;
+    std::map<std::string, std::vector<std::string>> m_numberedColumns;
+};
+
+// The connect text the driver receives for a connect text of the system: the "ODBC;" prefix
+// dropped, a data source name put first, the Access driver's keys turned into the SQLite
+// driver's (DBQ becomes Database, with the path in its on-disk form; any Driver becomes SQLite3)
+// and NoCreat=1 in place of any NoCreat the text carried.
+CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect);
+
+// The name of the SQLite 3 driver in the driver manager's list of drivers.
+#define AFX_SQLITE_DRIVER_NAME "SQLite3"

@@ -1,0 +1,104 @@
+#include "platform/db/Database.h"
+
+#include "platform/core/Path.h"
+#include "platform/db/DbTestSupport_test.h"
+
+#include <gtest/gtest.h>
+
+TEST(Database, OpeningAMissingFileFailsAndCreatesNothing)
+{
+    DbTempFolder folder;
+    CString missing = folder.File("missing.mdb");
+    CDatabase db;
+    try {
+        db.Open(nullptr, FALSE, FALSE, ConnectToFile(missing));
+        ADD_FAILURE() << "a missing database file was opened";
+    } catch (CDBException* e) {
+        EXPECT_FALSE(e->m_strError.IsEmpty());
+        e->Delete();
+    }
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(AfxFileExists(missing));
+}
+
+TEST(Database, ConnectTextsReachTheDriverWithNoCreat)
+{
+    struct Case { LPCTSTR dsn; LPCTSTR connect; LPCTSTR expected; };
+    const Case cases[] = {
+        {nullptr, "ODBC;DSN=New Vumo;", "DSN=New Vumo;NoCreat=1;"},
+        {"Orvo", "ODBC;", "DSN=Orvo;NoCreat=1;"},
+        {nullptr, "DRIVER=SQLite3;Database=/tmp/a.mdb", "Driver=SQLite3;Database=/tmp/a.mdb;NoCreat=1;"},
+        {nullptr, "ODBC;DSN=x;NoCreat=0;nocreat=0", "DSN=x;NoCreat=1;"},
+        {nullptr, "DRIVER={Microsoft Access Driver (*.mdb)};DBQ=/tmp/b.mdb", "Driver=SQLite3;Database=/tmp/b.mdb;NoCreat=1;"},
+        {"Named", "ODBC;DSN=Other;UID=u", "DSN=Named;UID=u;NoCreat=1;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AfxMakeDriverConnect(c.dsn, c.connect), c.expected) << c.connect;
+}
+
+TEST(Database, AnOpenConnectionHoldsItsFileAgainstDeleteMoveAndCopy)
+{
+    DbTempFolder folder;
+    CString path = folder.NewDatabase("Model.mdb");
+    CString other = folder.NewDatabase("Other.mdb");
+    CDatabase db;
+    ASSERT_TRUE(db.Open(nullptr, FALSE, FALSE, ConnectToFile(path)));
+    EXPECT_TRUE(AfxIsFileHeld(path));
+    EXPECT_FALSE(AfxDeleteFile(path));
+    EXPECT_FALSE(AfxMoveFile(path, folder.File("Moved.mdb")));
+    EXPECT_FALSE(AfxMoveFile(other, path));
+    EXPECT_FALSE(AfxCopyFile(other, path, FALSE));
+    EXPECT_EQ(AfxFopen(path, "wb"), nullptr);
+    // Reading and copying away stay allowed, and other files are not held.
+    EXPECT_TRUE(AfxCopyFile(path, folder.File("Copy.mdb"), FALSE));
+    EXPECT_TRUE(AfxDeleteFile(other));
+
+    db.Close();
+    EXPECT_FALSE(AfxIsFileHeld(path));
+    EXPECT_TRUE(AfxMoveFile(path, folder.File("Moved.mdb")));
+}
+
+TEST(Database, RollbackUndoesAndCommitKeepsTheWritesOfATransaction)
+{
+    DbTempFolder folder;
+    CDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(folder.NewDatabase("t.mdb")));
+    CreateSampleTable(db);
+
+    ASSERT_TRUE(db.BeginTrans());
+    AddSample(db, "gone", 1);
+    EXPECT_TRUE(db.Rollback());
+    ASSERT_TRUE(db.BeginTrans());
+    AddSample(db, "kept", 2);
+    EXPECT_TRUE(db.CommitTrans());
+    EXPECT_FALSE(db.CommitTrans()); // no transaction left to commit
+
+    CSampleSet set(&db);
+    set.Open();
+    ASSERT_EQ(set.GetRecordCount(), 1);
+    EXPECT_EQ(set.m_Name, "kept");
+}
+
+TEST(Database, ClosingTheConnectionClosesItsSetsAndAFailedStatementThrows)
+{
+    DbTempFolder folder;
+    CDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(folder.NewDatabase("t.mdb")));
+    CreateSampleTable(db);
+    CSampleSet set(&db);
+    set.Open();
+    db.Close();
+    EXPECT_FALSE(set.IsOpen());
+    EXPECT_EQ(set.IsEOF(), TRUE);
+
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(folder.File("t.mdb")));
+    try {
+        db.ExecuteSQL("SELECT Missing_Column FROM Sample");
+        ADD_FAILURE() << "a bad statement ran";
+    } catch (CDBException* e) {
+        EXPECT_EQ(e->m_nRetCode, -1);
+        EXPECT_EQ(e->m_strSqlState.GetLength(), 5);
+        EXPECT_NE(e->m_strError.Find("Missing_Column"), -1) << e->m_strError.GetString();
+        e->Delete();
+    }
+}

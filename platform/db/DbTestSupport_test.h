@@ -1,0 +1,108 @@
+#pragma once
+// Shared by the database layer's tests: a temporary folder with empty database files (an empty
+// file is an empty SQLite database; the layer never creates one itself), and a record set over a
+// table with a column of every exchange kind.
+
+#include "platform/core/Path.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// A fresh folder under the temporary folder, removed with its files afterwards.
+class DbTempFolder
+{
+public:
+    DbTempFolder()
+    {
+        std::string pattern = std::string(AfxGetTempFolder().GetString()) + "/orvo-db-XXXXXX";
+        char* made = ::mkdtemp(pattern.data());
+        EXPECT_NE(made, nullptr);
+        m_path = pattern.c_str();
+    }
+    ~DbTempFolder() { std::system((std::string("rm -rf '") + m_path.GetString() + "'").c_str()); }
+
+    CString File(LPCTSTR name) const { return m_path + "/" + name; }
+    // An empty database file.
+    CString NewDatabase(LPCTSTR name) const
+    {
+        CString path = File(name);
+        FILE* f = std::fopen(path, "wb");
+        EXPECT_NE(f, nullptr);
+        if (f)
+            std::fclose(f);
+        return path;
+    }
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};
+
+inline CString ConnectToFile(const CString& path)
+{
+    return "DRIVER=SQLite3;Database=" + path;
+}
+
+// The table of the sample record set: a numbered key, then one column of every kind.
+inline void CreateSampleTable(CDatabase& db)
+{
+    db.ExecuteSQL("CREATE TABLE Sample ("
+                  "Sample_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                  "[Long Value] INTEGER DEFAULT -1, "
+                  "Small INTEGER DEFAULT 7, "
+                  "Flag INTEGER DEFAULT 1, "
+                  "Amount DOUBLE DEFAULT 0, "
+                  "Stamp DATETIME DEFAULT NULL, "
+                  "Name TEXT COLLATE NOCASE DEFAULT '', "
+                  "Memo TEXT COLLATE NOCASE DEFAULT '', "
+                  "Tag INTEGER DEFAULT 0)");
+}
+
+class CSampleSet : public CRecordset
+{
+public:
+    explicit CSampleSet(CDatabase* pdb) : CRecordset(pdb) { m_nFields = 9; }
+
+    long m_Sample_ID = 0;
+    long m_Long_Value = -1;
+    int m_Small = 7;
+    BOOL m_Flag = TRUE;
+    double m_Amount = 0;
+    CTime m_Stamp;
+    CString m_Name;
+    CString m_Memo;
+    long m_Tag = 0;
+
+    CString GetDefaultSQL() override { return "[Sample]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "[Sample_ID]", m_Sample_ID);
+        RFX_Long(pFX, "[Long Value]", m_Long_Value);
+        RFX_Int(pFX, "[Small]", m_Small);
+        RFX_Bool(pFX, "[Flag]", m_Flag);
+        RFX_Double(pFX, "[Amount]", m_Amount);
+        RFX_Date(pFX, "[Stamp]", m_Stamp);
+        RFX_Text(pFX, "[Name]", m_Name, 10);
+        RFX_Text(pFX, "[Memo]", m_Memo, 32000);
+        RFX_Long(pFX, "[Tag]", m_Tag);
+    }
+};
+
+// Adds a row with a name and a tag through the record set.
+inline void AddSample(CDatabase& db, LPCTSTR name, long tag)
+{
+    CSampleSet set(&db);
+    set.m_strFilter = "Sample_ID = -1";
+    set.Open();
+    set.AddNew();
+    set.m_Name = name;
+    set.m_Tag = tag;
+    set.Update();
+    set.Close();
+}

@@ -1,0 +1,401 @@
+#include "platform/db/OdbcApi.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <odbcinst.h>
+
+#include <cstring>
+#include <ctime>
+#include <type_traits>
+
+static_assert(std::is_same_v<SQLLEN, long>, "length indicators are kept as long");
+
+namespace AfxOdbc {
+
+namespace {
+
+// Rows fetched per block and bytes bound per text cell; a longer text is read again by itself.
+constexpr size_t kBlockRows = 128;
+constexpr size_t kTextBuffer = 256;
+
+// The one environment of the process, made at first use and kept until exit.
+SQLHENV Environment()
+{
+    static SQLHENV env = [] {
+        SQLHENV h = SQL_NULL_HENV;
+        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h)))
+            SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        return h;
+    }();
+    return env;
+}
+
+Error DiagnoseHandle(SQLSMALLINT type, SQLHANDLE handle)
+{
+    Error error;
+    SQLCHAR state[8] = {0};
+    SQLCHAR message[1024] = {0};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    if (handle && SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, message,
+                                              (SQLSMALLINT)sizeof message, &length))) {
+        error.state = reinterpret_cast<const char*>(state);
+        error.native = native;
+        error.message = reinterpret_cast<const char*>(message);
+    }
+    return error;
+}
+
+SQL_TIMESTAMP_STRUCT ToTimestamp(int64_t seconds)
+{
+    time_t when = (time_t)seconds;
+    struct tm local {};
+    localtime_r(&when, &local);
+    SQL_TIMESTAMP_STRUCT ts {};
+    ts.year = (SQLSMALLINT)(local.tm_year + 1900);
+    ts.month = (SQLUSMALLINT)(local.tm_mon + 1);
+    ts.day = (SQLUSMALLINT)local.tm_mday;
+    ts.hour = (SQLUSMALLINT)local.tm_hour;
+    ts.minute = (SQLUSMALLINT)local.tm_min;
+    ts.second = (SQLUSMALLINT)local.tm_sec;
+    return ts;
+}
+
+int64_t FromTimestamp(const SQL_TIMESTAMP_STRUCT& ts)
+{
+    struct tm local {};
+    local.tm_year = ts.year - 1900;
+    local.tm_mon = ts.month - 1;
+    local.tm_mday = ts.day;
+    local.tm_hour = ts.hour;
+    local.tm_min = ts.minute;
+    local.tm_sec = ts.second;
+    local.tm_isdst = -1;
+    return (int64_t)mktime(&local);
+}
+
+size_t CellBytes(Kind kind)
+{
+    switch (kind) {
+    case Kind::Integer: return sizeof(SQLBIGINT);
+    case Kind::Real: return sizeof(SQLDOUBLE);
+    case Kind::Timestamp: return sizeof(SQL_TIMESTAMP_STRUCT);
+    case Kind::Text: return kTextBuffer;
+    }
+    return 0;
+}
+
+SQLSMALLINT CType(Kind kind)
+{
+    switch (kind) {
+    case Kind::Integer: return SQL_C_SBIGINT;
+    case Kind::Real: return SQL_C_DOUBLE;
+    case Kind::Timestamp: return SQL_C_TYPE_TIMESTAMP;
+    case Kind::Text: return SQL_C_CHAR;
+    }
+    return SQL_C_CHAR;
+}
+
+} // namespace
+
+Error Diagnose(void* hdbc, void* hstmt)
+{
+    if (hstmt)
+        return DiagnoseHandle(SQL_HANDLE_STMT, hstmt);
+    return DiagnoseHandle(SQL_HANDLE_DBC, hdbc);
+}
+
+short Connect(const std::string& connect, void** phdbc, Error* error)
+{
+    *phdbc = nullptr;
+    SQLHENV env = Environment();
+    if (!env) {
+        if (error)
+            error->message = "The ODBC driver manager could not be initialised.";
+        return kError;
+    }
+    SQLHDBC hdbc = SQL_NULL_HDBC;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_DBC, env, &hdbc);
+    if (!SQL_SUCCEEDED(rc)) {
+        if (error)
+            *error = DiagnoseHandle(SQL_HANDLE_ENV, env);
+        return rc;
+    }
+    std::string text = connect;
+    SQLCHAR out[1024];
+    SQLSMALLINT outLength = 0;
+    rc = SQLDriverConnect(hdbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, out,
+                          (SQLSMALLINT)sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+        if (error)
+            *error = DiagnoseHandle(SQL_HANDLE_DBC, hdbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, hdbc);
+        return rc;
+    }
+    *phdbc = hdbc;
+    return rc;
+}
+
+void Disconnect(void* hdbc)
+{
+    if (!hdbc)
+        return;
+    SQLDisconnect(hdbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, hdbc);
+}
+
+short SetAutoCommit(void* hdbc, bool on)
+{
+    return SQLSetConnectAttr(hdbc, SQL_ATTR_AUTOCOMMIT,
+                             reinterpret_cast<SQLPOINTER>((uintptr_t)(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0);
+}
+
+short EndTransaction(void* hdbc, bool commit)
+{
+    return SQLEndTran(SQL_HANDLE_DBC, hdbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+}
+
+short AllocStatement(void* hdbc, void** phstmt)
+{
+    SQLHSTMT hstmt = SQL_NULL_HSTMT;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, hdbc, &hstmt);
+    *phstmt = SQL_SUCCEEDED(rc) ? hstmt : nullptr;
+    return rc;
+}
+
+void FreeStatement(void* hstmt)
+{
+    if (hstmt)
+        SQLFreeHandle(SQL_HANDLE_STMT, hstmt);
+}
+
+short Prepare(void* hstmt, const std::string& sql)
+{
+    std::string text = sql;
+    return SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(text.data()), (SQLINTEGER)text.size());
+}
+
+short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count)
+{
+    SQLFreeStmt(hstmt, SQL_CLOSE);
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
+    // The buffers the driver reads at execution: indicators and converted values, one per parameter.
+    std::vector<SQLLEN> indicators((size_t)count);
+    std::vector<SQL_TIMESTAMP_STRUCT> stamps((size_t)count);
+    for (int i = 0; i < count; ++i) {
+        const Value& v = *values[i];
+        SQLUSMALLINT n = (SQLUSMALLINT)(i + 1);
+        SQLRETURN rc = SQL_SUCCESS;
+        SQLLEN& ind = indicators[(size_t)i];
+        switch (kinds[i]) {
+        case Kind::Integer:
+            ind = v.null ? SQL_NULL_DATA : 0;
+            rc = SQLBindParameter(hstmt, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                  const_cast<int64_t*>(&v.integer), 0, &ind);
+            break;
+        case Kind::Real:
+            ind = v.null ? SQL_NULL_DATA : 0;
+            rc = SQLBindParameter(hstmt, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                  const_cast<double*>(&v.real), 0, &ind);
+            break;
+        case Kind::Timestamp:
+            ind = v.null ? SQL_NULL_DATA : 0;
+            stamps[(size_t)i] = ToTimestamp(v.integer);
+            rc = SQLBindParameter(hstmt, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
+                                  &stamps[(size_t)i], 0, &ind);
+            break;
+        case Kind::Text:
+            ind = v.null ? SQL_NULL_DATA : (SQLLEN)v.text.size();
+            rc = SQLBindParameter(hstmt, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                  v.text.empty() ? 1 : v.text.size(), 0,
+                                  const_cast<char*>(v.text.data()), (SQLLEN)v.text.size(), &ind);
+            break;
+        }
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+    }
+    SQLRETURN rc = SQLExecute(hstmt);
+    // The bound buffers live on this function's stack: unbind them before returning.
+    if (rc == SQL_NO_DATA)
+        rc = SQL_SUCCESS; // a write that touched no row
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
+    return rc;
+}
+
+short ExecDirect(void* hstmt, const std::string& sql)
+{
+    std::string text = sql;
+    SQLRETURN rc = SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(text.data()), (SQLINTEGER)text.size());
+    return rc == SQL_NO_DATA ? (short)SQL_SUCCESS : rc;
+}
+
+void CloseCursor(void* hstmt)
+{
+    if (hstmt)
+        SQLFreeStmt(hstmt, SQL_CLOSE);
+}
+
+short ColumnCount(void* hstmt, int* count)
+{
+    SQLSMALLINT n = 0;
+    SQLRETURN rc = SQLNumResultCols(hstmt, &n);
+    *count = n;
+    return rc;
+}
+
+short Fetch(void* hstmt)
+{
+    return SQLFetch(hstmt);
+}
+
+short GetInteger(void* hstmt, int nColumn, int64_t* value, bool* isNull)
+{
+    SQLBIGINT v = 0;
+    SQLLEN ind = 0;
+    SQLRETURN rc = SQLGetData(hstmt, (SQLUSMALLINT)nColumn, SQL_C_SBIGINT, &v, sizeof v, &ind);
+    *isNull = ind == SQL_NULL_DATA;
+    *value = *isNull ? 0 : v;
+    return rc;
+}
+
+short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull)
+{
+    text->clear();
+    *isNull = false;
+    char chunk[4096];
+    for (;;) {
+        SQLLEN ind = 0;
+        SQLRETURN rc = SQLGetData(hstmt, (SQLUSMALLINT)nColumn, SQL_C_CHAR, chunk, sizeof chunk, &ind);
+        if (rc == SQL_NO_DATA)
+            return SQL_SUCCESS;
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+        if (ind == SQL_NULL_DATA) {
+            *isNull = true;
+            return SQL_SUCCESS;
+        }
+        // A chunk that did not hold the rest carries sizeof chunk - 1 bytes and its NUL.
+        size_t got = (ind == SQL_NO_TOTAL || ind >= (SQLLEN)sizeof chunk) ? sizeof chunk - 1 : (size_t)ind;
+        text->append(chunk, got);
+        if (rc == SQL_SUCCESS)
+            return SQL_SUCCESS;
+    }
+}
+
+short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds)
+{
+    m_hstmt = hstmt;
+    m_kinds = kinds;
+    m_nFetched = 0;
+    m_buffers.assign(kinds.size(), {});
+    m_lengths.assign(kinds.size(), {});
+    m_widths.assign(kinds.size(), 0);
+    SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
+    if (SQL_SUCCEEDED(rc))
+        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kBlockRows), 0);
+    if (SQL_SUCCEEDED(rc))
+        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
+    for (size_t c = 0; SQL_SUCCEEDED(rc) && c < kinds.size(); ++c) {
+        m_widths[c] = CellBytes(kinds[c]);
+        m_buffers[c].assign(m_widths[c] * kBlockRows, 0);
+        m_lengths[c].assign(kBlockRows, 0);
+        rc = SQLBindCol(hstmt, (SQLUSMALLINT)(c + 1), CType(kinds[c]), m_buffers[c].data(),
+                        (SQLLEN)m_widths[c], m_lengths[c].data());
+    }
+    return rc;
+}
+
+short RowReader::FetchBlock(size_t* rows)
+{
+    m_nFetched = 0;
+    SQLRETURN rc = SQLFetch(m_hstmt);
+    if (rc == SQL_NO_DATA) {
+        *rows = 0;
+        return SQL_SUCCESS;
+    }
+    *rows = SQL_SUCCEEDED(rc) ? (size_t)m_nFetched : 0;
+    return rc;
+}
+
+RowReader::Cell RowReader::At(size_t nRow, size_t nColumn) const
+{
+    Cell cell {};
+    long ind = m_lengths[nColumn][nRow];
+    if (ind == SQL_NULL_DATA) {
+        cell.null = true;
+        return cell;
+    }
+    const unsigned char* p = m_buffers[nColumn].data() + nRow * m_widths[nColumn];
+    switch (m_kinds[nColumn]) {
+    case Kind::Integer:
+        std::memcpy(&cell.integer, p, sizeof(SQLBIGINT));
+        break;
+    case Kind::Real:
+        std::memcpy(&cell.real, p, sizeof(SQLDOUBLE));
+        break;
+    case Kind::Timestamp: {
+        SQL_TIMESTAMP_STRUCT ts;
+        std::memcpy(&ts, p, sizeof ts);
+        cell.integer = FromTimestamp(ts);
+        break;
+    }
+    case Kind::Text:
+        cell.text = reinterpret_cast<const char*>(p);
+        if (ind == SQL_NO_TOTAL || ind >= (long)m_widths[nColumn]) {
+            cell.truncated = true;
+            cell.length = m_widths[nColumn] - 1;
+        } else {
+            cell.length = (size_t)ind;
+        }
+        break;
+    }
+    return cell;
+}
+
+void RowReader::Finish()
+{
+    if (!m_hstmt)
+        return;
+    SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    SQLFreeStmt(m_hstmt, SQL_UNBIND);
+    SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+    m_hstmt = nullptr;
+    m_buffers.clear();
+    m_lengths.clear();
+}
+
+bool WriteDataSourceEntry(const char* section, const char* key, const char* value)
+{
+    UWORD mode = ODBC_BOTH_DSN;
+    SQLGetConfigMode(&mode);
+    SQLSetConfigMode(ODBC_USER_DSN);
+    bool ok = SQLWritePrivateProfileString(section, key, value, "odbc.ini");
+    SQLSetConfigMode(mode);
+    return ok;
+}
+
+std::string ReadDataSourceEntry(const char* section, const char* key)
+{
+    UWORD mode = ODBC_BOTH_DSN;
+    SQLGetConfigMode(&mode);
+    SQLSetConfigMode(ODBC_USER_DSN);
+    char value[4096] = {0};
+    int n = SQLGetPrivateProfileString(section, key, "", value, (int)sizeof value, "odbc.ini");
+    SQLSetConfigMode(mode);
+    return n > 0 ? std::string(value) : std::string();
+}
+
+std::vector<std::string> InstalledDrivers()
+{
+    std::vector<std::string> names;
+    std::vector<char> buffer(16384, 0);
+    WORD used = 0;
+    if (!SQLGetInstalledDrivers(buffer.data(), (WORD)buffer.size(), &used))
+        return names;
+    for (const char* p = buffer.data(); *p && p < buffer.data() + buffer.size(); p += std::strlen(p) + 1)
+        names.emplace_back(p);
+    return names;
+}
+
+} // namespace AfxOdbc

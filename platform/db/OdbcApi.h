@@ -1,0 +1,116 @@
+#pragma once
+// The layer's one contact with the ODBC headers of the driver manager. Those headers declare
+// Windows-style types (HWND, BOOL, ULONG) that clash with the layer's own, so only OdbcApi.cpp
+// includes them; the rest of platform/db reaches the driver manager through this small interface
+// of standard types. Handles are passed as opaque pointers.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace AfxOdbc {
+
+// Return codes of the calls, with the driver manager's values.
+constexpr short kSuccess = 0;
+constexpr short kSuccessWithInfo = 1;
+constexpr short kNoData = 100;
+constexpr short kError = -1;
+constexpr short kInvalidHandle = -2;
+
+inline bool Succeeded(short rc) { return rc == kSuccess || rc == kSuccessWithInfo; }
+
+// The first diagnostic record of a failed call.
+struct Error
+{
+    std::string state;   // SQLSTATE, five characters
+    long native = 0;     // the driver's own error number
+    std::string message; // the driver's text
+};
+
+// Diagnostics of the last call on a statement (when hstmt is not null) or on a connection.
+Error Diagnose(void* hdbc, void* hstmt);
+
+// How a column or parameter is exchanged: 32-bit and 64-bit integers and yes/no values travel as
+// integers, dates as calendar seconds of local time.
+enum class Kind : unsigned char { Integer, Real, Timestamp, Text };
+
+// One value of a column or parameter.
+struct Value
+{
+    bool null = false;
+    int64_t integer = 0; // Integer, and Timestamp as seconds since the epoch
+    double real = 0;
+    std::string text;
+};
+
+// ---- Connections ----
+// Connects with a driver-manager connect text (no "ODBC;" prefix). On failure the handle is freed
+// and error holds the diagnostics.
+short Connect(const std::string& connect, void** phdbc, Error* error);
+void Disconnect(void* hdbc);
+short SetAutoCommit(void* hdbc, bool on);
+short EndTransaction(void* hdbc, bool commit);
+
+// ---- Statements ----
+short AllocStatement(void* hdbc, void** phstmt);
+void FreeStatement(void* hstmt);
+short Prepare(void* hstmt, const std::string& sql);
+// Binds the parameters (their values must outlive the call) and executes a prepared statement.
+short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count);
+short ExecDirect(void* hstmt, const std::string& sql);
+void CloseCursor(void* hstmt);
+short ColumnCount(void* hstmt, int* count);
+// Reads the whole text of column nColumn (1-based) of the current row, however long.
+short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull);
+// Fetches the next row of a single-row fetch; kNoData at the end.
+short Fetch(void* hstmt);
+short GetInteger(void* hstmt, int nColumn, int64_t* value, bool* isNull);
+
+// Reads the rows of an executed SELECT a block at a time through bound buffers. Texts are bound
+// with a short buffer: a longer text is marked truncated and must be read again by the caller.
+class RowReader
+{
+public:
+    struct Cell
+    {
+        bool null;
+        bool truncated;
+        int64_t integer;
+        double real;
+        const char* text;
+        size_t length;
+    };
+
+    RowReader() = default;
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    // Binds one buffer per result column, in column order.
+    short Bind(void* hstmt, const std::vector<Kind>& kinds);
+    // Fetches the next block; *rows is 0 at the end.
+    short FetchBlock(size_t* rows);
+    // Column nColumn (0-based) of row nRow (0-based) of the block last fetched.
+    Cell At(size_t nRow, size_t nColumn) const;
+    // Unbinds the buffers and closes the cursor.
+    void Finish();
+
+private:
+    void* m_hstmt = nullptr;
+    std::vector<Kind> m_kinds;
+    std::vector<std::vector<unsigned char>> m_buffers;
+    std::vector<std::vector<long>> m_lengths; // length or null indicators
+    std::vector<size_t> m_widths;
+    size_t m_nFetched = 0;
+};
+
+// ---- Data sources and drivers ----
+// Writes key=value into a section of the user data-source file (odbc.ini); a null key removes
+// the section, a null value removes the key.
+bool WriteDataSourceEntry(const char* section, const char* key, const char* value);
+// Reads a value of the user data-source file; empty when it is missing.
+std::string ReadDataSourceEntry(const char* section, const char* key);
+// The names of the drivers registered with the driver manager.
+std::vector<std::string> InstalledDrivers();
+
+} // namespace AfxOdbc

@@ -1,0 +1,666 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/OdbcApi.h"
+
+#include <cstdint>
+
+IMPLEMENT_DYNAMIC(CRecordset, CObject)
+
+using AfxOdbc::Kind;
+using AfxOdbc::Value;
+
+namespace {
+
+enum WriteStatement { kInsert = 0, kUpdate = 1, kDelete = 2 };
+
+Kind StorageKind(AfxFieldKind kind)
+{
+    switch (kind) {
+    case AfxFieldKind::Long:
+    case AfxFieldKind::Int:
+    case AfxFieldKind::Bool:
+        return Kind::Integer;
+    case AfxFieldKind::Double:
+        return Kind::Real;
+    case AfxFieldKind::Date:
+        return Kind::Timestamp;
+    case AfxFieldKind::Text:
+        return Kind::Text;
+    }
+    return Kind::Text;
+}
+
+// The first nMaxChars characters of a text; a character is never split.
+std::string CutToCharacters(const CString& text, int nMaxChars)
+{
+    if (nMaxChars <= 0 || text.GetLength() <= nMaxChars)
+        return text.Str();
+    int pos = 0;
+    for (int n = 0; n < nMaxChars && pos < text.GetLength(); ++n)
+        pos = NextCharPos(text, pos);
+    return text.Str().substr(0, (size_t)pos);
+}
+
+bool SameValue(const Value& a, const Value& b, Kind kind)
+{
+    if (a.null || b.null)
+        return a.null == b.null;
+    switch (kind) {
+    case Kind::Integer:
+    case Kind::Timestamp:
+        return a.integer == b.integer;
+    case Kind::Real:
+        return a.real == b.real;
+    case Kind::Text:
+        return a.text == b.text;
+    }
+    return false;
+}
+
+std::string LowerBareName(const CString& name)
+{
+    std::string s = name.Str();
+    if (s.size() >= 2 && s.front() == '[' && s.back() == ']')
+        s = s.substr(1, s.size() - 2);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+struct CRecordset::Snapshot
+{
+    // Rows read at Open, row-major: m_fields.size() values per row.
+    std::vector<int64_t> rowids;
+    std::vector<unsigned char> deleted;
+    std::vector<Value> values;
+    long nLive = 0;
+    long nCurrent = -1;
+
+    // The members' values as the constructor gave them, taken before the first fetch.
+    std::vector<Value> initial;
+    bool initialTaken = false;
+    // The members' values when AddNew began, given back after Update or CancelUpdate.
+    std::vector<Value> saved;
+    // Columns learnt by the last Name exchange.
+    std::vector<Field> named;
+
+    void Clear()
+    {
+        rowids.clear();
+        deleted.clear();
+        values.clear();
+        nLive = 0;
+        nCurrent = -1;
+    }
+    bool HasCurrentRow() const { return nCurrent >= 0 && nCurrent < (long)rowids.size(); }
+};
+
+// The member's value in the form it is stored: 32-bit integers, 0 or 1 for yes/no, NULL for a
+// time of 0, a text cut to its bound width.
+static Value ValueFromMember(AfxFieldKind kind, const void* pMember, int nMaxLength)
+{
+    Value v;
+    switch (kind) {
+    case AfxFieldKind::Long:
+        v.integer = (int32_t)*static_cast<const long*>(pMember);
+        break;
+    case AfxFieldKind::Int:
+        v.integer = *static_cast<const int*>(pMember);
+        break;
+    case AfxFieldKind::Bool:
+        v.integer = *static_cast<const BOOL*>(pMember) ? 1 : 0;
+        break;
+    case AfxFieldKind::Double:
+        v.real = *static_cast<const double*>(pMember);
+        break;
+    case AfxFieldKind::Date:
+        v.integer = (int64_t)static_cast<const CTime*>(pMember)->GetTime();
+        v.null = v.integer == 0;
+        break;
+    case AfxFieldKind::Text:
+        v.text = CutToCharacters(*static_cast<const CString*>(pMember), nMaxLength);
+        break;
+    }
+    return v;
+}
+
+static void MemberFromValue(AfxFieldKind kind, void* pMember, const Value& v)
+{
+    switch (kind) {
+    case AfxFieldKind::Long:
+        *static_cast<long*>(pMember) = v.null ? 0 : (long)(int32_t)v.integer;
+        break;
+    case AfxFieldKind::Int:
+        *static_cast<int*>(pMember) = v.null ? 0 : (int)(int32_t)v.integer;
+        break;
+    case AfxFieldKind::Bool:
+        *static_cast<BOOL*>(pMember) = (!v.null && v.integer != 0) ? TRUE : FALSE;
+        break;
+    case AfxFieldKind::Double:
+        *static_cast<double*>(pMember) = v.null ? 0.0 : v.real;
+        break;
+    case AfxFieldKind::Date:
+        *static_cast<CTime*>(pMember) = CTime(v.null ? (time_t)0 : (time_t)v.integer);
+        break;
+    case AfxFieldKind::Text:
+        *static_cast<CString*>(pMember) = v.null ? CString() : CString(v.text);
+        break;
+    }
+}
+
+CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase), m_pSnapshot(std::make_unique<Snapshot>())
+{
+}
+
+CRecordset::~CRecordset()
+{
+    Close();
+}
+
+CString CRecordset::GetDefaultConnect()
+{
+    return "ODBC;";
+}
+
+CString CRecordset::GetDefaultSQL()
+{
+    return CString();
+}
+
+void CRecordset::DoFieldExchange(CFieldExchange* /*pFX*/)
+{
+}
+
+void CRecordset::ThrowDBException(RETCODE nRetCode, HSTMT hstmt)
+{
+    AfxThrowDBException(nRetCode, m_pDatabase, hstmt ? hstmt : m_hstmt);
+}
+
+BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
+{
+    if (IsOpen())
+        Close();
+    SetState(nOpenType, lpszSQL, dwOptions);
+    if (!AllocHstmt())
+        return FALSE;
+    try {
+        OnSetOptions(m_hstmt);
+        AllocStatusArrays();
+        BuildSQL(lpszSQL);
+        PrepareAndExecute();
+        AllocAndCacheFieldInfo();
+        AllocRowset();
+        PreBindFields();
+        MoveNext();
+        m_bBOF = m_bEOF;
+    } catch (CDBException* e) {
+        Close();
+        throw e;
+    }
+    return TRUE;
+}
+
+void CRecordset::SetState(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
+{
+    m_nOpenType = nOpenType == AFX_DB_USE_DEFAULT_TYPE ? m_nDefaultType : nOpenType;
+    m_strSQL = lpszSQL;
+    m_dwOptions = dwOptions;
+    m_nEditMode = noMode;
+    m_bFetched = false;
+}
+
+BOOL CRecordset::AllocHstmt()
+{
+    if (!m_pDatabase) {
+        m_pOwnDatabase = std::make_unique<CDatabase>();
+        m_pDatabase = m_pOwnDatabase.get();
+    }
+    if (!m_pDatabase->IsOpen() && !m_pDatabase->Open(nullptr, FALSE, FALSE, GetDefaultConnect(), FALSE))
+        return FALSE;
+    void* hstmt = nullptr;
+    short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+    if (!AfxOdbc::Succeeded(rc))
+        AfxThrowDBException(rc, m_pDatabase, nullptr);
+    m_hstmt = hstmt;
+    m_pDatabase->RegisterRecordset(this);
+    return TRUE;
+}
+
+void CRecordset::OnSetOptions(HSTMT /*hstmt*/)
+{
+    // A snapshot needs no statement options.
+}
+
+void CRecordset::AllocStatusArrays()
+{
+    // The snapshot keeps every row's values itself; there are no status arrays to allocate.
+}
+
+CString CRecordset::TableName() const
+{
+    return m_strTable;
+}
+
+void CRecordset::BuildSQL(LPCTSTR lpszSQL)
+{
+    CString table = (lpszSQL && *lpszSQL) ? CString(lpszSQL) : GetDefaultSQL();
+    m_strTable = table;
+
+    RunExchange(CFieldExchange::Name);
+    m_fields = m_pSnapshot->named;
+    if (!m_pSnapshot->initialTaken) {
+        for (const Field& f : m_fields)
+            m_pSnapshot->initial.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
+        m_pSnapshot->initialTaken = true;
+    }
+    const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
+    for (Field& f : m_fields)
+        for (const std::string& n : numbered)
+            if (LowerBareName(f.name) == n)
+                f.numbered = true;
+
+    CString sql = "SELECT rowid";
+    for (const Field& f : m_fields)
+        sql += ", " + f.name;
+    sql += " FROM " + table;
+    if (!m_strFilter.IsEmpty())
+        sql += " WHERE " + m_strFilter;
+    // Rows come in the order they were added unless a sort is asked for; rows that sort equal
+    // keep that order too.
+    sql += m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
+    m_strSQL = sql;
+}
+
+void CRecordset::PrepareAndExecute()
+{
+    short rc = AfxOdbc::ExecDirect(m_hstmt, m_strSQL.Str());
+    if (!AfxOdbc::Succeeded(rc))
+        ThrowDBException(rc);
+}
+
+void CRecordset::AllocAndCacheFieldInfo()
+{
+    int nColumns = 0;
+    short rc = AfxOdbc::ColumnCount(m_hstmt, &nColumns);
+    if (!AfxOdbc::Succeeded(rc))
+        ThrowDBException(rc);
+    if (nColumns != (int)m_fields.size() + 1)
+        AfxThrowDBLayerException(AFX_SQL_ERROR, "The statement did not return the bound columns.");
+}
+
+void CRecordset::AllocRowset()
+{
+    // The rows are read into the snapshot at the first fetch; nothing to allocate ahead.
+}
+
+void CRecordset::PreBindFields()
+{
+}
+
+void CRecordset::RunExchange(UINT nOperation)
+{
+    if (nOperation == CFieldExchange::Name)
+        m_pSnapshot->named.clear();
+    CFieldExchange fx(nOperation, this);
+    DoFieldExchange(&fx);
+}
+
+void CRecordset::ExchangeField(UINT nOperation, int nField, AfxFieldKind kind, LPCTSTR szName, void* pMember,
+                               int nMaxLength)
+{
+    Snapshot& s = *m_pSnapshot;
+    switch (nOperation) {
+    case CFieldExchange::Name:
+        s.named.push_back(Field {kind, CString(szName), pMember, nMaxLength, false});
+        break;
+    case CFieldExchange::Fixup:
+        if (nField < (int)m_fields.size() && s.HasCurrentRow())
+            MemberFromValue(kind, pMember, s.values[(size_t)s.nCurrent * m_fields.size() + (size_t)nField]);
+        break;
+    default:
+        // Writing takes the members' values after the whole exchange has run.
+        break;
+    }
+}
+
+void CRecordset::FirstFetch()
+{
+    m_bFetched = true;
+    std::vector<Kind> kinds;
+    kinds.reserve(m_fields.size() + 1);
+    kinds.push_back(Kind::Integer); // the row number
+    for (const Field& f : m_fields)
+        kinds.push_back(StorageKind(f.kind));
+    AfxOdbc::RowReader reader;
+    short rc = reader.Bind(m_hstmt, kinds);
+    if (!AfxOdbc::Succeeded(rc))
+        ThrowDBException(rc);
+    m_bBOF = FALSE;
+    m_bEOF = FALSE;
+
+    Snapshot& s = *m_pSnapshot;
+    s.Clear();
+    const size_t nFields = m_fields.size();
+    std::vector<std::pair<size_t, size_t>> longTexts; // (row, field) of texts the buffers cut
+    for (;;) {
+        size_t nRows = 0;
+        rc = reader.FetchBlock(&nRows);
+        if (!AfxOdbc::Succeeded(rc))
+            ThrowDBException(rc);
+        if (nRows == 0)
+            break;
+        for (size_t r = 0; r < nRows; ++r) {
+            s.rowids.push_back(reader.At(r, 0).integer);
+            for (size_t f = 0; f < nFields; ++f) {
+                AfxOdbc::RowReader::Cell cell = reader.At(r, f + 1);
+                Value& v = s.values.emplace_back();
+                v.null = cell.null;
+                v.integer = cell.integer;
+                v.real = cell.real;
+                if (cell.text)
+                    v.text.assign(cell.text, cell.length);
+                if (cell.truncated)
+                    longTexts.emplace_back(s.rowids.size() - 1, f);
+            }
+        }
+    }
+    reader.Finish();
+    s.deleted.assign(s.rowids.size(), 0);
+    s.nLive = (long)s.rowids.size();
+
+    // Texts longer than the bound buffer are read again, one at a time, by row number.
+    if (!longTexts.empty()) {
+        void* hstmt = nullptr;
+        rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+        if (!AfxOdbc::Succeeded(rc))
+            AfxThrowDBException(rc, m_pDatabase, nullptr);
+        size_t preparedField = SIZE_MAX;
+        for (const auto& [row, field] : longTexts) {
+            if (field != preparedField) {
+                rc = AfxOdbc::Prepare(hstmt, (CString("SELECT ") + m_fields[field].name + " FROM " + TableName() +
+                                              " WHERE rowid = ?").Str());
+                preparedField = field;
+            }
+            Value rowid;
+            rowid.integer = s.rowids[row];
+            const Value* params[] = {&rowid};
+            Kind kind = Kind::Integer;
+            if (AfxOdbc::Succeeded(rc))
+                rc = AfxOdbc::Execute(hstmt, &kind, params, 1);
+            if (AfxOdbc::Succeeded(rc))
+                rc = AfxOdbc::Fetch(hstmt);
+            Value& v = s.values[row * nFields + field];
+            if (AfxOdbc::Succeeded(rc))
+                rc = AfxOdbc::ReadText(hstmt, 1, &v.text, &v.null);
+            if (!AfxOdbc::Succeeded(rc)) {
+                AfxOdbc::Error error = AfxOdbc::Diagnose(m_pDatabase->m_hdbc, hstmt);
+                AfxOdbc::FreeStatement(hstmt);
+                throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
+            }
+            AfxOdbc::CloseCursor(hstmt);
+        }
+        AfxOdbc::FreeStatement(hstmt);
+    }
+
+    if (s.rowids.empty()) {
+        s.nCurrent = 0;
+        m_bEOF = TRUE;
+        return;
+    }
+    PositionAt(0);
+}
+
+void CRecordset::PositionAt(long nRow)
+{
+    m_pSnapshot->nCurrent = nRow;
+    LoadCurrentRow();
+}
+
+void CRecordset::LoadCurrentRow()
+{
+    RunExchange(CFieldExchange::Fixup);
+}
+
+void CRecordset::CheckOpen() const
+{
+    if (!IsOpen())
+        AfxThrowDBLayerException(AFX_SQL_ERROR_RECORDSET_NOT_OPEN, "The record set is not open.");
+}
+
+BOOL CRecordset::IsDeleted() const
+{
+    const Snapshot& s = *m_pSnapshot;
+    return s.HasCurrentRow() && s.deleted[(size_t)s.nCurrent];
+}
+
+void CRecordset::MoveNext()
+{
+    CheckOpen();
+    if (!m_bFetched) {
+        FirstFetch();
+        return;
+    }
+    if (m_bEOF == TRUE)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_NO_DATA_FOUND, "The record set is at its end.");
+    m_nEditMode = noMode;
+    Snapshot& s = *m_pSnapshot;
+    long next = s.nCurrent + 1;
+    while (next < (long)s.rowids.size() && s.deleted[(size_t)next])
+        ++next;
+    m_bBOF = FALSE;
+    if (next >= (long)s.rowids.size()) {
+        s.nCurrent = (long)s.rowids.size();
+        m_bEOF = TRUE;
+        return;
+    }
+    PositionAt(next);
+}
+
+void CRecordset::MoveFirst()
+{
+    CheckOpen();
+    if (!m_bFetched) {
+        FirstFetch();
+        m_bBOF = m_bEOF;
+        return;
+    }
+    m_nEditMode = noMode;
+    Snapshot& s = *m_pSnapshot;
+    long first = 0;
+    while (first < (long)s.rowids.size() && s.deleted[(size_t)first])
+        ++first;
+    if (first >= (long)s.rowids.size()) {
+        s.nCurrent = (long)s.rowids.size();
+        m_bBOF = m_bEOF = TRUE;
+        return;
+    }
+    m_bBOF = m_bEOF = FALSE;
+    PositionAt(first);
+}
+
+long CRecordset::GetRecordCount() const
+{
+    return m_pSnapshot->nLive;
+}
+
+void CRecordset::AddNew()
+{
+    CheckOpen();
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    Snapshot& s = *m_pSnapshot;
+    s.saved.clear();
+    for (const Field& f : m_fields)
+        s.saved.push_back(ValueFromMember(f.kind, f.pMember, 0));
+    for (size_t i = 0; i < m_fields.size() && i < s.initial.size(); ++i)
+        MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.initial[i]);
+    m_nEditMode = addnew;
+}
+
+void CRecordset::Edit()
+{
+    CheckOpen();
+    if (m_nEditMode == addnew)
+        CancelUpdate();
+    if (!m_pSnapshot->HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to edit.");
+    m_nEditMode = edit;
+}
+
+void* CRecordset::WriteStatement(int nWhich)
+{
+    void*& hstmt = m_hstmtWrite[nWhich];
+    if (!hstmt) {
+        short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+        if (!AfxOdbc::Succeeded(rc)) {
+            hstmt = nullptr;
+            AfxThrowDBException(rc, m_pDatabase, nullptr);
+        }
+        m_strWriteSQL[nWhich].Empty();
+    }
+    return hstmt;
+}
+
+BOOL CRecordset::Update()
+{
+    CheckOpen();
+    if (m_nEditMode == noMode)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_ILLEGAL_MODE, "Update without AddNew or Edit.");
+
+    // The record set's own rules run in its exchange; the values are taken after it.
+    RunExchange(CFieldExchange::MarkForUpdate);
+    Snapshot& s = *m_pSnapshot;
+    std::vector<Value> values;
+    values.reserve(m_fields.size());
+    for (const Field& f : m_fields)
+        values.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
+
+    std::vector<Kind> kinds;
+    std::vector<const Value*> params;
+    CString sql;
+    int which = kInsert;
+    Value rowid;
+    if (m_nEditMode == addnew) {
+        CString names, marks;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            if (m_fields[i].numbered)
+                continue;
+            names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
+            marks += marks.IsEmpty() ? "?" : ", ?";
+            kinds.push_back(StorageKind(m_fields[i].kind));
+            params.push_back(&values[i]);
+        }
+        sql = names.IsEmpty() ? "INSERT INTO " + TableName() + " DEFAULT VALUES"
+                              : "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+    } else {
+        which = kUpdate;
+        const Value* stored = &s.values[(size_t)s.nCurrent * m_fields.size()];
+        CString sets;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            Kind kind = StorageKind(m_fields[i].kind);
+            if (SameValue(values[i], stored[i], kind))
+                continue;
+            sets += (sets.IsEmpty() ? "" : ", ") + m_fields[i].name + " = ?";
+            kinds.push_back(kind);
+            params.push_back(&values[i]);
+        }
+        if (sets.IsEmpty()) {
+            m_nEditMode = noMode;
+            return FALSE;
+        }
+        rowid.integer = s.rowids[(size_t)s.nCurrent];
+        kinds.push_back(Kind::Integer);
+        params.push_back(&rowid);
+        sql = "UPDATE " + TableName() + " SET " + sets + " WHERE rowid = ?";
+    }
+
+    void* hstmt = WriteStatement(which);
+    short rc = AfxOdbc::kSuccess;
+    if (m_strWriteSQL[which] != sql) {
+        rc = AfxOdbc::Prepare(hstmt, sql.Str());
+        m_strWriteSQL[which] = AfxOdbc::Succeeded(rc) ? sql : CString();
+    }
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::Execute(hstmt, kinds.data(), params.data(), (int)params.size());
+    if (!AfxOdbc::Succeeded(rc))
+        ThrowDBException(rc, hstmt);
+
+    if (m_nEditMode == addnew) {
+        for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
+            MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
+    } else {
+        Value* stored = &s.values[(size_t)s.nCurrent * m_fields.size()];
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            stored[i] = values[i];
+    }
+    m_nEditMode = noMode;
+    return TRUE;
+}
+
+void CRecordset::Delete()
+{
+    CheckOpen();
+    if (m_nEditMode == addnew)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_ILLEGAL_MODE, "Delete while a new row is being added.");
+    Snapshot& s = *m_pSnapshot;
+    if (!s.HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to delete.");
+    void* hstmt = WriteStatement(kDelete);
+    CString sql = "DELETE FROM " + TableName() + " WHERE rowid = ?";
+    short rc = AfxOdbc::kSuccess;
+    if (m_strWriteSQL[kDelete] != sql) {
+        rc = AfxOdbc::Prepare(hstmt, sql.Str());
+        m_strWriteSQL[kDelete] = AfxOdbc::Succeeded(rc) ? sql : CString();
+    }
+    Value rowid;
+    rowid.integer = s.rowids[(size_t)s.nCurrent];
+    const Value* params[] = {&rowid};
+    Kind kind = Kind::Integer;
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::Execute(hstmt, &kind, params, 1);
+    if (!AfxOdbc::Succeeded(rc))
+        ThrowDBException(rc, hstmt);
+    s.deleted[(size_t)s.nCurrent] = 1;
+    --s.nLive;
+    m_nEditMode = noMode;
+}
+
+void CRecordset::CancelUpdate()
+{
+    Snapshot& s = *m_pSnapshot;
+    if (m_nEditMode == addnew) {
+        for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
+            MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
+    } else if (m_nEditMode == edit) {
+        LoadCurrentRow();
+    }
+    m_nEditMode = noMode;
+}
+
+void CRecordset::FreeWriteStatements()
+{
+    for (int i = 0; i < 3; ++i) {
+        AfxOdbc::FreeStatement(m_hstmtWrite[i]);
+        m_hstmtWrite[i] = nullptr;
+        m_strWriteSQL[i].Empty();
+    }
+}
+
+void CRecordset::Close()
+{
+    if (m_hstmt) {
+        FreeWriteStatements();
+        AfxOdbc::FreeStatement(m_hstmt);
+        m_hstmt = nullptr;
+        if (m_pDatabase)
+            m_pDatabase->UnregisterRecordset(this);
+    }
+    m_pSnapshot->Clear();
+    m_bBOF = TRUE;
+    m_bEOF = TRUE;
+    m_bFetched = false;
+    m_nEditMode = noMode;
+}

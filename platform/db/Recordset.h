@@ -1,0 +1,149 @@
+#pragma once
+// CRecordset: the rows of one table read through a connection, with their columns exchanged into
+// the members of a derived class (DoFieldExchange).
+//
+// Open runs SELECT <bound columns> FROM <default SQL> [WHERE <filter>] ORDER BY <sort, or the
+// row number>: without a sort, rows come in the order they were added, which the system relies
+// on. A set is a snapshot: the rows are read at Open and MoveNext walks them. Edit and Update
+// write only the columns whose values differ from the row as read; AddNew and Update insert a row
+// with every column except a key that the database numbers itself; Delete removes the current
+// row. Rows are found again by their row number; values always travel as bound parameters, so the
+// layer composes no SQL text from data.
+//
+// Open is a sequence of steps (SetState, AllocHstmt, then the guarded part from OnSetOptions to
+// the first fetch) that a derived class may run itself, as the model's record-set base does to
+// handle a failure in its own way. BOF and EOF are "not known" (AFX_RECORDSET_NOT_KNOWN) from
+// construction until the first fetch begins, and TRUE after Close.
+
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
+#include "platform/db/DBException.h"
+#include "platform/db/Database.h"
+#include "platform/db/FieldExchange.h"
+
+#include <memory>
+#include <vector>
+
+typedef void* HSTMT;
+
+// Open with the class's default type.
+#define AFX_DB_USE_DEFAULT_TYPE (0xFFFFFFFF)
+// The value of the BOF and EOF flags before the first fetch.
+#define AFX_RECORDSET_NOT_KNOWN (-1)
+
+class CRecordset : public CObject
+{
+    DECLARE_DYNAMIC(CRecordset)
+
+public:
+    enum OpenType { dynaset, snapshot, forwardOnly, dynamic };
+    enum OpenOptions { none = 0x0, readOnly = 0x4, appendOnly = 0x8 };
+    enum EditMode { noMode, edit, addnew };
+
+    // Without a connection the set makes its own and opens it with GetDefaultConnect.
+    explicit CRecordset(CDatabase* pDatabase = nullptr);
+    ~CRecordset() override;
+
+    // Every open type gives a snapshot; lpszSQL, when given, takes the place of GetDefaultSQL.
+    // Throws CDBException when the statement fails; FALSE when no connection could be had.
+    virtual BOOL Open(UINT nOpenType = AFX_DB_USE_DEFAULT_TYPE, LPCTSTR lpszSQL = nullptr, DWORD dwOptions = none);
+    virtual void Close();
+    BOOL IsOpen() const { return m_hstmt != nullptr; }
+
+    // TRUE, FALSE or AFX_RECORDSET_NOT_KNOWN.
+    int IsBOF() const { return m_bBOF; }
+    int IsEOF() const { return m_bEOF; }
+    // TRUE while the current row is one this set deleted.
+    BOOL IsDeleted() const;
+
+    // Steps to the next row not deleted; EOF after the last. Throws at EOF.
+    void MoveNext();
+    // Back to the first row not deleted.
+    void MoveFirst();
+    // The rows of the snapshot that are not deleted.
+    long GetRecordCount() const;
+
+    // Starts a new row: every member takes its initial value (the value the constructor gave it).
+    virtual void AddNew();
+    // Starts changing the current row.
+    virtual void Edit();
+    // Writes the new or changed row; FALSE when an edited row had no changed column.
+    virtual BOOL Update();
+    // Deletes the current row.
+    virtual void Delete();
+    // Drops a pending AddNew or Edit and gives the members back their values from before it.
+    virtual void CancelUpdate();
+
+    virtual CString GetDefaultConnect();
+    virtual CString GetDefaultSQL();
+    virtual void DoFieldExchange(CFieldExchange* pFX);
+    // Throws the failure of the last call on a statement of the set (its own when hstmt is null).
+    virtual void ThrowDBException(RETCODE nRetCode, HSTMT hstmt = nullptr);
+
+    CDatabase* m_pDatabase;
+    CString m_strFilter;
+    CString m_strSort;
+    UINT m_nFields = 0;
+    UINT m_nParams = 0;
+    HSTMT m_hstmt = nullptr;
+    UINT m_nDefaultType = snapshot;
+
+protected:
+    // ---- The open sequence, in order ----
+    // Records the open type (AFX_DB_USE_DEFAULT_TYPE becomes m_nDefaultType), SQL and options.
+    void SetState(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions);
+    // Allocates the statement handle, opening the connection with GetDefaultConnect first when it
+    // is closed. FALSE when no connection could be had.
+    BOOL AllocHstmt();
+    virtual void OnSetOptions(HSTMT hstmt);
+    void AllocStatusArrays();
+    // Learns the bound columns and composes the SELECT.
+    void BuildSQL(LPCTSTR lpszSQL);
+    void PrepareAndExecute();
+    void AllocAndCacheFieldInfo();
+    void AllocRowset();
+    virtual void PreBindFields();
+    // The first fetch is MoveNext on a set not yet fetched: it binds the columns, sets BOF and EOF
+    // to FALSE and reads the rows.
+
+    int m_bBOF = AFX_RECORDSET_NOT_KNOWN;
+    int m_bEOF = AFX_RECORDSET_NOT_KNOWN;
+    UINT m_nOpenType = snapshot;
+    DWORD m_dwOptions = none;
+    UINT m_nEditMode = noMode;
+    // The SELECT of the last open.
+    CString m_strSQL;
+
+private:
+    friend class CFieldExchange;
+    struct Snapshot;
+    struct Field
+    {
+        AfxFieldKind kind;
+        CString name;
+        void* pMember;
+        int nMaxLength;
+        bool numbered; // a key the database numbers: never written on insert
+    };
+
+    void ExchangeField(UINT nOperation, int nField, AfxFieldKind kind, LPCTSTR szName, void* pMember, int nMaxLength);
+    void FirstFetch();
+    void ReadRows();
+    void LoadCurrentRow();
+    void RunExchange(UINT nOperation);
+    void PositionAt(long nRow);
+    CString TableName() const;
+    void CheckOpen() const;
+    void* WriteStatement(int nWhich);
+    void FreeWriteStatements();
+
+    std::vector<Field> m_fields;
+    CString m_strTable; // the default SQL (or Open's SQL): the table the rows come from
+    bool m_bFetched = false;
+    // The rows read at Open, the members' initial values and the copies AddNew keeps.
+    std::unique_ptr<Snapshot> m_pSnapshot;
+    std::unique_ptr<CDatabase> m_pOwnDatabase;
+    // Statements of the writes, prepared at first use: insert, update, delete.
+    void* m_hstmtWrite[3] = {nullptr, nullptr, nullptr};
+    CString m_strWriteSQL[3];
+};

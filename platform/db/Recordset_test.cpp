@@ -1,0 +1,238 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/DbTestSupport_test.h"
+#include "platform/db/SqlQuote.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RecordsetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(m_folder.NewDatabase("sample.mdb")));
+        CreateSampleTable(m_db);
+    }
+
+    // The tags of the rows a set reads with a filter and a sort, in the order read.
+    std::vector<long> Tags(LPCTSTR filter = "", LPCTSTR sort = "")
+    {
+        std::vector<long> tags;
+        CSampleSet set(&m_db);
+        set.m_strFilter = filter;
+        set.m_strSort = sort;
+        set.Open();
+        while (!set.IsEOF()) {
+            tags.push_back(set.m_Tag);
+            set.MoveNext();
+        }
+        return tags;
+    }
+
+    // A value counted with plain SQL, to see what the table holds beside what the set says.
+    long Count(LPCTSTR where)
+    {
+        CSampleSet set(&m_db);
+        set.m_strFilter = where;
+        set.Open();
+        return set.GetRecordCount();
+    }
+
+    DbTempFolder m_folder;
+    CDatabase m_db;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, BofAndEofAreNotKnownUntilTheFirstFetchAndBothTrueForNoRows)
+{
+    CSampleSet set(&m_db);
+    EXPECT_EQ(set.IsBOF(), AFX_RECORDSET_NOT_KNOWN);
+    EXPECT_EQ(set.IsEOF(), AFX_RECORDSET_NOT_KNOWN);
+    ASSERT_TRUE(set.Open());
+    EXPECT_TRUE(set.IsOpen());
+    EXPECT_EQ(set.IsBOF(), TRUE);
+    EXPECT_EQ(set.IsEOF(), TRUE);
+    EXPECT_EQ(set.GetRecordCount(), 0);
+    set.Close();
+    EXPECT_FALSE(set.IsOpen());
+    EXPECT_EQ(set.IsBOF(), TRUE);
+    EXPECT_EQ(set.IsEOF(), TRUE);
+}
+
+TEST_F(RecordsetTest, AddNewGivesTheConstructorsValuesAndTheDatabaseNumbersTheKey)
+{
+    CSampleSet set(&m_db);
+    set.Open();
+    for (int i = 0; i < 2; ++i) {
+        set.AddNew();
+        // A numbered key is never written, whatever the member holds.
+        set.m_Sample_ID = 77;
+        set.Update();
+    }
+    set.Close();
+    set.Open();
+    ASSERT_EQ(set.GetRecordCount(), 2);
+    EXPECT_EQ(set.m_Sample_ID, 1);
+    EXPECT_EQ(set.m_Long_Value, -1);
+    EXPECT_EQ(set.m_Small, 7);
+    EXPECT_EQ(set.m_Flag, TRUE);
+    EXPECT_EQ(set.m_Amount, 0.0);
+    EXPECT_EQ(set.m_Stamp.GetTime(), 0);
+    EXPECT_EQ(set.m_Name, "");
+    set.MoveNext();
+    EXPECT_EQ(set.m_Sample_ID, 2);
+
+    // AddNew starts from the constructor's values even on a row read with others, and Update
+    // gives the members back the current row.
+    set.m_Long_Value = 5;
+    set.Edit();
+    set.m_Long_Value = 9;
+    set.Update();
+    set.AddNew();
+    EXPECT_EQ(set.m_Long_Value, -1);
+    set.m_Name = "third";
+    set.Update();
+    EXPECT_EQ(set.m_Long_Value, 9);
+    EXPECT_EQ(set.m_Name, "");
+    EXPECT_EQ(Count("Name = 'third' AND Sample_ID = 3"), 1);
+}
+
+TEST_F(RecordsetTest, EveryKindIsStoredAndReadBack)
+{
+    std::string memo;
+    for (int i = 0; i < 700; ++i)
+        memo += i % 7 ? "文" : "x"; // 3-byte characters: well past the read buffer
+    const CTime stamp(2023, 11, 5, 14, 30, 9);
+    {
+        CSampleSet set(&m_db);
+        set.Open();
+        set.AddNew();
+        set.m_Long_Value = -2147483647L - 1;
+        set.m_Small = 123456;
+        set.m_Flag = 5; // any nonzero value is TRUE and stored as 1
+        set.m_Amount = -12.625;
+        set.m_Stamp = stamp;
+        set.m_Name = "中文名字abcdefghij"; // 14 characters in a column bound with 10
+        set.m_Memo = memo.c_str();
+        set.Update();
+    }
+    CSampleSet set(&m_db);
+    set.Open();
+    ASSERT_EQ(set.GetRecordCount(), 1);
+    EXPECT_EQ(set.m_Long_Value, -2147483647L - 1);
+    EXPECT_EQ(set.m_Small, 123456);
+    EXPECT_EQ(set.m_Flag, TRUE);
+    EXPECT_EQ(Count("Flag = 1"), 1);
+    EXPECT_EQ(set.m_Amount, -12.625);
+    EXPECT_EQ(set.m_Stamp, stamp);
+    EXPECT_EQ(set.m_Name, "中文名字abcdef");
+    EXPECT_EQ(set.m_Memo, memo.c_str());
+
+    // A time of 0 is stored as NULL.
+    set.Edit();
+    set.m_Stamp = CTime(0);
+    set.Update();
+    EXPECT_EQ(Count("Stamp IS NULL"), 1);
+}
+
+TEST_F(RecordsetTest, UpdateWritesOnlyTheColumnsThatChanged)
+{
+    AddSample(m_db, "first", 1);
+    CSampleSet a(&m_db), b(&m_db);
+    a.Open();
+    b.Open();
+    a.Edit();
+    a.m_Name = "renamed";
+    EXPECT_TRUE(a.Update());
+    // b still holds the old name; its edit of another column must not write the name back.
+    b.Edit();
+    b.m_Tag = 42;
+    EXPECT_TRUE(b.Update());
+    b.Edit();
+    EXPECT_FALSE(b.Update()); // nothing changed, nothing written
+
+    CSampleSet check(&m_db);
+    check.Open();
+    EXPECT_EQ(check.m_Name, "renamed");
+    EXPECT_EQ(check.m_Tag, 42);
+}
+
+TEST_F(RecordsetTest, DeletingTheCurrentRowWhileWalkingGoesOnToTheNextRow)
+{
+    for (long tag = 1; tag <= 6; ++tag)
+        AddSample(m_db, "row", tag);
+    CSampleSet set(&m_db);
+    set.Open();
+    while (!set.IsEOF()) {
+        if (set.m_Tag % 2 == 0 || set.m_Tag == 5)
+            set.Delete();
+        set.MoveNext();
+    }
+    EXPECT_EQ(set.GetRecordCount(), 2);
+    EXPECT_EQ(Tags(), (std::vector<long> {1, 3}));
+}
+
+TEST_F(RecordsetTest, RowsComeInInsertionOrderUnlessASortIsAsked)
+{
+    for (long tag : {30, 10, 20, 10})
+        AddSample(m_db, "row", tag);
+    EXPECT_EQ(Tags(), (std::vector<long> {30, 10, 20, 10}));
+    EXPECT_EQ(Tags("", "Tag ASC"), (std::vector<long> {10, 10, 20, 30}));
+    EXPECT_EQ(Tags("Tag > 10", "[Tag] DESC"), (std::vector<long> {30, 20}));
+}
+
+TEST_F(RecordsetTest, TextFiltersIgnoreCaseAndQuotedValuesStayValues)
+{
+    AddSample(m_db, "O'Brien", 1);
+    AddSample(m_db, "obrien", 2);
+    AddSample(m_db, "x'or'1'='1", 3);
+    EXPECT_EQ(Tags(CString("Name = '") + SqlQuote("o'brien") + "'"), (std::vector<long> {1}));
+    EXPECT_EQ(Tags("Name = 'OBRIEN'"), (std::vector<long> {2}));
+    EXPECT_EQ(Tags(CString("Name = '") + SqlQuote("x'or'1'='1") + "'"), (std::vector<long> {3}));
+    EXPECT_EQ(SqlQuote("a''b'"), "a''''b''");
+}
+
+TEST_F(RecordsetTest, AFailingStatementClosesTheSetAndThrows)
+{
+    CSampleSet set(&m_db);
+    set.m_strFilter = "No_Such_Column = 1";
+    try {
+        set.Open();
+        ADD_FAILURE() << "a bad filter was accepted";
+    } catch (CDBException* e) {
+        EXPECT_NE(e->m_strError.Find("No_Such_Column"), -1);
+        e->Delete();
+    }
+    EXPECT_FALSE(set.IsOpen());
+    set.m_strFilter.Empty();
+    EXPECT_TRUE(set.Open());
+}
+
+TEST_F(RecordsetTest, CancelUpdateGivesBackTheMembers)
+{
+    AddSample(m_db, "kept", 4);
+    CSampleSet set(&m_db);
+    set.Open();
+    set.Edit();
+    set.m_Name = "dropped";
+    set.CancelUpdate();
+    EXPECT_EQ(set.m_Name, "kept");
+    set.AddNew();
+    set.m_Name = "never";
+    set.CancelUpdate();
+    EXPECT_EQ(set.m_Name, "kept");
+    EXPECT_EQ(set.m_Tag, 4);
+    EXPECT_EQ(Count(""), 1);
+    EXPECT_THROW(
+        try { set.Update(); } catch (CDBException* e) {
+            EXPECT_EQ(e->m_nRetCode, AFX_SQL_ERROR_ILLEGAL_MODE);
+            e->Delete();
+            throw 1;
+        },
+        int);
+}
