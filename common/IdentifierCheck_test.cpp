@@ -2,13 +2,20 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "platform/ui/MessageBox.h"
+#include "testing/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
+
+struct Case
+{
+    const char* name;
+    BOOL result;
+    const char* warning;  // "-" when no warning is shown
+};
 
 class IdentifierChecks : public ::testing::Test
 {
@@ -17,44 +24,47 @@ protected:
     {
         m_savedFree = NameIllegalFree;
         NameIllegalFree = 0;
-        CMessageBoxService::Instance().ClearRecords();
-        CMessageBoxService::Instance().ClearAnswers();
     }
     void TearDown() override { NameIllegalFree = m_savedFree; }
 
-    // Runs one check with an OK answer ready for its warning; returns its result and the
-    // warning's text ("-" when no box was shown).
+    // Runs one check, answering its warning when the case expects one.
     template <typename Check>
-    std::pair<BOOL, CString> Run(Check check, const char* name)
+    void Expect(Check check, const Case& c)
     {
-        CMessageBoxService& boxes = CMessageBoxService::Instance();
-        boxes.ClearRecords();
-        boxes.ClearAnswers();
-        boxes.QueueAnswer(IDOK);
-        BOOL result = check(name);
-        boxes.ClearAnswers();
-        if (boxes.Records().empty())
-            return {result, "-"};
-        EXPECT_EQ(boxes.Records().size(), 1u) << name;
-        EXPECT_EQ(boxes.Records()[0].type & MB_TYPEMASK, MB_OK);
-        return {result, boxes.Records()[0].text};
+        MessageBoxScript boxes;
+        BOOL warns = std::strcmp(c.warning, "-") != 0;
+        if (warns)
+            boxes.Answer(IDOK);
+        EXPECT_EQ(check(c.name), c.result) << c.name;
+        if (!warns)
+            return;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.name;
+        EXPECT_STREQ(boxes.LastText(), c.warning) << c.name;
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
     }
 
     int m_savedFree = 0;
 };
 
-struct Case
+BOOL CheckIdentifier(const char* name)
 {
-    const char* name;
-    BOOL result;
-    const char* warning;
-};
+    return theApp.CheckIdentifier(name);
+}
+
+BOOL CheckQualifiedName(const char* name)
+{
+    return theApp.CheckQualifiedName(name);
+}
+
+BOOL IsQualifiedName(const char* name)
+{
+    return theApp.IsQualifiedName(name);
+}
 
 } // namespace
 
 TEST_F(IdentifierChecks, CheckIdentifier)
 {
-    auto check = [](const char* name) { return theApp.CheckIdentifier(name); };
     const Case strict[] = {
         {"Order Date", TRUE, "-"},
         {"  _x1 ", TRUE, "-"},
@@ -67,31 +77,23 @@ TEST_F(IdentifierChecks, CheckIdentifier)
         {"客户", FALSE, "Warning! An Illegal identifier '客户'"},
         {"a客", FALSE, "Warning! An Illegal identifier 'a客'"},
     };
-    for (const Case& c : strict) {
-        auto [result, warning] = Run(check, c.name);
-        EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_STREQ(warning, c.warning) << c.name;
-    }
+    for (const Case& c : strict)
+        Expect(CheckIdentifier, c);
 
     // The English text is used in the native-language interface too.
     int savedLanguage = NativeLanguageMode;
     NativeLanguageMode = 1;
-    EXPECT_STREQ(Run(check, "a-b").second, "Warning! An Illegal identifier 'a-b'");
+    Expect(CheckIdentifier, {"a-b", FALSE, "Warning! An Illegal identifier 'a-b'"});
     NativeLanguageMode = savedLanguage;
 
     NameIllegalFree = 1;
     const Case free[] = {{"a-b", TRUE, "-"}, {"", TRUE, "-"}, {"客户", TRUE, "-"}, {"Order", TRUE, "-"}};
-    for (const Case& c : free) {
-        auto [result, warning] = Run(check, c.name);
-        EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_STREQ(warning, c.warning) << c.name;
-    }
+    for (const Case& c : free)
+        Expect(CheckIdentifier, c);
 }
 
 TEST_F(IdentifierChecks, QualifiedNames)
 {
-    auto check = [](const char* name) { return theApp.CheckQualifiedName(name); };
-    auto test = [](const char* name) { return theApp.IsQualifiedName(name); };
     const Case strict[] = {
         {"Order.Total", TRUE, "-"},
         {"Total:12", TRUE, "-"},
@@ -103,23 +105,16 @@ TEST_F(IdentifierChecks, QualifiedNames)
         {"", FALSE, "Warning! An Illegal identifier ''"},
     };
     for (const Case& c : strict) {
-        auto [result, warning] = Run(check, c.name);
-        EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_STREQ(warning, c.warning) << c.name;
-        auto [silent, none] = Run(test, c.name);
-        EXPECT_EQ(silent, c.result) << c.name;
-        EXPECT_STREQ(none, "-") << c.name;
+        Expect(CheckQualifiedName, c);
+        Expect(IsQualifiedName, {c.name, c.result, "-"});  // never warns
     }
 
     // Free names silence the qualified checks but do not make them pass.
     NameIllegalFree = 1;
     const Case free[] = {{"a-b", FALSE, "-"}, {"", FALSE, "-"}, {"a.b", TRUE, "-"}};
     for (const Case& c : free) {
-        for (auto* run : {+check, +test}) {
-            auto [result, warning] = Run(run, c.name);
-            EXPECT_EQ(result, c.result) << c.name;
-            EXPECT_STREQ(warning, c.warning) << c.name;
-        }
+        Expect(CheckQualifiedName, c);
+        Expect(IsQualifiedName, c);
     }
 }
 

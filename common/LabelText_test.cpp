@@ -2,7 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/TextConversions.h"
-#include "platform/ui/MessageBox.h"
+#include "testing/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +196,7 @@ TEST(LabelText, RemapLabelIds)
 
 TEST(LabelText, RemapActorLabels)
 {
-    CMessageBoxService::Instance().ClearRecords();
+    MessageBoxScript boxes;
     CString names[] = {"Manager", "Clerk"};
     CString replacements[] = {"Manager", "Clerk"};
     CString newIds[] = {"30", "70"};
@@ -213,18 +213,18 @@ TEST(LabelText, RemapActorLabels)
     text = "Clerk:7;Manager:3";
     RemapActorLabels(3, text, names, shortNames, 2, 1, newIds);
     EXPECT_STREQ(text, "Clerk:7;Mgr:30");
-    EXPECT_TRUE(CMessageBoxService::Instance().Records().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 
     int savedLanguage = NativeLanguageMode;
     NativeLanguageMode = 0;
     CString twice[] = {"Clerk", "Clerk"};
     text = "Clerk:7";
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    boxes.Answer(IDOK);
     RemapActorLabels(0, text, twice, twice, 2, 1, newIds);
     NativeLanguageMode = savedLanguage;
     EXPECT_STREQ(text, "Clerk:70");  // the last match is taken
-    ASSERT_EQ(CMessageBoxService::Instance().Records().size(), 1u);
-    EXPECT_STREQ(CMessageBoxService::Instance().Records()[0].text,
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_STREQ(boxes.LastText(),
                  "Error! more than one have matched the actor (position) name: Clerk:.\n"
                  "So the field 'Button Used By' for dialog forms in the new set 'CFormSubMatterSet' are not correct.\n"
                  "You should chang actor (position) name in actor tree or rewite the 'Button Used By' for each dialog forms.");

@@ -1,24 +1,22 @@
 #include "common/NameTidy.h"
 
 #include "common/Globals.h"
-#include "platform/ui/MessageBox.h"
+#include "testing/OrvoTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class NameTidyMessages : public ::testing::Test
+// English texts are checked unless a test switches to the native language.
+class NameTidyMessages : public OrvoTest
 {
 protected:
     void SetUp() override
     {
         m_savedLanguage = NativeLanguageMode;
         NativeLanguageMode = 0;
-        CMessageBoxService::Instance().ClearRecords();
-        CMessageBoxService::Instance().ClearAnswers();
     }
     void TearDown() override { NativeLanguageMode = m_savedLanguage; }
-    const std::vector<MessageBoxRecord>& Boxes() { return CMessageBoxService::Instance().Records(); }
 
     int m_savedLanguage = 1;
 };
@@ -111,23 +109,23 @@ TEST_F(NameTidyMessages, MakeProgrammingName)
         EXPECT_EQ(MakeProgrammingName(c.name, out), c.made) << c.name;
         EXPECT_STREQ(out, c.programming) << c.name;
     }
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 
     CString out;
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     EXPECT_FALSE(MakeProgrammingName(" 客户：Name ", out));
     EXPECT_STREQ(out, "客户:Name");
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_STREQ(Boxes()[0].text,
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_STREQ(m_boxes.Boxes()[0].text,
                  "Error In Convert ! the name '客户:Name' is not English word, and can not to get its programming name.");
-    EXPECT_EQ(Boxes()[0].type & MB_TYPEMASK, MB_OK);
+    EXPECT_EQ(m_boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
 
     NativeLanguageMode = 1;
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     EXPECT_FALSE(MakeProgrammingName("客户", out));
-    ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[1].text.Find("Error"), -1);
-    EXPECT_GE(Boxes()[1].text.Find("客户"), 0);
+    ASSERT_EQ(m_boxes.Boxes().size(), 2u);
+    EXPECT_EQ(m_boxes.Boxes()[1].text.Find("Error"), -1);
+    EXPECT_GE(m_boxes.Boxes()[1].text.Find("客户"), 0);
 }
 
 TEST_F(NameTidyMessages, IsSameProgrammingName)
@@ -147,12 +145,12 @@ TEST_F(NameTidyMessages, IsSameProgrammingName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSameProgrammingName(c.a, c.b), c.same) << c.a << " / " << c.b;
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 
     // A Chinese name against an English one: the Chinese name has no programming name.
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     EXPECT_FALSE(IsSameProgrammingName("客户", "Order"));
-    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
 }
 
 TEST(NameTidy, CleanItemName)

@@ -2,45 +2,26 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "platform/core/Path.h"
-#include "platform/ui/MessageBox.h"
+#include "testing/OrvoTest.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
-// Message boxes are answered with OK and looked at afterwards; the English texts are checked
-// unless a test switches to the native language.
-class TextScanMessages : public ::testing::Test
+// English texts are checked unless a test switches to the native language.
+class TextScanMessages : public OrvoTest
 {
 protected:
     void SetUp() override
     {
         m_savedLanguage = NativeLanguageMode;
         NativeLanguageMode = 0;
-        CMessageBoxService::Instance().ClearRecords();
-        CMessageBoxService::Instance().ClearAnswers();
     }
     void TearDown() override { NativeLanguageMode = m_savedLanguage; }
-    const std::vector<MessageBoxRecord>& Boxes() { return CMessageBoxService::Instance().Records(); }
 
     int m_savedLanguage = 1;
 };
-
-CString ReadWholeFile(const char* path)
-{
-    CString text;
-    if (FILE* f = std::fopen(path, "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text += CString(buffer, (int)n);
-        std::fclose(f);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -151,34 +132,34 @@ TEST_F(TextScanMessages, FindClosingParenthesis)
     EXPECT_EQ(close, 7);
     FindClosingParenthesis(text, 3, close);
     EXPECT_EQ(close, 5);
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 TEST_F(TextScanMessages, FindClosingParenthesisRepairsAndReports)
 {
-    theApp.m_strModelPath = AfxGetTempFolder() + "/paren.model";
-    AfxDeleteFile(theApp.m_strModelPath + "_Log");
+    TempFolder folder;
+    theApp.m_strModelPath = folder.File("paren.model");
     CString text = "f(a(b)";
     int close = -1;
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     FindClosingParenthesis(text, 1, close);
     EXPECT_STREQ(text, "f(a(b))");
     EXPECT_EQ(close, 6);
     const CString message =
         "Wrong ! The reset-expression has less one symbol ')' and we will add one at the end. See the expression\r\n f(a(b)";
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, message);
-    EXPECT_GE(ReadWholeFile(theApp.m_strModelPath + "_Log").Find(message), 0);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, message);
+    EXPECT_NE(ReadFileBytes(theApp.m_strModelPath + "_Log").find(message.Str()), std::string::npos);
 
     NativeLanguageMode = 1;
     text = "(";
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     FindClosingParenthesis(text, 0, close);
     EXPECT_STREQ(text, "()");
     EXPECT_EQ(close, 1);
-    ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[1].text.Find("Wrong"), -1);
-    EXPECT_GE(Boxes()[1].text.Find("\r\n ("), 0);
+    ASSERT_EQ(m_boxes.Boxes().size(), 2u);
+    EXPECT_EQ(m_boxes.Boxes()[1].text.Find("Wrong"), -1);
+    EXPECT_GE(m_boxes.Boxes()[1].text.Find("\r\n ("), 0);
     theApp.m_strModelPath.Empty();
 }
 
