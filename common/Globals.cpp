@@ -1,8 +1,5 @@
 #include "common/Globals.h"
 
-// The product title under which the working copy's data source is first named.
-#define ORVO_PRODUCT_TITLE "Orvo"
-
 CString ProgramDirectory;
 CString ModelDataSourceName = ORVO_PRODUCT_TITLE;
 CString ModelConnectString = "ODBC;DSN=" ORVO_PRODUCT_TITLE;

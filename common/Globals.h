@@ -6,6 +6,10 @@
 // The program folder, without a trailing separator; base of every pattern, library and help path.
 extern CString ProgramDirectory;
 
+// The product title under which the working copy's data source is first named: the initial
+// value of ModelDataSourceName.
+#define ORVO_PRODUCT_TITLE "Orvo"
+
 // The user data source of the working copy and the connect text built from it.
 extern CString ModelDataSourceName;
 extern CString ModelConnectString;

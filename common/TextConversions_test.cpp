@@ -1,6 +1,7 @@
 #include "common/TextConversions.h"
 
 #include "platform/ui/MessageBox.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/ProgramExit.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(TextConversions, NumberAndIntegerTests)
 
 TEST(TextConversions, ConversionsOfNumberTextsAskNothing)
 {
-    CMessageBoxService::Instance().ClearRecords();
+    MessageBoxScript boxes;
     struct Case { CString text; long value; double dvalue; };
     const Case cases[] = {
         {"12", 12, 12.0},
@@ -104,40 +105,38 @@ TEST(TextConversions, ConversionsOfNumberTextsAskNothing)
         EXPECT_TRUE(TryTextToLong(c.text, value));
         EXPECT_EQ(value, c.value);
     }
-    EXPECT_TRUE(CMessageBoxService::Instance().Records().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(TextConversions, TextsThatAreNoNumberAskTheUser)
 {
-    CMessageBoxService& boxes = CMessageBoxService::Instance();
-    boxes.ClearRecords();
     const CString texts[] = {"", "-", "5.", ".5", "12 3", Chinese(""), "abc"};
     for (const CString& text : texts) {
         SCOPED_TRACE(text.GetString());
+        MessageBoxScript boxes;
         // Quiet conversions report nothing.
         long value = 99;
         EXPECT_FALSE(TryTextToLong(text, value));
         EXPECT_EQ(value, 99);
         EXPECT_EQ(TextToDouble(text), 0.0);
-        EXPECT_TRUE(boxes.Records().empty());
+        EXPECT_TRUE(boxes.Boxes().empty());
 
         // Yes goes on with 0.
-        boxes.QueueAnswer(IDYES);
+        boxes.Answer(IDYES);
         EXPECT_EQ(TextToLong(text), 0);
-        boxes.QueueAnswer(IDYES);
+        boxes.Answer(IDYES);
         EXPECT_EQ(TextToInt(text), 0);
-        ASSERT_EQ(boxes.Records().size(), 2u);
-        EXPECT_EQ(boxes.Records()[0].text,
+        ASSERT_EQ(boxes.Boxes().size(), 2u);
+        EXPECT_EQ(boxes.Boxes()[0].text,
                   "Error ! The following string does not represent a number: " + text +
                       "\nDo you want continue ?");
-        EXPECT_EQ(boxes.Records()[0].type & MB_TYPEMASK, MB_YESNO);
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, MB_YESNO);
 
         // No ends the program with code 0.
-        boxes.QueueAnswer(IDNO);
+        boxes.Answer(IDNO);
         EXPECT_EQ(CatchProgramExit([&] { TextToLong(text); }), 0);
-        boxes.QueueAnswer(IDNO);
+        boxes.Answer(IDNO);
         EXPECT_EQ(CatchProgramExit([&] { TextToInt(text); }), 0);
-        boxes.ClearRecords();
     }
 }
 

@@ -2,3 +2,11 @@
 // file to check the resource scripts, so it holds only #define lines with plain values (numbers,
 // other names, + - | and parentheses) and comments.
 #pragma once
+
+// Messages of the common file functions.
+#define IDS_CANNOT_OPEN_SOURCE_FILE 1613
+#define IDS_DISK_FULL 1614
+#define IDS_CANNOT_CREATE_FILE 1662
+
+// Common name checks.
+#define IDS_ILLEGAL_IDENTIFIER 1667

@@ -1,5 +1,7 @@
 #include "platform/core/Path.h"
 
+#include "platform/core/ReplacementFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -266,6 +268,12 @@ BOOL AfxIsRegularFile(LPCTSTR path)
     return path && *path && ::stat(NormalizePath(path), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+BOOL AfxIsSymbolicLink(LPCTSTR path)
+{
+    struct stat st;
+    return path && *path && ::lstat(NormalizePath(path), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 BOOL AfxDeleteFile(LPCTSTR path)
 {
     if (!path || !*path)
@@ -302,50 +310,42 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
     int in = ::open(src, O_RDONLY);
     if (in < 0)
         return FALSE;
-    std::string tmp = dst.Str() + ".orvo-copy-XXXXXX";
-    int out = ::mkstemp(tmp.data());
-    if (out < 0) {
+    struct stat st;
+    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(in);
+        errno = EISDIR;
         return FALSE;
     }
+    CReplacementFile out;
+    if (!out.Open(dst)) {
+        int saved = errno;
+        ::close(in);
+        errno = saved;
+        return FALSE;
+    }
+    out.SetPermissions(st.st_mode & 0777);
     bool ok = true;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0) {
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (std::fwrite(buf, 1, (size_t)n, out.GetStream()) != (size_t)n) {
             ok = false;
             break;
         }
-        if (n == 0)
-            break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buf + done, (size_t)(n - done));
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok)
-            break;
     }
-    struct stat st;
-    if (ok && ::fstat(in, &st) == 0) {
-        ::fchmod(out, st.st_mode & 0777);
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::futimens(out, times);
-    }
+    int saved = errno;
     ::close(in);
-    if (::close(out) != 0)
-        ok = false;
-    if (ok && std::rename(tmp.c_str(), dst) != 0)
-        ok = false;
-    if (!ok) {
-        int saved = errno;
-        ::unlink(tmp.c_str());
-        errno = saved;
-    }
-    return ok;
+    errno = saved;
+    if (!ok || !out.Commit())
+        return FALSE;
+    // The copy keeps the source's last-write time, as Windows' CopyFile did.
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, dst, times, 0);
+    return TRUE;
 }
 
 BOOL AfxCreateDirectory(LPCTSTR path)

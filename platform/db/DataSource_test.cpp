@@ -34,9 +34,9 @@ TEST(DataSource, AccessValuesBecomeTheSqliteDriversValues)
 
 TEST(DataSource, ARegisteredSourceIsUsedRepointedAndRemoved)
 {
-    DbTempFolder folder;
-    CString first = folder.NewDatabase("first.mdb");
-    CString second = folder.NewDatabase("second.mdb");
+    TempFolder folder;
+    CString first = NewDatabase(folder, "first.mdb");
+    CString second = NewDatabase(folder, "second.mdb");
     {
         CDatabase db;
         db.Open(nullptr, FALSE, FALSE, ConnectToFile(second));

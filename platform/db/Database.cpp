@@ -11,11 +11,12 @@
 
 namespace {
 
-// Every connection that is open, for the file-operation guard.
+// Every connection that is open, for the file-operation guard. The list is never destroyed:
+// global connection objects close theirs during the program's exit, in any order.
 std::vector<CDatabase*>& OpenDatabases()
 {
-    static std::vector<CDatabase*> list;
-    return list;
+    static auto* list = new std::vector<CDatabase*>;
+    return *list;
 }
 
 // The absolute form of an on-disk path with links resolved, so that two names of one file

@@ -7,7 +7,7 @@
 
 TEST(Database, OpeningAMissingFileFailsAndCreatesNothing)
 {
-    DbTempFolder folder;
+    TempFolder folder;
     CString missing = folder.File("missing.mdb");
     CDatabase db;
     try {
@@ -38,9 +38,9 @@ TEST(Database, ConnectTextsReachTheDriverWithNoCreat)
 
 TEST(Database, AnOpenConnectionHoldsItsFileAgainstDeleteMoveAndCopy)
 {
-    DbTempFolder folder;
-    CString path = folder.NewDatabase("Model.mdb");
-    CString other = folder.NewDatabase("Other.mdb");
+    TempFolder folder;
+    CString path = NewDatabase(folder, "Model.mdb");
+    CString other = NewDatabase(folder, "Other.mdb");
     CDatabase db;
     ASSERT_TRUE(db.Open(nullptr, FALSE, FALSE, ConnectToFile(path)));
     EXPECT_TRUE(AfxIsFileHeld(path));
@@ -60,9 +60,9 @@ TEST(Database, AnOpenConnectionHoldsItsFileAgainstDeleteMoveAndCopy)
 
 TEST(Database, RollbackUndoesAndCommitKeepsTheWritesOfATransaction)
 {
-    DbTempFolder folder;
+    TempFolder folder;
     CDatabase db;
-    db.Open(nullptr, FALSE, FALSE, ConnectToFile(folder.NewDatabase("t.mdb")));
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(folder, "t.mdb")));
     CreateSampleTable(db);
 
     ASSERT_TRUE(db.BeginTrans());
@@ -81,9 +81,9 @@ TEST(Database, RollbackUndoesAndCommitKeepsTheWritesOfATransaction)
 
 TEST(Database, ClosingTheConnectionClosesItsSetsAndAFailedStatementThrows)
 {
-    DbTempFolder folder;
+    TempFolder folder;
     CDatabase db;
-    db.Open(nullptr, FALSE, FALSE, ConnectToFile(folder.NewDatabase("t.mdb")));
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(folder, "t.mdb")));
     CreateSampleTable(db);
     CSampleSet set(&db);
     set.Open();

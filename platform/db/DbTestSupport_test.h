@@ -1,47 +1,23 @@
 #pragma once
-// Shared by the database layer's tests: a temporary folder with empty database files (an empty
-// file is an empty SQLite database; the layer never creates one itself), and a record set over a
-// table with a column of every exchange kind.
+// Shared by the database layer's tests: empty database files and a record set over a table with a
+// column of every exchange kind.
 
 #include "platform/core/Path.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "testing/TempFolder.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
-// A fresh folder under the temporary folder, removed with its files afterwards.
-class DbTempFolder
+// An empty database file in the folder (an empty file is an empty SQLite database; the layer
+// never creates one itself).
+inline CString NewDatabase(const TempFolder& folder, LPCTSTR name)
 {
-public:
-    DbTempFolder()
-    {
-        std::string pattern = std::string(AfxGetTempFolder().GetString()) + "/orvo-db-XXXXXX";
-        char* made = ::mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr);
-        m_path = pattern.c_str();
-    }
-    ~DbTempFolder() { std::system((std::string("rm -rf '") + m_path.GetString() + "'").c_str()); }
-
-    CString File(LPCTSTR name) const { return m_path + "/" + name; }
-    // An empty database file.
-    CString NewDatabase(LPCTSTR name) const
-    {
-        CString path = File(name);
-        FILE* f = std::fopen(path, "wb");
-        EXPECT_NE(f, nullptr);
-        if (f)
-            std::fclose(f);
-        return path;
-    }
-    const CString& Path() const { return m_path; }
-
-private:
-    CString m_path;
-};
+    return folder.Write(name, std::string());
+}
 
 inline CString ConnectToFile(const CString& path)
 {

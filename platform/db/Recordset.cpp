@@ -196,9 +196,9 @@ BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
         PreBindFields();
         MoveNext();
         m_bBOF = m_bEOF;
-    } catch (CDBException* e) {
+    } catch (CException*) {
         Close();
-        throw e;
+        throw;
     }
     return TRUE;
 }

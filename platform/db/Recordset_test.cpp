@@ -14,7 +14,7 @@ class RecordsetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(m_folder.NewDatabase("sample.mdb")));
+        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(m_folder, "sample.mdb")));
         CreateSampleTable(m_db);
     }
 
@@ -42,7 +42,7 @@ protected:
         return set.GetRecordCount();
     }
 
-    DbTempFolder m_folder;
+    TempFolder m_folder;
     CDatabase m_db;
 };
 

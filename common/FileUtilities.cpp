@@ -1,0 +1,315 @@
+#include "common/FileUtilities.h"
+
+#include "common/LabelText.h"
+#include "common/OrvoApp.h"
+#include "common/TextFiles.h"
+#include "platform/core/FileFind.h"
+#include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
+#include "platform/sys/Clock.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// The start byte of the chained XOR of model and component files. Every stored model and
+// component was scrambled with it, so it must never change.
+const BYTE ScrambleStartByte = 0x5A;
+
+const char kScrambledMarker[] = "???";
+// Marker of model files of an older form, read like the current one.
+const char kOlderScrambledMarker[] = "MDL";
+const size_t kMarkerLength = 3;
+
+// Seconds between the Windows file-time epoch (1601) and the Unix one (1970).
+const long long kFileTimeEpochOffset = 11644473600LL;
+
+// The chained XOR: each byte is combined with the plain byte before it, the first with the start
+// byte. One object runs over one file from its first content byte.
+class CByteScrambler
+{
+public:
+    void Scramble(char* bytes, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i) {
+            BYTE plain = (BYTE)bytes[i];
+            bytes[i] = (char)(plain ^ m_previous);
+            m_previous = plain;
+        }
+    }
+    void Unscramble(char* bytes, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i) {
+            BYTE plain = (BYTE)((BYTE)bytes[i] ^ m_previous);
+            bytes[i] = (char)plain;
+            m_previous = plain;
+        }
+    }
+
+private:
+    BYTE m_previous = ScrambleStartByte;
+};
+
+bool StartsWith(const char* bytes, size_t count, const char* marker)
+{
+    return count >= kMarkerLength && std::memcmp(bytes, marker, kMarkerLength) == 0;
+}
+
+bool IsReadAsScrambled(const char* bytes, size_t count)
+{
+    return StartsWith(bytes, count, kScrambledMarker) || StartsWith(bytes, count, kOlderScrambledMarker);
+}
+
+struct FileCloser
+{
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// Creates the missing folders above the file of the path, outermost first. At most 100 missing
+// levels are made; a folder that cannot be made shows when the file is opened.
+void CreateMissingFolders(const CString& path)
+{
+    CString folder = NormalizePath(path);
+    std::vector<CString> missing;
+    for (;;) {
+        int cut = folder.ReverseFind('/');
+        if (cut <= 0)
+            break;
+        folder = folder.Left(cut);
+        if (AfxFileExists(folder) || missing.size() >= 100)
+            break;
+        missing.push_back(folder);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        AfxCreateDirectory(*it);
+}
+
+enum class ModelCopyDirection { ToModelFile, FromModelFile };
+
+// The copy between a model file and a working database. The source is only read, so a read-only
+// model opens; the destination is replaced only when every byte was written.
+BOOL CopyModelFile(const CString& sourcePath, const CString& destinationPath, ModelCopyDirection direction)
+{
+    FILE* source = AfxFopen(sourcePath, "rb");
+    if (!source) {
+        std::printf("The file was not opened\n");
+        return FALSE;
+    }
+    std::unique_ptr<FILE, FileCloser> in(source);
+    std::printf("The file was opened\n");
+
+    CReplacementFile out;
+    if (!destinationPath.IsEmpty())
+        CreateMissingFolders(destinationPath);
+    if (!out.Open(destinationPath)) {
+        std::printf("The file was not opened\n");
+        return FALSE;
+    }
+    std::printf("The file was opened\n");
+
+    std::vector<char> block(65536);
+    size_t count = std::fread(block.data(), 1, kMarkerLength, in.get());
+    bool unchanged;
+    CByteScrambler scrambler;
+    if (direction == ModelCopyDirection::ToModelFile) {
+        // A source that is scrambled already is copied as it is.
+        unchanged = StartsWith(block.data(), count, kScrambledMarker);
+        if (!unchanged && std::fwrite(kScrambledMarker, 1, kMarkerLength, out.GetStream()) != kMarkerLength)
+            return FALSE;
+    } else {
+        unchanged = !IsReadAsScrambled(block.data(), count);
+        if (!unchanged)
+            count = 0; // the marker is not part of the database
+    }
+    for (;;) {
+        if (!unchanged) {
+            if (direction == ModelCopyDirection::ToModelFile)
+                scrambler.Scramble(block.data(), count);
+            else
+                scrambler.Unscramble(block.data(), count);
+        }
+        if (count > 0 && std::fwrite(block.data(), 1, count, out.GetStream()) != count)
+            return FALSE;
+        count = std::fread(block.data(), 1, block.size(), in.get());
+        if (count == 0)
+            break;
+    }
+    if (std::ferror(in.get()))
+        return FALSE;
+    return out.Commit();
+}
+
+} // namespace
+
+FILE* OpenFileCreatingDirectories(const CString& path, LPCTSTR mode)
+{
+    if (path.IsEmpty())
+        return nullptr;
+    CreateMissingFolders(path);
+    return AfxFopen(path, mode);
+}
+
+int ReadLineBytes(char* buffer, int nMaxLength, FILE* file)
+{
+    if (!file) {
+        if (buffer)
+            buffer[0] = '\0';
+        return 0;
+    }
+    int length = 0;
+    bool ended = false; // by a line feed or the maximum
+    for (;;) {
+        if (length >= nMaxLength) {
+            ended = true;
+            break;
+        }
+        int n = ReadStreamCharacter(file, buffer + length, nMaxLength - length);
+        if (n < 0)
+            break;
+        if (n == 0 || buffer[length] == '\n') {
+            ended = true;
+            break;
+        }
+        length += n;
+    }
+    buffer[length] = '\0';
+    if (length > 0 && buffer[length - 1] == '\r') {
+        buffer[--length] = '\0';
+        return length;
+    }
+    return ended ? length : -1;
+}
+
+BOOL ReadTextLine(CString& text, int nMaxLength, FILE* file)
+{
+    text.Empty();
+    if (!file)
+        return TRUE;
+    char buffer[TEXT_PIECE_SIZE + 1];
+    int result = ReadLineBytes(buffer, std::clamp(nMaxLength, 0, TEXT_PIECE_SIZE), file);
+    text = buffer;
+    return result != -1;
+}
+
+BOOL GetFileWriteTime(const CString& path, DWORD& dwLowDateTime, DWORD& dwHighDateTime, int& nYear,
+                      int& nMonth, int& nDay, int& nHour, int& nMinute, int& nSecond)
+{
+    FILE* file = AfxFopen(path, "rb");
+    if (!file) {
+        std::printf("CreateFile failed with %d\n", errno);
+        return FALSE;
+    }
+    struct stat st;
+    bool ok = ::fstat(::fileno(file), &st) == 0;
+    std::fclose(file);
+    if (!ok)
+        return FALSE;
+    unsigned long long fileTime =
+        (unsigned long long)(st.st_mtim.tv_sec + kFileTimeEpochOffset) * 10000000ULL +
+        (unsigned long long)st.st_mtim.tv_nsec / 100;
+    dwLowDateTime = (DWORD)(fileTime & 0xFFFFFFFFu);
+    dwHighDateTime = (DWORD)(fileTime >> 32);
+    struct tm local = AfxLocalTime(st.st_mtim.tv_sec);
+    nYear = local.tm_year + 1900;
+    nMonth = local.tm_mon + 1;
+    nDay = local.tm_mday;
+    nHour = local.tm_hour;
+    nMinute = local.tm_min;
+    nSecond = local.tm_sec;
+    return TRUE;
+}
+
+BOOL DeleteStaleFiles(const CString& folder, const CString& prefix)
+{
+    const time_t now = AfxGetCurrentTime();
+    CFileFind finder;
+    BOOL more = finder.FindFile(folder + "\\*");
+    if (!more) {
+        std::printf("No files found\n\n");
+        return FALSE;
+    }
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDirectory())
+            continue;
+        const CString name = finder.GetFileName();
+        int point = FindOutsideQuotes(name, ".");
+        if (point < 0)
+            continue;
+        CString extension = name.Mid(point + 1);
+        if (extension.GetLength() <= 3 || extension.Left(prefix.GetLength()) != prefix)
+            continue;
+        // A model's error log ends like its backup copies but is the user's record of failures.
+        if (name.Right(4).CompareNoCase("_Log") == 0)
+            continue;
+        CString path = folder + "\\" + name;
+        DWORD low = 0, high = 0;
+        int year, month, day, hour, minute, second;
+        if (!GetFileWriteTime(path, low, high, year, month, day, hour, minute, second))
+            continue;
+        unsigned long long fileTime = ((unsigned long long)high << 32) | low;
+        long long written = (long long)(fileTime / 10000000ULL) - kFileTimeEpochOffset;
+        if ((now - written) / 3600 > 1)
+            AfxDeleteFile(path);
+    }
+    return TRUE;
+}
+
+CString ReturnGivenPath(const CString& baseFolder, const CString& path)
+{
+    (void)baseFolder;
+    return path;
+}
+
+BOOL CopyToModelFile(const CString& sourcePath, const CString& destinationPath)
+{
+    return CopyModelFile(sourcePath, destinationPath, ModelCopyDirection::ToModelFile);
+}
+
+BOOL CopyFromModelFile(const CString& sourcePath, const CString& destinationPath)
+{
+    return CopyModelFile(sourcePath, destinationPath, ModelCopyDirection::FromModelFile);
+}
+
+BOOL COrvoApp::WriteComponentFile(const CString& text, FILE* file)
+{
+    if (!file)
+        return FALSE;
+    BOOL ok;
+    if (text.Left((int)kMarkerLength) == kScrambledMarker) {
+        ok = WriteTextToFile(text, file);
+    } else {
+        std::string stored = text.Str();
+        CByteScrambler().Scramble(stored.data(), stored.size());
+        ok = std::fwrite(kScrambledMarker, 1, kMarkerLength, file) == kMarkerLength &&
+             WriteTextToFile(CString(std::move(stored)), file);
+    }
+    return (std::fclose(file) == 0) && ok;
+}
+
+BOOL COrvoApp::ReadComponentFile(CString& text, FILE* file)
+{
+    text.Empty();
+    if (!file)
+        return FALSE;
+    std::string bytes;
+    char block[65536];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;)
+        bytes.append(block, n);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (IsReadAsScrambled(bytes.data(), bytes.size())) {
+        bytes.erase(0, kMarkerLength);
+        CByteScrambler().Unscramble(bytes.data(), bytes.size());
+    }
+    // The text never holds a NUL: such bytes add nothing, as they always did.
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    text = CString(std::move(bytes));
+    return ok;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Small file functions (folders created on demand, lines read with characters kept whole, file
+// times, removal of stale backup copies) and the scrambled storage of model and component files.
+//
+// A model file and a component file are stored behind the three-byte marker "???" with every byte
+// scrambled by a chained XOR: stored byte 0 is plain byte 0 XOR a fixed start byte, stored byte i
+// is plain byte i XOR plain byte i-1. Files beginning with "MDL" are read as scrambled too; any
+// other file is plain from its first byte.
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+#include <cstdio>
+
+// Creates the missing folders of the path, outermost first, then opens the file with the mode
+// (as fopen takes it). NULL for an empty path or when the file cannot be opened.
+FILE* OpenFileCreatingDirectories(const CString& path, LPCTSTR mode);
+
+// Reads one line of at most nMaxLength bytes into buffer (which holds one more for the NUL). A
+// line ends at a line feed (read, not stored), a NUL, a 0xFF byte or the end of the file; a
+// carriage return before its end is dropped. Characters are kept whole: one that does not fit is
+// left for the next line. Returns the length, or -1 when the line ended at a NUL, a 0xFF byte or
+// the end of the file without a carriage return; 0 without a file.
+int ReadLineBytes(char* buffer, int nMaxLength, FILE* file);
+// Reads one line of at most nMaxLength (up to 10000) bytes into text. TRUE when a line feed ended
+// it (or without a file); a last line without a line feed comes back with FALSE.
+BOOL ReadTextLine(CString& text, int nMaxLength, FILE* file);
+
+// The last-write time of a file, as the two 32-bit words of a Windows file time (100 ns steps
+// since 1601) and as local calendar fields. FALSE when the file cannot be opened or dated.
+BOOL GetFileWriteTime(const CString& path, DWORD& dwLowDateTime, DWORD& dwHighDateTime, int& nYear,
+                      int& nMonth, int& nDay, int& nHour, int& nMinute, int& nSecond);
+
+// Deletes the files of the folder (not its subfolders) whose extension, from the first "." outside
+// double quotes, is longer than 3 characters and begins with prefix ("mdb_", "model_"), when they
+// were last written two hours ago or earlier. Error logs ("..._Log") are never deleted. FALSE when
+// the folder cannot be listed.
+BOOL DeleteStaleFiles(const CString& folder, const CString& prefix);
+
+// The path of a file the code generators write: the path itself; the base folder is not used.
+CString ReturnGivenPath(const CString& baseFolder, const CString& path);
+
+// Copies the plain working database to the model file in scrambled form, or unchanged when the
+// source is scrambled already. The model file is replaced only when the copy is complete, its
+// missing folders are created; FALSE on any failure, with the old model file left whole.
+BOOL CopyToModelFile(const CString& sourcePath, const CString& destinationPath);
+// Copies the model file to the working database, unscrambling a scrambled file and copying any
+// other unchanged; the destination is replaced only when complete. FALSE on any failure.
+BOOL CopyFromModelFile(const CString& sourcePath, const CString& destinationPath);

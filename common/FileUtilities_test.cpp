@@ -1,0 +1,260 @@
+#include "common/FileUtilities.h"
+
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/sys/Clock.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/Golden.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct OpenFile
+{
+    explicit OpenFile(const CString& path, const char* mode = "rb") : file(AfxFopen(path, mode)) {}
+    ~OpenFile()
+    {
+        if (file)
+            std::fclose(file);
+    }
+    FILE* file;
+};
+
+// Every byte value, then runs and a pattern, so that the chain sees every kind of neighbour.
+std::string DatabaseBytes()
+{
+    std::string s;
+    for (int i = 0; i < 256; ++i)
+        s += char(i);
+    s += std::string(300, 'x') + std::string(5, '\0');
+    for (int i = 0; i < 100000; ++i)
+        s += char((i * 31) ^ (i >> 7));
+    return s;
+}
+
+int FileCount(const TempFolder& folder)
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path().Str()))
+        ++n;
+    return n;
+}
+
+
+} // namespace
+
+TEST(FileUtilities, OpenFileCreatingDirectories)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("a").Str());
+    FILE* file = OpenFileCreatingDirectories(folder.File("a") + "\\b\\c/f.txt", "w+b");
+    ASSERT_TRUE(file);
+    std::fclose(file);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("a/b/c/f.txt").Str()));
+
+    EXPECT_EQ(OpenFileCreatingDirectories("", "w+b"), nullptr);
+    folder.Write("blocker", "");
+    EXPECT_EQ(OpenFileCreatingDirectories(folder.File("blocker") + "\\x\\f.txt", "w+b"), nullptr);
+}
+
+TEST(FileUtilities, ReadTextLine)
+{
+    TempFolder folder;
+    folder.Write("t.txt", std::string("ab\r\n\ncd\xE4\xB8\xAD\nlast", 18));
+    OpenFile in(folder.File("t.txt"));
+    struct Step { const char* text; BOOL result; };
+    const Step steps[] = {{"ab", TRUE}, {"", TRUE}, {"cd\xE4\xB8\xAD", TRUE}, {"last", FALSE}, {"", FALSE}};
+    for (const Step& s : steps) {
+        CString line = "old";
+        EXPECT_EQ(ReadTextLine(line, 10000, in.file), s.result) << s.text;
+        EXPECT_STREQ(line, s.text);
+    }
+    CString line = "old";
+    EXPECT_TRUE(ReadTextLine(line, 10000, nullptr));
+    EXPECT_TRUE(line.IsEmpty());
+}
+
+TEST(FileUtilities, ReadLineBytesKeepsCharactersWhole)
+{
+    TempFolder folder;
+    folder.Write("t.txt", std::string("ab\xE4\xB8\xADx\nq\0r\n", 12));
+    OpenFile in(folder.File("t.txt"));
+    char buffer[8];
+    struct Step { int max; int result; const char* bytes; };
+    const Step steps[] = {
+        {4, 2, "ab"},                // the character does not fit: it starts the next line
+        {4, 4, "\xE4\xB8\xADx"},     // ended by the maximum, the line feed is still unread
+        {4, 0, ""},
+        {4, -1, "q"},                // a NUL ends the line without a line feed
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(ReadLineBytes(buffer, s.max, in.file), s.result) << s.bytes;
+        EXPECT_STREQ(buffer, s.bytes);
+    }
+}
+
+TEST(FileUtilities, GetFileWriteTime)
+{
+    TempFolder folder;
+    folder.Write("f", "x");
+    const time_t when = 1046873229; // 5 Mar 2003 14:07:09 UTC
+    ASSERT_TRUE(AfxSetFileWriteTime(folder.File("f"), when));
+    DWORD low = 0, high = 0;
+    int year, month, day, hour, minute, second;
+    ASSERT_TRUE(GetFileWriteTime(folder.File("f"), low, high, year, month, day, hour, minute, second));
+    const unsigned long long fileTime = ((unsigned long long)high << 32) | low;
+    EXPECT_EQ(fileTime, (unsigned long long)(when + 11644473600LL) * 10000000ULL);
+    struct tm local = AfxLocalTime(when);
+    EXPECT_EQ(year, local.tm_year + 1900);
+    EXPECT_EQ(month, local.tm_mon + 1);
+    EXPECT_EQ(day, local.tm_mday);
+    EXPECT_EQ(hour, local.tm_hour);
+    EXPECT_EQ(minute, 7);
+    EXPECT_EQ(second, 9);
+    EXPECT_FALSE(GetFileWriteTime(folder.File("missing"), low, high, year, month, day, hour, minute, second));
+}
+
+TEST(FileUtilities, DeleteStaleFilesRemovesOldBackupsOnly)
+{
+    TempFolder folder;
+    const time_t now = 1046873229;
+    AfxSetFixedTime(now);
+    struct Case { const char* name; int ageMinutes; bool kept; };
+    const Case cases[] = {
+        {"x.mdb_AutoSave", 120, false},
+        {"y.mdb_AutoSave", 119, true},
+        {"x.mdb", 600, true},
+        {"x.mdb_Log", 600, true},          // an error log is never a stale copy
+        {"x.model_KeepLast", 600, true},   // another prefix
+        {"noextension", 600, true},
+        {"a.b.mdb_KeepLast", 600, true},   // the extension begins at the first point
+        {"\"a.b\".mdb_Old", 600, false},   // ... outside double quotes
+        {"future.mdb_AutoSave", -600, true},
+    };
+    for (const Case& c : cases) {
+        folder.Write(c.name, "x");
+        AfxSetFileWriteTime(folder.File(c.name), now - c.ageMinutes * 60);
+    }
+    std::filesystem::create_directory(folder.File("old.mdb_Folder").Str());
+    AfxSetFileWriteTime(folder.File("old.mdb_Folder"), now - 36000);
+
+    EXPECT_TRUE(DeleteStaleFiles(folder.Path(), "mdb_"));
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(folder.File(c.name).Str()), c.kept) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(folder.File("old.mdb_Folder").Str()));
+
+    EXPECT_FALSE(DeleteStaleFiles(folder.File("missing"), "mdb_"));
+    AfxUseSystemTime();
+}
+
+TEST(FileUtilities, ReturnGivenPath)
+{
+    EXPECT_EQ(ReturnGivenPath("C:\\base", "out\\x.cpp"), "out\\x.cpp");
+}
+
+TEST(FileUtilities, ModelFilesRoundTripThroughTheScrambledForm)
+{
+    TempFolder folder;
+    const std::string database = DatabaseBytes();
+    folder.Write("work.db", database);
+    ASSERT_TRUE(CopyToModelFile(folder.File("work.db"), folder.File("new\\dir\\Shop.model")));
+    const std::string stored = ReadFileBytes(folder.File("new/dir/Shop.model"));
+    ASSERT_EQ(stored.size(), database.size() + 3);
+    EXPECT_EQ(stored.substr(0, 3), "???");
+    EXPECT_NE(stored.substr(3), database);
+    // The chain: every stored byte after the first is the plain byte XOR the plain byte before.
+    for (size_t i = 1; i < database.size(); ++i)
+        ASSERT_EQ((char)(stored[3 + i] ^ database[i - 1]), database[i]) << i;
+    // A run of equal bytes scrambles to zeros after its first byte.
+    EXPECT_EQ(stored.substr(3 + 257, 299), std::string(299, '\0'));
+
+    ASSERT_TRUE(CopyFromModelFile(folder.File("new/dir/Shop.model"), folder.File("back.db")));
+    EXPECT_EQ(ReadFileBytes(folder.File("back.db")), database);
+
+    // A model file of the older marker is read the same way.
+    folder.Write("old.model", "MDL" + stored.substr(3));
+    ASSERT_TRUE(CopyFromModelFile(folder.File("old.model"), folder.File("back2.db")));
+    EXPECT_EQ(ReadFileBytes(folder.File("back2.db")), database);
+
+    // A source that is scrambled already, and a plain model file, are copied as they are.
+    ASSERT_TRUE(CopyToModelFile(folder.File("new/dir/Shop.model"), folder.File("copy.model")));
+    EXPECT_EQ(ReadFileBytes(folder.File("copy.model")), stored);
+    ASSERT_TRUE(CopyFromModelFile(folder.File("work.db"), folder.File("plain.db")));
+    EXPECT_EQ(ReadFileBytes(folder.File("plain.db")), database);
+
+    // The start byte is the same for every file: two files with the same first byte begin alike.
+    folder.Write("other.db", std::string(1, database[0]) + "different");
+    ASSERT_TRUE(CopyToModelFile(folder.File("other.db"), folder.File("other.model")));
+    EXPECT_EQ(ReadFileBytes(folder.File("other.model"))[3], stored[3]);
+
+    // Files shorter than the marker.
+    for (std::string tiny : {"", "a", "??"}) {
+        folder.Write("tiny.db", tiny);
+        ASSERT_TRUE(CopyToModelFile(folder.File("tiny.db"), folder.File("tiny.model")));
+        ASSERT_TRUE(CopyFromModelFile(folder.File("tiny.model"), folder.File("tiny.back")));
+        EXPECT_EQ(ReadFileBytes(folder.File("tiny.back")), tiny);
+    }
+}
+
+TEST(FileUtilities, AModelCopyThatFailsLeavesTheOldFileWhole)
+{
+    TempFolder folder;
+    folder.Write("work.db", DatabaseBytes());
+    folder.Write("Shop.model", "old model");
+    folder.Write("work.copy", "old working copy");
+    const int files = FileCount(folder);
+
+    // A missing source.
+    EXPECT_FALSE(CopyToModelFile(folder.File("missing.db"), folder.File("Shop.model")));
+    EXPECT_FALSE(CopyFromModelFile(folder.File("missing.model"), folder.File("work.copy")));
+    // A destination whose folder is a file.
+    folder.Write("blocker", "");
+    EXPECT_FALSE(CopyToModelFile(folder.File("work.db"), folder.File("blocker") + "\\Shop.model"));
+    // A write that fails half-way.
+    {
+        FileSizeLimit limit(65536);
+        EXPECT_FALSE(CopyToModelFile(folder.File("work.db"), folder.File("Shop.model")));
+        EXPECT_FALSE(CopyFromModelFile(folder.File("work.db"), folder.File("work.copy")));
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File("Shop.model")), "old model");
+    EXPECT_EQ(ReadFileBytes(folder.File("work.copy")), "old working copy");
+    EXPECT_EQ(FileCount(folder), files + 1);
+}
+
+TEST(FileUtilities, AReadOnlyModelOpens)
+{
+    TempFolder folder;
+    folder.Write("Shop.model", "???abc");
+    std::filesystem::permissions(folder.File("Shop.model").Str(), std::filesystem::perms::owner_read);
+    EXPECT_TRUE(CopyFromModelFile(folder.File("Shop.model"), folder.File("work.db")));
+}
+
+TEST(FileUtilities, ComponentFiles)
+{
+    TempFolder folder;
+    const CString text = "[[Description]]\r\nA component \xE4\xB8\xAD\r\n[[CFormAndTransferSet & CFormSubMatterSet]]\r\n";
+
+    // The stored form is fixed: components written by earlier versions must still read.
+    CString read;
+    ASSERT_TRUE(theApp.ReadComponentFile(read, AfxFopen(GoldenFilePath(__FILE__, "Component.comp").c_str(), "rb")));
+    EXPECT_EQ(read, text);
+    ASSERT_TRUE(theApp.WriteComponentFile(text, AfxFopen(folder.File("c.comp"), "w+b")));
+    EXPECT_GOLDEN(ReadFileBytes(folder.File("c.comp")), "Component.comp");
+
+    // A plain file is read as it stands, without its NUL bytes.
+    folder.Write("plain.comp", std::string("plain\0text", 10));
+    ASSERT_TRUE(theApp.ReadComponentFile(read, AfxFopen(folder.File("plain.comp"), "rb")));
+    EXPECT_EQ(read, "plaintext");
+
+    // A text that begins with the marker is written unchanged.
+    ASSERT_TRUE(theApp.WriteComponentFile("???raw", AfxFopen(folder.File("raw.comp"), "w+b")));
+    EXPECT_EQ(ReadFileBytes(folder.File("raw.comp")), "???raw");
+
+    // A component that cannot be written whole is no success.
+    EXPECT_FALSE(theApp.WriteComponentFile(CString(std::string(20000, 'x')), AfxFopen("/dev/full", "wb")));
+}

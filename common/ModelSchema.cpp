@@ -1,0 +1,121 @@
+#include "common/ModelSchema.h"
+
+#include <cstdio>
+#include <strings.h>
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+
+#define MODEL_NUMBERED true
+#define MODEL_PLAIN false
+#define MODEL_CONNECT_FIXED ModelConnectKind::Fixed
+#define MODEL_CONNECT_CURRENT ModelConnectKind::Current
+#define MODEL_CONNECT_INITIAL ModelConnectKind::Initial
+
+namespace {
+
+// One array of columns per table.
+#define MODEL_TABLE(cls, table, sql, connect, bracketed, own) const ModelColumnInfo cls##_columns[] = {
+#define MODEL_LONG(member, column, init, numbered) {#member, column, ModelColumnKind::Long, 0, (double)(init), nullptr, numbered},
+#define MODEL_INT(member, column, init) {#member, column, ModelColumnKind::Int, 0, (double)(init), nullptr, false},
+#define MODEL_BOOL(member, column, init) {#member, column, ModelColumnKind::Bool, 0, (double)(init), nullptr, false},
+#define MODEL_DOUBLE(member, column, init) {#member, column, ModelColumnKind::Double, 0, (double)(init), nullptr, false},
+#define MODEL_DATE(member, column) {#member, column, ModelColumnKind::Date, 0, 0.0, nullptr, false},
+#define MODEL_TEXT(member, column, width, init) {#member, column, ModelColumnKind::Text, width, 0.0, init, false},
+#define MODEL_TABLE_END(cls) };
+#include "common/ModelTables.inc"
+#undef MODEL_TABLE
+#undef MODEL_LONG
+#undef MODEL_INT
+#undef MODEL_BOOL
+#undef MODEL_DOUBLE
+#undef MODEL_DATE
+#undef MODEL_TEXT
+#undef MODEL_TABLE_END
+
+// Then the tables.
+#define MODEL_TABLE(cls, table, sql, connect, bracketed, own) \
+    {#cls, table, sql, connect, (bracketed) != 0, cls##_columns, (int)(sizeof cls##_columns / sizeof cls##_columns[0])},
+#define MODEL_LONG(member, column, init, numbered)
+#define MODEL_INT(member, column, init)
+#define MODEL_BOOL(member, column, init)
+#define MODEL_DOUBLE(member, column, init)
+#define MODEL_DATE(member, column)
+#define MODEL_TEXT(member, column, width, init)
+#define MODEL_TABLE_END(cls)
+const ModelTableInfo g_tables[] = {
+#include "common/ModelTables.inc"
+};
+
+std::string SqlText(const char* text)
+{
+    std::string out = "'";
+    for (const char* p = text; *p; ++p) {
+        out += *p;
+        if (*p == '\'')
+            out += '\'';
+    }
+    return out + "'";
+}
+
+std::string Number(double value, bool integral)
+{
+    char buffer[64];
+    if (integral)
+        std::snprintf(buffer, sizeof buffer, "%lld", (long long)value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+std::string ColumnSql(const ModelColumnInfo& c)
+{
+    std::string sql = std::string("[") + c.name + "] ";
+    if (c.numbered)
+        return sql + "INTEGER PRIMARY KEY AUTOINCREMENT";
+    switch (c.kind) {
+    case ModelColumnKind::Long:
+    case ModelColumnKind::Int:
+        return sql + "INTEGER DEFAULT " + Number(c.number, true);
+    case ModelColumnKind::Bool:
+        return sql + "INTEGER DEFAULT " + (c.number != 0 ? "1" : "0");
+    case ModelColumnKind::Double:
+        return sql + "DOUBLE DEFAULT " + Number(c.number, false);
+    case ModelColumnKind::Date:
+        return sql + "DATETIME DEFAULT NULL";
+    case ModelColumnKind::Text:
+        return sql + (c.width > 255 ? "TEXT" : "VARCHAR(" + std::to_string(c.width) + ")") +
+               " COLLATE NOCASE DEFAULT " + SqlText(c.text);
+    }
+    return sql;
+}
+
+} // namespace
+
+const ModelTableInfo* GetModelTables(int* pCount)
+{
+    *pCount = (int)(sizeof g_tables / sizeof g_tables[0]);
+    return g_tables;
+}
+
+const ModelTableInfo* FindModelTable(const char* name)
+{
+    for (const ModelTableInfo& t : g_tables)
+        if (strcasecmp(t.name, name) == 0)
+            return &t;
+    return nullptr;
+}
+
+std::string MakeModelSchemaSql()
+{
+    std::string sql;
+    for (const ModelTableInfo& t : g_tables) {
+        sql += std::string("CREATE TABLE [") + t.name + "] (\n";
+        for (int i = 0; i < t.columnCount; ++i)
+            sql += "    " + ColumnSql(t.columns[i]) + (i + 1 < t.columnCount ? ",\n" : "\n");
+        sql += ");\n";
+    }
+    return sql;
+}

@@ -1,0 +1,348 @@
+// The control statements of the pattern language: IF, WHILE, VAR, REDUNDANT, UPPER, PROGRAMMING
+// and CALCULATE.
+
+#include "generator/PatternEngine.h"
+
+#include "generator/PatternText.h"
+#include "generator/PendingCommonServices.h"
+
+namespace {
+
+const char* const kEndMark = "%#/";
+
+BOOL HasShiftOperator(const CString& condition)
+{
+    return condition.Find("<<") >= 0 || condition.Find(">>") >= 0;
+}
+
+} // namespace
+
+// ---- IF ----
+
+BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                              CString* statementText, int dataRow, const CString& builtInText)
+{
+    const CString original = *statementText;
+    CString rest = statementText->Mid(codeLength);
+    const CString body = rest;
+
+    m_strCurrentMarker = "%#Y3464T/";
+    m_nCurrentMarkerLength = 9;
+    int at = FindBlockEnd(patternFile, outputFile, &rest, m_strCurrentMarker, CString());
+    if (at < 0) {
+        RaisePatternError(21, "In the pattern file, a 'IF Statement' is wrong, Not find its '%#Y3464T/' in the following string:\n" +
+                                  PatternExcerpt(rest, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+    CString condition = rest.Left(at);
+    condition.Trim();
+    if (HasShiftOperator(condition)) {
+        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following IF statement ! \n" + body);
+        if (outputFile)
+            WriteTextToFile(*produced, outputFile);
+        return FALSE;
+    }
+    rest.Delete(0, at + m_nCurrentMarkerLength);
+    SkipSpacesAndLineBreak(rest);
+
+    CString test = condition;
+    int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
+    if (truth < 0) {
+        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" + PatternExcerpt(original, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+
+    m_strCurrentMarker = "%#Z0378E/";
+    m_nCurrentMarkerLength = 9;
+    at = FindBlockEnd(patternFile, outputFile, &rest, m_strCurrentMarker, CString());
+    if (truth == 1) {
+        if (at < 0) {
+            RaisePatternError(17, "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n" +
+                                      PatternExcerpt(rest, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+        CString thenText = rest.Left(at);
+        if (!ExpandString(patternFile, outputFile, produced, &thenText, dataRow, builtInText))
+            return FALSE;
+        TakeUpStop(&rest);
+        if (m_nStopState > 0)
+            return TRUE;
+        rest.Delete(0, at + m_nCurrentMarkerLength);
+        SkipSpacesAndLineBreak(rest);
+        int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
+        if (end < 0) {
+            RaisePatternError(18, "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n" +
+                                      PatternExcerpt(rest, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+        rest.Delete(0, end + 3);
+    } else {
+        if (at < 0) {
+            RaisePatternError(19, "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n" +
+                                      PatternExcerpt(rest, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+        rest.Delete(0, at + m_nCurrentMarkerLength);
+        SkipSpacesAndLineBreak(rest);
+        int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
+        if (end < 0) {
+            RaisePatternError(20, "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n" +
+                                      PatternExcerpt(rest, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+        CString elseText = rest.Left(end);
+        rest.Delete(0, end + 3);
+        if (!ExpandString(patternFile, outputFile, produced, &elseText, dataRow, builtInText))
+            return FALSE;
+        TakeUpStop(&rest);
+        if (m_nStopState > 0)
+            return TRUE;
+    }
+    if (!ExpandString(patternFile, outputFile, produced, &rest, dataRow, builtInText))
+        return FALSE;
+    TakeUpStop(&rest);
+    return TRUE;
+}
+
+// ---- WHILE ----
+
+BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                 CString* statementText, int dataRow, const CString& builtInText)
+{
+    const CString original = *statementText;
+    CString rest = statementText->Mid(codeLength);
+    const CString statementBody = rest;
+
+    int at = FindBlockEnd(patternFile, outputFile, &rest, m_strMarkerW, CString());
+    if (at < 0) {
+        RaisePatternError(28, "In the pattern file, a 'WHILE Statement' is wrong, Not find '%#W1853B/' in the following string:\n" +
+                                  PatternExcerpt(rest, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+    CString condition = rest.Left(at);
+    condition.Trim();
+    if (HasShiftOperator(condition)) {
+        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following WHILE statement ! \n" + statementBody);
+        if (outputFile)
+            WriteTextToFile(*produced, outputFile);
+        return FALSE;
+    }
+    rest.Delete(0, at + m_nMarkerWLength);
+    SkipSpacesAndLineBreak(rest);
+
+    int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
+    CString body = end >= 0 ? rest.Left(end) : rest;
+    body.Trim();
+    CString tail = end >= 0 ? rest.Mid(end + 3) : CString();
+
+    CString test = condition;
+    int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
+    int passes = 0;
+    while (m_nStopState == 0 && truth == 1) {
+        // A condition that never turns false would repeat the body without end.
+        if (++passes > kMaxWhilePasses) {
+            RaisePatternError(61, "In the pattern file, a 'WHILE Statement' has repeated its body " + IntToText(kMaxWhilePasses) +
+                                      " times and its condition still holds in the following string:\n" + PatternExcerpt(original, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+        CString pass = body;
+        if (!ExpandString(patternFile, outputFile, produced, &pass, dataRow, builtInText))
+            return FALSE;
+        TakeUpStop(&tail);
+        if (m_nStopState > 0)
+            return TRUE;
+        test = condition;
+        truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
+    }
+    if (truth < 0) {
+        RaisePatternError(27, "In the pattern file, the condition is wrong in a 'While Statement' wrong: \n" + PatternExcerpt(original, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- VAR ----
+
+BOOL CPatternEngine::ExpandVar(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                               CString* statementText, int /*dataRow*/, const CString& /*builtInText*/)
+{
+    CString rest = statementText->Mid(codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
+    if (end < 0) {
+        RaisePatternError(15, "In the pattern file, a 'VAR Statement' is wrong, Not find its end symbol '%#/' in the following string:\n" +
+                                  PatternExcerpt(rest, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+    CString list = rest.Left(end);
+
+    // Declares one name; FALSE when the parameter table is full.
+    auto declare = [&](CString candidate) -> BOOL {
+        if (candidate.IsEmpty())
+            return TRUE;
+        if (!IsIdentifierText(candidate)) {
+            ReportRemainText("Error ! The following string can not represent a variable: " + candidate);
+            return TRUE;
+        }
+        if (m_nParameterCount + 1 >= kParameterPairs) {
+            RaisePatternError(62, "In the pattern file, a 'VAR Statement' declares the variable '" + candidate +
+                                      "' but the table of variables is full.",
+                              outputFile, produced);
+            return FALSE;
+        }
+        SetParameter(2 * m_nParameterCount, candidate);
+        SetParameter(2 * m_nParameterCount + 1, CString());
+        ++m_nParameterCount;
+        return TRUE;
+    };
+
+    for (int comma = list.Find(','); comma > 0; comma = list.Find(',')) {
+        CString candidate = list.Left(comma);
+        candidate.Trim();
+        list.Delete(0, comma + 1);
+        if (!declare(candidate))
+            return FALSE;
+    }
+    list.Trim();
+    if (list.IsEmpty())
+        return TRUE;
+    if (!declare(list))
+        return FALSE;
+    SetParameter(2 * m_nParameterCount, CString());
+    SetParameter(2 * m_nParameterCount + 1, CString());
+    return TRUE;
+}
+
+// ---- REDUNDANT ----
+
+namespace {
+
+// The conversion name of a call name "theCnv.<conversion>", or FALSE when the call name has
+// another shape. The "." is the first one outside double-quoted strings.
+BOOL ConversionOfCall(CString callName, CString& conversion)
+{
+    callName.Trim();
+    int dot = FindOutsideQuotes(callName, ".");
+    if (dot < 0 || callName.Left(dot) != "theCnv")
+        return FALSE;
+    conversion = callName.Mid(dot + 1);
+    return TRUE;
+}
+
+// The text with a conversion call applied directly to its inverse conversion reduced to the inner
+// argument, or the text unchanged when it does not have that shape.
+CString ReduceInverseConversions(const CString& text)
+{
+    int outerOpen = text.Find('(');
+    if (outerOpen < 0)
+        return text;
+    CString outer;
+    if (!ConversionOfCall(text.Left(outerOpen), outer))
+        return text;
+    int innerOpen = text.Find('(', outerOpen + 1);
+    if (innerOpen < 0)
+        return text;
+    CString inner;
+    if (!ConversionOfCall(text.Mid(outerOpen + 1, innerOpen - outerOpen - 1), inner))
+        return text;
+    int innerClose = text.Find(')', innerOpen + 1);
+    if (innerClose < 0)
+        return text;
+    int outerClose = innerClose + 1;
+    while (outerClose < text.GetLength() && (unsigned char)text[outerClose] <= ' ' && text[outerClose] != '\0')
+        ++outerClose;
+    if (text[outerClose] != ')')
+        return text;
+    int to = outer.Find("_To_");
+    if (to < 0 || inner != outer.Mid(to + 4) + "_To_" + outer.Left(to))
+        return text;
+    return text.Mid(innerOpen + 1, innerClose - innerOpen - 1) + text.Mid(outerClose + 1);
+}
+
+} // namespace
+
+BOOL CPatternEngine::ExpandRedundant(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                     CString* statementText, int dataRow, const CString& builtInText)
+{
+    CString expanded, tail;
+    if (!ExpandStatementText(77, "In the pattern file, a 'REDUNDANT Statement' is wrong, Not find its end symbol '%#/' in the following string:\n",
+                             TRUE, codeLength, patternFile, outputFile, produced, statementText, dataRow, builtInText, expanded, tail))
+        return FALSE;
+    *produced += ReduceInverseConversions(expanded);
+    TakeUpStop(&tail);
+    return TRUE;
+}
+
+// ---- UPPER, PROGRAMMING and CALCULATE ----
+
+BOOL CPatternEngine::ExpandStatementText(int errorNumber, const CString& errorText, BOOL trim, int codeLength,
+                                         FILE* patternFile, FILE* outputFile, CString* produced, CString* statementText,
+                                         int dataRow, const CString& builtInText, CString& expanded, CString& tail)
+{
+    CString rest = statementText->Mid(codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
+    if (end < 0) {
+        RaisePatternError(errorNumber, errorText + PatternExcerpt(rest, 100), outputFile, produced);
+        return FALSE;
+    }
+    CString text = rest.Left(end);
+    if (trim)
+        text.Trim();
+    tail = rest.Mid(end + 3);
+    expanded.Empty();
+    return ExpandString(patternFile, outputFile, &expanded, &text, dataRow, builtInText);
+}
+
+BOOL CPatternEngine::ExpandUpper(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                 CString* statementText, int dataRow, const CString& builtInText)
+{
+    CString expanded, tail;
+    if (!ExpandStatementText(22, "In the pattern file, a 'UPPER Statement' is wrong, Not find its end symbol '%#/' in the following string:\n",
+                             TRUE, codeLength, patternFile, outputFile, produced, statementText, dataRow, builtInText, expanded, tail))
+        return FALSE;
+    expanded.MakeUpper();
+    *produced += expanded;
+    TakeUpStop(&tail);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandProgramming(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                       CString* statementText, int dataRow, const CString& builtInText)
+{
+    CString expanded, tail;
+    if (!ExpandStatementText(23, "In the pattern file, a 'PROGRAMMING Statement' is wrong, Not find its end symbol '%#/' in the following string\n",
+                             FALSE, codeLength, patternFile, outputFile, produced, statementText, dataRow, builtInText, expanded, tail))
+        return FALSE;
+    CString programmingName;
+    MakeProgrammingName(expanded, programmingName);
+    *produced += programmingName;
+    TakeUpStop(&tail);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandCalculate(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                     CString* statementText, int dataRow, const CString& builtInText)
+{
+    CString expanded, tail;
+    if (!ExpandStatementText(24, "In the pattern file, a 'CALCULATE Statement' is wrong, Not find its end symbol '%#/' in the following string\n",
+                             FALSE, codeLength, patternFile, outputFile, produced, statementText, dataRow, builtInText, expanded, tail))
+        return FALSE;
+    TakeUpStop(&tail);
+    if (m_nStopState > 0)
+        return TRUE;
+    CString value;
+    if (!EvaluateArithmetic(patternFile, outputFile, value, expanded, dataRow, CString()))
+        return FALSE;
+    *produced += value;
+    TakeUpStop(&tail);
+    return TRUE;
+}

@@ -1,0 +1,197 @@
+// Statements of the pattern language: where a statement ends, which handler takes it, and the
+// search for the markers that divide a statement into parts.
+
+#include "generator/PatternEngine.h"
+
+#include "generator/PatternText.h"
+#include "generator/PendingCommonServices.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kStatementSearchLimit = 995000;
+
+// Codes that divide a statement into parts; they open no block of their own.
+const char* const kMarkerCodes[] = {"Y3464T/", "Z0378E/", "W1853B/", "X8454C/", "Y6789I/", "Z2656G/",
+                                    "W5276F/", "X6732T/", "Y7683I/", "Z7448E/", "W5782Q/"};
+
+BOOL IsMarkerCode(const char* code, int length)
+{
+    if (length != 7)
+        return FALSE;
+    for (const char* marker : kMarkerCodes)
+        if (std::strncmp(code, marker, 7) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+// How the "%#" at `at` changes the nesting depth: its code (the text after "%#" up to and
+// including the first "/", or "/" when none follows) closes a level when it is "/", leaves the
+// level alone when it is a marker, and opens a level otherwise.
+int NestingStep(const CString& text, int at)
+{
+    int slash = text.Find('/', at + 2);
+    if (slash < 0 || slash == at + 2)
+        return -1;
+    return IsMarkerCode(text.GetString() + at + 2, slash - at - 1) ? 0 : 1;
+}
+
+BOOL StartsWithAt(const CString& text, int at, const CString& sought)
+{
+    return text.Str().compare((size_t)at, (size_t)sought.GetLength(), sought.Str()) == 0;
+}
+
+typedef BOOL (CPatternEngine::*StatementHandler)(int, FILE*, FILE*, CString*, CString*, int, const CString&);
+
+struct StatementEntry
+{
+    const char* code;
+    StatementHandler handler;
+};
+
+// The statements that work on the remaining window itself, before any block is matched.
+const StatementEntry kEarlyStatements[] = {
+    {"X7543L/", &CPatternEngine::ExpandInnerRowCount}, {"Y7893L/", &CPatternEngine::ExpandRowNumber},
+    {"Z6342L/", &CPatternEngine::ExpandLoopVariable},  {"W7832E/", &CPatternEngine::SetLoopVariable},
+    {"X7834Q/", &CPatternEngine::CompareLoopVariable}, {"Y1206B/", &CPatternEngine::ExpandStop},
+};
+
+// The statements that are handed their matched block.
+const StatementEntry kBlockStatements[] = {
+    {"X1273I/", &CPatternEngine::ExpandIf},
+    {"Z4810W/", &CPatternEngine::ExpandWhile},
+    {"Y3891V/", &CPatternEngine::ExpandVar},
+    {"X1346R/", &CPatternEngine::ExpandRedundant},
+    {"X3692U/", &CPatternEngine::ExpandUpper},
+    {"Y1663P/", &CPatternEngine::ExpandProgramming},
+    {"W4529C/", &CPatternEngine::ExpandCalculate},
+    {"W3476M/", &CPatternEngine::ExpandMatchStatement},
+    {"X4659S/", &CPatternEngine::ExpandConditionMatchStatement},
+    {"Y0632C/", &CPatternEngine::ExpandCopyStatement},
+    {"Z1437I/", &CPatternEngine::ExpandCopyNumberStatement},
+    {"W3589E/", &CPatternEngine::ExpandEquivalenceStatement},
+    {"X2348F/", &CPatternEngine::ExpandContains},
+    {"Z7849L/", &CPatternEngine::ExpandLeft},
+    {"W0336R/", &CPatternEngine::ExpandRight},
+    {"X6992I/", &CPatternEngine::DropStatement},
+    {"Y1277O/", &CPatternEngine::DropStatement},
+    {"Z9447P/", &CPatternEngine::DropStatement},
+    {"W2037Q/", &CPatternEngine::DropStatement},
+    {"Y2048C/", &CPatternEngine::DropStatement},
+    {"Y0853E/", &CPatternEngine::DropStatement},
+    {"Z1843E/", &CPatternEngine::DropStatement},
+    {"Y2605T/", &CPatternEngine::DropStatement},
+    {"Z2653D/", &CPatternEngine::DropStatement},
+};
+
+StatementHandler FindHandler(const StatementEntry* table, size_t count, const CString& code)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (code == table[i].code)
+            return table[i].handler;
+    return nullptr;
+}
+
+} // namespace
+
+BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int position, CString* produced,
+                                       CString* window, int dataRow, const CString& /*builtInText*/)
+{
+    produced->Str().append(window->GetString(), (size_t)position);
+    window->Delete(0, position + 2);
+
+    int slash = window->Find('/');
+    CString code = slash >= 0 ? window->Left(slash + 1) : CString("/");
+    const int codeLength = code.GetLength();
+    const CString noBuiltInText;
+
+    if (StatementHandler early = FindHandler(kEarlyStatements, std::size(kEarlyStatements), code))
+        return (this->*early)(codeLength, patternFile, outputFile, produced, window, dataRow, noBuiltInText);
+
+    if (code == "/") {
+        RaisePatternError(14, "In the pattern file, the redundant '%#/' has no its head part in the following string:\n" +
+                                  PatternExcerpt(*window, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+
+    CString statement;
+    if (IsMarkerCode(code, codeLength)) {
+        // A marker where a statement is expected: only its first character goes, the rest of the
+        // code later reaches the output as plain text.
+        statement = window->Left(1);
+        window->Delete(0, 1);
+    } else {
+        int depth = 1;
+        int at = window->Find("%#");
+        for (;;) {
+            if (at < 0 || at > kStatementSearchLimit) {
+                RaisePatternError(13, "In the pattern file, not find the  corresponding '%#/' in the following string:\n[%#/" +
+                                          PatternTextHead(*window, 512) + "]",
+                                  outputFile, produced);
+                return FALSE;
+            }
+            depth += NestingStep(*window, at);
+            if (depth == 0)
+                break;
+            at = window->Find("%#", at + 2);
+        }
+        int end = (*window)[at + 2] == '/' ? at + 3 : window->GetLength();
+        statement = window->Left(end);
+        window->Delete(0, end);
+    }
+
+    SkipSpacesAndLineBreak(*window);
+
+    StatementHandler handler = FindHandler(kBlockStatements, std::size(kBlockStatements), code);
+    if (!handler)
+        handler = &CPatternEngine::DropBlock;
+    return (this->*handler)(codeLength, patternFile, outputFile, produced, &statement, dataRow, noBuiltInText);
+}
+
+int CPatternEngine::FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet)
+{
+    int current = text.Find("%#");
+    if (current < 0)
+        return -1;
+    if (StartsWithAt(text, current, marker))
+        return current;
+    int depth = 0;
+    for (;;) {
+        depth += NestingStep(text, current);
+        int next = text.Find("%#", current + 2);
+        if (next < 0 || next + (next - current - 2) > kStatementSearchLimit) {
+            if (!quiet)
+                RaisePatternError(55, "In the pattern file, we can not find the corresponding  end '%$/' of '" + marker +
+                                          "' in the following string: \n" + PatternExcerpt(text, 100),
+                                  outputFile, &text);
+            return -1;
+        }
+        if (depth < 0)
+            return -1;
+        if (depth == 0 && StartsWithAt(text, next, marker))
+            return next;
+        current = next;
+    }
+}
+
+int CPatternEngine::FindBlockEnd(FILE* /*patternFile*/, FILE* outputFile, CString* text, CString marker, const CString& /*unused*/)
+{
+    return FindBlockEndAt(outputFile, *text, marker, FALSE);
+}
+
+int CPatternEngine::FindBlockEndQuiet(FILE* /*patternFile*/, FILE* outputFile, CString* text, CString marker, const CString& /*unused*/)
+{
+    return FindBlockEndAt(outputFile, *text, marker, TRUE);
+}
+
+BOOL CPatternEngine::DropStatement(int, FILE*, FILE*, CString*, CString*, int, const CString&)
+{
+    return TRUE;
+}
+
+BOOL CPatternEngine::DropBlock(int, FILE*, FILE*, CString*, CString*, int, const CString&)
+{
+    return TRUE;
+}

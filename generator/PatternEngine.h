@@ -1,0 +1,208 @@
+#pragma once
+// CPatternEngine: the interpreter of the pattern language. It expands one named pattern (a
+// template text with "$#" values, "$#/" group-data loops and "%#" statements) with one parameter
+// text (name/value entries and field-function tables) into an output file or a string. A
+// generator creates one engine per output, calls GenerateFromPattern once and deletes it.
+
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
+
+#include <cstdio>
+#include <vector>
+
+class CPatternEngine : public CObject
+{
+public:
+    // Capacities of the engine's tables.
+    static constexpr int kParameterPairs = 1000;      // name/value pairs, the end pair included
+    static constexpr int kFieldRows = 1000;           // field-function rows, the end row included
+    static constexpr int kCellsPerRow = 100;
+    static constexpr int kGroupLevels = 100;
+    static constexpr int kArgumentsPerLevel = 100;    // cell 0 holds the function name
+    static constexpr int kValueStackSize = 20000;
+    // Guards against patterns that would never end: nested expansions (a parameter whose value
+    // refers to itself) and passes of one WHILE statement.
+    static constexpr int kMaxExpansionDepth = 400;
+    static constexpr int kMaxWhilePasses = 100000;
+
+    CPatternEngine();
+    explicit CPatternEngine(CString patternName);
+    ~CPatternEngine() override;
+
+    // ---- Expansion of one pattern ----
+    BOOL GenerateFromPattern(CString patternName, CString parameterText, CString outputPath,
+                             CString* resultText, CString builtInText);
+    BOOL ExpandText(FILE* patternFile, FILE* outputFile, CString* resultText, const CString& builtInText);
+    BOOL ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+                         int dataRow, const CString& builtInText);
+    BOOL ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+                         int dataRow, const CString& builtInText);
+    BOOL ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
+                      int dataRow, const CString& builtInText);
+    BOOL TakeUpStop(CString* window);
+
+    // The texts of the errors met since the last GenerateFromPattern began, one per line, so that
+    // a generator can say why an expansion failed.
+    const CString& GetLastErrorText() const { return m_strLastErrorText; }
+
+    // ---- Parameter text, group-data loops and variables ----
+    BOOL ParseParameterText(CString text);
+    BOOL ParseParameterLine(CString* text);
+    BOOL ParseFieldFunction(CString* text);
+    BOOL ParseFieldFunctionHeader(int* columnCount, CString* name, CString* text);
+    BOOL ParseFieldFunctionRows(int* columnCount, CString* text, CString name);
+    BOOL ExpandGroupData(FILE* patternFile, FILE* outputFile, int position, CString* produced,
+                         CString* window, int dataRow, const CString& builtInText);
+    BOOL RepeatGroupRows(FILE* patternFile, FILE* outputFile, CString* produced, CString* body,
+                         int dataRow, const CString& builtInText);
+    BOOL ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
+                             CString* window, int dataRow, const CString& builtInText);
+    BOOL SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+                            int dataRow, const CString& builtInText);
+
+    // ---- Statements: dispatch, block search and the error notice ----
+    BOOL DispatchStatement(FILE* patternFile, FILE* outputFile, int position, CString* produced,
+                           CString* window, int dataRow, const CString& builtInText);
+    int FindBlockEnd(FILE* patternFile, FILE* outputFile, CString* text, CString marker, const CString& unused);
+    int FindBlockEndQuiet(FILE* patternFile, FILE* outputFile, CString* text, CString marker, const CString& unused);
+    void ReportPatternError(CString text);
+
+    // ---- Statement handlers, all of one signature ----
+    BOOL ExpandIf(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                  CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandWhile(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                     CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandVar(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                   CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandRedundant(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                         CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandUpper(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                     CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandProgramming(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                           CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandCalculate(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                         CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandRowNumber(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                         CString* window, int dataRow, const CString& builtInText);
+    BOOL ExpandInnerRowCount(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                             CString* window, int dataRow, const CString& builtInText);
+    BOOL ExpandLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                            CString* window, int dataRow, const CString& builtInText);
+    BOOL SetLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                         CString* window, int dataRow, const CString& builtInText);
+    BOOL CompareLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                             CString* window, int dataRow, const CString& builtInText);
+    BOOL ExpandStop(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                    CString* window, int dataRow, const CString& builtInText);
+    BOOL ExpandContains(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                        CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandLeft(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                    CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandRight(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                     CString* statementText, int dataRow, const CString& builtInText);
+    BOOL DropStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                       CString* statementText, int dataRow, const CString& builtInText);
+    BOOL DropBlock(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                   CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandMatchStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                              CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandConditionMatchStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                       CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandCopyStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                             CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandCopyNumberStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                   CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ExpandEquivalenceStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                    CString* statementText, int dataRow, const CString& builtInText);
+    BOOL ReadTwoPartStatement(CString head, CString separator, CString endMark, CString& first,
+                              CString& second, CString& statementText, int dataRow);
+
+    // ---- Conditions and expressions ----
+    void FindNextOperator(FILE* patternFile, FILE* outputFile, CString text, int& position, int start);
+    int FindGroupLoopEnd(FILE* patternFile, FILE* outputFile, CString& text, const CString& builtInText);
+    BOOL EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
+                            int dataRow, const CString& builtInText);
+    BOOL EvaluateNumber(FILE* patternFile, FILE* outputFile, int32_t& result, CString expression,
+                        int dataRow, const CString& builtInText);
+    int EvaluateCondition(FILE* patternFile, FILE* outputFile, CString& condition, int dataRow,
+                          const CString& builtInText);
+
+    // ---- Debug file and further pattern text ----
+    void WriteDebugFile(CString text, CString name);
+    BOOL ReadMoreText(FILE* patternFile, FILE* outputFile, int position, CString& target, int dataRow,
+                      const CString& builtInText);
+
+    // ---- State ----
+    CString m_strPatternName;
+    int m_nParameterCount = 0;
+    // Pair i: name at 2i, value at 2i+1. The tables grow as they are filled, up to their
+    // capacities; a cell never written reads as empty.
+    std::vector<CString> m_strParameters;
+    int m_nFieldRowCount = 0;
+    // Cell c of row r at 100r+c.
+    std::vector<CString> m_strFieldRows;
+    int m_nValueStackTop = -1;
+    std::vector<CString> m_strValueStack;
+    int m_nGroupLevel = -1;
+    int m_nStopState = 0;
+    CString m_strGroupFunctionName;
+    // Level l at 100l: cell 0 the function name, then the argument names.
+    std::vector<CString> m_strGroupArguments;
+    int m_nGroupArgumentCount[kGroupLevels] = {};
+    int m_nGroupHeaderRow[kGroupLevels] = {};
+    int m_nGroupDataRow[kGroupLevels] = {};
+    int m_nGroupRowNumber[kGroupLevels] = {};
+    CString m_strLoopVariable[kGroupLevels];
+    CString m_strMarkerX = "%#X8454C/";
+    CString m_strMarkerY = "%#Y6789I/";
+    CString m_strMarkerZ = "%#Z2656G/";
+    CString m_strMarkerW = "%#W1853B/";
+    CString m_strCurrentMarker;
+    int m_nMarkerXLength = 0;
+    int m_nMarkerYLength = 0;
+    int m_nMarkerZLength = 0;
+    int m_nMarkerWLength = 0;
+    int m_nCurrentMarkerLength = 0;
+    FILE* m_pPatternFile = nullptr;
+    FILE* m_pOutputFile = nullptr;
+
+private:
+    // Table access within the capacities.
+    const CString& Parameter(int index) const;
+    void SetParameter(int index, const CString& text);
+    const CString& FieldCell(int row, int cell) const;
+    void SetFieldCell(int row, int cell, const CString& text);
+    const CString& GroupArgument(int level, int index) const;
+    void SetGroupArgument(int level, int index, const CString& text);
+    const CString& LoopVariable() const;
+
+    // Composes the two texts of numbered error `number` (the second is `detail`), hands both to
+    // the error notice and writes the produced text to the output file when there is one.
+    void RaisePatternError(int number, const CString& detail, FILE* outputFile, const CString* produced);
+    // Hands one text to the error notice after the usual replacement of "pattern" words.
+    void ReportRemainText(CString text);
+    // Error 55 of the block searches.
+    int FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet);
+    // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
+    // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing
+    // end mark is error `errorNumber`; FALSE also when the expansion fails.
+    BOOL ExpandStatementText(int errorNumber, const CString& errorText, BOOL trim, int codeLength,
+                             FILE* patternFile, FILE* outputFile, CString* produced, CString* statementText,
+                             int dataRow, const CString& builtInText, CString& expanded, CString& tail);
+    // The shared steps of the two match statements.
+    BOOL ExpandMatch(BOOL conditionsOnly, int firstError, int codeLength, FILE* patternFile,
+                     FILE* outputFile, CString* produced, CString* statementText, int dataRow,
+                     const CString& builtInText);
+    // The shared steps of the left and right statements.
+    BOOL ExpandCut(BOOL fromLeft, int codeLength, CString* produced, CString* statementText, int dataRow);
+    // The shared steps of the four early statements that read a text (LOOPVAR= and LOOPVAR==).
+    BOOL ReadLoopStatementText(int errorNumber, const CString& errorText, int codeLength, FILE* patternFile,
+                               FILE* outputFile, CString* produced, CString* window, int dataRow,
+                               CString& value);
+    // The evaluation loop shared by the two evaluators.
+    int Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
+                 const CString& builtInText, int32_t& value);
+
+    CString m_strLastErrorText;
+    int m_nExpansionDepth = 0;
+};

@@ -1,0 +1,365 @@
+// Conditions and integer expressions of the pattern language. Operands are expanded like any
+// pattern text before they are used, so variables and statements may stand in them.
+
+#include "generator/PatternEngine.h"
+
+#include "generator/PatternText.h"
+#include "generator/PendingCommonServices.h"
+
+#include <vector>
+
+namespace {
+
+const char* const kOperatorChars = "|&!~<=>+-*/()#";
+
+// "==" is kept as one operator code of its own.
+constexpr char kTextEquals = 'E';
+
+// Results of the shared evaluation loop besides failure (-1).
+constexpr int kEvaluated = 0;
+constexpr int kStopped = 2;
+
+// The priority of an operator in the grammar in use; -1 for a character that is no operator there.
+int OperatorPriority(BOOL condition, char code)
+{
+    if (condition) {
+        switch (code) {
+        case '|': return 11;
+        case '&': return 12;
+        case '!':
+        case '~': return 13;
+        case '<':
+        case '=':
+        case kTextEquals:
+        case '>': return 31;
+        case '+':
+        case '-': return 51;
+        case '*':
+        case '/': return 52;
+        case '(': return 100;
+        case ')': return 0;
+        default: return -1;
+        }
+    }
+    switch (code) {
+    case '+':
+    case '-': return 1;
+    case '*':
+    case '/': return 2;
+    case '(': return 10;
+    case ')': return 0;
+    default: return -1;
+    }
+}
+
+struct Operator
+{
+    char code;
+    int priority;
+};
+
+struct Operand
+{
+    CString text;
+    int32_t value = 0;
+    bool hasValue = false;
+
+    // An operator's result: the value with its decimal text. Arithmetic is on 32-bit integers and
+    // wraps around.
+    void SetResult(int64_t result)
+    {
+        value = (int32_t)(uint32_t)(uint64_t)result;
+        hasValue = true;
+        text = IntToText(value);
+    }
+};
+
+} // namespace
+
+void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, CString text, int& position, int start)
+{
+    int from = start;
+    for (;;) {
+        position = FindFirstOfChars(text, kOperatorChars, from);
+        if (position <= 0 || text[position] != '#')
+            return;
+        // The "#" starts or belongs to a construct of the pattern language, which is stepped over.
+        char before = text[position - 1];
+        if (before == '$' && text[position + 1] == '/') {
+            CString loop = text.Mid(position + 2);
+            int end = FindGroupLoopEnd(patternFile, outputFile, loop, CString());
+            if (end < 0) {
+                position = -1;
+                return;
+            }
+            from = position + 2 + end + 3;
+        } else if (before == '$') {
+            int close = text.Find('#', position + 1);
+            if (close < 0) {
+                position = -1;
+                return;
+            }
+            from = close + 1;
+        } else if (before == '%') {
+            CString statement = text.Mid(position + 1);
+            int end = FindBlockEnd(patternFile, outputFile, &statement, "%#/", CString());
+            if (end < 0) {
+                position = -1;
+                return;
+            }
+            from = position + 1 + end + 3;
+        } else {
+            ReportRemainText("Note ! Find a special symbol '#' in the expression: \n" + text.Left(position));
+            from = position + 1;
+        }
+    }
+}
+
+int CPatternEngine::FindGroupLoopEnd(FILE* /*patternFile*/, FILE* /*outputFile*/, CString& text, const CString& /*builtInText*/)
+{
+    int depth = 0;
+    for (int at = text.Find("$#/"); at >= 0; at = text.Find("$#/", at + 3)) {
+        char next = text[at + 3];
+        BOOL opens = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9') || next == '_';
+        depth += opens ? 1 : -1;
+        if (depth < 0)
+            return at;
+    }
+    return -1;
+}
+
+int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
+                             const CString& builtInText, int32_t& value)
+{
+    const CString original = expression;
+    CString& work = expression;
+    work.Trim();
+
+    std::vector<Operator> operators;
+    std::vector<Operand> operands;
+    operators.push_back({'(', OperatorPriority(condition, '(')});
+
+    // The number an operator computes with. In a condition the operand's text is calculated anew,
+    // so that a variable holding "3+4" counts as 7; in a calculation the operand must be a number.
+    auto numberOf = [&](const Operand& operand, int32_t& number) -> bool {
+        if (condition)
+            return EvaluateNumber(patternFile, outputFile, number, operand.text, dataRow, CString()) != FALSE;
+        number = operand.value;
+        return operand.hasValue;
+    };
+    // An operand without a numeric value counts as 0 in the logical operators.
+    auto truthOf = [](const Operand& operand) { return operand.hasValue ? operand.value : 0; };
+
+    auto apply = [&](char code) -> bool {
+        size_t count = operands.size();
+        if (code == '!' || code == '~') {
+            if (count == 0 || operands.back().text.IsEmpty())
+                return false;
+            Operand& top = operands.back();
+            top.SetResult(truthOf(top) == 0 ? 1 : 0);
+            return true;
+        }
+        if (count < 2)
+            return false;
+        Operand& left = operands[count - 2];
+        Operand& right = operands[count - 1];
+        int32_t a = 0;
+        int32_t b = 0;
+        switch (code) {
+        case '|':
+            if (right.text.IsEmpty())
+                return false;
+            if (truthOf(right) == 1)
+                left.SetResult(1);
+            break;
+        case '&':
+            if (right.text.IsEmpty())
+                return false;
+            if (truthOf(right) == 0)
+                left.SetResult(0);
+            break;
+        case '<':
+        case '=':
+        case '>':
+            if (left.text.IsEmpty() || right.text.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
+                return false;
+            left.SetResult(code == '<' ? a < b : (code == '=' ? a == b : a > b));
+            break;
+        case kTextEquals:
+            left.SetResult(left.text == right.text ? 1 : 0);
+            break;
+        case '+':
+        case '-':
+            if (right.text.IsEmpty() || !numberOf(right, b))
+                return false;
+            if (left.text.IsEmpty()) {
+                left.SetResult(code == '+' ? (int64_t)b : -(int64_t)b);
+            } else {
+                if (!numberOf(left, a))
+                    return false;
+                left.SetResult(code == '+' ? (int64_t)a + b : (int64_t)a - b);
+            }
+            break;
+        case '*':
+        case '/':
+            if (left.text.IsEmpty() || right.text.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
+                return false;
+            if (code == '/' && b == 0)
+                return false; // no quotient: the expression is wrong
+            left.SetResult(code == '*' ? (int64_t)a * b : (int64_t)a / b);
+            break;
+        default:
+            return false;
+        }
+        operands.pop_back();
+        return true;
+    };
+
+    CString operandText;
+    int operatorLength = 0;
+    // Pushes the operator at `at` of the working text; false for a character that is no operator
+    // of the grammar in use.
+    auto takeOperator = [&](int at) -> bool {
+        char code = work[at];
+        operatorLength = 1;
+        if (code == '=' && work[at + 1] == '=' && at + 2 < work.GetLength()) {
+            code = kTextEquals;
+            operatorLength = 2;
+        }
+        int priority = OperatorPriority(condition, code);
+        if (priority < 0)
+            return false;
+        operators.push_back({code, priority});
+        operandText = work.Left(at);
+        return true;
+    };
+
+    int position = -1;
+    FindNextOperator(patternFile, outputFile, work, position, 0);
+    BOOL pushed = FALSE;
+    if (position >= 0) {
+        if (!takeOperator(position))
+            return -1;
+        pushed = TRUE;
+    } else {
+        operandText = work;
+    }
+
+    BOOL firstOperand = TRUE;
+    BOOL closeFlag = FALSE;
+    for (;;) {
+        CString expanded;
+        CString source = operandText;
+        if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
+            return -1;
+        if (m_nStopState > 0) {
+            if (!condition) {
+                CString copy = original;
+                TakeUpStop(&copy);
+            } else if (firstOperand) {
+                TakeUpStop(&work);
+            } else {
+                TakeUpStop(&operandText);
+            }
+            return kStopped;
+        }
+        expanded.Trim();
+        char top = operators.back().code;
+        BOOL skip = expanded.IsEmpty() && (top == '(' || top == '!' || top == '~' || (!firstOperand && closeFlag));
+        if (!skip) {
+            Operand operand;
+            operand.text = expanded;
+            if (IsNumberText(expanded)) {
+                operand.value = (int32_t)TextToLong(expanded);
+                operand.hasValue = true;
+            }
+            operands.push_back(operand);
+        }
+        closeFlag = pushed && operators.back().code == ')';
+        work.Delete(0, operandText.GetLength() + operatorLength);
+        firstOperand = FALSE;
+
+        if (pushed) {
+            while (operators.size() >= 2) {
+                const Operator added = operators.back();
+                const Operator beneath = operators[operators.size() - 2];
+                if (added.code == '(' || beneath.code == '(' || added.priority > beneath.priority)
+                    break;
+                if (!apply(beneath.code))
+                    return -1;
+                operators.erase(operators.end() - 2);
+            }
+            if (operators.size() >= 2 && operators[operators.size() - 2].code == '(' && operators.back().code == ')')
+                operators.resize(operators.size() - 2);
+        }
+
+        work.Trim();
+        if (operators.empty()) {
+            // A ")" closed the whole expression: it must have been the last character.
+            if (!work.IsEmpty())
+                return -1;
+            break;
+        }
+        FindNextOperator(patternFile, outputFile, work, position, 0);
+        if (position >= 0) {
+            if (!takeOperator(position))
+                return -1;
+        } else {
+            operators.push_back({')', 0});
+            operandText = work;
+            operatorLength = 0;
+        }
+        pushed = TRUE;
+    }
+
+    if (operands.empty())
+        return -1;
+    const Operand& bottom = operands.front();
+    if (condition) {
+        value = IntToText(truthOf(bottom)) == "0" ? 0 : 1;
+    } else {
+        if (!bottom.hasValue)
+            return -1; // a text that is no number cannot be calculated
+        value = bottom.value;
+    }
+    return kEvaluated;
+}
+
+BOOL CPatternEngine::EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
+                                        int dataRow, const CString& builtInText)
+{
+    int32_t value = 0;
+    int outcome = Evaluate(FALSE, patternFile, outputFile, expression, dataRow, builtInText, value);
+    if (outcome < 0)
+        return FALSE;
+    if (outcome == kEvaluated)
+        result = IntToText(value);
+    return TRUE;
+}
+
+BOOL CPatternEngine::EvaluateNumber(FILE* patternFile, FILE* outputFile, int32_t& result, CString expression,
+                                    int dataRow, const CString& /*builtInText*/)
+{
+    result = -1;
+    CString text;
+    if (!EvaluateArithmetic(patternFile, outputFile, text, expression, dataRow, CString()))
+        return FALSE;
+    // After a stop the calculation leaves no number; that fails the evaluation instead of
+    // asking the user about a text that is no number.
+    if (!IsNumberText(text))
+        return FALSE;
+    result = (int32_t)TextToLong(text);
+    return TRUE;
+}
+
+int CPatternEngine::EvaluateCondition(FILE* patternFile, FILE* outputFile, CString& condition, int dataRow,
+                                      const CString& builtInText)
+{
+    int32_t value = 0;
+    int outcome = Evaluate(TRUE, patternFile, outputFile, condition, dataRow, builtInText, value);
+    if (outcome < 0)
+        return -1;
+    if (outcome == kStopped)
+        return 1;
+    return value;
+}

@@ -1,0 +1,242 @@
+// The short statements of the pattern language: the inline statements of group-data loops (row
+// number, inner row count, loop variable, stop), the two-part statements that test or cut text,
+// and their reader.
+
+#include "generator/PatternEngine.h"
+
+#include "generator/PatternText.h"
+#include "generator/PendingCommonServices.h"
+
+namespace {
+
+const char* const kEndMark = "%#/";
+
+// The longest start of the text that is at most `count` wide, a character above ASCII counting
+// two: the widths the double-byte code page gave. No character is split.
+CString LeftByWidth(const CString& text, int count)
+{
+    int width = 0;
+    int pos = 0;
+    while (pos < text.GetLength()) {
+        int next = NextCharPos(text, pos);
+        int w = next - pos == 1 ? 1 : 2;
+        if (width + w > count)
+            break;
+        width += w;
+        pos = next;
+    }
+    return text.Left(pos);
+}
+
+// The longest end of the text that is at most `count` wide, counted as LeftByWidth does.
+CString RightByWidth(const CString& text, int count)
+{
+    int width = 0;
+    int pos = text.GetLength();
+    while (pos > 0) {
+        int previous = PrevCharPos(text, pos);
+        int w = pos - previous == 1 ? 1 : 2;
+        if (width + w > count)
+            break;
+        width += w;
+        pos = previous;
+    }
+    return text.Mid(pos);
+}
+
+} // namespace
+
+// ---- Inline statements of group-data loops ----
+
+const CString& CPatternEngine::LoopVariable() const
+{
+    static const CString none;
+    return m_nGroupLevel >= 0 ? m_strLoopVariable[m_nGroupLevel] : none;
+}
+
+BOOL CPatternEngine::ExpandRowNumber(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                     CString* window, int, const CString&)
+{
+    window->Delete(0, codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    if (end >= 0)
+        window->Delete(0, end + 3);
+    // Outside every loop there is no row: nothing is produced.
+    if (m_nGroupLevel >= 0)
+        *produced += IntToText(m_nGroupRowNumber[m_nGroupLevel]);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandInnerRowCount(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                         CString* window, int, const CString&)
+{
+    window->Delete(0, codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    if (end >= 0)
+        window->Delete(0, end + 3);
+    int inner = m_nGroupLevel + 1;
+    *produced += IntToText(inner < kGroupLevels ? m_nGroupRowNumber[inner] : 0);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                        CString* window, int, const CString&)
+{
+    window->Delete(0, codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    if (end >= 0)
+        window->Delete(0, end + 3);
+    *produced += LoopVariable();
+    return TRUE;
+}
+
+BOOL CPatternEngine::ReadLoopStatementText(int errorNumber, const CString& errorText, int codeLength, FILE* patternFile,
+                                           FILE* outputFile, CString* produced, CString* window, int dataRow, CString& value)
+{
+    window->Delete(0, codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    if (end < 0) {
+        RaisePatternError(errorNumber, errorText + PatternExcerpt(*window, 100), outputFile, produced);
+        return FALSE;
+    }
+    CString text = window->Left(end);
+    text.Trim();
+    window->Delete(0, end + 3);
+    value.Empty();
+    return ExpandString(patternFile, outputFile, &value, &text, dataRow, CString());
+}
+
+BOOL CPatternEngine::SetLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                     CString* window, int dataRow, const CString&)
+{
+    CString value;
+    if (!ReadLoopStatementText(81, "In the pattern file, a 'LOOPVAR=' statement is wrong, Not find its end symbol '%#/' in the following string:\n",
+                               codeLength, patternFile, outputFile, produced, window, dataRow, value))
+        return FALSE;
+    // Outside every loop there is no loop variable to set.
+    if (m_nGroupLevel >= 0)
+        m_strLoopVariable[m_nGroupLevel] = value;
+    return TRUE;
+}
+
+BOOL CPatternEngine::CompareLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
+                                         CString* window, int dataRow, const CString&)
+{
+    CString value;
+    if (!ReadLoopStatementText(82, "In the pattern file, a 'LOOPVAR==' statement is wrong, Not find its end symbol '%#/' in the following string:\n",
+                               codeLength, patternFile, outputFile, produced, window, dataRow, value))
+        return FALSE;
+    *produced += value == LoopVariable() ? "1" : "0";
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandStop(int codeLength, FILE* patternFile, FILE* outputFile, CString*, CString* window,
+                                int, const CString&)
+{
+    window->Delete(0, codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    if (end >= 0)
+        window->Delete(0, end + 3);
+    int loopMark = window->Find("$#/");
+    if (loopMark == 0 || (loopMark > 0 && (*window)[loopMark - 1] != '\\')) {
+        window->Delete(0, loopMark);
+    } else {
+        m_nStopState = 1;
+        window->Empty();
+    }
+    return TRUE;
+}
+
+// ---- Two-part statements ----
+
+BOOL CPatternEngine::ReadTwoPartStatement(CString head, CString separator, CString endMark, CString& first,
+                                          CString& second, CString& statementText, int dataRow)
+{
+    const CString onEntry = statementText;
+    int at = FindBlockEnd(m_pPatternFile, m_pOutputFile, &statementText, separator, CString());
+    if (at < 0) {
+        RaisePatternError(59, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n" +
+                                  PatternExcerpt(onEntry, 100),
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    CString part = statementText.Left(at);
+    statementText.Delete(0, at + separator.GetLength());
+    CString firstExpanded;
+    if (!ExpandString(m_pPatternFile, m_pOutputFile, &firstExpanded, &part, dataRow, CString())) {
+        RaisePatternError(56, "In the pattern file, a '" + head + "' statement is wrong: Not find '" + separator +
+                                  "' in the following string:\n" + PatternExcerpt(statementText, 100),
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    TakeUpStop(&statementText);
+    if (m_nStopState > 0)
+        return TRUE;
+    firstExpanded.Trim();
+
+    at = FindBlockEnd(m_pPatternFile, m_pOutputFile, &statementText, endMark, CString());
+    if (at < 0) {
+        RaisePatternError(58, "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n" +
+                                  PatternExcerpt(onEntry, 100),
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    part = statementText.Left(at);
+    statementText.Delete(0, at + endMark.GetLength());
+    CString secondExpanded;
+    if (!ExpandString(m_pPatternFile, m_pOutputFile, &secondExpanded, &part, dataRow, CString())) {
+        RaisePatternError(57, "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n" +
+                                  PatternExcerpt(statementText, 100),
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    TakeUpStop(&statementText);
+    if (m_nStopState > 0)
+        return TRUE;
+    secondExpanded.Trim();
+    first = firstExpanded;
+    second = secondExpanded;
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandContains(int codeLength, FILE*, FILE*, CString* produced, CString* statementText,
+                                    int dataRow, const CString&)
+{
+    CString head = "%#" + statementText->Left(codeLength);
+    statementText->Delete(0, codeLength);
+    CString sought, text;
+    ReadTwoPartStatement(head, "%#Y7683I/", kEndMark, sought, text, *statementText, dataRow);
+    *produced += sought.IsEmpty() || text.Find(sought) >= 0 ? "1" : "0";
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandCut(BOOL fromLeft, int codeLength, CString* produced, CString* statementText, int dataRow)
+{
+    CString head = "%#" + statementText->Left(codeLength);
+    statementText->Delete(0, codeLength);
+    CString count, text;
+    ReadTwoPartStatement(head, "%#W1853B/", kEndMark, count, text, *statementText, dataRow);
+    if (m_nStopState > 0)
+        return TRUE;
+    // A count that is no number fails this expansion; it never ends the program.
+    if (!IsNumberText(count)) {
+        RaisePatternError(67, "In the pattern file, the count of a '" + head + "' statement is not a number: '" + count + "'",
+                          m_pOutputFile, produced);
+        return FALSE;
+    }
+    int n = TextToInt(count);
+    *produced += fromLeft ? LeftByWidth(text, n) : RightByWidth(text, n);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ExpandLeft(int codeLength, FILE*, FILE*, CString* produced, CString* statementText, int dataRow,
+                                const CString&)
+{
+    return ExpandCut(TRUE, codeLength, produced, statementText, dataRow);
+}
+
+BOOL CPatternEngine::ExpandRight(int codeLength, FILE*, FILE*, CString* produced, CString* statementText, int dataRow,
+                                 const CString&)
+{
+    return ExpandCut(FALSE, codeLength, produced, statementText, dataRow);
+}

@@ -1,0 +1,472 @@
+// The parameter text of a pattern (name/value entries and field functions), its group-data loops
+// and its variables.
+
+#include "generator/PatternEngine.h"
+
+#include "generator/PatternText.h"
+#include "generator/PendingCommonServices.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const char* const kEndRowMark = "%%%%%";
+
+// Position of the first ";" at or after `from` that has no "\" directly before it, or -1.
+int FindUnescapedSemicolon(const CString& text, int from)
+{
+    for (;;) {
+        int at = text.Find(';', from);
+        if (at <= 0 || text[at - 1] != '\\')
+            return at;
+        from = at + 1;
+    }
+}
+
+// A value or cell as stored: "\;" becomes ";" and the text is trimmed.
+CString TidyValue(CString value)
+{
+    value.Replace("\\;", ";");
+    value.Trim();
+    return value;
+}
+
+BOOL IsSpaceByte(char c)
+{
+    return (unsigned char)c <= ' ' && c != '\0';
+}
+
+} // namespace
+
+// ---- Parameter text ----
+
+BOOL CPatternEngine::ParseParameterText(CString text)
+{
+    if (!text.IsEmpty()) {
+        for (;;) {
+            text.TrimLeft();
+            int at = text.FindOneOf("=(;");
+            if (at < 0 || text[at] == ';')
+                break;
+            BOOL ok = text[at] == '=' ? ParseParameterLine(&text) : ParseFieldFunction(&text);
+            if (!ok)
+                return FALSE;
+        }
+    }
+    SetParameter(2 * m_nParameterCount, CString());
+    SetParameter(2 * m_nParameterCount + 1, CString());
+    SetFieldCell(m_nFieldRowCount, 0, kEndRowMark);
+    SetFieldCell(m_nFieldRowCount, 1, kEndRowMark);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ParseParameterLine(CString* text)
+{
+    int equals = text->Find('=');
+    CString name = text->Left(equals);
+    name.Trim();
+    int end = FindUnescapedSemicolon(*text, equals + 1);
+    CString value;
+    if (end >= 0) {
+        value = text->Mid(equals + 1, end - equals - 1);
+        text->Delete(0, end + 1);
+    } else {
+        value = text->Mid(equals + 1);
+        text->Empty();
+    }
+    if (name.IsEmpty())
+        return TRUE;
+    if (m_nParameterCount + 1 >= kParameterPairs) {
+        RaisePatternError(62, "In its DATA file, there are more than " + IntToText(kParameterPairs - 1) +
+                                  " name/value entries; the entry '" + name + "' has no room.",
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    SetParameter(2 * m_nParameterCount, name);
+    SetParameter(2 * m_nParameterCount + 1, TidyValue(value));
+    ++m_nParameterCount;
+    return TRUE;
+}
+
+BOOL CPatternEngine::ParseFieldFunction(CString* text)
+{
+    int columnCount = 0;
+    CString name;
+    if (!ParseFieldFunctionHeader(&columnCount, &name, text))
+        return FALSE;
+    return ParseFieldFunctionRows(&columnCount, text, name);
+}
+
+BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, CString* text)
+{
+    int open = text->Find('(');
+    *name = text->Left(open);
+    name->Trim();
+    int close = text->Find(')', open + 1);
+    CString list = close >= 0 ? text->Mid(open + 1, close - open - 1) : text->Mid(open + 1);
+
+    int row = m_nFieldRowCount;
+    if (row + 1 >= kFieldRows) {
+        RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+                                  " rows; the field function '" + *name + "' has no room.",
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    std::vector<CString> columns;
+    for (int from = 0;;) {
+        int comma = list.Find(',', from);
+        CString column = comma >= 0 ? list.Mid(from, comma - from) : list.Mid(from);
+        column.Trim();
+        columns.push_back(column);
+        if (comma < 0)
+            break;
+        from = comma + 1;
+    }
+    // Cell 0 holds the name and the cell after the last column stays empty.
+    if ((int)columns.size() + 2 > kCellsPerRow) {
+        RaisePatternError(64, "In its DATA file, the field function '" + *name + "' has more than " +
+                                  IntToText(kCellsPerRow - 2) + " columns.",
+                          nullptr, nullptr);
+        return FALSE;
+    }
+    SetFieldCell(row, 0, *name);
+    for (int c = 0; c < (int)columns.size(); ++c)
+        SetFieldCell(row, c + 1, columns[c]);
+    SetFieldCell(row, (int)columns.size() + 1, CString());
+    *columnCount = (int)columns.size() + 1;
+    ++m_nFieldRowCount;
+
+    int after = close >= 0 ? close + 1 : text->GetLength();
+    int lineFeed = text->Find('\n', after);
+    int lineEnd = lineFeed >= 0 ? lineFeed : text->GetLength();
+    BOOL blank = TRUE;
+    for (int i = after; i < lineEnd && blank; ++i)
+        blank = IsSpaceByte((*text)[i]);
+    text->Delete(0, blank && lineFeed >= 0 ? lineFeed + 1 : after);
+    return TRUE;
+}
+
+BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CString name)
+{
+    int semicolon = text->Find(';');
+    int lineFeed = text->Find('\n');
+    if (semicolon < 0 || lineFeed < 0 || lineFeed < semicolon)
+        return TRUE;
+
+    const int headerRow = m_nFieldRowCount - 1;
+    const int columns = *columnCount - 1;
+    CString headerText;
+    AssignIntText(headerRow, headerText);
+    const CString& rest = *text;
+    const int length = rest.GetLength();
+    // The rows are read with a cursor and cut from the text once at the end, so that a long
+    // table is read in one pass.
+    int pos = 0;
+    std::vector<CString> cells((size_t)columns);
+    BOOL ok = TRUE;
+    for (;;) {
+        BOOL rowEnded = FALSE;
+        for (int c = 1; c <= columns; ++c) {
+            int scan = pos;
+            int lineFeeds = 0;
+            while (scan < length && IsSpaceByte(rest[scan])) {
+                if (rest[scan] == '\n')
+                    ++lineFeeds;
+                ++scan;
+            }
+            if (c == 1 && lineFeeds > 0) {
+                rowEnded = TRUE; // an empty line closes the field function
+                break;
+            }
+            if (lineFeeds >= 2) {
+                RaisePatternError(1, "In its DATA file, some thing wrong has happened in the body definition of the field function '" +
+                                         name + "'. Note that a new string with a blank (empty) line as a heading, it can not be an item of this field function !",
+                                  nullptr, nullptr);
+                ok = FALSE;
+                break;
+            }
+            if (scan >= length) {
+                RaisePatternError(2, "In its DATA file, not complete the body definition of the field function '" + name +
+                                         "'. Must have certain number items for this field One Row.",
+                                  nullptr, nullptr);
+                ok = FALSE;
+                break;
+            }
+            int end = FindUnescapedSemicolon(rest, pos);
+            int stop = end >= 0 ? end : length;
+            cells[c - 1] = TidyValue(CString(rest.GetString() + pos, stop - pos));
+            pos = end >= 0 ? end + 1 : length;
+        }
+        if (!ok || rowEnded)
+            break;
+
+        int row = m_nFieldRowCount;
+        if (row + 1 >= kFieldRows) {
+            RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+                                      " rows; the field function '" + name + "' has no room.",
+                              nullptr, nullptr);
+            ok = FALSE;
+            break;
+        }
+        SetFieldCell(row, 0, CString());
+        for (int c = 1; c <= columns; ++c)
+            SetFieldCell(row, c, cells[c - 1]);
+        SetFieldCell(row, columns + 1, headerText);
+        ++m_nFieldRowCount;
+
+        int lineEnd = pos;
+        while (lineEnd < length && rest[lineEnd] != '\n' && IsSpaceByte(rest[lineEnd]))
+            ++lineEnd;
+        if (lineEnd < length && rest[lineEnd] == '\n')
+            pos = lineEnd + 1;
+        if (rest.Find(';', pos) < 0)
+            break;
+    }
+    text->Delete(0, pos);
+    return ok;
+}
+
+// ---- Group-data loops and variables ----
+
+BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int position, CString* produced,
+                                     CString* window, int dataRow, const CString& builtInText)
+{
+    // The first "#" of the window stands right after the "$", so a "$#/" earlier in the window
+    // cannot exist: the construct is a loop exactly when "$#/" stands here.
+    if (!(window->GetLength() >= position + 3 && (*window)[position + 1] == '#' && (*window)[position + 2] == '/')) {
+        produced->Str().append(window->GetString(), (size_t)position);
+        window->Delete(0, position + 2);
+        if (!SubstituteVariable(patternFile, outputFile, produced, window, dataRow, builtInText))
+            return FALSE;
+        TakeUpStop(window);
+        return TRUE;
+    }
+
+    const CString windowAtStart = PatternTextHead(window->Mid(position), 512);
+    if (m_nGroupLevel + 1 >= kGroupLevels) {
+        RaisePatternError(65, "In the pattern file, group-data loops are nested deeper than " + IntToText(kGroupLevels) +
+                                  " levels in the following string: \n" + PatternExcerpt(windowAtStart, 100),
+                          outputFile, produced);
+        return FALSE;
+    }
+    ++m_nGroupLevel;
+    const int level = m_nGroupLevel;
+    produced->Str().append(window->GetString(), (size_t)position);
+    window->Delete(0, position + 3);
+
+    int close = window->Find(')');
+    CString call = close >= 0 ? window->Left(close + 1) : *window;
+    m_strGroupFunctionName = call;
+    if (call.Find('#') >= 0 || call.Find('\n') >= 0) {
+        RaisePatternError(3, "In the pattern file, the following field function has a wrong expression: \n" + call,
+                          outputFile, produced);
+        return FALSE;
+    }
+    window->Delete(0, call.GetLength());
+    if ((*window)[0] == '\r' && (*window)[1] == '\n')
+        window->Delete(0, 2);
+    else if ((*window)[0] == '\r' || (*window)[0] == '\n')
+        window->Delete(0, 1);
+
+    int open = call.Find('(');
+    CString name = open >= 0 ? call.Left(open) : call.Left(call.GetLength() - (close >= 0 ? 1 : 0));
+    name.Trim();
+    SetGroupArgument(level, 0, name);
+    int argumentCount = 1;
+    if (open >= 0) {
+        CString list = call.Mid(open + 1, call.GetLength() - open - 2);
+        for (int from = 0;;) {
+            int comma = list.Find(',', from);
+            CString argument = comma >= 0 ? list.Mid(from, comma - from) : list.Mid(from);
+            argument.Trim();
+            // Arguments beyond the level's room are counted but not kept: the count then differs
+            // from every header and the loop fails with error 5.
+            if (argumentCount < kArgumentsPerLevel)
+                SetGroupArgument(level, argumentCount, argument);
+            ++argumentCount;
+            if (comma < 0)
+                break;
+            from = comma + 1;
+        }
+    }
+    m_nGroupArgumentCount[level] = std::min(argumentCount, kArgumentsPerLevel);
+
+    int header = -1;
+    for (int row = 0; row < kFieldRows && FieldCell(row, 0) != kEndRowMark; ++row) {
+        if (FieldCell(row, 0) == name) {
+            header = row;
+            break;
+        }
+    }
+    if (header < 0) {
+        CString first = IntToText(3) + ") Error happened when using the pattern file: \n" + m_strPatternName;
+        RaisePatternError(3, first + "  in its DATA file, there is no a data list before or after the function '" + name +
+                                 "' which is located in the following string \n" + "[" + windowAtStart + "]",
+                          outputFile, produced);
+        return FALSE;
+    }
+    int headerCount = 0;
+    while (headerCount < kCellsPerRow && !FieldCell(header, headerCount).IsEmpty())
+        ++headerCount;
+    if (headerCount >= kCellsPerRow) {
+        RaisePatternError(4, "DATA File Wrong ! Error Group Data Dimention Number >= 100 for the function '" + name +
+                                 "' of a patter file string: \n" + "[" + windowAtStart + "]",
+                          outputFile, produced);
+        return FALSE;
+    }
+    m_nGroupHeaderRow[level] = header;
+    if (argumentCount != headerCount) {
+        ReportRemainText("5) Error happened when using the loop: \n'" + call + "'\n in the pattern file: '" + m_strPatternName + "'");
+        ReportRemainText(CString());
+        return FALSE;
+    }
+
+    int end = window->Find("$#/");
+    while (end < 0) {
+        CString more;
+        if (builtInText.IsEmpty()) {
+            int wanted = window->GetLength() < 1000000 - 1010 ? 1000 : (window->GetLength() < 1000000 - 110 ? 100 : 0);
+            if (wanted > 0)
+                ReadTextFromFile(more, wanted, patternFile);
+        }
+        if (more.IsEmpty()) {
+            RaisePatternError(6, "Error: Not Find The Corresponding end symbol $#/ of '$#/" + name +
+                                     "' in the patter file string: \n" + "[" + PatternTextHead(windowAtStart, 400) + "...]",
+                              outputFile, produced);
+            return FALSE;
+        }
+        *window += more;
+        end = window->Find("$#/");
+    }
+    for (int depth = 1;;) {
+        char next = (*window)[end + 3];
+        BOOL opens = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_';
+        depth += opens ? 1 : -1;
+        if (depth == 0)
+            break;
+        end = window->Find("$#/", end + 3);
+        if (end < 0 || end > 995000) {
+            RaisePatternError(7, "In the pattern file, not find corresponding end symbol '$#/' of '$#/" + name +
+                                     "' in the patter file string: \n" + PatternExcerpt(windowAtStart, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+    }
+    CString body = window->Left(end);
+    window->Delete(0, end + 3);
+    SkipSpacesAndLineBreak(*window);
+
+    if (!RepeatGroupRows(patternFile, outputFile, produced, &body, dataRow, builtInText))
+        return FALSE;
+    m_nStopState = 0;
+    --m_nGroupLevel;
+    return TRUE;
+}
+
+BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CString* produced, CString* body,
+                                     int /*dataRow*/, const CString& builtInText)
+{
+    const int level = m_nGroupLevel;
+    if (level < 0 || level >= kGroupLevels)
+        return TRUE; // only a loop being opened has rows to repeat
+    m_nGroupRowNumber[level] = 0;
+    m_strLoopVariable[level] = CString('0');
+    for (int row = m_nGroupHeaderRow[level] + 1; row < kFieldRows && FieldCell(row, 0).IsEmpty() && m_nStopState == 0; ++row) {
+        ++m_nGroupRowNumber[level];
+        m_nGroupDataRow[level] = row;
+        CString copy = *body;
+        if (!ExpandString(patternFile, outputFile, produced, &copy, row, builtInText))
+            return FALSE;
+        TakeUpStop(body);
+    }
+    return TRUE;
+}
+
+BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
+                                         CString* window, int dataRow, const CString& builtInText)
+{
+    *found = FALSE;
+    int hash = window->Find('#');
+    if (hash <= 0) {
+        RaisePatternError(9, "In the pattern file, no variable name appears between '$#' and '#' which are located at:\n [$#" +
+                                 PatternTextHead(*window, 100) + "...]",
+                          outputFile, produced);
+        return FALSE;
+    }
+    if ((*window)[hash - 1] == '$' || (*window)[hash - 1] == '%') {
+        while (ReadMoreText(patternFile, outputFile, 0, *window, dataRow, builtInText)) {
+        }
+        RaisePatternError(8, "In the pattern file, we can not find the end point '#' after a variable in the following string:\n [$#" +
+                                 PatternTextHead(*window, 100) + "...]",
+                          outputFile, produced);
+        return FALSE;
+    }
+    const char* name = window->GetString();
+    for (int level = m_nGroupLevel; level >= 0; --level) {
+        for (int k = 1; k < m_nGroupArgumentCount[level]; ++k) {
+            const CString& argument = GroupArgument(level, k);
+            if (argument.GetLength() == hash && argument.Str().compare(0, (size_t)hash, name, (size_t)hash) == 0) {
+                *produced += FieldCell(m_nGroupDataRow[level], k);
+                window->Delete(0, hash + 1);
+                *found = TRUE;
+                return TRUE;
+            }
+        }
+    }
+    return TRUE;
+}
+
+BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+                                        int dataRow, const CString& builtInText)
+{
+    BOOL found = FALSE;
+    if (!ResolveVariableName(patternFile, outputFile, &found, produced, window, dataRow, builtInText))
+        return FALSE;
+    if (found)
+        return TRUE;
+
+    int hash = window->Find('#');
+    CString name = window->Left(hash);
+    name.Trim();
+    int pair = -1;
+    for (int i = 0; i < m_nParameterCount; ++i) {
+        if (Parameter(2 * i) == name) {
+            pair = i;
+            break;
+        }
+    }
+    if (pair < 0) {
+        if (m_nParameterCount > 0)
+            AfxMessageBox("Probably, you can not find the variable: \"" + name + "\" its value !", MB_OK);
+        RaisePatternError(12, "In the pattern file, we can not find the definitionin of variable '" + name +
+                                  "' which is located at the begining of [" + PatternTextHead(*window, 512) + "]" +
+                                  PatternTextTail(*produced, 512),
+                          outputFile, produced);
+        return FALSE;
+    }
+    window->Delete(0, hash + 1);
+
+    int spaces = 0;
+    while (spaces < 9 && (*window)[spaces] == ' ')
+        ++spaces;
+    if ((*window)[spaces] == '%' && (*window)[spaces + 1] == '#' && (*window)[spaces + 2] == '=') {
+        if (m_nValueStackTop + 1 >= kValueStackSize) {
+            RaisePatternError(66, "In the pattern file, more than " + IntToText(kValueStackSize) +
+                                      " values are stacked at the variable '" + name + "' in the following string:\n" +
+                                      PatternExcerpt(*window, 100),
+                              outputFile, produced);
+            return FALSE;
+        }
+        ++m_nValueStackTop;
+        if (m_nValueStackTop >= (int)m_strValueStack.size())
+            m_strValueStack.resize(m_nValueStackTop + 1);
+        m_strValueStack[m_nValueStackTop] = name;
+        window->Delete(0, spaces);
+        return DispatchStatement(patternFile, outputFile, 0, produced, window, dataRow, builtInText);
+    }
+
+    CString value = Parameter(2 * pair + 1);
+    if (!ExpandString(patternFile, outputFile, produced, &value, dataRow, builtInText))
+        return FALSE;
+    TakeUpStop(window);
+    return TRUE;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Small text helpers of the pattern engine: the wording rule of its error texts and the excerpts
+// of pattern text they quote.
+
+#include "platform/core/String.h"
+
+// The text with every "PATTERN", then "Pattern", then "pattern" replaced by "REMAIN": the error
+// texts of the engine never name the pattern files as such.
+CString AsRemainText(CString text);
+
+// The first `count` bytes of the text, never splitting a character.
+CString PatternTextHead(const CString& text, int count);
+// The last `count` bytes of the text, never splitting a character.
+CString PatternTextTail(const CString& text, int count);
+// "[" + the first `count` bytes of the text + "...]", the excerpt quoted by most error texts.
+CString PatternExcerpt(const CString& text, int count);
+
+// Removes the spaces at the front of the text together with one line break (CR LF, CR or LF) that
+// follows them; when no line break follows, nothing is removed. The last character of the text
+// never counts as one of the spaces.
+void SkipSpacesAndLineBreak(CString& text);
