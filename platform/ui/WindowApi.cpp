@@ -109,13 +109,12 @@ void DestroyTree(HWND hWnd)
     CWnd* pWnd = w->pWnd;
     bool autoObject = w->pAutoWnd && w->pAutoWnd.get() == pWnd;
     w->pWnd = nullptr;
-    Table().Retire(hWnd);
-    if (pWnd) {
+    if (pWnd)
         pWnd->m_hWnd = nullptr;
-        // The class library's last word on a window; frames and views delete themselves here.
-        if (!autoObject)
-            pWnd->PostNcDestroy();
-    }
+    Table().Retire(hWnd);
+    // The class library's last word on a window; frames and views delete themselves here.
+    if (pWnd && !autoObject)
+        pWnd->PostNcDestroy();
 }
 
 bool ClassIs(const WindowRecord& w, const char* name)
