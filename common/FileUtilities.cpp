@@ -1,9 +1,9 @@
 #include "common/FileUtilities.h"
 
-#include "common/FolderEntries.h"
 #include "common/LabelText.h"
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
+#include "platform/core/FileFind.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/sys/Clock.h"
@@ -228,24 +228,27 @@ BOOL GetFileWriteTime(const CString& path, DWORD& dwLowDateTime, DWORD& dwHighDa
 BOOL DeleteStaleFiles(const CString& folder, const CString& prefix)
 {
     const time_t now = AfxGetCurrentTime();
-    std::vector<FolderEntry> entries;
-    if (!ListFolderEntries(folder, entries)) {
+    CFileFind finder;
+    BOOL more = finder.FindFile(folder + "\\*");
+    if (!more) {
         std::printf("No files found\n\n");
         return FALSE;
     }
-    for (const FolderEntry& entry : entries) {
-        if (entry.isFolder)
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDirectory())
             continue;
-        int point = FindOutsideQuotes(entry.name, ".");
+        const CString name = finder.GetFileName();
+        int point = FindOutsideQuotes(name, ".");
         if (point < 0)
             continue;
-        CString extension = entry.name.Mid(point + 1);
+        CString extension = name.Mid(point + 1);
         if (extension.GetLength() <= 3 || extension.Left(prefix.GetLength()) != prefix)
             continue;
         // A model's error log ends like its backup copies but is the user's record of failures.
-        if (entry.name.Right(4).CompareNoCase("_Log") == 0)
+        if (name.Right(4).CompareNoCase("_Log") == 0)
             continue;
-        CString path = folder + "\\" + entry.name;
+        CString path = folder + "\\" + name;
         DWORD low = 0, high = 0;
         int year, month, day, hour, minute, second;
         if (!GetFileWriteTime(path, low, high, year, month, day, hour, minute, second))

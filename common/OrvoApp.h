@@ -43,6 +43,12 @@ public:
     // Appends the text of a string resource, with "%1" removed.
     void LogStringResource(UINT nID);
 
+    // ---- Identifier checks: warn (string 1667) and answer FALSE for a name that cannot be an
+    // identifier of the generated program; NameIllegalFree relaxes them ----
+    BOOL CheckIdentifier(CString name);
+    BOOL CheckQualifiedName(CString name);
+    BOOL IsQualifiedName(CString name);
+
     // ---- Scrambled component files ----
     BOOL WriteComponentFile(const CString& text, FILE* file);
     BOOL ReadComponentFile(CString& text, FILE* file);

@@ -1,7 +1,7 @@
 #include "common/TextFiles.h"
 
-#include "common/FolderEntries.h"
 #include "common/Globals.h"
+#include "platform/core/FileFind.h"
 #include "platform/core/Path.h"
 
 #include <algorithm>
@@ -31,16 +31,26 @@ bool IsKeptExtension(const CString& extension)
     return false;
 }
 
+// A folder that a walk descends into. A link is never one: the walks stay inside the tree they
+// were given (emptying an output folder must not reach through a link into the user's files) and
+// cannot loop.
+bool IsFolderToWalk(const CFileFind& finder, const CString& path)
+{
+    return finder.IsDirectory() && !AfxIsSymbolicLink(path);
+}
+
 void CollectInto(const CString& folder, CString* files, int* pCount, int nCapacity)
 {
-    std::vector<FolderEntry> entries;
-    if (!ListFolderEntries(folder, entries)) {
+    CFileFind finder;
+    BOOL more = finder.FindFile(folder + "\\*");
+    if (!more)
         std::printf("No files found\n\n");
-        return;
-    }
-    for (const FolderEntry& entry : entries) {
-        CString path = folder + "\\" + entry.name;
-        if (entry.isFolder) {
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDots())
+            continue;
+        CString path = folder + "\\" + finder.GetFileName();
+        if (IsFolderToWalk(finder, path)) {
             CollectInto(path, files, pCount, nCapacity);
         } else if (*pCount < nCapacity) {
             files[*pCount] = path;
@@ -127,27 +137,30 @@ BOOL WriteTextToFile(const CString& text, FILE* file)
 
 void RemoveGeneratedFiles(const CString& folder, const CString& extensions, const CString& folders)
 {
-    std::vector<FolderEntry> entries;
-    if (!ListFolderEntries(folder, entries)) {
+    CFileFind finder;
+    BOOL more = finder.FindFile(folder + "\\*");
+    if (!more)
         std::printf("No files found\n\n");
-        return;
-    }
     // The backup copies made by this walk: listed or not, they are what the walk keeps.
     std::set<CString> backups;
-    for (const FolderEntry& entry : entries) {
-        CString path = folder + "\\" + entry.name;
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDots())
+            continue;
+        const CString name = finder.GetFileName();
+        CString path = folder + "\\" + name;
         if (backups.count(path))
             continue;
-        if (entry.isFolder) {
+        if (IsFolderToWalk(finder, path)) {
             // A kept folder is only removed when it is empty already.
-            if (folders.Find(";" + entry.name + ";") < 0)
+            if (folders.Find(";" + name + ";") < 0)
                 RemoveGeneratedFiles(path, extensions, "");
             AfxRemoveDirectory(path);
             continue;
         }
-        int point = entry.name.ReverseFind('.');
+        int point = name.ReverseFind('.');
         if (point >= 0) {
-            CString extension = entry.name.Mid(point);
+            CString extension = name.Mid(point);
             if (IsKeptExtension(extension))
                 continue;
             if (extensions.Find(extension + ".") >= 0 && AfxCopyFile(path, path + "_Old", FALSE))

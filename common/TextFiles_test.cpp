@@ -164,6 +164,13 @@ TEST(TextFiles, CollectFilesRecursiveListsSortedPaths)
     ASSERT_EQ(count, 5);
     EXPECT_EQ(files[4], base + "sub\\c.txt");
 
+    // A link back up the tree is listed, not walked: the walk ends.
+    std::filesystem::create_directory_symlink(folder.File("lib").Str(), folder.File("lib/sub/loop").Str());
+    count = 0;
+    CollectFilesRecursive("lib", files, &count, TRUE);
+    ASSERT_EQ(count, 5);
+    EXPECT_EQ(files[4], base + "sub\\loop");
+
     // The capacity bounds the array.
     count = 0;
     CollectFilesRecursive("lib", files, &count, TRUE, 2);

@@ -4,6 +4,7 @@
 
 #include "generator/PatternEngine.h"
 #include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,26 +32,6 @@ inline std::vector<int> PatternErrorNumbers(const CString& errorText)
     return numbers;
 }
 
-inline CString ReadWholeFile(const CString& path)
-{
-    CString text;
-    if (FILE* file = AfxFopen(path, "rb")) {
-        char buffer[65536];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.Str().append(buffer, n);
-        std::fclose(file);
-    }
-    return text;
-}
-
-inline void WriteWholeFile(const CString& path, const CString& text)
-{
-    FILE* file = AfxFopen(path, "wb");
-    std::fwrite(text.GetString(), 1, (size_t)text.GetLength(), file);
-    std::fclose(file);
-}
-
 // Expands `pattern` (handed in as the built-in text) with `parameters`. With an output path the
 // expansion runs in file mode and the run's output is what the file holds afterwards.
 inline PatternRun RunPattern(const CString& pattern, const CString& parameters, const CString& outputPath = CString(),
@@ -68,7 +49,7 @@ inline PatternRun RunPattern(const CString& pattern, const CString& parameters, 
         run.output = result;
     } else {
         run.fileExists = AfxFileExists(outputPath);
-        run.output = ReadWholeFile(outputPath);
+        run.output = ReadFileBytes(outputPath);
     }
     return run;
 }

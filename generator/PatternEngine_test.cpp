@@ -5,25 +5,16 @@
 #include "generator/PatternEngineTesting.h"
 
 #include "common/Globals.h"
-#include "platform/ui/MessageBox.h"
+#include "testing/OrvoTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PatternEngineTest : public ::testing::Test
+class PatternEngineTest : public OrvoTest
 {
 protected:
-    void SetUp() override { CMessageBoxService::Instance().ClearRecords(); }
     void TearDown() override { NativeLanguageMode = 0; }
-
-    static std::vector<CString> BoxTexts()
-    {
-        std::vector<CString> texts;
-        for (const MessageBoxRecord& box : CMessageBoxService::Instance().Records())
-            texts.push_back(box.text);
-        return texts;
-    }
 };
 
 TEST_F(PatternEngineTest, ReadsTheParameterText)
@@ -43,7 +34,7 @@ TEST_F(PatternEngineTest, ReadsTheParameterText)
         {"error 2 leaves no file", "x", "F(a,b,c,d,e)\r\n1;2;3;4;\r\n", FALSE, "", {2}},
     });
     // A ";" before any "=" or "(" ends the reading: b is never defined.
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     PatternRun run = RunPattern("$#b#", "a = 1;\r\n;\r\nb = 2;");
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.errors, std::vector<int>{12});
@@ -51,11 +42,11 @@ TEST_F(PatternEngineTest, ReadsTheParameterText)
 
 TEST_F(PatternEngineTest, ParameterTextErrorsTouchNoFile)
 {
-    WriteWholeFile("existing.txt", "earlier output");
+    WriteFileBytes("existing.txt", "earlier output");
     auto engine = std::make_unique<CPatternEngine>("P");
     CString result;
     EXPECT_FALSE(engine->GenerateFromPattern("", "F(a,b)\r\n1;\r\n", "existing.txt", &result, "x"));
-    EXPECT_EQ(ReadWholeFile("existing.txt"), CString("earlier output"));
+    EXPECT_EQ(CString(ReadFileBytes("existing.txt")), CString("earlier output"));
 }
 
 TEST_F(PatternEngineTest, ExpandsVariablesAndLoops)
@@ -81,12 +72,12 @@ TEST_F(PatternEngineTest, ExpandsVariablesAndLoops)
 
 TEST_F(PatternEngineTest, MissingVariableShowsTheMessageOnce)
 {
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     PatternRun run = RunPattern("ab$#Missing #cd", "a = 1;", "missing.txt");
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.errors, std::vector<int>{12});
     EXPECT_EQ(run.output, CString("ab"));
-    EXPECT_EQ(BoxTexts(), std::vector<CString>{"Probably, you can not find the variable: \"Missing\" its value !"});
+    EXPECT_EQ(m_boxes.Texts(), std::vector<CString>{"Probably, you can not find the variable: \"Missing\" its value !"});
     EXPECT_NE(run.errorText.Find("we can not find the definitionin of variable 'Missing'"), -1);
 }
 
@@ -163,8 +154,8 @@ TEST_F(PatternEngineTest, CopiesTextWithoutConstructsUnchanged)
 
 TEST_F(PatternEngineTest, ReadsPatternFilesAndFailsWithoutThem)
 {
-    WriteWholeFile("pattern_one", "one $#ShowNameInNativeLanguage#");
-    WriteWholeFile("pattern_two__PATTERN", "two");
+    WriteFileBytes("pattern_one", "one $#ShowNameInNativeLanguage#");
+    WriteFileBytes("pattern_two__PATTERN", "two");
     auto expand = [](const CString& name, const CString& outputPath, CString* errors = nullptr) {
         auto engine = std::make_unique<CPatternEngine>(name);
         CString result;
@@ -190,7 +181,7 @@ TEST_F(PatternEngineTest, ReadsPatternFilesAndFailsWithoutThem)
     EXPECT_TRUE(AfxFileExists("made/on/demand/out.txt"));
 
     // A file standing where a folder should be: the output cannot be made.
-    WriteWholeFile("blocker", "x");
+    WriteFileBytes("blocker", "x");
     EXPECT_EQ(expand("pattern_one", "blocker/out.txt", &errors), CString("failed"));
     EXPECT_EQ(errors, CString("14. The File Does Not Exist Or Could Not Be Read: blocker/out.txt"));
 }
@@ -216,13 +207,13 @@ TEST_F(PatternEngineTest, ExpandsLongPatternsFromFilesInPieces)
     // point and at the very end; file mode writes the output in several pieces.
     CString filler('a', 900000);
     CString pattern = "$#v#" + filler + "$#v#" + filler + "b" + filler + "$#v#";
-    WriteWholeFile("long_pattern", pattern);
+    WriteFileBytes("long_pattern", pattern.Str());
     CString expected = "X" + filler + "X" + filler + "b" + filler + "X";
     for (const char* outputPath : {"", "long_output.txt"}) {
         auto engine = std::make_unique<CPatternEngine>("long_pattern");
         CString result;
         ASSERT_TRUE(engine->GenerateFromPattern("long_pattern", "v = X;", outputPath, &result, ""));
-        CString output = *outputPath ? ReadWholeFile(outputPath) : result;
+        CString output = *outputPath ? CString(ReadFileBytes(outputPath)) : result;
         EXPECT_EQ(output.GetLength(), expected.GetLength());
         EXPECT_TRUE(output == expected);
     }
@@ -237,7 +228,7 @@ TEST_F(PatternEngineTest, StopOutsideALoopEndsTheExpansion)
         {"stop with an escaped loop mark", "ab%#Y1206B/%#/c\\$#/d", "", TRUE, "ab", {}},
         {"stop before a loop mark", "ab%#Y1206B/%#/cd$#/ ef", "", FALSE, "ab", {3, 3}, "ab"},
     });
-    WriteWholeFile("stopping_pattern", "ab%#Y1206B/%#/" + CString('c', 1000000));
+    WriteFileBytes("stopping_pattern", "ab%#Y1206B/%#/" + std::string(1000000, 'c'));
     auto engine = std::make_unique<CPatternEngine>("stopping_pattern");
     CString result;
     EXPECT_FALSE(engine->GenerateFromPattern("stopping_pattern", "", "", &result, ""));
@@ -247,14 +238,14 @@ TEST_F(PatternEngineTest, StopOutsideALoopEndsTheExpansion)
 TEST_F(PatternEngineTest, WritesTheDebugFileInTheCurrentFolder)
 {
     CPatternEngine engine;
-    WriteWholeFile("_Error__GeneralFormDlgCPP_", "older");
+    WriteFileBytes("_Error__GeneralFormDlgCPP_", "older");
     engine.WriteDebugFile("a = 1;", "Error__GeneralFormDlgCPP");
-    EXPECT_EQ(ReadWholeFile("_Error__GeneralFormDlgCPP_"), CString("a = 1;"));
+    EXPECT_EQ(CString(ReadFileBytes("_Error__GeneralFormDlgCPP_")), CString("a = 1;"));
     engine.WriteDebugFile("", "");
     EXPECT_TRUE(AfxFileExists("_debug_debug_debug_debug_"));
-    EXPECT_EQ(ReadWholeFile("_debug_debug_debug_debug_"), CString());
+    EXPECT_EQ(CString(ReadFileBytes("_debug_debug_debug_debug_")), CString());
 
-    WriteWholeFile("_blocked", "x");
+    WriteFileBytes("_blocked", "x");
     engine.WriteDebugFile("data", "blocked/name");
     EXPECT_EQ(engine.GetLastErrorText(), CString("18. The File Does Not Exist And Can Not Be Read: \n_blocked/name_"));
 }
@@ -262,7 +253,7 @@ TEST_F(PatternEngineTest, WritesTheDebugFileInTheCurrentFolder)
 TEST_F(PatternEngineTest, ReadsMoreTextOnlyFromAPatternFile)
 {
     CPatternEngine engine;
-    WriteWholeFile("more_text", "more");
+    WriteFileBytes("more_text", "more");
     FILE* file = AfxFopen("more_text", "rb");
     CString target = "x";
     EXPECT_FALSE(engine.ReadMoreText(file, nullptr, 0, target, 0, "built in"));

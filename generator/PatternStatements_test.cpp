@@ -3,7 +3,7 @@
 
 #include "generator/PatternEngineTesting.h"
 
-#include "platform/ui/MessageBox.h"
+#include "testing/OrvoTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,8 @@ namespace {
 
 const char* const kRows = "F(a)\r\n1;\r\n2;\r\n3;\r\n\r\nG(g)\r\ng1;\r\ng2;\r\n\r\nEmpty(e)\r\n\r\n";
 
-class PatternStatementsTest : public ::testing::Test
+class PatternStatementsTest : public OrvoTest
 {
-protected:
-    void SetUp() override { CMessageBoxService::Instance().ClearRecords(); }
 };
 
 TEST_F(PatternStatementsTest, DispatchesStatementsByTheirCodes)
@@ -115,7 +113,7 @@ TEST_F(PatternStatementsTest, DeclaresVariables)
         {"empty list", "%#Y3891V/%#/x", "", TRUE, "x", {}},
         {"declared again", "%#Y3891V/a%#/[$#a#]", "a = first;", TRUE, "[first]", {}},
     });
-    CMessageBoxService::Instance().QueueAnswer(IDOK);
+    m_boxes.Answer(IDOK);
     PatternRun run = RunPattern("%#Y3891V/Total,,Count%#/[$#Total#]$#Count#", "");
     EXPECT_FALSE(run.ok);
     EXPECT_NE(run.errorText.Find("Error ! The following string can not represent a variable: ,Count"), -1);

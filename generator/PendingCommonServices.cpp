@@ -1,7 +1,5 @@
 #include "generator/PendingCommonServices.h"
 
-#include "platform/core/Path.h"
-
 #include <cstdlib>
 #include <cstring>
 
@@ -33,30 +31,4 @@ __attribute__((weak)) BOOL IsIdentifierText(CString text)
         if (!id && !(c < 33 || c > 127)) return FALSE;
     }
     return TRUE;
-}
-__attribute__((weak)) BOOL ReadTextFromFile(CString& out, int length, FILE* file)
-{
-    out.Empty();
-    if (!file) return TRUE;
-    char buf[10000];
-    while (length > 0) {
-        size_t n = std::fread(buf, 1, sizeof buf, file);
-        if (n == 0) break;
-        out.Str().append(buf, n);
-        length -= 10000;
-    }
-    return TRUE;
-}
-__attribute__((weak)) BOOL WriteTextToFile(CString text, FILE* file)
-{
-    if (file) std::fwrite(text.GetString(), 1, (size_t)text.GetLength(), file);
-    return TRUE;
-}
-__attribute__((weak)) FILE* OpenFileCreatingDirectories(CString path, const char* mode)
-{
-    if (path.IsEmpty()) return nullptr;
-    CString disk = NormalizePath(path);
-    for (int i = 1; i < disk.GetLength(); ++i)
-        if (disk[i] == '/') AfxCreateDirectory(disk.Left(i));
-    return AfxFopen(path, mode);
 }

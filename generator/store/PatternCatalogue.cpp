@@ -3,6 +3,8 @@
 
 #include "generator/store/PatternCatalogue.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <iterator>
 
 namespace {
@@ -366,4 +368,40 @@ int FindPatternResourceId(const CString& folder, const CString& name)
         if (folder == entries[i].folder && name == entries[i].name)
             return kFirstPatternResourceId + i;
     return 0;
+}
+
+int ResolvePatternResourceId(int frameKind, CString defaultFolder, int Intput_Output_Number, CString patternPath,
+                             CString* patternName)
+{
+    patternPath.TrimLeft();
+    int frames = patternPath.Find("\\Project Frames\\");
+    if (frames >= 0)
+        patternPath = patternPath.Mid(frames + 15); // from the backslash that ends "\Project Frames\"
+
+    CString folder;
+    CString name;
+    int split = patternPath.ReverseFind('\\');
+    if (split < 0)
+        split = patternPath.ReverseFind('/');
+    if (split >= 0) {
+        folder = patternPath.Left(split);
+        name = patternPath.Mid(split + 1);
+    } else {
+        folder = defaultFolder;
+        name = patternPath;
+    }
+    folder.TrimLeft();
+    name.TrimLeft();
+
+    if (Intput_Output_Number < 0 && !name.IsEmpty() && folder.IsEmpty()) {
+        if (frameKind == 1)
+            folder = "\\GeneralApplication";
+        else if (frameKind == 7)
+            folder = "\\GeneralCommunication";
+    }
+    if ((name.IsEmpty() || folder.IsEmpty()) && Intput_Output_Number >= 0)
+        AfxMessageBox("The variable  'Intput_Output_Number' still usefull !", MB_OK);
+    if (patternName)
+        *patternName = name;
+    return FindPatternResourceId(folder, name);
 }

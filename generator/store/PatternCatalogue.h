@@ -25,3 +25,12 @@ const PatternCatalogueEntry* GetPatternCatalogue(int* count);
 // The resource identifier of the entry with exactly this folder and name (case counts), 0 when
 // the catalogue has none.
 int FindPatternResourceId(const CString& folder, const CString& name);
+
+// The resource identifier of a pattern path as the store resolves it, 0 when the catalogue has no
+// entry. The path is a full path that holds "\Project Frames\" or a path from the family folder
+// ("\Table Set\DatabaseSetH"); a bare name takes the default folder, and without that, for an
+// Intput_Output_Number below 0, the family of the frame kind: 1 "\GeneralApplication", 7
+// "\GeneralCommunication". A path without folder or name and an Intput_Output_Number of 0 or more
+// give the warning that the number is still in use. The pattern name goes to `name` when given.
+int ResolvePatternResourceId(int frameKind, CString defaultFolder, int Intput_Output_Number, CString patternPath,
+                             CString* name = nullptr);

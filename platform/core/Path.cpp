@@ -268,6 +268,12 @@ BOOL AfxIsRegularFile(LPCTSTR path)
     return path && *path && ::stat(NormalizePath(path), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+BOOL AfxIsSymbolicLink(LPCTSTR path)
+{
+    struct stat st;
+    return path && *path && ::lstat(NormalizePath(path), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 BOOL AfxDeleteFile(LPCTSTR path)
 {
     if (!path || !*path)

@@ -43,6 +43,9 @@ int AfxOpenDescriptor(LPCTSTR path, int oflags, unsigned int permissions = 0666)
 BOOL AfxFileExists(LPCTSTR path);      // a file or a folder
 BOOL AfxIsDirectory(LPCTSTR path);
 BOOL AfxIsRegularFile(LPCTSTR path);
+// TRUE for a symbolic link itself, whatever it points to. Walks that change or list a folder tree
+// do not descend through links, so they stay inside the tree and cannot loop.
+BOOL AfxIsSymbolicLink(LPCTSTR path);
 // The file operations below set errno when they fail; EBUSY means the guard refused.
 // Deletes a file; FALSE when it does not exist, is held, or cannot be deleted.
 BOOL AfxDeleteFile(LPCTSTR path);
