@@ -18,6 +18,7 @@ class CDirectoryDiagram;
 class CGraphicsContainer;
 class CMultiDocTemplate;
 class CFont;
+class CCmdUI;
 
 // The most entries of the user function table.
 #define MAX_USER_FUNCTIONS 1000
@@ -36,6 +37,12 @@ public:
     BOOL LoadEditorSettings();
     void SaveEditorSettings();
     void ChooseDisplayFont(int index);
+
+    // ---- Language (View > Show Native Language Data, and the native-name switch) ----
+    void OnShowNativeLanguage();
+    void OnUpdateShowNativeLanguage(CCmdUI* pCmdUI);
+    void OnToggleNativeNames();
+    void OnUpdateToggleNativeNames(CCmdUI* pCmdUI);
 
     // ---- Error log ----
     // Appends one time-stamped entry to the model's error log (model path + "_Log").
@@ -138,6 +145,8 @@ public:
     CString m_strUserFunctionExtra3[MAX_USER_FUNCTIONS];
 
     int m_bComModuleInitialized = 0;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 extern COrvoApp theApp;

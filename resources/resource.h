@@ -10,3 +10,7 @@
 
 // Common name checks.
 #define IDS_ILLEGAL_IDENTIFIER 1667
+
+// Language commands of the application.
+#define ID_VIEW_NATIVE_LANGUAGE 23573
+#define ID_TOGGLE_NATIVE_NAMES 23583
