@@ -2,10 +2,19 @@
 
 #include "common/Globals.h"
 #include "platform/core/Path.h"
+#include "platform/ui/MessageMap.h"
+#include "resource.h"
 
 #include <cstdio>
 
 COrvoApp theApp;
+
+BEGIN_MESSAGE_MAP(COrvoApp, CWinApp)
+    ON_COMMAND(ID_VIEW_NATIVE_LANGUAGE, OnShowNativeLanguage)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_NATIVE_LANGUAGE, OnUpdateShowNativeLanguage)
+    ON_COMMAND(ID_TOGGLE_NATIVE_NAMES, OnToggleNativeNames)
+    ON_UPDATE_COMMAND_UI(ID_TOGGLE_NATIVE_NAMES, OnUpdateToggleNativeNames)
+END_MESSAGE_MAP()
 
 COrvoApp::COrvoApp() : CWinApp(nullptr)
 {

@@ -1,11 +1,11 @@
 # Helpers shared by the build files.
 
-# Lists the source files (not the tests, not the benchmarks) of the given folders.
+# Lists the source files (not the tests) of the given folders.
 function(orvo_collect_sources out)
   set(result)
   foreach(folder ${ARGN})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-    list(FILTER found EXCLUDE REGEX "_(test|benchmark)\\.cpp$")
+    list(FILTER found EXCLUDE REGEX "_test\\.cpp$")
     list(APPEND result ${found})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
@@ -88,17 +88,3 @@ function(orvo_add_system_tests)
   endforeach()
 endfunction()
 
-# One benchmark program per folder of the system, from the folder's *_benchmark.cpp files
-# (Google Benchmark). They are built with everything else but CTest does not run them.
-function(orvo_add_system_benchmarks)
-  foreach(folder ${ARGN})
-    file(GLOB benchmarks CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*_benchmark.cpp)
-    if(benchmarks)
-      string(REPLACE "/" "_" name "${folder}")
-      set(name "benchmark_${name}")
-      add_executable(${name} ${benchmarks})
-      target_link_libraries(${name} PRIVATE orvo_system orvo_resources benchmark::benchmark_main)
-      add_dependencies(${name} orvo_program_files)
-    endif()
-  endforeach()
-endfunction()

@@ -6,6 +6,25 @@ CString ModelConnectString = "ODBC;DSN=" ORVO_PRODUCT_TITLE;
 int NativeLanguageMode = 1;
 int NativeNameDisplay = 1;
 int NameIllegalFree = 0;
+
+// The defaults of the dialog-template table, in entry order, written once for both the table's
+// first value and the reset. Entry 31 (the project information dialog) starts at its native
+// template, 10123, and is 123 after the first reset.
+#define DIALOG_IDS_0_TO_30 \
+    117, 116, 114, 184, 165, 106, 118, 3004, 3007, 220, 217, 113, 121, 112, 125, 204, 3010, 202, 199, 200, \
+    141, 163, 224, 231, 3012, 139, 107, 108, 109, 110, 111
+#define DIALOG_IDS_32_TO_60 \
+    132, 137, 155, 180, 181, 201, 221, 222, 104, 223, 225, 226, 227, 3024, 3008, 3011, 3013, 3014, 3015, 2097, \
+    3019, 3021, 3023, 3025, 3026, 3027, 3029, 171, 3121
+
+int DialogIdTable[DIALOG_ID_TABLE_SIZE] = {DIALOG_IDS_0_TO_30, 10123, DIALOG_IDS_32_TO_60};
+
+void ResetDialogIdTable()
+{
+    static const int defaults[DIALOG_ID_TABLE_SIZE] = {DIALOG_IDS_0_TO_30, 123, DIALOG_IDS_32_TO_60};
+    for (int i = 0; i < DIALOG_ID_TABLE_SIZE; ++i)
+        DialogIdTable[i] = defaults[i];
+}
 CString StaticObjectStorageType;
 CString GlobalObjectStorageType;
 long CurrentWorkflowStepTag = -1;

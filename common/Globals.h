@@ -18,6 +18,15 @@ extern CString ModelConnectString;
 extern int NativeLanguageMode;
 // 1 while the trees, the workflow view and the form designer show native names.
 extern int NativeNameDisplay;
+// The template ids from which dialogs and form views take their template: a caller may write an
+// id (the native template is the default + 10000) into an entry just before constructing the
+// dialog; the constructor reads its entry and calls ResetDialogIdTable, so a written id holds for
+// exactly one construction. Classes with a fixed template never read their entry.
+#define DIALOG_ID_TABLE_SIZE 61
+extern int DialogIdTable[DIALOG_ID_TABLE_SIZE];
+// Writes the defaults back into every entry.
+void ResetDialogIdTable();
+
 // 1 when the model allows free names: the identifier checks then accept every name.
 extern int NameIllegalFree;
 

@@ -18,6 +18,7 @@ class CDirectoryDiagram;
 class CGraphicsContainer;
 class CMultiDocTemplate;
 class CFont;
+class CCmdUI;
 
 // The most entries of the user function table.
 #define MAX_USER_FUNCTIONS 1000
@@ -37,11 +38,23 @@ public:
     void SaveEditorSettings();
     void ChooseDisplayFont(int index);
 
+    // ---- Language (View > Show Native Language Data, and the native-name switch) ----
+    void OnShowNativeLanguage();
+    void OnUpdateShowNativeLanguage(CCmdUI* pCmdUI);
+    void OnToggleNativeNames();
+    void OnUpdateToggleNativeNames(CCmdUI* pCmdUI);
+
     // ---- Error log ----
     // Appends one time-stamped entry to the model's error log (model path + "_Log").
     void WriteLog(CString text);
     // Appends the text of a string resource, with "%1" removed.
     void LogStringResource(UINT nID);
+
+    // ---- Identifier checks: warn (string 1667) and answer FALSE for a name that cannot be an
+    // identifier of the generated program; NameIllegalFree relaxes them ----
+    BOOL CheckIdentifier(CString name);
+    BOOL CheckQualifiedName(CString name);
+    BOOL IsQualifiedName(CString name);
 
     // ---- Scrambled component files ----
     BOOL WriteComponentFile(const CString& text, FILE* file);
@@ -132,6 +145,8 @@ public:
     CString m_strUserFunctionExtra3[MAX_USER_FUNCTIONS];
 
     int m_bComModuleInitialized = 0;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 extern COrvoApp theApp;

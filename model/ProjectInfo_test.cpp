@@ -63,9 +63,7 @@ TEST(ProjectInfo, SaveWritesTheFieldsAndTheProgramsNameText)
     EXPECT_EQ(loaded.m_timeLastModified, info.m_timeLastModified);
     EXPECT_EQ(loaded.m_bRequirePassword, TRUE);
     EXPECT_EQ(loaded.m_nStartStateTag, 12);
-    CString programName;
-    programName.LoadString(1);
-    EXPECT_EQ(loaded.m_strVersionText, programName);
+    EXPECT_EQ(loaded.m_strVersionText, "_ Marlo Language");
     EXPECT_EQ(loaded.m_strMessage, "hello");
     EXPECT_EQ(loaded.m_nGSTestStartTag, 34);
     EXPECT_EQ(loaded.m_bTopDownDesign, FALSE);

@@ -1,9 +1,11 @@
 // The main of every test program: message boxes are strict (an unanswered box fails the test),
-// records and queued answers start empty in each test, and the program's exit hook throws
-// ProgramExit instead of ending the process.
+// records and queued answers start empty in each test, and so do dialog scripts and the message
+// queue; the window layer is strict and its clock manual (DialogScript.h); the program's exit hook
+// throws ProgramExit instead of ending the process.
 
 #include "platform/sys/Exit.h"
 #include "platform/ui/MessageBox.h"
+#include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/ProgramExit.h"
 
@@ -22,6 +24,7 @@ class ClearMessageBoxes : public ::testing::EmptyTestEventListener
     {
         CMessageBoxService::Instance().ClearRecords();
         CMessageBoxService::Instance().ClearAnswers();
+        ResetUserInterface();
     }
 };
 
@@ -32,6 +35,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     AfxSetExitProgramHandler(&ThrowProgramExit);
     InstallStrictMessageBoxes();
+    InstallStrictUserInterface();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearMessageBoxes);
     return RUN_ALL_TESTS();
 }

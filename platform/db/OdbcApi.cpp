@@ -177,8 +177,6 @@ short Prepare(void* hstmt, const std::string& sql)
 
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count)
 {
-    SQLFreeStmt(hstmt, SQL_CLOSE);
-    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
     // The buffers the driver reads at execution: indicators and converted values, one per parameter.
     std::vector<SQLLEN> indicators((size_t)count);
     std::vector<SQL_TIMESTAMP_STRUCT> stamps((size_t)count);
@@ -287,8 +285,10 @@ short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds)
     m_hstmt = hstmt;
     m_kinds = kinds;
     m_nFetched = 0;
-    m_buffers.assign(kinds.size(), {});
-    m_lengths.assign(kinds.size(), {});
+    m_buffers.clear();
+    m_lengths.clear();
+    m_buffers.resize(kinds.size());
+    m_lengths.resize(kinds.size());
     m_widths.assign(kinds.size(), 0);
     SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
     if (SQL_SUCCEEDED(rc))
@@ -297,10 +297,10 @@ short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds)
         rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
     for (size_t c = 0; SQL_SUCCEEDED(rc) && c < kinds.size(); ++c) {
         m_widths[c] = CellBytes(kinds[c]);
-        m_buffers[c].assign(m_widths[c] * kBlockRows, 0);
-        m_lengths[c].assign(kBlockRows, 0);
-        rc = SQLBindCol(hstmt, (SQLUSMALLINT)(c + 1), CType(kinds[c]), m_buffers[c].data(),
-                        (SQLLEN)m_widths[c], m_lengths[c].data());
+        m_buffers[c].reset(new unsigned char[m_widths[c] * kBlockRows]);
+        m_lengths[c].reset(new long[kBlockRows]);
+        rc = SQLBindCol(hstmt, (SQLUSMALLINT)(c + 1), CType(kinds[c]), m_buffers[c].get(),
+                        (SQLLEN)m_widths[c], m_lengths[c].get());
     }
     return rc;
 }
@@ -325,7 +325,7 @@ RowReader::Cell RowReader::At(size_t nRow, size_t nColumn) const
         cell.null = true;
         return cell;
     }
-    const unsigned char* p = m_buffers[nColumn].data() + nRow * m_widths[nColumn];
+    const unsigned char* p = m_buffers[nColumn].get() + nRow * m_widths[nColumn];
     switch (m_kinds[nColumn]) {
     case Kind::Integer:
         std::memcpy(&cell.integer, p, sizeof(SQLBIGINT));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ short EndTransaction(void* hdbc, bool commit);
 short AllocStatement(void* hdbc, void** phstmt);
 void FreeStatement(void* hstmt);
 short Prepare(void* hstmt, const std::string& sql);
-// Binds the parameters (their values must outlive the call) and executes a prepared statement.
+// Binds the parameters and executes a prepared statement; the parameters are unbound again
+// before it returns. A statement that returned rows must have its cursor closed first.
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count);
 short ExecDirect(void* hstmt, const std::string& sql);
 void CloseCursor(void* hstmt);
@@ -98,8 +100,9 @@ public:
 private:
     void* m_hstmt = nullptr;
     std::vector<Kind> m_kinds;
-    std::vector<std::vector<unsigned char>> m_buffers;
-    std::vector<std::vector<long>> m_lengths; // length or null indicators
+    // One buffer per column, left uninitialised: the driver writes every cell it reports.
+    std::vector<std::unique_ptr<unsigned char[]>> m_buffers;
+    std::vector<std::unique_ptr<long[]>> m_lengths; // length or null indicators
     std::vector<size_t> m_widths;
     size_t m_nFetched = 0;
 };

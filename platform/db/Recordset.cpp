@@ -3,6 +3,8 @@
 #include "platform/db/OdbcApi.h"
 
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CRecordset, CObject)
 
@@ -72,10 +74,24 @@ std::string LowerBareName(const CString& name)
 
 struct CRecordset::Snapshot
 {
-    // Rows read at Open, row-major: m_fields.size() values per row.
+    // The rows read at Open. Each cell is one 64-bit word: an integer, seconds of a date, the
+    // bits of a double, or the place of a text in its block's arena (offset in the high half,
+    // length in the low half). Rows are kept in blocks of a fixed number of rows, each with its
+    // own cells and text arena, so that a walk over thousands of rows neither pays for a heap
+    // object per cell nor moves what it has read while it reads more. Cells are numbered
+    // row * nFields + field.
+    static constexpr size_t kBlockRows = 256;
+    struct Block
+    {
+        std::vector<int64_t> cells;
+        std::vector<unsigned char> nulls;
+        std::string arena;
+    };
+
+    size_t nFields = 0;
     std::vector<int64_t> rowids;
     std::vector<unsigned char> deleted;
-    std::vector<Value> values;
+    std::vector<Block> blocks;
     long nLive = 0;
     long nCurrent = -1;
 
@@ -91,11 +107,83 @@ struct CRecordset::Snapshot
     {
         rowids.clear();
         deleted.clear();
-        values.clear();
+        blocks.clear();
         nLive = 0;
         nCurrent = -1;
     }
     bool HasCurrentRow() const { return nCurrent >= 0 && nCurrent < (long)rowids.size(); }
+
+    // Adds a row of empty cells; returns its first cell.
+    size_t AddRow(int64_t rowid)
+    {
+        size_t row = rowids.size();
+        if (row % kBlockRows == 0) {
+            Block& b = blocks.emplace_back();
+            b.cells.reserve(kBlockRows * nFields);
+            b.nulls.reserve(kBlockRows * nFields);
+        }
+        Block& b = blocks.back();
+        b.cells.resize(b.cells.size() + nFields);
+        b.nulls.resize(b.nulls.size() + nFields);
+        rowids.push_back(rowid);
+        return row * nFields;
+    }
+    Block& BlockOf(size_t cell) { return blocks[cell / nFields / kBlockRows]; }
+    const Block& BlockOf(size_t cell) const { return blocks[cell / nFields / kBlockRows]; }
+    size_t Local(size_t cell) const { return cell - (cell / nFields / kBlockRows) * kBlockRows * nFields; }
+    int64_t& Word(size_t cell) { return BlockOf(cell).cells[Local(cell)]; }
+    int64_t Word(size_t cell) const { return BlockOf(cell).cells[Local(cell)]; }
+    bool IsNull(size_t cell) const { return BlockOf(cell).nulls[Local(cell)] != 0; }
+    void SetNull(size_t cell, bool null) { BlockOf(cell).nulls[Local(cell)] = null ? 1 : 0; }
+
+    void SetText(size_t cell, const char* text, size_t length)
+    {
+        Block& b = BlockOf(cell);
+        uint64_t offset = b.arena.size();
+        b.arena.append(text, length);
+        b.cells[Local(cell)] = (int64_t)((offset << 32) | (uint64_t)length);
+    }
+    std::string_view Text(size_t cell) const
+    {
+        const Block& b = BlockOf(cell);
+        uint64_t word = (uint64_t)b.cells[Local(cell)];
+        return std::string_view(b.arena.data() + (word >> 32), (size_t)(word & 0xFFFFFFFFu));
+    }
+    double Real(size_t cell) const
+    {
+        double d;
+        int64_t word = Word(cell);
+        std::memcpy(&d, &word, sizeof d);
+        return d;
+    }
+    void SetReal(size_t cell, double d) { std::memcpy(&Word(cell), &d, sizeof d); }
+
+    // A cell of the current row as a value of its kind.
+    Value Get(size_t cell, Kind kind) const
+    {
+        Value v;
+        v.null = IsNull(cell);
+        if (kind == Kind::Text)
+            v.text = Text(cell);
+        else if (kind == Kind::Real)
+            v.real = Real(cell);
+        else
+            v.integer = Word(cell);
+        return v;
+    }
+    // Loads a member straight from a cell: the walk's path, which builds no value.
+    void LoadMember(AfxFieldKind kind, void* pMember, size_t cell) const;
+
+    void Set(size_t cell, Kind kind, const Value& v)
+    {
+        SetNull(cell, v.null);
+        if (kind == Kind::Text)
+            SetText(cell, v.text.data(), v.text.size());
+        else if (kind == Kind::Real)
+            SetReal(cell, v.real);
+        else
+            Word(cell) = v.integer;
+    }
 };
 
 // The member's value in the form it is stored: 32-bit integers, 0 or 1 for yes/no, NULL for a
@@ -148,6 +236,31 @@ static void MemberFromValue(AfxFieldKind kind, void* pMember, const Value& v)
     case AfxFieldKind::Text:
         *static_cast<CString*>(pMember) = v.null ? CString() : CString(v.text);
         break;
+    }
+}
+
+void CRecordset::Snapshot::LoadMember(AfxFieldKind kind, void* pMember, size_t cell) const
+{
+    bool null = IsNull(cell);
+    switch (kind) {
+    case AfxFieldKind::Text: {
+        std::string& text = static_cast<CString*>(pMember)->Str();
+        if (null)
+            text.clear();
+        else
+            text.assign(Text(cell));
+        break;
+    }
+    case AfxFieldKind::Double:
+        *static_cast<double*>(pMember) = null ? 0.0 : Real(cell);
+        break;
+    default: {
+        Value v;
+        v.null = null;
+        v.integer = Word(cell);
+        MemberFromValue(kind, pMember, v);
+        break;
+    }
     }
 }
 
@@ -318,7 +431,7 @@ void CRecordset::ExchangeField(UINT nOperation, int nField, AfxFieldKind kind, L
         break;
     case CFieldExchange::Fixup:
         if (nField < (int)m_fields.size() && s.HasCurrentRow())
-            MemberFromValue(kind, pMember, s.values[(size_t)s.nCurrent * m_fields.size() + (size_t)nField]);
+            s.LoadMember(kind, pMember, (size_t)s.nCurrent * m_fields.size() + (size_t)nField);
         break;
     default:
         // Writing takes the members' values after the whole exchange has run.
@@ -344,7 +457,9 @@ void CRecordset::FirstFetch()
     Snapshot& s = *m_pSnapshot;
     s.Clear();
     const size_t nFields = m_fields.size();
-    std::vector<std::pair<size_t, size_t>> longTexts; // (row, field) of texts the buffers cut
+    s.nFields = nFields;
+    std::vector<Kind> fieldKinds(kinds.begin() + 1, kinds.end());
+    std::vector<size_t> longTexts; // cells whose text the bound buffer cut
     for (;;) {
         size_t nRows = 0;
         rc = reader.FetchBlock(&nRows);
@@ -353,17 +468,24 @@ void CRecordset::FirstFetch()
         if (nRows == 0)
             break;
         for (size_t r = 0; r < nRows; ++r) {
-            s.rowids.push_back(reader.At(r, 0).integer);
+            size_t first = s.AddRow(reader.At(r, 0).integer);
             for (size_t f = 0; f < nFields; ++f) {
-                AfxOdbc::RowReader::Cell cell = reader.At(r, f + 1);
-                Value& v = s.values.emplace_back();
-                v.null = cell.null;
-                v.integer = cell.integer;
-                v.real = cell.real;
-                if (cell.text)
-                    v.text.assign(cell.text, cell.length);
-                if (cell.truncated)
-                    longTexts.emplace_back(s.rowids.size() - 1, f);
+                size_t cell = first + f;
+                AfxOdbc::RowReader::Cell c = reader.At(r, f + 1);
+                s.SetNull(cell, c.null);
+                switch (fieldKinds[f]) {
+                case Kind::Text:
+                    s.SetText(cell, c.text ? c.text : "", c.length);
+                    if (c.truncated)
+                        longTexts.push_back(cell);
+                    break;
+                case Kind::Real:
+                    s.SetReal(cell, c.real);
+                    break;
+                default:
+                    s.Word(cell) = c.integer;
+                    break;
+                }
             }
         }
     }
@@ -378,7 +500,9 @@ void CRecordset::FirstFetch()
         if (!AfxOdbc::Succeeded(rc))
             AfxThrowDBException(rc, m_pDatabase, nullptr);
         size_t preparedField = SIZE_MAX;
-        for (const auto& [row, field] : longTexts) {
+        for (size_t cell : longTexts) {
+            size_t row = cell / nFields;
+            size_t field = cell % nFields;
             if (field != preparedField) {
                 rc = AfxOdbc::Prepare(hstmt, (CString("SELECT ") + m_fields[field].name + " FROM " + TableName() +
                                               " WHERE rowid = ?").Str());
@@ -392,14 +516,15 @@ void CRecordset::FirstFetch()
                 rc = AfxOdbc::Execute(hstmt, &kind, params, 1);
             if (AfxOdbc::Succeeded(rc))
                 rc = AfxOdbc::Fetch(hstmt);
-            Value& v = s.values[row * nFields + field];
+            Value text;
             if (AfxOdbc::Succeeded(rc))
-                rc = AfxOdbc::ReadText(hstmt, 1, &v.text, &v.null);
+                rc = AfxOdbc::ReadText(hstmt, 1, &text.text, &text.null);
             if (!AfxOdbc::Succeeded(rc)) {
                 AfxOdbc::Error error = AfxOdbc::Diagnose(m_pDatabase->m_hdbc, hstmt);
                 AfxOdbc::FreeStatement(hstmt);
                 throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
             }
+            s.Set(cell, Kind::Text, text);
             AfxOdbc::CloseCursor(hstmt);
         }
         AfxOdbc::FreeStatement(hstmt);
@@ -544,24 +669,32 @@ BOOL CRecordset::Update()
     int which = kInsert;
     Value rowid;
     if (m_nEditMode == addnew) {
+        // The insert is the same for every new row of an open set: composed once.
         CString names, marks;
+        const bool compose = m_strWriteSQL[kInsert].IsEmpty();
         for (size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].numbered)
                 continue;
-            names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
-            marks += marks.IsEmpty() ? "?" : ", ?";
+            if (compose) {
+                names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
+                marks += marks.IsEmpty() ? "?" : ", ?";
+            }
             kinds.push_back(StorageKind(m_fields[i].kind));
             params.push_back(&values[i]);
         }
-        sql = names.IsEmpty() ? "INSERT INTO " + TableName() + " DEFAULT VALUES"
-                              : "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+        if (!compose)
+            sql = m_strWriteSQL[kInsert];
+        else if (names.IsEmpty())
+            sql = "INSERT INTO " + TableName() + " DEFAULT VALUES";
+        else
+            sql = "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
     } else {
         which = kUpdate;
-        const Value* stored = &s.values[(size_t)s.nCurrent * m_fields.size()];
+        const size_t rowStart = (size_t)s.nCurrent * m_fields.size();
         CString sets;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             Kind kind = StorageKind(m_fields[i].kind);
-            if (SameValue(values[i], stored[i], kind))
+            if (SameValue(values[i], s.Get(rowStart + i, kind), kind))
                 continue;
             sets += (sets.IsEmpty() ? "" : ", ") + m_fields[i].name + " = ?";
             kinds.push_back(kind);
@@ -592,9 +725,9 @@ BOOL CRecordset::Update()
         for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
             MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
     } else {
-        Value* stored = &s.values[(size_t)s.nCurrent * m_fields.size()];
+        const size_t rowStart = (size_t)s.nCurrent * m_fields.size();
         for (size_t i = 0; i < m_fields.size(); ++i)
-            stored[i] = values[i];
+            s.Set(rowStart + i, StorageKind(m_fields[i].kind), values[i]);
     }
     m_nEditMode = noMode;
     return TRUE;

@@ -30,6 +30,8 @@ struct POINT
     LONG y;
 };
 
+typedef POINT* LPPOINT;
+
 struct SIZE
 {
     LONG cx;

@@ -1,10 +1,25 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
+
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace {
 CWinApp* g_app = nullptr;
 } // namespace
+
+const AFX_MSGMAP* CWinApp::GetThisMessageMap()
+{
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
+    static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &entries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
@@ -23,14 +38,9 @@ CWinApp::~CWinApp()
         g_app = nullptr;
 }
 
-BOOL CWinApp::OnIdle(LONG)
+BOOL CWinApp::OnIdle(LONG lCount)
 {
-    return FALSE;
-}
-
-int CWinApp::Run()
-{
-    return ExitInstance();
+    return CWinThread::OnIdle(lCount);
 }
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
@@ -38,6 +48,27 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_strRegistryKey = lpszRegistryKey;
     if (m_strProfileName.IsEmpty())
         m_strProfileName = m_strAppName;
+}
+
+void CWinApp::DoWaitCursor(int nCode)
+{
+    AfxDoWaitCursor(nCode);
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
+{
+    return ::LoadCursor(nullptr, lpszCursorName);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
+{
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    // Icons are only shown by the on-screen front end; a handle names the resource.
+    return FindResource(nullptr, MAKEINTRESOURCE(nIDResource), RT_GROUP_ICON) ? reinterpret_cast<HICON>((UINT_PTR)nIDResource) : nullptr;
 }
 
 CWinApp* AfxGetApp()

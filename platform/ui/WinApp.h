@@ -1,35 +1,40 @@
 #pragma once
 // The application object's base. One object of a class derived from CWinApp exists per program;
-// AfxGetApp returns it.
+// AfxGetApp returns it. It is the last stop of command routing and runs the message loop.
 
 #include "platform/core/String.h"
+#include "platform/ui/WinThread.h"
 
 class CWnd;
 
-class CWinApp
+class CWinApp : public CWinThread
 {
+    DECLARE_DYNAMIC(CWinApp)
+
 public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
-    virtual ~CWinApp();
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
+    ~CWinApp() override;
 
-    virtual BOOL InitInstance() { return TRUE; }
-    virtual int ExitInstance() { return m_nExitCode; }
-    virtual BOOL OnIdle(LONG lCount);
-    // Runs the program: the message loop (none yet: returns at once), then ExitInstance.
-    virtual int Run();
+    BOOL OnIdle(LONG lCount) override;
 
     // The registry key under which the profile settings are kept.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
+
+    // The wait cursor: +1 begins, -1 ends, 0 restores.
+    virtual void DoWaitCursor(int nCode);
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HICON LoadIcon(UINT nIDResource) const;
 
     CString m_strAppName;      // the title; string resource AFX_IDS_APP_TITLE when none is given
     CString m_strRegistryKey;  // set by SetRegistryKey
     CString m_strProfileName;  // the profile name, the title by default
     CString m_strCmdLine;      // the command line after the program name
-    CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1;
-    int m_nExitCode = 0;
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
 };
 
 // The string resource with the application title.

@@ -1,7 +1,9 @@
 // How fast the pattern engine fills a file from a full field-function table: a group-data loop
 // over the largest table the engine holds (a header and 998 rows of five cells, 999 rows), expanded
 // 20 times with a fresh engine each time as the generators do, next to the same text built by
-// plain string appends.
+// plain string appends. Built with the tests, run by hand:
+//
+//     build/bin/orvo_benchmark_patterns
 
 #include "generator/PatternEngine.h"
 

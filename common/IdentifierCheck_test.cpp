@@ -1,0 +1,144 @@
+#include "common/IdentifierCheck.h"
+
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "testing/MessageBoxScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct Case
+{
+    const char* name;
+    BOOL result;
+    const char* warning;  // "-" when no warning is shown
+};
+
+class IdentifierChecks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFree = NameIllegalFree;
+        NameIllegalFree = 0;
+    }
+    void TearDown() override { NameIllegalFree = m_savedFree; }
+
+    // Runs one check, answering its warning when the case expects one.
+    template <typename Check>
+    void Expect(Check check, const Case& c)
+    {
+        MessageBoxScript boxes;
+        BOOL warns = std::strcmp(c.warning, "-") != 0;
+        if (warns)
+            boxes.Answer(IDOK);
+        EXPECT_EQ(check(c.name), c.result) << c.name;
+        if (!warns)
+            return;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.name;
+        EXPECT_STREQ(boxes.LastText(), c.warning) << c.name;
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
+    }
+
+    int m_savedFree = 0;
+};
+
+BOOL CheckIdentifier(const char* name)
+{
+    return theApp.CheckIdentifier(name);
+}
+
+BOOL CheckQualifiedName(const char* name)
+{
+    return theApp.CheckQualifiedName(name);
+}
+
+BOOL IsQualifiedName(const char* name)
+{
+    return theApp.IsQualifiedName(name);
+}
+
+} // namespace
+
+TEST_F(IdentifierChecks, CheckIdentifier)
+{
+    const Case strict[] = {
+        {"Order Date", TRUE, "-"},
+        {"  _x1 ", TRUE, "-"},
+        {"x = y;", TRUE, "-"},  // a statement, not a name
+        {"what?", TRUE, "-"},
+        {"2nd", FALSE, "Warning! An Illegal identifier '2nd'"},
+        {" a-b ", FALSE, "Warning! An Illegal identifier 'a-b'"},
+        {"", FALSE, "Warning! An Illegal identifier ''"},
+        {"   ", FALSE, "Warning! An Illegal identifier ''"},
+        {"客户", FALSE, "Warning! An Illegal identifier '客户'"},
+        {"a客", FALSE, "Warning! An Illegal identifier 'a客'"},
+    };
+    for (const Case& c : strict)
+        Expect(CheckIdentifier, c);
+
+    // The English text is used in the native-language interface too.
+    int savedLanguage = NativeLanguageMode;
+    NativeLanguageMode = 1;
+    Expect(CheckIdentifier, {"a-b", FALSE, "Warning! An Illegal identifier 'a-b'"});
+    NativeLanguageMode = savedLanguage;
+
+    NameIllegalFree = 1;
+    const Case free[] = {{"a-b", TRUE, "-"}, {"", TRUE, "-"}, {"客户", TRUE, "-"}, {"Order", TRUE, "-"}};
+    for (const Case& c : free)
+        Expect(CheckIdentifier, c);
+}
+
+TEST_F(IdentifierChecks, QualifiedNames)
+{
+    const Case strict[] = {
+        {"Order.Total", TRUE, "-"},
+        {"Total:12", TRUE, "-"},
+        {"a b.c", TRUE, "-"},
+        {".Total", FALSE, "Warning! An Illegal identifier '.Total'"},
+        {" a", FALSE, "Warning! An Illegal identifier ' a'"},  // not trimmed
+        {"a-b", FALSE, "Warning! An Illegal identifier 'a-b'"},
+        {"a.客", FALSE, "Warning! An Illegal identifier 'a.客'"},
+        {"", FALSE, "Warning! An Illegal identifier ''"},
+    };
+    for (const Case& c : strict) {
+        Expect(CheckQualifiedName, c);
+        Expect(IsQualifiedName, {c.name, c.result, "-"});  // never warns
+    }
+
+    // Free names silence the qualified checks but do not make them pass.
+    NameIllegalFree = 1;
+    const Case free[] = {{"a-b", FALSE, "-"}, {"", FALSE, "-"}, {"a.b", TRUE, "-"}};
+    for (const Case& c : free) {
+        Expect(CheckQualifiedName, c);
+        Expect(IsQualifiedName, c);
+    }
+}
+
+TEST(NameScanner, ScansInPlaceAndCounts)
+{
+    CString longName('a', 1100);
+    CNameScanner scanner(longName);
+    EXPECT_TRUE(scanner.ScanName());
+    EXPECT_EQ(std::strlen(scanner.m_szToken), (size_t)NAME_TOKEN_LENGTH);
+    EXPECT_EQ(scanner.m_nColumn, NAME_TOKEN_LENGTH + 1);
+
+    CNameScanner call("ab(c)");
+    EXPECT_FALSE(call.ScanName());
+    EXPECT_EQ(call.m_nParenDepth, 1);
+    EXPECT_EQ(call.m_nColumn, 3);
+    EXPECT_STREQ(call.m_strConsumed, "ab(");
+    EXPECT_EQ(call.m_pCurrent - call.m_pStart, 2);
+
+    CNameScanner none(nullptr);
+    EXPECT_EQ(none.m_nColumn, 0);
+    EXPECT_FALSE(none.ScanName());
+    EXPECT_FALSE(none.ScanQualifiedName());
+
+    CNameScanner typed("Order.Total:Long");
+    EXPECT_TRUE(typed.ScanQualifiedName());
+    EXPECT_STREQ(typed.m_szToken, "Order.Total");
+}

@@ -1,0 +1,206 @@
+#include "platform/gdi/GdiObject.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct GdiTable
+{
+    std::map<HGDIOBJ, GdiObjectData> objects;
+    uintptr_t next = 0x30000;
+    // Temporary wrappers handed out by FromHandle; they never own their handle.
+    std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> wrappers;
+};
+
+GdiTable& Table()
+{
+    static GdiTable table;
+    return table;
+}
+
+HGDIOBJ StockObject(int nIndex)
+{
+    static HGDIOBJ stock[DEFAULT_GUI_FONT + 1] = {};
+    if (nIndex < 0 || nIndex > DEFAULT_GUI_FONT)
+        return nullptr;
+    if (!stock[nIndex]) {
+        GdiObjectData data;
+        data.stock = true;
+        static const COLORREF brushColors[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                               RGB(64, 64, 64), RGB(0, 0, 0)};
+        if (nIndex <= BLACK_BRUSH) {
+            data.kind = GdiObjectData::Brush;
+            data.color = brushColors[nIndex];
+        } else if (nIndex == NULL_BRUSH) {
+            data.kind = GdiObjectData::Brush;
+            data.style = BS_NULL;
+        } else if (nIndex >= WHITE_PEN && nIndex <= NULL_PEN) {
+            data.kind = GdiObjectData::Pen;
+            data.width = 1;
+            data.color = nIndex == WHITE_PEN ? RGB(255, 255, 255) : 0;
+            data.style = nIndex == NULL_PEN ? PS_NULL : PS_SOLID;
+        } else {
+            data.kind = GdiObjectData::Font;
+            data.font.lfHeight = -11;
+            data.font.lfWeight = FW_NORMAL;
+            std::strcpy(data.font.lfFaceName, "MS Sans Serif");
+        }
+        stock[nIndex] = AfxCreateGdiObject(data);
+    }
+    return stock[nIndex];
+}
+
+template <class T, class H>
+T* TemporaryWrapper(H handle)
+{
+    HGDIOBJ h = reinterpret_cast<HGDIOBJ>(handle);
+    if (!h)
+        return nullptr;
+    auto& slot = Table().wrappers[h];
+    if (!slot) {
+        auto wrapper = std::make_unique<T>();
+        wrapper->m_hObject = h;
+        slot = std::move(wrapper);
+    }
+    return static_cast<T*>(slot.get());
+}
+
+} // namespace
+
+HGDIOBJ AfxCreateGdiObject(const GdiObjectData& data)
+{
+    GdiTable& table = Table();
+    HGDIOBJ h = reinterpret_cast<HGDIOBJ>(table.next);
+    table.next += 4;
+    table.objects[h] = data;
+    return h;
+}
+
+const GdiObjectData* AfxGetGdiObjectData(HGDIOBJ hObject)
+{
+    auto it = Table().objects.find(hObject);
+    return it == Table().objects.end() ? nullptr : &it->second;
+}
+
+BOOL DeleteObject(HGDIOBJ hObject)
+{
+    GdiTable& table = Table();
+    auto it = table.objects.find(hObject);
+    if (it == table.objects.end())
+        return FALSE;
+    if (it->second.stock)
+        return TRUE;
+    table.objects.erase(it);
+    auto w = table.wrappers.find(hObject);
+    if (w != table.wrappers.end()) {
+        w->second->m_hObject = nullptr;
+        table.wrappers.erase(w);
+    }
+    return TRUE;
+}
+
+HGDIOBJ GetStockObject(int nIndex)
+{
+    return StockObject(nIndex);
+}
+
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    GdiObjectData data;
+    data.kind = GdiObjectData::Brush;
+    data.style = BS_SOLID;
+    data.color = color;
+    return reinterpret_cast<HBRUSH>(AfxCreateGdiObject(data));
+}
+
+HPEN CreatePen(int nStyle, int nWidth, COLORREF color)
+{
+    GdiObjectData data;
+    data.kind = GdiObjectData::Pen;
+    data.style = nStyle;
+    data.width = nWidth;
+    data.color = color;
+    return reinterpret_cast<HPEN>(AfxCreateGdiObject(data));
+}
+
+HFONT CreateFontIndirect(const LOGFONT* pLogFont)
+{
+    if (!pLogFont)
+        return nullptr;
+    GdiObjectData data;
+    data.kind = GdiObjectData::Font;
+    data.font = *pLogFont;
+    data.font.lfFaceName[LF_FACESIZE - 1] = '\0';
+    return reinterpret_cast<HFONT>(AfxCreateGdiObject(data));
+}
+
+BOOL CGdiObject::Attach(HGDIOBJ hObject)
+{
+    if (!hObject)
+        return FALSE;
+    DeleteObject();
+    m_hObject = hObject;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach()
+{
+    HGDIOBJ h = m_hObject;
+    m_hObject = nullptr;
+    return h;
+}
+
+BOOL CGdiObject::DeleteObject()
+{
+    if (!m_hObject)
+        return FALSE;
+    HGDIOBJ h = Detach();
+    // A temporary wrapper never owns its handle.
+    auto w = Table().wrappers.find(h);
+    if (w != Table().wrappers.end() && w->second.get() == this)
+        return TRUE;
+    return ::DeleteObject(h);
+}
+
+BOOL CGdiObject::CreateStockObject(int nIndex)
+{
+    return Attach(GetStockObject(nIndex));
+}
+
+CBrush* CBrush::FromHandle(HBRUSH hBrush)
+{
+    return TemporaryWrapper<CBrush>(hBrush);
+}
+
+CPen* CPen::FromHandle(HPEN hPen)
+{
+    return TemporaryWrapper<CPen>(hPen);
+}
+
+BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName)
+{
+    LOGFONT lf = {};
+    // Tenths of a point at 96 pixels per inch, as a negative character height.
+    lf.lfHeight = -((nPointSize * 96 + 360) / 720);
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    if (lpszFaceName)
+        std::strncpy(lf.lfFaceName, lpszFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirect(&lf);
+}
+
+int CFont::GetLogFont(LOGFONT* pLogFont) const
+{
+    const GdiObjectData* data = AfxGetGdiObjectData(m_hObject);
+    if (!data || data->kind != GdiObjectData::Font || !pLogFont)
+        return 0;
+    *pLogFont = data->font;
+    return (int)sizeof(LOGFONT);
+}
+
+CFont* CFont::FromHandle(HFONT hFont)
+{
+    return TemporaryWrapper<CFont>(hFont);
+}

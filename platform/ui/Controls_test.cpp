@@ -1,0 +1,218 @@
+// Controls as a user and the system's code meet them: which actions notify the parent, and what
+// the controls keep.
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A top-level window that records the notifications of its controls.
+class NotifyLog : public CWnd
+{
+public:
+    NotifyLog() { CreateEx(0, "TestParent", "Parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr); }
+    ~NotifyLog() override { DestroyWindow(); }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        events.push_back({LOWORD(wParam), HIWORD(wParam)});
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        NMHDR* hdr = reinterpret_cast<NMHDR*>(lParam);
+        notes.push_back(hdr->code);
+        if (hdr->code == TVN_SELCHANGED)
+            selectionActions.push_back(reinterpret_cast<NMTREEVIEW*>(lParam)->action);
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    }
+    int Count(UINT id, UINT code) const
+    {
+        int n = 0;
+        for (const auto& e : events)
+            n += e.first == id && e.second == code ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::pair<UINT, UINT>> events;
+    std::vector<UINT> notes;
+    std::vector<UINT> selectionActions;
+};
+
+const DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+
+} // namespace
+
+TEST(Edit, SendsChangeOnTypingAndOnTextSetByProgramExceptMultiLine)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD style;
+        bool typed;
+        const char* text;
+        int changes;
+    };
+    const Case cases[] = {
+        {"single line, set by program", ES_AUTOHSCROLL, false, "abc", 1},
+        {"single line, set to the same text", ES_AUTOHSCROLL, false, "start", 1},
+        {"multi-line, set by program", ES_MULTILINE, false, "abc", 0},
+        {"single line, typed", ES_AUTOHSCROLL, true, "ab", 2},
+        {"multi-line, typed", ES_MULTILINE, true, "ab", 2},
+        {"typed Chinese, one notification a character", ES_AUTOHSCROLL, true, "名称", 2},
+    };
+    for (const Case& c : cases) {
+        NotifyLog parent;
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(kChild | c.style, CRect(10, 10, 200, 30), &parent, 10));
+        edit.SetWindowText("start");
+        parent.events.clear();
+        if (c.typed)
+            EXPECT_TRUE(UserType(edit.m_hWnd, c.text));
+        else
+            edit.SetWindowText(c.text);
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_EQ(parent.Count(10, EN_CHANGE), c.changes) << c.what;
+        EXPECT_EQ(parent.Count(10, EN_UPDATE), c.changes) << c.what;
+        EXPECT_EQ(edit.GetModify(), c.typed) << c.what;
+    }
+}
+
+TEST(Edit, KeepsItsLimitReadOnlyStateAndClipboardRules)
+{
+    NotifyLog parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(kChild, CRect(10, 10, 200, 30), &parent, 11));
+    // The limit counts a Chinese character twice, as the double-byte code page did.
+    edit.LimitText(5);
+    UserType(edit.m_hWnd, "ab名称");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "ab名");
+    EXPECT_EQ(parent.Count(11, EN_MAXTEXT), 1);
+
+    edit.SetSel(0, 2);
+    edit.Copy();
+    edit.SetSel(-1, 0);
+    edit.SetReadOnly(TRUE);
+    parent.events.clear();
+    EXPECT_TRUE(UserType(edit.m_hWnd, "zz"));
+    edit.Paste();
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "ab名");
+    EXPECT_EQ(parent.Count(11, EN_CHANGE), 0);
+
+    edit.SetReadOnly(FALSE);
+    edit.SetSel(0, -1);
+    edit.Paste();
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "ab");
+}
+
+TEST(ListAndCombo, SelectionByProgramIsSilentAndByTheUserNotifies)
+{
+    NotifyLog parent;
+    CListBox list;
+    CComboBox combo;
+    ASSERT_TRUE(list.Create(kChild | LBS_NOTIFY, CRect(0, 0, 100, 100), &parent, 20));
+    ASSERT_TRUE(combo.Create(kChild | CBS_DROPDOWNLIST, CRect(0, 110, 100, 200), &parent, 21));
+    for (const char* s : {"one", "two", "three"}) {
+        list.AddString(s);
+        combo.AddString(s);
+    }
+    EXPECT_EQ(list.SetCurSel(1), 1);
+    EXPECT_EQ(combo.SetCurSel(2), 2);
+    EXPECT_EQ(parent.Count(20, LBN_SELCHANGE), 0);
+    EXPECT_EQ(parent.Count(21, CBN_SELCHANGE), 0);
+
+    EXPECT_TRUE(UserSelect(list.m_hWnd, 2));
+    EXPECT_TRUE(UserSelect(combo.m_hWnd, 0));
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    CString text;
+    combo.GetWindowText(text);
+    EXPECT_EQ(text, "one");
+    EXPECT_EQ(parent.Count(20, LBN_SELCHANGE), 1);
+    EXPECT_EQ(parent.Count(21, CBN_SELCHANGE), 1);
+    EXPECT_EQ(parent.Count(21, CBN_DROPDOWN), 1);
+
+    // Without LBS_NOTIFY a list box keeps its selection changes to itself.
+    list.ModifyStyle(LBS_NOTIFY, 0);
+    EXPECT_TRUE(UserDoubleClick(list.m_hWnd, 0));
+    EXPECT_EQ(list.GetCurSel(), 0);
+    EXPECT_EQ(parent.Count(20, LBN_SELCHANGE), 1);
+    EXPECT_EQ(parent.Count(20, LBN_DBLCLK), 0);
+
+    // A hidden control cannot be reached by the user.
+    list.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(UserSelect(list.m_hWnd, 1));
+    EXPECT_EQ(list.GetCurSel(), 0);
+}
+
+TEST(ListBox, SortedBoxKeepsItemDataWithItsStrings)
+{
+    NotifyLog parent;
+    CListBox list;
+    ASSERT_TRUE(list.Create(kChild | LBS_SORT, CRect(0, 0, 100, 100), &parent, 30));
+    const std::pair<const char*, DWORD_PTR> items[] = {{"pear", 1}, {"Apple", 2}, {"banana", 3}};
+    for (const auto& item : items)
+        list.SetItemData(list.AddString(item.first), item.second);
+    list.SetCurSel(list.FindStringExact(-1, "PEAR"));
+    EXPECT_EQ(list.GetCurSel(), 2);
+
+    list.SetItemData(list.AddString("apricot"), 4);
+    EXPECT_EQ(list.GetCurSel(), 3) << "the selection moves with its line";
+    EXPECT_EQ(list.DeleteString(0), 3);
+    const std::pair<const char*, DWORD_PTR> expected[] = {{"apricot", 4}, {"banana", 3}, {"pear", 1}};
+    ASSERT_EQ(list.GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        CString text;
+        list.GetText(i, text);
+        EXPECT_EQ(text, expected[i].first);
+        EXPECT_EQ(list.GetItemData(i), expected[i].second);
+    }
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(list.GetItemData(7), (DWORD_PTR)LB_ERR);
+    EXPECT_EQ(list.InsertString(9, "far"), LB_ERR);
+    EXPECT_EQ(list.FindString(-1, "ba"), 1);
+}
+
+TEST(TreeCtrl, WalksItemsAndTellsClicksBeforeSelection)
+{
+    NotifyLog parent;
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(kChild | TVS_HASBUTTONS, CRect(0, 0, 200, 200), &parent, 40));
+    HTREEITEM root = tree.InsertItem("Objects");
+    HTREEITEM order = tree.InsertItem("Order", root);
+    HTREEITEM client = tree.InsertItem("Client", root, TVI_SORT);
+    tree.SetItemData(order, 17);
+    EXPECT_EQ(tree.GetChildItem(root), client);
+    EXPECT_EQ(tree.GetNextSiblingItem(client), order);
+    EXPECT_EQ(tree.GetParentItem(order), root);
+    EXPECT_EQ(tree.GetItemData(order), 17u);
+    EXPECT_EQ(tree.GetItemText(client), "Client");
+
+    tree.SelectItem(client);
+    EXPECT_EQ(parent.notes, (std::vector<UINT>{TVN_SELCHANGING, TVN_SELCHANGED}));
+    parent.notes.clear();
+    EXPECT_TRUE(UserSelect(tree.m_hWnd, order));
+    EXPECT_EQ(tree.GetSelectedItem(), order);
+    // The click comes first: a handler of NM_CLICK still sees the old selection.
+    EXPECT_EQ(parent.notes, (std::vector<UINT>{NM_SETFOCUS, NM_CLICK, TVN_SELCHANGING, TVN_SELCHANGED}));
+    EXPECT_EQ(parent.selectionActions, (std::vector<UINT>{TVC_UNKNOWN, TVC_BYMOUSE}));
+
+    tree.DeleteItem(root);
+    EXPECT_EQ(tree.GetCount(), 0u);
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+}

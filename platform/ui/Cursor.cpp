@@ -1,0 +1,114 @@
+#include "platform/ui/Cursor.h"
+
+#include "platform/core/Path.h"
+
+#include <map>
+
+namespace {
+
+struct CursorState
+{
+    std::map<UINT_PTR, HCURSOR> loaded; // by name (system ids and resource ids)
+    std::map<HCURSOR, UINT> systemIds;
+    uintptr_t next = 0x70000;
+    HCURSOR current = nullptr;
+    HCURSOR beforeWait = nullptr;
+    POINT position = {0, 0};
+    int showCount = 0;
+    int waitCount = 0;
+};
+
+CursorState& State()
+{
+    static CursorState state;
+    return state;
+}
+
+HCURSOR NewCursor()
+{
+    HCURSOR h = reinterpret_cast<HCURSOR>(State().next);
+    State().next += 4;
+    return h;
+}
+
+} // namespace
+
+HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
+{
+    CursorState& s = State();
+    UINT_PTR key = reinterpret_cast<UINT_PTR>(lpCursorName);
+    if (!IS_INTRESOURCE(lpCursorName))
+        return nullptr;
+    auto it = s.loaded.find(key);
+    if (it != s.loaded.end())
+        return it->second;
+    HCURSOR h = NewCursor();
+    s.loaded[key] = h;
+    if (key >= 32512)
+        s.systemIds[h] = (UINT)key;
+    return h;
+}
+
+HCURSOR LoadCursorFromFile(LPCTSTR lpFileName)
+{
+    if (!lpFileName || !AfxFileExists(lpFileName))
+        return nullptr;
+    return NewCursor();
+}
+
+UINT AfxGetCursorId(HCURSOR hCursor)
+{
+    auto it = State().systemIds.find(hCursor);
+    return it == State().systemIds.end() ? 0 : it->second;
+}
+
+HCURSOR SetCursor(HCURSOR hCursor)
+{
+    HCURSOR previous = State().current;
+    State().current = hCursor;
+    return previous;
+}
+
+HCURSOR GetCursor()
+{
+    return State().current;
+}
+
+BOOL GetCursorPos(POINT* lpPoint)
+{
+    if (!lpPoint)
+        return FALSE;
+    *lpPoint = State().position;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    State().position = {x, y};
+    return TRUE;
+}
+
+int ShowCursor(BOOL bShow)
+{
+    return State().showCount += bShow ? 1 : -1;
+}
+
+void AfxDoWaitCursor(int nCode)
+{
+    CursorState& s = State();
+    HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
+    if (nCode > 0) {
+        if (s.waitCount++ == 0)
+            s.beforeWait = SetCursor(wait);
+    } else if (nCode < 0) {
+        if (s.waitCount > 0 && --s.waitCount == 0)
+            SetCursor(s.beforeWait ? s.beforeWait : LoadCursor(nullptr, IDC_ARROW));
+    } else if (s.waitCount > 0) {
+        SetCursor(wait);
+    }
+}
+
+int AfxGetWaitCursorCount()
+{
+    return State().waitCount;
+}

@@ -1,0 +1,92 @@
+// Menus from the resource scripts and the route of menu commands: view, frame, application, with
+// update handlers deciding what a user may choose.
+
+#include "platform/testdata/WindowTestIds.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CTestApp : public CWinApp
+{
+public:
+    CTestApp() : CWinApp("Test") {}
+    void OnRun() { ++m_nRuns; }
+    void OnLocked() { ++m_nLockedRuns; }
+    void OnUpdateLocked(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    int m_nRuns = 0;
+    int m_nLockedRuns = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+    ON_COMMAND(ID_FORM_RUN, OnRun)
+    ON_COMMAND(ID_FORM_LOCKED, OnLocked)
+    ON_UPDATE_COMMAND_UI(ID_FORM_LOCKED, OnUpdateLocked)
+END_MESSAGE_MAP()
+
+class CTestFrame : public CFrameWnd
+{
+public:
+    CTestFrame()
+    {
+        CreateEx(0, "TestFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr, LoadMenu(IDR_FORM_MENU));
+    }
+    ~CTestFrame() override { DestroyWindow(); }
+};
+
+} // namespace
+
+TEST(FrameWnd, MenuCommandsRouteToTheApplicationUnlessDisabled)
+{
+    CTestApp app;
+    CTestFrame frame;
+    app.m_pMainWnd = &frame;
+    CMenu* menu = frame.GetMenu();
+    ASSERT_NE(menu, nullptr);
+    CMenu* popup = menu->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    CString text;
+    popup->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "&Run");
+    EXPECT_EQ(popup->GetMenuItemID(2), (UINT)ID_FORM_LOCKED);
+
+    EXPECT_TRUE(UserCommand(ID_FORM_RUN));
+    EXPECT_FALSE(UserCommand(ID_FORM_LOCKED));
+    EXPECT_FALSE(UserCommand(ID_FORM_RUN + 100)) << "a command nobody handles is disabled";
+    EXPECT_EQ(app.m_nRuns, 1);
+    EXPECT_EQ(app.m_nLockedRuns, 0);
+    // A WM_COMMAND that bypasses the menu is still refused by the update handler.
+    frame.SendMessage(WM_COMMAND, ID_FORM_LOCKED);
+    EXPECT_EQ(app.m_nLockedRuns, 0);
+
+    // Opening the popup asks the update handlers.
+    popup->EnableMenuItem(ID_FORM_LOCKED, MF_BYCOMMAND | MF_ENABLED);
+    frame.SendMessage(WM_INITMENUPOPUP, (WPARAM)popup->m_hMenu, 0);
+    EXPECT_TRUE(popup->GetMenuState(ID_FORM_LOCKED, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(popup->GetMenuState(ID_FORM_RUN, MF_BYCOMMAND) & MF_GRAYED);
+    app.m_pMainWnd = nullptr;
+}
+
+TEST(FrameWnd, AcceleratorsRunCommandsUnlessADialogHoldsTheFrame)
+{
+    CTestApp app;
+    CTestFrame frame;
+    app.m_pMainWnd = &frame;
+    frame.SetAccelerators(IDR_FORM_KEYS);
+    EXPECT_TRUE(UserKey(VK_F5));
+    EXPECT_TRUE(UserKey('R', MK_CONTROL));
+    EXPECT_TRUE(UserKey('R'));
+    EXPECT_EQ(app.m_nRuns, 2);
+    // While the frame is disabled (a modal dialog runs) the keys stay with the focused window.
+    frame.EnableWindow(FALSE);
+    EXPECT_FALSE(UserKey(VK_F5));
+    EXPECT_EQ(app.m_nRuns, 2);
+    app.m_pMainWnd = nullptr;
+}

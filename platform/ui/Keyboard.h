@@ -1,0 +1,21 @@
+#pragma once
+// Keyboard and mouse-button state as a headless service. The user actions press and release keys
+// here while they deliver their messages, so handlers that ask "is Ctrl down" get the answer the
+// user's hands gave.
+
+#include "platform/core/Types.h"
+
+// High bit set (negative) while the key is down.
+short GetKeyState(int nVirtKey);
+short GetAsyncKeyState(int vKey);
+
+void AfxSetKeyDown(int nVirtKey, bool down);
+// Releases every key and mouse button.
+void AfxReleaseAllKeys();
+
+#include "platform/core/String.h"
+
+// The character a key types with the shift state of now (0 for keys that type none).
+WPARAM AfxCharOfKey(UINT vk);
+// Character messages carry a Unicode code point; this is its UTF-8 text.
+CString AfxTextOfChar(UINT ch);

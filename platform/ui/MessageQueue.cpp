@@ -1,0 +1,203 @@
+#include "platform/ui/MessageQueue.h"
+
+#include "platform/sys/TickClock.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/WindowApi.h"
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+struct Timer
+{
+    HWND hWnd;
+    UINT_PTR id;
+    UINT period;
+    DWORD due;
+    TIMERPROC proc;
+};
+
+struct QueueState
+{
+    std::deque<MSG> posted;
+    bool quit = false;
+    int quitCode = 0;
+    std::vector<Timer> timers;
+    UINT_PTR nextThreadTimer = 0x7FFF;
+    std::function<BOOL()> waiter;
+};
+
+QueueState& State()
+{
+    static QueueState state;
+    return state;
+}
+
+bool IsDue(const Timer& t, DWORD now)
+{
+    return (int32_t)(now - t.due) >= 0;
+}
+
+MSG Make(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG msg = {hWnd, message, wParam, lParam, GetTickCount(), {0, 0}};
+    return msg;
+}
+
+} // namespace
+
+BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (hWnd && !IsWindow(hWnd))
+        return FALSE;
+    State().posted.push_back(Make(hWnd, Msg, wParam, lParam));
+    return TRUE;
+}
+
+void PostQuitMessage(int nExitCode)
+{
+    State().quit = true;
+    State().quitCode = nExitCode;
+}
+
+BOOL PeekMessage(LPMSG lpMsg, HWND, UINT, UINT, UINT wRemoveMsg)
+{
+    QueueState& s = State();
+    bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+    if (!s.posted.empty()) {
+        *lpMsg = s.posted.front();
+        if (remove)
+            s.posted.pop_front();
+        return TRUE;
+    }
+    if (s.quit) {
+        *lpMsg = Make(nullptr, WM_QUIT, (WPARAM)s.quitCode, 0);
+        if (remove)
+            s.quit = false;
+        return TRUE;
+    }
+    DWORD now = GetTickCount();
+    Timer* earliest = nullptr;
+    for (Timer& t : s.timers) {
+        if (IsDue(t, now) && (!earliest || (int32_t)(t.due - earliest->due) < 0))
+            earliest = &t;
+    }
+    if (earliest) {
+        *lpMsg = Make(earliest->hWnd, WM_TIMER, earliest->id, (LPARAM)earliest->proc);
+        if (remove)
+            earliest->due = now + earliest->period;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+{
+    while (!PeekMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE)) {
+        if (!AfxWaitForInput()) {
+            *lpMsg = Make(nullptr, WM_QUIT, 0, 0);
+            return FALSE;
+        }
+    }
+    return lpMsg->message != WM_QUIT;
+}
+
+BOOL TranslateMessage(const MSG* lpMsg)
+{
+    if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    WPARAM ch = AfxCharOfKey((UINT)lpMsg->wParam);
+    if (!ch)
+        return FALSE;
+    // The character comes next, before anything posted later.
+    State().posted.push_front(Make(lpMsg->hwnd, lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, ch, lpMsg->lParam));
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* lpMsg)
+{
+    if (!lpMsg)
+        return 0;
+    if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
+        reinterpret_cast<TIMERPROC>(lpMsg->lParam)(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, GetTickCount());
+        return 0;
+    }
+    if (!lpMsg->hwnd)
+        return 0;
+    return SendMessage(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc)
+{
+    QueueState& s = State();
+    if (hWnd && !IsWindow(hWnd))
+        return 0;
+    if (!hWnd)
+        nIDEvent = ++s.nextThreadTimer;
+    if (uElapse == 0)
+        uElapse = 1;
+    Timer timer = {hWnd, nIDEvent, uElapse, GetTickCount() + uElapse, lpTimerFunc};
+    for (Timer& t : s.timers) {
+        if (t.hWnd == hWnd && t.id == nIDEvent) {
+            t = timer;
+            return nIDEvent ? nIDEvent : 1;
+        }
+    }
+    s.timers.push_back(timer);
+    return nIDEvent ? nIDEvent : 1;
+}
+
+BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent)
+{
+    auto& timers = State().timers;
+    for (auto it = timers.begin(); it != timers.end(); ++it) {
+        if (it->hWnd == hWnd && it->id == uIDEvent) {
+            timers.erase(it);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void AfxKillWindowTimers(HWND hWnd)
+{
+    auto& timers = State().timers;
+    for (size_t i = timers.size(); i-- > 0;) {
+        if (timers[i].hWnd == hWnd)
+            timers.erase(timers.begin() + (long)i);
+    }
+}
+
+long AfxTicksToNextTimer()
+{
+    QueueState& s = State();
+    if (s.timers.empty())
+        return -1;
+    DWORD now = GetTickCount();
+    long best = -1;
+    for (const Timer& t : s.timers) {
+        long left = IsDue(t, now) ? 0 : (long)(int32_t)(t.due - now);
+        if (best < 0 || left < best)
+            best = left;
+    }
+    return best;
+}
+
+void AfxSetInputWaiter(std::function<BOOL()> waiter)
+{
+    State().waiter = std::move(waiter);
+}
+
+BOOL AfxWaitForInput()
+{
+    return State().waiter ? State().waiter() : FALSE;
+}
+
+void AfxResetMessageQueue()
+{
+    QueueState& s = State();
+    s.posted.clear();
+    s.quit = false;
+    s.timers.clear();
+}

@@ -1,0 +1,51 @@
+#include "platform/ui/Static.h"
+
+#include "platform/ui/ControlProcs.h"
+#include "platform/ui/WindowStyles.h"
+
+namespace {
+
+class StaticProc : public WindowClassProc
+{
+public:
+    LRESULT WindowProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_NCHITTEST:
+            return (w.style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
+        case WM_LBUTTONUP:
+            if (w.style & SS_NOTIFY)
+                AfxNotifyParent(w.hWnd, STN_CLICKED);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            if (w.style & SS_NOTIFY)
+                AfxNotifyParent(w.hWnd, STN_DBLCLK);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case STM_SETICON: {
+            HICON old = m_hIcon;
+            m_hIcon = (HICON)wParam;
+            return (LRESULT)old;
+        }
+        case STM_GETICON:
+            return (LRESULT)m_hIcon;
+        }
+        return DefaultProc(w, message, wParam, lParam);
+    }
+
+private:
+    HICON m_hIcon = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<WindowClassProc> AfxNewStaticProc()
+{
+    return std::make_unique<StaticProc>();
+}
+
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
+}

@@ -1,0 +1,345 @@
+#include "platform/ui/UserActions.h"
+
+#include "platform/sys/TickClock.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/ControlProcs.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalScripts.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/UiChecks.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTable.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+bool ClassIs(HWND hWnd, const char* name)
+{
+    WindowRecord* w = AfxFindWindow(hWnd);
+    return w && w->className.CompareNoCase(name) == 0;
+}
+
+HWND Resolve(int nID)
+{
+    HWND hCtl = AfxFindUserControl(nID);
+    if (!hCtl) {
+        CString what;
+        what.Format("a user action on control %d, which the active window does not have", nID);
+        AfxReportUiFault(what);
+    }
+    return hCtl;
+}
+
+void Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PostMessage(hWnd, message, wParam, lParam);
+    AfxPumpPendingMessages();
+}
+
+CPoint ClientCenter(HWND hWnd)
+{
+    CRect r;
+    GetClientRect(hWnd, &r);
+    return r.CenterPoint();
+}
+
+void Click(HWND hWnd, CPoint point, bool twice)
+{
+    LPARAM lp = MAKELPARAM(point.x, point.y);
+    AfxSetKeyDown(VK_LBUTTON, true);
+    Post(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lp);
+    AfxSetKeyDown(VK_LBUTTON, false);
+    if (IsWindow(hWnd))
+        Post(hWnd, WM_LBUTTONUP, 0, lp);
+    if (twice && IsWindow(hWnd)) {
+        AfxSetKeyDown(VK_LBUTTON, true);
+        Post(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lp);
+        AfxSetKeyDown(VK_LBUTTON, false);
+        if (IsWindow(hWnd))
+            Post(hWnd, WM_LBUTTONUP, 0, lp);
+    }
+}
+
+// Scrolls a list line into view (as the user would) and returns its point.
+CPoint ListLinePoint(HWND hList, int nIndex)
+{
+    CRect client;
+    GetClientRect(hList, &client);
+    int rows = std::max(1, (int)(client.Height() / AFX_LIST_ITEM_HEIGHT));
+    int top = (int)SendMessage(hList, LB_GETTOPINDEX);
+    if (nIndex < top || nIndex >= top + rows)
+        SendMessage(hList, LB_SETTOPINDEX, (WPARAM)nIndex);
+    top = (int)SendMessage(hList, LB_GETTOPINDEX);
+    return CPoint(client.Width() / 2, (nIndex - top) * AFX_LIST_ITEM_HEIGHT + AFX_LIST_ITEM_HEIGHT / 2);
+}
+
+} // namespace
+
+HWND AfxGetUserWindow()
+{
+    const std::vector<CDialog*>& modal = AfxGetModalDialogs();
+    if (!modal.empty() && modal.back()->m_hWnd)
+        return modal.back()->m_hWnd;
+    if (HWND hActive = GetActiveWindow())
+        return hActive;
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain ? pMain->m_hWnd : nullptr;
+}
+
+HWND AfxFindUserControl(int nID)
+{
+    HWND hTop = AfxGetUserWindow();
+    std::deque<HWND> pending{hTop};
+    while (!pending.empty()) {
+        HWND h = pending.front();
+        pending.pop_front();
+        WindowRecord* w = AfxFindWindow(h);
+        if (!w)
+            continue;
+        if (h != hTop && w->nID == (UINT)nID)
+            return h;
+        pending.insert(pending.end(), w->children.begin(), w->children.end());
+    }
+    return nullptr;
+}
+
+BOOL UserType(HWND hCtl, LPCTSTR text)
+{
+    if (!AfxIsWindowReachable(hCtl))
+        return FALSE;
+    CString value = text ? text : "";
+    if (ClassIs(hCtl, "COMBOBOX") && ((UINT)GetWindowLong(hCtl, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
+        SetFocus(hCtl);
+        if (!value.IsEmpty())
+            Post(hCtl, WM_CHAR, (unsigned char)value[0], 1);
+        return TRUE;
+    }
+    SetFocus(hCtl);
+    if (!IsWindow(hCtl))
+        return FALSE;
+    if (ClassIs(hCtl, "COMBOBOX"))
+        SendMessage(hCtl, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    else
+        SendMessage(hCtl, EM_SETSEL, 0, (LPARAM)-1);
+    if (value.IsEmpty()) {
+        Post(hCtl, WM_CHAR, VK_BACK, 1);
+        return TRUE;
+    }
+    // Each character arrives as the keyboard or an input method delivers it: one code point.
+    for (int pos = 0; pos < value.GetLength() && IsWindow(hCtl);) {
+        int next = NextCharPos(value, pos);
+        UINT ch = (unsigned char)value[pos];
+        if (next - pos > 1) {
+            int bytes = next - pos;
+            ch = (unsigned char)value[pos] & (0xFF >> (bytes + 1));
+            for (int i = pos + 1; i < next; ++i)
+                ch = (ch << 6) | ((unsigned char)value[i] & 0x3F);
+        }
+        if (ch == '\n' && pos > 0 && value[pos - 1] == '\r') {
+            pos = next;
+            continue;
+        }
+        Post(hCtl, WM_CHAR, ch == '\n' ? '\r' : ch, 1);
+        pos = next;
+    }
+    return TRUE;
+}
+
+BOOL UserType(int nID, LPCTSTR text)
+{
+    HWND hCtl = Resolve(nID);
+    return hCtl ? UserType(hCtl, text) : FALSE;
+}
+
+BOOL UserClick(HWND hCtl)
+{
+    if (!AfxIsWindowReachable(hCtl))
+        return FALSE;
+    Click(hCtl, ClientCenter(hCtl), false);
+    return TRUE;
+}
+
+BOOL UserClick(int nID)
+{
+    HWND hCtl = Resolve(nID);
+    return hCtl ? UserClick(hCtl) : FALSE;
+}
+
+BOOL UserSelect(HWND hCtl, int nIndex)
+{
+    if (!AfxIsWindowReachable(hCtl))
+        return FALSE;
+    if (ClassIs(hCtl, "COMBOBOX")) {
+        if (nIndex < 0 || nIndex >= (int)SendMessage(hCtl, CB_GETCOUNT))
+            return FALSE;
+        SetFocus(hCtl);
+        Post(hCtl, WM_AFX_COMBOPICK, (WPARAM)nIndex, 0);
+        return TRUE;
+    }
+    if (!ClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
+        return FALSE;
+    Click(hCtl, ListLinePoint(hCtl, nIndex), false);
+    return TRUE;
+}
+
+BOOL UserSelect(int nID, int nIndex)
+{
+    HWND hCtl = Resolve(nID);
+    return hCtl ? UserSelect(hCtl, nIndex) : FALSE;
+}
+
+static BOOL ClickTreeItem(HWND hCtl, HTREEITEM hItem, bool twice)
+{
+    if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "SysTreeView32"))
+        return FALSE;
+    SendMessage(hCtl, TVM_ENSUREVISIBLE, 0, (LPARAM)hItem);
+    CTreeCtrl* pTree = static_cast<CTreeCtrl*>(CWnd::FromHandle(hCtl));
+    CRect r;
+    if (!pTree->GetItemRect(hItem, &r, TRUE))
+        return FALSE;
+    Click(hCtl, CRect(r).CenterPoint(), twice);
+    return TRUE;
+}
+
+BOOL UserSelect(HWND hCtl, HTREEITEM hItem)
+{
+    return ClickTreeItem(hCtl, hItem, false);
+}
+
+BOOL UserSelect(int nID, HTREEITEM hItem)
+{
+    HWND hCtl = Resolve(nID);
+    return hCtl ? UserSelect(hCtl, hItem) : FALSE;
+}
+
+BOOL UserDoubleClick(HWND hCtl, int nIndex)
+{
+    if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
+        return FALSE;
+    Click(hCtl, ListLinePoint(hCtl, nIndex), true);
+    return TRUE;
+}
+
+BOOL UserDoubleClick(int nID, int nIndex)
+{
+    HWND hCtl = Resolve(nID);
+    return hCtl ? UserDoubleClick(hCtl, nIndex) : FALSE;
+}
+
+BOOL UserDoubleClick(int nID, HTREEITEM hItem)
+{
+    HWND hCtl = Resolve(nID);
+    return hCtl ? ClickTreeItem(hCtl, hItem, true) : FALSE;
+}
+
+BOOL UserKey(UINT nVirtKey, UINT nModifiers)
+{
+    HWND hTarget = GetFocus();
+    if (!hTarget)
+        hTarget = AfxGetUserWindow();
+    if (!hTarget || !AfxIsWindowReachable(hTarget))
+        return FALSE;
+    bool alt = (nModifiers & AFX_MK_ALT) != 0;
+    AfxSetKeyDown(VK_SHIFT, (nModifiers & MK_SHIFT) != 0);
+    AfxSetKeyDown(VK_CONTROL, (nModifiers & MK_CONTROL) != 0);
+    AfxSetKeyDown(VK_MENU, alt);
+    AfxSetKeyDown((int)nVirtKey, true);
+    Post(hTarget, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, nVirtKey, 1);
+    AfxSetKeyDown((int)nVirtKey, false);
+    HWND hUp = GetFocus() ? GetFocus() : hTarget;
+    if (IsWindow(hUp))
+        Post(hUp, alt ? WM_SYSKEYUP : WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
+    AfxReleaseAllKeys();
+    return TRUE;
+}
+
+BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
+{
+    if (!IsWindow(hWnd) || (!AfxIsWindowReachable(hWnd) && GetCapture() != hWnd))
+        return FALSE;
+    CPoint screen = clientPoint;
+    ClientToScreen(hWnd, &screen);
+    SetCursorPos(screen.x, screen.y);
+    AfxSetKeyDown(VK_SHIFT, (nFlags & MK_SHIFT) != 0);
+    AfxSetKeyDown(VK_CONTROL, (nFlags & MK_CONTROL) != 0);
+    bool down = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+    int button = (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK) ? VK_RBUTTON
+                 : (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ? VK_MBUTTON
+                                                                            : VK_LBUTTON;
+    if (message != WM_MOUSEMOVE && message != WM_MOUSEWHEEL)
+        AfxSetKeyDown(button, down);
+    if (GetCapture() != hWnd && message != WM_MOUSEWHEEL)
+        SendMessage(hWnd, WM_SETCURSOR, (WPARAM)hWnd, MAKELPARAM(HTCLIENT, message));
+    if (IsWindow(hWnd)) {
+        LPARAM lp = message == WM_MOUSEWHEEL ? MAKELPARAM(screen.x, screen.y) : MAKELPARAM(clientPoint.x, clientPoint.y);
+        Post(hWnd, message, nFlags, lp);
+    }
+    AfxSetKeyDown(VK_SHIFT, false);
+    AfxSetKeyDown(VK_CONTROL, false);
+    return TRUE;
+}
+
+BOOL UserMouse(UINT message, POINT screenPoint, UINT nFlags)
+{
+    HWND hWnd = GetCapture();
+    if (!hWnd)
+        hWnd = WindowFromPoint(screenPoint);
+    if (!hWnd)
+        return FALSE;
+    CPoint client = screenPoint;
+    ScreenToClient(hWnd, &client);
+    return UserMouse(hWnd, message, client, nFlags);
+}
+
+BOOL UserCommand(UINT nID)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain && pMain->m_hWnd) {
+        if (!pMain->IsWindowEnabled())
+            return FALSE;
+        CommandState state = AfxQueryCommandState(pMain, nID);
+        if (!state.bEnabled)
+            return FALSE;
+        Post(pMain->m_hWnd, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+        return TRUE;
+    }
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return FALSE;
+    CommandState state = AfxQueryCommandState(pApp, nID);
+    if (!state.bEnabled)
+        return FALSE;
+    pApp->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+    AfxPumpPendingMessages();
+    return TRUE;
+}
+
+void AdvanceClock(DWORD dwMilliseconds)
+{
+    // On the system clock time passes by itself; the queue is only handled.
+    if (!AfxIsManualTickClock()) {
+        AfxPumpPendingMessages();
+        return;
+    }
+    DWORD target = GetTickCount() + dwMilliseconds;
+    AfxPumpPendingMessages();
+    for (;;) {
+        long next = AfxTicksToNextTimer();
+        long left = (long)(int32_t)(target - GetTickCount());
+        if (next < 0 || next > left)
+            break;
+        if (next == 0) // a due timer the queue could not deliver (a quit request waits)
+            break;
+        AfxMoveTickClock((DWORD)next);
+        AfxPumpPendingMessages();
+    }
+    AfxMoveTickClock((DWORD)(int32_t)(target - GetTickCount()));
+    AfxPumpPendingMessages();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The user's hands: what a person does at the screen, turned into the messages Windows would send.
+// Tests and modal scripts act through these calls, and so does the on-screen front end, so both
+// drive the same code paths. Each action delivers its input through the message queue (so
+// PreTranslateMessage, dialog keys and accelerators see it) and handles what it caused before it
+// returns. Controls are named by id within the active window (the innermost modal dialog, or the
+// active top-level window), searched through its child windows; or by handle.
+//
+// An action a user could not do (the control is hidden or disabled, or lies in a window a modal
+// dialog disables) changes nothing and returns FALSE. An id that names no control is a fault of
+// the caller (UiChecks.h).
+
+#include "platform/core/String.h"
+#include "platform/ui/Messages.h"
+
+// The window user actions go to.
+HWND AfxGetUserWindow();
+// A control of the user window by id (searched through child windows), or NULL.
+HWND AfxFindUserControl(int nID);
+
+// Clicks into a text box (edit, or a combo box's edit part), selects its text and types text in
+// its place, character by character; an empty text deletes the old one. A list-only combo box
+// picks the line that the first character begins.
+BOOL UserType(HWND hCtl, LPCTSTR text);
+BOOL UserType(int nID, LPCTSTR text);
+// Clicks a button (or a control's middle).
+BOOL UserClick(HWND hCtl);
+BOOL UserClick(int nID);
+// Picks line nIndex of a list box or of a combo box's list.
+BOOL UserSelect(HWND hCtl, int nIndex);
+BOOL UserSelect(int nID, int nIndex);
+// Clicks an item of a tree control.
+BOOL UserSelect(HWND hCtl, HTREEITEM hItem);
+BOOL UserSelect(int nID, HTREEITEM hItem);
+// Double-clicks line nIndex of a list box, or an item of a tree control.
+BOOL UserDoubleClick(HWND hCtl, int nIndex);
+BOOL UserDoubleClick(int nID, int nIndex);
+BOOL UserDoubleClick(int nID, HTREEITEM hItem);
+// Presses and releases a key on the window with the focus; nModifiers holds MK_SHIFT, MK_CONTROL
+// and AFX_MK_ALT for the keys held meanwhile.
+#define AFX_MK_ALT 0x1000
+BOOL UserKey(UINT nVirtKey, UINT nModifiers = 0);
+// A mouse message at a screen point, to the window there (or the window that holds the capture):
+// WM_MOUSEMOVE, WM_LBUTTONDOWN, ... nFlags holds the MK_ keys; button state follows the message.
+BOOL UserMouse(UINT message, POINT screenPoint, UINT nFlags = 0);
+// The same at a point in the client area of a window.
+BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags = 0);
+// A menu or accelerator command to the main window (to the application when there is none). FALSE
+// when the command is disabled, has no handler, or its window is disabled.
+BOOL UserCommand(UINT nID);
+
+// Lets time pass while the program waits for input: the tick clock moves on and every timer that
+// falls due fires in turn, with the queue handled after each.
+void AdvanceClock(DWORD dwMilliseconds);

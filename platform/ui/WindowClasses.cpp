@@ -1,0 +1,168 @@
+#include "platform/ui/ControlProcs.h"
+
+#include "platform/gdi/SysColor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Static.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowTable.h"
+#include "platform/ui/Wnd.h"
+
+#include <cstring>
+
+namespace {
+
+struct ClassEntry
+{
+    const char* name;
+    std::unique_ptr<WindowClassProc> (*newProc)();
+    std::unique_ptr<CWnd> (*newObject)();
+};
+
+template <class T>
+std::unique_ptr<CWnd> NewObject()
+{
+    return std::make_unique<T>();
+}
+
+std::unique_ptr<WindowClassProc> NewDefaultProc()
+{
+    return std::make_unique<WindowClassProc>();
+}
+
+const ClassEntry kClasses[] = {
+    {"STATIC", &AfxNewStaticProc, &NewObject<CStatic>},
+    {"BUTTON", &AfxNewButtonProc, &NewObject<CButton>},
+    {"EDIT", &AfxNewEditProc, &NewObject<CEdit>},
+    {"LISTBOX", &AfxNewListBoxProc, &NewObject<CListBox>},
+    {"COMBOBOX", &AfxNewComboBoxProc, &NewObject<CComboBox>},
+    {"SCROLLBAR", &AfxNewScrollBarProc, &NewObject<CScrollBar>},
+    {"msctls_progress32", &AfxNewProgressProc, &NewObject<CProgressCtrl>},
+    {"SysTreeView32", &AfxNewTreeProc, &NewObject<CTreeCtrl>},
+    {AFX_DIALOG_CLASS, &AfxNewDialogProc, &NewObject<CWnd>},
+};
+
+const ClassEntry* FindClass(const CString& className)
+{
+    for (const ClassEntry& entry : kClasses) {
+        if (className.CompareNoCase(entry.name) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The colours a window class paints a control with when its parent does not choose.
+HBRUSH DefaultControlColors(UINT message, HDC hDC)
+{
+    CDC* pDC = CDC::FromHandle(hDC);
+    bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    if (pDC) {
+        pDC->SetTextColor(GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+        pDC->SetBkColor(GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+    }
+    return GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE);
+}
+
+} // namespace
+
+std::unique_ptr<WindowClassProc> AfxNewWindowClassProc(const CString& className)
+{
+    const ClassEntry* entry = FindClass(className);
+    return entry ? entry->newProc() : NewDefaultProc();
+}
+
+std::unique_ptr<CWnd> AfxNewWindowObject(const CString& className)
+{
+    const ClassEntry* entry = FindClass(className);
+    return entry ? entry->newObject() : std::make_unique<CWnd>();
+}
+
+LRESULT AfxCopyTextOut(const CString& text, WPARAM nMax, LPARAM buffer)
+{
+    char* out = reinterpret_cast<char*>(buffer);
+    if (!out || nMax == 0)
+        return 0;
+    int length = WholeCharPrefixLength(text, (int)nMax - 1);
+    std::memcpy(out, text.GetString(), (size_t)length);
+    out[length] = '\0';
+    return length;
+}
+
+LRESULT WindowClassProc::WindowProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefaultProc(w, message, wParam, lParam);
+}
+
+LRESULT WindowClassProc::DefaultProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND hWnd = w.hWnd;
+    switch (message) {
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_SETTEXT:
+        w.text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
+        return TRUE;
+    case WM_GETTEXT:
+        return AfxCopyTextOut(w.text, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return w.text.GetLength();
+    case WM_SETFONT:
+        w.hFont = (HFONT)wParam;
+        return 0;
+    case WM_GETFONT:
+        return (LRESULT)w.hFont;
+    case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessage(hWnd, WM_CLOSE);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT:
+        w.invalid = false;
+        return 0;
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_NCACTIVATE:
+        return TRUE;
+    case WM_ACTIVATE:
+        // An activated window takes the focus unless it already holds it inside.
+        if (LOWORD(wParam) != WA_INACTIVE && !AfxIsSelfOrDescendant(hWnd, GetFocus()))
+            SetFocus(hWnd);
+        return 0;
+    case WM_SETCURSOR:
+        // A parent may choose the cursor for its children first.
+        if (w.hParent && SendMessage(w.hParent, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if ((short)LOWORD(lParam) == HTCLIENT)
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        return FALSE;
+    case WM_CONTEXTMENU:
+    case WM_MOUSEWHEEL:
+        // Unhandled, these go up to the parent.
+        if (w.hParent)
+            return SendMessage(w.hParent, message, wParam, lParam);
+        return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return (LRESULT)DefaultControlColors(message, (HDC)wParam);
+    case WM_MOUSEACTIVATE:
+        return 1; // MA_ACTIVATE
+    }
+    return 0;
+}
