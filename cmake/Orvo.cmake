@@ -87,4 +87,3 @@ function(orvo_add_system_tests)
     endif()
   endforeach()
 endfunction()
-
