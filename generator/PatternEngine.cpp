@@ -1,9 +1,11 @@
 #include "generator/PatternEngine.h"
 
+#include "common/FileUtilities.h"
 #include "common/Globals.h"
+#include "common/TextConversions.h"
+#include "common/TextFiles.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 #include "platform/core/Path.h"
 
 #include <cstring>

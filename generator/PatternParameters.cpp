@@ -3,8 +3,9 @@
 
 #include "generator/PatternEngine.h"
 
+#include "common/TextConversions.h"
+#include "common/TextFiles.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
