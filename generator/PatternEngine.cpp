@@ -80,12 +80,6 @@ BOOL CPatternEngine::SetFieldRow(int row, const std::vector<CString>& cells)
     return TRUE;
 }
 
-const CString& CPatternEngine::GroupArgument(int level, int index) const
-{
-    size_t at = (size_t)level * kArgumentsPerLevel + index;
-    return level >= 0 && index >= 0 && index < kArgumentsPerLevel && at < m_strGroupArguments.size() ? m_strGroupArguments[at] : kEmptyCell;
-}
-
 void CPatternEngine::SetGroupArgument(int level, int index, const CString& text)
 {
     if (level < 0 || level >= kGroupLevels || index < 0 || index >= kArgumentsPerLevel)

@@ -9,6 +9,7 @@
 #include "platform/core/String.h"
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 class CPatternEngine : public CObject
@@ -174,7 +175,6 @@ private:
     std::string_view FieldCell(int row, int cell) const { return m_strFieldRows.Cell(row, cell); }
     // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
     BOOL SetFieldRow(int row, const std::vector<CString>& cells);
-    const CString& GroupArgument(int level, int index) const;
     void SetGroupArgument(int level, int index, const CString& text);
     const CString& LoopVariable() const;
     // The cell that a variable name (not trimmed) gives as the argument of an open group-data
@@ -198,7 +198,7 @@ private:
     void RaisePatternError(int number, const CString& detail, FILE* outputFile, const CString* produced);
     // Hands one text to the error notice after the usual replacement of "pattern" words.
     void ReportRemainText(CString text);
-    // Error 55 of the block searches.
+    // The search of FindBlockEnd and FindBlockEndQuiet; a quiet search leaves out error 55.
     int FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing

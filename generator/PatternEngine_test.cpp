@@ -180,6 +180,10 @@ TEST_F(PatternEngineTest, ReadsPatternFilesAndFailsWithoutThem)
     EXPECT_FALSE(AfxFileExists("never_made.txt"));
     EXPECT_EQ(expand("no_such__REMAIN", "", &errors), CString("failed"));
     EXPECT_EQ(errors, CString("13. The File Does Not Exist Or Could Not Be Read: no_such__REMAIN\n"));
+    NativeLanguageMode = 1;
+    EXPECT_EQ(expand("no_such_file", "", &errors), CString("failed"));
+    EXPECT_EQ(errors, CString("13. 下面的文件不存在: no_such_file__REMAIN\n也要重新写 orvs.rc 文件."));
+    NativeLanguageMode = 0;
 
     // An empty pattern still makes its (empty) output file, in folders made for it.
     EXPECT_EQ(expand("", "made/on/demand/out.txt"), CString());
