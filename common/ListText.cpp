@@ -1,6 +1,7 @@
 #include "common/ListText.h"
 
 #include "common/NameTidy.h"
+#include "platform/ui/ListBox.h"
 
 namespace {
 
@@ -33,7 +34,78 @@ void RemoveWrappedItems(CString& wrapped, CString items, const CString& separato
     }
 }
 
+// How the three list-box fillers differ.
+struct FillRules
+{
+    BOOL itemSeparatorFirst;  // "\&" splits before the separator does
+    BOOL trimItems;           // items and the rest are trimmed at both ends
+    BOOL emptyAfterBoundary;  // a boundary that ends the text gives a last, empty item
+    BOOL keepEmptyText;       // an empty text gives one empty item
+};
+
+const char kItemSeparator[] = "\\&";
+
+// The loop the fillers share: each item goes in just after the one before it, so the box keeps
+// text order whatever its sort style; after a failed insertion the next item goes to the top.
+void FillListBox(CString text, CListBox* pListBox, const CString& separator, const FillRules& rules)
+{
+    if (!pListBox)
+        return;
+    pListBox->ResetContent();
+    int index = 0;
+    BOOL endedByBoundary = FALSE;
+    for (BOOL first = TRUE; !text.IsEmpty() || (rules.emptyAfterBoundary && endedByBoundary) || (first && rules.keepEmptyText);
+         first = FALSE) {
+        int boundary = -1, length = 0;
+        if (rules.itemSeparatorFirst && (boundary = text.Find(kItemSeparator)) >= 0)
+            length = 2;
+        else if (!separator.IsEmpty() && (boundary = text.Find(separator)) >= 0)
+            length = separator.GetLength();
+        CString item = boundary >= 0 ? text.Left(boundary) : text;
+        text = boundary >= 0 ? text.Mid(boundary + length) : CString();
+        endedByBoundary = boundary >= 0;
+        if (rules.trimItems) {
+            item.Trim();
+            text.Trim();
+        } else {
+            text.TrimRight();
+        }
+        int at = pListBox->InsertString(index, item);
+        index = (at < 0 ? -1 : at) + 1;
+    }
+}
+
 } // namespace
+
+void FillListBoxFromText(CString text, CListBox* pListBox, CString separator)
+{
+    FillListBox(text, pListBox, separator, {TRUE, FALSE, TRUE, FALSE});
+}
+
+void FillListBoxTrimmed(CString text, CListBox* pListBox, CString separator, BOOL bKeepEmpty)
+{
+    FillListBox(text, pListBox, separator, {TRUE, TRUE, TRUE, bKeepEmpty});
+}
+
+void FillListBoxBySeparator(CString text, CListBox* pListBox, CString separator)
+{
+    FillListBox(text, pListBox, separator, {FALSE, FALSE, FALSE, FALSE});
+}
+
+void ListBoxToText(CString& text, CListBox* pListBox, CString separator)
+{
+    text.Empty();
+    if (!pListBox)
+        return;
+    int count = pListBox->GetCount();
+    for (int i = 0; i < count; ++i) {
+        CString item;
+        pListBox->GetText(i, item);
+        text += item;
+        if (i + 1 < count)
+            text += separator;
+    }
+}
 
 void DeleteAllObjects(CObList* pList)
 {

@@ -1,5 +1,8 @@
 #include "common/ListText.h"
 
+#include "platform/ui/ListBox.h"
+#include "platform/ui/WindowStyles.h"
+
 #include <gtest/gtest.h>
 
 TEST(ListText, SetListItem)
@@ -175,4 +178,87 @@ TEST(ListText, DeleteAllObjects)
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(list.IsEmpty());
     DeleteAllObjects(nullptr);
+}
+
+namespace {
+
+// A list box on a parent window of its own, for the fillers.
+class ListBoxFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_parent.CreateEx(0, "ListTextParent", "Parent", WS_OVERLAPPED, 0, 0, 300, 300, nullptr, nullptr));
+    }
+    void TearDown() override
+    {
+        m_box.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+    void MakeBox(DWORD style = 0) { ASSERT_TRUE(m_box.Create(WS_CHILD | WS_VISIBLE | style, CRect(0, 0, 100, 100), &m_parent, 40)); }
+
+    // The items of the box, each followed by "|".
+    CString Items()
+    {
+        CString items;
+        for (int i = 0; i < m_box.GetCount(); ++i) {
+            CString item;
+            m_box.GetText(i, item);
+            items += item + "|";
+        }
+        return items;
+    }
+
+    CWnd m_parent;
+    CListBox m_box;
+};
+
+} // namespace
+
+TEST_F(ListBoxFixture, FillersSplitAsTheirRulesSay)
+{
+    MakeBox();
+    struct Case { const char* text; const char* separator; const char* fromText; const char* trimmed; const char* bySeparator; };
+    const Case cases[] = {
+        {"a;b;", ";", "a|b||", "a|b||", "a|b|"},
+        {"", ";", "", "", ""},
+        {"a;b\\&c", ";", "a;b|c|", "a;b|c|", "a|b\\&c|"},  // "\&" splits first, wherever it stands
+        {" a ; b ", ";", " a | b|", "a|b|", " a | b|"},
+        {"a\\&", ";", "a||", "a||", "a\\&|"},
+        {"a；b", "；", "a|b|", "a|b|", "a|b|"},
+        {"a, b", ", ", "a|b|", "a|b|", "a|b|"},
+    };
+    for (const Case& c : cases) {
+        m_box.AddString("old");
+        FillListBoxFromText(c.text, &m_box, c.separator);
+        EXPECT_STREQ(Items(), c.fromText) << c.text;
+        FillListBoxTrimmed(c.text, &m_box, c.separator, FALSE);
+        EXPECT_STREQ(Items(), c.trimmed) << c.text;
+        FillListBoxBySeparator(c.text, &m_box, c.separator);
+        EXPECT_STREQ(Items(), c.bySeparator) << c.text;
+    }
+    FillListBoxTrimmed("", &m_box, ";", TRUE);
+    EXPECT_STREQ(Items(), "|");
+    FillListBoxTrimmed("  ", &m_box, ";", TRUE);
+    EXPECT_STREQ(Items(), "|");
+}
+
+TEST_F(ListBoxFixture, FillersKeepTextOrderInASortedBox)
+{
+    MakeBox(LBS_SORT);
+    FillListBoxFromText("pear;apple;fig", &m_box, ";");
+    EXPECT_STREQ(Items(), "pear|apple|fig|");
+}
+
+TEST_F(ListBoxFixture, ListBoxToText)
+{
+    MakeBox();
+    CString text = "old";
+    ListBoxToText(text, &m_box, ";");
+    EXPECT_STREQ(text, "");
+    FillListBoxFromText("x;;y", &m_box, ";");
+    ListBoxToText(text, &m_box, ";");
+    EXPECT_STREQ(text, "x;;y");
+    ListBoxToText(text, &m_box, "\\&");
+    EXPECT_STREQ(text, "x\\&\\&y");
 }
