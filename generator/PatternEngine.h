@@ -4,6 +4,7 @@
 // text (name/value entries and field-function tables) into an output file or a string. A
 // generator creates one engine per output, calls GenerateFromPattern once and deletes it.
 
+#include "generator/FieldRowTable.h"
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
@@ -139,8 +140,8 @@ public:
     // capacities; a cell never written reads as empty.
     std::vector<CString> m_strParameters;
     int m_nFieldRowCount = 0;
-    // Cell c of row r at 100r+c.
-    std::vector<CString> m_strFieldRows;
+    // Rows of up to 100 cells: header rows, data rows and the end row.
+    CFieldRowTable m_strFieldRows;
     int m_nValueStackTop = -1;
     std::vector<CString> m_strValueStack;
     int m_nGroupLevel = -1;
@@ -170,11 +171,27 @@ private:
     // Table access within the capacities.
     const CString& Parameter(int index) const;
     void SetParameter(int index, const CString& text);
-    const CString& FieldCell(int row, int cell) const;
-    void SetFieldCell(int row, int cell, const CString& text);
+    std::string_view FieldCell(int row, int cell) const { return m_strFieldRows.Cell(row, cell); }
+    // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
+    BOOL SetFieldRow(int row, const std::vector<CString>& cells);
     const CString& GroupArgument(int level, int index) const;
     void SetGroupArgument(int level, int index, const CString& text);
     const CString& LoopVariable() const;
+    // The cell that a variable name (not trimmed) gives as the argument of an open group-data
+    // loop, the innermost loop first; FALSE when no loop has an argument of that name.
+    BOOL FindLoopCell(const char* name, int length, std::string_view& cell) const;
+    // The loop level and cell number of the loop argument of that name, as FindLoopCell finds it.
+    BOOL FindLoopArgument(const char* name, int length, int& level, int& cell) const;
+    // A loop body as pieces of plain text and loop arguments; FALSE for a body that holds any
+    // other construct.
+    struct LoopBodyPiece
+    {
+        int start;  // plain text: where it starts in the body
+        int length; // and how long it is
+        int level;  // a loop argument: its loop level (-1 for plain text)
+        int cell;   // and its cell
+    };
+    BOOL CompileLoopBody(const CString& body, std::vector<LoopBodyPiece>& pieces) const;
 
     // Composes the two texts of numbered error `number` (the second is `detail`), hands both to
     // the error notice and writes the produced text to the output file when there is one.

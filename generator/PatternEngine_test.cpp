@@ -57,6 +57,8 @@ TEST_F(PatternEngineTest, ExpandsVariablesAndLoops)
         {"fewer arguments name the first columns", "$#/U(k)\r\n$#k#;$#/", rows, TRUE, "u1;u2;", {}},
         {"nested loops see outer cells", "$#/T(a,b)\r\n$#/U(c)\r\n$#a#$#c# $#/|$#/", rows, TRUE, "1u1 1u2 |2u1 2u2 |", {}},
         {"loop without rows", "<$#/Empty(e)\r\n$#e#$#/>", rows, TRUE, "<>", {}},
+        {"plain hashes in a loop body", "$#/U(c)\r\n#$#c#$/#x|$#/", rows, TRUE, "#u1$/#x|#u2$/#x|", {}},
+        {"parameter in a loop body", "$#/U(c)\r\n$#c#=$#Name#,$#/", rows, TRUE, "u1=param,u2=param,", {}},
         {"line break after the end mark dropped", "$#/U(c)\r\n$#c#$#/  \r\nend", rows, TRUE, "u1u2end", {}},
         {"error 5 on the argument count", "a$#/T(a)\r\n$#a#$#/", rows, FALSE, "", {5}},
         {"error 3 without a header", "a$#/None(a)\r\n$#a#$#/", rows, FALSE, "", {3, 3}, "a"},
@@ -102,6 +104,9 @@ TEST_F(PatternEngineTest, TablesNeverRunPastTheirCapacity)
     PatternRun full = RunPattern("$#/Rows(a,b,c,d,e)\r\n$#/%#X7543L/%#/", table(998));
     EXPECT_TRUE(full.ok) << full.errorText.GetString();
     EXPECT_EQ(full.output, CString("998"));
+    PatternRun fullThenEntry = RunPattern("$#b#", table(998) + "b = 1;\r\n");
+    EXPECT_TRUE(fullThenEntry.ok) << fullThenEntry.errorText.GetString();
+    EXPECT_EQ(fullThenEntry.output, CString("1"));
     PatternRun over = RunPattern("x", table(999));
     EXPECT_FALSE(over.ok);
     EXPECT_EQ(over.errors, std::vector<int>{63});
