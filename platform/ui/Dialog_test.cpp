@@ -4,7 +4,10 @@
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/UiChecks.h"
 #include "platform/ui/WindowStyles.h"
@@ -133,6 +136,10 @@ TEST(Dialog, IsBuiltFromItsTemplateWithControlsCaptionsAndStyles)
         char className[32];
         GetClassName(dlg.GetDlgItem(IDC_FORM_TREE)->m_hWnd, className, sizeof className);
         EXPECT_STREQ(className, "SysTreeView32");
+        // GetDlgItem hands out an object of the control's class, so the usual casts hold.
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_FORM_TREE)->IsKindOf(RUNTIME_CLASS(CTreeCtrl)));
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_FORM_NAME)->IsKindOf(RUNTIME_CLASS(CEdit)));
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_FORM_NAME)->IsKindOf(RUNTIME_CLASS(CButton)));
         // Dialog units become pixels with base units of 6 by 13: (40, 7, 100, 12) -> (60, 11, 150, 19).
         CRect r;
         dlg.GetDlgItem(IDC_FORM_NAME)->GetWindowRect(&r);
