@@ -26,6 +26,11 @@ public:
     // refers to itself) and passes of one WHILE statement.
     static constexpr int kMaxExpansionDepth = 400;
     static constexpr int kMaxWhilePasses = 100000;
+    // Beyond the numbered errors of the pattern language, these end an expansion as pattern
+    // errors: 60 expansions nested too deep, 61 a WHILE past its passes, 62 the name/value table
+    // full, 63 the field-function table full, 64 a field function with too many columns, 65
+    // group-data loops nested too deep, 66 the value stack full, 67 a left or right count that is
+    // no number.
 
     CPatternEngine();
     explicit CPatternEngine(CString patternName);
