@@ -8,8 +8,24 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <sqlite3.h>
 
 namespace {
+
+// The SQLite library that the ODBC driver loads is the one this program links, so it can be set
+// up before the driver's first connection. The program reaches the model from one thread only,
+// and it never reads SQLite's memory statistics: without the locks that both of those cost, the
+// driver's copying of every cell of a result runs about a third faster. The set-up must come
+// before SQLite's first use, hence a static object.
+struct SqliteSetUp
+{
+    SqliteSetUp()
+    {
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    }
+};
+const SqliteSetUp g_sqliteSetUp;
 
 // Every connection that is open, for the file-operation guard. The list is never destroyed:
 // global connection objects close theirs during the program's exit, in any order.

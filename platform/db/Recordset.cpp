@@ -669,22 +669,22 @@ BOOL CRecordset::Update()
     int which = kInsert;
     Value rowid;
     if (m_nEditMode == addnew) {
-        // The insert is the same for every new row of an open set: composed once.
+        // Columns that still hold their initial value are left to the column's default, which
+        // is that same value. The driver parses the statement again at every execution, so a
+        // new row that sets a few columns is written by a short insert.
         CString names, marks;
-        const bool compose = m_strWriteSQL[kInsert].IsEmpty();
         for (size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].numbered)
                 continue;
-            if (compose) {
-                names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
-                marks += marks.IsEmpty() ? "?" : ", ?";
-            }
-            kinds.push_back(StorageKind(m_fields[i].kind));
+            Kind kind = StorageKind(m_fields[i].kind);
+            if (i < s.initial.size() && SameValue(values[i], s.initial[i], kind))
+                continue;
+            names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
+            marks += marks.IsEmpty() ? "?" : ", ?";
+            kinds.push_back(kind);
             params.push_back(&values[i]);
         }
-        if (!compose)
-            sql = m_strWriteSQL[kInsert];
-        else if (names.IsEmpty())
+        if (names.IsEmpty())
             sql = "INSERT INTO " + TableName() + " DEFAULT VALUES";
         else
             sql = "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
