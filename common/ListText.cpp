@@ -1,8 +1,50 @@
 #include "common/ListText.h"
 
 #include "common/NameTidy.h"
+#include "platform/ui/ListBox.h"
 
 namespace {
+
+enum class FillMode { FromText, Trimmed, BySeparator };
+
+// The one loop of the list-box fillers. Each item goes in right after the one before, so the lines
+// keep the text's order; after a refused insertion the next item goes to the top.
+void FillListBox(CString rest, CListBox* pListBox, const CString& separator, FillMode mode, BOOL bKeepEmpty)
+{
+    pListBox->ResetContent();
+    int index = 0;
+    bool endedByBoundary = false;
+    bool first = true;
+    while (!rest.IsEmpty() || (endedByBoundary && mode != FillMode::BySeparator) ||
+           (first && mode == FillMode::Trimmed && bKeepEmpty)) {
+        int pos = mode == FillMode::BySeparator ? -1 : rest.Find("\\&");
+        int length = 2;
+        if (pos < 0) {
+            // An empty separator would never move on: the rest is then one item.
+            pos = separator.IsEmpty() ? -1 : rest.Find(separator);
+            length = separator.GetLength();
+        }
+        CString item;
+        if (pos < 0) {
+            item = rest;
+            rest.Empty();
+            endedByBoundary = false;
+        } else {
+            item = rest.Left(pos);
+            rest = rest.Mid(pos + length);
+            endedByBoundary = true;
+        }
+        if (mode == FillMode::Trimmed) {
+            item.Trim();
+            rest.Trim();
+        } else {
+            rest.TrimRight();
+        }
+        int at = pListBox->InsertString(index, item);
+        index = at < 0 ? 0 : at + 1;
+        first = false;
+    }
+}
 
 // Takes the next item of a separator list: the text before the separator, or the whole rest when
 // none follows; the item and its separator leave the rest.
@@ -210,5 +252,33 @@ void BuildBoolConditions(CString names, CString flags, CString unused, CString* 
             conditions[(*count)++] = name;
         else if (flag == "FALSE")
             conditions[(*count)++] = "!" + name;
+    }
+}
+
+void FillListBoxFromText(CString text, CListBox* pListBox, CString separator)
+{
+    FillListBox(text, pListBox, separator, FillMode::FromText, FALSE);
+}
+
+void FillListBoxTrimmed(CString text, CListBox* pListBox, CString separator, BOOL bKeepEmpty)
+{
+    FillListBox(text, pListBox, separator, FillMode::Trimmed, bKeepEmpty);
+}
+
+void FillListBoxBySeparator(CString text, CListBox* pListBox, CString separator)
+{
+    FillListBox(text, pListBox, separator, FillMode::BySeparator, FALSE);
+}
+
+void ListBoxToText(CString& text, CListBox* pListBox, CString separator)
+{
+    text.Empty();
+    int count = pListBox->GetCount();
+    for (int i = 0; i < count; ++i) {
+        CString line;
+        pListBox->GetText(i, line);
+        text += line;
+        if (i < count - 1)
+            text += separator;
     }
 }

@@ -5,8 +5,21 @@
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
+class CListBox;
+
 // Empties an object list and destroys its elements; a NULL list is left alone.
 void DeleteAllObjects(CObList* pList);
+
+// List boxes filled from a separated text, one item a line, in text order whatever the box's sort
+// style. The text splits at "\&" wherever it holds one, else at the separator; a text ending with
+// a boundary gives a last, empty line. FillListBoxTrimmed trims every item, and with bKeepEmpty an
+// empty text still gives one empty line. FillListBoxBySeparator splits at the separator only and
+// makes no empty last line.
+void FillListBoxFromText(CString text, CListBox* pListBox, CString separator);
+void FillListBoxTrimmed(CString text, CListBox* pListBox, CString separator, BOOL bKeepEmpty);
+void FillListBoxBySeparator(CString text, CListBox* pListBox, CString separator);
+// The lines of the box in order, joined by the separator.
+void ListBoxToText(CString& text, CListBox* pListBox, CString separator);
 
 // The entries of the caller's arrays that SplitParallelLists and BuildBoolConditions fill at most.
 #define PARALLEL_LIST_CAPACITY 100

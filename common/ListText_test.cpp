@@ -1,6 +1,11 @@
 #include "common/ListText.h"
 
+#include "platform/ui/ListBox.h"
+#include "platform/ui/WindowStyles.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(ListText, SetListItem)
 {
@@ -175,4 +180,87 @@ TEST(ListText, DeleteAllObjects)
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(list.IsEmpty());
     DeleteAllObjects(nullptr);
+}
+
+namespace {
+
+// A sorted list box on a window of its own: the fillers must keep the text's order all the same.
+class SortedListBox
+{
+public:
+    SortedListBox()
+    {
+        m_parent.CreateEx(0, "ListParent", "Parent", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr);
+        m_list.Create(WS_CHILD | WS_VISIBLE | LBS_SORT, CRect(0, 0, 100, 100), &m_parent, 1);
+    }
+    ~SortedListBox() { m_parent.DestroyWindow(); }
+
+    std::vector<CString> Lines() const
+    {
+        std::vector<CString> lines;
+        for (int i = 0; i < m_list.GetCount(); ++i) {
+            CString line;
+            m_list.GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    CWnd m_parent;
+    CListBox m_list;
+};
+
+} // namespace
+
+TEST(ListText, FillListBoxes)
+{
+    enum Filler { FromText, Trimmed, TrimmedKeepEmpty, BySeparator };
+    struct Case
+    {
+        Filler filler;
+        const char* text;
+        const char* separator;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        {FromText, "b;a;", ";", {"b", "a", ""}},
+        {BySeparator, "b;a;", ";", {"b", "a"}},
+        {FromText, "", ";", {}},
+        {Trimmed, "", ";", {}},
+        {TrimmedKeepEmpty, "", ";", {""}},
+        {FromText, " z ; y ", ";", {" z ", " y"}},
+        {Trimmed, " z ; y ", ";", {"z", "y"}},
+        // "\&" splits before any separator does.
+        {FromText, "a;b\\&c", ";", {"a;b", "c"}},
+        {BySeparator, "a;b\\&c", ";", {"a", "b\\&c"}},
+        {FromText, "x, y,", ", ", {"x", "y,"}},
+        // An empty separator cannot split: the whole text is one line.
+        {FromText, "a;b", "", {"a;b"}},
+        {FromText, "中文;名字", ";", {"中文", "名字"}},
+    };
+    for (const Case& c : cases) {
+        SortedListBox box;
+        box.m_list.AddString("left over");
+        switch (c.filler) {
+        case FromText: FillListBoxFromText(c.text, &box.m_list, c.separator); break;
+        case Trimmed: FillListBoxTrimmed(c.text, &box.m_list, c.separator, FALSE); break;
+        case TrimmedKeepEmpty: FillListBoxTrimmed(c.text, &box.m_list, c.separator, TRUE); break;
+        case BySeparator: FillListBoxBySeparator(c.text, &box.m_list, c.separator); break;
+        }
+        EXPECT_EQ(box.Lines(), c.lines) << c.filler << " " << c.text;
+    }
+}
+
+TEST(ListText, ListBoxToText)
+{
+    SortedListBox box;
+    CString text = "old";
+    ListBoxToText(text, &box.m_list, ";");
+    EXPECT_EQ(text, "");
+    FillListBoxFromText("x;y;", &box.m_list, ";");
+    ListBoxToText(text, &box.m_list, ";");
+    EXPECT_EQ(text, "x;y;");
+    FillListBoxFromText("x;y", &box.m_list, ";");
+    ListBoxToText(text, &box.m_list, " | ");
+    EXPECT_EQ(text, "x | y");
 }
