@@ -251,15 +251,15 @@ void RemapLabelIds(CString& text, CString* oldIds, CString* newIds, int count)
     while (!text.IsEmpty()) {
         int colon = text.Find(':');
         int end = colon < 0 ? text.GetLength() : DigitRunEnd(text, colon + 1);
-        CString piece = text.Left(end);
+        CString chunk = text.Left(end);
         text = text.Mid(end);
         for (int k = 0; k < count; ++k) {
-            CString before = piece;
-            ReplaceWholeName(piece, ":" + oldIds[k], ":" + newIds[k]);
-            if (piece != before)
+            CString before = chunk;
+            ReplaceWholeName(chunk, ":" + oldIds[k], ":" + newIds[k]);
+            if (chunk != before)
                 break;
         }
-        result += piece;
+        result += chunk;
     }
     text = result;
 }

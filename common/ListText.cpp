@@ -5,47 +5,6 @@
 
 namespace {
 
-enum class FillMode { FromText, Trimmed, BySeparator };
-
-// The one loop of the list-box fillers. Each item goes in right after the one before, so the lines
-// keep the text's order; after a refused insertion the next item goes to the top.
-void FillListBox(CString rest, CListBox* pListBox, const CString& separator, FillMode mode, BOOL bKeepEmpty)
-{
-    pListBox->ResetContent();
-    int index = 0;
-    bool endedByBoundary = false;
-    bool first = true;
-    while (!rest.IsEmpty() || (endedByBoundary && mode != FillMode::BySeparator) ||
-           (first && mode == FillMode::Trimmed && bKeepEmpty)) {
-        int pos = mode == FillMode::BySeparator ? -1 : rest.Find("\\&");
-        int length = 2;
-        if (pos < 0) {
-            // An empty separator would never move on: the rest is then one item.
-            pos = separator.IsEmpty() ? -1 : rest.Find(separator);
-            length = separator.GetLength();
-        }
-        CString item;
-        if (pos < 0) {
-            item = rest;
-            rest.Empty();
-            endedByBoundary = false;
-        } else {
-            item = rest.Left(pos);
-            rest = rest.Mid(pos + length);
-            endedByBoundary = true;
-        }
-        if (mode == FillMode::Trimmed) {
-            item.Trim();
-            rest.Trim();
-        } else {
-            rest.TrimRight();
-        }
-        int at = pListBox->InsertString(index, item);
-        index = at < 0 ? 0 : at + 1;
-        first = false;
-    }
-}
-
 // Takes the next item of a separator list: the text before the separator, or the whole rest when
 // none follows; the item and its separator leave the rest.
 CString TakeItem(CString& rest, const CString& separator)
@@ -75,7 +34,78 @@ void RemoveWrappedItems(CString& wrapped, CString items, const CString& separato
     }
 }
 
+// How the three list-box fillers differ.
+struct FillRules
+{
+    BOOL itemSeparatorFirst;  // "\&" splits before the separator does
+    BOOL trimItems;           // items and the rest are trimmed at both ends
+    BOOL emptyAfterBoundary;  // a boundary that ends the text gives a last, empty item
+    BOOL keepEmptyText;       // an empty text gives one empty item
+};
+
+const char kItemSeparator[] = "\\&";
+
+// The loop the fillers share: each item goes in just after the one before it, so the box keeps
+// text order whatever its sort style; after a failed insertion the next item goes to the top.
+void FillListBox(CString text, CListBox* pListBox, const CString& separator, const FillRules& rules)
+{
+    if (!pListBox)
+        return;
+    pListBox->ResetContent();
+    int index = 0;
+    BOOL endedByBoundary = FALSE;
+    for (BOOL first = TRUE; !text.IsEmpty() || (rules.emptyAfterBoundary && endedByBoundary) || (first && rules.keepEmptyText);
+         first = FALSE) {
+        int boundary = -1, length = 0;
+        if (rules.itemSeparatorFirst && (boundary = text.Find(kItemSeparator)) >= 0)
+            length = 2;
+        else if (!separator.IsEmpty() && (boundary = text.Find(separator)) >= 0)
+            length = separator.GetLength();
+        CString item = boundary >= 0 ? text.Left(boundary) : text;
+        text = boundary >= 0 ? text.Mid(boundary + length) : CString();
+        endedByBoundary = boundary >= 0;
+        if (rules.trimItems) {
+            item.Trim();
+            text.Trim();
+        } else {
+            text.TrimRight();
+        }
+        int at = pListBox->InsertString(index, item);
+        index = (at < 0 ? -1 : at) + 1;
+    }
+}
+
 } // namespace
+
+void FillListBoxFromText(CString text, CListBox* pListBox, CString separator)
+{
+    FillListBox(text, pListBox, separator, {TRUE, FALSE, TRUE, FALSE});
+}
+
+void FillListBoxTrimmed(CString text, CListBox* pListBox, CString separator, BOOL bKeepEmpty)
+{
+    FillListBox(text, pListBox, separator, {TRUE, TRUE, TRUE, bKeepEmpty});
+}
+
+void FillListBoxBySeparator(CString text, CListBox* pListBox, CString separator)
+{
+    FillListBox(text, pListBox, separator, {FALSE, FALSE, FALSE, FALSE});
+}
+
+void ListBoxToText(CString& text, CListBox* pListBox, CString separator)
+{
+    text.Empty();
+    if (!pListBox)
+        return;
+    int count = pListBox->GetCount();
+    for (int i = 0; i < count; ++i) {
+        CString item;
+        pListBox->GetText(i, item);
+        text += item;
+        if (i + 1 < count)
+            text += separator;
+    }
+}
 
 void DeleteAllObjects(CObList* pList)
 {
@@ -252,33 +282,5 @@ void BuildBoolConditions(CString names, CString flags, CString unused, CString* 
             conditions[(*count)++] = name;
         else if (flag == "FALSE")
             conditions[(*count)++] = "!" + name;
-    }
-}
-
-void FillListBoxFromText(CString text, CListBox* pListBox, CString separator)
-{
-    FillListBox(text, pListBox, separator, FillMode::FromText, FALSE);
-}
-
-void FillListBoxTrimmed(CString text, CListBox* pListBox, CString separator, BOOL bKeepEmpty)
-{
-    FillListBox(text, pListBox, separator, FillMode::Trimmed, bKeepEmpty);
-}
-
-void FillListBoxBySeparator(CString text, CListBox* pListBox, CString separator)
-{
-    FillListBox(text, pListBox, separator, FillMode::BySeparator, FALSE);
-}
-
-void ListBoxToText(CString& text, CListBox* pListBox, CString separator)
-{
-    text.Empty();
-    int count = pListBox->GetCount();
-    for (int i = 0; i < count; ++i) {
-        CString line;
-        pListBox->GetText(i, line);
-        text += line;
-        if (i < count - 1)
-            text += separator;
     }
 }

@@ -10,15 +10,16 @@ class CListBox;
 // Empties an object list and destroys its elements; a NULL list is left alone.
 void DeleteAllObjects(CObList* pList);
 
-// List boxes filled from a separated text, one item a line, in text order whatever the box's sort
-// style. The text splits at "\&" wherever it holds one, else at the separator; a text ending with
-// a boundary gives a last, empty line. FillListBoxTrimmed trims every item, and with bKeepEmpty an
-// empty text still gives one empty line. FillListBoxBySeparator splits at the separator only and
-// makes no empty last line.
+// Empty the list box and insert the items of a separated text, in text order. The item separator
+// "\&" splits the text before the separator does, wherever it stands. A text ending with a
+// boundary gives a last, empty item.
 void FillListBoxFromText(CString text, CListBox* pListBox, CString separator);
+// As FillListBoxFromText with every item trimmed; an empty text gives one empty item when
+// bKeepEmpty is TRUE.
 void FillListBoxTrimmed(CString text, CListBox* pListBox, CString separator, BOOL bKeepEmpty);
+// Splits at the separator only, and gives no empty item after a separator that ends the text.
 void FillListBoxBySeparator(CString text, CListBox* pListBox, CString separator);
-// The lines of the box in order, joined by the separator.
+// The items of the list box joined with the separator.
 void ListBoxToText(CString& text, CListBox* pListBox, CString separator);
 
 // The entries of the caller's arrays that SplitParallelLists and BuildBoolConditions fill at most.

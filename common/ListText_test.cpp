@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 TEST(ListText, SetListItem)
 {
     struct Case { const char* list; const char* item; int index; const char* separator; const char* result; };
@@ -184,83 +182,83 @@ TEST(ListText, DeleteAllObjects)
 
 namespace {
 
-// A sorted list box on a window of its own: the fillers must keep the text's order all the same.
-class SortedListBox
+// A list box on a parent window of its own, for the fillers.
+class ListBoxFixture : public ::testing::Test
 {
-public:
-    SortedListBox()
+protected:
+    void SetUp() override
     {
-        m_parent.CreateEx(0, "ListParent", "Parent", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr);
-        m_list.Create(WS_CHILD | WS_VISIBLE | LBS_SORT, CRect(0, 0, 100, 100), &m_parent, 1);
+        ASSERT_TRUE(m_parent.CreateEx(0, "ListTextParent", "Parent", WS_OVERLAPPED, 0, 0, 300, 300, nullptr, nullptr));
     }
-    ~SortedListBox() { m_parent.DestroyWindow(); }
-
-    std::vector<CString> Lines() const
+    void TearDown() override
     {
-        std::vector<CString> lines;
-        for (int i = 0; i < m_list.GetCount(); ++i) {
-            CString line;
-            m_list.GetText(i, line);
-            lines.push_back(line);
+        m_box.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+    void MakeBox(DWORD style = 0) { ASSERT_TRUE(m_box.Create(WS_CHILD | WS_VISIBLE | style, CRect(0, 0, 100, 100), &m_parent, 40)); }
+
+    // The items of the box, each followed by "|".
+    CString Items()
+    {
+        CString items;
+        for (int i = 0; i < m_box.GetCount(); ++i) {
+            CString item;
+            m_box.GetText(i, item);
+            items += item + "|";
         }
-        return lines;
+        return items;
     }
 
     CWnd m_parent;
-    CListBox m_list;
+    CListBox m_box;
 };
 
 } // namespace
 
-TEST(ListText, FillListBoxes)
+TEST_F(ListBoxFixture, FillersSplitAsTheirRulesSay)
 {
-    enum Filler { FromText, Trimmed, TrimmedKeepEmpty, BySeparator };
-    struct Case
-    {
-        Filler filler;
-        const char* text;
-        const char* separator;
-        std::vector<CString> lines;
-    };
+    MakeBox();
+    struct Case { const char* text; const char* separator; const char* fromText; const char* trimmed; const char* bySeparator; };
     const Case cases[] = {
-        {FromText, "b;a;", ";", {"b", "a", ""}},
-        {BySeparator, "b;a;", ";", {"b", "a"}},
-        {FromText, "", ";", {}},
-        {Trimmed, "", ";", {}},
-        {TrimmedKeepEmpty, "", ";", {""}},
-        {FromText, " z ; y ", ";", {" z ", " y"}},
-        {Trimmed, " z ; y ", ";", {"z", "y"}},
-        // "\&" splits before any separator does.
-        {FromText, "a;b\\&c", ";", {"a;b", "c"}},
-        {BySeparator, "a;b\\&c", ";", {"a", "b\\&c"}},
-        {FromText, "x, y,", ", ", {"x", "y,"}},
-        // An empty separator cannot split: the whole text is one line.
-        {FromText, "a;b", "", {"a;b"}},
-        {FromText, "中文;名字", ";", {"中文", "名字"}},
+        {"a;b;", ";", "a|b||", "a|b||", "a|b|"},
+        {"", ";", "", "", ""},
+        {"a;b\\&c", ";", "a;b|c|", "a;b|c|", "a|b\\&c|"},  // "\&" splits first, wherever it stands
+        {" a ; b ", ";", " a | b|", "a|b|", " a | b|"},
+        {"a\\&", ";", "a||", "a||", "a\\&|"},
+        {"a；b", "；", "a|b|", "a|b|", "a|b|"},
+        {"a, b", ", ", "a|b|", "a|b|", "a|b|"},
     };
     for (const Case& c : cases) {
-        SortedListBox box;
-        box.m_list.AddString("left over");
-        switch (c.filler) {
-        case FromText: FillListBoxFromText(c.text, &box.m_list, c.separator); break;
-        case Trimmed: FillListBoxTrimmed(c.text, &box.m_list, c.separator, FALSE); break;
-        case TrimmedKeepEmpty: FillListBoxTrimmed(c.text, &box.m_list, c.separator, TRUE); break;
-        case BySeparator: FillListBoxBySeparator(c.text, &box.m_list, c.separator); break;
-        }
-        EXPECT_EQ(box.Lines(), c.lines) << c.filler << " " << c.text;
+        m_box.AddString("old");
+        FillListBoxFromText(c.text, &m_box, c.separator);
+        EXPECT_STREQ(Items(), c.fromText) << c.text;
+        FillListBoxTrimmed(c.text, &m_box, c.separator, FALSE);
+        EXPECT_STREQ(Items(), c.trimmed) << c.text;
+        FillListBoxBySeparator(c.text, &m_box, c.separator);
+        EXPECT_STREQ(Items(), c.bySeparator) << c.text;
     }
+    FillListBoxTrimmed("", &m_box, ";", TRUE);
+    EXPECT_STREQ(Items(), "|");
+    FillListBoxTrimmed("  ", &m_box, ";", TRUE);
+    EXPECT_STREQ(Items(), "|");
 }
 
-TEST(ListText, ListBoxToText)
+TEST_F(ListBoxFixture, FillersKeepTextOrderInASortedBox)
 {
-    SortedListBox box;
+    MakeBox(LBS_SORT);
+    FillListBoxFromText("pear;apple;fig", &m_box, ";");
+    EXPECT_STREQ(Items(), "pear|apple|fig|");
+}
+
+TEST_F(ListBoxFixture, ListBoxToText)
+{
+    MakeBox();
     CString text = "old";
-    ListBoxToText(text, &box.m_list, ";");
-    EXPECT_EQ(text, "");
-    FillListBoxFromText("x;y;", &box.m_list, ";");
-    ListBoxToText(text, &box.m_list, ";");
-    EXPECT_EQ(text, "x;y;");
-    FillListBoxFromText("x;y", &box.m_list, ";");
-    ListBoxToText(text, &box.m_list, " | ");
-    EXPECT_EQ(text, "x | y");
+    ListBoxToText(text, &m_box, ";");
+    EXPECT_STREQ(text, "");
+    FillListBoxFromText("x;;y", &m_box, ";");
+    ListBoxToText(text, &m_box, ";");
+    EXPECT_STREQ(text, "x;;y");
+    ListBoxToText(text, &m_box, "\\&");
+    EXPECT_STREQ(text, "x\\&\\&y");
 }

@@ -3,8 +3,11 @@
 
 #include "generator/PatternEngine.h"
 
+#include "common/LabelText.h"
+#include "common/NameTidy.h"
+#include "common/TextConversions.h"
+#include "common/TextFiles.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 
 namespace {
 

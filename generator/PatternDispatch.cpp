@@ -4,7 +4,6 @@
 #include "generator/PatternEngine.h"
 
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 
 #include <cstring>
 

@@ -1,10 +1,14 @@
 #include "generator/PatternEngine.h"
 
+#include "common/FileUtilities.h"
 #include "common/Globals.h"
+#include "common/TextConversions.h"
+#include "common/TextFiles.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 #include "platform/core/Path.h"
+
+#include <cstring>
 
 namespace {
 
@@ -68,26 +72,12 @@ void CPatternEngine::SetParameter(int index, const CString& text)
     m_strParameters[index] = text;
 }
 
-const CString& CPatternEngine::FieldCell(int row, int cell) const
+BOOL CPatternEngine::SetFieldRow(int row, const std::vector<CString>& cells)
 {
-    size_t index = (size_t)row * kCellsPerRow + cell;
-    return row >= 0 && cell >= 0 && cell < kCellsPerRow && index < m_strFieldRows.size() ? m_strFieldRows[index] : kEmptyCell;
-}
-
-void CPatternEngine::SetFieldCell(int row, int cell, const CString& text)
-{
-    if (row < 0 || row >= kFieldRows || cell < 0 || cell >= kCellsPerRow)
-        return;
-    size_t index = (size_t)row * kCellsPerRow + cell;
-    if (index >= m_strFieldRows.size())
-        m_strFieldRows.resize((size_t)(row + 1) * kCellsPerRow);
-    m_strFieldRows[index] = text;
-}
-
-const CString& CPatternEngine::GroupArgument(int level, int index) const
-{
-    size_t at = (size_t)level * kArgumentsPerLevel + index;
-    return level >= 0 && index >= 0 && index < kArgumentsPerLevel && at < m_strGroupArguments.size() ? m_strGroupArguments[at] : kEmptyCell;
+    if (row < 0 || row >= kFieldRows || (int)cells.size() > kCellsPerRow)
+        return FALSE;
+    m_strFieldRows.SetRow(row, cells.data(), (int)cells.size());
+    return TRUE;
 }
 
 void CPatternEngine::SetGroupArgument(int level, int index, const CString& text)
@@ -150,7 +140,7 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     m_nGroupLevel = -1;
     m_nValueStackTop = -1;
 
-    if (!ParseParameterText(parameterText))
+    if (!ParseParameterText(std::move(parameterText)))
         return FALSE;
 
     FILE* patternFile = nullptr;
@@ -248,6 +238,8 @@ BOOL CPatternEngine::ExpandText(FILE* patternFile, FILE* outputFile, CString* re
             produced.Delete(0, done);
         if (outputFile)
             WriteTextToFile(produced, outputFile);
+        else if (resultText->IsEmpty())
+            std::swap(*resultText, produced); // the first piece moves without a copy
         else
             *resultText += produced;
     }
@@ -269,21 +261,6 @@ BOOL CPatternEngine::ExpandNextPiece(FILE* patternFile, FILE* outputFile, CStrin
     return TRUE;
 }
 
-namespace {
-
-// Moves plain text up to and including the "#" at `hash` to the produced text. After "$/" or "%/"
-// the character behind the "#" goes along with it.
-void MovePlainHash(CString* produced, CString* window, int hash)
-{
-    int n = hash + 1;
-    if (hash >= 2 && ((*window)[hash - 2] == '$' || (*window)[hash - 2] == '%') && (*window)[hash - 1] == '/')
-        n = std::min(hash + 2, window->GetLength());
-    produced->Str().append(window->GetString(), (size_t)n);
-    window->Delete(0, n);
-}
-
-} // namespace
-
 BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
                                      int dataRow, const CString& builtInText)
 {
@@ -303,7 +280,9 @@ BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CStrin
         TakeUpStop(window);
         return TRUE;
     }
-    MovePlainHash(produced, window, hash);
+    int end = PlainHashEnd(*window, 0, hash);
+    produced->Str().append(window->GetString(), (size_t)end);
+    window->Delete(0, end);
     return TRUE;
 }
 
@@ -318,28 +297,60 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
                           outputFile, produced);
         return FALSE;
     }
-    while (!text->IsEmpty()) {
-        int hash = text->Find('#');
-        if (hash < 0) {
-            *produced += *text;
+    // The text is consumed from the front. Plain text and values of loop arguments, by far the
+    // most frequent constructs, are taken with a cursor; the consumed part is cut off before any
+    // other construct is handed the text.
+    int pos = 0;
+    for (;;) {
+        const char* data = text->GetString();
+        const int length = text->GetLength();
+        const char* found = (const char*)std::memchr(data + pos, '#', (size_t)(length - pos));
+        if (!found) {
+            produced->Str().append(data + pos, (size_t)(length - pos));
             text->Empty();
-            break;
+            return TRUE;
         }
-        int k = hash - 1;
-        if (k >= 0 && ((*text)[k] == '$' || (*text)[k] == '%')) {
-            BOOL ok = (*text)[k] == '$'
-                          ? ExpandGroupData(patternFile, outputFile, k, produced, text, dataRow, builtInText)
-                          : DispatchStatement(patternFile, outputFile, k, produced, text, dataRow, builtInText);
+        const int hash = (int)(found - data);
+        const char before = hash - 1 >= pos ? data[hash - 1] : '\0';
+        // data[length] is the terminating NUL, so the byte after the "#" can always be read.
+        if (before == '$' && data[hash + 1] != '/' && m_nStopState == 0) {
+            const char* closing = (const char*)std::memchr(found + 1, '#', (size_t)(length - hash - 1));
+            int close = closing ? (int)(closing - data) : -1;
+            if (close > hash + 1 && data[close - 1] != '$' && data[close - 1] != '%') {
+                std::string_view cell;
+                if (FindLoopCell(data + hash + 1, close - hash - 1, cell)) {
+                    produced->Str().append(data + pos, (size_t)(hash - 1 - pos));
+                    produced->Str().append(cell);
+                    pos = close + 1;
+                    if (pos >= length) {
+                        text->Empty();
+                        return TRUE;
+                    }
+                    continue;
+                }
+            }
+        }
+        if (before == '$' || before == '%') {
+            text->Delete(0, pos);
+            int k = hash - 1 - pos;
+            pos = 0;
+            BOOL ok = before == '$' ? ExpandGroupData(patternFile, outputFile, k, produced, text, dataRow, builtInText)
+                                    : DispatchStatement(patternFile, outputFile, k, produced, text, dataRow, builtInText);
             if (!ok)
                 return FALSE;
             TakeUpStop(text);
             if (m_nStopState > 0)
                 return TRUE;
         } else {
-            MovePlainHash(produced, text, hash);
+            int end = PlainHashEnd(*text, pos, hash);
+            produced->Str().append(data + pos, (size_t)(end - pos));
+            pos = end;
+        }
+        if (pos >= text->GetLength()) {
+            text->Empty();
+            return TRUE;
         }
     }
-    return TRUE;
 }
 
 BOOL CPatternEngine::TakeUpStop(CString* window)

@@ -4,10 +4,12 @@
 // text (name/value entries and field-function tables) into an output file or a string. A
 // generator creates one engine per output, calls GenerateFromPattern once and deletes it.
 
+#include "generator/FieldRowTable.h"
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 class CPatternEngine : public CObject
@@ -24,6 +26,11 @@ public:
     // refers to itself) and passes of one WHILE statement.
     static constexpr int kMaxExpansionDepth = 400;
     static constexpr int kMaxWhilePasses = 100000;
+    // Beyond the numbered errors of the pattern language, these end an expansion as pattern
+    // errors: 60 expansions nested too deep, 61 a WHILE past its passes, 62 the name/value table
+    // full, 63 the field-function table full, 64 a field function with too many columns, 65
+    // group-data loops nested too deep, 66 the value stack full, 67 a left or right count that is
+    // no number.
 
     CPatternEngine();
     explicit CPatternEngine(CString patternName);
@@ -139,8 +146,8 @@ public:
     // capacities; a cell never written reads as empty.
     std::vector<CString> m_strParameters;
     int m_nFieldRowCount = 0;
-    // Cell c of row r at 100r+c.
-    std::vector<CString> m_strFieldRows;
+    // Rows of up to 100 cells: header rows, data rows and the end row.
+    CFieldRowTable m_strFieldRows;
     int m_nValueStackTop = -1;
     std::vector<CString> m_strValueStack;
     int m_nGroupLevel = -1;
@@ -170,18 +177,33 @@ private:
     // Table access within the capacities.
     const CString& Parameter(int index) const;
     void SetParameter(int index, const CString& text);
-    const CString& FieldCell(int row, int cell) const;
-    void SetFieldCell(int row, int cell, const CString& text);
-    const CString& GroupArgument(int level, int index) const;
+    std::string_view FieldCell(int row, int cell) const { return m_strFieldRows.Cell(row, cell); }
+    // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
+    BOOL SetFieldRow(int row, const std::vector<CString>& cells);
     void SetGroupArgument(int level, int index, const CString& text);
     const CString& LoopVariable() const;
+    // The cell that a variable name (not trimmed) gives as the argument of an open group-data
+    // loop, the innermost loop first; FALSE when no loop has an argument of that name.
+    BOOL FindLoopCell(const char* name, int length, std::string_view& cell) const;
+    // The loop level and cell number of the loop argument of that name, as FindLoopCell finds it.
+    BOOL FindLoopArgument(const char* name, int length, int& level, int& cell) const;
+    // A loop body as pieces of plain text and loop arguments; FALSE for a body that holds any
+    // other construct.
+    struct LoopBodyPiece
+    {
+        int start;  // plain text: where it starts in the body
+        int length; // and how long it is
+        int level;  // a loop argument: its loop level (-1 for plain text)
+        int cell;   // and its cell
+    };
+    BOOL CompileLoopBody(const CString& body, std::vector<LoopBodyPiece>& pieces) const;
 
     // Composes the two texts of numbered error `number` (the second is `detail`), hands both to
     // the error notice and writes the produced text to the output file when there is one.
     void RaisePatternError(int number, const CString& detail, FILE* outputFile, const CString* produced);
     // Hands one text to the error notice after the usual replacement of "pattern" words.
     void ReportRemainText(CString text);
-    // Error 55 of the block searches.
+    // The search of FindBlockEnd and FindBlockEndQuiet; a quiet search leaves out error 55.
     int FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing

@@ -57,6 +57,8 @@ TEST_F(PatternEngineTest, ExpandsVariablesAndLoops)
         {"fewer arguments name the first columns", "$#/U(k)\r\n$#k#;$#/", rows, TRUE, "u1;u2;", {}},
         {"nested loops see outer cells", "$#/T(a,b)\r\n$#/U(c)\r\n$#a#$#c# $#/|$#/", rows, TRUE, "1u1 1u2 |2u1 2u2 |", {}},
         {"loop without rows", "<$#/Empty(e)\r\n$#e#$#/>", rows, TRUE, "<>", {}},
+        {"plain hashes in a loop body", "$#/U(c)\r\n#$#c#$/#x|$#/", rows, TRUE, "#u1$/#x|#u2$/#x|", {}},
+        {"parameter in a loop body", "$#/U(c)\r\n$#c#=$#Name#,$#/", rows, TRUE, "u1=param,u2=param,", {}},
         {"line break after the end mark dropped", "$#/U(c)\r\n$#c#$#/  \r\nend", rows, TRUE, "u1u2end", {}},
         {"error 5 on the argument count", "a$#/T(a)\r\n$#a#$#/", rows, FALSE, "", {5}},
         {"error 3 without a header", "a$#/None(a)\r\n$#a#$#/", rows, FALSE, "", {3, 3}, "a"},
@@ -102,6 +104,9 @@ TEST_F(PatternEngineTest, TablesNeverRunPastTheirCapacity)
     PatternRun full = RunPattern("$#/Rows(a,b,c,d,e)\r\n$#/%#X7543L/%#/", table(998));
     EXPECT_TRUE(full.ok) << full.errorText.GetString();
     EXPECT_EQ(full.output, CString("998"));
+    PatternRun fullThenEntry = RunPattern("$#b#", table(998) + "b = 1;\r\n");
+    EXPECT_TRUE(fullThenEntry.ok) << fullThenEntry.errorText.GetString();
+    EXPECT_EQ(fullThenEntry.output, CString("1"));
     PatternRun over = RunPattern("x", table(999));
     EXPECT_FALSE(over.ok);
     EXPECT_EQ(over.errors, std::vector<int>{63});
@@ -175,6 +180,10 @@ TEST_F(PatternEngineTest, ReadsPatternFilesAndFailsWithoutThem)
     EXPECT_FALSE(AfxFileExists("never_made.txt"));
     EXPECT_EQ(expand("no_such__REMAIN", "", &errors), CString("failed"));
     EXPECT_EQ(errors, CString("13. The File Does Not Exist Or Could Not Be Read: no_such__REMAIN\n"));
+    NativeLanguageMode = 1;
+    EXPECT_EQ(expand("no_such_file", "", &errors), CString("failed"));
+    EXPECT_EQ(errors, CString("13. 下面的文件不存在: no_such_file__REMAIN\n也要重新写 orvs.rc 文件."));
+    NativeLanguageMode = 0;
 
     // An empty pattern still makes its (empty) output file, in folders made for it.
     EXPECT_EQ(expand("", "made/on/demand/out.txt"), CString());

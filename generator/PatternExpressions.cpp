@@ -3,8 +3,9 @@
 
 #include "generator/PatternEngine.h"
 
+#include "common/BracketScan.h"
+#include "common/TextConversions.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 
 #include "generator/PatternEngine.h"
 
+#include "common/TextConversions.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "generator/PatternEngine.h"
 
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 
 namespace {
 

@@ -3,36 +3,58 @@
 
 #include "generator/PatternEngine.h"
 
+#include "common/TextConversions.h"
+#include "common/TextFiles.h"
 #include "generator/PatternText.h"
-#include "generator/PendingCommonServices.h"
 #include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
 const char* const kEndRowMark = "%%%%%";
 
-// Position of the first ";" at or after `from` that has no "\" directly before it, or -1.
-int FindUnescapedSemicolon(const CString& text, int from)
+// Position of the first ";" at or after `from` that has no "\" directly before it, or -1;
+// `escaped` tells whether a "\;" was passed on the way.
+int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped = nullptr)
 {
-    for (;;) {
-        int at = text.Find(';', from);
-        if (at <= 0 || text[at - 1] != '\\')
+    while (from < length) {
+        const char* found = (const char*)std::memchr(data + from, ';', (size_t)(length - from));
+        if (!found)
+            return -1;
+        int at = (int)(found - data);
+        if (at == 0 || data[at - 1] != '\\')
             return at;
+        if (escaped)
+            *escaped = TRUE;
         from = at + 1;
     }
-}
-
-// A value or cell as stored: "\;" becomes ";" and the text is trimmed.
-CString TidyValue(CString value)
-{
-    value.Replace("\\;", ";");
-    value.Trim();
-    return value;
+    return -1;
 }
 
 BOOL IsSpaceByte(char c)
 {
     return (unsigned char)c <= ' ' && c != '\0';
+}
+
+BOOL IsTrimmedSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// A value or cell as stored, from the text between `start` and `end`: trimmed, and every "\;"
+// made ";" (`escaped` says whether there is one).
+CString TidyValue(const CString& text, int start, int end, BOOL escaped)
+{
+    while (start < end && IsTrimmedSpace(text[start]))
+        ++start;
+    while (end > start && IsTrimmedSpace(text[end - 1]))
+        --end;
+    CString value(text.GetString() + start, end - start);
+    if (escaped)
+        value.Replace("\\;", ";");
+    return value;
 }
 
 } // namespace
@@ -54,8 +76,7 @@ BOOL CPatternEngine::ParseParameterText(CString text)
     }
     SetParameter(2 * m_nParameterCount, CString());
     SetParameter(2 * m_nParameterCount + 1, CString());
-    SetFieldCell(m_nFieldRowCount, 0, kEndRowMark);
-    SetFieldCell(m_nFieldRowCount, 1, kEndRowMark);
+    SetFieldRow(m_nFieldRowCount, {kEndRowMark, kEndRowMark});
     return TRUE;
 }
 
@@ -64,7 +85,8 @@ BOOL CPatternEngine::ParseParameterLine(CString* text)
     int equals = text->Find('=');
     CString name = text->Left(equals);
     name.Trim();
-    int end = FindUnescapedSemicolon(*text, equals + 1);
+    BOOL escaped = FALSE;
+    int end = FindUnescapedSemicolon(text->GetString(), text->GetLength(), equals + 1, &escaped);
     CString value;
     if (end >= 0) {
         value = text->Mid(equals + 1, end - equals - 1);
@@ -82,7 +104,7 @@ BOOL CPatternEngine::ParseParameterLine(CString* text)
         return FALSE;
     }
     SetParameter(2 * m_nParameterCount, name);
-    SetParameter(2 * m_nParameterCount + 1, TidyValue(value));
+    SetParameter(2 * m_nParameterCount + 1, TidyValue(value, 0, value.GetLength(), escaped));
     ++m_nParameterCount;
     return TRUE;
 }
@@ -128,11 +150,10 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, C
                           nullptr, nullptr);
         return FALSE;
     }
-    SetFieldCell(row, 0, *name);
-    for (int c = 0; c < (int)columns.size(); ++c)
-        SetFieldCell(row, c + 1, columns[c]);
-    SetFieldCell(row, (int)columns.size() + 1, CString());
-    *columnCount = (int)columns.size() + 1;
+    columns.insert(columns.begin(), *name);
+    columns.push_back(CString());
+    SetFieldRow(row, columns);
+    *columnCount = (int)columns.size() - 1;
     ++m_nFieldRowCount;
 
     int after = close >= 0 ? close + 1 : text->GetLength();
@@ -157,25 +178,40 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
     CString headerText;
     AssignIntText(headerRow, headerText);
     const CString& rest = *text;
+    const char* const data = rest.GetString();
     const int length = rest.GetLength();
     // The rows are read with a cursor and cut from the text once at the end, so that a long
     // table is read in one pass.
     int pos = 0;
-    std::vector<CString> cells((size_t)columns);
     BOOL ok = TRUE;
+    m_strFieldRows.Reserve(length, length / 4);
     for (;;) {
+        const int row = m_nFieldRowCount;
         BOOL rowEnded = FALSE;
         for (int c = 1; c <= columns; ++c) {
             int scan = pos;
             int lineFeeds = 0;
-            while (scan < length && IsSpaceByte(rest[scan])) {
-                if (rest[scan] == '\n')
+            while (scan < length && IsSpaceByte(data[scan])) {
+                if (data[scan] == '\n')
                     ++lineFeeds;
                 ++scan;
             }
-            if (c == 1 && lineFeeds > 0) {
-                rowEnded = TRUE; // an empty line closes the field function
-                break;
+            if (c == 1) {
+                if (lineFeeds > 0) {
+                    rowEnded = TRUE; // an empty line closes the field function
+                    break;
+                }
+                if (row + 1 >= kFieldRows) {
+                    RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+                                              " rows; the field function '" + name + "' has no room.",
+                                      nullptr, nullptr);
+                    ok = FALSE;
+                    break;
+                }
+                // The cells go straight into the table; a row that does not come about is taken
+                // back. Cell 0 stays empty, cell N+1 links the row to its header.
+                m_strFieldRows.BeginRow(row);
+                m_strFieldRows.AddCell("", 0);
             }
             if (lineFeeds >= 2) {
                 RaisePatternError(1, "In its DATA file, some thing wrong has happened in the body definition of the field function '" +
@@ -191,34 +227,34 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
                 ok = FALSE;
                 break;
             }
-            int end = FindUnescapedSemicolon(rest, pos);
+            BOOL escaped = FALSE;
+            int end = FindUnescapedSemicolon(data, length, pos, &escaped);
             int stop = end >= 0 ? end : length;
-            cells[c - 1] = TidyValue(CString(rest.GetString() + pos, stop - pos));
+            int last = stop;
+            while (last > scan && IsTrimmedSpace(data[last - 1]))
+                --last;
+            if (escaped) {
+                CString cell = TidyValue(rest, scan, last, TRUE);
+                m_strFieldRows.AddCell(cell.GetString(), cell.GetLength());
+            } else {
+                m_strFieldRows.AddCell(data + scan, last - scan);
+            }
             pos = end >= 0 ? end + 1 : length;
         }
-        if (!ok || rowEnded)
-            break;
-
-        int row = m_nFieldRowCount;
-        if (row + 1 >= kFieldRows) {
-            RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
-                                      " rows; the field function '" + name + "' has no room.",
-                              nullptr, nullptr);
-            ok = FALSE;
+        if (!ok || rowEnded) {
+            m_strFieldRows.AbortRow();
             break;
         }
-        SetFieldCell(row, 0, CString());
-        for (int c = 1; c <= columns; ++c)
-            SetFieldCell(row, c, cells[c - 1]);
-        SetFieldCell(row, columns + 1, headerText);
+        m_strFieldRows.AddCell(headerText.GetString(), headerText.GetLength());
+        m_strFieldRows.EndRow();
         ++m_nFieldRowCount;
 
         int lineEnd = pos;
-        while (lineEnd < length && rest[lineEnd] != '\n' && IsSpaceByte(rest[lineEnd]))
+        while (lineEnd < length && data[lineEnd] != '\n' && IsSpaceByte(data[lineEnd]))
             ++lineEnd;
-        if (lineEnd < length && rest[lineEnd] == '\n')
+        if (lineEnd < length && data[lineEnd] == '\n')
             pos = lineEnd + 1;
-        if (rest.Find(';', pos) < 0)
+        if (!std::memchr(data + pos, ';', (size_t)(length - pos)))
             break;
     }
     text->Delete(0, pos);
@@ -292,7 +328,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
 
     int header = -1;
     for (int row = 0; row < kFieldRows && FieldCell(row, 0) != kEndRowMark; ++row) {
-        if (FieldCell(row, 0) == name) {
+        if (FieldCell(row, 0) == name.Str()) {
             header = row;
             break;
         }
@@ -305,7 +341,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         return FALSE;
     }
     int headerCount = 0;
-    while (headerCount < kCellsPerRow && !FieldCell(header, headerCount).IsEmpty())
+    while (headerCount < kCellsPerRow && !FieldCell(header, headerCount).empty())
         ++headerCount;
     if (headerCount >= kCellsPerRow) {
         RaisePatternError(4, "DATA File Wrong ! Error Group Data Dimention Number >= 100 for the function '" + name +
@@ -370,13 +406,73 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
         return TRUE; // only a loop being opened has rows to repeat
     m_nGroupRowNumber[level] = 0;
     m_strLoopVariable[level] = CString('0');
-    for (int row = m_nGroupHeaderRow[level] + 1; row < kFieldRows && FieldCell(row, 0).IsEmpty() && m_nStopState == 0; ++row) {
+
+    // A body of plain text and loop arguments only, the common field list, is read once: every
+    // row then appends the same pieces with its own cells.
+    std::vector<LoopBodyPiece> pieces;
+    const BOOL compiled = m_nExpansionDepth < kMaxExpansionDepth && m_nStopState == 0 && CompileLoopBody(*body, pieces);
+    CString copy;
+    for (int row = m_nGroupHeaderRow[level] + 1; row < kFieldRows && FieldCell(row, 0).empty() && m_nStopState == 0; ++row) {
         ++m_nGroupRowNumber[level];
         m_nGroupDataRow[level] = row;
-        CString copy = *body;
+        if (compiled) {
+            std::string& out = produced->Str();
+            for (const LoopBodyPiece& piece : pieces) {
+                if (piece.level < 0)
+                    out.append(body->GetString() + piece.start, (size_t)piece.length);
+                else
+                    out.append(FieldCell(m_nGroupDataRow[piece.level], piece.cell));
+            }
+            continue;
+        }
+        copy = *body; // a fresh copy in the buffer of the last one
         if (!ExpandString(patternFile, outputFile, produced, &copy, row, builtInText))
             return FALSE;
         TakeUpStop(body);
+    }
+    return TRUE;
+}
+
+BOOL CPatternEngine::CompileLoopBody(const CString& body, std::vector<LoopBodyPiece>& pieces) const
+{
+    // The same walk as ExpandString's, giving up at the first construct that is not a loop
+    // argument: such a body is expanded row by row.
+    const char* data = body.GetString();
+    const int length = body.GetLength();
+    auto literal = [&](int start, int count) {
+        if (count > 0)
+            pieces.push_back({start, count, -1, 0});
+    };
+    int pos = 0;
+    while (pos < length) {
+        const char* found = (const char*)std::memchr(data + pos, '#', (size_t)(length - pos));
+        if (!found) {
+            literal(pos, length - pos);
+            break;
+        }
+        const int hash = (int)(found - data);
+        const char before = hash - 1 >= pos ? data[hash - 1] : '\0';
+        if (before == '%')
+            return FALSE;
+        if (before == '$') {
+            if (data[hash + 1] == '/')
+                return FALSE;
+            const char* closing = (const char*)std::memchr(found + 1, '#', (size_t)(length - hash - 1));
+            int close = closing ? (int)(closing - data) : -1;
+            if (close <= hash + 1 || data[close - 1] == '$' || data[close - 1] == '%')
+                return FALSE;
+            int level = 0;
+            int cell = 0;
+            if (!FindLoopArgument(data + hash + 1, close - hash - 1, level, cell))
+                return FALSE;
+            literal(pos, hash - 1 - pos);
+            pieces.push_back({0, 0, level, cell});
+            pos = close + 1;
+            continue;
+        }
+        int end = PlainHashEnd(body, pos, hash);
+        literal(pos, end - pos);
+        pos = end;
     }
     return TRUE;
 }
@@ -400,18 +496,42 @@ BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BO
                           outputFile, produced);
         return FALSE;
     }
-    const char* name = window->GetString();
-    for (int level = m_nGroupLevel; level >= 0; --level) {
-        for (int k = 1; k < m_nGroupArgumentCount[level]; ++k) {
-            const CString& argument = GroupArgument(level, k);
-            if (argument.GetLength() == hash && argument.Str().compare(0, (size_t)hash, name, (size_t)hash) == 0) {
-                *produced += FieldCell(m_nGroupDataRow[level], k);
-                window->Delete(0, hash + 1);
-                *found = TRUE;
+    std::string_view cell;
+    if (FindLoopCell(window->GetString(), hash, cell)) {
+        produced->Str().append(cell);
+        window->Delete(0, hash + 1);
+        *found = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL CPatternEngine::FindLoopArgument(const char* name, int length, int& level, int& cell) const
+{
+    if (length <= 0)
+        return FALSE;
+    for (level = std::min(m_nGroupLevel, kGroupLevels - 1); level >= 0; --level) {
+        size_t first = (size_t)level * kArgumentsPerLevel;
+        if (first + kArgumentsPerLevel > m_strGroupArguments.size())
+            continue; // a loop that failed before its arguments were kept
+        const CString* arguments = m_strGroupArguments.data() + first;
+        const int count = m_nGroupArgumentCount[level];
+        for (cell = 1; cell < count; ++cell) {
+            const std::string& argument = arguments[cell].Str();
+            if (argument.size() == (size_t)length && argument[0] == name[0] &&
+                std::memcmp(argument.data(), name, (size_t)length) == 0)
                 return TRUE;
-            }
         }
     }
+    return FALSE;
+}
+
+BOOL CPatternEngine::FindLoopCell(const char* name, int length, std::string_view& cell) const
+{
+    int level = 0;
+    int index = 0;
+    if (!FindLoopArgument(name, length, level, index))
+        return FALSE;
+    cell = FieldCell(m_nGroupDataRow[level], index);
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "generator/PatternText.h"
 
+#include <algorithm>
+
 CString AsRemainText(CString text)
 {
     text.Replace("PATTERN", "REMAIN");
@@ -39,4 +41,11 @@ void SkipSpacesAndLineBreak(CString& text)
         text.Delete(0, spaces + 2);
     else if (text[spaces] == '\r' || text[spaces] == '\n')
         text.Delete(0, spaces + 1);
+}
+
+int PlainHashEnd(const CString& text, int start, int hash)
+{
+    if (hash - 2 >= start && (text[hash - 2] == '$' || text[hash - 2] == '%') && text[hash - 1] == '/')
+        return std::min(hash + 2, text.GetLength());
+    return hash + 1;
 }

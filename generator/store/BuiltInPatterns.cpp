@@ -3,7 +3,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "generator/PendingCommonServices.h"
+#include "common/TextConversions.h"
 #include "generator/store/PatternCatalogue.h"
 #include "generator/store/PatternCipher.h"
 #include "platform/ui/Resources.h"

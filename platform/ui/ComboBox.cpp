@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
 namespace {
 
 class ComboBoxProc : public WindowClassProc

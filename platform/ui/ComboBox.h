@@ -7,6 +7,8 @@
 
 class CComboBox : public CWnd
 {
+    DECLARE_DYNAMIC(CComboBox)
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 

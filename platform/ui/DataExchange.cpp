@@ -135,7 +135,6 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
     HWND hFirst = pDX->PrepareCtrl(nIDC);
-    HWND hDlg = pDX->m_pDlgWnd->m_hWnd;
     if (pDX->m_bSaveAndValidate)
         value = -1;
     // The group: from nIDC up to the next control that starts a group.
@@ -153,7 +152,6 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
             ::SendMessage(h, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED);
         }
     }
-    (void)hDlg;
 }
 
 static void ExchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage)

@@ -1,9 +1,13 @@
 // Dialogs built from the test templates and run modally by scripts, as the system's dialogs are.
 
 #include "platform/testdata/WindowTestIds.h"
+#include "platform/gdi/SysColor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/UiChecks.h"
 #include "platform/ui/WindowStyles.h"
@@ -73,6 +77,16 @@ public:
         if (inner.DoModal() == IDOK && inner.m_strName == "nested")
             EndDialog(55);
     }
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+        // Edit boxes on a tooltip background, as the system's pick lists colour theirs.
+        if (nCtlColor == CTLCOLOR_EDIT) {
+            pDC->SetBkMode(TRANSPARENT);
+            return GetSysColorBrush(COLOR_INFOBK);
+        }
+        return brush;
+    }
     void OnTimer(UINT_PTR nIDEvent)
     {
         if (nIDEvent == 5 && ++m_nTicks == 2)
@@ -98,6 +112,7 @@ BEGIN_MESSAGE_MAP(CFormDlg, CDialog)
     ON_BN_CLICKED(IDC_FORM_ASK, OnAsk)
     ON_BN_CLICKED(IDC_FORM_PICK, OnPick)
     ON_WM_TIMER()
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CString TextOf(HWND hWnd)
@@ -121,6 +136,10 @@ TEST(Dialog, IsBuiltFromItsTemplateWithControlsCaptionsAndStyles)
         char className[32];
         GetClassName(dlg.GetDlgItem(IDC_FORM_TREE)->m_hWnd, className, sizeof className);
         EXPECT_STREQ(className, "SysTreeView32");
+        // GetDlgItem hands out an object of the control's class, so the usual casts hold.
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_FORM_TREE)->IsKindOf(RUNTIME_CLASS(CTreeCtrl)));
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_FORM_NAME)->IsKindOf(RUNTIME_CLASS(CEdit)));
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_FORM_NAME)->IsKindOf(RUNTIME_CLASS(CButton)));
         // Dialog units become pixels with base units of 6 by 13: (40, 7, 100, 12) -> (60, 11, 150, 19).
         CRect r;
         dlg.GetDlgItem(IDC_FORM_NAME)->GetWindowRect(&r);
@@ -273,4 +292,70 @@ TEST(Dialog, TimerFiresInsideTheModalLoopWhenTheClockAdvances)
     CFormDlg dlg;
     dlg.m_nTimerPeriod = 500;
     EXPECT_EQ(dlg.DoModal(), 102);
+}
+
+TEST(Dialog, ControlColoursComeFromTheDialogsHandlerAfterTheDefaults)
+{
+    DialogScript dialogs;
+    dialogs.Add<CFormDlg>([](CFormDlg& dlg) {
+        struct Case
+        {
+            int id;
+            HBRUSH brush;
+            int bkMode;
+        };
+        const Case cases[] = {
+            {IDC_FORM_NAME, GetSysColorBrush(COLOR_INFOBK), TRANSPARENT},
+            {IDC_FORM_LABEL, GetSysColorBrush(COLOR_BTNFACE), OPAQUE},
+            {IDC_FORM_LIST, GetSysColorBrush(COLOR_WINDOW), OPAQUE},
+        };
+        for (const Case& c : cases) {
+            CDC dc;
+            EXPECT_EQ(AfxGetControlColors(dlg.GetDlgItem(c.id)->m_hWnd, &dc), c.brush) << c.id;
+            EXPECT_EQ(dc.GetBkMode(), c.bkMode) << c.id;
+        }
+        // A read-only box is coloured as a static text.
+        dlg.GetDlgItem(IDC_FORM_NAME)->SendMessage(EM_SETREADONLY, TRUE);
+        CDC dc;
+        EXPECT_EQ(AfxGetControlColors(dlg.GetDlgItem(IDC_FORM_NAME)->m_hWnd, &dc), GetSysColorBrush(COLOR_BTNFACE));
+        UserKey(VK_ESCAPE);
+    });
+    CFormDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST(Dialog, ExchangeThatFailsKeepsTheDialogOpenWithTheFocusOnTheBox)
+{
+    class CNumberDlg : public CDialog
+    {
+    public:
+        CNumberDlg() : CDialog(IDD_INNER) {}
+        void DoDataExchange(CDataExchange* pDX) override
+        {
+            DDX_Text(pDX, IDC_FORM_NAME, m_nValue);
+            DDV_MinMaxInt(pDX, m_nValue, 1, 9);
+        }
+        int m_nValue = 5;
+    };
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.Add<CNumberDlg>([&](CNumberDlg& dlg) {
+        EXPECT_EQ(TextOf(dlg.GetDlgItem(IDC_FORM_NAME)->m_hWnd), "5");
+        boxes.Answer(IDOK).Answer(IDOK).Answer(IDOK);
+        UserType(IDC_FORM_NAME, "12x");
+        UserKey(VK_RETURN);
+        UserClick(IDOK);
+        EXPECT_TRUE(dlg.ContinueModal());
+        UserType(IDC_FORM_NAME, "12");
+        UserClick(IDOK);
+        EXPECT_TRUE(dlg.ContinueModal());
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_FORM_NAME));
+        UserType(IDC_FORM_NAME, " 7 ");
+        UserClick(IDOK);
+    });
+    CNumberDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nValue, 7);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Please enter an integer.", "Please enter an integer.",
+                                                    "Please enter an integer between 1 and 9."}));
 }

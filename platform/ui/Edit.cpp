@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
 namespace {
 
 // Byte positions where the lines of a multi-line text begin.

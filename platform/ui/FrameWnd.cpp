@@ -60,8 +60,10 @@ BOOL AfxTranslateAccelerator(HWND hWnd, UINT nIDResource, MSG* pMsg)
             continue;
         if (((a.fVirt & FSHIFT) != 0) != shift || ((a.fVirt & FCONTROL) != 0) != control || ((a.fVirt & FALT) != 0) != alt)
             continue;
-        if (IsWindowEnabled(hWnd))
-            SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
+        // A disabled frame (a modal dialog runs) leaves the key to the window it was meant for.
+        if (!IsWindowEnabled(hWnd))
+            return FALSE;
+        SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
         return TRUE;
     }
     return FALSE;

@@ -30,5 +30,5 @@ protected:
 };
 
 // Turns a key message into the command of an accelerator of the table nIDResource; sends it to
-// hWnd as WM_COMMAND unless hWnd is disabled. TRUE when a key matched.
+// hWnd as WM_COMMAND. TRUE when it did; a disabled window takes no accelerators.
 BOOL AfxTranslateAccelerator(HWND hWnd, UINT nIDResource, MSG* pMsg);

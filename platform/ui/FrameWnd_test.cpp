@@ -73,3 +73,20 @@ TEST(FrameWnd, MenuCommandsRouteToTheApplicationUnlessDisabled)
     EXPECT_FALSE(popup->GetMenuState(ID_FORM_RUN, MF_BYCOMMAND) & MF_GRAYED);
     app.m_pMainWnd = nullptr;
 }
+
+TEST(FrameWnd, AcceleratorsRunCommandsUnlessADialogHoldsTheFrame)
+{
+    CTestApp app;
+    CTestFrame frame;
+    app.m_pMainWnd = &frame;
+    frame.SetAccelerators(IDR_FORM_KEYS);
+    EXPECT_TRUE(UserKey(VK_F5));
+    EXPECT_TRUE(UserKey('R', MK_CONTROL));
+    EXPECT_TRUE(UserKey('R'));
+    EXPECT_EQ(app.m_nRuns, 2);
+    // While the frame is disabled (a modal dialog runs) the keys stay with the focused window.
+    frame.EnableWindow(FALSE);
+    EXPECT_FALSE(UserKey(VK_F5));
+    EXPECT_EQ(app.m_nRuns, 2);
+    app.m_pMainWnd = nullptr;
+}

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
 namespace {
 
 class ListBoxProc : public WindowClassProc

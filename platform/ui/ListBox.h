@@ -7,6 +7,8 @@
 
 class CListBox : public CWnd
 {
+    DECLARE_DYNAMIC(CListBox)
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 

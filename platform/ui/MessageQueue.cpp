@@ -141,11 +141,11 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     for (Timer& t : s.timers) {
         if (t.hWnd == hWnd && t.id == nIDEvent) {
             t = timer;
-            return hWnd ? 1 : nIDEvent;
+            return nIDEvent ? nIDEvent : 1;
         }
     }
     s.timers.push_back(timer);
-    return hWnd ? 1 : nIDEvent;
+    return nIDEvent ? nIDEvent : 1;
 }
 
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent)

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
+
 namespace {
 
 class ProgressProc : public WindowClassProc

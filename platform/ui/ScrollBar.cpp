@@ -3,6 +3,8 @@
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/WindowStyles.h"
 
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+
 namespace {
 
 class ScrollBarProc : public WindowClassProc

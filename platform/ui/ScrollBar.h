@@ -6,6 +6,8 @@
 
 class CScrollBar : public CWnd
 {
+    DECLARE_DYNAMIC(CScrollBar)
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetScrollPos() const { return (int)SendMessage(SBM_GETPOS); }

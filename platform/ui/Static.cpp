@@ -3,6 +3,8 @@
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/WindowStyles.h"
 
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
 namespace {
 
 class StaticProc : public WindowClassProc

@@ -9,6 +9,8 @@
 
 class CStatic : public CWnd
 {
+    DECLARE_DYNAMIC(CStatic)
+
 public:
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xffff);
     HICON SetIcon(HICON hIcon) { return (HICON)SendMessage(STM_SETICON, (WPARAM)hIcon); }

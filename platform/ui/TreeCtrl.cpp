@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+
 namespace {
 
 const int kItemHeight = 16;

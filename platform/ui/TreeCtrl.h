@@ -10,6 +10,8 @@
 
 class CTreeCtrl : public CWnd
 {
+    DECLARE_DYNAMIC(CTreeCtrl)
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 

@@ -323,6 +323,11 @@ BOOL UserCommand(UINT nID)
 
 void AdvanceClock(DWORD dwMilliseconds)
 {
+    // On the system clock time passes by itself; the queue is only handled.
+    if (!AfxIsManualTickClock()) {
+        AfxPumpPendingMessages();
+        return;
+    }
     DWORD target = GetTickCount() + dwMilliseconds;
     AfxPumpPendingMessages();
     for (;;) {

@@ -27,14 +27,10 @@ CWinThread* AfxGetThread()
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
 {
+    // The walk goes from the message's window through its parents and owners (a dialog's owner is
+    // the main window, whose accelerators then see the keys the dialog leaves alone).
     CWnd* pMainWnd = GetMainWnd();
-    if (CWnd::WalkPreTranslateTree(pMainWnd ? pMainWnd->m_hWnd : nullptr, pMsg))
-        return TRUE;
-    // Messages of windows outside the main window still pass its accelerators.
-    if (pMainWnd && pMsg->hwnd && AfxGetTopLevel(pMsg->hwnd) != pMainWnd->m_hWnd &&
-        !AfxIsSelfOrDescendant(pMainWnd->m_hWnd, pMsg->hwnd))
-        return pMainWnd->PreTranslateMessage(pMsg);
-    return FALSE;
+    return CWnd::WalkPreTranslateTree(pMainWnd ? pMainWnd->m_hWnd : nullptr, pMsg);
 }
 
 BOOL CWinThread::IsIdleMessage(MSG* pMsg)

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowApi.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
@@ -108,13 +109,12 @@ void DestroyTree(HWND hWnd)
     CWnd* pWnd = w->pWnd;
     bool autoObject = w->pAutoWnd && w->pAutoWnd.get() == pWnd;
     w->pWnd = nullptr;
-    Table().Retire(hWnd);
-    if (pWnd) {
+    if (pWnd)
         pWnd->m_hWnd = nullptr;
-        // The class library's last word on a window; frames and views delete themselves here.
-        if (!autoObject)
-            pWnd->PostNcDestroy();
-    }
+    Table().Retire(hWnd);
+    // The class library's last word on a window; frames and views delete themselves here.
+    if (pWnd && !autoObject)
+        pWnd->PostNcDestroy();
 }
 
 bool ClassIs(const WindowRecord& w, const char* name)
@@ -1072,4 +1072,31 @@ void AfxNotifyParent(HWND hCtl, UINT nCode)
 DWORD GetMessageTime()
 {
     return GetTickCount();
+}
+
+HBRUSH AfxGetControlColors(HWND hCtl, CDC* pDC)
+{
+    WindowRecord* w = AfxFindWindow(hCtl);
+    if (!w || !pDC)
+        return nullptr;
+    UINT message = WM_CTLCOLORSTATIC;
+    HWND hAsk = w->hParent;
+    if (ClassIs(*w, AFX_DIALOG_CLASS)) {
+        message = WM_CTLCOLORDLG;
+        hAsk = hCtl;
+    } else if (ClassIs(*w, "EDIT")) {
+        message = (w->style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    } else if (ClassIs(*w, "LISTBOX")) {
+        message = WM_CTLCOLORLISTBOX;
+    } else if (ClassIs(*w, "COMBOBOX")) {
+        message = (w->style & 0x3) == CBS_DROPDOWNLIST ? WM_CTLCOLORLISTBOX : WM_CTLCOLOREDIT;
+    } else if (ClassIs(*w, "BUTTON")) {
+        UINT type = w->style & BS_TYPEMASK;
+        message = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
+    } else if (ClassIs(*w, "SCROLLBAR")) {
+        message = WM_CTLCOLORSCROLLBAR;
+    }
+    if (!hAsk)
+        return nullptr;
+    return (HBRUSH)SendMessage(hAsk, message, (WPARAM)pDC->GetSafeHdc(), (LPARAM)hCtl);
 }

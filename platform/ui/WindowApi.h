@@ -112,3 +112,9 @@ HWND AfxCreateWindow(CREATESTRUCT& cs, CWnd* pWnd);
 HWND AfxGetTopLevel(HWND hWnd);
 // TRUE when hWnd is hAncestor or lies inside it.
 BOOL AfxIsSelfOrDescendant(HWND hAncestor, HWND hWnd);
+
+class CDC;
+// The brush a control is painted with, as painting asks for it: the control's parent receives the
+// WM_CTLCOLOR message of the control's kind (a dialog is asked for itself) and sets the colours on
+// pDC. A read-only or disabled edit box asks as a static text does, as in Windows.
+HBRUSH AfxGetControlColors(HWND hCtl, CDC* pDC);

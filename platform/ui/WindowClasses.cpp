@@ -151,7 +151,7 @@ LRESULT WindowClassProc::DefaultProc(WindowRecord& w, UINT message, WPARAM wPara
     case WM_MOUSEWHEEL:
         // Unhandled, these go up to the parent.
         if (w.hParent)
-            return SendMessage(w.hParent, message, message == WM_CONTEXTMENU ? wParam : wParam, lParam);
+            return SendMessage(w.hParent, message, wParam, lParam);
         return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:

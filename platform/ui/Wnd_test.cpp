@@ -1,0 +1,105 @@
+// The window tree and its messages: focus order, re-entrant sends and the posted queue.
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinThread.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CRecorder : public CWnd
+{
+public:
+    CRecorder() { CreateEx(0, "TestParent", "Parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr); }
+    ~CRecorder() override { DestroyWindow(); }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        log.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    LRESULT OnApp(WPARAM wParam, LPARAM)
+    {
+        log.push_back("app " + std::to_string(wParam));
+        return 0;
+    }
+    std::vector<std::string> log;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRecorder, CWnd)
+    ON_MESSAGE(WM_APP, OnApp)
+END_MESSAGE_MAP()
+
+// An edit box that, asked to show "outer", first shows "inner" by a nested send of its own.
+class CNestingEdit : public CEdit
+{
+public:
+    LRESULT OnSetText(WPARAM, LPARAM lParam)
+    {
+        if (CString(reinterpret_cast<LPCTSTR>(lParam)) == "outer")
+            SendMessage(WM_SETTEXT, 0, (LPARAM) "inner");
+        // Default passes on the message being handled now: the outer one again.
+        return Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNestingEdit, CEdit)
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(Wnd, FocusLeavesOneControlBeforeTheNextOneHasIt)
+{
+    CRecorder parent;
+    CEdit first, second;
+    ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &parent, 1));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE, CRect(0, 30, 50, 50), &parent, 2));
+    first.SetFocus();
+    parent.log.clear();
+    second.SetFocus();
+    EXPECT_EQ(parent.log, (std::vector<std::string>{"1:512", "2:256"})); // EN_KILLFOCUS, then EN_SETFOCUS
+    EXPECT_EQ(CWnd::GetFocus(), &second);
+    // A window that goes takes the focus with it; a disabled one loses it.
+    second.DestroyWindow();
+    EXPECT_EQ(::GetFocus(), nullptr);
+    first.SetFocus();
+    first.EnableWindow(FALSE);
+    EXPECT_EQ(::GetFocus(), nullptr);
+}
+
+TEST(Wnd, SendMessageReentersAndDefaultKeepsItsOwnMessage)
+{
+    CRecorder parent;
+    CNestingEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &parent, 3));
+    parent.log.clear();
+    edit.SetWindowText("outer");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "outer");
+    EXPECT_EQ(parent.log, (std::vector<std::string>{"3:1024", "3:768", "3:1024", "3:768"}));
+}
+
+TEST(Wnd, PostedMessagesWaitForThePumpInOrderAndDieWithTheirWindow)
+{
+    CRecorder parent;
+    parent.PostMessage(WM_APP, 1);
+    parent.PostMessage(WM_APP, 2);
+    EXPECT_TRUE(parent.log.empty());
+    AfxPumpPendingMessages();
+    EXPECT_EQ(parent.log, (std::vector<std::string>{"app 1", "app 2"}));
+    CRecorder gone;
+    gone.PostMessage(WM_APP, 3);
+    gone.DestroyWindow();
+    AfxPumpPendingMessages();
+    EXPECT_TRUE(gone.log.empty());
+}
