@@ -7,10 +7,13 @@
 #include "common/ListText.h"
 #include "common/OrvoApp.h"
 #include "model/ModelItem.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/WindowApi.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 
 #include <initializer_list>
+#include <utility>
 
 class DialogTest : public OrvoTest
 {
@@ -38,6 +41,15 @@ protected:
     }
     static bool Shown(CWnd& dlg, int nID) { return dlg.GetDlgItem(nID)->IsWindowVisible() != FALSE; }
     static bool Enabled(CWnd& dlg, int nID) { return dlg.GetDlgItem(nID)->IsWindowEnabled() != FALSE; }
+    // The colour of the brush a control is painted with, and whether its text background is
+    // transparent, as painting asks the dialog for them.
+    static std::pair<COLORREF, bool> PaintColors(CWnd& dlg, int nID)
+    {
+        CDC dc;
+        HBRUSH hBrush = AfxGetControlColors(dlg.GetDlgItem(nID)->m_hWnd, &dc);
+        const GdiObjectData* data = AfxGetGdiObjectData((HGDIOBJ)hBrush);
+        return {data ? data->color : (COLORREF)-1, dc.GetBkMode() == TRANSPARENT};
+    }
 
 private:
     int m_nativeLanguage = 0;

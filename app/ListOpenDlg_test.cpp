@@ -7,6 +7,7 @@
 
 #include "app/DialogTestSupport_test.h"
 #include "common/ModelTables.h"
+#include "platform/gdi/SysColor.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UserActions.h"
@@ -94,6 +95,9 @@ TEST_F(ListOpenDlgTest, OpenAndDeleteFollowTheSelectionOnceTheListIsUsed)
         UserSelect(IDC_ELEMENT_LIST, 0);
         EXPECT_TRUE(Enabled(dlg, IDOK));
         EXPECT_TRUE(Enabled(dlg, IDC_LIST_DELETE));
+        // The list on the tooltip colour; the buttons keep the usual face colour.
+        EXPECT_EQ(PaintColors(dlg, IDC_ELEMENT_LIST), std::make_pair(GetSysColor(COLOR_INFOBK), true));
+        EXPECT_EQ(PaintColors(dlg, IDC_LIST_NEW).first, GetSysColor(COLOR_BTNFACE));
         UserKey(VK_RETURN);
     });
     CListOpenDlg dlg;

@@ -5,6 +5,7 @@
 #include "app/NameInputDlg.h"
 
 #include "app/DialogTestSupport_test.h"
+#include "platform/gdi/SysColor.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 
@@ -26,6 +27,14 @@ TEST_F(NameInputDlgTest, OkAppearsWithTheFirstTypedTextAndStays)
         EXPECT_TRUE(Shown(dlg, IDC_NAME_OK));
         UserType(IDC_NAME_EDIT, "");
         EXPECT_TRUE(Shown(dlg, IDC_NAME_OK));
+        // The box takes at most 255 characters.
+        UserType(IDC_NAME_EDIT, CString('n', 300));
+        EXPECT_EQ(ControlText(dlg, IDC_NAME_EDIT).GetLength(), 255);
+        // The shared colours: the tooltip colour behind the box, light green behind the rest.
+        const COLORREF tooltip = GetSysColor(COLOR_INFOBK);
+        EXPECT_EQ(PaintColors(dlg, IDC_NAME_EDIT), std::make_pair(tooltip, true));
+        EXPECT_EQ(PaintColors(dlg, IDC_NAME_PROMPT), std::make_pair(RGB(152, 255, 204), true));
+        EXPECT_EQ(PaintColors(dlg, IDC_NAME_OK), std::make_pair(RGB(152, 255, 204), true));
         UserType(IDC_NAME_EDIT, "  Order  Item \t");
         UserClick(IDC_NAME_OK);
     });
