@@ -19,6 +19,8 @@ class CGraphicsContainer;
 class CMultiDocTemplate;
 class CFont;
 class CCmdUI;
+class CDC;
+class CBrush;
 
 // The most entries of the user function table.
 #define MAX_USER_FUNCTIONS 1000
@@ -55,6 +57,25 @@ public:
     BOOL CheckIdentifier(CString name);
     BOOL CheckQualifiedName(CString name);
     BOOL IsQualifiedName(CString name);
+
+    // ---- Help texts: shows a help file of the program folder in the help-edit dialog and
+    // writes it back ----
+    void EditHelpFile(CString fileName);
+
+    // ---- Utilities of dialogs and forms ----
+    // The common control-colour body: transparent text background; the tooltip colour behind
+    // edit and list boxes, light green behind everything else. The brush is made anew each time.
+    HBRUSH MakeCtlColorBrush(CDC* pDC, UINT nCtlColor, CBrush* pBrush);
+    // The file dialog's filter: the description with the extension, matching "*." and the
+    // pattern extension, then all files.
+    CString MakeFileFilter(CString description, CString extension, CString patternExtension);
+    // TRUE when the object may stand as a data box on a form; offers to make it public with the
+    // static storage type when it is neither.
+    BOOL CheckObjectUsableOnForm(long nObjectID);
+    // Runs the project management dialog and stores the current member's duties; FALSE on Cancel.
+    BOOL EditProjectManagement();
+    // Shows and stores the project information; TRUE on OK.
+    BOOL ShowProjectInformation();
 
     // ---- Scrambled component files ----
     BOOL WriteComponentFile(const CString& text, FILE* file);

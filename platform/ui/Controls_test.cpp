@@ -216,3 +216,26 @@ TEST(TreeCtrl, WalksItemsAndTellsClicksBeforeSelection)
     EXPECT_EQ(tree.GetCount(), 0u);
     EXPECT_EQ(tree.GetSelectedItem(), nullptr);
 }
+
+TEST(Window, ScrollingTheContentsMovesEveryChildWithThem)
+{
+    NotifyLog parent;
+    CEdit edit;
+    edit.Create(kChild, CRect(10, 20, 110, 40), &parent, 11);
+    CListBox list;
+    list.Create(kChild, CRect(200, 30, 260, 90), &parent, 12);
+    parent.ScrollWindow(-16, 8);
+    CRect r;
+    edit.GetWindowRect(&r);
+    parent.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(-6, 28, 94, 48));
+    list.GetWindowRect(&r);
+    parent.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(184, 38, 244, 98));
+    // With a rectangle only the drawing is redone; nothing moves.
+    CRect area(0, 0, 50, 50);
+    parent.ScrollWindow(5, 5, &area);
+    edit.GetWindowRect(&r);
+    parent.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(-6, 28, 94, 48));
+}

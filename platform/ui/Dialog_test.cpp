@@ -201,6 +201,7 @@ TEST(Dialog, EnterGoesToTheDefaultButtonAndEscToCancel)
         {"Esc in a one-line box", IDC_FORM_NAME, VK_ESCAPE, IDCANCEL, ""},
         {"Enter on a focused push button clicks it", IDC_FORM_PICK, VK_RETURN, 55, ""},
         {"Enter in a box that wants it makes a new line", IDC_FORM_NOTES, VK_RETURN, IDOK, "\r\n"},
+        {"Esc in a box that wants every key still cancels", IDC_FORM_NOTES, VK_ESCAPE, IDCANCEL, ""},
     };
     for (const Case& c : cases) {
         DialogScript dialogs;

@@ -4,6 +4,7 @@
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/EditState.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <cstring>
@@ -277,6 +278,16 @@ private:
             break;
         case VK_END:
             m_state.MoveCaret(w.text, w.text.GetLength(), extend);
+            break;
+        case VK_ESCAPE:
+            // A multi-line box keeps every key from its dialog, so it passes Esc on as Windows does:
+            // the dialog is asked to close, which means Cancel.
+            if ((w.style & ES_MULTILINE) && w.hParent) {
+                char className[16] = {};
+                GetClassName(w.hParent, className, sizeof className);
+                if (CString(className) == AFX_DIALOG_CLASS)
+                    PostMessage(w.hParent, WM_CLOSE, 0, 0);
+            }
             break;
         }
         return 0;

@@ -567,6 +567,7 @@ typedef TVHITTESTINFO* LPTVHITTESTINFO;
 #define HTNOWHERE 0
 #define HTCLIENT 1
 #define HTCAPTION 2
+#define HTBOTTOMRIGHT 17
 
 // GetWindow relations.
 #define GW_HWNDFIRST 0
@@ -605,6 +606,8 @@ typedef TVHITTESTINFO* LPTVHITTESTINFO;
 #define SM_CYBORDER 6
 #define SM_CXDLGFRAME 7
 #define SM_CYDLGFRAME 8
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
 #define SM_CXICON 11
 #define SM_CYICON 12
 #define SM_CXCURSOR 13

@@ -875,6 +875,8 @@ int GetSystemMetrics(int nIndex)
         return kScreenHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
         return 16;
     case SM_CYCAPTION:
     case SM_CYMENU:

@@ -484,6 +484,20 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT)
+{
+    if (!lpRect) {
+        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CRect r;
+            ::GetWindowRect(hChild, &r);
+            ScreenToClient(&r);
+            ::SetWindowPos(hChild, nullptr, r.left + xAmount, r.top + yAmount, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    Invalidate();
+}
+
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT)
 {
     ::InvalidateRect(m_hWnd, lpRectUpdate, TRUE);

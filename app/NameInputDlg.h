@@ -1,0 +1,36 @@
+#pragma once
+// CNameInputDlg: the program's one-line prompt for a name or value. The caller sets the members,
+// runs it modally and on IDOK reads m_strName, trimmed. In the English interface OK accepts only
+// a legal identifier unless m_bNoNameCheck is set; a refused name leads to the confirm-cancel
+// question. The Cancel button asks too; Esc cancels at once.
+
+#include "platform/gdi/GdiObject.h"
+#include "platform/ui/Dialog.h"
+
+class CNameInputDlg : public CDialog
+{
+public:
+    // The template comes from the dialog-template table (the native one when a caller wrote it).
+    explicit CNameInputDlg(CWnd* pParent = nullptr);
+
+    CString m_strName;
+    CString m_strTitle;
+    CString m_strPrompt;
+    // Screen place of the dialog; a negative m_nLeft keeps the default place, and a negative
+    // m_nTop counts by its absolute value.
+    int m_nLeft = -1;
+    int m_nTop = -1;
+    int m_bNoNameCheck = 0;
+    CBrush m_brush;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnTimer(UINT_PTR nIDEvent);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnChangeName();
+    void OnClickedOk();
+    void OnClickedCancel();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,5 @@
+#include "model/ModelItem.h"
+
+CModelItem::~CModelItem() = default;
+
+CModelItemEx::~CModelItemEx() = default;
