@@ -20,7 +20,28 @@ BOOL HasShiftOperator(const CString& condition)
 
 } // namespace
 
-// ---- IF ----
+// ---- IF and WHILE ----
+
+BOOL CPatternEngine::ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
+                                   FILE* patternFile, FILE* outputFile, CString* produced, CString& rest,
+                                   const CString& statement, CString& condition)
+{
+    int at = FindPartEnd(patternFile, outputFile, produced, rest, marker, errorNumber, errorText, rest);
+    if (at < 0)
+        return FALSE;
+    condition = rest.Left(at);
+    condition.Trim();
+    if (HasShiftOperator(condition)) {
+        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following " + kind +
+                         " statement ! \n" + statement);
+        if (outputFile)
+            WriteTextToFile(*produced, outputFile);
+        return FALSE;
+    }
+    rest.Delete(0, at + marker.GetLength());
+    SkipSpacesAndLineBreak(rest);
+    return TRUE;
+}
 
 BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                               CString* statementText, int dataRow, const CString& builtInText)
@@ -31,23 +52,11 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
 
     m_strCurrentMarker = "%#Y3464T/";
     m_nCurrentMarkerLength = 9;
-    int at = FindBlockEnd(patternFile, outputFile, &rest, m_strCurrentMarker, CString());
-    if (at < 0) {
-        RaisePatternError(21, "In the pattern file, a 'IF Statement' is wrong, Not find its '%#Y3464T/' in the following string:\n" +
-                                  PatternExcerpt(rest, 100),
-                          outputFile, produced);
+    CString condition;
+    if (!ReadCondition("IF", m_strCurrentMarker, 21,
+                       "In the pattern file, a 'IF Statement' is wrong, Not find its '%#Y3464T/' in the following string:\n",
+                       patternFile, outputFile, produced, rest, body, condition))
         return FALSE;
-    }
-    CString condition = rest.Left(at);
-    condition.Trim();
-    if (HasShiftOperator(condition)) {
-        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following IF statement ! \n" + body);
-        if (outputFile)
-            WriteTextToFile(*produced, outputFile);
-        return FALSE;
-    }
-    rest.Delete(0, at + m_nCurrentMarkerLength);
-    SkipSpacesAndLineBreak(rest);
 
     CString test = condition;
     int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
@@ -59,14 +68,11 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
 
     m_strCurrentMarker = "%#Z0378E/";
     m_nCurrentMarkerLength = 9;
-    at = FindBlockEnd(patternFile, outputFile, &rest, m_strCurrentMarker, CString());
     if (truth == 1) {
-        if (at < 0) {
-            RaisePatternError(17, "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n" +
-                                      PatternExcerpt(rest, 100),
-                              outputFile, produced);
+        int at = FindPartEnd(patternFile, outputFile, produced, rest, m_strCurrentMarker, 17,
+                             "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n", rest);
+        if (at < 0)
             return FALSE;
-        }
         CString thenText = rest.Left(at);
         if (!ExpandString(patternFile, outputFile, produced, &thenText, dataRow, builtInText))
             return FALSE;
@@ -75,30 +81,22 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
             return TRUE;
         rest.Delete(0, at + m_nCurrentMarkerLength);
         SkipSpacesAndLineBreak(rest);
-        int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
-        if (end < 0) {
-            RaisePatternError(18, "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n" +
-                                      PatternExcerpt(rest, 100),
-                              outputFile, produced);
+        int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, 18,
+                              "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n", rest);
+        if (end < 0)
             return FALSE;
-        }
         rest.Delete(0, end + 3);
     } else {
-        if (at < 0) {
-            RaisePatternError(19, "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n" +
-                                      PatternExcerpt(rest, 100),
-                              outputFile, produced);
+        int at = FindPartEnd(patternFile, outputFile, produced, rest, m_strCurrentMarker, 19,
+                             "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n", rest);
+        if (at < 0)
             return FALSE;
-        }
         rest.Delete(0, at + m_nCurrentMarkerLength);
         SkipSpacesAndLineBreak(rest);
-        int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
-        if (end < 0) {
-            RaisePatternError(20, "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n" +
-                                      PatternExcerpt(rest, 100),
-                              outputFile, produced);
+        int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, 20,
+                              "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n", rest);
+        if (end < 0)
             return FALSE;
-        }
         CString elseText = rest.Left(end);
         rest.Delete(0, end + 3);
         if (!ExpandString(patternFile, outputFile, produced, &elseText, dataRow, builtInText))
@@ -113,8 +111,6 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     return TRUE;
 }
 
-// ---- WHILE ----
-
 BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                  CString* statementText, int dataRow, const CString& builtInText)
 {
@@ -122,23 +118,11 @@ BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* output
     CString rest = statementText->Mid(codeLength);
     const CString statementBody = rest;
 
-    int at = FindBlockEnd(patternFile, outputFile, &rest, m_strMarkerW, CString());
-    if (at < 0) {
-        RaisePatternError(28, "In the pattern file, a 'WHILE Statement' is wrong, Not find '%#W1853B/' in the following string:\n" +
-                                  PatternExcerpt(rest, 100),
-                          outputFile, produced);
+    CString condition;
+    if (!ReadCondition("WHILE", m_strMarkerW, 28,
+                       "In the pattern file, a 'WHILE Statement' is wrong, Not find '%#W1853B/' in the following string:\n",
+                       patternFile, outputFile, produced, rest, statementBody, condition))
         return FALSE;
-    }
-    CString condition = rest.Left(at);
-    condition.Trim();
-    if (HasShiftOperator(condition)) {
-        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following WHILE statement ! \n" + statementBody);
-        if (outputFile)
-            WriteTextToFile(*produced, outputFile);
-        return FALSE;
-    }
-    rest.Delete(0, at + m_nMarkerWLength);
-    SkipSpacesAndLineBreak(rest);
 
     int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
     CString body = end >= 0 ? rest.Left(end) : rest;
@@ -179,13 +163,10 @@ BOOL CPatternEngine::ExpandVar(int codeLength, FILE* patternFile, FILE* outputFi
                                CString* statementText, int /*dataRow*/, const CString& /*builtInText*/)
 {
     CString rest = statementText->Mid(codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
-    if (end < 0) {
-        RaisePatternError(15, "In the pattern file, a 'VAR Statement' is wrong, Not find its end symbol '%#/' in the following string:\n" +
-                                  PatternExcerpt(rest, 100),
-                          outputFile, produced);
+    int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, 15,
+                          "In the pattern file, a 'VAR Statement' is wrong, Not find its end symbol '%#/' in the following string:\n", rest);
+    if (end < 0)
         return FALSE;
-    }
     CString list = rest.Left(end);
 
     // Declares one name; FALSE when the parameter table is full.
@@ -292,11 +273,9 @@ BOOL CPatternEngine::ExpandStatementText(int errorNumber, const CString& errorTe
                                          int dataRow, const CString& builtInText, CString& expanded, CString& tail)
 {
     CString rest = statementText->Mid(codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
-    if (end < 0) {
-        RaisePatternError(errorNumber, errorText + PatternExcerpt(rest, 100), outputFile, produced);
+    int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, errorNumber, errorText, rest);
+    if (end < 0)
         return FALSE;
-    }
     CString text = rest.Left(end);
     if (trim)
         text.Trim();

@@ -185,6 +185,15 @@ int CPatternEngine::FindBlockEndQuiet(FILE* /*patternFile*/, FILE* outputFile, C
     return FindBlockEndAt(outputFile, *text, marker, TRUE);
 }
 
+int CPatternEngine::FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
+                                const CString& marker, int errorNumber, const CString& errorText, const CString& quoted)
+{
+    int at = FindBlockEnd(patternFile, outputFile, &text, marker, CString());
+    if (at < 0)
+        RaisePatternError(errorNumber, errorText + PatternExcerpt(quoted, 100), outputFile, produced);
+    return at;
+}
+
 BOOL CPatternEngine::DropStatement(int, FILE*, FILE*, CString*, CString*, int, const CString&)
 {
     return TRUE;

@@ -205,6 +205,35 @@ private:
     void ReportRemainText(CString text);
     // The search of FindBlockEnd and FindBlockEndQuiet; a quiet search leaves out error 55.
     int FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet);
+    // Where `marker` closes the part of a statement at the front of `text`, as FindBlockEnd finds
+    // it; when it is missing, -1 after error `errorNumber`, whose text is `errorText` followed by
+    // the start of `quoted`. Every statement meets a missing marker in this one way.
+    int FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
+                    const CString& marker, int errorNumber, const CString& errorText, const CString& quoted);
+    // The numbered errors of one part of a two-part statement: its closing marker missing (the
+    // text quotes the statement as it began) and its expansion failing (the text quotes what
+    // follows the part).
+    struct PartErrors
+    {
+        int missingNumber;
+        CString missingText;
+        int failedNumber;
+        CString failedText;
+    };
+    enum class PartRead { Read, Stopped, Failed };
+    // Reads the part of a two-part statement that runs up to `marker`: takes the part and the
+    // marker off `text` and expands the part into `value`, trimmed. A STOP met in the part is
+    // taken up and leaves `value` as it was (Stopped); an error leaves it so too (Failed).
+    PartRead ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
+                               const CString& marker, const CString& statement, const PartErrors& errors,
+                               int dataRow, const CString& builtInText, CString& value);
+    // Reads the condition of an IF or WHILE statement (`kind`), which runs up to `marker`: takes
+    // the condition, the marker and the spaces and line break behind it off `rest`. FALSE after
+    // error `errorNumber` when the marker is missing, and after a notice quoting `statement` when
+    // the condition holds a shift operator, which conditions cannot use.
+    BOOL ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
+                       FILE* patternFile, FILE* outputFile, CString* produced, CString& rest,
+                       const CString& statement, CString& condition);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing
     // end mark is error `errorNumber`; FALSE also when the expansion fails.

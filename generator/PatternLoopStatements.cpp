@@ -94,11 +94,9 @@ BOOL CPatternEngine::ReadLoopStatementText(int errorNumber, const CString& error
                                            FILE* outputFile, CString* produced, CString* window, int dataRow, CString& value)
 {
     window->Delete(0, codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
-    if (end < 0) {
-        RaisePatternError(errorNumber, errorText + PatternExcerpt(*window, 100), outputFile, produced);
+    int end = FindPartEnd(patternFile, outputFile, produced, *window, kEndMark, errorNumber, errorText, *window);
+    if (end < 0)
         return FALSE;
-    }
     CString text = window->Left(end);
     text.Trim();
     window->Delete(0, end + 3);
@@ -149,51 +147,49 @@ BOOL CPatternEngine::ExpandStop(int codeLength, FILE* patternFile, FILE* outputF
 
 // ---- Two-part statements ----
 
+CPatternEngine::PartRead CPatternEngine::ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced,
+                                                           CString& text, const CString& marker, const CString& statement,
+                                                           const PartErrors& errors, int dataRow,
+                                                           const CString& builtInText, CString& value)
+{
+    int at = FindPartEnd(patternFile, outputFile, produced, text, marker, errors.missingNumber, errors.missingText, statement);
+    if (at < 0)
+        return PartRead::Failed;
+    CString part = text.Left(at);
+    text.Delete(0, at + marker.GetLength());
+    CString expanded;
+    if (!ExpandString(patternFile, outputFile, &expanded, &part, dataRow, builtInText)) {
+        RaisePatternError(errors.failedNumber, errors.failedText + PatternExcerpt(text, 100), outputFile, produced);
+        return PartRead::Failed;
+    }
+    TakeUpStop(&text);
+    if (m_nStopState > 0)
+        return PartRead::Stopped;
+    expanded.Trim();
+    value = expanded;
+    return PartRead::Read;
+}
+
 BOOL CPatternEngine::ReadTwoPartStatement(CString head, CString separator, CString endMark, CString& first,
                                           CString& second, CString& statementText, int dataRow)
 {
     const CString onEntry = statementText;
-    int at = FindBlockEnd(m_pPatternFile, m_pOutputFile, &statementText, separator, CString());
-    if (at < 0) {
-        RaisePatternError(59, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n" +
-                                  PatternExcerpt(onEntry, 100),
-                          nullptr, nullptr);
-        return FALSE;
-    }
-    CString part = statementText.Left(at);
-    statementText.Delete(0, at + separator.GetLength());
-    CString firstExpanded;
-    if (!ExpandString(m_pPatternFile, m_pOutputFile, &firstExpanded, &part, dataRow, CString())) {
-        RaisePatternError(56, "In the pattern file, a '" + head + "' statement is wrong: Not find '" + separator +
-                                  "' in the following string:\n" + PatternExcerpt(statementText, 100),
-                          nullptr, nullptr);
-        return FALSE;
-    }
-    TakeUpStop(&statementText);
-    if (m_nStopState > 0)
-        return TRUE;
-    firstExpanded.Trim();
-
-    at = FindBlockEnd(m_pPatternFile, m_pOutputFile, &statementText, endMark, CString());
-    if (at < 0) {
-        RaisePatternError(58, "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n" +
-                                  PatternExcerpt(onEntry, 100),
-                          nullptr, nullptr);
-        return FALSE;
-    }
-    part = statementText.Left(at);
-    statementText.Delete(0, at + endMark.GetLength());
-    CString secondExpanded;
-    if (!ExpandString(m_pPatternFile, m_pOutputFile, &secondExpanded, &part, dataRow, CString())) {
-        RaisePatternError(57, "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n" +
-                                  PatternExcerpt(statementText, 100),
-                          nullptr, nullptr);
-        return FALSE;
-    }
-    TakeUpStop(&statementText);
-    if (m_nStopState > 0)
-        return TRUE;
-    secondExpanded.Trim();
+    // The errors of these statements go to the notice only: no produced text is written out.
+    const PartErrors firstErrors = {
+        59, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n",
+        56, "In the pattern file, a '" + head + "' statement is wrong: Not find '" + separator + "' in the following string:\n"};
+    const PartErrors secondErrors = {
+        58, "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n",
+        57, "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n"};
+    CString firstExpanded, secondExpanded;
+    PartRead read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, separator, onEntry,
+                                      firstErrors, dataRow, CString(), firstExpanded);
+    if (read != PartRead::Read)
+        return read == PartRead::Stopped;
+    read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, endMark, onEntry, secondErrors,
+                             dataRow, CString(), secondExpanded);
+    if (read != PartRead::Read)
+        return read == PartRead::Stopped;
     first = firstExpanded;
     second = secondExpanded;
     return TRUE;

@@ -165,24 +165,18 @@ BOOL CPatternEngine::ExpandCopyStatement(int codeLength, FILE* patternFile, FILE
 
     m_strCurrentMarker = "%#W5276F/";
     m_nCurrentMarkerLength = m_strCurrentMarker.GetLength();
-    int separator = FindBlockEnd(patternFile, outputFile, &text, m_strCurrentMarker, CString());
-    if (separator < 0) {
-        RaisePatternError(45, "In the pattern file, a 'COPY Statement' is wrong, Not find its '%#W5276F/' in the following string:\n" +
-                                  PatternExcerpt(body, 100),
-                          outputFile, produced);
+    int separator = FindPartEnd(patternFile, outputFile, produced, text, m_strCurrentMarker, 45,
+                                "In the pattern file, a 'COPY Statement' is wrong, Not find its '%#W5276F/' in the following string:\n", body);
+    if (separator < 0)
         return FALSE;
-    }
     CString namePart = text.Left(separator);
     namePart.Trim();
     text.Delete(0, separator + m_nCurrentMarkerLength);
 
-    int end = FindBlockEnd(patternFile, outputFile, &text, kEndMark, CString());
-    if (end < 0) {
-        RaisePatternError(41, "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n" +
-                                  PatternExcerpt(body, 100),
-                          outputFile, produced);
+    int end = FindPartEnd(patternFile, outputFile, produced, text, kEndMark, 41,
+                          "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n", body);
+    if (end < 0)
         return FALSE;
-    }
     CString valuePart = text.Left(end);
     valuePart.TrimLeft();
     text.Delete(0, end + 3);
@@ -227,13 +221,10 @@ BOOL CPatternEngine::ExpandCopyNumberStatement(int codeLength, FILE* patternFile
     CString text = statementText->Mid(codeLength);
     const CString body = text;
 
-    int separator = FindBlockEnd(patternFile, outputFile, &text, "%#Z7448E/", CString());
-    if (separator < 0) {
-        RaisePatternError(50, "In the pattern file, a 'COPY Statement' is wrong, Not find its '%#Z7448E/' in the following string:\n" +
-                                  PatternExcerpt(body, 100),
-                          outputFile, produced);
+    int separator = FindPartEnd(patternFile, outputFile, produced, text, "%#Z7448E/", 50,
+                                "In the pattern file, a 'COPY Statement' is wrong, Not find its '%#Z7448E/' in the following string:\n", body);
+    if (separator < 0)
         return FALSE;
-    }
     CString namePart = text.Left(separator);
     namePart.Trim();
     text.Delete(0, separator + 9);
@@ -258,13 +249,10 @@ BOOL CPatternEngine::ExpandCopyNumberStatement(int codeLength, FILE* patternFile
         return FALSE;
     }
 
-    int end = FindBlockEnd(patternFile, outputFile, &text, kEndMark, CString());
-    if (end < 0) {
-        RaisePatternError(48, "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string:\n" +
-                                  PatternExcerpt(body, 100),
-                          outputFile, produced);
+    int end = FindPartEnd(patternFile, outputFile, produced, text, kEndMark, 48,
+                          "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string:\n", body);
+    if (end < 0)
         return FALSE;
-    }
     CString valuePart = text.Left(end);
     valuePart.TrimLeft();
     text.Delete(0, end + 3);
@@ -291,46 +279,24 @@ BOOL CPatternEngine::ExpandEquivalenceStatement(int codeLength, FILE* patternFil
                                                 CString* statementText, int dataRow, const CString& builtInText)
 {
     const CString missingVariableText = "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n";
+    const PartErrors leftErrors = {
+        54, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n",
+        51, missingVariableText};
+    const PartErrors rightErrors = {
+        53, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its end symbol '%#/' in the following string:\n",
+        52, missingVariableText};
     CString text = statementText->Mid(codeLength);
     const CString body = text;
 
-    int separator = FindBlockEnd(patternFile, outputFile, &text, "%#W5782Q/", CString());
-    if (separator < 0) {
-        RaisePatternError(54, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n" +
-                                  PatternExcerpt(body, 100),
-                          outputFile, produced);
-        return FALSE;
-    }
-    CString left = text.Left(separator);
-    text.Delete(0, separator + 9);
-    CString leftValue;
-    if (!ExpandString(patternFile, outputFile, &leftValue, &left, dataRow, builtInText)) {
-        RaisePatternError(51, missingVariableText + PatternExcerpt(text, 100), outputFile, produced);
-        return FALSE;
-    }
-    TakeUpStop(&text);
-    if (m_nStopState > 0)
-        return TRUE;
-    leftValue.Trim();
-
-    int end = FindBlockEnd(patternFile, outputFile, &text, kEndMark, CString());
-    if (end < 0) {
-        RaisePatternError(53, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its end symbol '%#/' in the following string:\n" +
-                                  PatternExcerpt(body, 100),
-                          outputFile, produced);
-        return FALSE;
-    }
-    CString right = text.Left(end);
-    text.Delete(0, end + 3);
-    CString rightValue;
-    if (!ExpandString(patternFile, outputFile, &rightValue, &right, dataRow, builtInText)) {
-        RaisePatternError(52, missingVariableText + PatternExcerpt(text, 100), outputFile, produced);
-        return FALSE;
-    }
-    TakeUpStop(&text);
-    if (m_nStopState > 0)
-        return TRUE;
-    rightValue.Trim();
+    CString leftValue, rightValue;
+    PartRead read = ReadStatementPart(patternFile, outputFile, produced, text, "%#W5782Q/", body, leftErrors, dataRow,
+                                      builtInText, leftValue);
+    if (read != PartRead::Read)
+        return read == PartRead::Stopped;
+    read = ReadStatementPart(patternFile, outputFile, produced, text, kEndMark, body, rightErrors, dataRow, builtInText,
+                             rightValue);
+    if (read != PartRead::Read)
+        return read == PartRead::Stopped;
     *produced += leftValue == rightValue ? "1" : "0";
     return TRUE;
 }
