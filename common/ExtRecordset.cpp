@@ -10,21 +10,10 @@ _CExtRecordset::_CExtRecordset(CDatabase* pDatabase) : CRecordset(pDatabase)
 
 BOOL _CExtRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
 {
-    if (IsOpen())
-        Close();
-    SetState(nOpenType, lpszSQL, dwOptions);
-    if (!AllocHstmt())
+    if (!BeginOpen(nOpenType, lpszSQL, dwOptions))
         return FALSE;
     try {
-        OnSetOptions(m_hstmt);
-        AllocStatusArrays();
-        BuildSQL(lpszSQL);
-        PrepareAndExecute();
-        AllocAndCacheFieldInfo();
-        AllocRowset();
-        PreBindFields();
-        MoveNext();
-        m_bBOF = m_bEOF;
+        RunOpenSteps(lpszSQL);
     } catch (CException* e) {
         auto known = [](int flag) { return flag == TRUE || flag == FALSE; };
         if (known(m_bBOF) && known(m_bEOF)) {
@@ -42,5 +31,6 @@ BOOL _CExtRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
 
 void _CExtRecordset::ThrowDBException(RETCODE nRetCode, HSTMT hstmt)
 {
-    AfxThrowDBException(nRetCode, m_pDatabase, hstmt ? hstmt : m_hstmt);
+    // The model's sets report a failed call as every set does.
+    CRecordset::ThrowDBException(nRetCode, hstmt);
 }

@@ -294,26 +294,36 @@ void CRecordset::ThrowDBException(RETCODE nRetCode, HSTMT hstmt)
 
 BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
 {
-    if (IsOpen())
-        Close();
-    SetState(nOpenType, lpszSQL, dwOptions);
-    if (!AllocHstmt())
+    if (!BeginOpen(nOpenType, lpszSQL, dwOptions))
         return FALSE;
     try {
-        OnSetOptions(m_hstmt);
-        AllocStatusArrays();
-        BuildSQL(lpszSQL);
-        PrepareAndExecute();
-        AllocAndCacheFieldInfo();
-        AllocRowset();
-        PreBindFields();
-        MoveNext();
-        m_bBOF = m_bEOF;
+        RunOpenSteps(lpszSQL);
     } catch (CException*) {
         Close();
         throw;
     }
     return TRUE;
+}
+
+BOOL CRecordset::BeginOpen(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
+{
+    if (IsOpen())
+        Close();
+    SetState(nOpenType, lpszSQL, dwOptions);
+    return AllocHstmt();
+}
+
+void CRecordset::RunOpenSteps(LPCTSTR lpszSQL)
+{
+    OnSetOptions(m_hstmt);
+    AllocStatusArrays();
+    BuildSQL(lpszSQL);
+    PrepareAndExecute();
+    AllocAndCacheFieldInfo();
+    AllocRowset();
+    PreBindFields();
+    MoveNext();
+    m_bBOF = m_bEOF;
 }
 
 void CRecordset::SetState(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)

@@ -10,9 +10,9 @@
 // row. Rows are found again by their row number; values always travel as bound parameters, so the
 // layer composes no SQL text from data.
 //
-// Open is a sequence of steps (SetState, AllocHstmt, then the guarded part from OnSetOptions to
-// the first fetch) that a derived class may run itself, as the model's record-set base does to
-// handle a failure in its own way. BOF and EOF are "not known" (AFX_RECORDSET_NOT_KNOWN) from
+// Open is a sequence of steps (BeginOpen: SetState and AllocHstmt; then RunOpenSteps, the guarded
+// part from OnSetOptions to the first fetch) that a derived class may run itself, as the model's
+// record-set base does to handle a failure in its own way. BOF and EOF are "not known" (AFX_RECORDSET_NOT_KNOWN) from
 // construction until the first fetch begins, and TRUE after Close.
 
 #include "platform/core/Object.h"
@@ -90,6 +90,12 @@ public:
 
 protected:
     // ---- The open sequence, in order ----
+    // Closes a set that is open, then SetState and AllocHstmt: FALSE when no connection could be
+    // had. Open's part before the guarded steps.
+    BOOL BeginOpen(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions);
+    // The guarded steps, OnSetOptions to the first fetch, after which BOF takes the value of EOF.
+    // They throw on the first failure and leave the set for the caller to close or keep.
+    void RunOpenSteps(LPCTSTR lpszSQL);
     // Records the open type (AFX_DB_USE_DEFAULT_TYPE becomes m_nDefaultType), SQL and options.
     void SetState(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions);
     // Allocates the statement handle, opening the connection with GetDefaultConnect first when it
