@@ -26,25 +26,10 @@ namespace {
 #define MODEL_TEXT(member, column, width, init) {#member, column, ModelColumnKind::Text, width, 0.0, init, false},
 #define MODEL_TABLE_END(cls) };
 #include "common/ModelTables.inc"
-#undef MODEL_TABLE
-#undef MODEL_LONG
-#undef MODEL_INT
-#undef MODEL_BOOL
-#undef MODEL_DOUBLE
-#undef MODEL_DATE
-#undef MODEL_TEXT
-#undef MODEL_TABLE_END
 
-// Then the tables.
+// Then the tables; this pass leaves the column macros out, so the columns expand to nothing.
 #define MODEL_TABLE(cls, table, sql, connect, bracketed, own) \
     {#cls, table, sql, connect, (bracketed) != 0, cls##_columns, (int)(sizeof cls##_columns / sizeof cls##_columns[0])},
-#define MODEL_LONG(member, column, init, numbered)
-#define MODEL_INT(member, column, init)
-#define MODEL_BOOL(member, column, init)
-#define MODEL_DOUBLE(member, column, init)
-#define MODEL_DATE(member, column)
-#define MODEL_TEXT(member, column, width, init)
-#define MODEL_TABLE_END(cls)
 const ModelTableInfo g_tables[] = {
 #include "common/ModelTables.inc"
 };

@@ -26,14 +26,6 @@
 #define MODEL_TEXT(member, column, width, init) m_##member = init; ++m_nFields;
 #define MODEL_TABLE_END(cls) }
 #include "common/ModelTables.inc"
-#undef MODEL_TABLE
-#undef MODEL_LONG
-#undef MODEL_INT
-#undef MODEL_BOOL
-#undef MODEL_DOUBLE
-#undef MODEL_DATE
-#undef MODEL_TEXT
-#undef MODEL_TABLE_END
 
 // Default SQL, default connect text and the exchange of the columns. A class with an own
 // exchange defines DoFieldExchange below; the others exchange their columns and nothing else.
@@ -56,26 +48,11 @@
 #define MODEL_TEXT(member, column, width, init) RFX_Text(pFX, MODEL_BIND(column), m_##member, width);
 #define MODEL_TABLE_END(cls) }
 #include "common/ModelTables.inc"
-#undef MODEL_TABLE
-#undef MODEL_LONG
-#undef MODEL_INT
-#undef MODEL_BOOL
-#undef MODEL_DOUBLE
-#undef MODEL_DATE
-#undef MODEL_TEXT
-#undef MODEL_TABLE_END
 
-// The factory by class name.
+// The factory by class name; like every pass over the tables alone, it leaves the column macros out.
 #define MODEL_TABLE(cls, table, sql, connect, bracketed, own) \
     if (std::strcmp(recordSetClass, #cls) == 0) \
         return new cls(pDatabase);
-#define MODEL_LONG(member, column, init, numbered)
-#define MODEL_INT(member, column, init)
-#define MODEL_BOOL(member, column, init)
-#define MODEL_DOUBLE(member, column, init)
-#define MODEL_DATE(member, column)
-#define MODEL_TEXT(member, column, width, init)
-#define MODEL_TABLE_END(cls)
 _CExtRecordset* CreateModelRecordset(const char* recordSetClass, CDatabase* pDatabase)
 {
 #include "common/ModelTables.inc"

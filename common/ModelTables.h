@@ -32,14 +32,6 @@
 #define MODEL_TEXT(member, column, width, init) CString m_##member;
 #define MODEL_TABLE_END(cls) };
 #include "common/ModelTables.inc"
-#undef MODEL_TABLE
-#undef MODEL_LONG
-#undef MODEL_INT
-#undef MODEL_BOOL
-#undef MODEL_DOUBLE
-#undef MODEL_DATE
-#undef MODEL_TEXT
-#undef MODEL_TABLE_END
 #undef MODEL_NUMBERED
 #undef MODEL_PLAIN
 
