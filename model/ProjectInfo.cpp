@@ -4,12 +4,31 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 
-BOOL CProjectInfo::Load()
+namespace {
+
+// Runs `work` on an open set of the project-information table and closes the set. Load and Save
+// both answer FALSE, showing nothing, when the set cannot be opened or the database fails.
+template <typename Work>
+BOOL WithProjectInfoSet(Work work)
 {
     try {
         CProjectInfoSet set(theModelDatabase.m_pDatabase);
         if (!set.Open())
             return FALSE;
+        work(set);
+        set.Close();
+    } catch (CDBException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CProjectInfo::Load()
+{
+    return WithProjectInfoSet([this](CProjectInfoSet& set) {
         if (!set.IsEOF()) {
             set.MoveFirst();
             m_strProjectName = set.m_Project_Name;
@@ -44,20 +63,12 @@ BOOL CProjectInfo::Load()
             set.m_Project_Name = m_strProjectName;
             set.Update();
         }
-        set.Close();
-    } catch (CDBException* e) {
-        e->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    });
 }
 
 BOOL CProjectInfo::Save()
 {
-    try {
-        CProjectInfoSet set(theModelDatabase.m_pDatabase);
-        if (!set.Open())
-            return FALSE;
+    return WithProjectInfoSet([this](CProjectInfoSet& set) {
         // The program's name text, in whatever language the program runs.
         CString version;
         version.LoadString(1);
@@ -80,10 +91,5 @@ BOOL CProjectInfo::Save()
         set.m_Proc_Tag_To_Start_GSTest = m_nGSTestStartTag;
         set.m_Process_TopDownDesign = m_bTopDownDesign;
         set.Update();
-        set.Close();
-    } catch (CDBException* e) {
-        e->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    });
 }
