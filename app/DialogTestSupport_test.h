@@ -8,26 +8,27 @@
 #include "common/OrvoApp.h"
 #include "model/ModelItem.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/WindowApi.h"
 #include "testing/DialogScript.h"
-#include "testing/OrvoTest.h"
+#include "testing/SystemEnglishTest.h"
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
-class DialogTest : public OrvoTest
+class DialogTest : public EnglishTest
 {
 protected:
     void SetUp() override
     {
-        m_nativeLanguage = NativeLanguageMode;
+        EnglishTest::SetUp();
         m_workingPhase = theApp.m_nWorkingPhase;
-        NativeLanguageMode = 0;
         ResetDialogIdTable();
     }
     void TearDown() override
     {
-        NativeLanguageMode = m_nativeLanguage;
+        EnglishTest::TearDown();
         theApp.m_nWorkingPhase = m_workingPhase;
         ResetDialogIdTable();
     }
@@ -38,6 +39,18 @@ protected:
         CString text;
         dlg.GetDlgItemText(nID, text);
         return text;
+    }
+    // The lines of a list box of the running dialog, top to bottom.
+    static std::vector<CString> Lines(CWnd& dlg, int nID)
+    {
+        CListBox* pList = static_cast<CListBox*>(dlg.GetDlgItem(nID));
+        std::vector<CString> lines;
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CString line;
+            pList->GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
     }
     static bool Shown(CWnd& dlg, int nID) { return dlg.GetDlgItem(nID)->IsWindowVisible() != FALSE; }
     static bool Enabled(CWnd& dlg, int nID) { return dlg.GetDlgItem(nID)->IsWindowEnabled() != FALSE; }
@@ -52,7 +65,6 @@ protected:
     }
 
 private:
-    int m_nativeLanguage = 0;
     int m_workingPhase = 0;
 };
 

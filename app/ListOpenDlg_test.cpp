@@ -16,22 +16,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-std::vector<CString> Lines(CWnd& dlg, int nID)
-{
-    CListBox* pList = static_cast<CListBox*>(dlg.GetDlgItem(nID));
-    std::vector<CString> lines;
-    for (int i = 0; i < pList->GetCount(); ++i) {
-        CString line;
-        pList->GetText(i, line);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-} // namespace
-
 using ListOpenDlgTest = DialogTest;
 
 TEST_F(ListOpenDlgTest, ShowsTheElementsSortedAndAnswersWithTheButtonAndTheElement)

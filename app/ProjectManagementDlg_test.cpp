@@ -9,6 +9,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,6 @@ namespace {
 class ProjectManagementDlgTest : public DialogTest
 {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_savedMember = theApp.m_strMemberName;
-    }
-    void TearDown() override
-    {
-        theApp.m_strMemberName = m_savedMember;
-        DialogTest::TearDown();
-    }
-
     // The controls a user sees, in template order.
     static std::vector<int> VisibleControls(CWnd& dlg)
     {
@@ -43,7 +33,7 @@ protected:
     ModelFixture m_model;
 
 private:
-    CString m_savedMember;
+    SavedValue<CString> m_member{theApp.m_strMemberName};
 };
 
 } // namespace

@@ -14,22 +14,6 @@
 
 using SelectOneDlgTest = DialogTest;
 
-namespace {
-
-std::vector<CString> Lines(CWnd& dlg, int nID)
-{
-    CListBox* pList = static_cast<CListBox*>(dlg.GetDlgItem(nID));
-    std::vector<CString> lines;
-    for (int i = 0; i < pList->GetCount(); ++i) {
-        CString line;
-        pList->GetText(i, line);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-} // namespace
-
 TEST_F(SelectOneDlgTest, TakesTheIdBehindTheEntry)
 {
     enum Action { Accept, DoubleClick };

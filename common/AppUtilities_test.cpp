@@ -14,6 +14,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemModelFixture.h"
 #include "testing/TempFolder.h"
 
@@ -217,9 +218,6 @@ namespace {
 class ProjectManagementTest : public OrvoTest
 {
 protected:
-    void SetUp() override { m_savedMember = theApp.m_strMemberName; }
-    void TearDown() override { theApp.m_strMemberName = m_savedMember; }
-
     // The six duty columns of a member's row.
     std::array<BOOL, 6> Duties(const char* member)
     {
@@ -233,7 +231,7 @@ protected:
     ModelFixture m_model;
 
 private:
-    CString m_savedMember;
+    SavedValue<CString> m_member{theApp.m_strMemberName};
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/sys/Clock.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/Golden.h"
+#include "testing/OpenFile.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct OpenFile
-{
-    explicit OpenFile(const CString& path, const char* mode = "rb") : file(AfxFopen(path, mode)) {}
-    ~OpenFile()
-    {
-        if (file)
-            std::fclose(file);
-    }
-    FILE* file;
-};
 
 // Every byte value, then runs and a pattern, so that the chain sees every kind of neighbour.
 std::string DatabaseBytes()

@@ -1,25 +1,14 @@
 #include "common/NameTidy.h"
 
 #include "common/Globals.h"
-#include "testing/OrvoTest.h"
+#include "testing/SystemEnglishTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // English texts are checked unless a test switches to the native language.
-class NameTidyMessages : public OrvoTest
-{
-protected:
-    void SetUp() override
-    {
-        m_savedLanguage = NativeLanguageMode;
-        NativeLanguageMode = 0;
-    }
-    void TearDown() override { NativeLanguageMode = m_savedLanguage; }
-
-    int m_savedLanguage = 1;
-};
+using NameTidyMessages = EnglishTest;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/core/Path.h"
+#include "testing/OpenFile.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,6 @@
 namespace {
 
 const std::string kChinese = "\xE4\xB8\xAD"; // one character of three bytes
-
-struct OpenFile
-{
-    explicit OpenFile(const CString& path, const char* mode = "rb") : file(AfxFopen(path, mode)) {}
-    ~OpenFile()
-    {
-        if (file)
-            std::fclose(file);
-    }
-    FILE* file;
-};
 
 std::string Letters(size_t n)
 {

@@ -2,7 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "testing/OrvoTest.h"
+#include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +10,7 @@
 namespace {
 
 // English texts are checked unless a test switches to the native language.
-class TextScanMessages : public OrvoTest
-{
-protected:
-    void SetUp() override
-    {
-        m_savedLanguage = NativeLanguageMode;
-        NativeLanguageMode = 0;
-    }
-    void TearDown() override { NativeLanguageMode = m_savedLanguage; }
-
-    int m_savedLanguage = 1;
-};
+using TextScanMessages = EnglishTest;
 
 } // namespace
 

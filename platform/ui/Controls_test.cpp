@@ -4,6 +4,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/TestParentWnd_test.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowStyles.h"
@@ -16,12 +17,9 @@
 namespace {
 
 // A top-level window that records the notifications of its controls.
-class NotifyLog : public CWnd
+class NotifyLog : public TestParentWnd
 {
 public:
-    NotifyLog() { CreateEx(0, "TestParent", "Parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr); }
-    ~NotifyLog() override { DestroyWindow(); }
-
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         events.push_back({LOWORD(wParam), HIWORD(wParam)});

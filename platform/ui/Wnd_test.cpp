@@ -3,6 +3,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/TestParentWnd_test.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinThread.h"
 #include "platform/ui/WindowStyles.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-class CRecorder : public CWnd
+class CRecorder : public TestParentWnd
 {
 public:
-    CRecorder() { CreateEx(0, "TestParent", "Parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr); }
-    ~CRecorder() override { DestroyWindow(); }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         log.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
@@ -33,7 +32,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CRecorder, CWnd)
+BEGIN_MESSAGE_MAP(CRecorder, TestParentWnd)
     ON_MESSAGE(WM_APP, OnApp)
 END_MESSAGE_MAP()
 
