@@ -227,6 +227,18 @@ private:
     PartRead ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
                                const CString& marker, const CString& statement, const PartErrors& errors,
                                int dataRow, const CString& builtInText, CString& value);
+    // Reads the value part of a copy statement, which runs up to "%#/": takes it and the end mark
+    // off `text` and expands it, its leading spaces dropped, into `value`. A missing end mark is
+    // error `errorNumber` quoting `statement`; a STOP met in the value is taken up (Stopped).
+    PartRead ReadCopyValue(FILE* patternFile, FILE* outputFile, CString* produced, CString& text, int errorNumber,
+                           const CString& errorText, const CString& statement, int dataRow,
+                           const CString& builtInText, CString& value);
+    // The pair of the declared variable a copy statement sets, looked for up to the first pair
+    // without a name; -1 when there is none.
+    int FindCopyTarget(const CString& name) const;
+    // Takes an inline statement of group-data loops, which has no parts, off the front of
+    // `window`: its code and, when there is one, everything up to and including its end mark.
+    void SkipInlineStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* window);
     // Reads the condition of an IF or WHILE statement (`kind`), which runs up to `marker`: takes
     // the condition, the marker and the spaces and line break behind it off `rest`. FALSE after
     // error `errorNumber` when the marker is missing, and after a notice quoting `statement` when

@@ -48,6 +48,14 @@ CString RightByWidth(const CString& text, int count)
 
 // ---- Inline statements of group-data loops ----
 
+void CPatternEngine::SkipInlineStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* window)
+{
+    window->Delete(0, codeLength);
+    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    if (end >= 0)
+        window->Delete(0, end + 3);
+}
+
 const CString& CPatternEngine::LoopVariable() const
 {
     static const CString none;
@@ -57,10 +65,7 @@ const CString& CPatternEngine::LoopVariable() const
 BOOL CPatternEngine::ExpandRowNumber(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                      CString* window, int, const CString&)
 {
-    window->Delete(0, codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
-    if (end >= 0)
-        window->Delete(0, end + 3);
+    SkipInlineStatement(codeLength, patternFile, outputFile, window);
     // Outside every loop there is no row: nothing is produced.
     if (m_nGroupLevel >= 0)
         *produced += IntToText(m_nGroupRowNumber[m_nGroupLevel]);
@@ -70,10 +75,7 @@ BOOL CPatternEngine::ExpandRowNumber(int codeLength, FILE* patternFile, FILE* ou
 BOOL CPatternEngine::ExpandInnerRowCount(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                          CString* window, int, const CString&)
 {
-    window->Delete(0, codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
-    if (end >= 0)
-        window->Delete(0, end + 3);
+    SkipInlineStatement(codeLength, patternFile, outputFile, window);
     int inner = m_nGroupLevel + 1;
     *produced += IntToText(inner < kGroupLevels ? m_nGroupRowNumber[inner] : 0);
     return TRUE;
@@ -82,10 +84,7 @@ BOOL CPatternEngine::ExpandInnerRowCount(int codeLength, FILE* patternFile, FILE
 BOOL CPatternEngine::ExpandLoopVariable(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                         CString* window, int, const CString&)
 {
-    window->Delete(0, codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
-    if (end >= 0)
-        window->Delete(0, end + 3);
+    SkipInlineStatement(codeLength, patternFile, outputFile, window);
     *produced += LoopVariable();
     return TRUE;
 }
@@ -131,10 +130,7 @@ BOOL CPatternEngine::CompareLoopVariable(int codeLength, FILE* patternFile, FILE
 BOOL CPatternEngine::ExpandStop(int codeLength, FILE* patternFile, FILE* outputFile, CString*, CString* window,
                                 int, const CString&)
 {
-    window->Delete(0, codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
-    if (end >= 0)
-        window->Delete(0, end + 3);
+    SkipInlineStatement(codeLength, patternFile, outputFile, window);
     int loopMark = window->Find("$#/");
     if (loopMark == 0 || (loopMark > 0 && (*window)[loopMark - 1] != '\\')) {
         window->Delete(0, loopMark);

@@ -157,6 +157,36 @@ BOOL CPatternEngine::ExpandConditionMatchStatement(int codeLength, FILE* pattern
 
 // ---- Copy and copy number ----
 
+CPatternEngine::PartRead CPatternEngine::ReadCopyValue(FILE* patternFile, FILE* outputFile, CString* produced,
+                                                       CString& text, int errorNumber, const CString& errorText,
+                                                       const CString& statement, int dataRow,
+                                                       const CString& builtInText, CString& value)
+{
+    int end = FindPartEnd(patternFile, outputFile, produced, text, kEndMark, errorNumber, errorText, statement);
+    if (end < 0)
+        return PartRead::Failed;
+    CString valuePart = text.Left(end);
+    valuePart.TrimLeft();
+    text.Delete(0, end + 3);
+
+    CString expanded;
+    if (!ExpandString(patternFile, outputFile, &expanded, &valuePart, dataRow, builtInText))
+        return PartRead::Failed;
+    TakeUpStop(&text);
+    if (m_nStopState > 0)
+        return PartRead::Stopped;
+    value = expanded;
+    return PartRead::Read;
+}
+
+int CPatternEngine::FindCopyTarget(const CString& name) const
+{
+    for (int i = 0; i < m_nParameterCount && !Parameter(2 * i).IsEmpty(); ++i)
+        if (Parameter(2 * i) == name)
+            return i;
+    return -1;
+}
+
 BOOL CPatternEngine::ExpandCopyStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                          CString* statementText, int dataRow, const CString& builtInText)
 {
@@ -173,20 +203,12 @@ BOOL CPatternEngine::ExpandCopyStatement(int codeLength, FILE* patternFile, FILE
     namePart.Trim();
     text.Delete(0, separator + m_nCurrentMarkerLength);
 
-    int end = FindPartEnd(patternFile, outputFile, produced, text, kEndMark, 41,
-                          "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n", body);
-    if (end < 0)
-        return FALSE;
-    CString valuePart = text.Left(end);
-    valuePart.TrimLeft();
-    text.Delete(0, end + 3);
-
     CString value;
-    if (!ExpandString(patternFile, outputFile, &value, &valuePart, dataRow, builtInText))
-        return FALSE;
-    TakeUpStop(&text);
-    if (m_nStopState > 0)
-        return TRUE;
+    PartRead read = ReadCopyValue(patternFile, outputFile, produced, text, 41,
+                                  "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n",
+                                  body, dataRow, builtInText, value);
+    if (read != PartRead::Read)
+        return read == PartRead::Stopped;
 
     if (namePart.IsEmpty()) {
         RaisePatternError(42, "In the pattern file a 'COPY Statement' is wrong, Not find '$#variable Name#' brfoe '%#W5276F/' in the following string:\n" +
@@ -203,11 +225,10 @@ BOOL CPatternEngine::ExpandCopyStatement(int codeLength, FILE* patternFile, FILE
         }
     }
     CString name = VariableNameOfPart(namePart);
-    for (int i = 0; i < m_nParameterCount && !Parameter(2 * i).IsEmpty(); ++i) {
-        if (Parameter(2 * i) == name) {
-            SetParameter(2 * i + 1, value);
-            return TRUE;
-        }
+    int pair = FindCopyTarget(name);
+    if (pair >= 0) {
+        SetParameter(2 * pair + 1, value);
+        return TRUE;
     }
     RaisePatternError(44, "In the pattern file, we can not find a definitionin of the variable '" + name +
                               "' which is located at the begining of string: [" + PatternTextHead(body, 512) + "]",
@@ -235,13 +256,7 @@ BOOL CPatternEngine::ExpandCopyNumberStatement(int codeLength, FILE* patternFile
         return FALSE;
     }
     CString name = VariableNameOfPart(namePart);
-    int pair = -1;
-    for (int i = 0; i < m_nParameterCount && !Parameter(2 * i).IsEmpty(); ++i) {
-        if (Parameter(2 * i) == name) {
-            pair = i;
-            break;
-        }
-    }
+    int pair = FindCopyTarget(name);
     if (pair < 0) {
         RaisePatternError(49, "In the pattern file, we can not find a definitionin of the variable '" + name +
                                   "' which is located at the begining of string: \n[" + PatternTextHead(body, 512) + "]",
@@ -249,20 +264,12 @@ BOOL CPatternEngine::ExpandCopyNumberStatement(int codeLength, FILE* patternFile
         return FALSE;
     }
 
-    int end = FindPartEnd(patternFile, outputFile, produced, text, kEndMark, 48,
-                          "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string:\n", body);
-    if (end < 0)
-        return FALSE;
-    CString valuePart = text.Left(end);
-    valuePart.TrimLeft();
-    text.Delete(0, end + 3);
-
     CString expanded;
-    if (!ExpandString(patternFile, outputFile, &expanded, &valuePart, dataRow, builtInText))
-        return FALSE;
-    TakeUpStop(&text);
-    if (m_nStopState > 0)
-        return TRUE;
+    PartRead read = ReadCopyValue(patternFile, outputFile, produced, text, 48,
+                                  "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string:\n",
+                                  body, dataRow, builtInText, expanded);
+    if (read != PartRead::Read)
+        return read == PartRead::Stopped;
     CString value;
     if (!EvaluateArithmetic(patternFile, outputFile, value, expanded, dataRow, CString()))
         return FALSE;
