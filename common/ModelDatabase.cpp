@@ -2,26 +2,9 @@
 
 #include "common/Globals.h"
 #include "common/ModelTables.h"
+#include "common/TextConversions.h"
 
 CModelDatabase theModelDatabase;
-
-namespace {
-
-// An id taken from a caller's text goes into a filter only when it is a decimal integer, so
-// that no other text can change what the filter selects.
-bool IsIdText(CString& text)
-{
-    text.Trim();
-    int start = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
-    if (text.GetLength() == start || text.GetLength() > 11)
-        return false;
-    for (int i = start; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
-}
-
-} // namespace
 
 CModelDatabase::CModelDatabase() : m_pDatabase(new CDatabase)
 {

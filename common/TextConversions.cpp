@@ -236,6 +236,18 @@ long TextToLong(const CString& text)
     return 0;
 }
 
+BOOL IsIdText(CString& text)
+{
+    text.Trim();
+    int start = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
+    if (text.GetLength() == start || text.GetLength() > 11)
+        return FALSE;
+    for (int i = start; i < text.GetLength(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return FALSE;
+    return TRUE;
+}
+
 BOOL TryTextToLong(const CString& text, long& value)
 {
     if (!IsNumberText(text))

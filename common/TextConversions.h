@@ -24,6 +24,11 @@ CString DoubleToText(double value);
 BOOL IsNumberText(const CString& text);
 // TRUE when the trimmed text is an optional sign and digits only; a sign alone counts.
 BOOL IsIntegerText(const CString& text);
+// TRUE when the text, trimmed in place, is a decimal id: an optional "-" and digits, at most 11
+// characters; a lone sign is no id. Ids taken from a caller's, a model row's or a designer's text
+// go into a filter or become a number only through this test, so that no other text can change
+// what a filter selects and no question can end the program.
+BOOL IsIdText(CString& text);
 
 // The integer value of a number text. A text that is no number asks the user whether to go on:
 // Yes gives 0, No ends the program with exit code 0.

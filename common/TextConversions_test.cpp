@@ -86,6 +86,21 @@ TEST(TextConversions, NumberAndIntegerTests)
     }
 }
 
+TEST(TextConversions, IdTextsAreTrimmedDecimalIntegersWithoutALoneSign)
+{
+    struct Case { const char* text; BOOL isId; const char* trimmed; };
+    const Case cases[] = {
+        {" 12 ", TRUE, "12"}, {"-1", TRUE, "-1"}, {"-", FALSE, "-"}, {"+5", FALSE, "+5"},
+        {"", FALSE, ""}, {"1 2", FALSE, "1 2"}, {"12a", FALSE, "12a"}, {"a'b", FALSE, "a'b"},
+        {"12345678901", TRUE, "12345678901"}, {"123456789012", FALSE, "123456789012"},
+    };
+    for (const Case& c : cases) {
+        CString text = c.text;
+        EXPECT_EQ(IsIdText(text), c.isId) << "[" << c.text << "]";
+        EXPECT_STREQ(text.GetString(), c.trimmed);
+    }
+}
+
 TEST(TextConversions, ConversionsOfNumberTextsAskNothing)
 {
     MessageBoxScript boxes;

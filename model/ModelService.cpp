@@ -1,0 +1,3 @@
+#include "model/ModelService.h"
+
+CModelService theModelService;
