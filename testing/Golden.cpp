@@ -60,6 +60,10 @@ std::string DescribeFirstDifference(const std::string& expected, const std::stri
 std::string GoldenFilePath(const char* testSource, const char* name)
 {
     std::string source = testSource;
+    // A compiler (or a compiler cache) may name the source relative to the build folder, where
+    // it ran; the test itself runs in a folder of its own.
+    if (!source.empty() && source[0] != '/')
+        source = std::string(ORVO_BUILD_DIR) + "/" + source;
     size_t slash = source.rfind('/');
     std::string folder = slash == std::string::npos ? std::string(".") : source.substr(0, slash);
     return folder + "/testdata/" + name;
