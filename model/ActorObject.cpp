@@ -35,10 +35,7 @@ BOOL CActorObject::InsertNewRecord()
 
 BOOL CActorObject::Save(CActorObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    pObject->m_bModified = FALSE;
-    return pObject->SaveToDatabase();
+    return SaveObject(pObject);
 }
 
 BOOL CActorObject::SaveToDatabase()
@@ -55,11 +52,7 @@ BOOL CActorObject::DeleteRecords()
 
 BOOL CActorObject::DeleteFromModel(CActorObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    BOOL bDeleted = pObject->DeleteRecords();
-    delete pObject;
-    return bDeleted;
+    return DeleteObjectFromModel(pObject);
 }
 
 CObList* CActorObject::ListAllActors()

@@ -31,10 +31,7 @@ BOOL CMatterObject::InsertNewRecord()
 
 BOOL CMatterObject::Save(CMatterObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    pObject->m_bModified = FALSE;
-    return pObject->SaveToDatabase();
+    return SaveObject(pObject);
 }
 
 BOOL CMatterObject::SaveToDatabase()

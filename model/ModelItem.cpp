@@ -152,28 +152,33 @@ CInheritMatterLink::~CInheritMatterLink()
     delete m_pRelation;
 }
 
+namespace {
+
+// Replaces the object a pair link holds with a freshly loaded one of the id.
+template <class TObject>
+TObject* ReloadHeld(TObject*& pHeld, long& id)
+{
+    delete pHeld;
+    pHeld = nullptr;
+    pHeld = TObject::LoadOrCreate(id);
+    return pHeld;
+}
+
+} // namespace
+
 CMatterObject* CInheritMatterLink::GetFromMatter()
 {
-    delete m_pFromMatter;
-    m_pFromMatter = nullptr;
-    m_pFromMatter = CMatterObject::LoadOrCreate(m_nFromID);
-    return m_pFromMatter;
+    return ReloadHeld(m_pFromMatter, m_nFromID);
 }
 
 CMatterObject* CInheritMatterLink::GetToMatter()
 {
-    delete m_pToMatter;
-    m_pToMatter = nullptr;
-    m_pToMatter = CMatterObject::LoadOrCreate(m_nToID);
-    return m_pToMatter;
+    return ReloadHeld(m_pToMatter, m_nToID);
 }
 
 CRelationObject* CInheritMatterLink::GetRelation()
 {
-    delete m_pRelation;
-    m_pRelation = nullptr;
-    m_pRelation = CRelationObject::LoadOrCreate(m_nRelaID);
-    return m_pRelation;
+    return ReloadHeld(m_pRelation, m_nRelaID);
 }
 
 CWorkflowLink::~CWorkflowLink() = default;

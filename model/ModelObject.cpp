@@ -1,5 +1,6 @@
 #include "model/ModelObject.h"
 
+#include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "model/ModelItem.h"
 #include "platform/ui/ListBox.h"
@@ -25,6 +26,28 @@ void CModelObject::WriteHtmlBookPage(CHtmlWriter*, CString) {}
 void CModelObject::WriteHtmlBookLinks(CString, CObList*) {}
 
 void CModelObject::ClearHtmlBookLinks() {}
+
+BOOL CModelObject::WriteInTransaction(const std::function<void()>& work)
+{
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    BOOL bTransaction = FALSE;
+    try {
+        theModelDatabase.OpenIfClosed();
+        bTransaction = pDatabase->BeginTrans();
+        work();
+        if (bTransaction) {
+            bTransaction = FALSE;
+            if (!pDatabase->CommitTrans())
+                return FALSE;
+        }
+    } catch (CDBException* e) {
+        e->Delete();
+        if (bTransaction)
+            pDatabase->Rollback();
+        return FALSE;
+    }
+    return TRUE;
+}
 
 CString CModelObject::KeyText(long nKey)
 {

@@ -130,6 +130,32 @@ public:
         return object.release();
     }
 
+    // Save of a kind: clears the modified flag, then SaveToDatabase. FALSE for no object.
+    template <class TObject>
+    static BOOL SaveObject(TObject* pObject)
+    {
+        if (pObject == nullptr)
+            return FALSE;
+        pObject->m_bModified = FALSE;
+        return pObject->SaveToDatabase();
+    }
+
+    // DeleteFromModel of a kind: DeleteRecords, then frees the object.
+    template <class TObject>
+    static BOOL DeleteObjectFromModel(TObject* pObject)
+    {
+        if (pObject == nullptr)
+            return FALSE;
+        BOOL bDeleted = pObject->DeleteRecords();
+        delete pObject;
+        return bDeleted;
+    }
+
+    // Runs work, which writes many rows, as one transaction on the model connection: TRUE when
+    // it ran through and was committed; after a database failure the writes are undone and the
+    // answer is FALSE.
+    static BOOL WriteInTransaction(const std::function<void()>& work);
+
     // The decimal text of a key, for filters.
     static CString KeyText(long nKey);
 };

@@ -31,10 +31,7 @@ BOOL CProcessObject::InsertNewRecord()
 
 BOOL CProcessObject::Save(CProcessObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    pObject->m_bModified = FALSE;
-    return pObject->SaveToDatabase();
+    return SaveObject(pObject);
 }
 
 BOOL CProcessObject::SaveToDatabase()
@@ -51,11 +48,7 @@ BOOL CProcessObject::DeleteRecords()
 
 BOOL CProcessObject::DeleteFromModel(CProcessObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    BOOL bDeleted = pObject->DeleteRecords();
-    delete pObject;
-    return bDeleted;
+    return DeleteObjectFromModel(pObject);
 }
 
 CObList* CProcessObject::ListAllProcesses()

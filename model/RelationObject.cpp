@@ -149,19 +149,12 @@ CRelationObject* CRelationObject::LoadOrCreate(long& id)
 
 BOOL CRelationObject::Save(CRelationObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    pObject->m_bModified = FALSE;
-    return pObject->SaveToDatabase();
+    return SaveObject(pObject);
 }
 
 BOOL CRelationObject::DeleteFromModel(CRelationObject* pObject)
 {
-    if (pObject == nullptr)
-        return FALSE;
-    BOOL bDeleted = pObject->DeleteRecords();
-    delete pObject;
-    return bDeleted;
+    return DeleteObjectFromModel(pObject);
 }
 
 BOOL CRelationObject::SaveToDatabase()
@@ -172,12 +165,8 @@ BOOL CRelationObject::SaveToDatabase()
     for (POSITION pos = m_pairList.GetHeadPosition(); pos != nullptr;)
         tags.push_back(static_cast<CInheritMatterLink*>(m_pairList.GetNext(pos))->m_nTag);
 
-    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    BOOL bTransaction = FALSE;
     BOOL bTypeRow = FALSE;
-    try {
-        theModelDatabase.OpenIfClosed();
-        bTransaction = pDatabase->BeginTrans();
+    BOOL bWritten = WriteInTransaction([&] {
         std::unique_ptr<CInheritTypeDefinitionSet> pSet(OpenTypeSet(m_nRelaID));
         if (pSet->IsOpen() && !pSet->IsEOF()) {
             pSet->Edit();
@@ -190,14 +179,8 @@ BOOL CRelationObject::SaveToDatabase()
         }
         pSet->Close();
         WritePairs();
-        if (bTransaction && !pDatabase->CommitTrans()) {
-            bTransaction = FALSE;
-            AfxThrowDBLayerException(AFX_SQL_ERROR, "The relation type could not be stored.");
-        }
-    } catch (CDBException* e) {
-        e->Delete();
-        if (bTransaction)
-            pDatabase->Rollback();
+    });
+    if (!bWritten) {
         size_t i = 0;
         for (POSITION pos = m_pairList.GetHeadPosition(); pos != nullptr && i < tags.size(); ++i)
             static_cast<CInheritMatterLink*>(m_pairList.GetNext(pos))->m_nTag = tags[i];
@@ -272,39 +255,27 @@ void CRelationObject::WritePairs()
 
 BOOL CRelationObject::DeleteRecords()
 {
-    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    BOOL bTransaction = FALSE;
     BOOL bTypeRow = FALSE;
-    try {
-        theModelDatabase.OpenIfClosed();
-        bTransaction = pDatabase->BeginTrans();
+    BOOL bDeleted = WriteInTransaction([&] {
         std::unique_ptr<CInheritTypeDefinitionSet> pSet(OpenTypeSet(m_nRelaID));
         if (pSet->IsOpen() && !pSet->IsEOF()) {
             pSet->Delete();
             bTypeRow = TRUE;
         }
         pSet->Close();
-        if (bTypeRow) {
-            CString filter;
-            filter.Format("Rela_ID = %ld", m_nRelaID);
-            CInheritMatterSet pairs(pDatabase);
-            pairs.m_strFilter = filter;
-            pairs.Open();
-            for (; !pairs.IsEOF(); pairs.MoveNext())
-                pairs.Delete();
-            pairs.Close();
-        }
-        if (bTransaction && !pDatabase->CommitTrans()) {
-            bTransaction = FALSE;
-            AfxThrowDBLayerException(AFX_SQL_ERROR, "The relation type could not be deleted.");
-        }
-    } catch (CDBException* e) {
-        e->Delete();
-        if (bTransaction)
-            pDatabase->Rollback();
+        if (!bTypeRow)
+            return;
+        CString filter;
+        filter.Format("Rela_ID = %ld", m_nRelaID);
+        CInheritMatterSet pairs(theModelDatabase.m_pDatabase);
+        pairs.m_strFilter = filter;
+        pairs.Open();
+        for (; !pairs.IsEOF(); pairs.MoveNext())
+            pairs.Delete();
+        pairs.Close();
+    });
+    if (!bDeleted || !bTypeRow)
         return FALSE;
-    }
-    if (bTypeRow)
-        DeletePairs();
-    return bTypeRow;
+    DeletePairs();
+    return TRUE;
 }
