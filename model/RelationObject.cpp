@@ -235,7 +235,6 @@ void CRelationObject::WritePairs()
                 writePair(set);
                 set.Update();
                 nTag = pPair->m_nTag;
-                set.m_strFilter = "Tag = " + KeyText(nTag);
                 set.Close();
                 set.Open();
                 if (!set.IsEOF())
