@@ -90,3 +90,7 @@
 #define IDS_DATA_TYPE_NOT_ON_FORM 412
 #define IDS_CONFIRM_CANCEL 1113
 #define IDS_DESIGN_PHASE_ONLY 1700
+
+// Model objects: removing an entry from a definition view's list.
+#define IDS_DELETE_ITEM_QUESTION 1627
+#define IDS_NO_ITEM_SELECTED 1664

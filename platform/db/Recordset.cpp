@@ -732,6 +732,7 @@ BOOL CRecordset::Update()
         ThrowDBException(rc, hstmt);
 
     if (m_nEditMode == addnew) {
+        m_nLastInsertedKey = ReadLastInsertedKey();
         for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
             MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
     } else {
@@ -781,6 +782,27 @@ void CRecordset::CancelUpdate()
         LoadCurrentRow();
     }
     m_nEditMode = noMode;
+}
+
+long CRecordset::ReadLastInsertedKey()
+{
+    // The connection answers for the insert it ran last, which is the one just executed: the
+    // layer runs on one thread and nothing writes between the insert and this question.
+    void* hstmt = nullptr;
+    short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+    if (!AfxOdbc::Succeeded(rc))
+        AfxThrowDBException(rc, m_pDatabase, nullptr);
+    std::unique_ptr<void, void (*)(void*)> statement(hstmt, AfxOdbc::FreeStatement);
+    int64_t key = -1;
+    bool isNull = true;
+    rc = AfxOdbc::ExecDirect(hstmt, "SELECT last_insert_rowid()");
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::Fetch(hstmt);
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::GetInteger(hstmt, 1, &key, &isNull);
+    if (!AfxOdbc::Succeeded(rc))
+        AfxThrowDBException(rc, m_pDatabase, hstmt);
+    return isNull ? -1 : (long)key;
 }
 
 void CRecordset::FreeWriteStatements()

@@ -73,6 +73,10 @@ public:
     virtual void Delete();
     // Drops a pending AddNew or Edit and gives the members back their values from before it.
     virtual void CancelUpdate();
+    // The key of the row that the last AddNew and Update of this set inserted: the row number
+    // the database gave it, which is the value of a key column the database numbers. -1 before
+    // the set has inserted a row.
+    long GetLastInsertedKey() const { return m_nLastInsertedKey; }
 
     virtual CString GetDefaultConnect();
     virtual CString GetDefaultSQL();
@@ -142,6 +146,8 @@ private:
     void CheckOpen() const;
     void* WriteStatement(int nWhich);
     void FreeWriteStatements();
+    // Asks the connection for the row number of the row it inserted last.
+    long ReadLastInsertedKey();
 
     std::vector<Field> m_fields;
     CString m_strTable; // the default SQL (or Open's SQL): the table the rows come from
@@ -152,4 +158,5 @@ private:
     // Statements of the writes, prepared at first use: insert, update, delete.
     void* m_hstmtWrite[3] = {nullptr, nullptr, nullptr};
     CString m_strWriteSQL[3];
+    long m_nLastInsertedKey = -1;
 };

@@ -102,6 +102,31 @@ TEST_F(RecordsetTest, AddNewGivesTheConstructorsValuesAndTheDatabaseNumbersTheKe
     EXPECT_EQ(Count("Name = 'third' AND Sample_ID = 3"), 1);
 }
 
+TEST_F(RecordsetTest, TheSetGivesTheKeyOfTheRowItInsertedLast)
+{
+    AddSample(m_db, "first", 1);
+    AddSample(m_db, "second", 2);
+    // The last row goes, so a new row's key is no count of the rows.
+    m_db.ExecuteSQL("DELETE FROM Sample WHERE Sample_ID = 2");
+
+    CSampleSet set(&m_db);
+    set.m_strFilter = "Sample_ID = 1";
+    set.Open();
+    EXPECT_EQ(set.GetLastInsertedKey(), -1);
+    set.AddNew();
+    set.m_Name = "third";
+    set.Update();
+    EXPECT_EQ(set.GetLastInsertedKey(), 3);
+
+    // Editing a row, or another set inserting on the connection, leaves the answer alone.
+    set.Edit();
+    set.m_Tag = 8;
+    set.Update();
+    AddSample(m_db, "fourth", 4);
+    EXPECT_EQ(set.GetLastInsertedKey(), 3);
+    EXPECT_EQ(Count("Name = 'third' AND Sample_ID = 3"), 1);
+}
+
 TEST_F(RecordsetTest, EveryKindIsStoredAndReadBack)
 {
     std::string memo;
