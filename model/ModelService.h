@@ -36,6 +36,23 @@ public:
     CString ExpandActorIdsToNames(CString text);
     // Every "<process id>::<name>" of a program text takes the process's current programming name.
     void RefreshProcessNames(CString& text);
+
+    // ---- Look-ups of owners and references ----
+    // Turns an object name into the name of the value a process returns for it, by the model's
+    // 'Object Returning Value Rule' list; trailing blanks of the name go.
+    void ApplyReturningValueRule(CString& name);
+    // The object the member belongs to (-1 when none), with the owner's data type.
+    long GetOwnerMatter(long nMatterID, CString& dataType);
+    // The object a process works on, climbing from the start process when that is 0 or more and
+    // from the process otherwise; a start process below 0 becomes the first parent reached.
+    // Returns -1 when no process on the way has an object.
+    long GetProcessMatter(long nProcessID, long& nStartProcess, CString& dataType);
+    // The nearest process, the given one or an ancestor, that has an object, with that object in
+    // nMatterID; -1 when there is none (nMatterID unchanged). An id of 0 or less comes back as it
+    // is.
+    long FindProcessWithMatter(long nProcessID, long& nMatterID);
+    // TRUE when the name stands right after a colon of the text and no digit follows it.
+    BOOL HasColonReference(CString name, CString text);
 };
 
 extern CModelService theModelService;
