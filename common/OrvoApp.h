@@ -21,6 +21,7 @@ class CFont;
 class CCmdUI;
 class CDC;
 class CBrush;
+class CObList;
 
 // The most entries of the user function table.
 #define MAX_USER_FUNCTIONS 1000
@@ -76,6 +77,21 @@ public:
     BOOL EditProjectManagement();
     // Shows and stores the project information; TRUE on OK.
     BOOL ShowProjectInformation();
+
+    // ---- Process owner walks and candidate process lists ----
+    // The nearest process, the given one or an ancestor, that has a PROCESS_MATTER row; -1 when
+    // there is none. An id of 0 or less comes back unchanged.
+    long FindOwnerProcess(long nProcessID);
+    // The object of a process (its own or its nearest ancestor's), with the process where it was
+    // found and the object's 'Process Class Node' process ("-1" each when there is none); -1
+    // when no object was found, and then the owner is the process where the climb ended.
+    long FindClassNodeOfProcess(CString strProcessID, CString& strOwnerProcess, CString& strClassNode);
+    // Fills the list (emptied first, entries owned by it) with the processes that a workflow
+    // step of the category may call from the process.
+    void CollectDataAssignmentProcesses(long nProcessID, CObList* pList, CString category);
+    void CollectObjectProcesses(long nObjectID, CObList* pList, CString category, BOOL bByObject, BOOL bWithMembers);
+    // Appends the sub-processes of the process that have no object of their own, depth first.
+    void CollectOwnSubProcesses(CString strProcessID, CObList* pList);
 
     // ---- Scrambled component files ----
     BOOL WriteComponentFile(const CString& text, FILE* file);
