@@ -29,7 +29,8 @@ std::vector<CString> SetMembers(const CString& set)
 }
 
 // An operand whose class is one of these words fits a wanted class that begins with the word:
-// "char" fits "char*" and "CString" fits "CStringArray".
+// "char" fits "char*" and "CString" fits "CStringArray". The beginning is compared without case,
+// since the expression checker has lowered a wanted class such as "CStringArray" by then.
 const char* const kAcceptedPrefixes[] = {"int", "long", "double", "BOOL", "char", "CString"};
 
 } // namespace
@@ -117,7 +118,7 @@ void CExpressionCheckerBase::ConvertOperand(int nIndex, CString* pText, CString*
     for (const char* word : kAcceptedPrefixes) {
         if (*pType != word)
             continue;
-        if (pWanted->Left((int)std::strlen(word)) == word) {
+        if (pWanted->Left((int)std::strlen(word)).CompareNoCase(word) == 0) {
             takeWantedClass();
             return;
         }
