@@ -118,6 +118,65 @@ TEST_F(NextOperatorTest, SplitsArgumentsSubscriptsAndStatementsOffTheirBrackets)
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+TEST_F(NextOperatorTest, KnowsEveryConversionFunctionUnderItsNameAndItsMacroForm)
+{
+    struct Row
+    {
+        const char* name;
+        const char* macro;
+        const char* parameter;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"theCnv.Integer_To_String", "_IINTEGER_TO_STRING", "long", "CString"},
+        {"theCnv.Integer_To_BOOL", "_IINTEGER_TO_BOOL", "long", "BOOL"},
+        {"theCnv.Integer_To_Char", "_IINTEGER_TO_CHAR", "long", "char"},
+        {"theCnv.Integer_To_Long", "_IINTEGER_TO_LONG", "long", "long"},
+        {"theCnv.Integer_To_Double", "_IINTEGER_TO_DOUBLE", "long", "double"},
+        {"theCnv.Char_To_String", "_CHAR_TO_STRING", "char", "CString"},
+        {"theCnv.Char_To_BOOL", "_CHAR_TO_BOOL", "char", "BOOL"},
+        {"theCnv.Char_To_Integer", "_CHAR_TO_INTEGER", "char", "long"},
+        {"theCnv.Char_To_Long", "_CHAR_TO_LONG", "char", "long"},
+        {"theCnv.Char_To_Double", "_CHAR_TO_DOUBLE", "char", "double"},
+        {"theCnv.BOOL_To_String", "_BOOL_TO_STRING", "BOOL", "CString"},
+        {"theCnv.BOOL_To_Char", "_BOOL_TO_CHAR", "BOOL", "char"},
+        {"theCnv.BOOL_To_Integer", "_BOOL_TO_INTEGER", "BOOL", "long"},
+        {"theCnv.BOOL_To_Long", "_BOOL_TO_LONG", "BOOL", "long"},
+        {"theCnv.BOOL_To_Double", "_BOOL_TO_DOUBLE", "BOOL", "double"},
+        {"theCnv.Long_To_String", "_LONG_TO_STRING", "long", "CString"},
+        {"theCnv.Long_To_BOOL", "_LONG_TO_BOOL", "long", "BOOL"},
+        {"theCnv.Long_To_Integer", "_LONG_TO_INTEGER", "long", "long"},
+        {"theCnv.Long_To_Char", "_LONG_TO_CHAR", "long", "char"},
+        {"theCnv.Long_To_Double", "_LONG_TO_DOUBLE", "long", "double"},
+        {"theCnv.Double_To_String", "_DOUBLE_TO_STRING", "double", "CString"},
+        {"theCnv.Double_To_BOOL", "_DOUBLE_TO_BOOL", "double", "BOOL"},
+        {"theCnv.Double_To_Integer", "_DOUBLE_TO_INTEGER", "double", "long"},
+        {"theCnv.Double_To_Char", "_DOUBLE_TO_CHAR", "double", "char"},
+        {"theCnv.Double_To_Long", "_DOUBLE_TO_LONG", "double", "long"},
+        {"theCnv.String_To_Integer", "_STRING_TO_INTEGER", "CString", "long"},
+        {"theCnv.String_To_BOOL", "_STRING_TO_BOOL", "CString", "BOOL"},
+        {"theCnv.String_To_Double", "_STRING_TO_DOUBLE", "CString", "double"},
+        {"theCnv.String_To_Char", "_STRING_TO_CHAR", "CString", "char"},
+        {"theCnv.String_To_Long", "_STRING_TO_LONG", "CString", "long"},
+        {"theCnv.String_To_DateTime", "_STRING_TO_DATETIME", "CString", "CTime"},
+        {"theCnv.DateTime_To_String", "_DATETIME_TO_STRING", "CTime", "CString"},
+    };
+    CExpressionChecker checker;
+    for (const Row& row : rows) {
+        for (const char* name : {row.name, row.macro}) {
+            SCOPED_TRACE(name);
+            NextOperator n = ReadNext(checker, CString(name) + "(x) + 1");
+            EXPECT_EQ(n.Params(), std::vector<CString>{row.parameter});
+            EXPECT_EQ(n.result, row.result);
+            EXPECT_EQ(n.Args(), std::vector<CString>{"x"});
+        }
+    }
+    // Only these spellings: a macro of an Integer source has a doubled I.
+    m_boxes.Answer(IDOK).Answer(IDOK);
+    EXPECT_TRUE(ReadNext(checker, "_INTEGER_TO_LONG(x)").Params().empty());
+    EXPECT_EQ(m_boxes.Boxes().size(), 2u);
+}
+
 TEST_F(NextOperatorTest, GivesTheTableEntryOfThePlainOperator)
 {
     CExpressionChecker checker;
