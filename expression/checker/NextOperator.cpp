@@ -16,10 +16,11 @@
 
 namespace {
 
-// The heads under which the expression checker reads an if-statement's condition.
+// The heads under which the expression checker reads an if-statement's condition. (A tab after
+// "if" never reaches here: the splitter reads it as an operator of its own.)
 bool IsConditionalHead(const CString& head)
 {
-    return head == "if(" || head == "if (" || head == "if  (" || head == "if\t(";
+    return head == "if(" || head == "if (" || head == "if  (";
 }
 
 // Splits a list of parameter classes at its commas: each item as written, the rest after a comma
