@@ -1,0 +1,144 @@
+#pragma once
+// What the expression checker and the condition checker share: the operator table, the operand
+// and operator stacks, the context members, and the operations that both run with the same
+// rules (the splitter, the reading of the next operator with its calls and bracket lists, the
+// class conversions and the matching of operand classes). The two checkers differ in a few
+// points only; each such point asks IsCondition() here, so that every rule is written once.
+//
+// The object keeps everything in fixed arrays: a translation allocates nothing but its texts,
+// and no array is ever written past its end. A push beyond a stack's end or a list longer than
+// its array is refused, shown as an error and remembered in m_bLimitExceeded, which fails the
+// translation.
+
+#include "platform/core/String.h"
+
+#define CHECKER_TABLE_SIZE 100
+#define CHECKER_STACK_SIZE 100
+// The most arguments, subscripts or statements of one bracket list, and the most parameter
+// classes kept for one called function.
+#define CHECKER_LIST_SIZE 20
+
+class CExpressionCheckerBase
+{
+public:
+    virtual ~CExpressionCheckerBase();
+    CExpressionCheckerBase(const CExpressionCheckerBase&) = delete;
+    CExpressionCheckerBase& operator=(const CExpressionCheckerBase&) = delete;
+
+    // The operator table, filled by the constructor.
+    CString m_strOperator[CHECKER_TABLE_SIZE];
+    int m_nPriority[CHECKER_TABLE_SIZE];
+    int m_nArity[CHECKER_TABLE_SIZE];
+    CString m_strKind[CHECKER_TABLE_SIZE];
+    CString m_strLeftTypes[CHECKER_TABLE_SIZE];
+    CString m_strRightTypes[CHECKER_TABLE_SIZE];
+    CString m_strResultTypes[CHECKER_TABLE_SIZE];
+    int m_nOperatorCount;
+
+    // The operator stack, entry 0 at the bottom; -1 when empty.
+    CString m_strStackOperator[CHECKER_STACK_SIZE];
+    int m_nStackPriority[CHECKER_STACK_SIZE];
+    int m_nStackFlag[CHECKER_STACK_SIZE];
+    CString m_strStackKind[CHECKER_STACK_SIZE];
+    CString m_strStackLeftTypes[CHECKER_STACK_SIZE];
+    CString m_strStackRightTypes[CHECKER_STACK_SIZE];
+    int m_nStackOperandIndex[CHECKER_STACK_SIZE];
+    int m_nOperatorTop;
+
+    // The operand stack, entry 0 at the bottom; -1 when empty.
+    CString m_strOperandText[CHECKER_STACK_SIZE];
+    CString m_strOperandType[CHECKER_STACK_SIZE];
+    int m_nOperandTop;
+
+    // Context set by the users.
+    CString m_strSpareId;
+    CString m_strSpareText;
+    CString m_strProcessId;
+    // 1 until the checker has shown its one error message.
+    int m_bShowMessage;
+    // TRUE once a stack or a list would have grown past its fixed size.
+    BOOL m_bLimitExceeded;
+
+    // Cuts the text at its first operator into the operand in front of it, the operator and the
+    // rest (left in strText). Uses nothing of the object.
+    static void SplitAtOperator(CString& strText, CString& strOperator, CString& strOperand, CString& strHead,
+                                CString& strBracket, CString& strSeparator, BOOL bConvertDates);
+
+    // Takes the next operator off the expression with its table entry, and for a call, a
+    // subscript list or a block the entries of its bracket list; a call is identified with its
+    // parameter classes and result class.
+    void GetNextOperator(CString& strExpr, CString& strOperator, int* pnPriority, CString& strKind,
+                         CString& strResultTypes, CString& strLeftTypes, CString& strRightTypes,
+                         CString& strOperand, CString& strHead, CString (&strParamClasses)[CHECKER_LIST_SIZE],
+                         CString (&strArgs)[CHECKER_LIST_SIZE], CString& strBracket, CString& strSeparator,
+                         int* pnCount, BOOL bConvertDates);
+
+    // TRUE when the user-function table has a row for the name whose recognised parameter
+    // classes are as many as the arguments; fills the classes and the result class from it.
+    BOOL MatchUserFunction(CString strName, int nArgCount, CString (&strParamClasses)[CHECKER_LIST_SIZE],
+                           CString& strResultType);
+
+    // TRUE when the class (or class set) meets the wanted set; the wanted set is narrowed to the
+    // common classes, or becomes its last member when there are none.
+    static BOOL IsTypeInTypeSet(CString strType, CString* pWanted);
+
+    // Brings the operands on either side of the operator at nPos of the operand stack to one
+    // class, by the kind of operator.
+    void MatchOperandTypes(CString strOperator, int nPos, CString strExpression, BOOL bConvertDates);
+
+    // The row of the operator table that a symbol reads as: the first row with the symbol,
+    // leaving out the conditional, which is known by its head; -1 for none.
+    int FindOperatorRow(const CString& strSymbol) const;
+
+    // Pushes onto the operand stack; FALSE (and the limit reported) when it is full.
+    BOOL PushOperand(const CString& strText, const CString& strType);
+    // Pushes onto the operator stack with flag 0; FALSE (and the limit reported) when it is full.
+    BOOL PushOperator(const CString& strSymbol, int nPriority, const CString& strKind, const CString& strLeftTypes,
+                      const CString& strRightTypes, int nOperandIndex);
+
+protected:
+    enum class Dialect
+    {
+        Expression,
+        Condition,
+    };
+    explicit CExpressionCheckerBase(Dialect dialect);
+
+    BOOL IsCondition() const { return m_dialect == Dialect::Condition; }
+    // The condition checker speaks the native language while NativeLanguageMode is set; the
+    // expression checker always speaks English.
+    CString Localized(LPCTSTR lpszEnglish, LPCTSTR lpszNative) const;
+    // An error: shown only while m_bShowMessage is 1, which it clears.
+    void ShowError(const CString& strText);
+    // A caution: shown while m_bShowMessage is 1, which it leaves as it is.
+    void ShowCaution(const CString& strText);
+    // Reports a fixed limit that the translation would have passed.
+    void ReportLimit(const CString& strEnglish, const CString& strNative);
+
+    // The conversion of an operand to a wanted class, for both checkers: nIndex is the operand's
+    // place on the stack, checked against the texts by the expression checker only.
+    void ConvertOperand(int nIndex, CString* pText, CString* pType, CString* pWanted, const CString& strExpression,
+                        BOOL bConvertDates);
+
+    // TRUE when the first operator of the text binds more tightly than strOperator, so that the
+    // operands are matched later, when that operator has been reduced.
+    BOOL NextOperatorBindsTighter(const CString& strOperator, CString strText, BOOL bConvertDates) const;
+
+private:
+    enum class ListKind
+    {
+        Call,
+        Plain,
+        Subscript,
+        Block,
+    };
+    void ReadBracketList(CString& strWork, ListKind kind, CString (&strEntries)[CHECKER_LIST_SIZE], int* pnCount,
+                         const CString& strHead);
+    void ReadCall(CString& strExpr, const CString& strHead, CString& strResultTypes,
+                  CString (&strParamClasses)[CHECKER_LIST_SIZE], CString (&strArgs)[CHECKER_LIST_SIZE],
+                  CString& strSeparator, int* pnCount);
+    // The priority of the symbol for the look-ahead: its row over the whole table, 10000 for none.
+    int LookAheadPriority(const CString& strSymbol) const;
+
+    Dialect m_dialect;
+};
