@@ -14,6 +14,28 @@ public:
     CModelService(const CModelService&) = delete;
     CModelService& operator=(const CModelService&) = delete;
 
+    // ---- Id-to-name texts: put the current names of objects, actors and processes back in
+    // front of the ids that stored texts keep, or drop them again ----
+    // A ";" list of "text:id" entries rebuilt with each object's form display name; entries
+    // without an id stay as they are, an id without an object gets an empty name.
+    CString RefreshIdListNames(CString list);
+    // The stored form of a ";" list: every name in front of a ":" is dropped.
+    CString KeepColonParts(CString list);
+    // Every object label of the text rebuilt as current name, ":" and id; mode 1 takes the form
+    // display name, other modes the programming name (bProgrammingNames) or the name. A label
+    // of a missing object is dropped together with the literal text before it.
+    CString ExpandMatterIds(BOOL bProgrammingNames, CString text, int mode);
+    void ConvertIdsToNames(CString& text, int mode);
+    void ConvertIdsToProgrammingNames(CString& text, int mode);
+    CString GetTextWithNames(CString text, int mode);
+    CString GetTextWithProgrammingNames(CString text, int mode);
+    // Actor labels rebuilt as name, ":" and id: mode 1 the programming name, mode 2 the shown
+    // name, other modes the name.
+    CString ExpandActorIds(int mode, CString text);
+    // Actor labels replaced by the bare names of the actors.
+    CString ExpandActorIdsToNames(CString text);
+    // Every "<process id>::<name>" of a program text takes the process's current programming name.
+    void RefreshProcessNames(CString& text);
     // ---- Data types, conversions, transfer lines ----
     // Every table object of the designed database (data type "Database Table") needs a direct
     // member whose data type is a database key or an automatic database key.
