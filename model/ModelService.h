@@ -36,6 +36,7 @@ public:
     CString ExpandActorIdsToNames(CString text);
     // Every "<process id>::<name>" of a program text takes the process's current programming name.
     void RefreshProcessNames(CString& text);
+
     // ---- Data types, conversions, transfer lines ----
     // Every table object of the designed database (data type "Database Table") needs a direct
     // member whose data type is a database key or an automatic database key.
