@@ -72,10 +72,14 @@ TEST_F(TransferLines, NamesMatchTheMostAlikeDataItem)
     AddObjectRow(40, "Customer", "Folder");
     AddMemberRow(40, 31);
     AddMemberRow(40, 22);
+    AddObjectRow(41, "abx", "Text");
+    AddMemberRow(50, 41);
     struct Case { int kind; long id; const char* names; const char* matched; };
     const Case cases[] = {
         {0, 300, "Total:9;  Count; ;Ok", "Total:21;;;;"},    // buttons and labels are no data items
         {1, 40, "Name;Total caption;Zip", "Name:31;Total caption:22;;"},
+        // A score of 2 is enough for a name shorter than 4 characters.
+        {1, 50, "abc;abcd", "abx:41;;"},
         {0, -1, "Total", ""},
     };
     for (const Case& c : cases) {
