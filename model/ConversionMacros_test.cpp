@@ -1,7 +1,7 @@
 #include "model/ModelService.h"
 
 #include "common/ModelTables.h"
-#include "model/ModelRows_test.h"
+#include "testing/SystemModelRows.h"
 #include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>

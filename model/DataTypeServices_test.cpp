@@ -1,7 +1,7 @@
 #include "model/ModelService.h"
 
 #include "common/Globals.h"
-#include "model/ModelRows_test.h"
+#include "testing/SystemModelRows.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemModelFixture.h"
 

@@ -1,6 +1,6 @@
 #include "model/ModelService.h"
 
-#include "model/ModelRows_test.h"
+#include "testing/SystemModelRows.h"
 #include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>

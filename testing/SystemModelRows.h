@@ -1,5 +1,6 @@
 #pragma once
-// Rows of a small model for the model service's tests, written with their own ids.
+// Rows of a small model for system tests, written with their own ids in plain SQL (the texts are
+// put into the statements as they stand: a quote is written doubled).
 
 #include "common/ModelDatabase.h"
 #include "platform/core/String.h"
