@@ -93,6 +93,17 @@ public:
     // Appends the sub-processes of the process that have no object of their own, depth first.
     void CollectOwnSubProcesses(CString strProcessID, CObList* pList);
 
+    // ---- Data types guessed from names ----
+    // The data type proposed for a data item of the name, from the model's data types and the
+    // name's words; className receives the class that represents it. May ask whether a number is
+    // decimal.
+    CString GuessDataTypeFromName(CString name, CString& className);
+    // Gives a new object of the object directory its data type, from the parent's type or from
+    // its name (proposedType receives the name's proposal), and turns a parent that stands for a
+    // single value into a folder.
+    void AssignDefaultMatterType(CString objectId, CString englishLabel, CString nativeLabel, CString& proposedType,
+                                 CString parentId);
+
     // ---- Scrambled component files ----
     BOOL WriteComponentFile(const CString& text, FILE* file);
     BOOL ReadComponentFile(CString& text, FILE* file);

@@ -53,6 +53,54 @@ public:
     long FindProcessWithMatter(long nProcessID, long& nMatterID);
     // TRUE when the name stands right after a colon of the text and no digit follows it.
     BOOL HasColonReference(CString name, CString text);
+
+    // ---- Data types, conversions, transfer lines ----
+    // Every table object of the designed database (data type "Database Table") needs a direct
+    // member whose data type is a database key or an automatic database key.
+    BOOL HasDatabaseKeyField(long nTableId);
+    // Shows a message for the first table object without a key and answers FALSE.
+    BOOL CheckDatabaseTablesHaveKey();
+
+    // Whether an object may take the data type: a type without a class always; a class type only
+    // when not strict and no process uses the object.
+    BOOL CanUseDataType(long nObjectId, BOOL bStrict, CString dataType);
+    // Rewrites object references in brackets ("[Customer:12]") into the objects' names, in place;
+    // a bracket after a name ("x[3]") is an index and stays.
+    void ExpandBracketMatterIds(CString& text);
+    // The conversion call of the generated code from the source object's class to the target's;
+    // TRUE when the target takes the source's value without conversion. Ids of 0 or more read the
+    // objects' data types into the type texts.
+    BOOL GetConversionFunction(long nTargetId, long nSourceId, CString& targetType, CString& sourceType,
+                               CString& call);
+    BOOL IsAssignableDataType(CString targetType, CString sourceType, CString unused);
+    // Whether a value of the source class, or the literal, may be given to the target class.
+    BOOL IsAssignableClass(CString targetClass, CString sourceClass, CString literal);
+    // Whether the value expression may be sent to the target item of a button's data line; says
+    // why not in a message box.
+    BOOL CheckAssignmentTypes(long nFormId, long nItemId, CString targetItem, CString valueExpression,
+                              CString targetClass, long nDialogFormId);
+
+    // Whether two types meet under the model's conversion rules; out names the stronger type.
+    BOOL AreTypesConvertible(CString& typeA, CString& typeB, CString& winner);
+    // Whether the parameter "(class) name" fits the class in the direction (">" or "<"); out is
+    // the parameter written for that class.
+    BOOL MatchParameterClasses(CString className, CString direction, CString parameter, CString& out);
+
+    // Wraps the expression in the generated program's macro that converts the source class into
+    // the target class; returns the class the expression has afterwards, empty when switched off.
+    CString GetConversionMacro(CString switchText, CString& targetClass, CString& expression,
+                               CString& sourceClass, int unused);
+    // Writes the filter code of a data object into its items on forms (one form when the form id
+    // is above 0, every form that shows it otherwise).
+    void UpdateItemFilterCode(long nObjectId, long nFormId);
+
+    // The two-column data-transfer lines of a form item that opens another form (mode 0 receive,
+    // 1 send), separated by ";"; refreshes the matched lists.
+    CString BuildTransferLines(long nOtherFormId, long nOwnFormId, int nMode, long nItemId, CString& receiveList,
+                               CString& sendList, const char* pKeepSendList);
+    // For each name of the ";" list, the data item of a form (kind 0) or the member of an object
+    // (kind 1) whose name is most alike, as "Name:id;" (";" alone without one).
+    void MatchNamesToItems(int nKind, long nId, CString& matched, CString names);
 };
 
 extern CModelService theModelService;

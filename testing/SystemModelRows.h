@@ -1,0 +1,43 @@
+#pragma once
+// Rows of a small model for system tests, written with their own ids in plain SQL (the texts are
+// put into the statements as they stand: a quote is written doubled).
+
+#include "common/ModelDatabase.h"
+#include "platform/core/String.h"
+
+inline void ExecuteModelSql(const CString& sql)
+{
+    theModelDatabase.m_pDatabase->ExecuteSQL(sql);
+}
+
+inline void AddObjectRow(long id, LPCTSTR name, LPCTSTR dataType)
+{
+    CString sql;
+    sql.Format("INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Data_Type) VALUES (%ld, '%s', '%s', '%s')", id,
+               name, name, dataType);
+    ExecuteModelSql(sql);
+}
+
+inline void AddMemberRow(long owner, long member)
+{
+    CString sql;
+    sql.Format("INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (%ld, %ld)", owner, member);
+    ExecuteModelSql(sql);
+}
+
+// An item of a form; further columns are set with an UPDATE where a test needs them.
+inline void AddFormItemRow(long form, long item, LPCTSTR itemType)
+{
+    CString sql;
+    sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type) VALUES (%ld, %ld, '%s')", form,
+               item, itemType);
+    ExecuteModelSql(sql);
+}
+
+inline void AddDataTypeRow(LPCTSTR dataType, LPCTSTR className)
+{
+    CString sql;
+    sql.Format("INSERT INTO User_Data_Type_Definition (Data_Type, Class_Name) VALUES ('%s', '%s')", dataType,
+               className);
+    ExecuteModelSql(sql);
+}
