@@ -6,7 +6,6 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "model/MatterObject.h"
-#include "model/ModelItem.h"
 #include "testing/Golden.h"
 #include "testing/OpenFile.h"
 #include "testing/SavedValue.h"
@@ -82,14 +81,6 @@ std::unique_ptr<CRelationObject> Load(long id)
     return std::unique_ptr<CRelationObject>(CRelationObject::LoadOrCreate(id));
 }
 
-CModelItem* Item(LPCTSTR name, long id)
-{
-    CModelItem* pItem = new CModelItem;
-    pItem->m_strName = name;
-    pItem->m_nID = id;
-    return pItem;
-}
-
 } // namespace
 
 TEST_F(RelationBookPage, APageWithoutPairsHasNoPairTable)
@@ -158,20 +149,25 @@ TEST_F(RelationBookPage, PairRowsFollowTheDirectionAndLinkTheFromObject)
 
 TEST_F(RelationBookPage, PagesAreRegisteredUnderRelationFormsAndFoundByIdAndName)
 {
-    CObList items;
-    items.AddTail(Item("owns", 7));
-    items.AddTail(Item("owns", 8));
+    // Two types of one name: each finds its own page, as the book registers them from the list.
+    long first = AddType("owns", "", m_model);
+    long second = AddType("owns", "", m_model);
     CRelationObject relation;
+    std::unique_ptr<CObList> items(relation.GetItemList());
+    ASSERT_NE(items, nullptr);
     relation.ClearHtmlBookLinks();
-    relation.WriteHtmlBookLinks("C:\\Book\\", &items);
-    DeleteAllObjects(&items);
+    relation.WriteHtmlBookLinks("C:\\Book\\", items.get());
+    DeleteAllObjects(items.get());
 
-    struct Case { LPCTSTR name; long id; LPCTSTR file; };
+    CString firstFile, secondFile;
+    firstFile.Format("C:\\Book\\RelationForms/owns_%ld.html", first);
+    secondFile.Format("C:\\Book\\RelationForms/owns_%ld.html", second);
+    struct Case { LPCTSTR name; long id; CString file; };
     const Case cases[] = {
-        {"owns", 8, "C:\\Book\\RelationForms/owns_8.html"},
-        {"owns", 7, "C:\\Book\\RelationForms/owns_7.html"},
-        {"owns", 9, "none"},
-        {"Owns", 7, "none"},
+        {"owns", first, firstFile},
+        {"owns", second, secondFile},
+        {"owns", second + 1, "none"},
+        {"Owns", first, "none"},
     };
     for (const Case& c : cases) {
         relation.m_strName = c.name;
