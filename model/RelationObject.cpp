@@ -1,9 +1,14 @@
 #include "model/RelationObject.h"
 
+#include "books/HtmlWriter.h"
+#include "books/ResourceStrings.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "model/HtmlBookPages.h"
+#include "model/MatterObject.h"
 #include "model/ModelItem.h"
+#include "resource.h"
 
 #include <algorithm>
 #include <memory>
@@ -277,4 +282,62 @@ BOOL CRelationObject::DeleteRecords()
         return FALSE;
     DeletePairs();
     return TRUE;
+}
+
+void CRelationObject::WriteHtmlBookLinks(CString strFolder, CObList* pItems)
+{
+    RegisterHtmlPageLinks(theRelationPageLinks, "RelationForms", strFolder, pItems);
+}
+
+void CRelationObject::ClearHtmlBookLinks()
+{
+    theRelationPageLinks.RemoveAll();
+}
+
+CString CRelationObject::GetHtmlBookFile()
+{
+    return FindHtmlPageFile(theRelationPageLinks, m_strName, m_nRelaID, TRUE);
+}
+
+void CRelationObject::WriteHtmlBookPage(CHtmlWriter* pWriter, CString)
+{
+    if (pWriter == nullptr)
+        return;
+    pWriter->BeginDefinitionPage(LoadResString(IDS_BOOK_RELATION_FORM), m_strName, "");
+    pWriter->BeginTwoCellTable("none", "", "");
+    pWriter->WriteLabelValueRow(LoadResString(IDS_BOOK_NAME) + ":", m_strName, "none", "175", "left");
+    pWriter->WriteLabelValueRow(LoadResString(IDS_BOOK_ROW_DESCRIPTION) + ":", m_strDescription, "none", "175",
+                                "left");
+    pWriter->EndTableBlock();
+    if (!m_pairList.IsEmpty()) {
+        pWriter->BeginTwoCellTable(LoadResString(IDS_BOOK_PAIR_LIST), LoadResString(IDS_BOOK_FROM),
+                                   LoadResString(IDS_BOOK_TO));
+        for (POSITION pos = m_pairList.GetHeadPosition(); pos != nullptr;) {
+            CInheritMatterLink* pPair = static_cast<CInheritMatterLink*>(m_pairList.GetNext(pos));
+            // The pair keeps the objects it loads; a pair whose either object cannot be loaded
+            // has no row.
+            CMatterObject* pFrom = pPair->ReloadFromMatter();
+            CMatterObject* pTo = pPair->ReloadToMatter();
+            if (pFrom == nullptr || pTo == nullptr)
+                continue;
+            WriteHtmlBookPair(pWriter, pFrom, pTo, pPair->m_nDirection);
+        }
+    }
+    // Written also when no pair table was begun: the page ends the same way with or without pairs.
+    pWriter->EndTableBlock();
+    pWriter->EndDefinitionPage();
+}
+
+void CRelationObject::WriteHtmlBookPair(CHtmlWriter* pWriter, CMatterObject* pFrom, CMatterObject* pTo,
+                                        int nDirection)
+{
+    BOOL bLinked = BookFileExists("\\Html_Book\\ObjectForms", pFrom->m_strName, pFrom->m_nMatterID, ".html") ||
+                   BookFileExists("\\Html_Book\\ObjectForms", pTo->m_strName, pTo->m_nMatterID, ".html");
+    CString strFromCell = pFrom->m_strName;
+    if (bLinked)
+        strFromCell = MakeHtmlFileLink(RelativeBookPageFile(pFrom->GetHtmlBookFile()), pFrom->m_strName);
+    if (nDirection != 2)
+        pWriter->WriteLabelValueRow(strFromCell + ":", pTo->m_strName, "none", "175", "left");
+    if (nDirection != 0)
+        pWriter->WriteLabelValueRow(pTo->m_strName + ":", strFromCell, "none", "175", "left");
 }

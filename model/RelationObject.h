@@ -8,6 +8,7 @@
 #include "model/ModelObject.h"
 
 class CInheritTypeDefinitionSet;
+class CMatterObject;
 
 class CRelationObject : public CModelObject
 {
@@ -41,6 +42,22 @@ public:
     BOOL SaveToDatabase();
     // Deletes the type row and, only when it existed, its pair rows and the pair list.
     BOOL DeleteRecords();
+
+    // ---- The relation type's page of the HTML book ----
+
+    // Writes the page on the writer's open file: the type's name and description, then, when it
+    // has pairs, the pair table with one row per pair whose two objects load (two for direction
+    // 1). The text is not used.
+    void WriteHtmlBookPage(CHtmlWriter* pWriter, CString strText) override;
+    // Registers one page under "RelationForms" per item in theRelationPageLinks.
+    void WriteHtmlBookLinks(CString strFolder, CObList* pItems) override;
+    void ClearHtmlBookLinks() override;
+    // The file of the first registered page of this id and name, or "none".
+    CString GetHtmlBookFile();
+    // The rows of one pair of the page: the from object (linked to its page when the page of
+    // either object exists) and the to object, from-to unless the direction is 2 and to-from
+    // unless it is 0.
+    static void WriteHtmlBookPair(CHtmlWriter* pWriter, CMatterObject* pFrom, CMatterObject* pTo, int nDirection);
 
     int m_nDirection = 0;
     CObList m_pairList{10}; // of CInheritMatterLink, owned

@@ -1,0 +1,8 @@
+#include "books/ResourceStrings.h"
+
+CString LoadResString(UINT nID)
+{
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
+}
