@@ -233,6 +233,11 @@ BOOL UserDoubleClick(int nID, int nIndex)
     return hCtl ? UserDoubleClick(hCtl, nIndex) : FALSE;
 }
 
+BOOL UserDoubleClick(HWND hCtl, HTREEITEM hItem)
+{
+    return ClickTreeItem(hCtl, hItem, true);
+}
+
 BOOL UserDoubleClick(int nID, HTREEITEM hItem)
 {
     HWND hCtl = Resolve(nID);
