@@ -1040,10 +1040,14 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         if (!mouse || !left)
             return event->type() != QEvent::Wheel;
         QModelIndex index = list->indexAt(mouse->position().toPoint());
-        if (press && index.isValid())
+        if (press && index.isValid()) {
             UserSelect(hWnd, index.row());
-        else if (twice && index.isValid())
-            UserDoubleClick(hWnd, index.row());
+        } else if (twice && index.isValid()) {
+            // The first click of the two has come already: this is the second press.
+            CPoint at = AfxListLinePoint(hWnd, index.row());
+            UserMouse(hWnd, WM_LBUTTONDBLCLK, at, MK_LBUTTON);
+            UserMouse(hWnd, WM_LBUTTONUP, at, 0);
+        }
         return true;
     }
     case PeerKind::Tree: {
@@ -1061,8 +1065,14 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             SendMessage(hWnd, TVM_EXPAND, TVE_TOGGLE, (LPARAM)hItem);
         else if (press)
             UserSelect(hWnd, hItem);
-        else if (twice)
-            UserDoubleClick(hWnd, hItem);
+        else if (twice) {
+            CRect r;
+            auto* ctrl = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(hWnd));
+            if (ctrl && ctrl->GetItemRect(hItem, &r, TRUE)) {
+                UserMouse(hWnd, WM_LBUTTONDBLCLK, r.CenterPoint(), MK_LBUTTON);
+                UserMouse(hWnd, WM_LBUTTONUP, r.CenterPoint(), 0);
+            }
+        }
         return true;
     }
     case PeerKind::LineEdit:
