@@ -1,0 +1,146 @@
+// The message loop on screen: a modal dialog waits on Qt's event loop, its timer fires on the real
+// clock, and a message box shown from the timer runs a loop of its own in which posted messages
+// are still handled; the box shows the buttons of its type and answers with the one chosen.
+
+#include "platform/qt/QtTestSupport_test.h"
+
+#include "platform/sys/TickClock.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessageQueue.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const UINT WM_TEST_POSTED = WM_APP + 1;
+
+// A dialog that, once its timer fires, posts itself a message and asks a question.
+class CTimedDialog : public CDialog
+{
+public:
+    CTimedDialog() : CDialog(IDD_LIST_TEXT) {}
+    std::vector<std::string> m_events;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetTimer(7, 30);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        KillTimer(nIDEvent);
+        m_events.push_back("timer");
+        PostMessage(WM_TEST_POSTED);
+        int answer = AfxMessageBox("Keep the changes?", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+        m_events.push_back("answered");
+        EndDialog(answer);
+    }
+    LRESULT OnPosted(WPARAM, LPARAM)
+    {
+        m_events.push_back("posted");
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTimedDialog, CDialog)
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_TEST_POSTED, OnPosted)
+END_MESSAGE_MAP()
+
+// What a person sees of the message box that is up, and a key pressed on it.
+struct BoxSeen
+{
+    QStringList buttons;
+    QString defaultButton;
+    QString text;
+};
+
+// Presses a key on the next message box that shows, noting what it showed.
+void PressOnNextBox(int key, BoxSeen& seen)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, key, &seen] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons << button->text();
+            seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            seen.text = box->text();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+            return;
+        }
+    });
+    poll->start(5);
+}
+
+// The real clock for one test (test programs run on the manual one).
+struct RealClock
+{
+    RealClock() { AfxUseManualTickClock(false); }
+    ~RealClock() { AfxUseManualTickClock(true); }
+};
+
+TEST(QtMessageLoopTest, TimersFireOnTheRealClockAndABoxNestedInAModalLoopKeepsThePostedQueueGoing)
+{
+    RealClock clock;
+    TestApplication();
+    CQtFrontEnd frontEnd;
+    BoxSeen seen;
+    PressOnNextBox(Qt::Key_Return, seen);
+    CTimedDialog dlg;
+    DWORD start = GetTickCount();
+    EXPECT_EQ(dlg.DoModal(), IDNO);
+    EXPECT_GE(GetTickCount() - start, 30u);
+    EXPECT_EQ(dlg.m_events, (std::vector<std::string>{"timer", "posted", "answered"}));
+    EXPECT_EQ(seen.text, "Keep the changes?");
+    EXPECT_EQ(seen.defaultButton, "&No");
+}
+
+TEST(QtMessageLoopTest, MessageBoxesShowTheButtonsOfTheirTypeAndAnswerWithTheOneChosen)
+{
+    struct Case
+    {
+        UINT type;
+        int key;
+        QStringList buttons;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, Qt::Key_Return, {"&Yes", "&No", "Cancel"}, IDNO},
+        {MB_OKCANCEL, Qt::Key_Escape, {"OK", "Cancel"}, IDCANCEL},
+        {MB_YESNO | MB_ICONEXCLAMATION, Qt::Key_Return, {"&Yes", "&No"}, IDYES},
+        {MB_OK, Qt::Key_Escape, {"OK"}, IDOK},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, Qt::Key_Return, {"&Abort", "&Retry", "&Ignore"}, IDIGNORE},
+    };
+    TestApplication();
+    CQtFrontEnd frontEnd;
+    for (const Case& c : cases) {
+        BoxSeen seen;
+        PressOnNextBox(c.key, seen);
+        EXPECT_EQ(AfxMessageBox("Question", c.type), c.answer) << c.type;
+        QStringList sorted = seen.buttons, expected = c.buttons;
+        sorted.sort();
+        expected.sort();
+        EXPECT_EQ(sorted, expected) << c.type;
+    }
+    EXPECT_EQ(CMessageBoxService::Instance().Records().size(), std::size(cases));
+}
+
+} // namespace
