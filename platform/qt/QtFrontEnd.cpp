@@ -5,10 +5,12 @@
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WinThread.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
@@ -28,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -250,6 +254,69 @@ void PostCharacters(const QString& text)
     }
 }
 
+// The band of a top-level window's menu bar, which its peer shows above the client area.
+int MenuBand(const WindowRecord& w)
+{
+    return !w.hParent && w.hMenu ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+// A menu command chosen by a person: to the window the menu belongs to, as Windows sends it (the
+// main window's through UserCommand, which also asks its update handler first).
+void SendMenuCommand(HWND hOwner, UINT nID)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain && pMain->m_hWnd == hOwner) {
+        UserCommand(nID);
+        return;
+    }
+    if (AfxIsWindowReachable(hOwner)) {
+        PostMessage(hOwner, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+        AfxPumpPendingMessages();
+    }
+}
+
+CString MenuText(HMENU hMenu, int nPos)
+{
+    char buffer[512];
+    int length = GetMenuString(hMenu, (UINT)nPos, buffer, sizeof buffer, MF_BYPOSITION);
+    return CString(buffer, std::max(0, length));
+}
+
+// Fills a Qt menu with the entries of a menu as they stand now; the owner's update handlers set
+// their states first (WM_INITMENUPOPUP), and popups fill when they open. pChosen, when given,
+// receives the command chosen instead of it being sent.
+void FillMenu(QMenu* menu, HMENU hMenu, HWND hOwner, int nIndex, UINT* pChosen)
+{
+    menu->clear();
+    if (IsWindow(hOwner))
+        SendMessage(hOwner, WM_INITMENUPOPUP, (WPARAM)hMenu, MAKELPARAM(nIndex, FALSE));
+    int count = GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        UINT state = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
+        if (state & MF_SEPARATOR) {
+            menu->addSeparator();
+            continue;
+        }
+        QString text = Q(MenuText(hMenu, i));
+        if (HMENU hSub = GetSubMenu(hMenu, i)) {
+            QMenu* sub = menu->addMenu(text);
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [=] { FillMenu(sub, hSub, hOwner, i, pChosen); });
+            continue;
+        }
+        UINT nID = GetMenuItemID(hMenu, i);
+        QAction* action = menu->addAction(text);
+        action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+        action->setCheckable((state & MF_CHECKED) != 0);
+        action->setChecked((state & MF_CHECKED) != 0);
+        QObject::connect(action, &QAction::triggered, menu, [=] {
+            if (pChosen)
+                *pChosen = nID;
+            else
+                SendMenuCommand(hOwner, nID);
+        });
+    }
+}
+
 // A widget that paints its window through the front end (frames, views, owner-drawn controls).
 class PaintWidget : public QWidget
 {
@@ -284,6 +351,7 @@ public:
     QPointer<QLineEdit> edit;
     QPointer<QListWidget> list;
     QPointer<QLabel> label;
+    QPointer<QMenuBar> menuBar;
     QStringList items; // the lines shown, to rebuild a list only when they changed
 
     // The widget that takes the keyboard focus for the window.
@@ -306,8 +374,10 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
     AfxAttachFrontEnd(this);
     if (m_options.bRunMessageLoop)
         AfxSetInputWaiter([this] { return WaitForInput(); });
-    if (m_options.bPresentMessageBoxes)
+    if (m_options.bPresentMessageBoxes) {
         CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) { return PresentMessageBox(box); });
+        AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
+    }
     // Windows made before the front end came get their peers now, parents first.
     for (HWND hTop : CWindowTable::Instance().TopLevelWindows())
         Create(hTop);
@@ -319,8 +389,10 @@ CQtFrontEnd::~CQtFrontEnd()
         AfxAttachFrontEnd(nullptr);
     if (m_options.bRunMessageLoop)
         AfxSetInputWaiter(nullptr);
-    if (m_options.bPresentMessageBoxes)
+    if (m_options.bPresentMessageBoxes) {
         CMessageBoxService::Instance().SetPresenter(nullptr);
+        AfxSetPopupMenuPresenter(nullptr);
+    }
     for (auto& entry : m_peers)
         if (entry.second->widget && !entry.second->widget->parentWidget())
             delete entry.second->widget.data();
@@ -608,16 +680,18 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
         if (!w->hParent) {
             if (w->minimized)
                 return;
-            widget->setGeometry(w->rect.left + insets.left, w->rect.top + insets.top,
+            // A top-level peer is its menu bar and client area; the window manager adds the rest.
+            int band = MenuBand(*w);
+            widget->setGeometry(w->rect.left + insets.left, w->rect.top + insets.top - band,
                                 std::max(1, (int)(w->rect.Width() - insets.left - insets.right)),
-                                std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom)));
+                                std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band));
+            MarkDirty(hWnd);
             return;
         }
-        // Children lie in their parent's client area; a top-level peer is its client area.
+        // Children lie in their parent's client area.
         CPoint offset;
         if (WindowRecord* parent = AfxFindWindow(w->hParent))
-            if (parent->hParent)
-                offset = AfxNonClientInsets(w->hParent).TopLeft();
+            offset = parent->hParent ? AfxNonClientInsets(w->hParent).TopLeft() : CPoint(0, MenuBand(*parent));
         int height = w->rect.Height();
         // A drop-down combo box's rectangle holds its dropped list; the box is one line high.
         if (peer->kind == PeerKind::ComboEdit || peer->kind == PeerKind::ComboList)
@@ -690,6 +764,7 @@ void CQtFrontEnd::Flush()
         switch (peer->kind) {
         case PeerKind::TopLevel:
             widget->setWindowTitle(Q(text));
+            SyncMenuBar(*peer, *w);
             widget->update();
             break;
         case PeerKind::Window:
@@ -871,6 +946,48 @@ void CQtFrontEnd::Flush()
     }
 }
 
+void CQtFrontEnd::SyncMenuBar(Peer& peer, const WindowRecord& w)
+{
+    int band = MenuBand(w);
+    if (!band) {
+        delete peer.menuBar.data();
+        return;
+    }
+    if (!peer.menuBar)
+        peer.menuBar = new QMenuBar(peer.widget);
+    QMenuBar* bar = peer.menuBar;
+    bar->setGeometry(0, 0, peer.widget->width(), band);
+    bar->clear();
+    HWND hOwner = w.hWnd;
+    HMENU hMenu = w.hMenu;
+    int count = GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        QString title = Q(MenuText(hMenu, i));
+        UINT state = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
+        if (HMENU hSub = GetSubMenu(hMenu, i)) {
+            QMenu* menu = bar->addMenu(title);
+            menu->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [=] { FillMenu(menu, hSub, hOwner, i, nullptr); });
+        } else {
+            UINT nID = GetMenuItemID(hMenu, i);
+            QAction* action = bar->addAction(title);
+            action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+            QObject::connect(action, &QAction::triggered, bar, [=] { SendMenuCommand(hOwner, nID); });
+        }
+    }
+    bar->show();
+}
+
+UINT CQtFrontEnd::PresentPopupMenu(HMENU hMenu, int x, int y)
+{
+    Flush();
+    QMenu menu;
+    UINT chosen = 0;
+    FillMenu(&menu, hMenu, GetActiveWindow(), 0, &chosen);
+    menu.exec(QPoint(x, y));
+    return chosen;
+}
+
 void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
 {
     WindowRecord* w = AfxFindWindow(hWnd);
@@ -923,7 +1040,8 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             return false;
         CRect insets = AfxNonClientInsets(hWnd);
         QRect g = widget->geometry();
-        CRect now(g.x() - insets.left, g.y() - insets.top, g.x() + g.width() + insets.right, g.y() + g.height() + insets.bottom);
+        int band = MenuBand(*w);
+        CRect now(g.x() - insets.left, g.y() + band - insets.top, g.x() + g.width() + insets.right, g.y() + g.height() + insets.bottom);
         if (now != w->rect)
             SetWindowPos(hWnd, nullptr, now.left, now.top, now.Width(), now.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         return false;
@@ -1191,6 +1309,7 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
         }
     }
     int answer = 0;
+    MSG peek;
     QObject::connect(&dialog, &QMessageBox::buttonClicked, &dialog, [&](QAbstractButton* button) {
         auto it = ids.find(button);
         if (it != ids.end())
@@ -1201,6 +1320,8 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
     // The box runs its own loop, nested in whatever loop showed it: the queue and the timers go
     // on meanwhile, as they do under a Windows message box.
     while (answer == 0) {
+        // What waits in the queue goes first, as it would before the person's next input.
+        AfxPumpPendingMessages();
         if (!dialog.isVisible())
             dialog.show(); // a box without Cancel cannot be closed unanswered
         QTimer wake;
@@ -1209,9 +1330,8 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
             wake.setSingleShot(true);
             wake.start((int)std::min(next, 1L << 30));
         }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-        if (answer == 0)
-            AfxPumpPendingMessages();
+        if (answer == 0 && !PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
     dialog.hide();
     return answer;

@@ -29,7 +29,8 @@ class CQtFrontEnd : public QObject, public CFrontEnd
 public:
     struct Options
     {
-        // Message boxes shown on screen (a program run). Tests keep the strict headless service.
+        // Message boxes and popup menus shown on screen (a program run). Tests keep the strict
+        // headless services.
         bool bPresentMessageBoxes = true;
         // The message loop waits on Qt's event loop. Off, modal loops behave as headless.
         bool bRunMessageLoop = true;
@@ -64,6 +65,8 @@ private:
     void ScheduleFlush();
     BOOL WaitForInput();
     int PresentMessageBox(const struct MessageBoxRecord& box);
+    UINT PresentPopupMenu(HMENU hMenu, int x, int y);
+    void SyncMenuBar(Peer& peer, const struct WindowRecord& w);
     void WatchInput(QWidget* widget);
 
     Options m_options;

@@ -1,18 +1,25 @@
 // The message loop on screen: a modal dialog waits on Qt's event loop, its timer fires on the real
 // clock, and a message box shown from the timer runs a loop of its own in which posted messages
-// are still handled; the box shows the buttons of its type and answers with the one chosen.
+// are still handled; the box shows the buttons of its type and answers with the one chosen. And
+// the menu bar, whose commands reach the window as a person chooses them.
 
 #include "platform/qt/QtTestSupport_test.h"
 
 #include "platform/sys/TickClock.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WinThread.h"
 #include "resource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -144,3 +151,76 @@ TEST(QtMessageLoopTest, MessageBoxesShowTheButtonsOfTheirTypeAndAnswerWithTheOne
 }
 
 } // namespace
+
+namespace {
+
+// A frame whose menu has a command it runs and one its update handler disables.
+class CMenuFrame : public CFrameWnd
+{
+public:
+    CMenuFrame()
+    {
+        HMENU hBar = CreateMenu();
+        HMENU hPopup = CreatePopupMenu();
+        AppendMenu(hPopup, MF_STRING, kRun, "&Run\tF5");
+        AppendMenu(hPopup, MF_SEPARATOR, 0, nullptr);
+        AppendMenu(hPopup, MF_STRING, kLocked, "&Locked");
+        AppendMenu(hBar, MF_POPUP, (UINT_PTR)hPopup, "&Form");
+        CreateEx(0, "TestFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr, hBar);
+    }
+    ~CMenuFrame() override { DestroyWindow(); }
+
+    static const UINT kRun = 32001;
+    static const UINT kLocked = 32002;
+    int m_nRuns = 0;
+
+protected:
+    void OnRun() { ++m_nRuns; }
+    void OnUpdateLocked(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuFrame, CFrameWnd)
+    ON_COMMAND(kRun, OnRun)
+    ON_UPDATE_COMMAND_UI(kLocked, OnUpdateLocked)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(QtMenuTest, TheMenuBarShowsTheMenuAsItsUpdateHandlersLeaveItAndRunsTheCommandChosen)
+{
+    TestApplication();
+    CQtFrontEnd::Options options;
+    options.bPresentMessageBoxes = false;
+    options.bRunMessageLoop = false;
+    CQtFrontEnd frontEnd(options);
+    CMenuFrame frame;
+    CWinThread* pThread = AfxGetThread();
+    ASSERT_NE(pThread, nullptr);
+    CWnd* pSavedMain = pThread->m_pMainWnd;
+    pThread->m_pMainWnd = &frame;
+    frontEnd.Flush();
+
+    QWidget* peer = frontEnd.PeerWidget(frame.m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    auto* bar = peer->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), "&Form");
+    QMenu* menu = bar->actions()[0]->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
+    EXPECT_EQ(texts, (QStringList{"&Run\tF5", "-", "&Locked (off)"}));
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(frame.m_nRuns, 1);
+
+    // The client area lies below the menu bar: the record's client rectangle is what the peer
+    // leaves under it.
+    CRect client;
+    frame.GetClientRect(&client);
+    EXPECT_EQ(peer->height() - bar->height(), client.Height());
+    pThread->m_pMainWnd = pSavedMain;
+}
