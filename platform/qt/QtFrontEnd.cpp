@@ -2,6 +2,7 @@
 
 #include "platform/gdi/SysColor.h"
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtText.h"
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
@@ -72,10 +73,6 @@ enum class PeerKind
     Tree,
 };
 
-QString Q(const CString& text)
-{
-    return QString::fromUtf8(text.GetString(), text.GetLength());
-}
 
 QColor SysColor(int index)
 {
@@ -137,17 +134,6 @@ PeerKind KindOf(const WindowRecord& w)
     return PeerKind::Window;
 }
 
-// A label's text as Windows draws it: "&x" underlines x (the mark goes), "&&" is one "&".
-QString WithoutMnemonics(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 // The text of a line of a list or combo box.
 CString ListText(HWND hWnd, UINT lenMessage, UINT textMessage, int index)
@@ -297,7 +283,7 @@ void FillMenu(QMenu* menu, HMENU hMenu, HWND hOwner, int nIndex, UINT* pChosen)
             menu->addSeparator();
             continue;
         }
-        QString text = Q(MenuText(hMenu, i));
+        QString text = AfxQtString(MenuText(hMenu, i));
         if (HMENU hSub = GetSubMenu(hMenu, i)) {
             QMenu* sub = menu->addMenu(text);
             QObject::connect(sub, &QMenu::aboutToShow, sub, [=] { FillMenu(sub, hSub, hOwner, i, pChosen); });
@@ -763,7 +749,7 @@ void CQtFrontEnd::Flush()
         CString text = AfxGetWindowText(hWnd);
         switch (peer->kind) {
         case PeerKind::TopLevel:
-            widget->setWindowTitle(Q(text));
+            widget->setWindowTitle(AfxQtString(text));
             SyncMenuBar(*peer, *w);
             widget->update();
             break;
@@ -774,7 +760,7 @@ void CQtFrontEnd::Flush()
         case PeerKind::Static: {
             auto* label = static_cast<QLabel*>(widget);
             UINT type = w->style & SS_TYPEMASK;
-            label->setText((w->style & SS_NOPREFIX) ? Q(text) : WithoutMnemonics(Q(text)));
+            label->setText((w->style & SS_NOPREFIX) ? AfxQtString(text) : AfxQtWithoutMnemonics(AfxQtString(text)));
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE);
             Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
@@ -784,28 +770,28 @@ void CQtFrontEnd::Flush()
         case PeerKind::PushButton: {
             auto* button = static_cast<QPushButton*>(widget);
             if (peer->label)
-                peer->label->setText(WithoutMnemonics(Q(text)));
+                peer->label->setText(AfxQtWithoutMnemonics(AfxQtString(text)));
             else
-                button->setText(Q(text));
+                button->setText(AfxQtString(text));
             button->setDefault((w->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
             button->setDown((SendMessage(hWnd, BM_GETSTATE) & BST_PUSHED) != 0);
             break;
         }
         case PeerKind::CheckBox: {
             auto* box = static_cast<QCheckBox*>(widget);
-            box->setText(Q(text));
+            box->setText(AfxQtString(text));
             int check = (int)SendMessage(hWnd, BM_GETCHECK);
             box->setCheckState(check == BST_CHECKED ? Qt::Checked : check == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);
             break;
         }
         case PeerKind::RadioButton: {
             auto* radio = static_cast<QRadioButton*>(widget);
-            radio->setText(Q(text));
+            radio->setText(AfxQtString(text));
             radio->setChecked(SendMessage(hWnd, BM_GETCHECK) == BST_CHECKED);
             break;
         }
         case PeerKind::GroupBox:
-            static_cast<QGroupBox*>(widget)->setTitle(Q(text));
+            static_cast<QGroupBox*>(widget)->setTitle(AfxQtString(text));
             break;
         case PeerKind::LineEdit:
         case PeerKind::ComboEdit:
@@ -816,8 +802,8 @@ void CQtFrontEnd::Flush()
             if (!edit)
                 break;
             QSignalBlocker blockEdit(edit);
-            if (edit->text() != Q(text))
-                edit->setText(Q(text));
+            if (edit->text() != AfxQtString(text))
+                edit->setText(AfxQtString(text));
             if (peer->kind == PeerKind::LineEdit) {
                 bool password = (w->style & ES_PASSWORD) || SendMessage(hWnd, EM_GETPASSWORDCHAR) != 0;
                 edit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
@@ -839,7 +825,7 @@ void CQtFrontEnd::Flush()
             QStringList lines;
             int count = (int)SendMessage(hWnd, CB_GETCOUNT);
             for (int i = 0; i < count; ++i)
-                lines << Q(ListText(hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, i));
+                lines << AfxQtString(ListText(hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, i));
             int current = (int)SendMessage(hWnd, CB_GETCURSEL);
             if (peer->kind == PeerKind::ComboSimple) {
                 QSignalBlocker blockList(peer->list);
@@ -856,15 +842,15 @@ void CQtFrontEnd::Flush()
                 }
                 if (peer->kind == PeerKind::ComboList)
                     combo->setCurrentIndex(current);
-                else if (combo->lineEdit() && combo->lineEdit()->text() != Q(text))
-                    combo->lineEdit()->setText(Q(text));
+                else if (combo->lineEdit() && combo->lineEdit()->text() != AfxQtString(text))
+                    combo->lineEdit()->setText(AfxQtString(text));
             }
             peer->items = lines;
             break;
         }
         case PeerKind::TextEdit: {
             auto* edit = static_cast<QPlainTextEdit*>(widget);
-            QString shown = Q(text);
+            QString shown = AfxQtString(text);
             shown.replace("\r\n", "\n");
             if (edit->toPlainText() != shown)
                 edit->setPlainText(shown);
@@ -887,7 +873,7 @@ void CQtFrontEnd::Flush()
             QStringList lines;
             int count = (int)SendMessage(hWnd, LB_GETCOUNT);
             for (int i = 0; i < count; ++i)
-                lines << Q(ListText(hWnd, LB_GETTEXTLEN, LB_GETTEXT, i));
+                lines << AfxQtString(ListText(hWnd, LB_GETTEXTLEN, LB_GETTEXT, i));
             if (peer->items != lines) {
                 list->clear();
                 list->addItems(lines);
@@ -931,7 +917,7 @@ void CQtFrontEnd::Flush()
             std::function<void(HTREEITEM, QTreeWidgetItem*)> add = [&](HTREEITEM first, QTreeWidgetItem* parentItem) {
                 for (HTREEITEM h = first; h; h = ctrl->GetNextSiblingItem(h)) {
                     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree);
-                    item->setText(0, Q(ctrl->GetItemText(h)));
+                    item->setText(0, AfxQtString(ctrl->GetItemText(h)));
                     item->setData(0, Qt::UserRole, QVariant::fromValue((quintptr)h));
                     add(ctrl->GetChildItem(h), item);
                     item->setExpanded((ctrl->GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
@@ -962,7 +948,7 @@ void CQtFrontEnd::SyncMenuBar(Peer& peer, const WindowRecord& w)
     HMENU hMenu = w.hMenu;
     int count = GetMenuItemCount(hMenu);
     for (int i = 0; i < count; ++i) {
-        QString title = Q(MenuText(hMenu, i));
+        QString title = AfxQtString(MenuText(hMenu, i));
         UINT state = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
         if (HMENU hSub = GetSubMenu(hMenu, i)) {
             QMenu* menu = bar->addMenu(title);
@@ -1264,8 +1250,8 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
 {
     Flush();
     QMessageBox dialog;
-    dialog.setWindowTitle(Q(box.caption));
-    dialog.setText(Q(box.text));
+    dialog.setWindowTitle(AfxQtString(box.caption));
+    dialog.setText(AfxQtString(box.text));
     switch (box.type & MB_ICONMASK) {
     case MB_ICONHAND:
         dialog.setIcon(QMessageBox::Critical);

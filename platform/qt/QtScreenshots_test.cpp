@@ -6,6 +6,7 @@
 #include "platform/qt/QtTestSupport_test.h"
 
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtText.h"
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -48,21 +49,7 @@ bool IsChineseTemplate(UINT id)
     return id >= 10000;
 }
 
-QString Q(const CString& text)
-{
-    return QString::fromUtf8(text.GetString(), text.GetLength());
-}
 
-QString WithoutMnemonics(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 // The number of characters of a text that its font draws as the missing-glyph box.
 int MissingGlyphs(const QString& text, const QFont& font)
@@ -208,7 +195,7 @@ std::vector<std::string> QtScreenshotTest::Check(UINT id, const ResDialogTemplat
         WindowRecord* w = AfxFindWindow(hCtl);
         return "control " + std::to_string((int)w->nID) + " (" + std::string(w->className) + " \"" + std::string(w->text) + "\")";
     };
-    if (int missing = MissingGlyphs(Q(tmpl.caption), top->font()))
+    if (int missing = MissingGlyphs(AfxQtString(tmpl.caption), top->font()))
         faults.push_back("the caption shows " + std::to_string(missing) + " missing-glyph boxes");
 
     QRect client = top->rect();
@@ -221,7 +208,7 @@ std::vector<std::string> QtScreenshotTest::Check(UINT id, const ResDialogTemplat
         shown.push_back(hCtl);
         if (!client.contains(widget->geometry()))
             faults.push_back(name(hCtl) + " lies outside the dialog's client area");
-        QString text = WithoutMnemonics(Q(w->text));
+        QString text = AfxQtWithoutMnemonics(AfxQtString(w->text));
         if (int missing = MissingGlyphs(text, widget->font()))
             faults.push_back(name(hCtl) + " shows " + std::to_string(missing) + " missing-glyph boxes");
         QRect room;
