@@ -1018,7 +1018,13 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
     if (!peer || !w)
         return event->type() != QEvent::Move && event->type() != QEvent::Resize;
     Flush();
-    QWidget* widget = peer->widget;
+    // The input may destroy the window, and its peer with it: what the handling needs of the peer
+    // is taken now (the widgets themselves go only later).
+    QPointer<QWidget> widget = peer->widget;
+    const PeerKind kind = peer->kind;
+    QPointer<QListWidget> simpleList = peer->list;
+    if (!widget)
+        return true;
 
     // The window manager moved or sized a top-level window: the record follows.
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
@@ -1096,7 +1102,7 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
     bool release = event->type() == QEvent::MouseButtonRelease;
     bool twice = event->type() == QEvent::MouseButtonDblClick;
     bool left = mouse && (mouse->button() == Qt::LeftButton);
-    switch (peer->kind) {
+    switch (kind) {
     case PeerKind::TopLevel:
     case PeerKind::Window: {
         if (event->type() == QEvent::Wheel) {
@@ -1132,13 +1138,13 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
     case PeerKind::RadioButton:
     case PeerKind::Static:
         if (release && left && widget->rect().contains(target->mapTo(widget, mouse->position().toPoint())))
-            if (peer->kind != PeerKind::Static || (w->style & SS_NOTIFY))
+            if (kind != PeerKind::Static || (w->style & SS_NOTIFY))
                 UserClick(hWnd);
-        if (twice && left && peer->kind != PeerKind::PushButton)
+        if (twice && left && kind != PeerKind::PushButton)
             UserMouse(hWnd, WM_LBUTTONDBLCLK, ClientPoint(mouse->position().toPoint()), MK_LBUTTON);
         return event->type() != QEvent::Wheel;
     case PeerKind::ListBox: {
-        auto* list = static_cast<QListWidget*>(widget);
+        auto* list = static_cast<QListWidget*>(widget.data());
         if (target != list->viewport())
             return false; // its scroll bar only moves the view
         if (!mouse || !left)
@@ -1155,7 +1161,7 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case PeerKind::Tree: {
-        auto* tree = static_cast<QTreeWidget*>(widget);
+        auto* tree = static_cast<QTreeWidget*>(widget.data());
         if (target != tree->viewport())
             return false;
         if (!mouse || !left)
@@ -1186,15 +1192,15 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             QPoint p = target->mapTo(widget, mouse->position().toPoint());
             UserMouse(hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, ClientPoint(p), press ? MK_LBUTTON : 0);
         }
-        if (peer->kind == PeerKind::ComboSimple && peer->list && target == peer->list->viewport() && press && left) {
-            QModelIndex index = peer->list->indexAt(mouse->position().toPoint());
+        if (kind == PeerKind::ComboSimple && simpleList && target == simpleList->viewport() && press && left) {
+            QModelIndex index = simpleList->indexAt(mouse->position().toPoint());
             if (index.isValid())
                 UserSelect(hWnd, index.row());
         }
         return event->type() != QEvent::Wheel;
     case PeerKind::ComboEdit:
     case PeerKind::ComboList: {
-        auto* combo = static_cast<QComboBox*>(widget);
+        auto* combo = static_cast<QComboBox*>(widget.data());
         if (mouse && left && press)
             UserMouse(hWnd, WM_LBUTTONDOWN, ClientPoint(target->mapTo(widget, mouse->position().toPoint())), MK_LBUTTON);
         // Qt drops the list; the pick comes back through activated().
