@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QStyle>
@@ -51,19 +50,6 @@ bool IsChineseTemplate(UINT id)
 
 
 
-// The number of characters of a text that its font draws as the missing-glyph box.
-int MissingGlyphs(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (quint32 glyph : run.glyphIndexes())
-            missing += glyph == 0;
-    return missing;
-}
 
 // The size of a text wrapped at words into a width: its widest line, and a font height per line
 // (what Windows gives each line of a static text).

@@ -5,6 +5,8 @@
 #include "platform/qt/QtFrontEnd.h"
 
 #include <QApplication>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -26,4 +28,18 @@ inline std::unique_ptr<CQtFrontEnd> AttachTestFrontEnd(bool bRunMessageLoop)
     options.bPresentMessageBoxes = false;
     options.bRunMessageLoop = bRunMessageLoop;
     return std::make_unique<CQtFrontEnd>(options);
+}
+
+// The number of characters of a text that its font draws as the missing-glyph box.
+inline int MissingGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            missing += glyph == 0;
+    return missing;
 }
