@@ -303,6 +303,62 @@ void FillMenu(QMenu* menu, HMENU hMenu, HWND hOwner, int nIndex, UINT* pChosen)
     }
 }
 
+// The scroll-bar code of what a person did to a bar; -1 for nothing to tell.
+int ScrollCodeOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINEDOWN;
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGEUP;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_BOTTOM;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    }
+    return -1;
+}
+
+// Tells hTarget what a person did to a scroll bar (a control hBar, or NULL for the target's own
+// bar), as Windows does: the action, the final position of a dragged thumb, the end of scrolling.
+// The target moves the thumb; the peer then shows where it put it.
+void SendScroll(HWND hTarget, UINT message, HWND hBar, int action, const QScrollBar* bar)
+{
+    int code = ScrollCodeOf(action);
+    if (code < 0 || !AfxIsWindowReachable(hBar ? hBar : hTarget))
+        return;
+    PostMessage(hTarget, message, MAKEWPARAM(code, bar->sliderPosition()), (LPARAM)hBar);
+    if (code == SB_THUMBTRACK && !bar->isSliderDown())
+        PostMessage(hTarget, message, MAKEWPARAM(SB_THUMBPOSITION, bar->sliderPosition()), (LPARAM)hBar);
+    PostMessage(hTarget, message, MAKEWPARAM(SB_ENDSCROLL, 0), (LPARAM)hBar);
+    AfxPumpPendingMessages();
+}
+
+// Shows a scroll state on a bar.
+void ShowScrollState(QScrollBar* bar, const ScrollState& state)
+{
+    QSignalBlocker block(bar);
+    bar->setRange(state.nMin, state.Limit());
+    bar->setPageStep(std::max(1, (int)state.nPage));
+    bar->setValue(state.nPos);
+}
+
+// Where a window's client area lies in its peer: below the menu bar of a top-level window, inside
+// the frame of a child window.
+QPoint ClientOffset(const WindowRecord& w)
+{
+    if (!w.hParent)
+        return QPoint(0, MenuBand(w));
+    CRect insets = AfxNonClientInsets(w.hWnd);
+    return QPoint(insets.left, insets.top);
+}
+
 // A widget that paints its window through the front end (frames, views, owner-drawn controls).
 class PaintWidget : public QWidget
 {
@@ -338,6 +394,7 @@ public:
     QPointer<QListWidget> list;
     QPointer<QLabel> label;
     QPointer<QMenuBar> menuBar;
+    QPointer<QScrollBar> bars[2]; // a window's own bars: SB_HORZ, SB_VERT
     QStringList items; // the lines shown, to rebuild a list only when they changed
 
     // The widget that takes the keyboard focus for the window.
@@ -544,39 +601,10 @@ void CQtFrontEnd::Create(HWND hWnd)
         auto* bar = new QScrollBar((w->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
         // The bar tells its parent what the user did; the parent moves the thumb.
         QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, hWnd, bar](int action) {
-            int code = -1;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepAdd:
-                code = SB_LINEDOWN;
-                break;
-            case QAbstractSlider::SliderSingleStepSub:
-                code = SB_LINEUP;
-                break;
-            case QAbstractSlider::SliderPageStepAdd:
-                code = SB_PAGEDOWN;
-                break;
-            case QAbstractSlider::SliderPageStepSub:
-                code = SB_PAGEUP;
-                break;
-            case QAbstractSlider::SliderToMinimum:
-                code = SB_TOP;
-                break;
-            case QAbstractSlider::SliderToMaximum:
-                code = SB_BOTTOM;
-                break;
-            case QAbstractSlider::SliderMove:
-                code = SB_THUMBTRACK;
-                break;
-            }
             WindowRecord* r = AfxFindWindow(hWnd);
-            if (code < 0 || !r || !AfxIsWindowReachable(hWnd))
+            if (!r)
                 return;
-            UINT message = (r->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-            PostMessage(r->hParent, message, MAKEWPARAM(code, bar->sliderPosition()), (LPARAM)hWnd);
-            if (code == SB_THUMBTRACK && !bar->isSliderDown())
-                PostMessage(r->hParent, message, MAKEWPARAM(SB_THUMBPOSITION, bar->sliderPosition()), (LPARAM)hWnd);
-            PostMessage(r->hParent, message, MAKEWPARAM(SB_ENDSCROLL, 0), (LPARAM)hWnd);
-            AfxPumpPendingMessages();
+            SendScroll(r->hParent, (r->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL, hWnd, action, bar);
             ScheduleFlush();
         });
         widget = bar;
@@ -593,6 +621,18 @@ void CQtFrontEnd::Create(HWND hWnd)
         widget = tree;
         break;
     }
+    }
+    if (peer->kind == PeerKind::TopLevel || peer->kind == PeerKind::Window) {
+        // The window's own scroll bars tell the window itself what the user did.
+        for (int nBar : {SB_HORZ, SB_VERT}) {
+            auto* bar = new QScrollBar(nBar == SB_VERT ? Qt::Vertical : Qt::Horizontal, widget);
+            bar->hide();
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, hWnd, bar, nBar](int action) {
+                SendScroll(hWnd, nBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, nullptr, action, bar);
+                ScheduleFlush();
+            });
+            peer->bars[nBar] = bar;
+        }
     }
     widget->setProperty(kHwndProperty, QVariant::fromValue((quintptr)hWnd));
     peer->widget = widget;
@@ -666,23 +706,27 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
         if (!w->hParent) {
             if (w->minimized)
                 return;
-            // A top-level peer is its menu bar and client area; the window manager adds the rest.
+            // A top-level peer is its menu bar, client area and scroll bars; the window manager
+            // adds the frame and caption.
             int band = MenuBand(*w);
+            int vBar = (w->style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+            int hBar = (w->style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
             widget->setGeometry(w->rect.left + insets.left, w->rect.top + insets.top - band,
-                                std::max(1, (int)(w->rect.Width() - insets.left - insets.right)),
-                                std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band));
+                                std::max(1, (int)(w->rect.Width() - insets.left - insets.right) + vBar),
+                                std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band + hBar));
             MarkDirty(hWnd);
             return;
         }
         // Children lie in their parent's client area.
-        CPoint offset;
+        QPoint offset;
         if (WindowRecord* parent = AfxFindWindow(w->hParent))
-            offset = parent->hParent ? AfxNonClientInsets(w->hParent).TopLeft() : CPoint(0, MenuBand(*parent));
+            offset = ClientOffset(*parent);
         int height = w->rect.Height();
         // A drop-down combo box's rectangle holds its dropped list; the box is one line high.
         if (peer->kind == PeerKind::ComboEdit || peer->kind == PeerKind::ComboList)
             height = std::min(height, widget->sizeHint().height());
-        widget->setGeometry(w->rect.left + offset.x, w->rect.top + offset.y, w->rect.Width(), height);
+        widget->setGeometry(w->rect.left + offset.x(), w->rect.top + offset.y(), w->rect.Width(), height);
+        MarkDirty(hWnd);
         return;
     }
     case WindowChange::Visibility:
@@ -751,9 +795,13 @@ void CQtFrontEnd::Flush()
         case PeerKind::TopLevel:
             widget->setWindowTitle(AfxQtString(text));
             SyncMenuBar(*peer, *w);
+            SyncScrollBars(*peer, *w);
             widget->update();
             break;
         case PeerKind::Window:
+            SyncScrollBars(*peer, *w);
+            widget->update();
+            break;
         case PeerKind::Frame:
             widget->update();
             break;
@@ -888,16 +936,9 @@ void CQtFrontEnd::Flush()
                 list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
             break;
         }
-        case PeerKind::ScrollBar: {
-            auto* bar = static_cast<QScrollBar*>(widget);
-            SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
-            SendMessage(hWnd, SBM_GETSCROLLINFO, 0, (LPARAM)&info);
-            int page = std::max(1, (int)info.nPage);
-            bar->setRange(info.nMin, std::max(info.nMin, info.nMax - (info.nPage ? (int)info.nPage - 1 : 0)));
-            bar->setPageStep(page);
-            bar->setValue(info.nPos);
+        case PeerKind::ScrollBar:
+            ShowScrollState(static_cast<QScrollBar*>(widget), w->scroll[0]);
             break;
-        }
         case PeerKind::Progress: {
             auto* bar = static_cast<QProgressBar*>(widget);
             int low = (int)SendMessage(hWnd, PBM_GETRANGE, TRUE);
@@ -962,6 +1003,27 @@ void CQtFrontEnd::SyncMenuBar(Peer& peer, const WindowRecord& w)
         }
     }
     bar->show();
+}
+
+void CQtFrontEnd::SyncScrollBars(Peer& peer, const WindowRecord& w)
+{
+    CRect client;
+    GetClientRect(w.hWnd, &client);
+    QPoint origin = ClientOffset(w);
+    for (int nBar : {SB_HORZ, SB_VERT}) {
+        QScrollBar* bar = peer.bars[nBar];
+        if (!bar)
+            continue;
+        bool shown = (w.style & (nBar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+        bar->setVisible(shown);
+        if (!shown)
+            continue;
+        if (nBar == SB_VERT)
+            bar->setGeometry(origin.x() + client.Width(), origin.y(), GetSystemMetrics(SM_CXVSCROLL), client.Height());
+        else
+            bar->setGeometry(origin.x(), origin.y() + client.Height(), client.Width(), GetSystemMetrics(SM_CYHSCROLL));
+        ShowScrollState(bar, w.scroll[nBar]);
+    }
 }
 
 UINT CQtFrontEnd::PresentPopupMenu(HMENU hMenu, int x, int y)
@@ -1105,6 +1167,8 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
     switch (kind) {
     case PeerKind::TopLevel:
     case PeerKind::Window: {
+        if (qobject_cast<QScrollBar*>(target) || qobject_cast<QMenuBar*>(target))
+            return false; // actionTriggered and the menus tell the window
         if (event->type() == QEvent::Wheel) {
             auto* wheel = static_cast<QWheelEvent*>(event);
             QPoint p = wheel->position().toPoint();

@@ -67,6 +67,7 @@ private:
     int PresentMessageBox(const struct MessageBoxRecord& box);
     UINT PresentPopupMenu(HMENU hMenu, int x, int y);
     void SyncMenuBar(Peer& peer, const struct WindowRecord& w);
+    void SyncScrollBars(Peer& peer, const struct WindowRecord& w);
     void WatchInput(QWidget* widget);
 
     Options m_options;

@@ -1,7 +1,8 @@
 // The message loop on screen: a modal dialog waits on Qt's event loop, its timer fires on the real
 // clock, and a message box shown from the timer runs a loop of its own in which posted messages
 // are still handled; the box shows the buttons of its type and answers with the one chosen. And
-// the menu bar, whose commands reach the window as a person chooses them.
+// the parts of a window that are not controls: the menu bar, whose commands reach the window as a
+// person chooses them, and the window's own scroll bars.
 
 #include "platform/qt/QtTestSupport_test.h"
 
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -223,4 +225,57 @@ TEST(QtMenuTest, TheMenuBarShowsTheMenuAsItsUpdateHandlersLeaveItAndRunsTheComma
     frame.GetClientRect(&client);
     EXPECT_EQ(peer->height() - bar->height(), client.Height());
     pThread->m_pMainWnd = pSavedMain;
+}
+
+namespace {
+
+// A window with a vertical scroll bar that moves its thumb as the user asks.
+class CScrollingWnd : public CWnd
+{
+public:
+    CScrollingWnd()
+    {
+        CreateEx(0, "TestScrolling", "Scrolling", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
+        SetScrollRange(SB_VERT, 0, 10);
+    }
+    ~CScrollingWnd() override { DestroyWindow(); }
+    std::vector<UINT> m_codes;
+
+protected:
+    void OnVScroll(UINT nSBCode, UINT, CScrollBar*)
+    {
+        m_codes.push_back(nSBCode);
+        if (nSBCode == SB_LINEDOWN)
+            SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + 1);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CScrollingWnd, CWnd)
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(QtScrollTest, AWindowsOwnScrollBarTellsTheWindowAndShowsWhereTheWindowPutTheThumb)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CScrollingWnd wnd;
+    frontEnd->Flush();
+    QWidget* peer = frontEnd->PeerWidget(wnd.m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : peer->findChildren<QScrollBar*>())
+        if (b->isVisibleTo(peer))
+            bar = b;
+    ASSERT_NE(bar, nullptr);
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(bar->geometry(), QRect(client.Width(), 0, GetSystemMetrics(SM_CXVSCROLL), client.Height()));
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(wnd.m_codes, (std::vector<UINT>{SB_LINEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 1);
+    frontEnd->Flush();
+    EXPECT_EQ(bar->value(), 1);
 }
