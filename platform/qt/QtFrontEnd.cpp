@@ -1235,9 +1235,16 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         if (!item)
             return true;
         auto hItem = (HTREEITEM)item->data(0, Qt::UserRole).value<quintptr>();
-        if (press && p.x() < tree->visualItemRect(item).left() && item->childCount() > 0)
-            SendMessage(hWnd, TVM_EXPAND, TVE_TOGGLE, (LPARAM)hItem);
-        else if (press)
+        if (press && p.x() < tree->visualItemRect(item).left() && item->childCount() > 0) {
+            // The branch's button: the same click on the record's button, left of the label.
+            CRect r;
+            auto* ctrl = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(hWnd));
+            if ((w->style & TVS_HASBUTTONS) && ctrl && ctrl->GetItemRect(hItem, &r, TRUE)) {
+                CPoint button(r.left - 16 - (int)ctrl->GetIndent() / 2, r.CenterPoint().y);
+                UserMouse(hWnd, WM_LBUTTONDOWN, button, MK_LBUTTON);
+                UserMouse(hWnd, WM_LBUTTONUP, button, 0);
+            }
+        } else if (press)
             UserSelect(hWnd, hItem);
         else if (twice) {
             CRect r;

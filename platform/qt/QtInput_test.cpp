@@ -10,6 +10,8 @@
 #include "app/NameInputDlg.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalScripts.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WinThread.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cctype>
 #include <functional>
@@ -238,6 +241,39 @@ TEST_F(QtInputTest, PicksClicksAndEscInTheOpenListEndItAsTheUserActionsDo)
         EXPECT_EQ(onScreen.m_pSelectedItem, byApi.m_pSelectedItem) << c.what;
         EXPECT_EQ(onScreen.m_log, byApi.m_log) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtTreeInputTest, ClicksOnATreesButtonAndItemExpandAndSelectInTheRecord)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CWnd parent;
+    parent.CreateEx(0, "TestParent", "Tree", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr);
+    CTreeCtrl tree;
+    tree.Create(WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_HASLINES, CRect(0, 0, 200, 200), &parent, 77);
+    HTREEITEM root = tree.InsertItem("Orders");
+    HTREEITEM child = tree.InsertItem("Order Line", root);
+    frontEnd->Flush();
+
+    auto* view = qobject_cast<QTreeWidget*>(frontEnd->PeerWidget(tree.m_hWnd));
+    ASSERT_NE(view, nullptr);
+    ScreenUser user(*frontEnd);
+    QRect rootRect = view->visualItemRect(view->topLevelItem(0));
+    user.Click(view->viewport(), QPoint(rootRect.left() - view->indentation() / 2, rootRect.center().y()));
+    EXPECT_TRUE(tree.GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED);
+    frontEnd->Flush();
+    ASSERT_EQ(view->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(view->topLevelItem(0)->isExpanded());
+
+    user.Click(view->viewport(), view->visualItemRect(view->topLevelItem(0)->child(0)).center());
+    EXPECT_EQ(tree.GetSelectedItem(), child);
+    frontEnd->Flush();
+    EXPECT_EQ(view->currentItem(), view->topLevelItem(0)->child(0));
+    tree.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 } // namespace
