@@ -492,7 +492,11 @@ void CQtFrontEnd::Create(HWND hWnd)
         // A window with an owner stays above it, as owned windows do.
         QWidget* owner = PeerWidget(w->hOwner);
         widget = new PaintWidget(this, hWnd, owner);
-        widget->setWindowFlags(owner ? Qt::Dialog : Qt::Window);
+        Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
+        // A window without a caption has no frame from the window manager either.
+        if ((w->style & WS_CAPTION) != WS_CAPTION)
+            flags |= Qt::FramelessWindowHint;
+        widget->setWindowFlags(flags);
         break;
     }
     case PeerKind::Window:
@@ -636,7 +640,6 @@ void CQtFrontEnd::Create(HWND hWnd)
     }
     widget->setProperty(kHwndProperty, QVariant::fromValue((quintptr)hWnd));
     peer->widget = widget;
-    Peer* p = peer.get();
     m_peers[hWnd] = std::move(peer);
     WatchInput(widget);
     widget->setFont(AfxQtWindowFont(hWnd));
@@ -644,7 +647,6 @@ void CQtFrontEnd::Create(HWND hWnd)
     WindowChanged(hWnd, WindowChange::Geometry);
     WindowChanged(hWnd, WindowChange::Enabled);
     WindowChanged(hWnd, WindowChange::Visibility);
-    (void)p;
     ScheduleFlush();
 }
 
@@ -711,9 +713,17 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
             int band = MenuBand(*w);
             int vBar = (w->style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
             int hBar = (w->style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-            widget->setGeometry(w->rect.left + insets.left, w->rect.top + insets.top - band,
-                                std::max(1, (int)(w->rect.Width() - insets.left - insets.right) + vBar),
-                                std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band + hBar));
+            QRect area(w->rect.left + insets.left, w->rect.top + insets.top - band,
+                       std::max(1, (int)(w->rect.Width() - insets.left - insets.right) + vBar),
+                       std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band + hBar));
+            // Only a window with a sizing frame lets the person size it.
+            if (w->style & WS_THICKFRAME) {
+                widget->setMinimumSize(0, 0);
+                widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            } else {
+                widget->setFixedSize(area.size());
+            }
+            widget->setGeometry(area);
             MarkDirty(hWnd);
             return;
         }
