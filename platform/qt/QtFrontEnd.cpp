@@ -537,6 +537,7 @@ void CQtFrontEnd::Create(HWND hWnd)
             layout->setContentsMargins(4, 2, 4, 2);
             peer->label = new QLabel(button);
             peer->label->setWordWrap(true);
+            peer->label->setTextFormat(Qt::PlainText);
             peer->label->setAlignment(Qt::AlignCenter);
             peer->label->setAttribute(Qt::WA_TransparentForMouseEvents);
             layout->addWidget(peer->label);
@@ -1338,6 +1339,8 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
     Flush();
     QMessageBox dialog;
     dialog.setWindowTitle(AfxQtString(box.caption));
+    // The system's texts are plain: a "<" in a message is no markup.
+    dialog.setTextFormat(Qt::PlainText);
     dialog.setText(AfxQtString(box.text));
     switch (box.type & MB_ICONMASK) {
     case MB_ICONHAND:
