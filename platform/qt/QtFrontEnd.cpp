@@ -1072,6 +1072,7 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Close:
     case QEvent::Move:
     case QEvent::Resize:
+    case QEvent::WindowActivate:
         break;
     default:
         return false;
@@ -1089,7 +1090,7 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
     Peer* peer = Find(hWnd);
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!peer || !w)
-        return event->type() != QEvent::Move && event->type() != QEvent::Resize;
+        return event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::WindowActivate;
     Flush();
     // The input may destroy the window, and its peer with it: what the handling needs of the peer
     // is taken now (the widgets themselves go only later).
@@ -1109,6 +1110,13 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         CRect now(g.x() - insets.left, g.y() + band - insets.top, g.x() + g.width() + insets.right, g.y() + g.height() + insets.bottom);
         if (now != w->rect)
             SetWindowPos(hWnd, nullptr, now.left, now.top, now.Width(), now.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        return false;
+    }
+    if (event->type() == QEvent::WindowActivate) {
+        // The person brought another window to the front: the active window follows, unless a
+        // modal dialog holds it (it is disabled then).
+        if (target == widget && !w->hParent && event->spontaneous() && GetActiveWindow() != hWnd && IsWindowEnabled(hWnd))
+            SetActiveWindow(hWnd);
         return false;
     }
     if (event->type() == QEvent::Close) {
