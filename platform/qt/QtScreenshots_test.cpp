@@ -32,7 +32,8 @@
 
 namespace {
 
-// Controls that a dialog's code never shows together, though its template places them on one spot.
+// Controls that a dialog's code never shows together, though its template places them on one spot;
+// the picture shows the first, as the dialog does in its usual mode.
 struct OneAtATime
 {
     UINT templateId;
@@ -162,6 +163,9 @@ std::vector<std::string> QtScreenshotTest::Check(UINT id, const ResDialogTemplat
     std::vector<HWND> controls = record->children;
     for (HWND hCtl : controls)
         FillWithSamples(hCtl, chinese);
+    for (const OneAtATime& pair : kOneAtATime)
+        if (pair.templateId == id || pair.templateId + 10000 == id)
+            ::ShowWindow(::GetDlgItem(dlg.m_hWnd, (int)pair.second), SW_HIDE);
     dlg.ShowWindow(SW_SHOW);
     m_frontEnd->Flush();
     QCoreApplication::processEvents();
@@ -227,14 +231,7 @@ std::vector<std::string> QtScreenshotTest::Check(UINT id, const ResDialogTemplat
             if (container(shown[i]) || container(shown[j]))
                 continue;
             QRect overlap = m_frontEnd->PeerWidget(shown[i])->geometry().intersected(m_frontEnd->PeerWidget(shown[j])->geometry());
-            if (overlap.isEmpty())
-                continue;
-            UINT a = AfxFindWindow(shown[i])->nID, b = AfxFindWindow(shown[j])->nID;
-            bool allowed = false;
-            for (const OneAtATime& pair : kOneAtATime)
-                allowed = allowed || ((pair.templateId == id || pair.templateId + 10000 == id) &&
-                                      ((pair.first == a && pair.second == b) || (pair.first == b && pair.second == a)));
-            if (!allowed)
+            if (!overlap.isEmpty())
                 faults.push_back(name(shown[i]) + " and " + name(shown[j]) + " overlap");
         }
     }
