@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -175,9 +176,15 @@ public:
     static const UINT kRun = 32001;
     static const UINT kLocked = 32002;
     int m_nRuns = 0;
+    int m_nIdleUpdates = 0;
 
 protected:
     void OnRun() { ++m_nRuns; }
+    LRESULT OnIdleUpdate(WPARAM, LPARAM)
+    {
+        ++m_nIdleUpdates;
+        return 0;
+    }
     void OnUpdateLocked(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
     DECLARE_MESSAGE_MAP()
 };
@@ -185,6 +192,7 @@ protected:
 BEGIN_MESSAGE_MAP(CMenuFrame, CFrameWnd)
     ON_COMMAND(kRun, OnRun)
     ON_UPDATE_COMMAND_UI(kLocked, OnUpdateLocked)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
 END_MESSAGE_MAP()
 
 } // namespace
@@ -278,4 +286,30 @@ TEST(QtScrollTest, AWindowsOwnScrollBarTellsTheWindowAndShowsWhereTheWindowPutTh
     EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 1);
     frontEnd->Flush();
     EXPECT_EQ(bar->value(), 1);
+}
+
+TEST(QtMessageLoopTest, IdleProcessingRunsOnceTheInputOfAPersonIsHandled)
+{
+    TestApplication();
+    CQtFrontEnd::Options options;
+    options.bPresentMessageBoxes = false;
+    CQtFrontEnd frontEnd(options);
+    CMenuFrame frame;
+    CWinThread* pThread = AfxGetThread();
+    ASSERT_NE(pThread, nullptr);
+    CWnd* pSavedMain = pThread->m_pMainWnd;
+    pThread->m_pMainWnd = &frame;
+    frontEnd.Flush();
+
+    // A click into the frame is input; the wait for the next one idles first, as the headless
+    // loop does when its queue runs empty.
+    QWidget* peer = frontEnd.PeerWidget(frame.m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    QPointF at(50, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, at, peer->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(peer, &press);
+    EXPECT_EQ(frame.m_nIdleUpdates, 0);
+    EXPECT_TRUE(AfxWaitForInput());
+    EXPECT_EQ(frame.m_nIdleUpdates, 1);
+    pThread->m_pMainWnd = pSavedMain;
 }
