@@ -232,11 +232,6 @@ BOOL UserDoubleClick(int nID, int nIndex)
     return hCtl ? UserDoubleClick(hCtl, nIndex) : FALSE;
 }
 
-BOOL UserDoubleClick(HWND hCtl, HTREEITEM hItem)
-{
-    return ClickTreeItem(hCtl, hItem, true);
-}
-
 BOOL UserDoubleClick(int nID, HTREEITEM hItem)
 {
     HWND hCtl = Resolve(nID);

@@ -38,7 +38,6 @@ CPoint AfxListLinePoint(HWND hList, int nIndex);
 // Double-clicks line nIndex of a list box, or an item of a tree control.
 BOOL UserDoubleClick(HWND hCtl, int nIndex);
 BOOL UserDoubleClick(int nID, int nIndex);
-BOOL UserDoubleClick(HWND hCtl, HTREEITEM hItem);
 BOOL UserDoubleClick(int nID, HTREEITEM hItem);
 // Presses and releases a key on the window with the focus; nModifiers holds MK_SHIFT, MK_CONTROL
 // and AFX_MK_ALT for the keys held meanwhile.
