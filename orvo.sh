@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 
 # Every Debian package the build and the tests need, also those a machine usually has.
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
+# The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
+PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 
 install_missing() {
   local missing=()
@@ -35,6 +37,9 @@ case "$mode" in
     ctest --test-dir build --output-on-failure -j "$jobs" "$@"
     ;;
   run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): Orvo runs headless."
+    fi
     exec build/bin/orvo "$@"
     ;;
   *)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 
+#include <cstring>
+#include <map>
 #include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -100,10 +103,50 @@ std::unique_ptr<WindowClassProc> AfxNewDialogProc()
 
 void AfxMapDialogRect(LPRECT lpRect)
 {
-    lpRect->left = lpRect->left * kBaseUnitX / 4;
-    lpRect->right = lpRect->right * kBaseUnitX / 4;
-    lpRect->top = lpRect->top * kBaseUnitY / 8;
-    lpRect->bottom = lpRect->bottom * kBaseUnitY / 8;
+    AfxMapDialogRect(lpRect, CSize(kBaseUnitX, kBaseUnitY));
+}
+
+void AfxMapDialogRect(LPRECT lpRect, CSize baseUnits)
+{
+    lpRect->left = lpRect->left * baseUnits.cx / 4;
+    lpRect->right = lpRect->right * baseUnits.cx / 4;
+    lpRect->top = lpRect->top * baseUnits.cy / 8;
+    lpRect->bottom = lpRect->bottom * baseUnits.cy / 8;
+}
+
+LOGFONT AfxDialogFontOf(const ResDialogTemplate& tmpl)
+{
+    LOGFONT lf = {};
+    int points = tmpl.fontSize > 0 ? tmpl.fontSize : 8;
+    // Points at 96 pixels per inch, as a negative character height.
+    lf.lfHeight = -((points * 96 + 36) / 72);
+    lf.lfWeight = FW_NORMAL;
+    CString face = tmpl.fontFace.IsEmpty() ? CString("MS Sans Serif") : tmpl.fontFace;
+    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    for (int i = 0; i < face.GetLength(); ++i)
+        if ((unsigned char)face[i] > 127)
+            lf.lfCharSet = GB2312_CHARSET; // the native faces are the Chinese ones
+    return lf;
+}
+
+CSize AfxGetDialogBaseUnits(const LOGFONT& font)
+{
+    if (CFrontEnd* pFrontEnd = AfxGetFrontEnd())
+        return pFrontEnd->DialogBaseUnits(font);
+    return CSize(kBaseUnitX, kBaseUnitY);
+}
+
+// The font object of a dialog font; dialogs share them for the program's life, as they share
+// their templates. The handles are never deleted: the table of drawing objects may be gone by the
+// time static objects are destroyed.
+static HFONT DialogFontHandle(const LOGFONT& lf)
+{
+    static auto* fonts = new std::map<std::pair<CString, LONG>, HFONT>;
+    HFONT& hFont = (*fonts)[{CString(lf.lfFaceName), lf.lfHeight}];
+    if (!hFont)
+        hFont = CreateFontIndirect(&lf);
+    return hFont;
 }
 
 BOOL IsDialogMessage(HWND hDlg, MSG* lpMsg)
@@ -177,8 +220,13 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
     const ResDialogTemplate* tmpl = AfxGetResourceTable().FindDialog(m_nIDTemplate);
     if (!tmpl)
         return FALSE;
+    // Dialog units become pixels with the base units of the dialog's font: fixed headless, measured
+    // from the real font on screen, so that a template looks as it was drawn.
+    LOGFONT font = AfxDialogFontOf(*tmpl);
+    m_sizeBaseUnits = AfxGetDialogBaseUnits(font);
+    HFONT hFont = DialogFontHandle(font);
     CRect rect(tmpl->x, tmpl->y, tmpl->x + tmpl->cx, tmpl->y + tmpl->cy);
-    AfxMapDialogRect(&rect);
+    AfxMapDialogRect(&rect, m_sizeBaseUnits);
     DWORD style = tmpl->style & ~WS_VISIBLE;
     DWORD exStyle = tmpl->exStyle | ((tmpl->style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
     // The template's rectangle is the client area; the frame and caption go around it.
@@ -186,6 +234,7 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
                        tmpl->caption, AFX_DIALOG_CLASS, exStyle};
     if (!AfxCreateWindow(cs, this))
         return FALSE;
+    SendMessage(WM_SETFONT, (WPARAM)hFont, FALSE);
     CRect insets = AfxNonClientInsets(m_hWnd);
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, rect.Width() + insets.left + insets.right, rect.Height() + insets.top + insets.bottom,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -193,13 +242,15 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
         CenterWindow();
     for (const ResDialogControl& c : tmpl->controls) {
         CRect r(c.x, c.y, c.x + c.cx, c.y + c.cy);
-        AfxMapDialogRect(&r);
+        AfxMapDialogRect(&r, m_sizeBaseUnits);
         CREATESTRUCT ccs = {nullptr, nullptr, reinterpret_cast<HMENU>((UINT_PTR)c.id), m_hWnd, r.Height(), r.Width(), r.top, r.left,
                             (LONG)(c.style | WS_CHILD), c.text, c.className, c.exStyle};
-        if (!AfxCreateWindow(ccs, nullptr)) {
+        HWND hCtl = AfxCreateWindow(ccs, nullptr);
+        if (!hCtl) {
             DestroyWindow();
             return FALSE;
         }
+        ::SendMessage(hCtl, WM_SETFONT, (WPARAM)hFont, FALSE);
     }
     return TRUE;
 }
@@ -338,5 +389,5 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 
 void CDialog::MapDialogRect(LPRECT lpRect) const
 {
-    AfxMapDialogRect(lpRect);
+    AfxMapDialogRect(lpRect, m_sizeBaseUnits);
 }

@@ -50,12 +50,21 @@ protected:
 
     UINT m_nIDTemplate = 0;
     LPCTSTR m_lpszTemplateName = nullptr;
+    // The base units the template was laid out with (the fixed ones until it is made).
+    CSize m_sizeBaseUnits = CSize(6, 13);
 
     DECLARE_MESSAGE_MAP()
 };
 
 // Dialog units to pixels, with the fixed base units of the dialog font (6 by 13 pixels).
 void AfxMapDialogRect(LPRECT lpRect);
+// The same with given base units (average character width and height of the dialog font).
+void AfxMapDialogRect(LPRECT lpRect, CSize baseUnits);
+// The font a template's dialog and controls use: its FONT statement, else MS Sans Serif 8.
+LOGFONT AfxDialogFontOf(const ResDialogTemplate& tmpl);
+// The base units of a dialog font: the front end's measure of it when one is attached, else the
+// fixed 6 by 13 pixels, so that headless layouts are the same on every machine.
+CSize AfxGetDialogBaseUnits(const LOGFONT& font);
 // The keyboard of a dialog: Tab and Shift+Tab move the focus, Enter clicks the default button (or
 // the focused push button), Esc sends IDCANCEL. TRUE when the message was a dialog key.
 BOOL IsDialogMessage(HWND hDlg, MSG* lpMsg);

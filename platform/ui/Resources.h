@@ -135,6 +135,8 @@ public:
     // NULL when the resource does not exist.
     const CString* FindString(UINT id) const;
     const ResDialogTemplate* FindDialog(UINT id) const;
+    // Every dialog template, by id (the screenshot check walks them all).
+    const std::map<UINT, ResDialogTemplate>& Dialogs() const { return m_dialogs; }
     const ResMenu* FindMenu(UINT id) const;
     const ResAcceleratorTable* FindAccelerators(UINT id) const;
     // type and name: MAKEINTRESOURCE values, "#123" texts or names. RT_ICON and RT_CURSOR find

@@ -67,8 +67,9 @@ void Click(HWND hWnd, CPoint point, bool twice)
     }
 }
 
-// Scrolls a list line into view (as the user would) and returns its point.
-CPoint ListLinePoint(HWND hList, int nIndex)
+} // namespace
+
+CPoint AfxListLinePoint(HWND hList, int nIndex)
 {
     CRect client;
     GetClientRect(hList, &client);
@@ -79,8 +80,6 @@ CPoint ListLinePoint(HWND hList, int nIndex)
     top = (int)SendMessage(hList, LB_GETTOPINDEX);
     return CPoint(client.Width() / 2, (nIndex - top) * AFX_LIST_ITEM_HEIGHT + AFX_LIST_ITEM_HEIGHT / 2);
 }
-
-} // namespace
 
 HWND AfxGetUserWindow()
 {
@@ -185,7 +184,7 @@ BOOL UserSelect(HWND hCtl, int nIndex)
     }
     if (!ClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
         return FALSE;
-    Click(hCtl, ListLinePoint(hCtl, nIndex), false);
+    Click(hCtl, AfxListLinePoint(hCtl, nIndex), false);
     return TRUE;
 }
 
@@ -223,7 +222,7 @@ BOOL UserDoubleClick(HWND hCtl, int nIndex)
 {
     if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
         return FALSE;
-    Click(hCtl, ListLinePoint(hCtl, nIndex), true);
+    Click(hCtl, AfxListLinePoint(hCtl, nIndex), true);
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 // the caller (UiChecks.h).
 
 #include "platform/core/String.h"
+#include "platform/gdi/Geometry.h"
 #include "platform/ui/Messages.h"
 
 // The window user actions go to.
@@ -32,6 +33,8 @@ BOOL UserSelect(int nID, int nIndex);
 // Clicks an item of a tree control.
 BOOL UserSelect(HWND hCtl, HTREEITEM hItem);
 BOOL UserSelect(int nID, HTREEITEM hItem);
+// The client point of line nIndex of a list box, scrolled into view first as a user would.
+CPoint AfxListLinePoint(HWND hList, int nIndex);
 // Double-clicks line nIndex of a list box, or an item of a tree control.
 BOOL UserDoubleClick(HWND hCtl, int nIndex);
 BOOL UserDoubleClick(int nID, int nIndex);

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/sys/TickClock.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowStyles.h"
@@ -53,6 +54,7 @@ void SendSizeAndMove(HWND hWnd, bool moved, bool sized)
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!w)
         return;
+    AfxNotifyFrontEnd(hWnd, WindowChange::Geometry);
     CRect client = ClientRectOf(*w);
     CPoint origin(w->rect.left, w->rect.top);
     if (sized) {
@@ -106,6 +108,7 @@ void DestroyTree(HWND hWnd)
         DestroyMenu(w->hMenu);
     if (WindowRecord* parent = AfxFindWindow(w->hParent))
         parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), hWnd), parent->children.end());
+    AfxNotifyFrontEnd(hWnd, WindowChange::Destroyed);
     CWnd* pWnd = w->pWnd;
     bool autoObject = w->pAutoWnd && w->pAutoWnd.get() == pWnd;
     w->pWnd = nullptr;
@@ -152,6 +155,7 @@ HWND AfxCreateWindow(CREATESTRUCT& cs, CWnd* pWnd)
         w->pWnd = pWnd;
         pWnd->m_hWnd = hWnd;
     }
+    AfxNotifyFrontEnd(hWnd, WindowChange::Created);
     if (!SendMessage(hWnd, WM_NCCREATE, 0, (LPARAM)&cs) || SendMessage(hWnd, WM_CREATE, 0, (LPARAM)&cs) == -1) {
         DestroyWindow(hWnd);
         return nullptr;
@@ -226,7 +230,9 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     if (!w)
         return 0;
     DispatchScope scope;
-    return w->proc->WindowProc(*w, Msg, wParam, lParam);
+    LRESULT result = w->proc->WindowProc(*w, Msg, wParam, lParam);
+    AfxNotifyFrontEnd(hWnd, AfxChangeOfMessage(Msg));
+    return result;
 }
 
 HWND GetParent(HWND hWnd)
@@ -249,6 +255,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent)
                                   oldParent->children.end());
     w->hParent = hWndNewParent;
     p->children.push_back(hWndChild);
+    AfxNotifyFrontEnd(hWndChild, WindowChange::ZOrder);
     return old;
 }
 
@@ -344,9 +351,11 @@ LONG_PTR SetWindowLong(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     switch (nIndex) {
     case GWL_STYLE:
         w->style = (DWORD)dwNewLong;
+        AfxNotifyFrontEnd(hWnd, WindowChange::Style);
         break;
     case GWL_EXSTYLE:
         w->exStyle = (DWORD)dwNewLong;
+        AfxNotifyFrontEnd(hWnd, WindowChange::Style);
         break;
     case GWL_ID:
         w->nID = (UINT)dwNewLong;
@@ -398,6 +407,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
             w->style |= WS_VISIBLE;
         else
             w->style &= ~WS_VISIBLE;
+        AfxNotifyFrontEnd(hWnd, WindowChange::Visibility);
         SendMessage(hWnd, WM_SHOWWINDOW, show, 0);
     }
     if (sized)
@@ -452,6 +462,7 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable)
         if (Table().m_hFocus == hWnd)
             SetFocus(nullptr);
     }
+    AfxNotifyFrontEnd(hWnd, WindowChange::Enabled);
     SendMessage(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
     return wasDisabled;
 }
@@ -496,6 +507,7 @@ HWND SetFocus(HWND hWnd)
             return old;
     }
     t.m_hFocus = hWnd && IsWindow(hWnd) ? hWnd : nullptr;
+    AfxNotifyFrontEnd(t.m_hFocus, WindowChange::Focus);
     if (t.m_hFocus)
         SendMessage(t.m_hFocus, WM_SETFOCUS, (WPARAM)(IsWindow(old) ? old : nullptr), 0);
     return old;
@@ -519,6 +531,7 @@ HWND SetActiveWindow(HWND hWnd)
         SendMessage(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), (LPARAM)hWnd);
     }
     t.m_hActive = hWnd;
+    AfxNotifyFrontEnd(hWnd, WindowChange::Activation);
     SendMessage(hWnd, WM_NCACTIVATE, TRUE, 0);
     SendMessage(hWnd, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), (LPARAM)(IsWindow(old) ? old : nullptr));
     return old;
@@ -624,6 +637,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
             auto after = std::find(siblings.begin(), siblings.end(), hWndInsertAfter);
             siblings.insert(after == siblings.end() ? siblings.end() : after + 1, hWnd);
         }
+        AfxNotifyFrontEnd(hWnd, WindowChange::ZOrder);
     }
     bool moved = now.TopLeft() != old.TopLeft();
     bool sized = now.Size() != old.Size() || (uFlags & SWP_FRAMECHANGED);
@@ -744,6 +758,7 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT, BOOL)
     if (!w)
         return FALSE;
     w->invalid = true;
+    AfxNotifyFrontEnd(hWnd, WindowChange::Invalidated);
     return TRUE;
 }
 
@@ -779,7 +794,11 @@ static ScrollState* BarOf(HWND hWnd, int nBar)
 int SetScrollInfo(HWND hWnd, int nBar, const SCROLLINFO* lpsi, BOOL)
 {
     ScrollState* bar = BarOf(hWnd, nBar);
-    return bar && lpsi ? bar->Set(*lpsi) : 0;
+    if (!bar || !lpsi)
+        return 0;
+    int pos = bar->Set(*lpsi);
+    AfxNotifyFrontEnd(hWnd, WindowChange::Scroll);
+    return pos;
 }
 
 BOOL GetScrollInfo(HWND hWnd, int nBar, LPSCROLLINFO lpsi)
@@ -834,8 +853,10 @@ BOOL ShowScrollBar(HWND hWnd, int wBar, BOOL bShow)
     DWORD bits = wBar == SB_HORZ ? WS_HSCROLL : wBar == SB_VERT ? WS_VSCROLL : wBar == SB_BOTH ? (WS_HSCROLL | WS_VSCROLL) : 0;
     DWORD old = w->style;
     w->style = bShow ? (w->style | bits) : (w->style & ~bits);
-    if (old != w->style)
+    if (old != w->style) {
+        AfxNotifyFrontEnd(hWnd, WindowChange::Style);
         SendSizeAndMove(hWnd, false, true);
+    }
     return TRUE;
 }
 

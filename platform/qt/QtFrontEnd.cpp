@@ -1,0 +1,1422 @@
+#include "platform/qt/QtFrontEnd.h"
+
+#include "platform/gdi/SysColor.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/qt/QtText.h"
+#include "platform/ui/ControlProcs.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalScripts.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WinThread.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kHwndProperty = "orvoHwnd";
+
+enum class PeerKind
+{
+    TopLevel,
+    Window,
+    Static,
+    Frame,
+    PushButton,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    LineEdit,
+    TextEdit,
+    ListBox,
+    ComboEdit,
+    ComboList,
+    ComboSimple,
+    ScrollBar,
+    Progress,
+    Tree,
+};
+
+
+QColor SysColor(int index)
+{
+    DWORD c = GetSysColor(index);
+    return QColor((int)(c & 0xFF), (int)((c >> 8) & 0xFF), (int)((c >> 16) & 0xFF));
+}
+
+bool ClassIs(const WindowRecord& w, const char* name)
+{
+    return w.className.CompareNoCase(name) == 0;
+}
+
+PeerKind KindOf(const WindowRecord& w)
+{
+    if (!w.hParent)
+        return PeerKind::TopLevel;
+    if (ClassIs(w, "STATIC")) {
+        UINT type = w.style & SS_TYPEMASK;
+        if ((type >= SS_BLACKRECT && type <= SS_WHITEFRAME) || (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME))
+            return PeerKind::Frame;
+        return PeerKind::Static;
+    }
+    if (ClassIs(w, "BUTTON")) {
+        switch (w.style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            return PeerKind::GroupBox;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+            return PeerKind::CheckBox;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return PeerKind::RadioButton;
+        case BS_OWNERDRAW:
+            return PeerKind::Window;
+        }
+        return PeerKind::PushButton;
+    }
+    if (ClassIs(w, "EDIT"))
+        return (w.style & ES_MULTILINE) ? PeerKind::TextEdit : PeerKind::LineEdit;
+    if (ClassIs(w, "LISTBOX"))
+        return PeerKind::ListBox;
+    if (ClassIs(w, "COMBOBOX")) {
+        switch (w.style & 0x3) {
+        case CBS_SIMPLE:
+            return PeerKind::ComboSimple;
+        case CBS_DROPDOWN:
+            return PeerKind::ComboEdit;
+        }
+        return PeerKind::ComboList;
+    }
+    if (ClassIs(w, "SCROLLBAR"))
+        return PeerKind::ScrollBar;
+    if (ClassIs(w, "msctls_progress32"))
+        return PeerKind::Progress;
+    if (ClassIs(w, "SysTreeView32"))
+        return PeerKind::Tree;
+    return PeerKind::Window;
+}
+
+
+// The text of a line of a list or combo box.
+CString ListText(HWND hWnd, UINT lenMessage, UINT textMessage, int index)
+{
+    int length = (int)SendMessage(hWnd, lenMessage, (WPARAM)index);
+    if (length < 0)
+        return CString();
+    CString text;
+    SendMessage(hWnd, textMessage, (WPARAM)index, (LPARAM)text.GetBuffer(length));
+    text.ReleaseBuffer();
+    return text;
+}
+
+// A byte position of UTF-8 text as a position in its UTF-16 form.
+int CharPos(const CString& text, int bytePos)
+{
+    bytePos = std::clamp(bytePos, 0, text.GetLength());
+    return QString::fromUtf8(text.GetString(), bytePos).size();
+}
+
+CPoint ClientPoint(const QPoint& p)
+{
+    return CPoint(p.x(), p.y());
+}
+
+UINT MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    UINT keys = 0;
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (mods & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+// The virtual key of a Qt key; 0 for keys without one.
+UINT VirtualKeyOf(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return (UINT)('A' + key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (UINT)('0' + key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return (UINT)(VK_F1 + key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Plus:
+        return VK_ADD;
+    case Qt::Key_Minus:
+        return VK_SUBTRACT;
+    case Qt::Key_Asterisk:
+        return VK_MULTIPLY;
+    }
+    return 0;
+}
+
+// Posts the characters of a text to the window with the focus, one code point each, as the
+// keyboard or an input method delivers them, and handles what they cause.
+void PostCharacters(const QString& text)
+{
+    for (char32_t ch : text.toUcs4()) {
+        HWND hFocus = GetFocus();
+        if (!hFocus)
+            return;
+        PostMessage(hFocus, WM_CHAR, (WPARAM)ch, 1);
+        AfxPumpPendingMessages();
+    }
+}
+
+// The band of a top-level window's menu bar, which its peer shows above the client area.
+int MenuBand(const WindowRecord& w)
+{
+    return !w.hParent && w.hMenu ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+// A menu command chosen by a person: to the window the menu belongs to, as Windows sends it (the
+// main window's through UserCommand, which also asks its update handler first).
+void SendMenuCommand(HWND hOwner, UINT nID)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain && pMain->m_hWnd == hOwner) {
+        UserCommand(nID);
+        return;
+    }
+    if (AfxIsWindowReachable(hOwner)) {
+        PostMessage(hOwner, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+        AfxPumpPendingMessages();
+    }
+}
+
+CString MenuText(HMENU hMenu, int nPos)
+{
+    char buffer[512];
+    int length = GetMenuString(hMenu, (UINT)nPos, buffer, sizeof buffer, MF_BYPOSITION);
+    return CString(buffer, std::max(0, length));
+}
+
+// Fills a Qt menu with the entries of a menu as they stand now; the owner's update handlers set
+// their states first (WM_INITMENUPOPUP), and popups fill when they open. pChosen, when given,
+// receives the command chosen instead of it being sent.
+void FillMenu(QMenu* menu, HMENU hMenu, HWND hOwner, int nIndex, UINT* pChosen)
+{
+    menu->clear();
+    if (IsWindow(hOwner))
+        SendMessage(hOwner, WM_INITMENUPOPUP, (WPARAM)hMenu, MAKELPARAM(nIndex, FALSE));
+    int count = GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        UINT state = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
+        if (state & MF_SEPARATOR) {
+            menu->addSeparator();
+            continue;
+        }
+        QString text = AfxQtString(MenuText(hMenu, i));
+        if (HMENU hSub = GetSubMenu(hMenu, i)) {
+            QMenu* sub = menu->addMenu(text);
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [=] { FillMenu(sub, hSub, hOwner, i, pChosen); });
+            continue;
+        }
+        UINT nID = GetMenuItemID(hMenu, i);
+        QAction* action = menu->addAction(text);
+        action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+        action->setCheckable((state & MF_CHECKED) != 0);
+        action->setChecked((state & MF_CHECKED) != 0);
+        QObject::connect(action, &QAction::triggered, menu, [=] {
+            if (pChosen)
+                *pChosen = nID;
+            else
+                SendMenuCommand(hOwner, nID);
+        });
+    }
+}
+
+// The scroll-bar code of what a person did to a bar; -1 for nothing to tell.
+int ScrollCodeOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINEDOWN;
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGEUP;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_BOTTOM;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    }
+    return -1;
+}
+
+// Tells hTarget what a person did to a scroll bar (a control hBar, or NULL for the target's own
+// bar), as Windows does: the action, the final position of a dragged thumb, the end of scrolling.
+// The target moves the thumb; the peer then shows where it put it.
+void SendScroll(HWND hTarget, UINT message, HWND hBar, int action, const QScrollBar* bar)
+{
+    int code = ScrollCodeOf(action);
+    if (code < 0 || !AfxIsWindowReachable(hBar ? hBar : hTarget))
+        return;
+    PostMessage(hTarget, message, MAKEWPARAM(code, bar->sliderPosition()), (LPARAM)hBar);
+    if (code == SB_THUMBTRACK && !bar->isSliderDown())
+        PostMessage(hTarget, message, MAKEWPARAM(SB_THUMBPOSITION, bar->sliderPosition()), (LPARAM)hBar);
+    PostMessage(hTarget, message, MAKEWPARAM(SB_ENDSCROLL, 0), (LPARAM)hBar);
+    AfxPumpPendingMessages();
+}
+
+// Shows a scroll state on a bar.
+void ShowScrollState(QScrollBar* bar, const ScrollState& state)
+{
+    QSignalBlocker block(bar);
+    bar->setRange(state.nMin, state.Limit());
+    bar->setPageStep(std::max(1, (int)state.nPage));
+    bar->setValue(state.nPos);
+}
+
+// Where a window's client area lies in its peer: below the menu bar of a top-level window, inside
+// the frame of a child window.
+QPoint ClientOffset(const WindowRecord& w)
+{
+    if (!w.hParent)
+        return QPoint(0, MenuBand(w));
+    CRect insets = AfxNonClientInsets(w.hWnd);
+    return QPoint(insets.left, insets.top);
+}
+
+// A widget that paints its window through the front end (frames, views, owner-drawn controls).
+class PaintWidget : public QWidget
+{
+public:
+    PaintWidget(CQtFrontEnd* pFrontEnd, HWND hWnd, QWidget* parent) : QWidget(parent), m_pFrontEnd(pFrontEnd), m_hWnd(hWnd)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_InputMethodEnabled);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        m_pFrontEnd->PaintWindow(m_hWnd, painter, event->rect());
+    }
+
+private:
+    CQtFrontEnd* m_pFrontEnd;
+    HWND m_hWnd;
+};
+
+} // namespace
+
+class CQtFrontEnd::Peer
+{
+public:
+    HWND hWnd = nullptr;
+    PeerKind kind = PeerKind::Window;
+    QPointer<QWidget> widget;
+    // The parts of a simple combo box, and the label of a multi-line button.
+    QPointer<QLineEdit> edit;
+    QPointer<QListWidget> list;
+    QPointer<QLabel> label;
+    QPointer<QMenuBar> menuBar;
+    QPointer<QScrollBar> bars[2]; // a window's own bars: SB_HORZ, SB_VERT
+    QStringList items; // the lines shown, to rebuild a list only when they changed
+
+    // The widget that takes the keyboard focus for the window.
+    QWidget* FocusWidget() const
+    {
+        if (kind == PeerKind::ComboEdit)
+            return static_cast<QComboBox*>(widget.data())->lineEdit();
+        if (kind == PeerKind::ComboSimple)
+            return edit;
+        return widget;
+    }
+};
+
+CQtFrontEnd::CQtFrontEnd() : CQtFrontEnd(Options())
+{
+}
+
+CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
+{
+    AfxAttachFrontEnd(this);
+    if (m_options.bRunMessageLoop)
+        AfxSetInputWaiter([this] { return WaitForInput(); });
+    if (m_options.bPresentMessageBoxes) {
+        CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) { return PresentMessageBox(box); });
+        AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
+    }
+    // Windows made before the front end came get their peers now, parents first.
+    for (HWND hTop : CWindowTable::Instance().TopLevelWindows())
+        Create(hTop);
+}
+
+CQtFrontEnd::~CQtFrontEnd()
+{
+    if (AfxGetFrontEnd() == this)
+        AfxAttachFrontEnd(nullptr);
+    if (m_options.bRunMessageLoop)
+        AfxSetInputWaiter(nullptr);
+    if (m_options.bPresentMessageBoxes) {
+        CMessageBoxService::Instance().SetPresenter(nullptr);
+        AfxSetPopupMenuPresenter(nullptr);
+    }
+    for (auto& entry : m_peers)
+        if (entry.second->widget && !entry.second->widget->parentWidget())
+            delete entry.second->widget.data();
+    m_peers.clear();
+}
+
+CQtFrontEnd::Peer* CQtFrontEnd::Find(HWND hWnd) const
+{
+    auto it = m_peers.find(hWnd);
+    return it == m_peers.end() ? nullptr : it->second.get();
+}
+
+QWidget* CQtFrontEnd::PeerWidget(HWND hWnd) const
+{
+    Peer* peer = Find(hWnd);
+    return peer ? peer->widget.data() : nullptr;
+}
+
+CSize CQtFrontEnd::DialogBaseUnits(const LOGFONT& font)
+{
+    // As Windows measures them: the average width of the 52 letters, rounded, and the height.
+    QFontMetrics metrics(AfxQtFont(font));
+    int width = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return CSize((width / 26 + 1) / 2, metrics.height());
+}
+
+void CQtFrontEnd::WatchInput(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        if (!child->property(kHwndProperty).isValid())
+            child->installEventFilter(this);
+}
+
+void CQtFrontEnd::Create(HWND hWnd)
+{
+    WindowRecord* w = AfxFindWindow(hWnd);
+    if (!w || Find(hWnd))
+        return;
+    QWidget* parent = nullptr;
+    if (w->hParent) {
+        if (!Find(w->hParent))
+            Create(w->hParent);
+        parent = PeerWidget(w->hParent);
+        if (!parent)
+            return;
+    }
+    auto peer = std::make_unique<Peer>();
+    peer->hWnd = hWnd;
+    peer->kind = KindOf(*w);
+    QWidget* widget = nullptr;
+    switch (peer->kind) {
+    case PeerKind::TopLevel: {
+        // A window with an owner stays above it, as owned windows do.
+        QWidget* owner = PeerWidget(w->hOwner);
+        widget = new PaintWidget(this, hWnd, owner);
+        Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
+        // A window without a caption has no frame from the window manager either.
+        if ((w->style & WS_CAPTION) != WS_CAPTION)
+            flags |= Qt::FramelessWindowHint;
+        widget->setWindowFlags(flags);
+        break;
+    }
+    case PeerKind::Window:
+        widget = new PaintWidget(this, hWnd, parent);
+        break;
+    case PeerKind::Static: {
+        auto* label = new QLabel(parent);
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setIndent(0);
+        widget = label;
+        break;
+    }
+    case PeerKind::Frame: {
+        auto* frame = new QFrame(parent);
+        UINT type = w->style & SS_TYPEMASK;
+        if (type == SS_ETCHEDHORZ)
+            frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        else if (type == SS_ETCHEDVERT)
+            frame->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        else if (type == SS_ETCHEDFRAME)
+            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        else if (type >= SS_BLACKFRAME)
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        else {
+            frame->setAutoFillBackground(true);
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::Window, type == SS_BLACKRECT ? Qt::black : type == SS_GRAYRECT ? Qt::gray : Qt::white);
+            frame->setPalette(palette);
+        }
+        widget = frame;
+        break;
+    }
+    case PeerKind::PushButton: {
+        auto* button = new QPushButton(parent);
+        if (w->style & BS_MULTILINE) {
+            // Qt's buttons keep to one line: a wrapping label inside shows the caption.
+            auto* layout = new QVBoxLayout(button);
+            layout->setContentsMargins(4, 2, 4, 2);
+            peer->label = new QLabel(button);
+            peer->label->setWordWrap(true);
+            peer->label->setTextFormat(Qt::PlainText);
+            peer->label->setAlignment(Qt::AlignCenter);
+            peer->label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            layout->addWidget(peer->label);
+        }
+        widget = button;
+        break;
+    }
+    case PeerKind::CheckBox:
+        widget = new QCheckBox(parent);
+        static_cast<QCheckBox*>(widget)->setTristate((w->style & BS_TYPEMASK) == BS_3STATE || (w->style & BS_TYPEMASK) == BS_AUTO3STATE);
+        break;
+    case PeerKind::RadioButton:
+        widget = new QRadioButton(parent);
+        // The record unchecks the group's other buttons; Qt must not do it a second time.
+        static_cast<QRadioButton*>(widget)->setAutoExclusive(false);
+        break;
+    case PeerKind::GroupBox:
+        widget = new QGroupBox(parent);
+        break;
+    case PeerKind::LineEdit:
+        widget = new QLineEdit(parent);
+        static_cast<QLineEdit*>(widget)->setFrame(true);
+        break;
+    case PeerKind::TextEdit: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setLineWrapMode((w->style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy((w->style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy((w->style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        widget = edit;
+        break;
+    }
+    case PeerKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setUniformItemSizes(true);
+        list->setSelectionMode((w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) ? QAbstractItemView::MultiSelection
+                                                                              : QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy((w->style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        widget = list;
+        break;
+    }
+    case PeerKind::ComboEdit:
+    case PeerKind::ComboList: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(peer->kind == PeerKind::ComboEdit);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // A line picked from the dropped list is the user's pick; the record decides what shows.
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, hWnd](int index) {
+            UserSelect(hWnd, index);
+            ScheduleFlush();
+        });
+        widget = combo;
+        break;
+    }
+    case PeerKind::ComboSimple: {
+        widget = new QWidget(parent);
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        peer->edit = new QLineEdit(widget);
+        peer->list = new QListWidget(widget);
+        layout->addWidget(peer->edit);
+        layout->addWidget(peer->list);
+        break;
+    }
+    case PeerKind::ScrollBar: {
+        auto* bar = new QScrollBar((w->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        // The bar tells its parent what the user did; the parent moves the thumb.
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, hWnd, bar](int action) {
+            WindowRecord* r = AfxFindWindow(hWnd);
+            if (!r)
+                return;
+            SendScroll(r->hParent, (r->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL, hWnd, action, bar);
+            ScheduleFlush();
+        });
+        widget = bar;
+        break;
+    }
+    case PeerKind::Progress:
+        widget = new QProgressBar(parent);
+        static_cast<QProgressBar*>(widget)->setTextVisible(false);
+        break;
+    case PeerKind::Tree: {
+        auto* tree = new QTreeWidget(parent);
+        tree->setHeaderHidden(true);
+        tree->setRootIsDecorated((w->style & TVS_LINESATROOT) != 0);
+        widget = tree;
+        break;
+    }
+    }
+    if (peer->kind == PeerKind::TopLevel || peer->kind == PeerKind::Window) {
+        // The window's own scroll bars tell the window itself what the user did.
+        for (int nBar : {SB_HORZ, SB_VERT}) {
+            auto* bar = new QScrollBar(nBar == SB_VERT ? Qt::Vertical : Qt::Horizontal, widget);
+            bar->hide();
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, hWnd, bar, nBar](int action) {
+                SendScroll(hWnd, nBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, nullptr, action, bar);
+                ScheduleFlush();
+            });
+            peer->bars[nBar] = bar;
+        }
+    }
+    widget->setProperty(kHwndProperty, QVariant::fromValue((quintptr)hWnd));
+    peer->widget = widget;
+    m_peers[hWnd] = std::move(peer);
+    WatchInput(widget);
+    widget->setFont(AfxQtWindowFont(hWnd));
+    m_dirty.insert(hWnd);
+    WindowChanged(hWnd, WindowChange::Geometry);
+    WindowChanged(hWnd, WindowChange::Enabled);
+    WindowChanged(hWnd, WindowChange::Visibility);
+    ScheduleFlush();
+}
+
+void CQtFrontEnd::Destroy(HWND hWnd)
+{
+    auto it = m_peers.find(hWnd);
+    if (it == m_peers.end())
+        return;
+    std::unique_ptr<Peer> peer = std::move(it->second);
+    m_peers.erase(it);
+    m_dirty.erase(hWnd);
+    if (QWidget* widget = peer->widget) {
+        // The widget may be handling the very input that destroys its window: it goes later.
+        widget->setProperty(kHwndProperty, QVariant());
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void CQtFrontEnd::MarkDirty(HWND hWnd)
+{
+    m_dirty.insert(hWnd);
+    ScheduleFlush();
+}
+
+void CQtFrontEnd::ScheduleFlush()
+{
+    if (m_bFlushScheduled)
+        return;
+    m_bFlushScheduled = true;
+    QTimer::singleShot(0, this, [this] { Flush(); });
+}
+
+void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
+{
+    if (change == WindowChange::Created) {
+        Create(hWnd);
+        return;
+    }
+    if (change == WindowChange::Focus) {
+        if (Peer* peer = Find(hWnd))
+            if (QWidget* focus = peer->FocusWidget())
+                focus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Peer* peer = Find(hWnd);
+    if (!peer || !peer->widget)
+        return;
+    WindowRecord* w = AfxFindWindow(hWnd);
+    QWidget* widget = peer->widget;
+    switch (change) {
+    case WindowChange::Destroyed:
+        Destroy(hWnd);
+        return;
+    case WindowChange::Geometry: {
+        if (!w)
+            return;
+        CRect insets = AfxNonClientInsets(hWnd);
+        if (!w->hParent) {
+            if (w->minimized)
+                return;
+            // A top-level peer is its menu bar, client area and scroll bars; the window manager
+            // adds the frame and caption.
+            int band = MenuBand(*w);
+            int vBar = (w->style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+            int hBar = (w->style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+            QRect area(w->rect.left + insets.left, w->rect.top + insets.top - band,
+                       std::max(1, (int)(w->rect.Width() - insets.left - insets.right) + vBar),
+                       std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band + hBar));
+            // Only a window with a sizing frame lets the person size it.
+            if (w->style & WS_THICKFRAME) {
+                widget->setMinimumSize(0, 0);
+                widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            } else {
+                widget->setFixedSize(area.size());
+            }
+            widget->setGeometry(area);
+            MarkDirty(hWnd);
+            return;
+        }
+        // Children lie in their parent's client area.
+        QPoint offset;
+        if (WindowRecord* parent = AfxFindWindow(w->hParent))
+            offset = ClientOffset(*parent);
+        int height = w->rect.Height();
+        // A drop-down combo box's rectangle holds its dropped list; the box is one line high.
+        if (peer->kind == PeerKind::ComboEdit || peer->kind == PeerKind::ComboList)
+            height = std::min(height, widget->sizeHint().height());
+        widget->setGeometry(w->rect.left + offset.x(), w->rect.top + offset.y(), w->rect.Width(), height);
+        MarkDirty(hWnd);
+        return;
+    }
+    case WindowChange::Visibility:
+        if (!w)
+            return;
+        if (!w->hParent && w->minimized && (w->style & WS_VISIBLE))
+            widget->showMinimized();
+        else
+            widget->setVisible((w->style & WS_VISIBLE) != 0);
+        return;
+    case WindowChange::Enabled:
+        if (w)
+            widget->setEnabled(!(w->style & WS_DISABLED));
+        return;
+    case WindowChange::Activation:
+        if (!w || w->hParent)
+            return;
+        widget->raise();
+        widget->activateWindow();
+        return;
+    case WindowChange::ZOrder: {
+        if (!w || !w->hParent)
+            return;
+        WindowRecord* parent = AfxFindWindow(w->hParent);
+        QWidget* parentWidget = PeerWidget(w->hParent);
+        if (!parent || !parentWidget)
+            return;
+        if (widget->parentWidget() != parentWidget) {
+            widget->setParent(parentWidget);
+            WindowChanged(hWnd, WindowChange::Geometry);
+            WindowChanged(hWnd, WindowChange::Visibility);
+        }
+        // The first child lies on top: raise from the last to the first.
+        for (auto it = parent->children.rbegin(); it != parent->children.rend(); ++it)
+            if (QWidget* sibling = PeerWidget(*it))
+                sibling->raise();
+        return;
+    }
+    case WindowChange::Font:
+        widget->setFont(AfxQtWindowFont(hWnd));
+        MarkDirty(hWnd);
+        return;
+    case WindowChange::Invalidated:
+        widget->update();
+        return;
+    default:
+        MarkDirty(hWnd);
+        return;
+    }
+}
+
+void CQtFrontEnd::Flush()
+{
+    m_bFlushScheduled = false;
+    std::set<HWND> dirty;
+    dirty.swap(m_dirty);
+    for (HWND hWnd : dirty) {
+        Peer* peer = Find(hWnd);
+        WindowRecord* w = AfxFindWindow(hWnd);
+        if (!peer || !peer->widget || !w)
+            continue;
+        QWidget* widget = peer->widget;
+        QSignalBlocker block(widget);
+        CString text = AfxGetWindowText(hWnd);
+        switch (peer->kind) {
+        case PeerKind::TopLevel:
+            widget->setWindowTitle(AfxQtString(text));
+            SyncMenuBar(*peer, *w);
+            SyncScrollBars(*peer, *w);
+            widget->update();
+            break;
+        case PeerKind::Window:
+            SyncScrollBars(*peer, *w);
+            widget->update();
+            break;
+        case PeerKind::Frame:
+            widget->update();
+            break;
+        case PeerKind::Static: {
+            auto* label = static_cast<QLabel*>(widget);
+            UINT type = w->style & SS_TYPEMASK;
+            label->setText((w->style & SS_NOPREFIX) ? AfxQtString(text) : AfxQtWithoutMnemonics(AfxQtString(text)));
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE);
+            Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+            label->setAlignment(horizontal | ((w->style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+            break;
+        }
+        case PeerKind::PushButton: {
+            auto* button = static_cast<QPushButton*>(widget);
+            if (peer->label)
+                peer->label->setText(AfxQtWithoutMnemonics(AfxQtString(text)));
+            else
+                button->setText(AfxQtString(text));
+            button->setDefault((w->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            button->setDown((SendMessage(hWnd, BM_GETSTATE) & BST_PUSHED) != 0);
+            break;
+        }
+        case PeerKind::CheckBox: {
+            auto* box = static_cast<QCheckBox*>(widget);
+            box->setText(AfxQtString(text));
+            int check = (int)SendMessage(hWnd, BM_GETCHECK);
+            box->setCheckState(check == BST_CHECKED ? Qt::Checked : check == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);
+            break;
+        }
+        case PeerKind::RadioButton: {
+            auto* radio = static_cast<QRadioButton*>(widget);
+            radio->setText(AfxQtString(text));
+            radio->setChecked(SendMessage(hWnd, BM_GETCHECK) == BST_CHECKED);
+            break;
+        }
+        case PeerKind::GroupBox:
+            static_cast<QGroupBox*>(widget)->setTitle(AfxQtString(text));
+            break;
+        case PeerKind::LineEdit:
+        case PeerKind::ComboEdit:
+        case PeerKind::ComboSimple: {
+            QLineEdit* edit = peer->kind == PeerKind::LineEdit ? static_cast<QLineEdit*>(widget)
+                              : peer->kind == PeerKind::ComboEdit ? static_cast<QComboBox*>(widget)->lineEdit()
+                                                                 : peer->edit.data();
+            if (!edit)
+                break;
+            QSignalBlocker blockEdit(edit);
+            if (edit->text() != AfxQtString(text))
+                edit->setText(AfxQtString(text));
+            if (peer->kind == PeerKind::LineEdit) {
+                bool password = (w->style & ES_PASSWORD) || SendMessage(hWnd, EM_GETPASSWORDCHAR) != 0;
+                edit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+                edit->setReadOnly((w->style & ES_READONLY) != 0);
+                edit->setAlignment((w->style & ES_CENTER) ? Qt::AlignHCenter : (w->style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+                DWORD start = 0, end = 0;
+                SendMessage(hWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+                int from = CharPos(text, (int)start), to = CharPos(text, (int)end);
+                if (from == to)
+                    edit->setCursorPosition(to);
+                else
+                    edit->setSelection(from, to - from);
+            }
+            if (peer->kind == PeerKind::LineEdit)
+                break;
+            [[fallthrough]];
+        }
+        case PeerKind::ComboList: {
+            QStringList lines;
+            int count = (int)SendMessage(hWnd, CB_GETCOUNT);
+            for (int i = 0; i < count; ++i)
+                lines << AfxQtString(ListText(hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, i));
+            int current = (int)SendMessage(hWnd, CB_GETCURSEL);
+            if (peer->kind == PeerKind::ComboSimple) {
+                QSignalBlocker blockList(peer->list);
+                if (peer->items != lines) {
+                    peer->list->clear();
+                    peer->list->addItems(lines);
+                }
+                peer->list->setCurrentRow(current);
+            } else {
+                auto* combo = static_cast<QComboBox*>(widget);
+                if (peer->items != lines) {
+                    combo->clear();
+                    combo->addItems(lines);
+                }
+                if (peer->kind == PeerKind::ComboList)
+                    combo->setCurrentIndex(current);
+                else if (combo->lineEdit() && combo->lineEdit()->text() != AfxQtString(text))
+                    combo->lineEdit()->setText(AfxQtString(text));
+            }
+            peer->items = lines;
+            break;
+        }
+        case PeerKind::TextEdit: {
+            auto* edit = static_cast<QPlainTextEdit*>(widget);
+            QString shown = AfxQtString(text);
+            shown.replace("\r\n", "\n");
+            if (edit->toPlainText() != shown)
+                edit->setPlainText(shown);
+            edit->setReadOnly((w->style & ES_READONLY) != 0);
+            DWORD start = 0, end = 0;
+            SendMessage(hWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+            // Positions count "\r\n" as two; the widget has one "\n" for it.
+            auto shownPos = [&](DWORD bytes) {
+                CString before = text.Left((int)bytes);
+                return QString::fromUtf8(before.GetString(), before.GetLength()).replace("\r\n", "\n").size();
+            };
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(shownPos(start));
+            cursor.setPosition(shownPos(end), QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            break;
+        }
+        case PeerKind::ListBox: {
+            auto* list = static_cast<QListWidget*>(widget);
+            QStringList lines;
+            int count = (int)SendMessage(hWnd, LB_GETCOUNT);
+            for (int i = 0; i < count; ++i)
+                lines << AfxQtString(ListText(hWnd, LB_GETTEXTLEN, LB_GETTEXT, i));
+            if (peer->items != lines) {
+                list->clear();
+                list->addItems(lines);
+                peer->items = lines;
+            }
+            bool multiple = (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+            int current = (int)SendMessage(hWnd, LB_GETCURSEL);
+            for (int i = 0; i < count; ++i)
+                list->item(i)->setSelected(multiple ? SendMessage(hWnd, LB_GETSEL, (WPARAM)i) > 0 : i == current);
+            int top = (int)SendMessage(hWnd, LB_GETTOPINDEX);
+            if (top >= 0 && top < count)
+                list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
+            break;
+        }
+        case PeerKind::ScrollBar:
+            ShowScrollState(static_cast<QScrollBar*>(widget), w->scroll[0]);
+            break;
+        case PeerKind::Progress: {
+            auto* bar = static_cast<QProgressBar*>(widget);
+            int low = (int)SendMessage(hWnd, PBM_GETRANGE, TRUE);
+            int high = (int)SendMessage(hWnd, PBM_GETRANGE, FALSE);
+            bar->setRange(low, std::max(low, high));
+            bar->setValue((int)SendMessage(hWnd, PBM_GETPOS));
+            break;
+        }
+        case PeerKind::Tree: {
+            auto* tree = static_cast<QTreeWidget*>(widget);
+            auto* ctrl = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(hWnd));
+            if (!ctrl)
+                break;
+            tree->clear();
+            HTREEITEM selected = ctrl->GetSelectedItem();
+            // Items in their order; each remembers its handle for the user's clicks.
+            std::function<void(HTREEITEM, QTreeWidgetItem*)> add = [&](HTREEITEM first, QTreeWidgetItem* parentItem) {
+                for (HTREEITEM h = first; h; h = ctrl->GetNextSiblingItem(h)) {
+                    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree);
+                    item->setText(0, AfxQtString(ctrl->GetItemText(h)));
+                    item->setData(0, Qt::UserRole, QVariant::fromValue((quintptr)h));
+                    add(ctrl->GetChildItem(h), item);
+                    item->setExpanded((ctrl->GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+                    if (h == selected)
+                        tree->setCurrentItem(item);
+                }
+            };
+            add(ctrl->GetRootItem(), nullptr);
+            break;
+        }
+        }
+    }
+}
+
+void CQtFrontEnd::SyncMenuBar(Peer& peer, const WindowRecord& w)
+{
+    int band = MenuBand(w);
+    if (!band) {
+        delete peer.menuBar.data();
+        return;
+    }
+    if (!peer.menuBar)
+        peer.menuBar = new QMenuBar(peer.widget);
+    QMenuBar* bar = peer.menuBar;
+    bar->setGeometry(0, 0, peer.widget->width(), band);
+    bar->clear();
+    HWND hOwner = w.hWnd;
+    HMENU hMenu = w.hMenu;
+    int count = GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        QString title = AfxQtString(MenuText(hMenu, i));
+        UINT state = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
+        if (HMENU hSub = GetSubMenu(hMenu, i)) {
+            QMenu* menu = bar->addMenu(title);
+            menu->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [=] { FillMenu(menu, hSub, hOwner, i, nullptr); });
+        } else {
+            UINT nID = GetMenuItemID(hMenu, i);
+            QAction* action = bar->addAction(title);
+            action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+            QObject::connect(action, &QAction::triggered, bar, [=] { SendMenuCommand(hOwner, nID); });
+        }
+    }
+    bar->show();
+}
+
+void CQtFrontEnd::SyncScrollBars(Peer& peer, const WindowRecord& w)
+{
+    CRect client;
+    GetClientRect(w.hWnd, &client);
+    QPoint origin = ClientOffset(w);
+    for (int nBar : {SB_HORZ, SB_VERT}) {
+        QScrollBar* bar = peer.bars[nBar];
+        if (!bar)
+            continue;
+        bool shown = (w.style & (nBar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+        bar->setVisible(shown);
+        if (!shown)
+            continue;
+        if (nBar == SB_VERT)
+            bar->setGeometry(origin.x() + client.Width(), origin.y(), GetSystemMetrics(SM_CXVSCROLL), client.Height());
+        else
+            bar->setGeometry(origin.x(), origin.y() + client.Height(), client.Width(), GetSystemMetrics(SM_CYHSCROLL));
+        ShowScrollState(bar, w.scroll[nBar]);
+    }
+}
+
+UINT CQtFrontEnd::PresentPopupMenu(HMENU hMenu, int x, int y)
+{
+    Flush();
+    QMenu menu;
+    UINT chosen = 0;
+    FillMenu(&menu, hMenu, GetActiveWindow(), 0, &chosen);
+    menu.exec(QPoint(x, y));
+    return chosen;
+}
+
+void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
+{
+    WindowRecord* w = AfxFindWindow(hWnd);
+    if (!w)
+        return;
+    // STUB: the window's own drawing (WM_PAINT through a CDC replayed with QPainter) comes with the
+    // drawing layer; until then a peer shows the background its class paints.
+    bool dialog = ClassIs(*w, AFX_DIALOG_CLASS) || !w->hParent;
+    painter.fillRect(rect, SysColor(dialog ? COLOR_BTNFACE : COLOR_WINDOW));
+}
+
+bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::Close:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        break;
+    default:
+        return false;
+    }
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target)
+        return false;
+    // The peer is the nearest widget that stands for a window.
+    QWidget* peerWidget = target;
+    while (peerWidget && !peerWidget->property(kHwndProperty).isValid())
+        peerWidget = peerWidget->parentWidget();
+    if (!peerWidget)
+        return false;
+    HWND hWnd = (HWND)peerWidget->property(kHwndProperty).value<quintptr>();
+    Peer* peer = Find(hWnd);
+    WindowRecord* w = AfxFindWindow(hWnd);
+    if (!peer || !w)
+        return event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::WindowActivate;
+    Flush();
+    // The input may destroy the window, and its peer with it: what the handling needs of the peer
+    // is taken now (the widgets themselves go only later).
+    QPointer<QWidget> widget = peer->widget;
+    const PeerKind kind = peer->kind;
+    QPointer<QListWidget> simpleList = peer->list;
+    if (!widget)
+        return true;
+
+    // The window manager moved or sized a top-level window: the record follows.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        if (target != widget || w->hParent || !event->spontaneous() || w->minimized)
+            return false;
+        CRect insets = AfxNonClientInsets(hWnd);
+        QRect g = widget->geometry();
+        int band = MenuBand(*w);
+        CRect now(g.x() - insets.left, g.y() + band - insets.top, g.x() + g.width() + insets.right, g.y() + g.height() + insets.bottom);
+        if (now != w->rect)
+            SetWindowPos(hWnd, nullptr, now.left, now.top, now.Width(), now.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        return false;
+    }
+    if (event->type() == QEvent::WindowActivate) {
+        // The person brought another window to the front: the active window follows, unless a
+        // modal dialog holds it (it is disabled then).
+        if (target == widget && !w->hParent && event->spontaneous() && GetActiveWindow() != hWnd && IsWindowEnabled(hWnd))
+            SetActiveWindow(hWnd);
+        return false;
+    }
+    if (event->type() == QEvent::Close) {
+        // The close box: the system decides (a dialog cancels, a frame may ask to save).
+        event->ignore();
+        PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        AfxPumpPendingMessages();
+        ScheduleFlush();
+        return true;
+    }
+    ++m_nInputDepth;
+    struct Leave
+    {
+        CQtFrontEnd* self;
+        ~Leave()
+        {
+            --self->m_nInputDepth;
+            self->m_bIdlePending = true;
+            self->ScheduleFlush();
+        }
+    } leave{this};
+
+    if (event->type() == QEvent::InputMethod) {
+        // An input method delivers whole characters; what it is still composing stays with it.
+        PostCharacters(static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease)
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        UINT modifiers = 0;
+        if (key->modifiers() & Qt::ShiftModifier)
+            modifiers |= MK_SHIFT;
+        if (key->modifiers() & Qt::ControlModifier)
+            modifiers |= MK_CONTROL;
+        if (key->modifiers() & Qt::AltModifier)
+            modifiers |= AFX_MK_ALT;
+        UINT vk = VirtualKeyOf(key->key());
+        QString text = key->text();
+        bool typing = !text.isEmpty() && text[0].isPrint() && !(modifiers & (MK_CONTROL | AFX_MK_ALT));
+        if (typing && vk) {
+            // A key whose character the layer's keyboard types the same goes as the key itself.
+            AfxSetKeyDown(VK_SHIFT, (modifiers & MK_SHIFT) != 0);
+            WPARAM ch = AfxCharOfKey(vk);
+            AfxSetKeyDown(VK_SHIFT, false);
+            if (text.size() == 1 && ch == (WPARAM)text[0].unicode()) {
+                UserKey(vk, modifiers);
+                return true;
+            }
+        }
+        if (typing) {
+            PostCharacters(text);
+            return true;
+        }
+        if (vk)
+            UserKey(key->key() == Qt::Key_Backtab ? VK_TAB : vk, key->key() == Qt::Key_Backtab ? (modifiers | MK_SHIFT) : modifiers);
+        return true;
+    }
+
+    // The mouse.
+    auto* mouse = event->type() == QEvent::Wheel ? nullptr : static_cast<QMouseEvent*>(event);
+    bool press = event->type() == QEvent::MouseButtonPress;
+    bool release = event->type() == QEvent::MouseButtonRelease;
+    bool twice = event->type() == QEvent::MouseButtonDblClick;
+    bool left = mouse && (mouse->button() == Qt::LeftButton);
+    switch (kind) {
+    case PeerKind::TopLevel:
+    case PeerKind::Window: {
+        if (qobject_cast<QScrollBar*>(target) || qobject_cast<QMenuBar*>(target))
+            return false; // actionTriggered and the menus tell the window
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            QPoint p = wheel->position().toPoint();
+            UINT keys = MouseKeys(wheel->buttons(), wheel->modifiers());
+            UserMouse(hWnd, WM_MOUSEWHEEL, ClientPoint(p), MAKEWPARAM(keys, wheel->angleDelta().y()));
+            return true;
+        }
+        QPoint p = target->mapTo(widget, mouse->position().toPoint());
+        UINT message = 0;
+        Qt::MouseButton button = mouse->button();
+        if (event->type() == QEvent::MouseMove)
+            message = WM_MOUSEMOVE;
+        else if (button == Qt::LeftButton)
+            message = press ? WM_LBUTTONDOWN : release ? WM_LBUTTONUP : WM_LBUTTONDBLCLK;
+        else if (button == Qt::RightButton)
+            message = press ? WM_RBUTTONDOWN : release ? WM_RBUTTONUP : WM_RBUTTONDBLCLK;
+        else if (button == Qt::MiddleButton)
+            message = press ? WM_MBUTTONDOWN : release ? WM_MBUTTONUP : WM_MBUTTONDBLCLK;
+        if (message)
+            UserMouse(hWnd, message, ClientPoint(p), MouseKeys(mouse->buttons(), mouse->modifiers()));
+        if (message == WM_RBUTTONUP) {
+            CPoint screen = ClientPoint(p);
+            ClientToScreen(hWnd, &screen);
+            PostMessage(hWnd, WM_CONTEXTMENU, (WPARAM)hWnd, MAKELPARAM(screen.x, screen.y));
+            AfxPumpPendingMessages();
+        }
+        return true;
+    }
+    case PeerKind::PushButton:
+    case PeerKind::CheckBox:
+    case PeerKind::RadioButton:
+    case PeerKind::Static:
+        if (release && left && widget->rect().contains(target->mapTo(widget, mouse->position().toPoint())))
+            if (kind != PeerKind::Static || (w->style & SS_NOTIFY))
+                UserClick(hWnd);
+        if (twice && left && kind != PeerKind::PushButton)
+            UserMouse(hWnd, WM_LBUTTONDBLCLK, ClientPoint(mouse->position().toPoint()), MK_LBUTTON);
+        return event->type() != QEvent::Wheel;
+    case PeerKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(widget.data());
+        if (target != list->viewport())
+            return false; // its scroll bar only moves the view
+        if (!mouse || !left)
+            return event->type() != QEvent::Wheel;
+        QModelIndex index = list->indexAt(mouse->position().toPoint());
+        if (press && index.isValid()) {
+            UserSelect(hWnd, index.row());
+        } else if (twice && index.isValid()) {
+            // The first click of the two has come already: this is the second press.
+            CPoint at = AfxListLinePoint(hWnd, index.row());
+            UserMouse(hWnd, WM_LBUTTONDBLCLK, at, MK_LBUTTON);
+            UserMouse(hWnd, WM_LBUTTONUP, at, 0);
+        }
+        return true;
+    }
+    case PeerKind::Tree: {
+        auto* tree = static_cast<QTreeWidget*>(widget.data());
+        if (target != tree->viewport())
+            return false;
+        if (!mouse || !left)
+            return event->type() != QEvent::Wheel;
+        QPoint p = mouse->position().toPoint();
+        QTreeWidgetItem* item = tree->itemAt(p);
+        if (!item)
+            return true;
+        auto hItem = (HTREEITEM)item->data(0, Qt::UserRole).value<quintptr>();
+        if (press && p.x() < tree->visualItemRect(item).left() && item->childCount() > 0) {
+            // The branch's button: the same click on the record's button, left of the label.
+            CRect r;
+            auto* ctrl = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(hWnd));
+            if ((w->style & TVS_HASBUTTONS) && ctrl && ctrl->GetItemRect(hItem, &r, TRUE)) {
+                CPoint button(r.left - 16 - (int)ctrl->GetIndent() / 2, r.CenterPoint().y);
+                UserMouse(hWnd, WM_LBUTTONDOWN, button, MK_LBUTTON);
+                UserMouse(hWnd, WM_LBUTTONUP, button, 0);
+            }
+        } else if (press)
+            UserSelect(hWnd, hItem);
+        else if (twice) {
+            CRect r;
+            auto* ctrl = dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(hWnd));
+            if (ctrl && ctrl->GetItemRect(hItem, &r, TRUE)) {
+                UserMouse(hWnd, WM_LBUTTONDBLCLK, r.CenterPoint(), MK_LBUTTON);
+                UserMouse(hWnd, WM_LBUTTONUP, r.CenterPoint(), 0);
+            }
+        }
+        return true;
+    }
+    case PeerKind::LineEdit:
+    case PeerKind::TextEdit:
+    case PeerKind::ComboSimple:
+        if (mouse && left && (press || release)) {
+            QPoint p = target->mapTo(widget, mouse->position().toPoint());
+            UserMouse(hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, ClientPoint(p), press ? MK_LBUTTON : 0);
+        }
+        if (kind == PeerKind::ComboSimple && simpleList && target == simpleList->viewport() && press && left) {
+            QModelIndex index = simpleList->indexAt(mouse->position().toPoint());
+            if (index.isValid())
+                UserSelect(hWnd, index.row());
+        }
+        return event->type() != QEvent::Wheel;
+    case PeerKind::ComboEdit:
+    case PeerKind::ComboList: {
+        auto* combo = static_cast<QComboBox*>(widget.data());
+        if (mouse && left && press)
+            UserMouse(hWnd, WM_LBUTTONDOWN, ClientPoint(target->mapTo(widget, mouse->position().toPoint())), MK_LBUTTON);
+        // Qt drops the list; the pick comes back through activated().
+        return target == combo->lineEdit() && mouse;
+    }
+    case PeerKind::ScrollBar:
+        return false; // actionTriggered tells the parent
+    case PeerKind::GroupBox:
+    case PeerKind::Frame:
+    case PeerKind::Progress:
+        return true;
+    }
+    return false;
+}
+
+BOOL CQtFrontEnd::WaitForInput()
+{
+    Flush();
+    bool modal = !AfxGetModalDialogs().empty();
+    MSG peek;
+    // Idle processing runs once the input handled so far has left the queue empty, as the
+    // headless loop runs it; modal loops do not idle the application.
+    if (!modal && m_bIdlePending && m_nInputDepth == 0) {
+        m_bIdlePending = false;
+        if (CWinThread* pThread = AfxGetThread()) {
+            for (LONG count = 0; pThread->OnIdle(count); ++count)
+                if (PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE))
+                    break;
+            Flush();
+        }
+        return TRUE;
+    }
+    if (PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE))
+        return TRUE;
+    // With no window to take input and no timer to wait for, no input can come any more.
+    bool anyShown = false;
+    for (HWND hTop : CWindowTable::Instance().TopLevelWindows())
+        anyShown = anyShown || IsWindowVisible(hTop);
+    long next = AfxTicksToNextTimer();
+    if (!modal && !anyShown && next < 0)
+        return FALSE;
+    QTimer wake;
+    if (next > 0) {
+        wake.setSingleShot(true);
+        wake.start((int)std::min(next, 1L << 30));
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    Flush();
+    return TRUE;
+}
+
+int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
+{
+    Flush();
+    QMessageBox dialog;
+    dialog.setWindowTitle(AfxQtString(box.caption));
+    // The system's texts are plain: a "<" in a message is no markup.
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setText(AfxQtString(box.text));
+    switch (box.type & MB_ICONMASK) {
+    case MB_ICONHAND:
+        dialog.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        dialog.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        dialog.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONASTERISK:
+        dialog.setIcon(QMessageBox::Information);
+        break;
+    }
+    struct ButtonText
+    {
+        int id;
+        const char* text;
+        QMessageBox::ButtonRole role;
+    };
+    const ButtonText texts[] = {
+        {IDOK, "OK", QMessageBox::AcceptRole},        {IDCANCEL, "Cancel", QMessageBox::RejectRole},
+        {IDABORT, "&Abort", QMessageBox::RejectRole}, {IDRETRY, "&Retry", QMessageBox::AcceptRole},
+        {IDIGNORE, "&Ignore", QMessageBox::AcceptRole}, {IDYES, "&Yes", QMessageBox::YesRole},
+        {IDNO, "&No", QMessageBox::NoRole},
+    };
+    std::map<QAbstractButton*, int> ids;
+    int defaultId = CMessageBoxService::DefaultAnswer(box.type);
+    std::vector<int> buttons = CMessageBoxService::Buttons(box.type);
+    for (int id : buttons) {
+        for (const ButtonText& t : texts) {
+            if (t.id != id)
+                continue;
+            QPushButton* button = dialog.addButton(t.text, t.role);
+            ids[button] = id;
+            if (id == defaultId)
+                dialog.setDefaultButton(button);
+            // Esc and the close box answer Cancel, or OK in a box with only OK.
+            if (id == IDCANCEL || (buttons.size() == 1 && id == IDOK))
+                dialog.setEscapeButton(button);
+        }
+    }
+    int answer = 0;
+    MSG peek;
+    QObject::connect(&dialog, &QMessageBox::buttonClicked, &dialog, [&](QAbstractButton* button) {
+        auto it = ids.find(button);
+        if (it != ids.end())
+            answer = it->second;
+    });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    // The box runs its own loop, nested in whatever loop showed it: the queue and the timers go
+    // on meanwhile, as they do under a Windows message box.
+    while (answer == 0) {
+        // What waits in the queue goes first, as it would before the person's next input.
+        AfxPumpPendingMessages();
+        if (!dialog.isVisible())
+            dialog.show(); // a box without Cancel cannot be closed unanswered
+        QTimer wake;
+        long next = AfxTicksToNextTimer();
+        if (next > 0) {
+            wake.setSingleShot(true);
+            wake.start((int)std::min(next, 1L << 30));
+        }
+        if (answer == 0 && !PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
+    dialog.hide();
+    return answer;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The on-screen front end over Qt 6 Widgets. It mirrors the window tree: every window record gets
+// a peer widget (a top-level window for frames and dialogs, a Qt control of the same kind for each
+// control class), kept in step through the window layer's front-end interface. The record stays
+// the truth: a peer only shows it, and what a person does at a peer reaches the system as the
+// user actions (UserClick, UserSelect, UserKey, UserMouse) or as the window messages Windows
+// would send (characters, scrolling, closing), so the system sees exactly what the tests drive.
+// Qt's own handling of input at a peer is held back; after the system has handled the input the
+// peer shows the record again.
+//
+// Attached, it also runs the message loop on Qt's event loop (the input waiter: modal loops nest,
+// the posted queue is pumped, timers fire on the real clock, idle processing runs when the queue
+// is empty) and, when asked, shows message boxes on screen.
+
+#include "platform/ui/FrontEnd.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <set>
+
+class QPainter;
+
+class CQtFrontEnd : public QObject, public CFrontEnd
+{
+public:
+    struct Options
+    {
+        // Message boxes and popup menus shown on screen (a program run). Tests keep the strict
+        // headless services.
+        bool bPresentMessageBoxes = true;
+        // The message loop waits on Qt's event loop. Off, modal loops behave as headless.
+        bool bRunMessageLoop = true;
+    };
+
+    // Needs a QApplication. Attaches itself to the window layer; detaches when destroyed.
+    CQtFrontEnd();
+    explicit CQtFrontEnd(const Options& options);
+    ~CQtFrontEnd() override;
+
+    void WindowChanged(HWND hWnd, WindowChange change) override;
+    CSize DialogBaseUnits(const LOGFONT& font) override;
+
+    // The peer widget of a window, or NULL.
+    QWidget* PeerWidget(HWND hWnd) const;
+    // Brings every peer whose record changed up to date now (they are otherwise brought up to date
+    // once the system has finished handling the current input).
+    void Flush();
+
+    // Paints a window's peer: its background now; its CDC drawing comes with the drawing layer.
+    void PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    class Peer;
+
+private:
+    Peer* Find(HWND hWnd) const;
+    void Create(HWND hWnd);
+    void Destroy(HWND hWnd);
+    void MarkDirty(HWND hWnd);
+    void ScheduleFlush();
+    BOOL WaitForInput();
+    int PresentMessageBox(const struct MessageBoxRecord& box);
+    UINT PresentPopupMenu(HMENU hMenu, int x, int y);
+    void SyncMenuBar(Peer& peer, const struct WindowRecord& w);
+    void SyncScrollBars(Peer& peer, const struct WindowRecord& w);
+    void WatchInput(QWidget* widget);
+
+    Options m_options;
+    std::map<HWND, std::unique_ptr<Peer>> m_peers;
+    std::set<HWND> m_dirty;
+    bool m_bFlushScheduled = false;
+    bool m_bIdlePending = false;
+    int m_nInputDepth = 0;
+};

@@ -1,0 +1,126 @@
+// The front-end interface: an attached front end hears of every change a person could see, as it
+// happens and in order, whoever makes it (program or user); the dialog layout asks it for the
+// base units of the dialog font.
+
+#include "platform/ui/FrontEnd.h"
+
+#include "platform/testdata/WindowTestIds.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/TestParentWnd_test.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class RecordingFrontEnd : public CFrontEnd
+{
+public:
+    RecordingFrontEnd() { AfxAttachFrontEnd(this); }
+    ~RecordingFrontEnd() override { AfxAttachFrontEnd(nullptr); }
+
+    void WindowChanged(HWND hWnd, WindowChange change) override
+    {
+        // A front end sees the record as it is when told: made before its first message.
+        if (change == WindowChange::Created) {
+            EXPECT_NE(AfxFindWindow(hWnd), nullptr);
+        }
+        m_changes.emplace_back(hWnd, change);
+    }
+    CSize DialogBaseUnits(const LOGFONT&) override { return CSize(8, 16); }
+
+    bool Heard(HWND hWnd, WindowChange change) const
+    {
+        return std::find(m_changes.begin(), m_changes.end(), std::make_pair(hWnd, change)) != m_changes.end();
+    }
+
+    std::vector<std::pair<HWND, WindowChange>> m_changes;
+};
+
+TEST(FrontEnd, HearsEveryVisibleChangeOfAWindowRecord)
+{
+    RecordingFrontEnd frontEnd;
+    TestParentWnd parent;
+    CListBox list;
+    list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY, CRect(0, 0, 100, 100), &parent, 10);
+    CEdit edit;
+    edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 110, 100, 130), &parent, 11);
+    CButton check;
+    check.Create("Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 140, 100, 160), &parent, 12);
+    HWND hList = list.m_hWnd, hEdit = edit.m_hWnd, hCheck = check.m_hWnd;
+    EXPECT_TRUE(frontEnd.Heard(hList, WindowChange::Created));
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        HWND hWnd;
+        WindowChange change;
+    };
+    const Case cases[] = {
+        {"a line added", [&] { list.AddString("Order"); }, hList, WindowChange::Items},
+        {"a line picked by the program", [&] { list.SetCurSel(0); }, hList, WindowChange::Selection},
+        {"a line picked by the user", [&] { UserSelect(hList, 0); }, hList, WindowChange::State},
+        {"text set", [&] { edit.SetWindowText("x"); }, hEdit, WindowChange::Text},
+        {"text typed", [&] { UserType(hEdit, "Order"); }, hEdit, WindowChange::State},
+        {"focus", [&] { edit.SetFocus(); list.SetFocus(); }, hList, WindowChange::Focus},
+        {"checked", [&] { check.SetCheck(BST_CHECKED); }, hCheck, WindowChange::Check},
+        {"moved", [&] { list.MoveWindow(5, 5, 100, 100); }, hList, WindowChange::Geometry},
+        {"hidden", [&] { list.ShowWindow(SW_HIDE); }, hList, WindowChange::Visibility},
+        {"disabled", [&] { edit.EnableWindow(FALSE); }, hEdit, WindowChange::Enabled},
+        {"styled", [&] { edit.ModifyStyle(0, ES_READONLY); }, hEdit, WindowChange::Style},
+        {"scrolled", [&] { parent.SetScrollPos(SB_VERT, 3); }, parent.m_hWnd, WindowChange::Scroll},
+        {"invalidated", [&] { parent.Invalidate(); }, parent.m_hWnd, WindowChange::Invalidated},
+        {"destroyed", [&] { list.DestroyWindow(); }, hList, WindowChange::Destroyed},
+    };
+    for (const Case& c : cases) {
+        frontEnd.m_changes.clear();
+        c.act();
+        EXPECT_TRUE(frontEnd.Heard(c.hWnd, c.change)) << c.what;
+    }
+    // What only reads changes nothing a person sees.
+    frontEnd.m_changes.clear();
+    CString text;
+    edit.GetWindowText(text);
+    check.GetCheck();
+    EXPECT_TRUE(frontEnd.m_changes.empty());
+}
+
+TEST(FrontEnd, DialogsTakeTheirBaseUnitsFromTheFrontEndAndTheFixedOnesWithout)
+{
+    const ResDialogTemplate* tmpl = AfxGetResourceTable().FindDialog(IDD_FORM);
+    ASSERT_NE(tmpl, nullptr);
+    struct Case
+    {
+        bool attached;
+        CSize units;
+    };
+    for (const Case& c : {Case{false, CSize(6, 13)}, Case{true, CSize(8, 16)}}) {
+        std::unique_ptr<RecordingFrontEnd> frontEnd;
+        if (c.attached)
+            frontEnd = std::make_unique<RecordingFrontEnd>();
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(IDD_FORM));
+        CRect units(0, 0, 4, 8);
+        dlg.MapDialogRect(&units);
+        EXPECT_EQ(units, CRect(0, 0, c.units.cx, c.units.cy)) << c.attached;
+        CRect client;
+        dlg.GetClientRect(&client);
+        EXPECT_EQ(client.Width(), tmpl->cx * c.units.cx / 4) << c.attached;
+        EXPECT_EQ(client.Height(), tmpl->cy * c.units.cy / 8) << c.attached;
+        dlg.DestroyWindow();
+    }
+}
+
+} // namespace
