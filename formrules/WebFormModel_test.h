@@ -17,7 +17,7 @@
 
 class WebFormTest : public OrvoTest
 {
-protected:
+public:
     WebFormTest()
     {
         theApp.m_strModelPath = m_model.ModelPath();
