@@ -7,6 +7,11 @@
 
 #include "platform/core/String.h"
 
+// The entries of the caller's arrays that the web-form services fill at most.
+#define TRANSFER_SOURCE_CAPACITY 500
+#define TRANSFER_OWNER_TABLE_CAPACITY 200
+#define SUBMIT_PAIR_CAPACITY 200
+
 class CModelService
 {
 public:
@@ -101,6 +106,51 @@ public:
     // For each name of the ";" list, the data item of a form (kind 0) or the member of an object
     // (kind 1) whose name is most alike, as "Name:id;" (";" alone without one).
     void MatchNamesToItems(int nKind, long nId, CString& matched, CString names);
+
+    // ---- Web-form services: the variables visible to an object or a process, the data a
+    // submitting item sends to its target page, page targets, submit sequences and the data flow
+    // of a workflow into a web form (defined in formrules/) ----
+    // The ";" list of names an expression written for the element may use: process variables,
+    // the items of its object (or of the form it is, with the columns of the tables behind its
+    // boxes) as name:id, the web-form entries the flags ask for and the quoted administrator
+    // entry last. matterId comes back as the object used (-1 when none); empty with a log entry
+    // when neither an item nor an object is found.
+    CString Collect_Variables_For_MatterData_Or_Process(long& matterId, long memberId, long processId,
+                                                        long variableProcessId, CString& dataType,
+                                                        BOOL addMoreDataEntry, BOOL addArgumentEntries,
+                                                        long formId, long tableId);
+    // The data a submitting item's form can send, as name:id entries joined by ";", with one
+    // weight per entry (weights holds TRANSFER_SOURCE_CAPACITY entries, ownerTables
+    // TRANSFER_OWNER_TABLE_CAPACITY; collection stops when either is full), the count of web
+    // items, the tables behind bound boxes and the form's key column.
+    CString CollectTransferSourceItems(int& webItemCount, long& sourceKeyId, CString& sourceKeyType,
+                                       double* weights, long* ownerTables, int& ownerTableCount,
+                                       long& matterId, long memberId, long processId, long variableProcessId,
+                                       CString& dataType, BOOL unused1, BOOL unused2);
+    // The database table whose columns best cover the targets (normalised in place), or -1; the
+    // key column of the best table is given back in either case (keyType only when found).
+    long FindTargetTable(int targetCount, CString* targets, long& keyId, CString& keyName, CString& keyType);
+    // Decides for each target name which data of the source form is sent; may add a hidden key
+    // box to the form and run once more (nested 1).
+    void CheckButtonTransfer(int mode, long formId, long itemId, CString targetList, CString& sendList, int nested);
+    // Runs the transfer check for every submit target that has targets and no send list yet.
+    void CheckAllTransferTargets();
+    // Records where a web-form item sends the user: the clean target list, the data sent for it,
+    // the page file in the project's web folder and the item's SUBMIT_TARGETS row.
+    void CopyWebPageIntoProject(long formId, long itemId, CString pageName, CString targetList);
+    // The "[name]value" pairs of a web button's submit regulation (at most SUBMIT_PAIR_CAPACITY,
+    // later pairs are ignored), with the table of its Run_A_Dialog_Form and its Form_Special.
+    void ParseSubmitSequence(CString buttonName, CString* names, CString* values, int& count, long& tableId,
+                             CString& formSpecial);
+    // Walks a workflow back from a reference and crosses off the needed data earlier steps
+    // provide: 1 when all is accounted for, -1 after a reported failure, 0 otherwise.
+    int CheckWorkflowDataFlow(CString objectId, CString reference, CString cameFrom, CString visitedPath,
+                              CString neededIds);
+    // 0 when the data still needed belong to the web file's own object (logged), -1 after the
+    // message that they must be loaded first.
+    int CheckNeededDataOfWebFile(CString neededIds, CString objectId);
+    // The member ids of an object, joined by ";" in table order.
+    CString ListObjectItemIds(CString objectId);
 };
 
 extern CModelService theModelService;

@@ -1,0 +1,80 @@
+#include "formrules/WebFormHelpers.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "model/ModelService.h"
+
+BOOL BeginsWithWord(const CString& text, LPCTSTR word)
+{
+    const CString w = word;
+    return text.Left(w.GetLength()) == w;
+}
+
+CString IdToText(long id)
+{
+    CString text;
+    return LongToText(id, 10, text);
+}
+
+void AppendListEntry(CString& list, const CString& entry)
+{
+    if (list.IsEmpty())
+        list = entry;
+    else
+        list += ";" + entry;
+}
+
+std::vector<CString> SplitListEntries(const CString& list, TCHAR separator)
+{
+    std::vector<CString> entries;
+    if (list.IsEmpty())
+        return entries;
+    for (int start = 0;;) {
+        const int end = list.Find(separator, start);
+        if (end < 0) {
+            entries.push_back(list.Mid(start));
+            return entries;
+        }
+        entries.push_back(list.Mid(start, end - start));
+        start = end + 1;
+    }
+}
+
+CString NormalizeCompareName(CString name, BOOL bTrim)
+{
+    name.MakeLower();
+    if (bTrim)
+        name.Trim();
+    name.Replace(' ', '_');
+    return name;
+}
+
+CString StoreCollectedItemName(CMatterSet& set)
+{
+    CString name = set.m_Name;
+    if (name.Replace('-', '_') > 0) {
+        set.Edit();
+        set.m_Name = name;
+        set.Update();
+    }
+    return name;
+}
+
+BOOL FindObjectOfElement(long& matterId, long memberId, long processId, long& variableProcessId, CString& dataType,
+                         BOOL bAllowMemberWithoutObject)
+{
+    dataType.Empty();
+    if (matterId > -1)
+        dataType = theModelDatabase.GetMatterDataType(IdToText(matterId));
+    if (memberId > -1 && matterId < 0)
+        matterId = theModelService.GetOwnerMatter(memberId, dataType);
+    else if (processId > -1 || variableProcessId > -1)
+        matterId = theModelService.GetProcessMatter(processId, variableProcessId, dataType);
+    if (memberId < 0 && matterId < 0) {
+        theApp.WriteLog("Caution! fail to do 'Collect_Variables_For_MatterData_Or_Process()'.\n");
+        return FALSE;
+    }
+    return matterId >= 0 || bAllowMemberWithoutObject;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small rules shared by the web-form services of the model service: data-type words compared by
+// prefix, ";" lists built entry by entry, normalised names, the stored form of collected item
+// names, and the finding of the object whose data a service lists.
+
+#include "platform/core/String.h"
+
+#include <vector>
+
+class CMatterSet;
+
+// TRUE when the text begins with the word, compared on as many characters as the word has.
+BOOL BeginsWithWord(const CString& text, LPCTSTR word);
+// The decimal text of an id.
+CString IdToText(long id);
+// Appends an entry to a ";" list: an empty list becomes the entry, otherwise ";" and the entry
+// are added.
+void AppendListEntry(CString& list, const CString& entry);
+// The entries of a list (";" unless another separator is given) in order, empty ones included; none for an empty text.
+std::vector<CString> SplitListEntries(const CString& list, TCHAR separator = ';');
+// A name as the web-form services compare it: ASCII letters in lower case and every blank as "_";
+// trimmed on both sides first when bTrim is set.
+CString NormalizeCompareName(CString name, BOOL bTrim);
+// The current row's name with every "-" as "_"; the row is rewritten when the name changed, so
+// that the name the designer sees is the one the generated program uses.
+CString StoreCollectedItemName(CMatterSet& set);
+// Finds the object whose data are listed: the owner of the member when no object is given,
+// otherwise the object of the process (climbing from variableProcessId when it is not negative,
+// which then may receive the first parent reached). dataType is the object's data type. TRUE when
+// the caller may go on; FALSE, after the log entry when neither a member nor an object is known,
+// when it may not.
+BOOL FindObjectOfElement(long& matterId, long memberId, long processId, long& variableProcessId, CString& dataType,
+                         BOOL bAllowMemberWithoutObject);
