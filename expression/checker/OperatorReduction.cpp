@@ -535,21 +535,17 @@ void CExpressionCheckerBase::FoldOrJoin(int nLeft, int nOperator, int nRight)
             join();
         return;
     }
-    if (op == "||") {
-        if (IsTruthTrue(right) || IsTruthTrue(left))
-            left = "TRUE";
-        else if (IsTruthFalse(left) || IsTruthFalse(right))
-            left = "FALSE";
-        else
-            join();
-        return;
-    }
-    if (op == "&&") {
-        if ((IsTruthTrue(left) && !IsTruthFalse(right)) || (IsTruthTrue(right) && !IsTruthFalse(left)))
-            left = "TRUE";
-        else if (IsTruthFalse(left) || IsTruthFalse(right))
-            left = "FALSE";
-        else
+    // A truth literal decides "||" and "&&" only where it decides the whole: TRUE || x and
+    // FALSE && x; TRUE && x and FALSE || x are x.
+    if (op == "||" || op == "&&") {
+        const bool decisive = op == "||" ? IsTruthTrue(left) || IsTruthTrue(right) : IsTruthFalse(left) || IsTruthFalse(right);
+        const bool leftNeutral = op == "||" ? IsTruthFalse(left) : IsTruthTrue(left);
+        const bool rightNeutral = op == "||" ? IsTruthFalse(right) : IsTruthTrue(right);
+        if (decisive)
+            left = op == "||" ? "TRUE" : "FALSE";
+        else if (leftNeutral)
+            left = right;
+        else if (!rightNeutral)
             join();
         return;
     }
