@@ -186,6 +186,8 @@ private:
         BelowTop, // the operator below the top
         TopAtEnd, // the top operator at the end of the text
     };
+    // The join of the top operator by its kind, and its pop.
+    BOOL ReduceTopOperator(Reduction variant, const CString& strStepText, BOOL bConvertDates);
     void ReduceBinary(Reduction variant, const CString& strStepText, BOOL bConvertDates);
     BOOL JoinPrefix(BOOL bFold, const CString& strStepText, BOOL bConvertDates);
     BOOL JoinPostfix(const CString& strStepText, BOOL bConvertDates);

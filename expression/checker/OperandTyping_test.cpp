@@ -4,10 +4,9 @@
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "expression/checker/CheckerTestModel.h"
 #include "expression/checker/ConditionExpressionChecker.h"
 #include "expression/checker/ExpressionChecker.h"
-#include "testing/SystemEnglishTest.h"
-#include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,9 @@ namespace {
 
 // A model with objects of three data types, one without a type, a process that works on an
 // object through its parent, and variables of several kinds.
-class OperandTypingTest : public EnglishTest
+class OperandTypingTest : public CheckerModelTest
 {
 protected:
-    ModelFixture m_model;
     long m_price = -1;
     long m_title = -1;
     long m_done = -1;
@@ -31,7 +29,7 @@ protected:
 
     void SetUp() override
     {
-        EnglishTest::SetUp();
+        CheckerModelTest::SetUp();
         m_price = AddMatter("Price", "Double");
         m_title = AddMatter("Title", "String");
         m_done = AddMatter("Done", "Boolean");
@@ -47,35 +45,14 @@ protected:
             s.m_Process_ID = m_parent;
             s.m_Sub_ID = m_child;
         });
-        AddVariable(m_other, "g_total", "g_sum", "g_sum_prog", "double", FALSE, FALSE);
-        AddVariable(m_other, "g_limit", "", "", "long", FALSE, TRUE);
-        AddVariable(m_child, "count_L", "", "", "long", TRUE, FALSE);
-        AddVariable(m_other, "mine_L", "", "", "char", TRUE, FALSE);
+        AddVariable(m_other, "g_total", "double", FALSE, FALSE, "g_sum", "g_sum_prog");
+        AddVariable(m_other, "g_limit", "long", FALSE, TRUE);
+        AddVariable(m_child, "count_L", "long", TRUE);
+        AddVariable(m_other, "mine_L", "char", TRUE);
         // Two-character names, found through the process's parent and object.
-        AddVariable(m_parent, "_L", "", "", "char", TRUE, FALSE);
-        AddVariable(m_other, "g_", "", "", "BOOL", FALSE, FALSE);
+        AddVariable(m_parent, "_L", "char", TRUE);
+        AddVariable(m_other, "g_", "BOOL");
     }
-    long AddMatter(const char* name, const char* dataType)
-    {
-        return m_model.AddRow<CMatterSet>([&](CMatterSet& s) {
-            s.m_Name = name;
-            s.m_Data_Type = dataType;
-        });
-    }
-    void AddVariable(long process, const char* name, const char* shown, const char* programming, const char* cls,
-                     BOOL local, BOOL constant)
-    {
-        m_model.AddRow<CProcessVariableSet>([&](CProcessVariableSet& s) {
-            s.m_Process_ID = process;
-            s.m_Variable_Name = name;
-            s.m_Variable_ShowName = shown;
-            s.m_Variable_Programming_Name = programming;
-            s.m_Class_Name = cls;
-            s.m_Is_Local_Variable = local;
-            s.m_Is_Defined_Constant = constant;
-        });
-    }
-    static CString Ref(const char* name, long id) { return CString(name) + ":" + IntToText((int)id); }
 };
 
 struct TypingCase

@@ -241,30 +241,17 @@ BOOL CExpressionCheckerBase::ReduceLast(const CString& strStepText, BOOL bConver
     if (IsClosingBracket(symbol))
         ShowError(Localized("Error! the symbol  '" + symbol + "'  is redudant.", "出错! 这个符号 '" + symbol + "' 是多余的."));
     const CString kind = m_strStackKind[0];
-    if (kind == "fy") {
-        if (m_nOperandTop < 1 || !JoinPrefix(TRUE, strStepText, bConvertDates))
+    if (kind == "fy" && m_nOperandTop < 1)
+        return FALSE;
+    // A leading "+" or "-" with one operand is a sign.
+    if (kind == "xfy" && m_nOperandTop < 2) {
+        if ((m_strOperandText[0] != "-" && m_strOperandText[0] != "+") || m_nOperandTop < 1 ||
+            !JoinPrefix(FALSE, strStepText, bConvertDates))
             return FALSE;
-    } else if (kind == "xfy") {
-        if (m_nOperandTop < 2) {
-            // A leading "+" or "-" with one operand is a sign.
-            if (m_strOperandText[0] != "-" && m_strOperandText[0] != "+")
-                return FALSE;
-            if (m_nOperandTop < 1 || !JoinPrefix(FALSE, strStepText, bConvertDates))
-                return FALSE;
-        } else {
-            ReduceBinary(Reduction::Last, strStepText, bConvertDates);
-        }
-    } else if (kind == "xf") {
-        if (!JoinPostfix(strStepText, bConvertDates))
-            return FALSE;
-    } else if (kind == "f") {
-        if (m_nOperandTop > 0) {
-            m_strOperandText[m_nOperandTop - 1] += m_strOperandText[m_nOperandTop];
-            DropOperand();
-        }
+        PopOperator();
+        return TRUE;
     }
-    PopOperator();
-    return TRUE;
+    return ReduceTopOperator(Reduction::Last, strStepText, bConvertDates);
 }
 
 BOOL CExpressionCheckerBase::ReduceBelowTop(const CString& strStepText, BOOL bConvertDates)
@@ -318,28 +305,18 @@ BOOL CExpressionCheckerBase::ReduceBelowTop(const CString& strStepText, BOOL bCo
         if (m_nOperandTop < 3)
             return FALSE;
         ReduceBinary(Reduction::BelowTop, strStepText, bConvertDates);
-    } else if (kind == "xf") {
+    } else if (kind == "xf" || kind == "f") {
+        // A postfix operator's operand is converted to its left set; a bracket's is not.
+        const bool convert = kind == "xf";
         if (shiftThree) {
-            if (!joinAndShiftThree(true))
+            if (!joinAndShiftThree(convert))
                 return FALSE;
         } else {
             const int top = m_nOperandTop;
             if (top < 2)
                 return FALSE;
-            ConvertStackItem(top - 2, &m_strStackLeftTypes[below], strStepText, bConvertDates);
-            m_strOperandText[top - 2] += m_strOperandText[top - 1];
-            if (!m_strOperandType[top - 1].IsEmpty())
-                m_strOperandType[top - 2] = m_strOperandType[top - 1];
-            moveTopItemDown();
-        }
-    } else if (kind == "f") {
-        if (shiftThree) {
-            if (!joinAndShiftThree(false))
-                return FALSE;
-        } else {
-            const int top = m_nOperandTop;
-            if (top < 2)
-                return FALSE;
+            if (convert)
+                ConvertStackItem(top - 2, &m_strStackLeftTypes[below], strStepText, bConvertDates);
             m_strOperandText[top - 2] += m_strOperandText[top - 1];
             if (!m_strOperandType[top - 1].IsEmpty())
                 m_strOperandType[top - 2] = m_strOperandType[top - 1];
@@ -364,11 +341,18 @@ BOOL CExpressionCheckerBase::ReduceTopAtEnd(const CString& strStepText, BOOL bCo
     const CString kind = m_strStackKind[m_nOperatorTop];
     if ((kind == "xfy" && m_nOperandTop <= 1) || ((kind == "xf" || kind == "fy") && m_nOperandTop <= 0))
         return FALSE;
+    return ReduceTopOperator(Reduction::TopAtEnd, strStepText, bConvertDates);
+}
+
+BOOL CExpressionCheckerBase::ReduceTopOperator(Reduction variant, const CString& strStepText, BOOL bConvertDates)
+{
+    const CString kind = m_strStackKind[m_nOperatorTop];
     if (kind == "fy") {
-        if (!JoinPrefix(FALSE, strStepText, bConvertDates))
+        // The condition checker folds a "!" only when it is the last operator.
+        if (!JoinPrefix(variant == Reduction::Last, strStepText, bConvertDates))
             return FALSE;
     } else if (kind == "xfy") {
-        ReduceBinary(Reduction::TopAtEnd, strStepText, bConvertDates);
+        ReduceBinary(variant, strStepText, bConvertDates);
     } else if (kind == "xf") {
         if (!JoinPostfix(strStepText, bConvertDates))
             return FALSE;

@@ -3,10 +3,9 @@
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "expression/checker/CheckerTestModel.h"
 #include "expression/checker/ConditionExpressionChecker.h"
 #include "expression/checker/ExpressionChecker.h"
-#include "testing/SystemEnglishTest.h"
-#include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +22,9 @@ struct Translation
     std::vector<CString> boxes;
 };
 
-class TranslationTest : public EnglishTest
+class TranslationTest : public CheckerModelTest
 {
 protected:
-    ModelFixture m_model;
     long m_price = -1; // an object of data type Double
     long m_title = -1; // an object of data type String
     long m_done = -1;  // an object of data type Boolean
@@ -35,46 +33,18 @@ protected:
 
     void SetUp() override
     {
-        EnglishTest::SetUp();
+        CheckerModelTest::SetUp();
         m_price = AddMatter("Price", "Double");
         m_title = AddMatter("Title", "String");
         m_done = AddMatter("Done", "Boolean");
         m_shown = AddMatter("Shown", "Boolean");
         m_process = m_model.AddRow<CProcessSet>([](CProcessSet& s) { s.m_Name = "Ship"; });
-        AddVariable(m_process, "g_name", "CString", FALSE);
-        AddVariable(m_process, "g_count", "long", FALSE);
-        AddVariable(m_process, "g_rate", "double", FALSE);
-        AddVariable(m_process, "g_day", "CTime", FALSE);
-        m_model.AddRow<CUser_Function_Type_DefinitionSet>([](CUser_Function_Type_DefinitionSet& s) {
-            s.m_Function_Name = "Neg";
-            s.m_Parameter_Number = 1;
-            s.m_Return_Value_Class = "Double";
-            s.m_String_To_Parameter_Classes = "Double";
-        });
-        m_model.AddRow<CUser_Function_Type_DefinitionSet>([](CUser_Function_Type_DefinitionSet& s) {
-            s.m_Function_Name = "Tax";
-            s.m_Parameter_Number = 2;
-            s.m_Return_Value_Class = "Double";
-            s.m_String_To_Parameter_Classes = "Double,Integer";
-        });
+        AddVariable(m_process, "g_name", "CString");
+        AddVariable(m_process, "g_count", "long");
+        AddVariable(m_process, "g_rate", "double");
+        AddFunction("Neg", "Double", "Double", 1);
+        AddFunction("Tax", "Double", "Double,Integer", 2);
     }
-    long AddMatter(const char* name, const char* dataType)
-    {
-        return m_model.AddRow<CMatterSet>([&](CMatterSet& s) {
-            s.m_Name = name;
-            s.m_Data_Type = dataType;
-        });
-    }
-    void AddVariable(long process, const char* name, const char* cls, BOOL local)
-    {
-        m_model.AddRow<CProcessVariableSet>([&](CProcessVariableSet& s) {
-            s.m_Process_ID = process;
-            s.m_Variable_Name = name;
-            s.m_Class_Name = cls;
-            s.m_Is_Local_Variable = local;
-        });
-    }
-    CString Ref(const char* name, long id) { return CString(name) + ":" + IntToText((int)id); }
 
     Translation Run(CExpressionCheckerBase& checker, const CString& text, const CString& expected,
                     std::vector<int> answers = {})
@@ -343,12 +313,7 @@ TEST_F(TranslationTest, TheConditionCheckerCorrectsAnAssignmentInTheNativeLangua
 // Conditions and values as the form rules and the generators hand them over.
 TEST_F(TranslationTest, TranslatesTheTextsOfFormRulesThroughBothCheckers)
 {
-    m_model.AddRow<CUser_Function_Type_DefinitionSet>([](CUser_Function_Type_DefinitionSet& s) {
-        s.m_Function_Name = "Greeting";
-        s.m_Parameter_Number = 1;
-        s.m_Return_Value_Class = "String";
-        s.m_String_To_Parameter_Classes = "String";
-    });
+    AddFunction("Greeting", "String", "String", 1);
     const CString done = Ref("Done", m_done);
     const CString price = Ref("Price", m_price);
     const CString stale = Ref("Cost", m_price);
