@@ -40,6 +40,8 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
     int count = 0;
     GetNextOperator(strExpr, op, &priority, kind, *pstrWorkType, left, right, operand, head, params, args, bracket,
                     separator, &count, bConvertDates);
+    // The class of what was read: the operator's result set, or the called function's result.
+    const CString readClass = *pstrWorkType;
 
     // The class this step asks of its operand.
     CString expected = strExprType;
@@ -149,7 +151,9 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
     CString trimmedHead = head;
     trimmedHead.TrimRight();
     const CString text = trimmedHead.Right(1) == open ? head + list : head + open;
-    if (!PushOperand(text, *pstrWorkType))
+    // A call gives its function's result, whatever class is expected where it stands: taken for
+    // the expected class, a number compared with a number would be converted as a truth value.
+    if (!PushOperand(text, readClass))
         return 0;
     if (m_nOperatorTop >= 0 && !m_strStackRightTypes[m_nOperatorTop].IsEmpty())
         ConvertOperand(m_nOperandTop, &m_strOperandText[m_nOperandTop], &m_strOperandType[m_nOperandTop],

@@ -163,6 +163,8 @@ TEST_F(TranslationTest, ReducesOperatorsIntoStatementsAndExpressions)
         {"g_name == \"x\" && g_count > 2", "BOOL", {}, "g_name==\"x\"&&g_count>2", "BOOL", 1, {}},
         {"g_count + g_rate", "double", {}, "theCnv.Long_To_Double(g_count)+g_rate", "double", 1, {}},
         {"g_count", "CString", {}, "theCnv.Long_To_String(g_count)", "CString", 1, {}},
+        // The script editor's text ends in a NUL.
+        {CString("g_count + 1\0", 12), "", {}, "g_count+1", "long", 1, {}},
     };
     for (const Case& c : cases)
         Check(c, Expression(c.text, c.expected, c.answers));
@@ -336,6 +338,8 @@ TEST_F(TranslationTest, TranslatesTheTextsOfFormRulesThroughBothCheckers)
          "theCnv.Long_To_String(g_count)+g_name", "CString"},
         {"Greeting(g_name) + \"!\"", "CString", "Greeting(g_name)+\"!\"", "CString", "Greeting(g_name)+\"!\"", "CString"},
         {"Tax(" + price + ", 2) * 1.5", "double", "Tax(" + price + ",2)*1.5", "double", "Tax(" + price + ",2)*1.5", "double"},
+        {"Tax(" + price + ", 2) > 1.5", "BOOL", "Tax(" + price + ",2)>1.5", "BOOL", "Tax(" + price + ",2)>1.5", "BOOL"},
+        {"Greeting(g_name) == \"hi\"", "BOOL", "Greeting(g_name)==\"hi\"", "BOOL", "Greeting(g_name)==\"hi\"", "BOOL"},
     };
     int ids[] = {(int)m_done};
     int values[] = {1};
