@@ -85,7 +85,7 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
         return PushOperator(op, priority, kind, left, right, m_nOperandTop) ? 1 : 0;
     };
 
-    if (op.IsEmpty() && !hasOperand && top >= 0 && topLacksRightItem())
+    if (op.IsEmpty() && !hasOperand && top >= 0 && m_nOperandTop >= 0 && topLacksRightItem())
         ShowError(lostRightItem(m_strStackOperator[top], condition ? strStepText : m_strOperandText[m_nOperandTop], true));
 
     if (op.IsEmpty() && hasOperand) {
