@@ -415,14 +415,19 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
     for (int row = m_nGroupHeaderRow[level] + 1; row < kFieldRows && FieldCell(row, 0).empty() && m_nStopState == 0; ++row) {
         ++m_nGroupRowNumber[level];
         m_nGroupDataRow[level] = row;
+        if (!ChargeLoopBody(outputFile, produced, *body))
+            return FALSE;
         if (compiled) {
             std::string& out = produced->Str();
+            const size_t before = out.size();
             for (const LoopBodyPiece& piece : pieces) {
                 if (piece.level < 0)
                     out.append(body->GetString() + piece.start, (size_t)piece.length);
                 else
                     out.append(FieldCell(m_nGroupDataRow[piece.level], piece.cell));
             }
+            if (!ChargeProduced(out.size() - before, outputFile, produced, *body))
+                return FALSE;
             continue;
         }
         copy = *body; // a fresh copy in the buffer of the last one
@@ -501,6 +506,7 @@ BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BO
         produced->Str().append(cell);
         window->Delete(0, hash + 1);
         *found = TRUE;
+        return ChargeProduced(cell.size(), outputFile, produced, *window);
     }
     return TRUE;
 }
