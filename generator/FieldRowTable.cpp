@@ -12,7 +12,7 @@ void CFieldRowTable::SetRow(int row, const CString* cells, int count)
     EndRow();
 }
 
-void CFieldRowTable::BeginRow(int row)
+void CFieldRowTable::BeginRowDropping(int row)
 {
     m_openRowFirstCell = -1;
     if (row < 0 || row > RowCount())
@@ -23,14 +23,6 @@ void CFieldRowTable::BeginRow(int row)
     if (row == 0)
         m_text.clear(); // the own text of dropped rows is only given back when all go
     m_openRowFirstCell = first;
-}
-
-void CFieldRowTable::EndRow()
-{
-    if (m_openRowFirstCell < 0)
-        return;
-    m_rowFirstCell.push_back((int)m_cells.size());
-    m_openRowFirstCell = -1;
 }
 
 void CFieldRowTable::AbortRow()

@@ -46,7 +46,13 @@ public:
     // Writes a row cell by cell: BeginRow drops row `row` and the rows after it, AddCell appends
     // one cell (copied into the own text), AddSourceCell one that lies in the source, AddCellRef
     // one at a place given before; EndRow keeps the row and AbortRow forgets its cells.
-    void BeginRow(int row);
+    void BeginRow(int row)
+    {
+        if (row == RowCount() && row > 0 && (size_t)m_rowFirstCell.back() == m_cells.size())
+            m_openRowFirstCell = m_rowFirstCell.back(); // a row after the last: nothing to drop
+        else
+            BeginRowDropping(row);
+    }
     void AddCell(const char* text, int length) { AddCellRef(StoreText(text, length)); }
     void AddSourceCell(int offset, int length) { AddCellRef({~offset, length}); }
     void AddCellRef(CellRef ref)
@@ -54,7 +60,13 @@ public:
         if (m_openRowFirstCell >= 0)
             m_cells.push_back(ref);
     }
-    void EndRow();
+    void EndRow()
+    {
+        if (m_openRowFirstCell < 0)
+            return;
+        m_rowFirstCell.push_back((int)m_cells.size());
+        m_openRowFirstCell = -1;
+    }
     void AbortRow();
     // Puts a text into the own text, for AddCellRef to name in one cell or many.
     CellRef StoreText(const char* text, int length);
@@ -63,6 +75,8 @@ public:
     int RowCount() const { return (int)m_rowFirstCell.size() - 1; }
 
 private:
+    void BeginRowDropping(int row);
+
     std::string m_source;
     std::string m_text;
     std::vector<CellRef> m_cells;

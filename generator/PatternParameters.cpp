@@ -42,6 +42,26 @@ BOOL IsTrimmedSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// Copies a piece of a loop body's output. Most pieces are a few bytes long: these are copied with
+// fixed-size moves (two that may overlap), which cost less than a call to memcpy; no byte outside
+// the piece is read or written.
+inline void CopyPiece(char* to, const char* from, size_t n)
+{
+    if (n >= 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
 // A value or cell as stored, from the text between `start` and `end`: trimmed, and every "\;"
 // made ";" (`escaped` says whether there is one).
 CString TidyValue(const CString& text, int start, int end, BOOL escaped)
@@ -444,7 +464,7 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
             for (const LoopBodyPiece& piece : pieces) {
                 std::string_view part = piece.level < 0 ? std::string_view(body->GetString() + piece.start, (size_t)piece.length)
                                                         : FieldCell(m_nGroupDataRow[piece.level], piece.cell);
-                std::memcpy(to, part.data(), part.size());
+                CopyPiece(to, part.data(), part.size());
                 to += part.size();
             }
         }
