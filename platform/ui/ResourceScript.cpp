@@ -25,6 +25,19 @@ bool IsIdentChar(char c)
     return std::isalnum((unsigned char)c) || c == '_';
 }
 
+// Counts one level of a nesting (an expression, a popup menu) for as long as it is read.
+class NestingLevel
+{
+public:
+    explicit NestingLevel(int& depth) : m_depth(depth) { ++m_depth; }
+    ~NestingLevel() { --m_depth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int& m_depth;
+};
+
 CString NumericKey(int64_t value)
 {
     return CString(("#" + std::to_string(value)).c_str());
@@ -605,13 +618,8 @@ int64_t CResourceScriptParser::Checked(char op, int64_t a, int64_t b) const
 // depth is bounded so that a deep nesting is a fault instead of the end of the stack.
 int64_t CResourceScriptParser::Unary()
 {
-    struct Depth
-    {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } depth(m_depth);
-    if (m_depth > kMaxExpressionDepth)
+    NestingLevel level(m_depth);
+    if (m_depth > kMaxNestingDepth)
         Fail("expression nested too deep");
     if (AcceptPunct('-'))
         return Checked('-', 0, Unary());
@@ -1034,6 +1042,9 @@ void CResourceScriptParser::Menu(UINT id, bool extended, int line)
 
 void CResourceScriptParser::MenuItems(bool extended, std::vector<ResMenuItem>& items)
 {
+    NestingLevel level(m_depth);
+    if (m_depth > kMaxNestingDepth)
+        Fail("menu nested too deep");
     // Options of a MENU entry, after its text (and id): commas between them are optional.
     auto options = [this]() -> UINT {
         static const std::pair<const char*, UINT> names[] = {

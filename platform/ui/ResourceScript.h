@@ -4,8 +4,8 @@
 //
 // Expressions are evaluated in signed 64-bit arithmetic, so that a negative value stays negative
 // for the range checks of its use (an id, a 16-bit word); a step whose result does not fit in 64
-// bits is reported as "arithmetic overflow", never wrapped. Expressions nest (parentheses, signs,
-// names defined by other names) at most kMaxExpressionDepth levels deep.
+// bits is reported as "arithmetic overflow", never wrapped. Expressions (parentheses, signs, names
+// defined by other names) and popup menus nest at most kMaxNestingDepth levels deep.
 
 #include "platform/ui/Resources.h"
 
@@ -101,7 +101,7 @@ private:
     const std::vector<Token>* m_tokens = nullptr;
     size_t m_pos = 0;
     bool m_lastLong = false; // an L number was read by the last expression
-    static constexpr int kMaxExpressionDepth = 300;
-    int m_depth = 0; // expressions being read, one inside the other
+    static constexpr int kMaxNestingDepth = 300;
+    int m_depth = 0; // expressions or popup menus being read, one inside the other
     std::vector<std::string> m_headersRead;
 };

@@ -362,6 +362,10 @@ TEST(Resources, HostileNamesNumbersAndNestingAreFaults)
 {
     const std::string deepParentheses = "1 DATA BEGIN " + std::string(25000, '(') + "1" + std::string(25000, ')') + " END";
     const std::string deepSigns = "1 DATA BEGIN\n" + std::string(25000, '-') + "1 END";
+    std::string deepMenu = "1 MENU BEGIN\n";
+    for (int i = 0; i < 25000; ++i)
+        deepMenu += "POPUP \"p\" BEGIN ";
+    deepMenu += "END"; // the reader gives up long before the missing ENDs matter
     struct Case { std::string script; const char* error; };
     const Case cases[] = {
         {"\"#x\" DIALOG 0,0,1,1 BEGIN END", "a.rc:1: error: dialog #X: a name that begins with \"#\" must be a number of 32 bits"},
@@ -374,6 +378,7 @@ TEST(Resources, HostileNamesNumbersAndNestingAreFaults)
         {"1 DATA BEGIN 0xFFFFFFFFL * 0x7FFFFFFF * 5 END", "a.rc:1: error: arithmetic overflow"},
         {deepParentheses, "a.rc:1: error: expression nested too deep"},
         {deepSigns, "a.rc:2: error: expression nested too deep"},
+        {deepMenu, "a.rc:2: error: menu nested too deep"},
     };
     for (const Case& c : cases) {
         ParsedFiles parsed({{"a.rc", c.script.c_str()}});
