@@ -55,7 +55,9 @@ TEST(FileUtilities, OpenFileCreatingDirectories)
 TEST(FileUtilities, ReadTextLine)
 {
     TempFolder folder;
-    folder.Write("t.txt", std::string("ab\r\n\ncd\xE4\xB8\xAD\nlast", 18));
+    // The last line has no line break: the file ends right after "last".
+    const char text[] = "ab\r\n\ncd\xE4\xB8\xAD\nlast";
+    folder.Write("t.txt", std::string(text, sizeof text - 1));
     OpenFile in(folder.File("t.txt"));
     struct Step { const char* text; BOOL result; };
     const Step steps[] = {{"ab", TRUE}, {"", TRUE}, {"cd\xE4\xB8\xAD", TRUE}, {"last", FALSE}, {"", FALSE}};

@@ -117,6 +117,8 @@ void DeleteAllObjects(CObList* pList)
 
 void SetListItem(CString& list, CString item, int index, CString separator)
 {
+    if (separator.IsEmpty())
+        return; // no positions to count
     CString rest = list;
     rest.TrimRight();
     CString passed;
@@ -178,6 +180,9 @@ CString RemoveListItems(CString list, CString items)
 
 CString RemoveListItemsBySeparator(CString& list, CString items, CString separator)
 {
+    // Without a separator there are no items to remove: an empty text would match everywhere.
+    if (separator.IsEmpty())
+        return list;
     list.Remove(':');
     list.Remove(' ');
     // Wrapping an empty list would leave it as two separators, an empty item it never had.
@@ -220,6 +225,8 @@ void SplitParallelLists(CString listA, CString listB, CString* itemsA, CString* 
 
 void RemovePairFromParallelLists(CString& listA, CString& listB, CString item, char separator)
 {
+    if (separator == '\0')
+        return; // no pairs to tell apart
     CString sep(separator);
     listA.TrimLeft();
     listB.TrimLeft();

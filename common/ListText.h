@@ -27,7 +27,7 @@ void ListBoxToText(CString& text, CListBox* pListBox, CString separator);
 #define BOOL_CONDITION_CAPACITY 100
 
 // Sets the item at a position of a separator list, padding missing positions with empty items;
-// an index below 0 appends the item.
+// an index below 0 appends the item. An empty separator leaves the list as it is.
 void SetListItem(CString& list, CString item, int index, CString separator);
 
 // The items of a ";" list whose partner item at the same position is not empty; the others
@@ -38,7 +38,7 @@ CString BlankItemsWithoutPartner(CString list, CString partners);
 CString RemoveListItems(CString list, CString items);
 
 // As RemoveListItems for any separator; the list is changed in place and returned, and a list
-// left with no item becomes empty.
+// left with no item becomes empty. An empty separator leaves the list as it is.
 CString RemoveListItemsBySeparator(CString& list, CString items, CString separator);
 
 // Splits two ";" lists into pairs of trimmed items: a pair with an empty second item is skipped,
@@ -46,7 +46,7 @@ CString RemoveListItemsBySeparator(CString& list, CString items, CString separat
 void SplitParallelLists(CString listA, CString listB, CString* itemsA, CString* itemsB, int* count);
 
 // Drops from two parallel lists the pair whose first item is the given one, and every pair with
-// an empty item.
+// an empty item. A separator of '\0' leaves both lists as they are.
 void RemovePairFromParallelLists(CString& listA, CString& listB, CString item, char separator);
 
 // Cuts each "|"-separated segment but the last back to its last "." (else its last ";", else to

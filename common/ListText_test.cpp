@@ -1,9 +1,15 @@
 #include "common/ListText.h"
 
+#include "common/BracketScan.h"
+#include "common/LabelText.h"
+#include "common/NameTidy.h"
+
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(ListText, SetListItem)
 {
@@ -261,4 +267,33 @@ TEST_F(ListBoxFixture, ListBoxToText)
     EXPECT_STREQ(text, "x;;y");
     ListBoxToText(text, &m_box, "\\&");
     EXPECT_STREQ(text, "x\\&\\&y");
+}
+
+// Every function of common/ that splits at a separator or looks for a searched text, given an
+// empty one: each must end and leave the text as it was (an empty text matches everywhere, so
+// a loop that searches for it again never moves on).
+TEST(ListText, AnEmptySeparatorOrSearchedTextLeavesTheTextAlone)
+{
+    struct Case { const char* function; std::function<CString(CString)> call; };
+    const Case cases[] = {
+        {"RemoveListItemsBySeparator", [](CString t) { return RemoveListItemsBySeparator(t, "b", ""); }},
+        {"SetListItem", [](CString t) { SetListItem(t, "X", 1, ""); return t; }},
+        {"RemovePairFromParallelLists", [](CString t) { CString b = t; RemovePairFromParallelLists(t, b, "b", '\0'); return t; }},
+        {"ReplaceAll", [](CString t) { return ReplaceAll(t, "", "x"); }},
+        {"ReplaceWholeName", [](CString t) { ReplaceWholeName(t, "", "x"); return t; }},
+        {"ReplaceColonReference", [](CString t) { return ReplaceColonReference(t, "", "9"); }},
+        {"ReplaceListReference", [](CString t) { return ReplaceListReference(t, "", "9"); }},
+        {"RemapLabelIds", [](CString t) { CString from = "", to = "9"; RemapLabelIds(t, &from, &to, 1); return t; }},
+    };
+    for (const Case& c : cases) {
+        for (const char* text : {"a;b;:1;c", ""})
+            EXPECT_STREQ(c.call(text), text) << c.function << " on \"" << text << "\"";
+    }
+    // The searches find an empty text nowhere rather than everywhere, or at the start; none loops.
+    int stop = 1;
+    EXPECT_LE(FindOutsideBrackets("a(b)c", TWO_PAIR_BRACKETS, "", 0, &stop), 0);
+    EXPECT_LE(FindOutsideQuotes("a\"b\"c", ""), 0);
+    EXPECT_EQ(FindFirstOfChars("abc", "", 0), -1);
+    CString noName = "";
+    EXPECT_EQ(FindListedNameInText(0, "a::b", "", &noName, "", 1), -1);
 }

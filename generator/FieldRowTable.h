@@ -1,35 +1,85 @@
 #pragma once
-// CFieldRowTable: the field-function table of the pattern engine, rows of up to 100 cells. The
-// texts of all cells lie in one buffer, so that a table of a thousand rows costs a few
-// allocations instead of one per cell. Rows are written in order from the first; writing a row
-// drops the rows after it, which an engine writes anew for every parameter text.
+// CFieldRowTable: the field-function table of the pattern engine, rows of up to 100 cells. A cell
+// is a place in one of two texts: the source (the parameter text the table was read from, kept
+// whole in the table) or the table's own text (cells that differ from their source text, and
+// cells written from elsewhere). A table of a thousand rows thus costs a few allocations and
+// copies no cell that stands in its source as it is. Rows are written in order from the first;
+// writing a row drops the rows after it, which an engine writes anew for every parameter text.
 
 #include "platform/core/String.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 class CFieldRowTable
 {
 public:
-    // The text of cell `cell` of row `row`; empty for a cell or row never written.
-    std::string_view Cell(int row, int cell) const;
+    // Where a cell's text lies: `start` at or above 0 in the own text, below 0 at ~start in the
+    // source.
+    struct CellRef
+    {
+        int start;
+        int length;
+    };
+
+    // The text of cell `cell` of row `row`; empty for a cell or row never written. Inline: a
+    // group-data loop reads every cell of its rows through it.
+    std::string_view Cell(int row, int cell) const
+    {
+        if (row < 0 || row >= RowCount() || cell < 0)
+            return {};
+        const int index = m_rowFirstCell[(size_t)row] + cell;
+        if (index >= m_rowFirstCell[(size_t)row + 1])
+            return {};
+        const CellRef ref = m_cells[(size_t)index];
+        return ref.start >= 0 ? std::string_view(m_text.data() + ref.start, (size_t)ref.length)
+                              : std::string_view(m_source.data() + ~ref.start, (size_t)ref.length);
+    }
+    // Keeps the text whose places AddSourceCell names. Every row that refers to the source
+    // before must be written again.
+    void SetSource(std::string text) { m_source = std::move(text); }
+    const std::string& Source() const { return m_source; }
     // Writes row `row` (at most the number of rows written so far) with the given cells, and
     // drops the rows after it.
     void SetRow(int row, const CString* cells, int count);
     // Writes a row cell by cell: BeginRow drops row `row` and the rows after it, AddCell appends
-    // one cell, EndRow keeps the row and AbortRow forgets its cells.
-    void BeginRow(int row);
-    void AddCell(const char* text, int length);
-    void EndRow();
+    // one cell (copied into the own text), AddSourceCell one that lies in the source, AddCellRef
+    // one at a place given before; EndRow keeps the row and AbortRow forgets its cells.
+    void BeginRow(int row)
+    {
+        if (row == RowCount() && row > 0 && (size_t)m_rowFirstCell.back() == m_cells.size())
+            m_openRowFirstCell = m_rowFirstCell.back(); // a row after the last: nothing to drop
+        else
+            BeginRowDropping(row);
+    }
+    void AddCell(const char* text, int length) { AddCellRef(StoreText(text, length)); }
+    void AddSourceCell(int offset, int length) { AddCellRef({~offset, length}); }
+    void AddCellRef(CellRef ref)
+    {
+        if (m_openRowFirstCell >= 0)
+            m_cells.push_back(ref);
+    }
+    void EndRow()
+    {
+        if (m_openRowFirstCell < 0)
+            return;
+        m_rowFirstCell.push_back((int)m_cells.size());
+        m_openRowFirstCell = -1;
+    }
     void AbortRow();
-    // Makes room for more text and cells, so that a long table grows in one step.
-    void Reserve(int textBytes, int cells);
+    // Puts a text into the own text, for AddCellRef to name in one cell or many.
+    CellRef StoreText(const char* text, int length);
+    // Makes room for more cells, so that a long table grows in one step.
+    void Reserve(int cells);
     int RowCount() const { return (int)m_rowFirstCell.size() - 1; }
 
 private:
+    void BeginRowDropping(int row);
+
+    std::string m_source;
     std::string m_text;
-    std::vector<int> m_cellEnd{};          // cell i ends at m_cellEnd[i] (starts where i-1 ends)
+    std::vector<CellRef> m_cells;
     std::vector<int> m_rowFirstCell{0};    // row r holds the cells from m_rowFirstCell[r] on
     int m_openRowFirstCell = -1;           // first cell of the row being written, -1 for none
 };

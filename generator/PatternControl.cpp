@@ -140,6 +140,8 @@ BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* output
                               outputFile, produced);
             return FALSE;
         }
+        if (!ChargeWhilePass(outputFile, produced, original))
+            return FALSE;
         CString pass = body;
         if (!ExpandString(patternFile, outputFile, produced, &pass, dataRow, builtInText))
             return FALSE;

@@ -108,10 +108,57 @@ void CPatternEngine::ReportRemainText(CString text)
 
 void CPatternEngine::RaisePatternError(int number, const CString& detail, FILE* outputFile, const CString* produced)
 {
+    // Once the budget is spent, the failures it causes on the way out (a condition that could not
+    // be evaluated, a part that could not be expanded) are not faults of their own.
+    if (m_budget.spent && (number < 68 || number > 71))
+        return;
     ReportRemainText(IntToText(number) + ") Error happened when using the pattern file: \n" + m_strPatternName);
     ReportRemainText(detail);
     if (outputFile && produced)
         WriteTextToFile(*produced, outputFile);
+}
+
+// ---- Budget ----
+
+BOOL CPatternEngine::ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt)
+{
+    if (m_budget.spent)
+        return FALSE;
+    m_budget.spent = TRUE;
+    CString what;
+    switch (number) {
+    case 68:
+        what = "the WHILE statements have repeated their bodies " + IntToText(kMaxTotalWhilePasses) + " times in all";
+        break;
+    case 69:
+        what = "the group-data loops have repeated their bodies " + IntToText(kMaxTotalLoopBodies) + " times in all";
+        break;
+    case 70:
+        what = "more than " + CString(std::to_string(kMaxProducedBytes)) + " characters have been produced";
+        break;
+    default:
+        what = "more than " + IntToText(kMaxExpandedTexts) + " texts have been expanded (variables that expand each other?)";
+        break;
+    }
+    RaisePatternError(number, "In the pattern file, the expansion is stopped: " + what + ", at the following string:\n" +
+                                  PatternExcerpt(excerpt, 100),
+                      outputFile, produced);
+    return FALSE;
+}
+
+BOOL CPatternEngine::ChargeWhilePass(FILE* outputFile, const CString* produced, const CString& excerpt)
+{
+    return ++m_budget.whilePasses <= kMaxTotalWhilePasses || ReportOverBudget(68, outputFile, produced, excerpt);
+}
+
+BOOL CPatternEngine::ChargeLoopBody(FILE* outputFile, const CString* produced, const CString& excerpt)
+{
+    return ++m_budget.loopBodies <= kMaxTotalLoopBodies || ReportOverBudget(69, outputFile, produced, excerpt);
+}
+
+BOOL CPatternEngine::ChargeExpandedText(FILE* outputFile, const CString* produced, const CString& excerpt)
+{
+    return ++m_budget.expandedTexts <= kMaxExpandedTexts || ReportOverBudget(71, outputFile, produced, excerpt);
 }
 
 // ---- Expansion of one pattern ----
@@ -120,6 +167,7 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
                                          CString* resultText, CString builtInText)
 {
     m_strLastErrorText.Empty();
+    m_budget = Budget();
     parameterText = (NativeLanguageMode != 0 ? "ShowNameInNativeLanguage = 1 ;\r\n\r\n" : "ShowNameInNativeLanguage = 0 ;\r\n\r\n") + parameterText;
 
     if (builtInText.IsEmpty() && !EndsWith(patternName, "__REMAIN")) {
@@ -219,6 +267,8 @@ BOOL CPatternEngine::ExpandText(FILE* patternFile, FILE* outputFile, CString* re
         if (first > kPassThroughStart) {
             produced = window.Left(kPassThroughLength);
             window.Delete(0, kPassThroughLength);
+            if (!ChargeProduced((size_t)kPassThroughLength, outputFile, &produced, window))
+                return FALSE;
         } else {
             if (!ExpandNextPiece(patternFile, outputFile, &produced, &window, 0, builtInText))
                 return FALSE;
@@ -253,7 +303,7 @@ BOOL CPatternEngine::ExpandNextPiece(FILE* patternFile, FILE* outputFile, CStrin
         int n = std::min(kPieceSize, window->GetLength());
         produced->Str().append(window->GetString(), (size_t)n);
         window->Delete(0, n);
-        return TRUE;
+        return ChargeProduced((size_t)n, outputFile, produced, *window);
     }
     if (!ExpandConstruct(patternFile, outputFile, produced, window, dataRow, builtInText))
         return FALSE;
@@ -267,8 +317,9 @@ BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CStrin
     int hash = window->Find('#');
     if (hash < 0) {
         *produced += *window;
+        size_t n = (size_t)window->GetLength();
         window->Empty();
-        return TRUE;
+        return ChargeProduced(n, outputFile, produced, *window);
     }
     int k = hash - 1;
     if (k >= 0 && ((*window)[k] == '$' || (*window)[k] == '%')) {
@@ -283,7 +334,7 @@ BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CStrin
     int end = PlainHashEnd(*window, 0, hash);
     produced->Str().append(window->GetString(), (size_t)end);
     window->Delete(0, end);
-    return TRUE;
+    return ChargeProduced((size_t)end, outputFile, produced, *window);
 }
 
 BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
@@ -297,6 +348,8 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
                           outputFile, produced);
         return FALSE;
     }
+    if (!ChargeExpandedText(outputFile, produced, *text))
+        return FALSE;
     // The text is consumed from the front. Plain text and values of loop arguments, by far the
     // most frequent constructs, are taken with a cursor; the consumed part is cut off before any
     // other construct is handed the text.
@@ -307,6 +360,8 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
         const char* found = (const char*)std::memchr(data + pos, '#', (size_t)(length - pos));
         if (!found) {
             produced->Str().append(data + pos, (size_t)(length - pos));
+            if (!ChargeProduced((size_t)(length - pos), outputFile, produced, *text))
+                return FALSE;
             text->Empty();
             return TRUE;
         }
@@ -321,6 +376,8 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
                 if (FindLoopCell(data + hash + 1, close - hash - 1, cell)) {
                     produced->Str().append(data + pos, (size_t)(hash - 1 - pos));
                     produced->Str().append(cell);
+                    if (!ChargeProduced((size_t)(hash - 1 - pos) + cell.size(), outputFile, produced, *text))
+                        return FALSE;
                     pos = close + 1;
                     if (pos >= length) {
                         text->Empty();
@@ -344,6 +401,8 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
         } else {
             int end = PlainHashEnd(*text, pos, hash);
             produced->Str().append(data + pos, (size_t)(end - pos));
+            if (!ChargeProduced((size_t)(end - pos), outputFile, produced, *text))
+                return FALSE;
             pos = end;
         }
         if (pos >= text->GetLength()) {

@@ -26,11 +26,21 @@ public:
     // refers to itself) and passes of one WHILE statement.
     static constexpr int kMaxExpansionDepth = 400;
     static constexpr int kMaxWhilePasses = 100000;
+    // One expansion (GenerateFromPattern) has one budget, so that a faulty pattern fails within
+    // about a second instead of running for hours: a WHILE that never ends around another one,
+    // group-data loops nested deep, a value that grows at every pass, variables that expand each
+    // other. The figures lie far above what a real pattern needs: the fullest table gives a loop
+    // 998 bodies, two such loops nested about a million.
+    static constexpr long kMaxTotalWhilePasses = 150000;   // passes of all WHILE statements
+    static constexpr long kMaxTotalLoopBodies = 1000000;   // bodies of all group-data loops
+    static constexpr long long kMaxProducedBytes = 100000000; // text produced, values included
+    static constexpr long kMaxExpandedTexts = 3000000;     // texts expanded (ExpandString calls)
     // Beyond the numbered errors of the pattern language, these end an expansion as pattern
     // errors: 60 expansions nested too deep, 61 a WHILE past its passes, 62 the name/value table
     // full, 63 the field-function table full, 64 a field function with too many columns, 65
     // group-data loops nested too deep, 66 the value stack full, 67 a left or right count that is
-    // no number.
+    // no number; and the budget: 68 all WHILE passes, 69 all loop bodies, 70 all text produced,
+    // 71 all texts expanded.
 
     CPatternEngine();
     explicit CPatternEngine(CString patternName);
@@ -266,6 +276,29 @@ private:
     int Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
                  const CString& builtInText, int32_t& value);
 
+    // What this expansion has spent of its budget. Charge... adds to one measure and is FALSE
+    // once it is over its bound, after reporting the error (once: a spent budget fails every
+    // later charge without a further report). `excerpt` is the text being expanded.
+    struct Budget
+    {
+        long whilePasses = 0;
+        long loopBodies = 0;
+        long long producedBytes = 0;
+        long expandedTexts = 0;
+        BOOL spent = FALSE;
+    };
+    BOOL ChargeWhilePass(FILE* outputFile, const CString* produced, const CString& excerpt);
+    BOOL ChargeLoopBody(FILE* outputFile, const CString* produced, const CString& excerpt);
+    BOOL ChargeExpandedText(FILE* outputFile, const CString* produced, const CString& excerpt);
+    BOOL ChargeProduced(size_t bytes, FILE* outputFile, const CString* produced, const CString& excerpt)
+    {
+        m_budget.producedBytes += (long long)bytes;
+        return m_budget.producedBytes <= kMaxProducedBytes || ReportOverBudget(70, outputFile, produced, excerpt);
+    }
+    // Reports the error of a measure over its bound (the first time) and gives FALSE.
+    BOOL ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt);
+
     CString m_strLastErrorText;
     int m_nExpansionDepth = 0;
+    Budget m_budget;
 };

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <string>
+
 namespace {
 
 class PatternEngineTest : public OrvoTest
@@ -275,3 +279,44 @@ TEST_F(PatternEngineTest, ReadsMoreTextOnlyFromAPatternFile)
 }
 
 } // namespace
+
+// One expansion has one budget of WHILE passes, loop bodies, text produced and texts expanded, so
+// that a faulty pattern fails within a second or two instead of running for hours.
+TEST_F(PatternEngineTest, ABudgetEndsARunawayExpansion)
+{
+    // An outer WHILE that never ends around an inner WHILE of 99,999 passes.
+    const CString nestedWhiles = "%#Z4810W/1%#W1853B/%#Y0632C/j%#W5276F/0%#/%#Z4810W/$#j#<99999%#W1853B/"
+                                 "%#Z1437I/j%#Z7448E/$#j#+1%#/%#/%#/";
+    // A WHILE that never ends and lengthens a variable at every pass.
+    const CString lengthening = "%#Z4810W/1%#W1853B/%#Y0632C/j%#W5276F/$#j#x%#/%#/";
+    // Group-data loops nested 20 deep over a table of two rows.
+    CString deepLoops;
+    for (int level = 0; level < 20; ++level)
+        deepLoops += "$#/Two(a)\r\n";
+    deepLoops += "$#a#";
+    for (int level = 0; level < 20; ++level)
+        deepLoops += "$#/";
+    // Each variable expands the next one twice: 2^40 expansions of empty texts.
+    CString fanOut;
+    for (int i = 0; i < 40; ++i)
+        fanOut += "v" + CString(std::to_string(i)) + " = $#v" + CString(std::to_string(i + 1)) + "#$#v" +
+                  CString(std::to_string(i + 1)) + "#;\r\n";
+    fanOut += "v40 = ;\r\n";
+
+    struct Case { const char* what; CString pattern; CString parameters; int error; };
+    const Case cases[] = {
+        {"nested WHILE statements", nestedWhiles, "j = 0;", 68},
+        {"nested group-data loops", deepLoops, "Two(a)\r\nx;\r\ny;\r\n\r\n", 69},
+        {"a value that grows at every pass", lengthening, "j = ;", 70},
+        {"variables that expand each other twice", "$#v0#", fanOut, 71},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        PatternRun run = RunPattern("<" + c.pattern, c.parameters, "runaway.txt");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(run.ok) << c.what;
+        EXPECT_EQ(run.errors, std::vector<int>{c.error}) << c.what << ": " << run.errorText.GetString();
+        EXPECT_TRUE(run.fileExists) << c.what;
+        std::printf("%s: stopped after %.2f s\n", c.what, seconds);
+    }
+}

@@ -19,16 +19,15 @@ const char* const kEndRowMark = "%%%%%";
 // `escaped` tells whether a "\;" was passed on the way.
 int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped = nullptr)
 {
-    while (from < length) {
-        const char* found = (const char*)std::memchr(data + from, ';', (size_t)(length - from));
-        if (!found)
-            return -1;
-        int at = (int)(found - data);
+    // A byte loop: the cells and values searched are mostly a few bytes long, shorter than the
+    // cost of a call to memchr.
+    for (int at = from; at < length; ++at) {
+        if (data[at] != ';')
+            continue;
         if (at == 0 || data[at - 1] != '\\')
             return at;
         if (escaped)
             *escaped = TRUE;
-        from = at + 1;
     }
     return -1;
 }
@@ -41,6 +40,26 @@ BOOL IsSpaceByte(char c)
 BOOL IsTrimmedSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Copies a piece of a loop body's output. Most pieces are a few bytes long: these are copied with
+// fixed-size moves (two that may overlap), which cost less than a call to memcpy; no byte outside
+// the piece is read or written.
+inline void CopyPiece(char* to, const char* from, size_t n)
+{
+    if (n >= 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
 }
 
 // A value or cell as stored, from the text between `start` and `end`: trimmed, and every "\;"
@@ -63,6 +82,7 @@ CString TidyValue(const CString& text, int start, int end, BOOL escaped)
 
 BOOL CPatternEngine::ParseParameterText(CString text)
 {
+    m_strFieldRows.SetSource(text.Str());
     if (!text.IsEmpty()) {
         for (;;) {
             text.TrimLeft();
@@ -180,11 +200,18 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
     const CString& rest = *text;
     const char* const data = rest.GetString();
     const int length = rest.GetLength();
+    // The text is the end of the parameter text that the table keeps as its source (the readers
+    // only ever cut from the front): a cell that stands there as it is is named by its place,
+    // not copied.
+    const std::string& source = m_strFieldRows.Source();
+    const int sourceBase = (int)source.size() - length;
+    const BOOL inSource = sourceBase >= 0 && source.compare((size_t)sourceBase, (size_t)length, data, (size_t)length) == 0;
+    const CFieldRowTable::CellRef headerCell = m_strFieldRows.StoreText(headerText.GetString(), headerText.GetLength());
     // The rows are read with a cursor and cut from the text once at the end, so that a long
     // table is read in one pass.
     int pos = 0;
     BOOL ok = TRUE;
-    m_strFieldRows.Reserve(length, length / 4);
+    m_strFieldRows.Reserve(length / 4);
     for (;;) {
         const int row = m_nFieldRowCount;
         BOOL rowEnded = FALSE;
@@ -211,7 +238,7 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
                 // The cells go straight into the table; a row that does not come about is taken
                 // back. Cell 0 stays empty, cell N+1 links the row to its header.
                 m_strFieldRows.BeginRow(row);
-                m_strFieldRows.AddCell("", 0);
+                m_strFieldRows.AddCellRef({0, 0});
             }
             if (lineFeeds >= 2) {
                 RaisePatternError(1, "In its DATA file, some thing wrong has happened in the body definition of the field function '" +
@@ -236,6 +263,8 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
             if (escaped) {
                 CString cell = TidyValue(rest, scan, last, TRUE);
                 m_strFieldRows.AddCell(cell.GetString(), cell.GetLength());
+            } else if (inSource) {
+                m_strFieldRows.AddSourceCell(sourceBase + scan, last - scan);
             } else {
                 m_strFieldRows.AddCell(data + scan, last - scan);
             }
@@ -245,7 +274,7 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
             m_strFieldRows.AbortRow();
             break;
         }
-        m_strFieldRows.AddCell(headerText.GetString(), headerText.GetLength());
+        m_strFieldRows.AddCellRef(headerCell);
         m_strFieldRows.EndRow();
         ++m_nFieldRowCount;
 
@@ -408,23 +437,45 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
     m_strLoopVariable[level] = CString('0');
 
     // A body of plain text and loop arguments only, the common field list, is read once: every
-    // row then appends the same pieces with its own cells.
+    // row then gives the same pieces with its own cells. The rows' text is measured first and
+    // written in one step, so that the produced text grows once for the whole loop.
     std::vector<LoopBodyPiece> pieces;
     const BOOL compiled = m_nExpansionDepth < kMaxExpansionDepth && m_nStopState == 0 && CompileLoopBody(*body, pieces);
+    const int firstRow = m_nGroupHeaderRow[level] + 1;
+    if (compiled) {
+        size_t total = 0;
+        int endRow = firstRow;
+        for (; endRow < kFieldRows && FieldCell(endRow, 0).empty(); ++endRow) {
+            if (!ChargeLoopBody(outputFile, produced, *body))
+                return FALSE;
+            m_nGroupDataRow[level] = endRow;
+            for (const LoopBodyPiece& piece : pieces)
+                total += piece.level < 0 ? (size_t)piece.length : FieldCell(m_nGroupDataRow[piece.level], piece.cell).size();
+        }
+        if (!ChargeProduced(total, outputFile, produced, *body))
+            return FALSE;
+        std::string& out = produced->Str();
+        const size_t at = out.size();
+        out.resize(at + total);
+        char* to = out.data() + at;
+        for (int row = firstRow; row < endRow; ++row) {
+            ++m_nGroupRowNumber[level];
+            m_nGroupDataRow[level] = row;
+            for (const LoopBodyPiece& piece : pieces) {
+                std::string_view part = piece.level < 0 ? std::string_view(body->GetString() + piece.start, (size_t)piece.length)
+                                                        : FieldCell(m_nGroupDataRow[piece.level], piece.cell);
+                CopyPiece(to, part.data(), part.size());
+                to += part.size();
+            }
+        }
+        return TRUE;
+    }
     CString copy;
-    for (int row = m_nGroupHeaderRow[level] + 1; row < kFieldRows && FieldCell(row, 0).empty() && m_nStopState == 0; ++row) {
+    for (int row = firstRow; row < kFieldRows && FieldCell(row, 0).empty() && m_nStopState == 0; ++row) {
         ++m_nGroupRowNumber[level];
         m_nGroupDataRow[level] = row;
-        if (compiled) {
-            std::string& out = produced->Str();
-            for (const LoopBodyPiece& piece : pieces) {
-                if (piece.level < 0)
-                    out.append(body->GetString() + piece.start, (size_t)piece.length);
-                else
-                    out.append(FieldCell(m_nGroupDataRow[piece.level], piece.cell));
-            }
-            continue;
-        }
+        if (!ChargeLoopBody(outputFile, produced, *body))
+            return FALSE;
         copy = *body; // a fresh copy in the buffer of the last one
         if (!ExpandString(patternFile, outputFile, produced, &copy, row, builtInText))
             return FALSE;
@@ -501,6 +552,7 @@ BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BO
         produced->Str().append(cell);
         window->Delete(0, hash + 1);
         *found = TRUE;
+        return ChargeProduced(cell.size(), outputFile, produced, *window);
     }
     return TRUE;
 }

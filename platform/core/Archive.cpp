@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 
@@ -364,11 +365,21 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
             Throw(CArchiveException::badClass);
         return pOb;
     }
-    CObject* pOb = pClassRef->CreateObject();
+    // The archive owns the new object until its Serialize returns: when that throws (a file cut
+    // off inside the object, a value it refuses), the object is deleted, and neither its index
+    // nor those of the objects read inside it may be referred to again.
+    std::unique_ptr<CObject> pOb(pClassRef->CreateObject());
     NextMapIndex();
-    m_loadArray.push_back(LoadEntry{nullptr, pOb});
-    pOb->Serialize(*this);
-    return pOb;
+    const size_t index = m_loadArray.size();
+    m_loadArray.push_back(LoadEntry{nullptr, pOb.get()});
+    try {
+        pOb->Serialize(*this);
+    } catch (...) {
+        for (size_t i = index; i < m_loadArray.size(); ++i)
+            m_loadArray[i].pObject = nullptr;
+        throw;
+    }
+    return pOb.release();
 }
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb)

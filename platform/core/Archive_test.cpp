@@ -63,6 +63,27 @@ public:
 };
 IMPLEMENT_SERIAL(CTestLeaf, CObject, 0)
 
+// A leaf that counts its live instances and refuses the value 0xFFFF, as a class that checks
+// what it reads does.
+class CTestCounted : public CObject
+{
+    DECLARE_SERIAL(CTestCounted)
+
+public:
+    CTestCounted() { ++s_live; }
+    ~CTestCounted() override { --s_live; }
+    void Serialize(CArchive& ar) override
+    {
+        ar >> m_n;
+        if (m_n == 0xFFFF)
+            AfxThrowArchiveException(CArchiveException::badSchema, nullptr);
+    }
+    WORD m_n = 0;
+    static int s_live;
+};
+IMPLEMENT_SERIAL(CTestCounted, CObject, 0)
+int CTestCounted::s_live = 0;
+
 class CTestVersioned : public CObject
 {
     DECLARE_SERIAL(CTestVersioned)
@@ -328,4 +349,38 @@ TEST(CArchive, AFailedWriteReachesTheCaller)
         e->Delete();
     }
     EXPECT_EQ(ar.GetFile(), nullptr);
+}
+
+// An object whose Serialize throws (a file cut off inside it, or a value it refuses) is deleted,
+// and a later reference to its index finds no object rather than the deleted one.
+TEST(CArchive, AnObjectWhoseLoadFailsIsDeletedAndNotReferencedAgain)
+{
+    TempFolder tmp;
+    std::string path = tmp.File("cut.bin").Str();
+    const std::string countedClass = Bytes({0xFF, 0xFF, 0, 0, 12, 0}) + "CTestCounted";
+    auto readObject = [](CArchive& ar) {
+        CObject* p = nullptr;
+        ar >> p;
+        delete p;
+    };
+    EXPECT_EQ(LoadCause(path, countedClass + Bytes({1}), readObject), CArchiveException::endOfFile);
+    EXPECT_EQ(CTestCounted::s_live, 0);
+
+    // The refused object had index 2 (the class has 1); the reader goes on after the failure.
+    int causes[2] = {-1, -1};
+    LoadCause(path, countedClass + Bytes({0xFF, 0xFF, 2, 0}), [&](CArchive& ar) {
+        for (int& cause : causes) {
+            try {
+                CObject* p = nullptr;
+                ar >> p;
+                delete p;
+            } catch (CArchiveException* e) {
+                cause = e->m_cause;
+                e->Delete();
+            }
+        }
+    });
+    EXPECT_EQ(causes[0], CArchiveException::badSchema);
+    EXPECT_EQ(causes[1], CArchiveException::badIndex);
+    EXPECT_EQ(CTestCounted::s_live, 0);
 }

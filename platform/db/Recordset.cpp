@@ -1,8 +1,11 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/core/CLocale.h"
 #include "platform/db/OdbcApi.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -57,6 +60,31 @@ bool SameValue(const Value& a, const Value& b, Kind kind)
         return a.text == b.text;
     }
     return false;
+}
+
+// The SQL that gives a double column as a text that reads back to the same bits. SQLite's
+// printf("%!.17g") gives 17 significant digits, but its digits are not exact beyond about 2^260;
+// larger values are first divided by an exact power of two (2^400 or 2^800, as repeated divisions
+// by 2^50) and the text starts with that exponent and a blank. NULL stays NULL.
+CString RoundTripDoubleSql(const CString& column)
+{
+    const CString by250 = " / 1125899906842624";
+    CString by2400, by2800;
+    for (int i = 0; i < 8; ++i)
+        by2400 += by250;
+    by2800 = by2400 + by2400;
+    return "CASE WHEN " + column + " IS NULL THEN NULL WHEN abs(" + column + ") < 1e60 THEN printf('%!.17g', " + column +
+           ") WHEN abs(" + column + ") < 1e170 THEN '400 ' || printf('%!.17g', " + column + by2400 +
+           ") ELSE '800 ' || printf('%!.17g', " + column + by2800 + ") END";
+}
+
+// The value of a text that RoundTripDoubleSql gave, read in the C locale.
+double RoundTripDouble(const std::string& text)
+{
+    size_t blank = text.find(' ');
+    if (blank == std::string::npos)
+        return CLocaleStrtod(text.c_str(), nullptr);
+    return std::ldexp(CLocaleStrtod(text.c_str() + blank + 1, nullptr), std::atoi(text.substr(0, blank).c_str()));
 }
 
 std::string LowerBareName(const CString& name)
@@ -385,9 +413,12 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
             if (LowerBareName(f.name) == n)
                 f.numbered = true;
 
+    // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would turn
+    // the value into a text of 15 digits on its way and lose the last bits. The column keeps its
+    // name in the WHERE and the ORDER BY, which still see the number.
     CString sql = "SELECT rowid";
     for (const Field& f : m_fields)
-        sql += ", " + f.name;
+        sql += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
     sql += " FROM " + table;
     if (!m_strFilter.IsEmpty())
         sql += " WHERE " + m_strFilter;
@@ -456,7 +487,7 @@ void CRecordset::FirstFetch()
     kinds.reserve(m_fields.size() + 1);
     kinds.push_back(Kind::Integer); // the row number
     for (const Field& f : m_fields)
-        kinds.push_back(StorageKind(f.kind));
+        kinds.push_back(f.kind == AfxFieldKind::Double ? Kind::Text : StorageKind(f.kind));
     AfxOdbc::RowReader reader;
     short rc = reader.Bind(m_hstmt, kinds);
     if (!AfxOdbc::Succeeded(rc))
@@ -468,7 +499,9 @@ void CRecordset::FirstFetch()
     s.Clear();
     const size_t nFields = m_fields.size();
     s.nFields = nFields;
-    std::vector<Kind> fieldKinds(kinds.begin() + 1, kinds.end());
+    std::vector<AfxFieldKind> fieldKinds;
+    for (const Field& f : m_fields)
+        fieldKinds.push_back(f.kind);
     std::vector<size_t> longTexts; // cells whose text the bound buffer cut
     for (;;) {
         size_t nRows = 0;
@@ -484,13 +517,13 @@ void CRecordset::FirstFetch()
                 AfxOdbc::RowReader::Cell c = reader.At(r, f + 1);
                 s.SetNull(cell, c.null);
                 switch (fieldKinds[f]) {
-                case Kind::Text:
+                case AfxFieldKind::Text:
                     s.SetText(cell, c.text ? c.text : "", c.length);
                     if (c.truncated)
                         longTexts.push_back(cell);
                     break;
-                case Kind::Real:
-                    s.SetReal(cell, c.real);
+                case AfxFieldKind::Double:
+                    s.SetReal(cell, c.null || !c.text ? 0.0 : RoundTripDouble(std::string(c.text, c.length)));
                     break;
                 default:
                     s.Word(cell) = c.integer;
@@ -679,16 +712,14 @@ BOOL CRecordset::Update()
     int which = kInsert;
     Value rowid;
     if (m_nEditMode == addnew) {
-        // Columns that still hold their initial value are left to the column's default, which
-        // is that same value. The driver parses the statement again at every execution, so a
-        // new row that sets a few columns is written by a short insert.
+        // Every column is written but a key the database numbers: a value the program assigned
+        // must reach the row even where it equals the members' initial values, which need not
+        // be the column's default.
         CString names, marks;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].numbered)
                 continue;
             Kind kind = StorageKind(m_fields[i].kind);
-            if (i < s.initial.size() && SameValue(values[i], s.initial[i], kind))
-                continue;
             names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
             marks += marks.IsEmpty() ? "?" : ", ?";
             kinds.push_back(kind);

@@ -8,7 +8,8 @@
 // write only the columns whose values differ from the row as read; AddNew and Update insert a row
 // with every column except a key that the database numbers itself; Delete removes the current
 // row. Rows are found again by their row number; values always travel as bound parameters, so the
-// layer composes no SQL text from data.
+// layer composes no SQL text from data. A double column reads back the very value written: it is
+// fetched as a text of the value that keeps every bit, not the driver's text of 15 digits.
 //
 // Open is a sequence of steps (BeginOpen: SetState and AllocHstmt; then RunOpenSteps, the guarded
 // part from OnSetOptions to the first fetch) that a derived class may run itself, as the model's

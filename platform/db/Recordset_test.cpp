@@ -1,10 +1,14 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/core/CLocale.h"
 #include "platform/db/DbTestSupport_test.h"
 #include "platform/db/SqlQuote.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -260,4 +264,50 @@ TEST_F(RecordsetTest, CancelUpdateGivesBackTheMembers)
             throw 1;
         },
         int);
+}
+
+// A double column gives back exactly the bits written, beyond the 15 digits a plain text of the
+// value would keep, in any locale.
+TEST_F(RecordsetTest, DoublesReadBackBitForBit)
+{
+    const double values[] = {0.1 + 0.2, 1.0 / 3.0, 1e-300, 123456789.123456789, -2.0 / 3.0, 0.0, 5e-324, 1.7976931348623157e308};
+    for (double value : values) {
+        CSampleSet set(&m_db);
+        set.Open();
+        set.AddNew();
+        set.m_Amount = value;
+        set.Update();
+    }
+    CSampleSet set(&m_db);
+    set.Open();
+    for (double value : values) {
+        ASSERT_FALSE(set.IsEOF());
+        EXPECT_EQ(std::memcmp(&set.m_Amount, &value, sizeof value), 0) << CLocaleFormat("%.17g read as %.17g", value, set.m_Amount);
+        set.MoveNext();
+    }
+    // The sort and the filter still see the number, not a text of it.
+    CSampleSet sorted(&m_db);
+    sorted.m_strFilter = "Amount > -1";
+    sorted.m_strSort = "Amount";
+    sorted.Open();
+    std::vector<double> order;
+    for (; !sorted.IsEOF(); sorted.MoveNext())
+        order.push_back(sorted.m_Amount);
+    std::vector<double> expected(std::begin(values), std::end(values));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(order, expected);
+}
+
+// What the program assigned is written, whatever the member held at the first Open.
+TEST_F(RecordsetTest, AValueAssignedBeforeTheFirstOpenIsWritten)
+{
+    CSampleSet set(&m_db);
+    set.m_Small = 5; // the column's default is 7
+    set.m_Name = "before";
+    set.Open();
+    set.AddNew();
+    set.m_Small = 5;
+    set.m_Name = "before";
+    set.Update();
+    EXPECT_EQ(Count("Small = 5 AND Name = 'before'"), 1);
 }

@@ -25,6 +25,19 @@ bool IsIdentChar(char c)
     return std::isalnum((unsigned char)c) || c == '_';
 }
 
+// Counts one level of a nesting (an expression, a popup menu) for as long as it is read.
+class NestingLevel
+{
+public:
+    explicit NestingLevel(int& depth) : m_depth(depth) { ++m_depth; }
+    ~NestingLevel() { --m_depth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int& m_depth;
+};
+
 CString NumericKey(int64_t value)
 {
     return CString(("#" + std::to_string(value)).c_str());
@@ -564,9 +577,9 @@ int64_t CResourceScriptParser::AddExpression()
     int64_t value = MulExpression();
     for (;;) {
         if (AcceptPunct('+'))
-            value += MulExpression();
+            value = Checked('+', value, MulExpression());
         else if (AcceptPunct('-'))
-            value -= MulExpression();
+            value = Checked('-', value, MulExpression());
         else
             return value;
     }
@@ -577,23 +590,39 @@ int64_t CResourceScriptParser::MulExpression()
     int64_t value = Unary();
     for (;;) {
         if (AcceptPunct('*')) {
-            value *= Unary();
+            value = Checked('*', value, Unary());
         } else if (IsPunct('/')) {
             int line = Next().line;
             int64_t divisor = Unary();
             if (divisor == 0)
                 FailAt(line, "division by zero");
-            value /= divisor;
+            value = divisor == -1 ? Checked('-', 0, value) : value / divisor;
         } else {
             return value;
         }
     }
 }
 
+int64_t CResourceScriptParser::Checked(char op, int64_t a, int64_t b) const
+{
+    int64_t result = 0;
+    bool overflowed = op == '+'   ? __builtin_add_overflow(a, b, &result)
+                      : op == '-' ? __builtin_sub_overflow(a, b, &result)
+                                  : __builtin_mul_overflow(a, b, &result);
+    if (overflowed)
+        Fail("arithmetic overflow");
+    return result;
+}
+
+// Every nested expression, in parentheses, after a sign or in a name's value, passes here: the
+// depth is bounded so that a deep nesting is a fault instead of the end of the stack.
 int64_t CResourceScriptParser::Unary()
 {
+    NestingLevel level(m_depth);
+    if (m_depth > kMaxNestingDepth)
+        Fail("expression nested too deep");
     if (AcceptPunct('-'))
-        return -Unary();
+        return Checked('-', 0, Unary());
     if (AcceptPunct('+'))
         return Unary();
     if (AcceptPunct('~'))
@@ -770,7 +799,17 @@ void CResourceScriptParser::ReadScript(const AfxEmbeddedFile& file)
         auto numericName = [&](const char* kind) -> UINT {
             if (name[0] != '#')
                 FailAt(line, std::string(kind) + " " + name.GetString() + ": unknown name (not defined in an id header)");
-            return (UINT)std::stoul(name.Mid(1).GetString());
+            // A name written as a string may begin with "#" and hold anything after it.
+            uint64_t id = 0;
+            const std::string digits = name.Mid(1).Str();
+            bool valid = !digits.empty() && digits.size() <= 10;
+            for (char c : digits) {
+                valid = valid && std::isdigit((unsigned char)c);
+                id = id * 10 + (uint64_t)(c - '0');
+            }
+            if (!valid || id > 0xFFFFFFFFull)
+                FailAt(line, std::string(kind) + " " + name.GetString() + ": a name that begins with \"#\" must be a number of 32 bits");
+            return (UINT)id;
         };
         if (type.kind == Token::Ident) {
             if (type.text == "DIALOG" || type.text == "DIALOGEX") {
@@ -1003,6 +1042,9 @@ void CResourceScriptParser::Menu(UINT id, bool extended, int line)
 
 void CResourceScriptParser::MenuItems(bool extended, std::vector<ResMenuItem>& items)
 {
+    NestingLevel level(m_depth);
+    if (m_depth > kMaxNestingDepth)
+        Fail("menu nested too deep");
     // Options of a MENU entry, after its text (and id): commas between them are optional.
     auto options = [this]() -> UINT {
         static const std::pair<const char*, UINT> names[] = {

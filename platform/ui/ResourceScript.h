@@ -1,6 +1,11 @@
 #pragma once
 // The reader of resource scripts and id headers: it fills a CResourceTable (see Resources.h for
 // the syntax it accepts) and reports every fault with file, line and reason.
+//
+// Expressions are evaluated in signed 64-bit arithmetic, so that a negative value stays negative
+// for the range checks of its use (an id, a 16-bit word); a step whose result does not fit in 64
+// bits is reported as "arithmetic overflow", never wrapped. Expressions (parentheses, signs, names
+// defined by other names) and popup menus nest at most kMaxNestingDepth levels deep.
 
 #include "platform/ui/Resources.h"
 
@@ -67,6 +72,8 @@ private:
     int64_t Unary();
     int64_t Primary();
     int64_t SymbolValue(const Token& token);
+    // a + b, a - b or a * b (op '+', '-' or '*'), or the fault "arithmetic overflow".
+    int64_t Checked(char op, int64_t a, int64_t b) const;
     DWORD Style(DWORD defaults);
     UINT NumericId(const char* what);
     CString ResourceName(const Token& token);
@@ -94,5 +101,7 @@ private:
     const std::vector<Token>* m_tokens = nullptr;
     size_t m_pos = 0;
     bool m_lastLong = false; // an L number was read by the last expression
+    static constexpr int kMaxNestingDepth = 300;
+    int m_depth = 0; // expressions or popup menus being read, one inside the other
     std::vector<std::string> m_headersRead;
 };

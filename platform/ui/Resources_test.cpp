@@ -355,3 +355,39 @@ TEST(Resources, FaultsInDialogsMenusAndAccelerators)
         EXPECT_EQ(parsed.Errors(), std::string(c.error) + "\n") << c.script;
     }
 }
+
+// Names, numbers and nesting that a careless or hostile script may hold: each is a fault with file
+// and line, never an exception that ends the program, a silent cut or a stack overflow.
+TEST(Resources, HostileNamesNumbersAndNestingAreFaults)
+{
+    const std::string deepParentheses = "1 DATA BEGIN " + std::string(25000, '(') + "1" + std::string(25000, ')') + " END";
+    const std::string deepSigns = "1 DATA BEGIN\n" + std::string(25000, '-') + "1 END";
+    std::string deepMenu = "1 MENU BEGIN\n";
+    for (int i = 0; i < 25000; ++i)
+        deepMenu += "POPUP \"p\" BEGIN ";
+    deepMenu += "END"; // the reader gives up long before the missing ENDs matter
+    struct Case { std::string script; const char* error; };
+    const Case cases[] = {
+        {"\"#x\" DIALOG 0,0,1,1 BEGIN END", "a.rc:1: error: dialog #X: a name that begins with \"#\" must be a number of 32 bits"},
+        {"\n\"#\" ACCELERATORS BEGIN END", "a.rc:2: error: accelerator table #: a name that begins with \"#\" must be a number of 32 bits"},
+        {"\"#\"MENU BEGIN END", "a.rc:1: error: menu #: a name that begins with \"#\" must be a number of 32 bits"},
+        {"\"#99999999999\" DIALOG 0,0,1,1 BEGIN END",
+         "a.rc:1: error: dialog #99999999999: a name that begins with \"#\" must be a number of 32 bits"},
+        {"1 DATA BEGIN 0xFFFFFFFFL * 0xFFFFFFFF END", "a.rc:1: error: arithmetic overflow"},
+        {"1 DATA BEGIN 0L - 0xFFFFFFFF * 0xFFFFFFFF * 0xFFFFFFF END", "a.rc:1: error: arithmetic overflow"},
+        {"1 DATA BEGIN 0xFFFFFFFFL * 0x7FFFFFFF * 5 END", "a.rc:1: error: arithmetic overflow"},
+        {deepParentheses, "a.rc:1: error: expression nested too deep"},
+        {deepSigns, "a.rc:2: error: expression nested too deep"},
+        {deepMenu, "a.rc:2: error: menu nested too deep"},
+    };
+    for (const Case& c : cases) {
+        ParsedFiles parsed({{"a.rc", c.script.c_str()}});
+        EXPECT_FALSE(parsed.ok) << c.script.substr(0, 60);
+        EXPECT_EQ(parsed.Errors(), std::string(c.error) + "\n") << c.script.substr(0, 60);
+    }
+    // Nesting that real scripts use still reads, and a "#" name with a number is that number.
+    ParsedFiles fine({{"a.rc", "\"#7\" DIALOG 0,0,1,1 BEGIN END\n1 DATA BEGIN ((((((((((2)))))))))) * -(-(3)) END"}});
+    EXPECT_TRUE(fine.ok) << fine.Errors();
+    EXPECT_NE(fine.table.FindDialog(7), nullptr);
+    EXPECT_EQ(Bytes(fine.table.FindCustom("DATA", MAKEINTRESOURCE(1))), std::string("\x06\x00", 2));
+}
