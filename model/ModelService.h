@@ -13,6 +13,12 @@ public:
     CModelService() = default;
     CModelService(const CModelService&) = delete;
     CModelService& operator=(const CModelService&) = delete;
+
+    // ---- Owners of processes ----
+    // STUB: declared for the directory tree's selection; answers -1 until the owner look-ups land.
+    // The Matter_ID of the first PROCESS_MATTER row met while climbing from the process through
+    // PROCESS_SUBPROCESS to its parents; -1 when there is none.
+    long GetProcessMatter(long nProcessId, long& nStartProcess, CString& strDataType);
 };
 
 extern CModelService theModelService;
