@@ -208,7 +208,7 @@ void CGraphicsNode::EndDrag(CDC* pDC, CPoint* pPoint)
 {
     Draw(pDC); // erases the XOR outline
     m_nDragState = GRAPHICS_DRAG_NONE;
-    if (pPoint->x < 0 || pPoint->y >= 1)
+    if (pPoint->x < 0 || pPoint->y >= 0) // outside the drawing (the top edge y = 0 too)
         m_rect = GraphicsDragSavedRect;
     if (m_nFlags & GRAPHICS_FIXED) {
         SetFlags(-GRAPHICS_SELECTED);

@@ -631,7 +631,7 @@ void CGraphicsTreeNode::EndDrag(CDC* pDC, CPoint* pPoint)
 {
     Draw(pDC); // erases the XOR circle
     m_nDragState = GRAPHICS_DRAG_NONE;
-    if (pPoint->x < 0 || pPoint->y >= 1)
+    if (pPoint->x < 0 || pPoint->y >= 0) // outside the drawing (the top edge y = 0 too)
         m_rect = GraphicsDragSavedRect;
 }
 
