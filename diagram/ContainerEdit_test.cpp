@@ -92,6 +92,21 @@ TEST_F(ContainerEditTest, MovingAnObjectRewritesItsParentLinkRow)
     EXPECT_EQ(m_model.CountRows("Matter_SubMatter"), 1);
     EXPECT_EQ(m_model.CountRows("Matter_SubMatter", CString("Matter_ID = ") + IntToText((int)b)), 1);
     EXPECT_EQ(m_container.MoveNodeToParent("999", IntToText((int)b)), "-1");
+
+    // A failed write keeps the former parent's row, in the model and in memory.
+    theModelDatabase.m_pDatabase->ExecuteSQL(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Matter_SubMatter BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    try {
+        m_container.MoveNodeToParent(IntToText((int)child), IntToText((int)a));
+        ADD_FAILURE() << "the refused row was reported as written";
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    EXPECT_EQ(m_model.CountRows("Matter_SubMatter", CString("Matter_ID = ") + IntToText((int)b)), 1);
+    EXPECT_EQ(m_container.FindNode(IntToText((int)child))->m_pOwner, static_cast<CGraphicsOwner*>(&m_container));
+    EXPECT_EQ(static_cast<CGraphicsNode*>(m_container.FindNode(IntToText((int)child)))->GetParentName(), IntToText((int)b));
+    EXPECT_EQ(pB->m_childNames.GetCount(), 1);
+    EXPECT_EQ(pA->m_childNames.GetCount(), 0);
 }
 
 TEST_F(ContainerEditTest, AProcessMovedToTheRootGetsOneTopLevelBoxAndNoParentRow)
