@@ -10,11 +10,6 @@
 
 namespace {
 
-BOOL IsRootName(const CString& name)
-{
-    return name.IsEmpty() || name == "-1";
-}
-
 CString IdText(const CString& name)
 {
     return IntToText((int)GraphicsNameToId(name));
@@ -32,6 +27,21 @@ void DeleteRows(const CString& filter, bool bAll)
         if (!bAll)
             break;
         set.MoveNext();
+    }
+    set.Close();
+}
+
+// Adds one row; fill assigns its columns. Nothing is added when the set does not open.
+template <class TSet, class Fill>
+void AddRow(Fill fill)
+{
+    TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "1 = 0";
+    set.Open();
+    if (set.IsOpen()) {
+        set.AddNew();
+        fill(set);
+        set.Update();
     }
     set.Close();
 }
@@ -59,7 +69,7 @@ void CGraphicsContainer::SetNodeParent(CString childName, CString parentName)
     if (childName == parentName)
         return;
     RelinkInMemory(pChild, parentName);
-    if (pChild->m_strKind == "Matter" && !IsRootName(parentName) && parentName != "0")
+    if (pChild->m_strKind == "Matter" && !IsRootParentName(parentName) && parentName != "0")
         ApplyFolderRule(parentName);
     if (CGraphicsNode* pParent = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(parentName))) {
         pParent->AddChildName(childName);
@@ -105,7 +115,7 @@ CString CGraphicsContainer::MoveNodeToParent(CString childName, CString parentNa
         pParent->AddChildName(childName);
         pParent->m_bModified = 1;
     }
-    if (IsRootName(childName))
+    if (IsRootParentName(childName))
         return former;
 
     // The rows change together: a failure keeps the former parent's row, and the node goes back
@@ -134,7 +144,7 @@ void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CStrin
     const CString& kind = pChild->m_strKind;
     CString child = IdText(pChild->m_strName);
     // The former parent-link row, and for a process its boxes in the former parent's workflow.
-    if (!IsRootName(former)) {
+    if (!IsRootParentName(former)) {
         CString parent = IdText(former);
         if (kind == "Actor")
             DeleteRows<CActorSubActorSet>("Actor_ID = " + parent + " AND SubActor_ID = " + child, false);
@@ -149,42 +159,24 @@ void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CStrin
     }
 
     // The new parent-link row.
-    if (!IsRootName(parentName)) {
+    if (!IsRootParentName(parentName)) {
         long parent = GraphicsNameToId(parentName);
         long id = GraphicsNameToId(pChild->m_strName);
         if (kind == "Actor") {
-            CActorSubActorSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "1 = 0";
-            set.Open();
-            if (set.IsOpen()) {
-                set.AddNew();
+            AddRow<CActorSubActorSet>([&](CActorSubActorSet& set) {
                 set.m_Actor_ID = parent;
                 set.m_SubActor_ID = id;
-                set.Update();
-            }
-            set.Close();
+            });
         } else if (kind == "Matter") {
-            CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "1 = 0";
-            set.Open();
-            if (set.IsOpen()) {
-                set.AddNew();
+            AddRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
                 set.m_Matter_ID = parent;
                 set.m_SubMatter_ID = id;
-                set.Update();
-            }
-            set.Close();
+            });
         } else if (kind == "Process") {
-            CProcessSubProcessSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "1 = 0";
-            set.Open();
-            if (set.IsOpen()) {
-                set.AddNew();
+            AddRow<CProcessSubProcessSet>([&](CProcessSubProcessSet& set) {
                 set.m_Process_ID = parent;
                 set.m_Sub_ID = id;
-                set.Update();
-            }
-            set.Close();
+            });
         }
     }
 
@@ -198,20 +190,14 @@ void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CStrin
             if (boxes.m_WorkflowProcess_ID == -1)
                 boxes.Delete();
         boxes.Close();
-        CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
-        box.m_strFilter = "1 = 0";
-        box.Open();
-        if (box.IsOpen()) {
-            box.AddNew();
+        AddRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& box) {
             box.m_Sub_Process_ID = GraphicsNameToId(pChild->m_strName);
-            box.m_WorkflowProcess_ID = IsRootName(parentName) ? -1 : GraphicsNameToId(parentName);
+            box.m_WorkflowProcess_ID = IsRootParentName(parentName) ? -1 : GraphicsNameToId(parentName);
             box.m_X1 = 400;
             box.m_Y1 = 0;
             box.m_X2 = 450;
             box.m_Y2 = -50;
-            box.Update();
-        }
-        box.Close();
+        });
     }
 }
 

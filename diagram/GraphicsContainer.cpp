@@ -1,6 +1,5 @@
 #include "diagram/GraphicsContainer.h"
 
-#include "common/Globals.h"
 #include "common/ListText.h"
 #include "platform/core/Archive.h"
 #include "platform/gdi/SysColor.h"
@@ -9,12 +8,17 @@
 
 int LinkFirstEndPending = 1;
 
+#define CONTAINER_HASH_SIZE 10007
+
 IMPLEMENT_SERIAL(CGraphicsContainer, CGraphicsNode, 0)
 
 CGraphicsContainer::CGraphicsContainer() : m_pRoot(new CGraphicsNode(CRect(0, 0, 20, -20)))
 {
     m_nType = GRAPHICS_CONTAINER;
     LinkFirstEndPending = 1;
+    // A directory holds thousands of elements: enough buckets that a look-up by name stays short.
+    m_nodeMap.InitHashTable(CONTAINER_HASH_SIZE);
+    m_objectMap.InitHashTable(CONTAINER_HASH_SIZE);
 }
 
 CGraphicsContainer::~CGraphicsContainer()
@@ -124,21 +128,6 @@ void CGraphicsContainer::SetPosition(int x, int y)
 
 namespace {
 
-BOOL IsRootName(const CString& parentName)
-{
-    return parentName.IsEmpty() || parentName == "-1";
-}
-
-BOOL HiddenByShortDirectory(const CGraphicsTreeNode* pNode)
-{
-    if (!ShortDirectoryFilter || pNode->m_strKind != "Matter" || pNode->m_bOpened)
-        return FALSE;
-    for (const CString& prefix : ShortDirectoryTypes)
-        if (!prefix.IsEmpty() && pNode->m_strDataType.Find(prefix) == 0)
-            return FALSE;
-    return TRUE;
-}
-
 // Marks the whole diagram's drawing for the time of one DrawDiagram.
 struct DiagramDrawing
 {
@@ -170,10 +159,9 @@ void CGraphicsContainer::DrawDiagram(CDC* pDC)
             DeleteNode(pNode);
             continue;
         }
-        if (pNode->m_strKind == "Matter" && (pNode->m_strDataType.Find("Database Auto Key") == 0 ||
-                                             pNode->m_strDataType.Find("Database Key") == 0))
+        if (pNode->m_strKind == "Matter" && IsKeyDataType(pNode->m_strDataType))
             pNode->m_strColor = GRAPHICS_KEY_COLOR_TEXT;
-        if (!IsRootName(pNode->m_strParentName) || HiddenByShortDirectory(pNode))
+        if (!IsRootParentName(pNode->m_strParentName) || !ShownInShortDirectory(pNode))
             continue;
         if (m_bBackgroundOnly) {
             pNode->DrawBackground(pDC);

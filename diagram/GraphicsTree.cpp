@@ -39,9 +39,16 @@ BOOL ReadColorPart(CString text, int& value)
     return TRUE;
 }
 
-BOOL BeginsWithKeyType(const CString& dataType)
+// The colour text of an element's row, when the row exists.
+template <class TSet>
+void ReadNodeColor(const CString& filter, CString& color)
 {
-    return dataType.Find("Database Auto Key") == 0 || dataType.Find("Database Key") == 0;
+    TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
+    set.Open();
+    if (!set.IsEOF())
+        color = set.m_Node_Color;
+    set.Close();
 }
 
 // The directory container that holds nodes of a kind text, or NULL.
@@ -57,7 +64,34 @@ CString IdFilterText(const CString& name)
     return IntToText((int)GraphicsNameToId(name));
 }
 
+// The brush of the label boxes' background, made once.
+CBrush& BoxBrush()
+{
+    static CBrush brush(GRAPHICS_BOX_COLOR);
+    return brush;
+}
+
 } // namespace
+
+BOOL IsRootParentName(const CString& parentName)
+{
+    return parentName.IsEmpty() || parentName == "-1";
+}
+
+BOOL IsKeyDataType(const CString& dataType)
+{
+    return dataType.Find("Database Auto Key") == 0 || dataType.Find("Database Key") == 0;
+}
+
+BOOL ShownInShortDirectory(const CGraphicsTreeNode* pNode)
+{
+    if (!ShortDirectoryFilter || pNode->m_strKind != "Matter" || pNode->m_bOpened)
+        return TRUE;
+    for (const CString& prefix : ShortDirectoryTypes)
+        if (!prefix.IsEmpty() && pNode->m_strDataType.Find(prefix) == 0)
+            return TRUE;
+    return FALSE;
+}
 
 COLORREF ParseColorText(const CString& color)
 {
@@ -160,20 +194,29 @@ void CGraphicsTextBox::Draw(CDC* pDC)
             pDirectory ? DYNAMIC_DOWNCAST(CGraphicsTreeNode, pDirectory->FindNode(m_strName)) : nullptr;
         if (pNode) {
             m_strColor = pNode->m_strColor;
-            if (m_strKind == "Matter" && BeginsWithKeyType(pNode->m_strDataType))
+            if (m_strKind == "Matter" && IsKeyDataType(pNode->m_strDataType))
                 m_strColor = GRAPHICS_KEY_COLOR_TEXT;
             pNode->m_strColor = m_strColor;
             pNode->m_bRelayout = 1;
         }
-        if (!m_strColor.IsEmpty())
-            textBack = ParseColorText(m_strColor);
+        if (!m_strColor.IsEmpty()) {
+            if (m_strColor != m_strParsedColor) {
+                m_crParsedColor = ParseColorText(m_strColor);
+                m_strParsedColor = m_strColor;
+            }
+            textBack = m_crParsedColor;
+        }
     }
     fill = pDC->GetNearestColor(fill);
     textBack = pDC->GetNearestColor(textBack);
 
     // 2. The fill.
-    CBrush fillBrush(fill);
-    pDC->FillRect(m_rect, &fillBrush);
+    if (fill == GRAPHICS_BOX_COLOR) {
+        pDC->FillRect(m_rect, &BoxBrush());
+    } else {
+        CBrush fillBrush(fill);
+        pDC->FillRect(m_rect, &fillBrush);
+    }
     m_rectNormal = m_rect;
     m_rectNormal.NormalizeRect();
     if (m_bBackgroundOnly)
@@ -186,8 +229,7 @@ void CGraphicsTextBox::Draw(CDC* pDC)
     COLORREF oldBack = pDC->SetBkColor(textBack);
     if (MetaFileExportMode != 1) {
         // 5. The open/close symbol left of the text, then the text clipped to its rectangle.
-        CBrush symbolBrush(GRAPHICS_BOX_COLOR);
-        CBrush* pOldBrush = pDC->SelectObject(&symbolBrush);
+        HGDIOBJ hOldBrush = pDC->SelectObject(BoxBrush().m_hObject);
         int x0 = m_rectText.left;
         int cy = (m_rectText.top + m_rectText.bottom) / 2 + 1;
         bool closedWithChildren = (m_nFlags & GRAPHICS_EMPHASISED) && m_nDepthCopy == -1;
@@ -203,7 +245,7 @@ void CGraphicsTextBox::Draw(CDC* pDC)
         } else {
             pDC->Ellipse(x0 - 21, cy + 4, x0 - 9, cy - 8);
         }
-        pDC->SelectObject(pOldBrush);
+        pDC->SelectObject(hOldBrush);
         m_rectText.bottom -= 5;
         pDC->ExtTextOut(m_rectText.left, m_rectText.top, ETO_CLIPPED, m_rectText, text, nullptr);
     } else {
@@ -268,28 +310,12 @@ CGraphicsTreeNode::CGraphicsTreeNode(CString name, CString label, CString& nativ
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     CString id = IdFilterText(name);
     // The colour of the element's row: the box shows it and the node keeps it for the drawing.
-    if (kind == "Matter") {
-        CMatterSet set(pDatabase);
-        set.m_strFilter = "Matter_ID = " + id;
-        set.Open();
-        if (!set.IsEOF())
-            pBox->m_strColor = set.m_Node_Color;
-        set.Close();
-    } else if (kind == "Process") {
-        CProcessSet set(pDatabase);
-        set.m_strFilter = "Process_ID = " + id;
-        set.Open();
-        if (!set.IsEOF())
-            pBox->m_strColor = set.m_Node_Color;
-        set.Close();
-    } else if (kind == "Actor") {
-        CActorSet set(pDatabase);
-        set.m_strFilter = "Actor_ID = " + id;
-        set.Open();
-        if (!set.IsEOF())
-            pBox->m_strColor = set.m_Node_Color;
-        set.Close();
-    }
+    if (kind == "Matter")
+        ReadNodeColor<CMatterSet>("Matter_ID = " + id, pBox->m_strColor);
+    else if (kind == "Process")
+        ReadNodeColor<CProcessSet>("Process_ID = " + id, pBox->m_strColor);
+    else if (kind == "Actor")
+        ReadNodeColor<CActorSet>("Actor_ID = " + id, pBox->m_strColor);
     m_strColor = pBox->m_strColor;
 
     m_strNote.Empty();
@@ -440,16 +466,6 @@ void CGraphicsTreeNode::DrawBox(CDC* pDC)
 
 namespace {
 
-BOOL ShownInShortDirectory(const CGraphicsTreeNode* pNode)
-{
-    if (!ShortDirectoryFilter || pNode->m_strKind != "Matter" || pNode->m_bOpened)
-        return TRUE;
-    for (const CString& prefix : ShortDirectoryTypes)
-        if (!prefix.IsEmpty() && pNode->m_strDataType.Find(prefix) == 0)
-            return TRUE;
-    return FALSE;
-}
-
 // Counts the nesting of Layout calls for the time of one call.
 struct LayoutDepth
 {
@@ -512,9 +528,9 @@ int CGraphicsTreeNode::Layout(int x, int y, CDC* pDC)
                 if (m_nDepthLimit == 0) {
                     pDC->MoveTo(cx, cy + 7);
                 } else {
-                    CPen* pOldPen = pDC->SelectObject(&dotted);
+                    HGDIOBJ hOldPen = pDC->SelectObject(dotted.m_hObject);
                     pDC->LineTo(cx, cy + 7);
-                    pDC->SelectObject(pOldPen);
+                    pDC->SelectObject(hOldPen);
                 }
             }
             pChild->m_bBackgroundOnly = m_bBackgroundOnly;

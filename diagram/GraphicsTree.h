@@ -34,6 +34,11 @@ public:
     CString m_strOwnText; // shown instead of the label when not empty
     CRect m_rectText;     // the box less the margins, set at every draw
     int m_nDepthCopy = -1; // the owning node's depth limit at the last draw
+
+private:
+    // The colour text read last and its colour: most boxes keep their colour between drawings.
+    CString m_strParsedColor;
+    COLORREF m_crParsedColor = RGB(255, 255, 255);
 };
 
 class CGraphicsTreeNode : public CGraphicsNode
@@ -103,6 +108,14 @@ struct TreeLayoutState
     int inDiagram = 0; // 1 while a container draws the whole diagram
 };
 extern TreeLayoutState TreeLayout;
+
+// TRUE for the parent name of a root: empty or "-1".
+BOOL IsRootParentName(const CString& parentName);
+// TRUE for the data types of database keys, whose Objects are drawn in their own colour.
+BOOL IsKeyDataType(const CString& dataType);
+// FALSE for a closed Object node that the short directory leaves out: its data type begins with
+// none of the non-empty ShortDirectoryTypes while ShortDirectoryFilter is set.
+BOOL ShownInShortDirectory(const CGraphicsTreeNode* pNode);
 
 // The three numbers of a colour text "RGB(r, g, b)". A number that is missing or no integer
 // becomes 255 with the numbers after it; each is cut to its low 8 bits.

@@ -11,47 +11,79 @@ CDC::CDC()
     : m_hDC(reinterpret_cast<HDC>(this)), m_hBrush(GetStockObject(WHITE_BRUSH)), m_hPen(GetStockObject(BLACK_PEN)),
       m_hFont(GetStockObject(DEFAULT_GUI_FONT))
 {
+    TakeObject(AfxGetGdiObjectData(m_hBrush));
+    TakeObject(AfxGetGdiObjectData(m_hPen));
+    TakeObject(AfxGetGdiObjectData(m_hFont));
+}
+
+void CDC::TakeObject(const GdiObjectData* data)
+{
+    if (!data)
+        return;
+    switch (data->kind) {
+    case GdiObjectData::Brush:
+        m_state.brushStyle = data->style;
+        m_state.brushColor = data->color;
+        break;
+    case GdiObjectData::Pen:
+        m_state.penStyle = data->style;
+        m_state.penWidth = data->width;
+        m_state.penColor = data->color;
+        break;
+    case GdiObjectData::Font:
+        m_state.fontFace = data->font.lfFaceName;
+        m_state.fontHeight = data->font.lfHeight;
+        m_state.fontWeight = data->font.lfWeight;
+        break;
+    }
 }
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
     Changed();
+    m_state.textColor = color;
     return std::exchange(m_textColor, color);
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
     Changed();
+    m_state.bkColor = color;
     return std::exchange(m_bkColor, color);
 }
 
 int CDC::SetBkMode(int nMode)
 {
     Changed();
+    m_state.bkMode = nMode;
     return std::exchange(m_bkMode, nMode);
 }
 
 int CDC::SetROP2(int nDrawMode)
 {
     Changed();
+    m_state.rop2 = nDrawMode;
     return std::exchange(m_rop2, nDrawMode);
 }
 
 int CDC::SetMapMode(int nMode)
 {
     ChangedFont(); // the font's height is logical: its pixels change with the mode
+    m_state.mapMode = nMode;
     return std::exchange(m_mapMode, nMode);
 }
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     Changed();
+    m_state.viewportOrg = POINT{x, y};
     return std::exchange(m_viewportOrg, CPoint(x, y));
 }
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
     Changed();
+    m_state.windowOrg = POINT{x, y};
     return std::exchange(m_windowOrg, CPoint(x, y));
 }
 
@@ -60,6 +92,7 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
     const GdiObjectData* data = AfxGetGdiObjectData(hObject);
     if (!data)
         return nullptr;
+    TakeObject(data);
     switch (data->kind) {
     case GdiObjectData::Brush:
         Changed();
@@ -93,7 +126,7 @@ CFont* CDC::SelectObject(CFont* pFont)
 
 void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
 {
-    DrawState mapping = GetDrawState();
+    const DrawState& mapping = m_state;
     for (int i = 0; i < nCount; ++i)
         lpPoints[i] = AfxDeviceToLogical(mapping, lpPoints[i]);
 }
@@ -111,7 +144,7 @@ void CDC::DPtoLP(LPSIZE lpSize) const
 
 void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
 {
-    DrawState mapping = GetDrawState();
+    const DrawState& mapping = m_state;
     for (int i = 0; i < nCount; ++i)
         lpPoints[i] = AfxLogicalToDevice(mapping, lpPoints[i]);
 }
@@ -129,39 +162,11 @@ void CDC::LPtoDP(LPSIZE lpSize) const
 
 // ---- The display list ----
 
-DrawState CDC::GetDrawState() const
-{
-    DrawState s;
-    if (const GdiObjectData* pen = AfxGetGdiObjectData(m_hPen)) {
-        s.penStyle = pen->style;
-        s.penWidth = pen->width;
-        s.penColor = pen->color;
-    }
-    if (const GdiObjectData* brush = AfxGetGdiObjectData(m_hBrush)) {
-        s.brushStyle = brush->style;
-        s.brushColor = brush->color;
-    }
-    if (const GdiObjectData* font = AfxGetGdiObjectData(m_hFont)) {
-        s.fontFace = font->font.lfFaceName;
-        s.fontHeight = font->font.lfHeight;
-        s.fontWeight = font->font.lfWeight;
-    }
-    s.textColor = m_textColor;
-    s.bkColor = m_bkColor;
-    s.bkMode = m_bkMode;
-    s.rop2 = m_rop2;
-    s.mapMode = m_mapMode;
-    s.windowOrg = m_windowOrg;
-    s.viewportOrg = m_viewportOrg;
-    return s;
-}
-
-void CDC::Record(DrawCall& call)
+DrawCall& CDC::Record(DrawCall::Kind kind)
 {
     if (m_nState < 0)
-        m_nState = m_displayList.AddState(GetDrawState());
-    call.state = m_nState;
-    m_displayList.Add(std::move(call));
+        m_nState = m_displayList.AddState(m_state);
+    return m_displayList.Append(kind, m_nState);
 }
 
 void CDC::ClearDisplayList()
@@ -172,8 +177,7 @@ void CDC::ClearDisplayList()
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
 {
-    DrawCall call;
-    call.kind = DrawCall::FillRect;
+    DrawCall& call = Record(DrawCall::FillRect);
     call.rect = *lpRect;
     if (const GdiObjectData* brush = pBrush ? AfxGetGdiObjectData(pBrush->m_hObject) : nullptr) {
         call.fillStyle = brush->style;
@@ -181,24 +185,17 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
     } else {
         call.fillStyle = BS_NULL;
     }
-    Record(call);
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
-    DrawCall call;
-    call.kind = DrawCall::Rectangle;
-    call.rect = RECT{x1, y1, x2, y2};
-    Record(call);
+    Record(DrawCall::Rectangle).rect = RECT{x1, y1, x2, y2};
     return TRUE;
 }
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 {
-    DrawCall call;
-    call.kind = DrawCall::Ellipse;
-    call.rect = RECT{x1, y1, x2, y2};
-    Record(call);
+    Record(DrawCall::Ellipse).rect = RECT{x1, y1, x2, y2};
     return TRUE;
 }
 
@@ -209,20 +206,14 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    DrawCall call;
-    call.kind = DrawCall::Line;
-    call.rect = RECT{m_position.x, m_position.y, x, y};
-    Record(call);
+    Record(DrawCall::Line).rect = RECT{m_position.x, m_position.y, x, y};
     m_position = CPoint(x, y);
     return TRUE;
 }
 
 void CDC::InvertRect(LPCRECT lpRect)
 {
-    DrawCall call;
-    call.kind = DrawCall::InvertRect;
-    call.rect = *lpRect;
-    Record(call);
+    Record(DrawCall::InvertRect).rect = *lpRect;
 }
 
 // ---- Text ----
@@ -307,24 +298,30 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     int length = (int)std::strlen(lpszString);
     if (nCount < 0 || nCount > length)
         nCount = length;
-    CString shown = (nFormat & DT_NOPREFIX) ? CString(lpszString, nCount) : ResolvePrefixes(lpszString, nCount);
+    // The text as shown; only built when the prefixes change it.
+    bool prefixes = !(nFormat & DT_NOPREFIX) && std::memchr(lpszString, '&', (size_t)nCount);
+    CString resolved;
+    if (prefixes)
+        resolved = ResolvePrefixes(lpszString, nCount);
+    LPCTSTR shown = prefixes ? resolved.GetString() : lpszString;
+    int shownLength = prefixes ? resolved.GetLength() : nCount;
 
     // Lines and the widest of them, in pixels.
     int lines = 1;
     int widest = 0;
     if (nFormat & DT_SINGLELINE) {
-        widest = LineWidthPixels(shown.GetString(), shown.GetLength());
+        widest = LineWidthPixels(shown, shownLength);
     } else {
         int start = 0;
         for (;;) {
-            int end = shown.Find('\n', start);
-            int stop = end < 0 ? shown.GetLength() : end;
+            const void* feed = std::memchr(shown + start, '\n', (size_t)(shownLength - start));
+            int stop = feed ? (int)(static_cast<const char*>(feed) - shown) : shownLength;
             int lineEnd = stop > start && shown[stop - 1] == '\r' ? stop - 1 : stop;
-            widest = std::max(widest, LineWidthPixels(shown.GetString() + start, lineEnd - start));
-            if (end < 0)
+            widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
+            if (!feed)
                 break;
             ++lines;
-            start = end + 1;
+            start = stop + 1;
         }
     }
     LONG height = AfxDeviceToLogicalExtent(m_mapMode, lines * Metrics().height);
@@ -335,12 +332,10 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
         lpRect->bottom = upwards ? lpRect->top - height : lpRect->top + height;
         return height;
     }
-    DrawCall call;
-    call.kind = DrawCall::DrawText;
+    DrawCall& call = Record(DrawCall::DrawText);
     call.rect = *lpRect;
     call.options = nFormat;
-    call.text = shown;
-    Record(call);
+    call.text = CString(shown, shownLength);
     return height;
 }
 
@@ -351,8 +346,7 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
 
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths)
 {
-    DrawCall call;
-    call.kind = DrawCall::ExtTextOut;
+    DrawCall& call = Record(DrawCall::ExtTextOut);
     call.rect = RECT{x, y, x, y};
     if (lpRect)
         call.clip = *lpRect;
@@ -364,7 +358,6 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
         int characters = CharCount(call.text);
         call.widths.assign(lpDxWidths, lpDxWidths + characters);
     }
-    Record(call);
     return TRUE;
 }
 

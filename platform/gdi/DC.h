@@ -126,7 +126,7 @@ public:
     const CDisplayList& GetDisplayList() const { return m_displayList; }
     void ClearDisplayList();
     // The state that the next call runs under.
-    DrawState GetDrawState() const;
+    const DrawState& GetDrawState() const { return m_state; }
 
     HDC m_hDC;
 
@@ -137,7 +137,10 @@ private:
         m_nState = -1;
         m_pMetrics = nullptr;
     }
-    void Record(DrawCall& call);
+    // A new call in the display list under the current state, for the caller to fill.
+    DrawCall& Record(DrawCall::Kind kind);
+    // Takes a selected object's description into the state.
+    void TakeObject(const GdiObjectData* data);
     const FontMetrics& Metrics() const;
     // The extent of one line in device pixels.
     int LineWidthPixels(LPCTSTR text, int nCount) const;
@@ -154,6 +157,7 @@ private:
     HGDIOBJ m_hFont;
     CPoint m_position;
     CDisplayList m_displayList;
+    DrawState m_state; // the state the next call runs under, kept by every setter
     int m_nState = -1; // the list's index of the current state; -1 after a change
     mutable const FontMetrics* m_pMetrics = nullptr;
 };

@@ -14,8 +14,13 @@ bool DrawState::operator==(const DrawState& o) const
 
 int CDisplayList::AddState(const DrawState& state)
 {
-    if (m_states.empty() || !(m_states.back() == state))
-        m_states.push_back(state);
+    // Drawings go back and forth between a few states (a fill, a frame, a text): one of the
+    // last few kept is taken again before a new one is added.
+    const int recent = 8;
+    for (int i = (int)m_states.size() - 1; i >= 0 && i >= (int)m_states.size() - recent; --i)
+        if (m_states[(size_t)i] == state)
+            return i;
+    m_states.push_back(state);
     return (int)m_states.size() - 1;
 }
 

@@ -77,11 +77,16 @@ struct DrawCall
 class CDisplayList
 {
 public:
-    // Records a call under a state; the state is kept once while it stays the same.
+    // Records a call under a state; a state equal to one of the last few kept is shared.
     void Add(DrawCall call, const DrawState& state);
-    // Records a call under the state of the call recorded last (or the first state added with
-    // AddState); the recorder of the device context keeps its state index itself.
-    void Add(DrawCall call) { m_calls.push_back(std::move(call)); }
+    // Records a new call of the kind under a state index from AddState, for the caller to fill.
+    DrawCall& Append(DrawCall::Kind kind, int state)
+    {
+        DrawCall& call = m_calls.emplace_back();
+        call.kind = kind;
+        call.state = state;
+        return call;
+    }
     // Adds a state and returns its index for DrawCall::state.
     int AddState(const DrawState& state);
     void Clear();
