@@ -132,11 +132,20 @@ void CGraphicsTextBox::Serialize(CArchive& ar)
 
 CString CGraphicsTextBox::MakeText(BOOL bForDrawing)
 {
-    if (!m_strOwnText.IsEmpty())
-        return m_strOwnText;
+    CString text;
+    MakeText(bForDrawing, text);
+    return text;
+}
+
+void CGraphicsTextBox::MakeText(BOOL bForDrawing, CString& text)
+{
+    if (!m_strOwnText.IsEmpty()) {
+        text = m_strOwnText;
+        return;
+    }
     if (m_strNativeLabel.IsEmpty())
         m_strNativeLabel = m_strLabel;
-    CString text = m_strNativeLabel;
+    text = m_strNativeLabel;
     if (bForDrawing)
         text.TrimRight();
     if (m_strKind == "Actor") {
@@ -152,17 +161,16 @@ CString CGraphicsTextBox::MakeText(BOOL bForDrawing)
     } else if (bForDrawing) {
         text += " ";
     }
-    return text;
 }
 
 CRect CGraphicsTextBox::CalcRect(CDC* pDC)
 {
-    CString text = MakeText(FALSE);
     // DrawText takes "&" as a prefix, the drawing writes it: measure "&&" (one "&") for each
     // "&", and one character more for the margins.
-    CString measured = text;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] == '&')
+    CString& measured = m_strMeasured;
+    MakeText(FALSE, measured);
+    for (int i = 0, length = measured.GetLength(); i < length; ++i)
+        if (measured[i] == '&')
             measured += "&&";
     measured += "0";
     CRect r = m_rect;
@@ -225,7 +233,8 @@ void CGraphicsTextBox::Draw(CDC* pDC)
     // 3 and 4. The text and its rectangle.
     m_rectText.SetRect(m_rect.left + GRAPHICS_TEXT_MARGIN_X, m_rect.top - GRAPHICS_TEXT_MARGIN_Y,
                        m_rect.right - GRAPHICS_TEXT_MARGIN_X, m_rect.bottom + GRAPHICS_TEXT_MARGIN_Y);
-    CString text = MakeText(TRUE);
+    CString& text = m_strShown;
+    MakeText(TRUE, text);
     COLORREF oldBack = pDC->SetBkColor(textBack);
     if (MetaFileExportMode != 1) {
         // 5. The open/close symbol left of the text, then the text clipped to its rectangle.

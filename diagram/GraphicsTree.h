@@ -30,12 +30,17 @@ public:
     // The text the box shows: its own text, else the native label with the element id and note
     // where ShowElementIds asks for them. Drawing trims trailing blanks for every kind.
     CString MakeText(BOOL bForDrawing);
+    // The same, written into text (whose buffer is reused).
+    void MakeText(BOOL bForDrawing, CString& text);
 
     CString m_strOwnText; // shown instead of the label when not empty
     CRect m_rectText;     // the box less the margins, set at every draw
     int m_nDepthCopy = -1; // the owning node's depth limit at the last draw
 
 private:
+    // Working texts of measuring and drawing, kept so that their buffers serve every drawing.
+    CString m_strMeasured;
+    CString m_strShown;
     // The colour text read last and its colour: most boxes keep their colour between drawings.
     CString m_strParsedColor;
     COLORREF m_crParsedColor = RGB(255, 255, 255);
