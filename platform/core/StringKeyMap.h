@@ -36,8 +36,8 @@ public:
         CAssoc* assoc = Find(key);
         if (!assoc) {
             if (m_buckets.empty())
-                m_buckets.assign(kHashTableSize, nullptr);
-            UINT bucket = HashKey(key) % kHashTableSize;
+                m_buckets.assign(m_nHashTableSize, nullptr);
+            UINT bucket = HashKey(key) % m_nHashTableSize;
             assoc = new CAssoc{m_buckets[bucket], CString(key), VALUE()};
             m_buckets[bucket] = assoc;
             ++m_nCount;
@@ -45,12 +45,22 @@ public:
         return assoc->value;
     }
     void SetAt(LPCTSTR key, ARG_VALUE newValue) { (*this)[key] = newValue; }
+    // Sets the number of buckets (17 unless set) for a map that will hold many entries; only an
+    // empty map takes it. Walks then go bucket by bucket of the new table.
+    void InitHashTable(UINT hashSize, BOOL bAllocNow = TRUE)
+    {
+        (void)bAllocNow;
+        if (m_nCount == 0 && hashSize > 0) {
+            m_buckets.clear();
+            m_nHashTableSize = hashSize;
+        }
+    }
     // FALSE when the key was not present.
     BOOL RemoveKey(LPCTSTR key)
     {
         if (m_buckets.empty())
             return FALSE;
-        CAssoc** link = &m_buckets[HashKey(key) % kHashTableSize];
+        CAssoc** link = &m_buckets[HashKey(key) % m_nHashTableSize];
         for (; *link; link = &(*link)->pNext) {
             if ((*link)->key == (key ? key : "")) {
                 CAssoc* gone = *link;
@@ -87,12 +97,12 @@ public:
         rValue = assoc->value;
         CAssoc* next = assoc->pNext;
         if (!next)
-            next = FirstFrom(HashKey(assoc->key) % kHashTableSize + 1);
+            next = FirstFrom(HashKey(assoc->key) % m_nHashTableSize + 1);
         rNextPosition = reinterpret_cast<POSITION>(next);
     }
 
 private:
-    static constexpr UINT kHashTableSize = 17;
+    UINT m_nHashTableSize = 17;
 
     struct CAssoc
     {
@@ -115,7 +125,7 @@ private:
     {
         if (m_buckets.empty())
             return nullptr;
-        for (CAssoc* assoc = m_buckets[HashKey(key) % kHashTableSize]; assoc; assoc = assoc->pNext)
+        for (CAssoc* assoc = m_buckets[HashKey(key) % m_nHashTableSize]; assoc; assoc = assoc->pNext)
             if (assoc->key == (key ? key : ""))
                 return assoc;
         return nullptr;

@@ -1,40 +1,89 @@
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/TextMetrics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 CDC::CDC()
     : m_hDC(reinterpret_cast<HDC>(this)), m_hBrush(GetStockObject(WHITE_BRUSH)), m_hPen(GetStockObject(BLACK_PEN)),
       m_hFont(GetStockObject(DEFAULT_GUI_FONT))
 {
+    TakeObject(AfxGetGdiObjectData(m_hBrush));
+    TakeObject(AfxGetGdiObjectData(m_hPen));
+    TakeObject(AfxGetGdiObjectData(m_hFont));
+}
+
+void CDC::TakeObject(const GdiObjectData* data)
+{
+    if (!data)
+        return;
+    switch (data->kind) {
+    case GdiObjectData::Brush:
+        m_state.brushStyle = data->style;
+        m_state.brushColor = data->color;
+        break;
+    case GdiObjectData::Pen:
+        m_state.penStyle = data->style;
+        m_state.penWidth = data->width;
+        m_state.penColor = data->color;
+        break;
+    case GdiObjectData::Font:
+        m_state.fontFace = data->font.lfFaceName;
+        m_state.fontHeight = data->font.lfHeight;
+        m_state.fontWeight = data->font.lfWeight;
+        break;
+    }
 }
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
+    Changed();
+    m_state.textColor = color;
     return std::exchange(m_textColor, color);
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
+    Changed();
+    m_state.bkColor = color;
     return std::exchange(m_bkColor, color);
 }
 
 int CDC::SetBkMode(int nMode)
 {
+    Changed();
+    m_state.bkMode = nMode;
     return std::exchange(m_bkMode, nMode);
+}
+
+int CDC::SetROP2(int nDrawMode)
+{
+    Changed();
+    m_state.rop2 = nDrawMode;
+    return std::exchange(m_rop2, nDrawMode);
 }
 
 int CDC::SetMapMode(int nMode)
 {
+    ChangedFont(); // the font's height is logical: its pixels change with the mode
+    m_state.mapMode = nMode;
     return std::exchange(m_mapMode, nMode);
 }
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
+    Changed();
+    m_state.viewportOrg = POINT{x, y};
     return std::exchange(m_viewportOrg, CPoint(x, y));
 }
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
+    Changed();
+    m_state.windowOrg = POINT{x, y};
     return std::exchange(m_windowOrg, CPoint(x, y));
 }
 
@@ -43,12 +92,16 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
     const GdiObjectData* data = AfxGetGdiObjectData(hObject);
     if (!data)
         return nullptr;
+    TakeObject(data);
     switch (data->kind) {
     case GdiObjectData::Brush:
+        Changed();
         return std::exchange(m_hBrush, hObject);
     case GdiObjectData::Pen:
+        Changed();
         return std::exchange(m_hPen, hObject);
     case GdiObjectData::Font:
+        ChangedFont();
         return std::exchange(m_hFont, hObject);
     }
     return nullptr;
@@ -67,4 +120,248 @@ CPen* CDC::SelectObject(CPen* pPen)
 CFont* CDC::SelectObject(CFont* pFont)
 {
     return pFont ? CFont::FromHandle(reinterpret_cast<HFONT>(SelectObject(pFont->m_hObject))) : nullptr;
+}
+
+// ---- Mapping ----
+
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
+{
+    const DrawState& mapping = m_state;
+    for (int i = 0; i < nCount; ++i)
+        lpPoints[i] = AfxDeviceToLogical(mapping, lpPoints[i]);
+}
+
+void CDC::DPtoLP(LPRECT lpRect) const
+{
+    DPtoLP(reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CDC::DPtoLP(LPSIZE lpSize) const
+{
+    lpSize->cx = AfxDeviceToLogicalExtent(m_mapMode, lpSize->cx);
+    lpSize->cy = AfxDeviceToLogicalExtent(m_mapMode, lpSize->cy);
+}
+
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
+{
+    const DrawState& mapping = m_state;
+    for (int i = 0; i < nCount; ++i)
+        lpPoints[i] = AfxLogicalToDevice(mapping, lpPoints[i]);
+}
+
+void CDC::LPtoDP(LPRECT lpRect) const
+{
+    LPtoDP(reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CDC::LPtoDP(LPSIZE lpSize) const
+{
+    lpSize->cx = AfxLogicalToDeviceExtent(m_mapMode, lpSize->cx);
+    lpSize->cy = AfxLogicalToDeviceExtent(m_mapMode, lpSize->cy);
+}
+
+// ---- The display list ----
+
+DrawCall& CDC::Record(DrawCall::Kind kind)
+{
+    if (m_nState < 0)
+        m_nState = m_displayList.AddState(m_state);
+    return m_displayList.Append(kind, m_nState);
+}
+
+void CDC::ClearDisplayList()
+{
+    m_displayList.Clear();
+    m_nState = -1;
+}
+
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
+{
+    DrawCall& call = Record(DrawCall::FillRect);
+    call.rect = *lpRect;
+    if (const GdiObjectData* brush = pBrush ? AfxGetGdiObjectData(pBrush->m_hObject) : nullptr) {
+        call.fillStyle = brush->style;
+        call.fillColor = brush->color;
+    } else {
+        call.fillStyle = BS_NULL;
+    }
+}
+
+BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
+{
+    Record(DrawCall::Rectangle).rect = RECT{x1, y1, x2, y2};
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
+{
+    Record(DrawCall::Ellipse).rect = RECT{x1, y1, x2, y2};
+    return TRUE;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    return std::exchange(m_position, CPoint(x, y));
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    Record(DrawCall::Line).rect = RECT{m_position.x, m_position.y, x, y};
+    m_position = CPoint(x, y);
+    return TRUE;
+}
+
+void CDC::InvertRect(LPCRECT lpRect)
+{
+    Record(DrawCall::InvertRect).rect = *lpRect;
+}
+
+// ---- Text ----
+
+const FontMetrics& CDC::Metrics() const
+{
+    if (!m_pMetrics) {
+        const GdiObjectData* font = AfxGetGdiObjectData(m_hFont);
+        LOGFONT lf = font ? font->font : LOGFONT{};
+        // The font's height is in logical units; the table is kept in pixels.
+        LONG pixels = AfxLogicalToDeviceExtent(m_mapMode, std::labs(lf.lfHeight));
+        if (lf.lfHeight != 0 && pixels == 0)
+            pixels = 1;
+        m_pMetrics = &AfxGetFontMetrics(lf.lfFaceName, lf.lfHeight < 0 ? -pixels : pixels);
+    }
+    return *m_pMetrics;
+}
+
+int CDC::LineWidthPixels(LPCTSTR text, int nCount) const
+{
+    return AfxTextWidth(Metrics(), text, nCount);
+}
+
+CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
+{
+    int width = lpszString ? LineWidthPixels(lpszString, nCount) : 0;
+    return CSize(AfxDeviceToLogicalExtent(m_mapMode, width), AfxDeviceToLogicalExtent(m_mapMode, Metrics().height));
+}
+
+CSize CDC::GetTextExtent(const CString& str) const
+{
+    return GetTextExtent(str.GetString(), str.GetLength());
+}
+
+BOOL GetTextExtentPoint32(HDC hDC, LPCTSTR lpszString, int nCount, LPSIZE lpSize)
+{
+    if (!hDC || !lpSize)
+        return FALSE;
+    *lpSize = CDC::FromHandle(hDC)->GetTextExtent(lpszString, nCount);
+    return TRUE;
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const
+{
+    if (!lpMetrics)
+        return FALSE;
+    const FontMetrics& m = Metrics();
+    auto logical = [this](int pixels) { return AfxDeviceToLogicalExtent(m_mapMode, pixels); };
+    const GdiObjectData* font = AfxGetGdiObjectData(m_hFont);
+    *lpMetrics = TEXTMETRIC{logical(m.height), logical(m.ascent), logical(m.descent), logical(m.internalLeading), 0,
+                            logical(m.aveCharWidth), logical(m.maxCharWidth),
+                            font && font->font.lfWeight ? font->font.lfWeight : FW_NORMAL};
+    return TRUE;
+}
+
+namespace {
+
+// The text as DrawText shows it: "&&" becomes "&", any other "&" is dropped (it underlines the
+// next character).
+CString ResolvePrefixes(LPCTSTR text, int nCount)
+{
+    CString shown;
+    for (int i = 0; i < nCount; ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < nCount && text[i + 1] == '&')
+                shown += '&', ++i;
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
+{
+    if (!lpRect)
+        return 0;
+    if (!lpszString)
+        lpszString = "";
+    int length = (int)std::strlen(lpszString);
+    if (nCount < 0 || nCount > length)
+        nCount = length;
+    // The text as shown; only built when the prefixes change it.
+    bool prefixes = !(nFormat & DT_NOPREFIX) && std::memchr(lpszString, '&', (size_t)nCount);
+    CString resolved;
+    if (prefixes)
+        resolved = ResolvePrefixes(lpszString, nCount);
+    LPCTSTR shown = prefixes ? resolved.GetString() : lpszString;
+    int shownLength = prefixes ? resolved.GetLength() : nCount;
+
+    // Lines and the widest of them, in pixels.
+    int lines = 1;
+    int widest = 0;
+    if (nFormat & DT_SINGLELINE) {
+        widest = LineWidthPixels(shown, shownLength);
+    } else {
+        int start = 0;
+        for (;;) {
+            const void* feed = std::memchr(shown + start, '\n', (size_t)(shownLength - start));
+            int stop = feed ? (int)(static_cast<const char*>(feed) - shown) : shownLength;
+            int lineEnd = stop > start && shown[stop - 1] == '\r' ? stop - 1 : stop;
+            widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
+            if (!feed)
+                break;
+            ++lines;
+            start = stop + 1;
+        }
+    }
+    LONG height = AfxDeviceToLogicalExtent(m_mapMode, lines * Metrics().height);
+    if (nFormat & DT_CALCRECT) {
+        LONG width = AfxDeviceToLogicalExtent(m_mapMode, widest);
+        bool upwards = m_mapMode != MM_TEXT && m_mapMode != MM_ISOTROPIC && m_mapMode != MM_ANISOTROPIC;
+        lpRect->right = lpRect->left + width;
+        lpRect->bottom = upwards ? lpRect->top - height : lpRect->top + height;
+        return height;
+    }
+    DrawCall& call = Record(DrawCall::DrawText);
+    call.rect = *lpRect;
+    call.options = nFormat;
+    call.text = CString(shown, shownLength);
+    return height;
+}
+
+int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
+{
+    return DrawText(str.GetString(), str.GetLength(), lpRect, nFormat);
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths)
+{
+    DrawCall& call = Record(DrawCall::ExtTextOut);
+    call.rect = RECT{x, y, x, y};
+    if (lpRect)
+        call.clip = *lpRect;
+    call.options = nOptions;
+    if (lpszString)
+        call.text = CString(lpszString, (int)nCount);
+    if (lpDxWidths && lpszString) {
+        // One advance per character, as the caller gave them.
+        int characters = CharCount(call.text);
+        call.widths.assign(lpDxWidths, lpDxWidths + characters);
+    }
+    return TRUE;
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths)
+{
+    return ExtTextOut(x, y, nOptions, lpRect, str.GetString(), (UINT)str.GetLength(), lpDxWidths);
 }

@@ -12,6 +12,14 @@ struct GdiTable
     uintptr_t next = 0x30000;
     // Temporary wrappers handed out by FromHandle; they never own their handle.
     std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> wrappers;
+
+    // At exit the wrappers let go of their handles first, so that going they do not look into
+    // the table being taken down.
+    ~GdiTable()
+    {
+        for (auto& entry : wrappers)
+            entry.second->m_hObject = nullptr;
+    }
 };
 
 GdiTable& Table()
