@@ -19,13 +19,7 @@ void CModelService::ListInputOutputButtonItems(long formId, long /*itemId*/, CSt
         return;
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
 
-    std::set<long> tables;
-    CMatterSet tableSet(pDatabase);
-    tableSet.m_strFilter = "Data_Type = 'Database Table'";
-    tableSet.Open();
-    for (; !tableSet.IsEOF(); tableSet.MoveNext())
-        tables.insert(tableSet.m_Matter_ID);
-    tableSet.Close();
+    const std::set<long> tables = ReadDatabaseTableIds();
 
     // A data item holds data of the form: no plain button, and no element that stands for itself.
     std::vector<long> dataItems;

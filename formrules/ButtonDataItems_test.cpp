@@ -3,35 +3,13 @@
 #include "common/ListText.h"
 #include "model/ModelItem.h"
 #include "testing/SystemModelFixture.h"
-#include "testing/SystemModelRows.h"
+#include "testing/FormRuleRows.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-void AddWebItemRow(long form, long item, long webItem, LPCTSTR itemType)
-{
-    CString sql;
-    sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Web_SubMatter_ID, Item_Type) "
-               "VALUES (%ld, %ld, %ld, '%s')",
-               form, item, webItem, itemType);
-    ExecuteModelSql(sql);
-}
-
-// Each entry as "name|second text|id".
-std::vector<CString> Entries(CObList& list)
-{
-    std::vector<CString> entries;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-        const CModelItem* pItem = static_cast<const CModelItem*>(list.GetNext(pos));
-        CString entry;
-        entry.Format("%s|%s|%ld", pItem->m_strName.GetString(), pItem->m_strSecondText.GetString(), pItem->m_nID);
-        entries.push_back(entry);
-    }
-    return entries;
-}
 
 // Table Customers (50) with a shown name, a city, a button, a member without a name and a phone
 // that no box shows; folder
@@ -92,7 +70,7 @@ TEST_F(ButtonDataItems, EveryDataMemberOfTheObjectsBehindTheFormOnce)
         theModelService.ListInputOutputButtonItems(c.form, -1, c.kind, &list);
         std::vector<CString> expected = {"kept||-1"};
         expected.insert(expected.end(), c.entries.begin(), c.entries.end());
-        EXPECT_EQ(Entries(list), expected) << c.form << " " << c.kind;
+        EXPECT_EQ(ModelItemEntries(list), expected) << c.form << " " << c.kind;
         DeleteAllObjects(&list);
     }
 }

@@ -154,6 +154,21 @@ CString BindFormItem(const CString& name, const std::set<long>& formItems)
     return name + ":-1";
 }
 
+// One reference of a text, as SplitDataReference gives it.
+struct DataReference
+{
+    CString prefix, name, idText, rest;
+    int callFlag = 0;
+    long id = -1;
+};
+
+DataReference SplitReference(const CString& text)
+{
+    DataReference r;
+    theModelService.SplitDataReference(text, r.prefix, r.callFlag, r.name, r.idText, r.id, r.rest);
+    return r;
+}
+
 } // namespace
 
 void CModelService::SplitDataReference(CString text, CString& prefix, int& callFlag, CString& name, CString& idText,
@@ -214,21 +229,18 @@ int CModelService::CheckRuleDataOnWebPage(CString& text, long formId)
     std::set<long> formItems;
     bool bFormItemsRead = false;
     for (;;) {
-        CString prefix, name, idText, rest;
-        int callFlag = 0;
-        long id = -1;
-        SplitDataReference(work, prefix, callFlag, name, idText, id, rest);
-        if (name.IsEmpty()) {
+        const DataReference r = SplitReference(work);
+        if (r.name.IsEmpty()) {
             text += work;
             return 1;
         }
-        text += prefix;
-        if (callFlag) {
+        text += r.prefix;
+        if (r.callFlag) {
             // The reference continues with "(" right after the function's name.
-            text += NearestUserFunction(name);
-        } else if (name.Find("::") >= 0) {
+            text += NearestUserFunction(r.name);
+        } else if (r.name.Find("::") >= 0) {
             CString bound;
-            if (!BindTableColumn(name, bound)) {
+            if (!BindTableColumn(r.name, bound)) {
                 text.Empty();
                 return 0;
             }
@@ -238,9 +250,9 @@ int CModelService::CheckRuleDataOnWebPage(CString& text, long formId)
                 formItems = ReadFormItems(formId, false);
                 bFormItemsRead = true;
             }
-            text += BindFormItem(name, formItems);
+            text += BindFormItem(r.name, formItems);
         }
-        work = rest;
+        work = r.rest;
     }
 }
 
@@ -250,20 +262,16 @@ void CModelService::GetItemPathName(CString& text, long formId)
     CString work = text;
     text.Empty();
     for (;;) {
-        CString prefix, name, idText, rest;
-        int callFlag = 0;
-        long id = -1;
-        SplitDataReference(work, prefix, callFlag, name, idText, id, rest);
-        if (idText.IsEmpty()) {
+        const DataReference r = SplitReference(work);
+        if (r.idText.IsEmpty()) {
             // A reference without id, such as a call, ends the rewriting.
             text += work;
             return;
         }
-        text += prefix;
-        if (nativeItems.count(id) == 0) {
-            CString ownerPath;
+        text += r.prefix;
+        if (nativeItems.count(r.id) == 0) {
             CMatterSubMatterSet owners(theModelDatabase.m_pDatabase);
-            owners.m_strFilter = "SubMatter_ID = " + IntToText((int)id);
+            owners.m_strFilter = "SubMatter_ID = " + IntToText((int)r.id);
             owners.Open();
             const bool bOwner = !owners.IsEOF() && owners.m_Matter_ID != formId;
             const long nOwner = bOwner ? owners.m_Matter_ID : -1;
@@ -277,7 +285,7 @@ void CModelService::GetItemPathName(CString& text, long formId)
                 owner.Close();
             }
         }
-        text += name + ":";
-        work = rest;
+        text += r.name + ":";
+        work = r.rest;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "testing/OrvoTest.h"
 #include "testing/SystemModelFixture.h"
-#include "testing/SystemModelRows.h"
+#include "testing/FormRuleRows.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +40,6 @@ TEST(DataReferenceSplit, FindsTheFirstSingleColon)
 }
 
 namespace {
-
-void AddWebItemRow(long form, long item, long webItem)
-{
-    CString sql;
-    sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Web_SubMatter_ID, Item_Type) "
-               "VALUES (%ld, %ld, %ld, 'EditBox')",
-               form, item, webItem);
-    ExecuteModelSql(sql);
-}
 
 // Page form 100 shows Amount (63), Price total (64) and O'Neil (66); another Amount (57) is on no
 // form. Table Orders (50) has the column Price (12); another object's Price (13) is no column of

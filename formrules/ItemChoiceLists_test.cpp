@@ -4,7 +4,7 @@
 #include "model/ModelItem.h"
 #include "testing/Golden.h"
 #include "testing/SystemModelFixture.h"
-#include "testing/SystemModelRows.h"
+#include "testing/FormRuleRows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,6 @@ class ItemChoiceLists : public ::testing::Test
 protected:
     ModelFixture m_model;
 };
-
-// Each entry as "name|second text|id".
-std::vector<CString> Entries(CObList& list)
-{
-    std::vector<CString> entries;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-        const CModelItem* pItem = static_cast<const CModelItem*>(list.GetNext(pos));
-        CString entry;
-        entry.Format("%s|%s|%ld", pItem->m_strName.GetString(), pItem->m_strSecondText.GetString(), pItem->m_nID);
-        entries.push_back(entry);
-    }
-    return entries;
-}
 
 void AddBoundItemRow(long form, long item, long webItem, long table, LPCTSTR itemType)
 {
@@ -59,13 +46,13 @@ TEST_F(ItemChoiceLists, ClassTypedObjectsTakeTheFirstTypeWithAClass)
     pKept->m_strName = "kept";
     list.AddTail(pKept);
     theModelService.CollectClassTypedObjects(&list);
-    EXPECT_EQ(Entries(list),
+    EXPECT_EQ(ModelItemEntries(list),
               (std::vector<CString>{"kept||-1", "  <<CMoney*>>|  <<CMoney*>>|1", "  <<CMoment*>>|  <<CMoment*>>|3"}));
     DeleteAllObjects(&list);
 
     ExecuteModelSql("DELETE FROM System_Defined_Name WHERE List_Name = 'Object Defined In Class Needs Prefix Symbol'");
     theModelService.CollectClassTypedObjects(&list);
-    EXPECT_EQ(Entries(list), (std::vector<CString>{"  <<CMoney>>|  <<CMoney>>|1", "  <<CMoment>>|  <<CMoment>>|3"}));
+    EXPECT_EQ(ModelItemEntries(list), (std::vector<CString>{"  <<CMoney>>|  <<CMoney>>|1", "  <<CMoment>>|  <<CMoment>>|3"}));
     DeleteAllObjects(&list);
 }
 

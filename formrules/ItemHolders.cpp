@@ -7,6 +7,18 @@
 #include <algorithm>
 #include <unordered_set>
 
+std::set<long> ReadDatabaseTableIds()
+{
+    std::set<long> tables;
+    CMatterSet tableSet(theModelDatabase.m_pDatabase);
+    tableSet.m_strFilter = "Data_Type = 'Database Table'";
+    tableSet.Open();
+    for (; !tableSet.IsEOF(); tableSet.MoveNext())
+        tables.insert(tableSet.m_Matter_ID);
+    tableSet.Close();
+    return tables;
+}
+
 bool AppendUniqueId(std::vector<long>& ids, long id)
 {
     if (std::find(ids.begin(), ids.end(), id) != ids.end())

@@ -1,11 +1,15 @@
 #pragma once
-// The objects that hold data items as members, and the members of those objects: the item lists
-// of the dialogs offer a whole table once one of its columns is on a form.
+// The database tables, the objects that hold data items as members, and the members of those
+// objects: the item lists of the dialogs offer a whole table once one of its columns is on a form.
 
 #include <functional>
+#include <set>
 #include <vector>
 
-// Appends id to ids unless it is there already; TRUE when appended.
+// The ids of the model's database tables (objects of data type "Database Table").
+std::set<long> ReadDatabaseTableIds();
+
+// Appends id to ids unless it is there already; true when appended.
 bool AppendUniqueId(std::vector<long>& ids, long id);
 
 // The holders (Matter_SubMatter owners) of the items, each once, in the order the member rows

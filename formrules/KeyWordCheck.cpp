@@ -7,6 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "formrules/ItemHolders.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -61,13 +62,7 @@ void CModelService::CheckWebFormKeyWordItems(CString buttonKind, long formId, lo
     }
     objects.Close();
 
-    std::set<long> tables;
-    CMatterSet tableSet(pDatabase);
-    tableSet.m_strFilter = "Data_Type = 'Database Table'";
-    tableSet.Open();
-    for (; !tableSet.IsEOF(); tableSet.MoveNext())
-        tables.insert(tableSet.m_Matter_ID);
-    tableSet.Close();
+    const std::set<long> tables = ReadDatabaseTableIds();
 
     std::vector<UsedTable> used;
     CMatterSubMatterSet links(pDatabase);

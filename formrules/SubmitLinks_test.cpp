@@ -3,7 +3,7 @@
 #include "common/ModelTables.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemModelFixture.h"
-#include "testing/SystemModelRows.h"
+#include "testing/FormRuleRows.h"
 
 #include <gtest/gtest.h>
 
@@ -253,13 +253,8 @@ TEST_F(SubmitLinks, TransferSelfTargetsListTheCountedItemsOfTheLaterButton)
         {31, -1, "Button Transfer Self"}, // the later button takes the target
         {14, 20, "Button Save"},
     };
-    for (const Row& r : rows) {
-        CString sql;
-        sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Web_SubMatter_ID, Item_Type) "
-                   "VALUES (100, %ld, %ld, '%s')",
-                   r.item, r.web, r.type);
-        ExecuteModelSql(sql);
-    }
+    for (const Row& r : rows)
+        AddWebItemRow(100, r.item, r.web, r.type);
     AddFormItemRow(200, 30, "Button Transfer Self"); // a form without a holder or counted items
 
     theModelService.UpdateTransferSelfTargets();
