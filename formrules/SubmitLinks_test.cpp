@@ -180,6 +180,22 @@ TEST_F(SubmitLinks, TheChangedItemsWebLinkFollowsTheFlags)
     }
 }
 
+TEST_F(SubmitLinks, AFailureHalfWayLeavesEveryTableAsItWas)
+{
+    AddDefinedItemRow(100, 12, 12, 12);
+    ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (100, ':12')");
+    AddSubmitRow(5, 100, 12, "amount");
+    ExecuteModelSql("DROP TABLE SUBMIT_TARGETS"); // the last of the four tables cannot be read
+
+    EXPECT_FALSE(theModelService.UpdateItemSubmitLinks("100", "12", "12", FALSE, "15", FALSE));
+    const std::vector<ItemRow> rows = ReadItemRows(100);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].item, 12);
+    EXPECT_EQ(rows[0].texts, kUnmovedTexts);
+    EXPECT_EQ(ReadReturnLists(100), std::vector<CString>{":12"});
+    EXPECT_EQ(ReadSubmitRows(), std::vector<CString>{"100/12/amount"});
+}
+
 TEST_F(SubmitLinks, IdsThatAreNoNumbersChangeNothing)
 {
     AddDefinedItemRow(100, 12, 12, 12);
