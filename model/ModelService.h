@@ -12,6 +12,8 @@
 #define TRANSFER_OWNER_TABLE_CAPACITY 200
 #define SUBMIT_PAIR_CAPACITY 200
 
+class CObList;
+
 class CModelService
 {
 public:
@@ -151,6 +153,57 @@ public:
     int CheckNeededDataOfWebFile(CString neededIds, CString objectId);
     // The member ids of an object, joined by ";" in table order.
     CString ListObjectItemIds(CString objectId);
+
+    // ---- Web-form links, item lists and captured texts (defined in formrules/) ----
+    // Moves every reference to an item's old object in the form's definitions, return variables,
+    // submit rows and submit targets to its new object, as one transaction. The ids are decimal
+    // texts (webItemId -1 for none); any other text changes nothing. FALSE only when a database
+    // failure undid the writes.
+    BOOL UpdateItemSubmitLinks(CString formId, CString webItemId, CString oldItemId, BOOL pageFlag,
+                               CString newItemId, BOOL tableFlag);
+    // Gives the submit row of the last web element whose submitted name differs from its object's
+    // name the object's name, and tells the designer to mend the page file too.
+    BOOL SyncWebItemNameWithSubmitForm();
+    // Writes the submit target of each form's "Button Transfer Self" button: the form's counted
+    // data items, the names of the page elements they stand for and the page the form sends to.
+    void UpdateTransferSelfTargets();
+
+    // Appends to items the data members of the objects behind the form's data items, as
+    // "Name:id" entries with "FormShow_Name:id" as second text; "Button Input" and "Button
+    // Output" take database tables only. The caller owns the entries.
+    void ListInputOutputButtonItems(long formId, long itemId, CString buttonKind, CObList* items);
+
+    // Appends an entry "  <<Class>>" (with the model's class prefix symbol) for every object whose
+    // data type is a user data type with a class.
+    void CollectClassTypedObjects(CObList* list);
+    // The form's data items and every member of the objects holding its bound items, as "Name:id"
+    // entries joined by ";" in object table order.
+    CString ListFormDataItems(long formId);
+    // Appends the headings and one arrow line per item with a partner to both texts, for the
+    // directions "<--" and "-->"; any other direction appends nothing.
+    void FormatDataFlowArrowLine(CString items, CString direction, CString partners, CString* text1, CString* text2,
+                                 CString heading1, CString heading2, CString suffix);
+
+    // Reports (logged, then shown) each database table behind the web form that a save, delete or
+    // load button needs a key box for and that has none.
+    void CheckWebFormKeyWordItems(CString buttonKind, long formId, long buttonId);
+
+    // The first data reference of a text (a name, a single ":" and digits): the text before its
+    // name, whether a "(" follows the ":", the name, its id digits and value, and the rest. All
+    // empty, 0 and -1 when the text has none.
+    void SplitDataReference(CString text, CString& prefix, int& callFlag, CString& name, CString& idText, long& id,
+                            CString& rest);
+    // Binds every reference of a rule captured from a page to the items of the page's form (a
+    // table column to its column, a call to the nearest user function). 1 when the text was
+    // rewritten; 0, with the text emptied, when a table column could not be bound.
+    int CheckRuleDataOnWebPage(CString& text, long formId);
+    // Rewrites the references of the text as path names without ids: an item that is not native
+    // to the web form gets its owner's name and "::" in front.
+    void GetItemPathName(CString& text, long formId);
+
+    // Removes line breaks and control characters from a captured text, and the blanks next to ";"
+    // and next to the two separators (an empty separator is left alone).
+    void NormalizeSeparatedText(CString& text, CString separator1, CString separator2);
 };
 
 extern CModelService theModelService;
