@@ -101,6 +101,17 @@ public:
     // For each name of the ";" list, the data item of a form (kind 0) or the member of an object
     // (kind 1) whose name is most alike, as "Name:id;" (";" alone without one).
     void MatchNamesToItems(int nKind, long nId, CString& matched, CString names);
+
+    // ---- Generator look-ups (formrules/GeneratorLookups.cpp) ----
+    // Whether the form item's value is defined by the item itself ('Equal To' itself, or its
+    // filter rule uses its own reference before "+" or ")").
+    BOOL IsItemSelfReferenced(long formId, CString itemId);
+    // The 'Program Command' process bound to the object ("<id>::" name prefix), or -1.
+    long FindProgramCommandProcess(long objectId);
+    // The plain names of the list, then the names of the parenthesised entries in "(...)".
+    CString GroupParenthesisedNames(CString list);
+    // Whether the expression calls a user function that takes a list.
+    BOOL UsesListFunction(CString text);
 };
 
 extern CModelService theModelService;
