@@ -13,3 +13,10 @@ void CConditionExpressionChecker::ConvertItemType(CString* pText, CString* pType
 {
     ConvertOperand(-1, pText, pType, pWanted, strExpression, bConvertDates);
 }
+
+int CConditionExpressionChecker::ParseStep(int nLevel, CString& strExpr, CString& strExprType, CString strWholeText,
+                                           BOOL bConvertDates, int nDepth)
+{
+    CString work;
+    return WalkStep(nLevel, &work, strExpr, strExprType, strWholeText, bConvertDates, nDepth);
+}

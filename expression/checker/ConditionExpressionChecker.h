@@ -25,4 +25,9 @@ public:
     // Makes the operand's text fit the wanted class (or class set), which may be narrowed in
     // place; the operand keeps its class.
     void ConvertItemType(CString* pText, CString* pType, CString* pWanted, CString strExpression, BOOL bConvertDates);
+
+    // One step of the walk; the working class is the step's own, and every message names the whole
+    // text given to the translation.
+    int ParseStep(int nLevel, CString& strExpr, CString& strExprType, CString strWholeText, BOOL bConvertDates,
+                  int nDepth);
 };

@@ -21,4 +21,12 @@ public:
     // is reduced, unless the right operand begins with an operator that binds more tightly.
     void BalanceOperandTypes(CString strOperator, CString* pLeftText, CString* pLeftType, CString* pRightText,
                              CString* pRightType, BOOL bConvertDates);
+
+    // One step of the walk; the working class is the enclosing translation's, and strStepText the
+    // text as it stood when the step began.
+    int ParseStep(int nLevel, CString* pstrWorkType, CString& strExpr, CString& strExprType, CString strStepText,
+                  BOOL bConvertDates, int nDepth);
+
+protected:
+    void BalanceOperands(const CString& strOperator, int nLeft, int nRight, BOOL bConvertDates) override;
 };

@@ -9,7 +9,7 @@
 CExpressionCheckerBase::CExpressionCheckerBase(Dialect dialect)
     : m_nPriority(), m_nArity(), m_nOperatorCount(0), m_nStackPriority(), m_nStackFlag(), m_nStackOperandIndex(),
       m_nOperatorTop(-1), m_nOperandTop(-1), m_strSpareId("-1"), m_strProcessId("-1"), m_bShowMessage(1),
-      m_bLimitExceeded(FALSE), m_dialect(dialect)
+      m_bLimitExceeded(FALSE), m_bStopped(FALSE), m_dialect(dialect)
 {
     const bool condition = IsCondition();
     for (int g = 0; g < kCheckerOperatorRowCount; ++g) {

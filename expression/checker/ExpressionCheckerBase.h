@@ -58,6 +58,8 @@ public:
     int m_bShowMessage;
     // TRUE once a stack or a list would have grown past its fixed size.
     BOOL m_bLimitExceeded;
+    // TRUE once a translation has stopped before its end; every enclosing translation stops too.
+    BOOL m_bStopped;
 
     // Cuts the text at its first operator into the operand in front of it, the operator and the
     // rest (left in strText). Uses nothing of the object.
@@ -90,6 +92,28 @@ public:
     // leaving out the conditional, which is known by its head; -1 for none.
     int FindOperatorRow(const CString& strSymbol) const;
 
+    // Translates a text: one walk step and one reduction at a time, until the text is used up and
+    // the operator stack is back at nLevel (-1 for a user's call; a nested translation passes the
+    // top of the moment and leaves its result on the operand stack). strExprType holds the class
+    // expected on entry and the class of the result on return. *pbSuccess becomes 0 at the first
+    // failed step and stays 0; a translation that passes a fixed limit or cannot bring its
+    // operators down stops there with 0 and the text reached so far.
+    CString TranslateExpression(int nLevel, CString& strExpr, CString& strExprType, BOOL bConvertDates,
+                                int* pbSuccess, int nDepth);
+
+    // Reduces the stacked operators above nLevel as far as their priorities and the rest of the
+    // text allow, joining each operator's items on the operand stack into one.
+    void ReduceOperators(int nLevel, CString strRestText, CString strStepText, BOOL bConvertDates);
+
+    // The class of an operand split off the text: literals, declarations, special names, object
+    // references and process variables. May rewrite the operand. FALSE after the message of an
+    // operand that has no class and cannot have one.
+    BOOL ResolveOperandType(CString& strOperand, CString& strType, CString strExpression, CString strRequired);
+    // The class of a variable named "g_" or "_L" as the process (or its object) defines it; empty
+    // when none. Always TRUE.
+    BOOL FindVariableType(long nStartProcess, long nMatterID, CString strOperand, CString strExpression,
+                          CString& strType);
+
     // Pushes onto the operand stack; FALSE (and the limit reported) when it is full.
     BOOL PushOperand(const CString& strText, const CString& strType);
     // Pushes onto the operator stack with flag 0; FALSE (and the limit reported) when it is full.
@@ -120,6 +144,16 @@ protected:
     void ConvertOperand(int nIndex, CString* pText, CString* pType, CString* pWanted, const CString& strExpression,
                         BOOL bConvertDates);
 
+    // One step of the walk: the next item off the text, its operand typed or translated, its
+    // operator pushed. pstrWorkType is the working class (the expression checker's enclosing one,
+    // the condition checker's own); strStepText is the text named in messages. 1 when complete,
+    // 0 when an operand was rejected or a nested translation failed.
+    int WalkStep(int nLevel, CString* pstrWorkType, CString& strExpr, CString& strExprType, CString strStepText,
+                 BOOL bConvertDates, int nDepth);
+    // The expression checker promotes the weaker of two operands before a binary reduction; the
+    // condition checker has no such step.
+    virtual void BalanceOperands(const CString& strOperator, int nLeft, int nRight, BOOL bConvertDates);
+
     // TRUE when the first operator of the text binds more tightly than strOperator, so that the
     // operands are matched later, when that operator has been reduced.
     BOOL NextOperatorBindsTighter(const CString& strOperator, CString strText, BOOL bConvertDates) const;
@@ -137,6 +171,32 @@ private:
     void ReadCall(CString& strExpr, const CString& strHead, CString& strResultTypes,
                   CString (&strParamClasses)[CHECKER_LIST_SIZE], CString (&strArgs)[CHECKER_LIST_SIZE],
                   CString& strSeparator, int* pnCount);
+    // Translates an operand, an argument or a bracket's contents for the step, on the same stacks.
+    BOOL TranslateNested(CString& strText, CString& strClass, BOOL bConvertDates, int nDepth);
+    // The reduction rules; FALSE when a rule ended the call with too few items.
+    void ReduceLonePostfix();
+    void ReduceSeparator();
+    void ReduceBracketPair(const CString& strStepText, BOOL bConvertDates);
+    BOOL ReduceLast(const CString& strStepText, BOOL bConvertDates);
+    BOOL ReduceBelowTop(const CString& strStepText, BOOL bConvertDates);
+    BOOL ReduceTopAtEnd(const CString& strStepText, BOOL bConvertDates);
+    enum class Reduction
+    {
+        Last,     // the last operator at the end of the text
+        BelowTop, // the operator below the top
+        TopAtEnd, // the top operator at the end of the text
+    };
+    void ReduceBinary(Reduction variant, const CString& strStepText, BOOL bConvertDates);
+    BOOL JoinPrefix(BOOL bFold, const CString& strStepText, BOOL bConvertDates);
+    BOOL JoinPostfix(const CString& strStepText, BOOL bConvertDates);
+    void CorrectAssignment(int nLeft, int nOperator, const CString& strStepText);
+    void FoldOrJoin(int nLeft, int nOperator, int nRight);
+    void ConvertStackItem(int nIndex, CString* pWanted, const CString& strStepText, BOOL bConvertDates);
+    void DropOperand();
+    void PopOperator();
+    // The text of every operand from the bottom up, the stacks emptied; for a translation that
+    // stops before its end.
+    CString AbandonStacks();
     // The priority of the symbol for the look-ahead: its row over the whole table, 10000 for none.
     int LookAheadPriority(const CString& strSymbol) const;
 
