@@ -5,6 +5,10 @@
 #include "formrules/FormStore.h"
 
 #include "common/BracketScan.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "model/ModelService.h"
 
 void CFormStore::SplitIfStatement(const CString& ruleText, CString& conditions, CString& actions,
@@ -79,4 +83,97 @@ void CFormStore::SplitIfStatement(const CString& ruleText, CString& conditions, 
     }
     theModelService.ConvertIdsToNames(conditions, 1);
     theModelService.ConvertIdsToNames(actions, 1);
+}
+
+namespace {
+
+// Cuts the next entry from the front of a list: it ends at the first "\&" of the list or, when
+// the list holds none, at the first ";"; without either the whole list is the entry.
+CString CutListEntry(CString& list)
+{
+    int end = list.Find("\\&");
+    int length = 2;
+    if (end < 0) {
+        end = list.Find(';');
+        length = 1;
+    }
+    CString entry;
+    if (end < 0) {
+        entry = list;
+        list.Empty();
+    } else {
+        entry = list.Left(end);
+        list = list.Mid(end + length);
+    }
+    list.Trim();
+    entry.TrimRight();
+    return entry;
+}
+
+// The condition as generated code; a condition the checker cannot read stays as written, after
+// the checker's own warning.
+CString TranslateCondition(CString condition)
+{
+    CExpressionChecker checker;
+    checker.m_strSpareId = "-1";
+    checker.m_strSpareText = "";
+    checker.m_strProcessId = "-1";
+    CString type = "BOOL";
+    int success = 1;
+    checker.TranslateExpression(-1, condition, type, FALSE, &success, 0);
+    return condition;
+}
+
+} // namespace
+
+CString CFormStore::TranslateConditionToIfCode(CString& ruleText, const CString& conditions, const CString& actions,
+                                               const CString& formWaiting, const CString& formOperation,
+                                               long nObjectId)
+{
+    CString conditionList = conditions, actionList = actions, waitingList = formWaiting,
+            operationList = formOperation;
+    conditionList.TrimLeft();
+    actionList.TrimLeft();
+    waitingList.TrimLeft();
+    operationList.TrimLeft();
+
+    CString reference;
+    {
+        CString id;
+        CMatterSet object(theModelDatabase.m_pDatabase);
+        object.m_strFilter = "Matter_ID = " + LongToText(nObjectId, 10, id);
+        object.Open();
+        if (!object.IsEOF())
+            reference = object.m_Name + ":" + LongToText(object.m_Matter_ID, 10, id);
+        object.Close();
+    }
+
+    ruleText.Empty();
+    CString code;
+    while (!actionList.IsEmpty()) {
+        const CString condition = CutListEntry(conditionList);
+        const CString action = CutListEntry(actionList);
+        const CString waiting = CutListEntry(waitingList);
+        const CString operation = CutListEntry(operationList);
+        if (action.IsEmpty())
+            continue;
+
+        if (!condition.IsEmpty()) {
+            ruleText += "if ( " + condition + ")\t";
+            code += "if ( " + TranslateCondition(condition) + ")\t";
+        } else {
+            ruleText += "    ";
+            code += "    ";
+        }
+        if (!waiting.IsEmpty()) {
+            ruleText += ".." + action + "\\&\r\n";
+        } else if (!operation.IsEmpty()) {
+            ruleText += "." + action + "\\&\r\n";
+        } else {
+            ruleText += action + "\\&\r\n";
+            if (nObjectId > 0)
+                code += reference + " = " + action + ";\r\n";
+        }
+    }
+    return code;
 }
