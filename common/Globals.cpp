@@ -33,3 +33,18 @@ int CaptureWithoutDataObjects = 0;
 long CaptureSourceTableId = -1;
 CString CapturePendingText;
 CString GenerationErrorText;
+
+int ShowElementIds = 0;
+int MarkedNodesMode = 0;
+int ShortDirectoryFilter = 0;
+CString ShortDirectoryTypes[3];
+int MetaFileExportMode = 0;
+int LinkProcessObjectDisplay = 1;
+CString CurrentObjectId;
+CString CurrentProcessId;
+CString CurrentActorId;
+CString CurrentObjectName;
+CString CurrentProcessName;
+CString CurrentActorName;
+CString DebugTraceId = "-1";
+int TraceHighlight = 0;

@@ -45,3 +45,30 @@ extern CString CapturePendingText;
 
 // Violations collected by the form-rule checks during a model preparation.
 extern CString GenerationErrorText;
+
+// ---- Directory display settings, set by the directory views' commands and read when the
+// directories are drawn ----
+// 1 while labels show the element ids.
+extern int ShowElementIds;
+// 1 while the drawing keeps the selected bit of every node, so that marked nodes stay shown.
+extern int MarkedNodesMode;
+// 1 while the short directory is shown: closed Object nodes are drawn only when their data type
+// begins with one of the three prefixes (an empty prefix matches nothing).
+extern int ShortDirectoryFilter;
+extern CString ShortDirectoryTypes[3];
+// 1 while a directory is exported to a metafile.
+extern int MetaFileExportMode;
+// 1 while making an Object current also makes its process current, and the reverse.
+extern int LinkProcessObjectDisplay;
+// The current Object, process and actor: decimal ids ("" at start, "-1" when a click found
+// none) and the names beside them.
+extern CString CurrentObjectId;
+extern CString CurrentProcessId;
+extern CString CurrentActorId;
+extern CString CurrentObjectName;
+extern CString CurrentProcessName;
+extern CString CurrentActorName;
+// The trace link: the id of the element whose trace a connected program shows ("-1" for none),
+// and 1 while its reply marks that element.
+extern CString DebugTraceId;
+extern int TraceHighlight;

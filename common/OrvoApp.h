@@ -137,6 +137,13 @@ public:
     CDirectoryDiagram* m_pProcessDiagram = nullptr;
     CDirectoryDiagram* m_pActorDiagram = nullptr;
     CDirectoryDiagram* m_pObjectDiagram = nullptr;
+    // The container of a directory: 0 Process, 1 Object, 2 Actor; NULL for any other value and
+    // for a diagram that does not exist.
+    CGraphicsContainer* GetDirectoryContainer(int which);
+    // Stores the Process, Actor and Object directories, in this order, those that exist.
+    void SaveDirectoryDiagrams();
+    // Empties each existing diagram's container, deletes the diagram and clears its member.
+    void FreeDirectoryDiagrams();
 
     // ---- Editor settings (profile section "Marlo Language Editor") ----
     int m_bSyntaxChecking = 1;

@@ -197,10 +197,11 @@ void CDatabase::Close()
     for (CRecordset* pSet : sets)
         pSet->Close();
     m_recordsets.clear();
-    if (m_bTransaction) {
+    if (m_nTransactionDepth > 0) {
         AfxOdbc::EndTransaction(m_hdbc, false);
         AfxOdbc::SetAutoCommit(m_hdbc, true);
-        m_bTransaction = FALSE;
+        m_nTransactionDepth = 0;
+        m_bTransactionUndone = FALSE;
     }
     AfxOdbc::Disconnect(m_hdbc);
     m_hdbc = nullptr;
@@ -230,33 +231,49 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
 
 BOOL CDatabase::BeginTrans()
 {
-    if (!IsOpen() || m_bTransaction)
+    if (!IsOpen())
         return FALSE;
+    // Inside an open transaction the caller joins it: its writes stay whole with the outer ones.
+    if (m_nTransactionDepth > 0) {
+        ++m_nTransactionDepth;
+        return TRUE;
+    }
     if (!AfxOdbc::Succeeded(AfxOdbc::SetAutoCommit(m_hdbc, false)))
         return FALSE;
-    m_bTransaction = TRUE;
+    m_nTransactionDepth = 1;
+    m_bTransactionUndone = FALSE;
     return TRUE;
 }
 
 BOOL CDatabase::CommitTrans()
 {
-    if (!IsOpen() || !m_bTransaction)
+    if (!IsOpen() || m_nTransactionDepth == 0)
         return FALSE;
-    BOOL ok = AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, true));
+    if (--m_nTransactionDepth > 0)
+        return !m_bTransactionUndone;
+    // The outermost commit: after an inner rollback nothing of the transaction may be kept, not
+    // even what the outer operation wrote after it.
+    BOOL ok = !m_bTransactionUndone && AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, true));
     if (!ok)
         AfxOdbc::EndTransaction(m_hdbc, false);
     AfxOdbc::SetAutoCommit(m_hdbc, true);
-    m_bTransaction = FALSE;
+    m_bTransactionUndone = FALSE;
     return ok;
 }
 
 BOOL CDatabase::Rollback()
 {
-    if (!IsOpen() || !m_bTransaction)
+    if (!IsOpen() || m_nTransactionDepth == 0)
         return FALSE;
     BOOL ok = AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, false));
+    if (--m_nTransactionDepth > 0) {
+        // An inner rollback undoes the whole transaction; the connection stays out of
+        // automatic commits so that the outer operation's further writes are undone at its end.
+        m_bTransactionUndone = TRUE;
+        return ok;
+    }
     AfxOdbc::SetAutoCommit(m_hdbc, true);
-    m_bTransaction = FALSE;
+    m_bTransactionUndone = FALSE;
     return ok;
 }
 

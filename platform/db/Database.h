@@ -41,6 +41,10 @@ public:
 
     // A transaction: the writes between BeginTrans and CommitTrans are kept together, or all
     // undone by Rollback. FALSE when the connection is closed or the driver refuses.
+    // Transactions nest: BeginTrans inside an open one joins it, and only the outermost
+    // CommitTrans commits. A Rollback at any depth undoes the whole transaction at once; the
+    // commits that follow it answer FALSE and the outermost one undoes whatever was written
+    // after the rollback, so an operation never keeps half of what it wrote.
     BOOL BeginTrans();
     BOOL CommitTrans();
     BOOL Rollback();
@@ -63,7 +67,10 @@ public:
 protected:
     CString m_strConnect;
     CString m_strFile;
-    BOOL m_bTransaction = FALSE;
+    // Open BeginTrans calls not yet ended; 0 outside a transaction.
+    int m_nTransactionDepth = 0;
+    // Set by a rollback inside a nested transaction, until the outermost end.
+    BOOL m_bTransactionUndone = FALSE;
 
 private:
     std::vector<CRecordset*> m_recordsets;

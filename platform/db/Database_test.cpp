@@ -79,6 +79,45 @@ TEST(Database, RollbackUndoesAndCommitKeepsTheWritesOfATransaction)
     EXPECT_EQ(set.m_Name, "kept");
 }
 
+TEST(Database, NestedTransactionsCommitAtTheOutermostEndAndAnInnerRollbackUndoesAll)
+{
+    TempFolder folder;
+    CDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(folder, "t.mdb")));
+    CreateSampleTable(db);
+    auto count = [&db] {
+        CSampleSet set(&db);
+        set.Open();
+        return set.GetRecordCount();
+    };
+
+    // Inner commit keeps nothing yet on its own; the outer commit keeps both.
+    ASSERT_TRUE(db.BeginTrans());
+    AddSample(db, "outer", 1);
+    ASSERT_TRUE(db.BeginTrans());
+    AddSample(db, "inner", 2);
+    EXPECT_TRUE(db.CommitTrans());
+    EXPECT_TRUE(db.CommitTrans());
+    EXPECT_EQ(count(), 2);
+
+    // An inner rollback takes the outer rows with it, and the outer commit reports the failure
+    // and undoes what was written after the rollback.
+    ASSERT_TRUE(db.BeginTrans());
+    AddSample(db, "outer row", 3);
+    ASSERT_TRUE(db.BeginTrans());
+    AddSample(db, "inner row", 4);
+    EXPECT_TRUE(db.Rollback());
+    EXPECT_EQ(count(), 2);
+    AddSample(db, "after the rollback", 5);
+    EXPECT_FALSE(db.CommitTrans());
+    EXPECT_EQ(count(), 2);
+
+    // The connection is back to plain writes.
+    EXPECT_FALSE(db.Rollback());
+    AddSample(db, "plain", 6);
+    EXPECT_EQ(count(), 3);
+}
+
 TEST(Database, ClosingTheConnectionClosesItsSetsAndAFailedStatementThrows)
 {
     TempFolder folder;

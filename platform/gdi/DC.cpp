@@ -1,5 +1,10 @@
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/TextMetrics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 CDC::CDC()
@@ -10,31 +15,43 @@ CDC::CDC()
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
+    Changed();
     return std::exchange(m_textColor, color);
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
+    Changed();
     return std::exchange(m_bkColor, color);
 }
 
 int CDC::SetBkMode(int nMode)
 {
+    Changed();
     return std::exchange(m_bkMode, nMode);
+}
+
+int CDC::SetROP2(int nDrawMode)
+{
+    Changed();
+    return std::exchange(m_rop2, nDrawMode);
 }
 
 int CDC::SetMapMode(int nMode)
 {
+    ChangedFont(); // the font's height is logical: its pixels change with the mode
     return std::exchange(m_mapMode, nMode);
 }
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
+    Changed();
     return std::exchange(m_viewportOrg, CPoint(x, y));
 }
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
+    Changed();
     return std::exchange(m_windowOrg, CPoint(x, y));
 }
 
@@ -45,10 +62,13 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
         return nullptr;
     switch (data->kind) {
     case GdiObjectData::Brush:
+        Changed();
         return std::exchange(m_hBrush, hObject);
     case GdiObjectData::Pen:
+        Changed();
         return std::exchange(m_hPen, hObject);
     case GdiObjectData::Font:
+        ChangedFont();
         return std::exchange(m_hFont, hObject);
     }
     return nullptr;
@@ -67,4 +87,288 @@ CPen* CDC::SelectObject(CPen* pPen)
 CFont* CDC::SelectObject(CFont* pFont)
 {
     return pFont ? CFont::FromHandle(reinterpret_cast<HFONT>(SelectObject(pFont->m_hObject))) : nullptr;
+}
+
+// ---- Mapping ----
+
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
+{
+    DrawState mapping = GetDrawState();
+    for (int i = 0; i < nCount; ++i)
+        lpPoints[i] = AfxDeviceToLogical(mapping, lpPoints[i]);
+}
+
+void CDC::DPtoLP(LPRECT lpRect) const
+{
+    DPtoLP(reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CDC::DPtoLP(LPSIZE lpSize) const
+{
+    lpSize->cx = AfxDeviceToLogicalExtent(m_mapMode, lpSize->cx);
+    lpSize->cy = AfxDeviceToLogicalExtent(m_mapMode, lpSize->cy);
+}
+
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
+{
+    DrawState mapping = GetDrawState();
+    for (int i = 0; i < nCount; ++i)
+        lpPoints[i] = AfxLogicalToDevice(mapping, lpPoints[i]);
+}
+
+void CDC::LPtoDP(LPRECT lpRect) const
+{
+    LPtoDP(reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CDC::LPtoDP(LPSIZE lpSize) const
+{
+    lpSize->cx = AfxLogicalToDeviceExtent(m_mapMode, lpSize->cx);
+    lpSize->cy = AfxLogicalToDeviceExtent(m_mapMode, lpSize->cy);
+}
+
+// ---- The display list ----
+
+DrawState CDC::GetDrawState() const
+{
+    DrawState s;
+    if (const GdiObjectData* pen = AfxGetGdiObjectData(m_hPen)) {
+        s.penStyle = pen->style;
+        s.penWidth = pen->width;
+        s.penColor = pen->color;
+    }
+    if (const GdiObjectData* brush = AfxGetGdiObjectData(m_hBrush)) {
+        s.brushStyle = brush->style;
+        s.brushColor = brush->color;
+    }
+    if (const GdiObjectData* font = AfxGetGdiObjectData(m_hFont)) {
+        s.fontFace = font->font.lfFaceName;
+        s.fontHeight = font->font.lfHeight;
+        s.fontWeight = font->font.lfWeight;
+    }
+    s.textColor = m_textColor;
+    s.bkColor = m_bkColor;
+    s.bkMode = m_bkMode;
+    s.rop2 = m_rop2;
+    s.mapMode = m_mapMode;
+    s.windowOrg = m_windowOrg;
+    s.viewportOrg = m_viewportOrg;
+    return s;
+}
+
+void CDC::Record(DrawCall& call)
+{
+    if (m_nState < 0)
+        m_nState = m_displayList.AddState(GetDrawState());
+    call.state = m_nState;
+    m_displayList.Add(std::move(call));
+}
+
+void CDC::ClearDisplayList()
+{
+    m_displayList.Clear();
+    m_nState = -1;
+}
+
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
+{
+    DrawCall call;
+    call.kind = DrawCall::FillRect;
+    call.rect = *lpRect;
+    if (const GdiObjectData* brush = pBrush ? AfxGetGdiObjectData(pBrush->m_hObject) : nullptr) {
+        call.fillStyle = brush->style;
+        call.fillColor = brush->color;
+    } else {
+        call.fillStyle = BS_NULL;
+    }
+    Record(call);
+}
+
+BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
+{
+    DrawCall call;
+    call.kind = DrawCall::Rectangle;
+    call.rect = RECT{x1, y1, x2, y2};
+    Record(call);
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
+{
+    DrawCall call;
+    call.kind = DrawCall::Ellipse;
+    call.rect = RECT{x1, y1, x2, y2};
+    Record(call);
+    return TRUE;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    return std::exchange(m_position, CPoint(x, y));
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    DrawCall call;
+    call.kind = DrawCall::Line;
+    call.rect = RECT{m_position.x, m_position.y, x, y};
+    Record(call);
+    m_position = CPoint(x, y);
+    return TRUE;
+}
+
+void CDC::InvertRect(LPCRECT lpRect)
+{
+    DrawCall call;
+    call.kind = DrawCall::InvertRect;
+    call.rect = *lpRect;
+    Record(call);
+}
+
+// ---- Text ----
+
+const FontMetrics& CDC::Metrics() const
+{
+    if (!m_pMetrics) {
+        const GdiObjectData* font = AfxGetGdiObjectData(m_hFont);
+        LOGFONT lf = font ? font->font : LOGFONT{};
+        // The font's height is in logical units; the table is kept in pixels.
+        LONG pixels = AfxLogicalToDeviceExtent(m_mapMode, std::labs(lf.lfHeight));
+        if (lf.lfHeight != 0 && pixels == 0)
+            pixels = 1;
+        m_pMetrics = &AfxGetFontMetrics(lf.lfFaceName, lf.lfHeight < 0 ? -pixels : pixels);
+    }
+    return *m_pMetrics;
+}
+
+int CDC::LineWidthPixels(LPCTSTR text, int nCount) const
+{
+    return AfxTextWidth(Metrics(), text, nCount);
+}
+
+CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
+{
+    int width = lpszString ? LineWidthPixels(lpszString, nCount) : 0;
+    return CSize(AfxDeviceToLogicalExtent(m_mapMode, width), AfxDeviceToLogicalExtent(m_mapMode, Metrics().height));
+}
+
+CSize CDC::GetTextExtent(const CString& str) const
+{
+    return GetTextExtent(str.GetString(), str.GetLength());
+}
+
+BOOL GetTextExtentPoint32(HDC hDC, LPCTSTR lpszString, int nCount, LPSIZE lpSize)
+{
+    if (!hDC || !lpSize)
+        return FALSE;
+    *lpSize = CDC::FromHandle(hDC)->GetTextExtent(lpszString, nCount);
+    return TRUE;
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const
+{
+    if (!lpMetrics)
+        return FALSE;
+    const FontMetrics& m = Metrics();
+    auto logical = [this](int pixels) { return AfxDeviceToLogicalExtent(m_mapMode, pixels); };
+    const GdiObjectData* font = AfxGetGdiObjectData(m_hFont);
+    *lpMetrics = TEXTMETRIC{logical(m.height), logical(m.ascent), logical(m.descent), logical(m.internalLeading), 0,
+                            logical(m.aveCharWidth), logical(m.maxCharWidth),
+                            font && font->font.lfWeight ? font->font.lfWeight : FW_NORMAL};
+    return TRUE;
+}
+
+namespace {
+
+// The text as DrawText shows it: "&&" becomes "&", any other "&" is dropped (it underlines the
+// next character).
+CString ResolvePrefixes(LPCTSTR text, int nCount)
+{
+    CString shown;
+    for (int i = 0; i < nCount; ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < nCount && text[i + 1] == '&')
+                shown += '&', ++i;
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
+{
+    if (!lpRect)
+        return 0;
+    if (!lpszString)
+        lpszString = "";
+    int length = (int)std::strlen(lpszString);
+    if (nCount < 0 || nCount > length)
+        nCount = length;
+    CString shown = (nFormat & DT_NOPREFIX) ? CString(lpszString, nCount) : ResolvePrefixes(lpszString, nCount);
+
+    // Lines and the widest of them, in pixels.
+    int lines = 1;
+    int widest = 0;
+    if (nFormat & DT_SINGLELINE) {
+        widest = LineWidthPixels(shown.GetString(), shown.GetLength());
+    } else {
+        int start = 0;
+        for (;;) {
+            int end = shown.Find('\n', start);
+            int stop = end < 0 ? shown.GetLength() : end;
+            int lineEnd = stop > start && shown[stop - 1] == '\r' ? stop - 1 : stop;
+            widest = std::max(widest, LineWidthPixels(shown.GetString() + start, lineEnd - start));
+            if (end < 0)
+                break;
+            ++lines;
+            start = end + 1;
+        }
+    }
+    LONG height = AfxDeviceToLogicalExtent(m_mapMode, lines * Metrics().height);
+    if (nFormat & DT_CALCRECT) {
+        LONG width = AfxDeviceToLogicalExtent(m_mapMode, widest);
+        bool upwards = m_mapMode != MM_TEXT && m_mapMode != MM_ISOTROPIC && m_mapMode != MM_ANISOTROPIC;
+        lpRect->right = lpRect->left + width;
+        lpRect->bottom = upwards ? lpRect->top - height : lpRect->top + height;
+        return height;
+    }
+    DrawCall call;
+    call.kind = DrawCall::DrawText;
+    call.rect = *lpRect;
+    call.options = nFormat;
+    call.text = shown;
+    Record(call);
+    return height;
+}
+
+int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
+{
+    return DrawText(str.GetString(), str.GetLength(), lpRect, nFormat);
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths)
+{
+    DrawCall call;
+    call.kind = DrawCall::ExtTextOut;
+    call.rect = RECT{x, y, x, y};
+    if (lpRect)
+        call.clip = *lpRect;
+    call.options = nOptions;
+    if (lpszString)
+        call.text = CString(lpszString, (int)nCount);
+    if (lpDxWidths && lpszString) {
+        // One advance per character, as the caller gave them.
+        int characters = CharCount(call.text);
+        call.widths.assign(lpDxWidths, lpDxWidths + characters);
+    }
+    Record(call);
+    return TRUE;
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths)
+{
+    return ExtTextOut(x, y, nOptions, lpRect, str.GetString(), (UINT)str.GetLength(), lpDxWidths);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// CDC: a device context's state (selected objects, colours, background mode, mapping mode and
-// origins). This is the shell the window layer needs (control colours, text measures); the
-// drawing calls and their display list come with the drawing layer.
+// CDC: a device context's state (selected objects, colours, background mode, raster operation,
+// mapping mode and origins) and its drawing calls. Headless, nothing is painted: every call is
+// recorded with the state it ran under into the context's display list (DisplayList.h), which
+// tests read back and the on-screen front end paints. Text is measured from the fixed metric
+// table (TextMetrics.h) at 96 DPI, so what the system measures is what the list draws.
 
-#include "platform/gdi/Geometry.h"
+#include "platform/gdi/DisplayList.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/Geometry.h"
 
 #define TRANSPARENT 1
 #define OPAQUE 2
@@ -17,6 +20,26 @@
 #define MM_TWIPS 6
 #define MM_ISOTROPIC 7
 #define MM_ANISOTROPIC 8
+
+// DrawText formats.
+#define DT_TOP 0x0000
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0001
+#define DT_RIGHT 0x0002
+#define DT_VCENTER 0x0004
+#define DT_BOTTOM 0x0008
+#define DT_WORDBREAK 0x0010
+#define DT_SINGLELINE 0x0020
+#define DT_EXPANDTABS 0x0040
+#define DT_NOCLIP 0x0100
+#define DT_CALCRECT 0x0400
+#define DT_NOPREFIX 0x0800
+
+// ExtTextOut options.
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+
+struct FontMetrics;
 
 class CDC
 {
@@ -32,12 +55,15 @@ public:
     operator HDC() const { return m_hDC; }
     static CDC* FromHandle(HDC hDC) { return reinterpret_cast<CDC*>(hDC); }
 
+    // ---- State: each setter returns what it replaced ----
     COLORREF SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return m_textColor; }
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_bkColor; }
     int SetBkMode(int nMode);
     int GetBkMode() const { return m_bkMode; }
+    int SetROP2(int nDrawMode);
+    int GetROP2() const { return m_rop2; }
     int SetMapMode(int nMode);
     int GetMapMode() const { return m_mapMode; }
     CPoint SetViewportOrg(int x, int y);
@@ -55,16 +81,82 @@ public:
     HGDIOBJ GetCurrentPen() const { return m_hPen; }
     HGDIOBJ GetCurrentFont() const { return m_hFont; }
 
+    // The display shows every colour as it is.
+    COLORREF GetNearestColor(COLORREF color) const { return color; }
+
+    // ---- Mapping between logical units and device pixels (96 per inch) ----
+    void DPtoLP(LPPOINT lpPoints, int nCount = 1) const;
+    void DPtoLP(LPRECT lpRect) const;
+    void DPtoLP(LPSIZE lpSize) const;
+    void LPtoDP(LPPOINT lpPoints, int nCount = 1) const;
+    void LPtoDP(LPRECT lpRect) const;
+    void LPtoDP(LPSIZE lpSize) const;
+
+    // ---- Drawing: each call is recorded ----
+    void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    BOOL Rectangle(int x1, int y1, int x2, int y2);
+    BOOL Rectangle(LPCRECT lpRect) { return Rectangle(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    BOOL Ellipse(int x1, int y1, int x2, int y2);
+    BOOL Ellipse(LPCRECT lpRect) { return Ellipse(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
+    CPoint GetCurrentPosition() const { return m_position; }
+    void InvertRect(LPCRECT lpRect);
+
+    // ---- Text ----
+    // Formats the text into the rectangle. "&" marks the next character as the mnemonic and
+    // "&&" stands for one "&", unless DT_NOPREFIX. DT_CALCRECT draws nothing and sets the
+    // rectangle's right and bottom edges to the text's extent (bottom below top in the modes
+    // where y grows upwards). Lines break at line feeds unless DT_SINGLELINE. Returns the text's
+    // height in logical units.
+    int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
+    // Writes the text with its top-left corner at (x, y). ETO_CLIPPED clips to the rectangle,
+    // ETO_OPAQUE fills it with the background colour; lpDxWidths gives an advance per character.
+    BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths);
+    BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths);
+    // The extent of a line of text in logical units (width, height as positive numbers).
+    CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
+    CSize GetTextExtent(const CString& str) const;
+    BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
+
+    // ---- The display list ----
+    const CDisplayList& GetDisplayList() const { return m_displayList; }
+    void ClearDisplayList();
+    // The state that the next call runs under.
+    DrawState GetDrawState() const;
+
     HDC m_hDC;
 
 private:
+    void Changed() { m_nState = -1; }
+    void ChangedFont()
+    {
+        m_nState = -1;
+        m_pMetrics = nullptr;
+    }
+    void Record(DrawCall& call);
+    const FontMetrics& Metrics() const;
+    // The extent of one line in device pixels.
+    int LineWidthPixels(LPCTSTR text, int nCount) const;
+
     COLORREF m_textColor = RGB(0, 0, 0);
     COLORREF m_bkColor = RGB(255, 255, 255);
     int m_bkMode = OPAQUE;
+    int m_rop2 = R2_COPYPEN;
     int m_mapMode = MM_TEXT;
     CPoint m_viewportOrg;
     CPoint m_windowOrg;
     HGDIOBJ m_hBrush;
     HGDIOBJ m_hPen;
     HGDIOBJ m_hFont;
+    CPoint m_position;
+    CDisplayList m_displayList;
+    int m_nState = -1; // the list's index of the current state; -1 after a change
+    mutable const FontMetrics* m_pMetrics = nullptr;
 };
+
+// The Windows function: the extent of a line of text in logical units.
+BOOL GetTextExtentPoint32(HDC hDC, LPCTSTR lpszString, int nCount, LPSIZE lpSize);

@@ -37,6 +37,8 @@ struct SIZE
     LONG cx;
     LONG cy;
 };
+typedef SIZE* LPSIZE;
+typedef int* LPINT;
 
 struct RECT
 {
@@ -47,3 +49,17 @@ struct RECT
 };
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
+
+// A font's measures in logical units, as GetTextMetrics answers them.
+struct TEXTMETRIC
+{
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+};
+typedef TEXTMETRIC* LPTEXTMETRIC;

@@ -1,0 +1,253 @@
+// Re-parenting of directory nodes (in memory, and with the model's parent-link rows), detaching,
+// and the removal operations of the container.
+
+#include "diagram/GraphicsContainer.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "platform/db/SqlQuote.h"
+
+namespace {
+
+BOOL IsRootName(const CString& name)
+{
+    return name.IsEmpty() || name == "-1";
+}
+
+CString IdText(const CString& name)
+{
+    return IntToText((int)GraphicsNameToId(name));
+}
+
+// Deletes the first row (or every row) that the filter selects.
+template <class TSet>
+void DeleteRows(const CString& filter, bool bAll)
+{
+    TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
+    set.Open();
+    while (!set.IsEOF()) {
+        set.Delete();
+        if (!bAll)
+            break;
+        set.MoveNext();
+    }
+    set.Close();
+}
+
+} // namespace
+
+void CGraphicsContainer::RelinkInMemory(CGraphicsTreeNode* pChild, const CString& parentName)
+{
+    CString former = pChild->m_strParentName;
+    if (!former.IsEmpty()) {
+        if (CGraphicsNode* pFormer = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(former))) {
+            pFormer->RemoveChildName(pChild->m_strName);
+            pFormer->m_bModified = 1;
+        }
+    }
+    pChild->m_strParentName = parentName;
+}
+
+void CGraphicsContainer::SetNodeParent(CString childName, CString parentName)
+{
+    CGraphicsTreeNode* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, FindNode(childName));
+    if (!pChild)
+        return;
+    pChild->m_bModified = 1;
+    if (childName == parentName)
+        return;
+    RelinkInMemory(pChild, parentName);
+    if (pChild->m_strKind == "Matter" && !IsRootName(parentName) && parentName != "0")
+        ApplyFolderRule(parentName);
+    if (CGraphicsNode* pParent = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(parentName))) {
+        pParent->AddChildName(childName);
+        pParent->m_bModified = 1;
+    }
+}
+
+// An Object of a basic data type that receives a member becomes a "Folder"; an "Object List"
+// keeps its type.
+void CGraphicsContainer::ApplyFolderRule(const CString& parentName)
+{
+    CMatterSet parent(theModelDatabase.m_pDatabase);
+    parent.m_strFilter = "Matter_ID = " + IdText(parentName);
+    parent.Open();
+    if (!parent.IsEOF()) {
+        CUserDataTypeDefinitionSet type(theModelDatabase.m_pDatabase);
+        type.m_strFilter = "Data_Type = '" + SqlQuote(parent.m_Data_Type) + "'";
+        type.Open();
+        bool basic = !type.IsEOF() && !type.m_Class_Name.IsEmpty();
+        type.Close();
+        if (basic && parent.m_Data_Type != "Object List") {
+            parent.Edit();
+            parent.m_Data_Type = "Folder";
+            parent.Update();
+        }
+    }
+    parent.Close();
+}
+
+CString CGraphicsContainer::MoveNodeToParent(CString childName, CString parentName)
+{
+    CGraphicsTreeNode* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, FindNode(childName));
+    if (!pChild)
+        return "-1";
+    pChild->m_bModified = 1;
+    CString former = pChild->m_strParentName;
+    if (childName == parentName)
+        return former;
+
+    RelinkInMemory(pChild, parentName);
+    CGraphicsNode* pParent = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(parentName));
+    if (pParent) {
+        pParent->AddChildName(childName);
+        pParent->m_bModified = 1;
+    }
+    if (IsRootName(childName))
+        return former;
+
+    // The rows change together: a failure keeps the former parent's row, and the node goes back
+    // under its former parent in memory too.
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    BOOL inTransaction = pDatabase->BeginTrans();
+    try {
+        WriteParentLink(pChild, former, parentName);
+    } catch (...) {
+        if (inTransaction)
+            pDatabase->Rollback();
+        if (pParent)
+            pParent->RemoveChildName(childName);
+        pChild->m_strParentName = former;
+        if (CGraphicsNode* pFormer = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(former)))
+            pFormer->AddChildName(childName);
+        throw;
+    }
+    if (inTransaction)
+        pDatabase->CommitTrans();
+    return former;
+}
+
+void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CString& former, const CString& parentName)
+{
+    const CString& kind = pChild->m_strKind;
+    CString child = IdText(pChild->m_strName);
+    // The former parent-link row, and for a process its boxes in the former parent's workflow.
+    if (!IsRootName(former)) {
+        CString parent = IdText(former);
+        if (kind == "Actor")
+            DeleteRows<CActorSubActorSet>("Actor_ID = " + parent + " AND SubActor_ID = " + child, false);
+        else if (kind == "Matter")
+            DeleteRows<CMatterSubMatterSet>("Matter_ID = " + parent + " AND SubMatter_ID = " + child, false);
+        else if (kind == "Process")
+            DeleteRows<CProcessSubProcessSet>("Process_ID = " + parent + " AND Sub_ID = " + child, false);
+    }
+    if (kind == "Process") {
+        CString workflow = former.IsEmpty() ? CString("-1") : IdText(former);
+        DeleteRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = " + workflow + " AND Sub_Process_ID = " + child, true);
+    }
+
+    // The new parent-link row.
+    if (!IsRootName(parentName)) {
+        long parent = GraphicsNameToId(parentName);
+        long id = GraphicsNameToId(pChild->m_strName);
+        if (kind == "Actor") {
+            CActorSubActorSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "1 = 0";
+            set.Open();
+            if (set.IsOpen()) {
+                set.AddNew();
+                set.m_Actor_ID = parent;
+                set.m_SubActor_ID = id;
+                set.Update();
+            }
+            set.Close();
+        } else if (kind == "Matter") {
+            CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "1 = 0";
+            set.Open();
+            if (set.IsOpen()) {
+                set.AddNew();
+                set.m_Matter_ID = parent;
+                set.m_SubMatter_ID = id;
+                set.Update();
+            }
+            set.Close();
+        } else if (kind == "Process") {
+            CProcessSubProcessSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "1 = 0";
+            set.Open();
+            if (set.IsOpen()) {
+                set.AddNew();
+                set.m_Process_ID = parent;
+                set.m_Sub_ID = id;
+                set.Update();
+            }
+            set.Close();
+        }
+    }
+
+    // A process always has one box in its new parent's workflow (the top-level workflow at the
+    // root), and no earlier top-level box.
+    if (kind == "Process") {
+        CWorkflowSubProcessSet boxes(theModelDatabase.m_pDatabase);
+        boxes.m_strFilter = "Sub_Process_ID = " + child;
+        boxes.Open();
+        for (; !boxes.IsEOF(); boxes.MoveNext())
+            if (boxes.m_WorkflowProcess_ID == -1)
+                boxes.Delete();
+        boxes.Close();
+        CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
+        box.m_strFilter = "1 = 0";
+        box.Open();
+        if (box.IsOpen()) {
+            box.AddNew();
+            box.m_Sub_Process_ID = GraphicsNameToId(pChild->m_strName);
+            box.m_WorkflowProcess_ID = IsRootName(parentName) ? -1 : GraphicsNameToId(parentName);
+            box.m_X1 = 400;
+            box.m_Y1 = 0;
+            box.m_X2 = 450;
+            box.m_Y2 = -50;
+            box.Update();
+        }
+        box.Close();
+    }
+}
+
+void CGraphicsContainer::DetachObject(CGraphicsObject* pObject)
+{
+    if (!pObject)
+        return;
+    if (CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pObject)) {
+        pNode->SetRect(CRect(0, 0, 0, 0));
+        pNode->GetTextBox()->SetRect(CRect(0, 0, 0, 0));
+        m_nodeMap.RemoveKey(pNode->m_strName);
+        if (POSITION pos = m_treeNodes.Find(pNode))
+            m_treeNodes.RemoveAt(pos);
+    } else {
+        m_objectMap.RemoveKey(pObject->m_strName);
+        if (POSITION pos = m_objects.Find(pObject))
+            m_objects.RemoveAt(pos);
+    }
+}
+
+// ---- Removal and deletion (the deletion cascade comes with the directory editing) ----
+
+// STUB: removing a node from its diagram and queueing its rows for deletion is not built yet.
+void CGraphicsContainer::RemoveNode(const CString&, int) {}
+
+// STUB: removing a link from its end nodes into the removed-link queue is not built yet.
+void CGraphicsContainer::RemoveLink(const CString&) {}
+
+// STUB: taking a removed link out of the object list is not built yet.
+void CGraphicsContainer::RemoveLinkObject(CGraphicsObject*) {}
+
+// STUB: deleting a node with its model rows is not built yet.
+void CGraphicsContainer::DeleteNode(CGraphicsObject*) {}
+
+// STUB: deleting a node by name with its model rows is not built yet.
+void CGraphicsContainer::DeleteNodeByName(const CString&) {}
+
+// STUB: deleting the model rows of the queued nodes is not built yet.
+void CGraphicsContainer::DeleteRemovedNodeRecords(int) {}

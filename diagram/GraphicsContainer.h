@@ -1,0 +1,129 @@
+#pragma once
+// CGraphicsContainer: one directory diagram (the Object, Process or Actor directory). It owns
+// every diagram object of the diagram, finds them by name, queues removed objects, implements
+// the owner interface through which its objects call back, and draws the whole diagram: the
+// trees of its roots one below the other, then its relation links. It also keeps the mouse state
+// of the directory view that shows it, so that the state outlives the view.
+
+#include "diagram/GraphicsTree.h"
+#include "platform/core/MapStringToOb.h"
+#include "platform/core/ObList.h"
+
+// Interaction modes of the directory view.
+#define CONTAINER_MODE_SELECT 1
+#define CONTAINER_MODE_PLACE_NODE 2
+#define CONTAINER_MODE_PLACE_LINK 3
+#define CONTAINER_MODE_PLACE_COPY 4
+
+// 1 while the first end of a relation link is still to be clicked.
+extern int LinkFirstEndPending;
+
+class CGraphicsContainer : public CGraphicsNode, public CGraphicsOwner
+{
+    DECLARE_SERIAL(CGraphicsContainer)
+
+public:
+    CGraphicsContainer();
+    // Deletes the root node and every object of the four lists.
+    ~CGraphicsContainer() override;
+
+    // The node part, the root node as an object, the tree-node list and the object list;
+    // loading enters every object into its map and makes the container its owner.
+    void Serialize(CArchive& ar) override;
+
+    // ---- Holding objects ----
+    // Takes ownership: a tree node joins the tree-node list and the node map; any other object
+    // is a link, registered with its end nodes that exist, kept in name order.
+    void AddObject(CGraphicsObject* pObject);
+    void AddLink(CGraphicsObject* pLink) { AddObject(pLink); }
+    CGraphicsObject* FindNode(const CString& name);
+    // The link of that name, also a removed one.
+    CGraphicsObject* FindObject(const CString& name);
+    // Replaces (and deletes) the root node; a container without a root keeps none.
+    void SetRoot(CGraphicsNode* pNode);
+    CGraphicsNode* GetRoot() const { return m_pRoot; }
+    // Deselects and forgets the program-wide current diagram object.
+    void ClearCurrentObject();
+
+    // ---- Drawing ----
+    // The page's width and height as positive numbers.
+    CSize GetPageSize() const;
+    void EraseRect(CDC* pDC, const RECT* pRect);
+    // Lays out and draws the whole diagram and sets the page rectangle.
+    void DrawDiagram(CDC* pDC);
+    RECT* GetRect() override { return &m_rectGrid; }
+    void SetPosition(int x, int y) override;
+
+    // ---- Re-parenting ----
+    // Re-links a node in memory; the one write is the "Folder" rule for Objects.
+    void SetNodeParent(CString childName, CString parentName);
+    // Re-links a node and rewrites its parent-link row and workflow box at once, in one
+    // transaction; returns the former parent name ("-1" for a child that is not held).
+    CString MoveNodeToParent(CString childName, CString parentName);
+    // Takes an object out of the maps and lists without deleting it.
+    void DetachObject(CGraphicsObject* pObject);
+
+    // ---- Removal and deletion ----
+    void RemoveNode(const CString& name, int kind) override;
+    void RemoveLink(const CString& name) override;
+    void RemoveLinkObject(CGraphicsObject* pLink);
+    void DeleteNode(CGraphicsObject* pNode);
+    void DeleteNodeByName(const CString& name);
+    void DeleteRemovedNodeRecords(int kind);
+
+    // ---- Hit tests and geometry ----
+    // The object under the point (links first, then tree nodes, the last drawn first); with an
+    // id above 0 the node of that id wherever it is, and the point moves to its centre. A hit
+    // on a node's expand box sets m_bExpandBoxHit.
+    CGraphicsObject* ObjectAtPoint(CPoint& point, long id);
+    CGraphicsObject* FindDropTarget(CPoint* pPoint);
+    CRect CalcRect(CDC* pDC) override;
+    void MoveTo(CPoint* pTopLeft) override;
+    // The root takes over the container's flags, owner, rectangle, child and link names.
+    void SyncRootNode();
+    // Opens or closes the node whose expand box is at the point.
+    void ToggleExpandAt(CDC* pDC, CPoint* pPoint);
+
+    // ---- The owner interface ----
+    void RepaintTree(CDC* pDC, CGraphicsObject* pNode) override;
+    void RepaintRect(CDC* pDC, const RECT* pRect) override;
+    void RepaintAll(CDC* pDC) override;
+    void RepaintPage(CDC* pDC) override;
+    BOOL LookupNode(const CString& name, CObject*& pFound) override;
+    BOOL LookupObject(const CString& name, CObject*& pFound) override;
+
+    CMapStringToOb m_nodeMap{10};
+    CMapStringToOb m_objectMap{10};
+    int m_nEditMode = CONTAINER_MODE_SELECT;
+    CGraphicsObject* m_pPending = nullptr;  // what the next placement puts down
+    CGraphicsObject* m_pSelected = nullptr; // the object being dragged
+    CRect m_rectExtent{0, 0, 700, -800};    // erased and redrawn by RepaintTree
+    CRect m_rectPage{0, 0, 700, -800};
+    CRect m_rectGrid{0, 0, 10, -10};
+    int m_bShowLinks = 1;
+    CGraphicsObject* m_pLastPlaced = nullptr;
+    CGraphicsObject* m_pClicked = nullptr;
+    CObList m_treeNodes{10};    // owned; roots are drawn in this order
+    CObList m_objects{10};      // owned; the links, in byte-wise name order
+    CObList m_removedNodes{10}; // owned; waiting for the deletion of their rows
+    CObList m_removedLinks{10}; // owned
+    int m_bExpandBoxHit = 0;
+    int m_bStructureChanged = 0;
+    int m_bMoved = 0;
+    // A drop kept by the directory view to be repeated by a command.
+    int m_nDropKind = -1;
+    CGraphicsNode* m_pDropNode = nullptr;
+    int m_nDropValue1 = 0;
+    int m_nDropValue2 = 0;
+    CPoint m_ptDrop;
+    int m_bRepeatDrop = 0;
+
+private:
+    // The in-memory part of a re-link: the former parent loses the child, the child takes the
+    // new parent name and the new parent, when held, gains it.
+    void RelinkInMemory(CGraphicsTreeNode* pChild, const CString& parentName);
+    void ApplyFolderRule(const CString& parentName);
+    void WriteParentLink(CGraphicsTreeNode* pChild, const CString& formerParent, const CString& parentName);
+
+    CGraphicsNode* m_pRoot;
+};

@@ -1,0 +1,213 @@
+#include "platform/gdi/DisplayList.h"
+
+#include <cstdint>
+#include <string>
+
+bool DrawState::operator==(const DrawState& o) const
+{
+    return penStyle == o.penStyle && penWidth == o.penWidth && penColor == o.penColor && brushStyle == o.brushStyle &&
+           brushColor == o.brushColor && fontHeight == o.fontHeight && fontWeight == o.fontWeight &&
+           textColor == o.textColor && bkColor == o.bkColor && bkMode == o.bkMode && rop2 == o.rop2 &&
+           mapMode == o.mapMode && windowOrg.x == o.windowOrg.x && windowOrg.y == o.windowOrg.y &&
+           viewportOrg.x == o.viewportOrg.x && viewportOrg.y == o.viewportOrg.y && fontFace == o.fontFace;
+}
+
+int CDisplayList::AddState(const DrawState& state)
+{
+    if (m_states.empty() || !(m_states.back() == state))
+        m_states.push_back(state);
+    return (int)m_states.size() - 1;
+}
+
+void CDisplayList::Add(DrawCall call, const DrawState& state)
+{
+    call.state = AddState(state);
+    m_calls.push_back(std::move(call));
+}
+
+void CDisplayList::Clear()
+{
+    m_states.clear();
+    m_calls.clear();
+}
+
+namespace {
+
+CString Colour(COLORREF c)
+{
+    CString s;
+    s.Format("#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return s;
+}
+
+CString RectText(const RECT& r)
+{
+    CString s;
+    s.Format("%ld,%ld,%ld,%ld", (long)r.left, (long)r.top, (long)r.right, (long)r.bottom);
+    return s;
+}
+
+CString PenStyle(int style)
+{
+    static const char* const names[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "null"};
+    return style >= 0 && style <= 5 ? CString(names[style]) : CString("style") + CString(std::to_string(style));
+}
+
+CString BrushText(int style, COLORREF color)
+{
+    if (style == 1)
+        return "null";
+    return (style == 0 ? CString("solid/") : CString("style") + CString(std::to_string(style)) + "/") + Colour(color);
+}
+
+CString Rop(int rop)
+{
+    switch (rop) {
+    case R2_COPYPEN: return "copy";
+    case R2_XORPEN: return "xor";
+    case R2_NOTXORPEN: return "notxor";
+    case R2_NOT: return "not";
+    default: return CString("rop") + CString(std::to_string(rop));
+    }
+}
+
+CString PenText(const DrawState& s)
+{
+    CString t;
+    t.Format(" pen=%s/%d/%s rop=%s", PenStyle(s.penStyle).GetString(), s.penWidth, Colour(s.penColor).GetString(),
+             Rop(s.rop2).GetString());
+    return t;
+}
+
+CString TextState(const DrawState& s)
+{
+    CString t;
+    t.Format(" font=\"%s\"/%ld color=%s bk=%s/%s", s.fontFace.GetString(), (long)s.fontHeight,
+             Colour(s.textColor).GetString(), s.bkMode == 1 ? "transparent" : "opaque", Colour(s.bkColor).GetString());
+    return t;
+}
+
+// The text in double quotes, with a quote and a backslash escaped and control characters as \xNN.
+CString Quoted(const CString& text)
+{
+    CString q("\"");
+    for (int i = 0; i < text.GetLength(); ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c == '"' || c == '\\') {
+            q += '\\';
+            q += (char)c;
+        } else if (c < 32) {
+            CString hex;
+            hex.Format("\\x%02X", c);
+            q += hex;
+        } else {
+            q += (char)c;
+        }
+    }
+    return q + "\"";
+}
+
+} // namespace
+
+CString CDisplayList::DumpCall(const DrawCall& c, const DrawState& s)
+{
+    CString line;
+    switch (c.kind) {
+    case DrawCall::FillRect:
+        line = "FillRect " + RectText(c.rect) + " brush=" + BrushText(c.fillStyle, c.fillColor);
+        break;
+    case DrawCall::Rectangle:
+    case DrawCall::Ellipse:
+        line = CString(c.kind == DrawCall::Rectangle ? "Rectangle " : "Ellipse ") + RectText(c.rect) + PenText(s) +
+               " brush=" + BrushText(s.brushStyle, s.brushColor);
+        break;
+    case DrawCall::Line:
+        line.Format("Line %ld,%ld %ld,%ld", (long)c.rect.left, (long)c.rect.top, (long)c.rect.right, (long)c.rect.bottom);
+        line += PenText(s);
+        break;
+    case DrawCall::InvertRect:
+        line = "InvertRect " + RectText(c.rect);
+        break;
+    case DrawCall::DrawText:
+        line.Format("DrawText %s format=0x%X %s", RectText(c.rect).GetString(), c.options, Quoted(c.text).GetString());
+        line += TextState(s);
+        break;
+    case DrawCall::ExtTextOut:
+        line.Format("ExtTextOut %ld,%ld options=0x%X clip=%s %s", (long)c.rect.left, (long)c.rect.top, c.options,
+                    RectText(c.clip).GetString(), Quoted(c.text).GetString());
+        if (!c.widths.empty()) {
+            line += " widths=";
+            for (size_t i = 0; i < c.widths.size(); ++i)
+                line += (i ? "," : "") + CString(std::to_string(c.widths[i]));
+        }
+        line += TextState(s);
+        break;
+    }
+    return line;
+}
+
+CString CDisplayList::Dump() const
+{
+    CString text;
+    for (const DrawCall& call : m_calls)
+        text += DumpCall(call, StateOf(call)) + "\n";
+    return text;
+}
+
+namespace {
+
+// Logical units per inch of a fixed mapping mode; 0 for the modes that map one to one.
+int UnitsPerInch(int mapMode)
+{
+    switch (mapMode) {
+    case 2: return 254;  // MM_LOMETRIC
+    case 3: return 2540; // MM_HIMETRIC
+    case 4: return 100;  // MM_LOENGLISH
+    case 5: return 1000; // MM_HIENGLISH
+    case 6: return 1440; // MM_TWIPS
+    default: return 0;
+    }
+}
+
+const int kDevicePixelsPerInch = 96;
+
+// value * num / den, to the nearest integer with halves away from zero: the one rounding rule of
+// every conversion between logical and device units.
+LONG ScaleRound(int64_t value, int64_t num, int64_t den)
+{
+    int64_t n = value * num;
+    int64_t r = n >= 0 ? (n + den / 2) / den : -((-n + den / 2) / den);
+    return (LONG)r;
+}
+
+} // namespace
+
+LONG AfxLogicalToDeviceExtent(int mapMode, LONG extent)
+{
+    int upi = UnitsPerInch(mapMode);
+    return upi ? ScaleRound(extent, kDevicePixelsPerInch, upi) : extent;
+}
+
+LONG AfxDeviceToLogicalExtent(int mapMode, LONG extent)
+{
+    int upi = UnitsPerInch(mapMode);
+    return upi ? ScaleRound(extent, upi, kDevicePixelsPerInch) : extent;
+}
+
+POINT AfxLogicalToDevice(const DrawState& m, POINT p)
+{
+    LONG dx = AfxLogicalToDeviceExtent(m.mapMode, p.x - m.windowOrg.x);
+    LONG dy = AfxLogicalToDeviceExtent(m.mapMode, p.y - m.windowOrg.y);
+    if (UnitsPerInch(m.mapMode))
+        dy = -dy;
+    return POINT{dx + m.viewportOrg.x, dy + m.viewportOrg.y};
+}
+
+POINT AfxDeviceToLogical(const DrawState& m, POINT p)
+{
+    LONG lx = AfxDeviceToLogicalExtent(m.mapMode, p.x - m.viewportOrg.x);
+    LONG ly = AfxDeviceToLogicalExtent(m.mapMode, p.y - m.viewportOrg.y);
+    if (UnitsPerInch(m.mapMode))
+        ly = -ly;
+    return POINT{lx + m.windowOrg.x, ly + m.windowOrg.y};
+}

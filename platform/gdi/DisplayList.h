@@ -1,0 +1,110 @@
+#pragma once
+// The display list: every drawing call of a CDC, in order, with the drawing state it ran under.
+// Tests read it back and compare its text dump with golden files; the on-screen front end
+// paints it. Coordinates are the logical coordinates of the call; the state carries the mapping
+// mode and origins, and AfxLogicalToDevice turns a logical point into device pixels by the one
+// rule the device context uses too.
+
+#include "platform/core/String.h"
+#include "platform/gdi/GdiTypes.h"
+
+#include <vector>
+
+// Raster operations of lines and frames (SetROP2).
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+
+// The state a call ran under: the selected pen, brush and font by value, colours, background
+// mode, raster operation and mapping.
+struct DrawState
+{
+    int penStyle = 0;
+    int penWidth = 1;
+    COLORREF penColor = 0;
+    int brushStyle = 0;
+    COLORREF brushColor = RGB(255, 255, 255);
+    CString fontFace;
+    LONG fontHeight = 0; // logical units, as the font's lfHeight
+    LONG fontWeight = 0;
+    COLORREF textColor = 0;
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = 2; // OPAQUE
+    int rop2 = R2_COPYPEN;
+    int mapMode = 1; // MM_TEXT
+    POINT windowOrg = {0, 0};
+    POINT viewportOrg = {0, 0};
+
+    bool operator==(const DrawState& other) const;
+};
+
+struct DrawCall
+{
+    enum Kind
+    {
+        FillRect,   // rect filled with the call's own brush (fillStyle, fillColor)
+        Rectangle,  // rect framed with the pen and filled with the brush
+        Ellipse,    // the ellipse in rect, framed and filled
+        Line,       // from (rect.left, rect.top) to (rect.right, rect.bottom) with the pen
+        InvertRect, // rect inverted
+        DrawText,   // text (prefix characters already resolved) formatted into rect
+        ExtTextOut  // text at (rect.left, rect.top), clipped or filled to clip by options
+    };
+    Kind kind = FillRect;
+    int state = 0; // index into the list's states
+    RECT rect = {0, 0, 0, 0};
+    RECT clip = {0, 0, 0, 0};
+    UINT options = 0; // DrawText format or ExtTextOut options
+    int fillStyle = 0;
+    COLORREF fillColor = 0;
+    CString text;
+    std::vector<int> widths; // ExtTextOut's advance per character, when given
+};
+
+class CDisplayList
+{
+public:
+    // Records a call under a state; the state is kept once while it stays the same.
+    void Add(DrawCall call, const DrawState& state);
+    // Records a call under the state of the call recorded last (or the first state added with
+    // AddState); the recorder of the device context keeps its state index itself.
+    void Add(DrawCall call) { m_calls.push_back(std::move(call)); }
+    // Adds a state and returns its index for DrawCall::state.
+    int AddState(const DrawState& state);
+    void Clear();
+
+    int GetCount() const { return (int)m_calls.size(); }
+    const DrawCall& operator[](int i) const { return m_calls[(size_t)i]; }
+    const std::vector<DrawCall>& Calls() const { return m_calls; }
+    const DrawState& StateOf(const DrawCall& call) const { return m_states[(size_t)call.state]; }
+
+    // One line per call: its kind, coordinates, text and the state that matters for it.
+    CString Dump() const;
+    static CString DumpCall(const DrawCall& call, const DrawState& state);
+
+private:
+    std::vector<DrawState> m_states;
+    std::vector<DrawCall> m_calls;
+};
+
+// Mapping: logical to device pixels and back for a mapping mode and origins, at 96 DPI. MM_TEXT
+// is one to one; the fixed modes scale by their units per inch with y growing upwards. Every
+// conversion rounds by one rule, to the nearest integer with halves away from zero.
+POINT AfxLogicalToDevice(const DrawState& mapping, POINT point);
+POINT AfxDeviceToLogical(const DrawState& mapping, POINT point);
+// Sizes (positive extents, no origins): a logical extent in pixels and back.
+LONG AfxLogicalToDeviceExtent(int mapMode, LONG extent);
+LONG AfxDeviceToLogicalExtent(int mapMode, LONG extent);
