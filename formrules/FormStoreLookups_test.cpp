@@ -1,6 +1,7 @@
 #include "formrules/FormStore.h"
 
 #include "common/ModelDatabase.h"
+#include "platform/gdi/DC.h"
 #include "testing/SystemModelFixture.h"
 #include "testing/SystemModelRows.h"
 
@@ -88,4 +89,30 @@ TEST(FormStoreLookups, ObjectClassesTakeTheObjectsTypeWhenItsRowExists)
         EXPECT_EQ(theFormStore.GetObjectClassName(c.id, c.dataType), CString(c.className)) << c.id << " " << c.dataType;
     EXPECT_EQ(theFormStore.GetDataTypeClassName("Customer's Key"), CString("CKey"));
     EXPECT_EQ(theFormStore.GetDataTypeClassName("x' OR '1' = '1"), CString(""));
+}
+
+TEST(FormStoreLookups, ArrowHeadsAreFilledPolygonsStraightenedWhenNearlyAxisAligned)
+{
+    struct Case
+    {
+        int tipX, tipY, fromX, fromY;
+        LPCTSTR points;
+    };
+    const Case cases[] = {
+        {0, 0, 5, 0, "0,0 5,1 5,-1 0,0"},          // as long as the line, half width 1
+        {0, 50, 100, 50, "0,50 10,52 10,48 0,50"}, // 10 long, 4 wide: already straight
+        {0, 50, 100, 53, "0,50 10,53 10,48 0,50"}, // nearly horizontal: back edge made vertical
+        {50, 0, 53, 100, "50,0 48,10 53,10 50,0"}, // nearly vertical: back edge made horizontal
+        {0, 0, 60, 80, "0,0 4,9 7,6 0,0"},         // slanted heads stay as computed
+    };
+    for (const Case& c : cases) {
+        CDC dc;
+        theFormStore.DrawArrowHead(&dc, c.tipX, c.tipY, c.fromX, c.fromY);
+        ASSERT_EQ(dc.GetDisplayList().GetCount(), 1);
+        EXPECT_EQ(dc.GetDisplayList().Dump(),
+                  "Polygon " + CString(c.points) + " pen=solid/1/#000000 rop=copy brush=solid/#000000\n")
+            << c.points;
+        // The brush the context had is selected back.
+        EXPECT_EQ(dc.GetCurrentBrush(), GetStockObject(WHITE_BRUSH));
+    }
 }
