@@ -10,21 +10,31 @@
 namespace {
 
 // Moves a coordinate away from another by a distance.
-int MoveAway(int value, int from, int distance)
+LONG MoveAway(LONG value, LONG from, LONG distance)
 {
     return value < from ? value - distance : value + distance;
 }
 
-// Makes two values that lie about equally far from the tip exactly symmetric when one of them
-// lies next to it.
-void Mirror(int& first, int& second, int tip)
+// Makes the back edge of a head square to its axis: the corner named by bMoveFirst takes the
+// other corner's coordinate along the axis and moves away from it across the axis by as much as
+// it moved along it. Then, when one corner lies next to the tip across the axis and the other
+// farther, the farther one is mirrored to it.
+void StraightenBackEdge(LONG& along1, LONG& across1, LONG& along2, LONG& across2, LONG tipAcross, BOOL bMoveFirst)
 {
-    const int a = std::abs(first - tip);
-    const int b = std::abs(second - tip);
+    const LONG moved = std::abs(along2 - along1);
+    if (bMoveFirst) {
+        along1 = along2;
+        across1 = MoveAway(across1, across2, moved);
+    } else {
+        along2 = along1;
+        across2 = MoveAway(across2, across1, moved);
+    }
+    const LONG a = std::abs(across1 - tipAcross);
+    const LONG b = std::abs(across2 - tipAcross);
     if (a <= 1 && b < a)
-        second = 2 * tip - first;
+        across2 = 2 * tipAcross - across1;
     else if (b <= 1 && a < b)
-        first = 2 * tip - second;
+        across1 = 2 * tipAcross - across2;
 }
 
 } // namespace
@@ -42,35 +52,10 @@ void CFormStore::DrawArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY
     // A head that is nearly horizontal gets a vertical back edge, and one that is nearly vertical
     // a horizontal one, so that small heads do not look bent.
     const BOOL firstNearerTip = std::abs(p1.x - tipX) < std::abs(p2.x - tipX);
-    if (std::abs(p1.x - p2.x) < 4 && std::abs((p1.y + p2.y) / 2 - tipY) < 4) {
-        if (firstNearerTip) {
-            const int moved = std::abs(p2.x - p1.x);
-            p1.x = p2.x;
-            p1.y = MoveAway(p1.y, p2.y, moved);
-        } else {
-            const int moved = std::abs(p1.x - p2.x);
-            p2.x = p1.x;
-            p2.y = MoveAway(p2.y, p1.y, moved);
-        }
-        int y1 = p1.y, y2 = p2.y;
-        Mirror(y1, y2, tipY);
-        p1.y = y1;
-        p2.y = y2;
-    } else if (std::abs(p1.y - p2.y) < 4 && std::abs((p1.x + p2.x) / 2 - tipX) < 4) {
-        if (firstNearerTip) {
-            const int moved = std::abs(p2.y - p1.y);
-            p1.y = p2.y;
-            p1.x = MoveAway(p1.x, p2.x, moved);
-        } else {
-            const int moved = std::abs(p1.y - p2.y);
-            p2.y = p1.y;
-            p2.x = MoveAway(p2.x, p1.x, moved);
-        }
-        int x1 = p1.x, x2 = p2.x;
-        Mirror(x1, x2, tipX);
-        p1.x = x1;
-        p2.x = x2;
-    }
+    if (std::abs(p1.x - p2.x) < 4 && std::abs((p1.y + p2.y) / 2 - tipY) < 4)
+        StraightenBackEdge(p1.x, p1.y, p2.x, p2.y, tipY, firstNearerTip);
+    else if (std::abs(p1.y - p2.y) < 4 && std::abs((p1.x + p2.x) / 2 - tipX) < 4)
+        StraightenBackEdge(p1.y, p1.x, p2.y, p2.x, tipX, firstNearerTip);
 
     const POINT head[4] = {{tipX, tipY}, p1, p2, {tipX, tipY}};
     CBrush brush(RGB(0, 0, 0));

@@ -26,16 +26,7 @@ CString DecimalText(long value)
 // ";" is one entry and becomes empty.
 CString CutEntry(CString& list)
 {
-    const int semicolon = list.Find(';');
-    CString entry;
-    if (semicolon < 0) {
-        entry = list;
-        list.Empty();
-    } else {
-        entry = list.Left(semicolon);
-        list = list.Mid(semicolon + 1);
-    }
-    return entry;
+    return TakeListItem(list, ";");
 }
 
 // Cuts the next entry together with its ";".

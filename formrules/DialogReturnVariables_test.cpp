@@ -8,14 +8,6 @@
 
 namespace {
 
-void AddTransferRow(long form, LPCTSTR returns)
-{
-    CString sql;
-    sql.Format("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (%ld, '%s')", form,
-               returns);
-    ExecuteModelSql(sql);
-}
-
 CString StoredReturns(long form)
 {
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
@@ -35,9 +27,9 @@ class DialogReturnVariables : public OrvoTest
 TEST_F(DialogReturnVariables, AddingPutsANamelessEntryOnceAndOnlyForAFormWithARow)
 {
     ModelFixture model;
-    AddTransferRow(100, "Name:12");
-    AddTransferRow(101, "");
-    AddTransferRow(102, "a:1;");
+    AddReturnVariablesRow(100, "Name:12");
+    AddReturnVariablesRow(101, "");
+    AddReturnVariablesRow(102, "a:1;");
 
     struct Case
     {
@@ -64,7 +56,7 @@ TEST_F(DialogReturnVariables, MatchingAddsOneEmptyEntryPerReturnVariable)
 {
     ModelFixture model;
     AddObjectRow(1, "First", "Text");
-    AddTransferRow(110, "a:1;b:2;c:3");
+    AddReturnVariablesRow(110, "a:1;b:2;c:3");
 
     struct Case
     {

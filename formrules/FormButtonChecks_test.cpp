@@ -65,8 +65,7 @@ TEST_F(FormButtonChecks, SequenceDeletionFollowsTheFormsTablesAndEndsOnCyclesAnd
 TEST_F(FormButtonChecks, DataLinesUsedByRuleTextsOrPassedToReturnVariablesAreKept)
 {
     NativeLanguageMode = 0;
-    ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (100, 'a:24; "
-                    "b:25')");
+    AddReturnVariablesRow(100, "a:24; b:25");
     struct Case
     {
         LPCTSTR rule;

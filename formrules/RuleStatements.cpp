@@ -5,6 +5,7 @@
 #include "formrules/FormStore.h"
 
 #include "common/BracketScan.h"
+#include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
@@ -91,20 +92,7 @@ namespace {
 // the list holds none, at the first ";"; without either the whole list is the entry.
 CString CutListEntry(CString& list)
 {
-    int end = list.Find("\\&");
-    int length = 2;
-    if (end < 0) {
-        end = list.Find(';');
-        length = 1;
-    }
-    CString entry;
-    if (end < 0) {
-        entry = list;
-        list.Empty();
-    } else {
-        entry = list.Left(end);
-        list = list.Mid(end + length);
-    }
+    CString entry = TakeListItem(list, list.Find("\\&") >= 0 ? "\\&" : ";");
     list.Trim();
     entry.TrimRight();
     return entry;
