@@ -291,3 +291,8 @@ void BuildBoolConditions(CString names, CString flags, CString unused, CString* 
             conditions[(*count)++] = "!" + name;
     }
 }
+
+CString TakeListItem(CString& rest, const CString& separator)
+{
+    return TakeItem(rest, separator);
+}

@@ -59,3 +59,7 @@ void TrimEmptyTailItems(CString& list);
 // Pairs names with flags: "TRUE" gives the name, "FALSE" gives "!" and the name, any other flag
 // nothing. Conditions go to the array from *count on; at most BOOL_CONDITION_CAPACITY entries.
 void BuildBoolConditions(CString names, CString flags, CString unused, CString* conditions, int* count);
+
+// Takes the next item of a separator list from its front: the text before the separator, or the
+// whole rest when none follows; the item and its separator leave the rest.
+CString TakeListItem(CString& rest, const CString& separator);

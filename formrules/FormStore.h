@@ -4,6 +4,19 @@
 
 #include "platform/core/String.h"
 
+class CDC;
+class CObList;
+
+// The sizes of the store's working tables.
+#define FORM_STORE_OBJECTS 5000
+#define FORM_STORE_TABLES 500
+#define FORM_STORE_FORMS 500
+#define FORM_STORE_FORM_TABLES 100
+#define FORM_STORE_TABLE_COLUMNS 100
+#define FORM_STORE_OTHER_ITEMS 100
+#define FORM_STORE_UNBOUND_ITEMS 100
+#define FORM_STORE_TABLE_ORDER 10
+
 class CFormStore
 {
 public:
@@ -19,6 +32,92 @@ public:
     CString LoadBuiltInPattern(int frameKind, CString defaultFolder, int Intput_Output_Number, CString patternPath, int mode);
     // The text of the pattern resource named "#" + identifier, deciphered unless mode is 1.
     CString ReadTemplateResource(CString resourceName, CString patternName, int mode);
+
+    // ---- Look-ups and the store's tables (defined in formrules/FormStoreLookups.cpp and
+    // formrules/ArrowHead.cpp) ----
+    // The program class of a user data type; empty when the type has no definition.
+    CString GetDataTypeClassName(CString dataType);
+    // The program class of an object's data type: the object's own type when its row exists (id
+    // above 0), the given type otherwise.
+    CString GetObjectClassName(long matterId, CString dataType);
+    // The program type a word of the modelling language stands for, by the model's word matching
+    // table; "CString" when nothing matches.
+    CString GetWordCppType(CString word);
+    // Draws a filled head, at most 10 units long, at the tip of a line coming from (fromX, fromY).
+    void DrawArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY);
+
+    // Working tables: filled by one operation and read by it or by the one that follows it.
+    int m_ObjectIds[FORM_STORE_OBJECTS] = {};
+    CString m_ObjectNames[FORM_STORE_OBJECTS];
+    CString m_ObjectShowNames[FORM_STORE_OBJECTS];
+    CString m_ObjectDataTypes[FORM_STORE_OBJECTS];
+    int m_DatabaseTableIds[FORM_STORE_TABLES] = {};
+    CString m_DatabaseTableNames[FORM_STORE_TABLES];
+    CString m_DatabaseTableShowNames[FORM_STORE_TABLES];
+    int m_FormIds[FORM_STORE_FORMS] = {};
+    int m_FormKinds[FORM_STORE_FORMS] = {};
+    CString m_FormNames[FORM_STORE_FORMS];
+    CString m_FormShowNames[FORM_STORE_FORMS];
+    int m_FormTableIds[FORM_STORE_FORM_TABLES] = {};
+    CString m_FormTableNames[FORM_STORE_FORM_TABLES];
+    CString m_FormTableShowNames[FORM_STORE_FORM_TABLES];
+    int m_nFormTables = 0;
+    int m_ColumnIds[FORM_STORE_FORM_TABLES * FORM_STORE_TABLE_COLUMNS] = {};
+    CString m_ColumnNames[FORM_STORE_FORM_TABLES * FORM_STORE_TABLE_COLUMNS];
+    CString m_ColumnShowNames[FORM_STORE_FORM_TABLES * FORM_STORE_TABLE_COLUMNS];
+    CString m_ColumnClasses[FORM_STORE_FORM_TABLES * FORM_STORE_TABLE_COLUMNS];
+    int m_ColumnTops[FORM_STORE_FORM_TABLES * FORM_STORE_TABLE_COLUMNS] = {};
+    int m_ColumnCounts[FORM_STORE_FORM_TABLES] = {};
+    int m_OtherItemIds[FORM_STORE_OTHER_ITEMS] = {};
+    CString m_OtherItemNames[FORM_STORE_OTHER_ITEMS];
+    CString m_OtherItemShowNames[FORM_STORE_OTHER_ITEMS];
+    CString m_OtherItemClasses[FORM_STORE_OTHER_ITEMS];
+    int m_nOtherItems = 0;
+    int m_nUnboundItems = 0;
+    int m_UnboundItemIds[FORM_STORE_UNBOUND_ITEMS] = {};
+    int m_nTableOrder = 0;
+    int m_TableOrder[FORM_STORE_TABLE_ORDER] = {};
+
+    // ---- Form items and button conditions (formrules/FormItems.cpp) ----
+    // Replaces the list's items (deleting them) by the form's items in row order; rows whose
+    // object is gone are deleted from the model. The item id is not used.
+    void LoadFormItems(long nItemId, long nFormId, CObList* pItems);
+    // The first shown and enabled state of the items from the conditions that name a button of
+    // the list: before any press a button reference is false.
+    void ApplyButtonConditions(CObList* pItems);
+
+    // ---- Button value lists (formrules/ButtonValueLists.cpp) ----
+    // Completes a move button's value list: a return variable without a value that is a list
+    // item of an item group of the form gets a reference to itself.
+    void CollectListItemsOfForm(long formId, CString& values, CObList* formRecords);
+    // The values whose keys (from the ":" on) the wanted entries name, in wanted order.
+    void SelectListValuesByKeys(CString values, CString keys, CString wanted, CString& result);
+
+    // ---- Dialog return variables (formrules/DialogReturnVariables.cpp) ----
+    // Adds ":" + item id to the form's return variables unless it is there already.
+    void AddDialogReturnVariable(long formId, CString itemId);
+    // Extends values by one empty entry per return variable of the form the reference names.
+    CString MatchDialogReturnVariable(CString formReference, CString keys, CString& values);
+
+    // ---- Rule statements (formrules/RuleStatements.cpp) ----
+    // Reads a rule text into its lists of conditions, actions, form-waiting and form-operation
+    // flags, one ";"-ended entry per statement.
+    void SplitIfStatement(const CString& ruleText, CString& conditions, CString& actions, CString& formWaiting,
+                          CString& formOperation);
+    // Writes the lists back into a rule text and returns the generated code of the statements.
+    CString TranslateConditionToIfCode(CString& ruleText, const CString& conditions, const CString& actions,
+                                       const CString& formWaiting, const CString& formOperation, long nObjectId);
+
+    // ---- Button and data-line checks (formrules/FormButtonChecks.cpp) ----
+    // Whether a delete button may delete the table's records and, in sequence, those of the
+    // tables of the form that take values from it; FALSE after a message.
+    BOOL CheckSequenceDeletion(CString sequence, long nFormId, long nTableId);
+    BOOL CheckSequenceTableUse(CString sequence, long nFormId, long nTableId);
+    // Warns about a select button on a dependent table or without a select rule; always TRUE.
+    BOOL CheckSelectButtonRule(long nFormId, long nButtonId, CString itemType, long nTableId);
+    // Whether the data line may be deleted although the item's rule text may use it; FALSE after
+    // a message.
+    BOOL CanDeleteDataLine(long nFormId, long nItemId, CString ruleText, CString dataLine);
 };
 
 extern CFormStore theFormStore;

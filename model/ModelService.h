@@ -204,6 +204,17 @@ public:
     // Removes line breaks and control characters from a captured text, and the blanks next to ";"
     // and next to the two separators (an empty separator is left alone).
     void NormalizeSeparatedText(CString& text, CString separator1, CString separator2);
+
+    // ---- Generator look-ups (formrules/GeneratorLookups.cpp) ----
+    // Whether the form item's value is defined by the item itself ('Equal To' itself, or its
+    // filter rule uses its own reference before "+" or ")").
+    BOOL IsItemSelfReferenced(long formId, CString itemId);
+    // The 'Program Command' process bound to the object ("<id>::" name prefix), or -1.
+    long FindProgramCommandProcess(long objectId);
+    // The plain names of the list, then the names of the parenthesised entries in "(...)".
+    CString GroupParenthesisedNames(CString list);
+    // Whether the expression calls a user function that takes a list.
+    BOOL UsesListFunction(CString text);
 };
 
 extern CModelService theModelService;

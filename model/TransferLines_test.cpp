@@ -7,14 +7,6 @@
 
 namespace {
 
-void AddReturnVariables(long form, LPCTSTR variables)
-{
-    CString sql;
-    sql.Format("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (%ld, '%s')", form,
-               variables);
-    ExecuteModelSql(sql);
-}
-
 // Form 100 opens form 300 with its item 200. Form 300 shows Total (21) and a label; form 100
 // shows Name (31) and buttons.
 class TransferLines : public ::testing::Test
@@ -28,8 +20,8 @@ protected:
         AddFormItemRow(300, 22, "Label");
         AddFormItemRow(300, 21, "Edit");
         AddFormItemRow(100, 31, "Edit");
-        AddReturnVariables(100, "Total;Count");
-        AddReturnVariables(300, "Name;Phone");
+        AddReturnVariablesRow(100, "Total;Count");
+        AddReturnVariablesRow(300, "Name;Phone");
     }
 
     ModelFixture m_model;

@@ -41,3 +41,12 @@ inline void AddDataTypeRow(LPCTSTR dataType, LPCTSTR className)
                className);
     ExecuteModelSql(sql);
 }
+
+// The Form_And_Transfer row of a form with its return variables.
+inline void AddReturnVariablesRow(long form, LPCTSTR variables)
+{
+    CString sql;
+    sql.Format("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (%ld, '%s')", form,
+               variables);
+    ExecuteModelSql(sql);
+}

@@ -199,6 +199,22 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     return TRUE;
 }
 
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
+{
+    if (!lpPoints || nCount < 2)
+        return FALSE;
+    DrawCall& call = Record(DrawCall::Polygon);
+    call.points.assign(lpPoints, lpPoints + nCount);
+    call.rect = RECT{lpPoints[0].x, lpPoints[0].y, lpPoints[0].x, lpPoints[0].y};
+    for (const POINT& point : call.points) {
+        call.rect.left = std::min(call.rect.left, point.x);
+        call.rect.top = std::min(call.rect.top, point.y);
+        call.rect.right = std::max(call.rect.right, point.x);
+        call.rect.bottom = std::max(call.rect.bottom, point.y);
+    }
+    return TRUE;
+}
+
 CPoint CDC::MoveTo(int x, int y)
 {
     return std::exchange(m_position, CPoint(x, y));

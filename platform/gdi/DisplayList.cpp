@@ -147,6 +147,12 @@ CString CDisplayList::DumpCall(const DrawCall& c, const DrawState& s)
         }
         line += TextState(s);
         break;
+    case DrawCall::Polygon:
+        line = "Polygon";
+        for (const POINT& point : c.points)
+            line.AppendFormat(" %ld,%ld", (long)point.x, (long)point.y);
+        line += PenText(s) + " brush=" + BrushText(s.brushStyle, s.brushColor);
+        break;
     }
     return line;
 }

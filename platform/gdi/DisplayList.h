@@ -61,7 +61,9 @@ struct DrawCall
         Line,       // from (rect.left, rect.top) to (rect.right, rect.bottom) with the pen
         InvertRect, // rect inverted
         DrawText,   // text (prefix characters already resolved) formatted into rect
-        ExtTextOut  // text at (rect.left, rect.top), clipped or filled to clip by options
+        ExtTextOut, // text at (rect.left, rect.top), clipped or filled to clip by options
+        Polygon     // the points joined and closed, framed with the pen and filled with the brush;
+                    // rect is their bounding box
     };
     Kind kind = FillRect;
     int state = 0; // index into the list's states
@@ -72,6 +74,7 @@ struct DrawCall
     COLORREF fillColor = 0;
     CString text;
     std::vector<int> widths; // ExtTextOut's advance per character, when given
+    std::vector<POINT> points; // Polygon's corners, in order
 };
 
 class CDisplayList
