@@ -118,3 +118,12 @@
 #define IDS_BOOK_PROGRAM_CODES 1511
 #define IDS_BOOK_ACTOR_LIST 1513
 #define IDS_BOOK_PROCESS_CATEGORY 1517
+
+// The field name list of a new database table: 20 name boxes and beside each its no-duplicate box.
+#define IDD_FIELD_NAME_LIST 171
+#define IDC_FIELD_NAME_FIRST 14200
+#define IDC_FIELD_NO_DUPLICATE_FIRST 14220
+#define IDC_FIELD_NAME_HEADING 14240
+#define IDC_FIELD_NO_DUPLICATE_HEADING 14241
+#define IDC_FIELD_AUTO_KEY 14242
+#define IDC_FIELD_AUTO_KEY_NOTE 14243
