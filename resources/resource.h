@@ -127,3 +127,9 @@
 #define IDC_FIELD_NO_DUPLICATE_HEADING 14241
 #define IDC_FIELD_AUTO_KEY 14242
 #define IDC_FIELD_AUTO_KEY_NOTE 14243
+
+// The images of the directory trees in the element dialogs: an item, the selected item, two marks.
+#define IDI_TREE_FOLDER 164
+#define IDI_TREE_SELECTED 160
+#define IDI_TREE_GREEN 159
+#define IDI_TREE_RED 236
