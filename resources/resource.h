@@ -118,3 +118,36 @@
 #define IDS_BOOK_PROGRAM_CODES 1511
 #define IDS_BOOK_ACTOR_LIST 1513
 #define IDS_BOOK_PROCESS_CATEGORY 1517
+
+// The field name list of a new database table: 20 name boxes and beside each its no-duplicate box.
+#define IDD_FIELD_NAME_LIST 171
+#define IDC_FIELD_NAME_FIRST 14200
+#define IDC_FIELD_NO_DUPLICATE_FIRST 14220
+#define IDC_FIELD_NAME_HEADING 14240
+#define IDC_FIELD_NO_DUPLICATE_HEADING 14241
+#define IDC_FIELD_AUTO_KEY 14242
+#define IDC_FIELD_AUTO_KEY_NOTE 14243
+
+// The images of the directory trees in the element dialogs: an item, the selected item, two marks.
+#define IDI_TREE_FOLDER 164
+#define IDI_TREE_SELECTED 160
+#define IDI_TREE_GREEN 159
+#define IDI_TREE_RED 236
+
+// The new-or-existing element dialog: a new name with its description, or an existing element
+// from the caller's list or from a directory tree with find controls.
+#define IDD_NEW_MULTI_EXISTED 202
+#define IDC_NME_DESCRIPTION 447
+#define IDC_NME_NEW_RADIO 454
+#define IDC_NME_DESCRIPTION_LABEL 455
+#define IDC_NME_EXISTING_RADIO 456
+#define IDC_NME_NEW_NAME 457
+#define IDC_NME_LIST 458
+#define IDC_NME_TREE 480
+#define IDC_NME_ACCEPT 565
+#define IDC_NME_FIND_TEXT 580
+#define IDC_NME_FIND_NEXT 581
+#define IDC_NME_FIND_PREVIOUS 582
+#define IDC_NME_ID 583
+#define IDC_NME_CHOICE_GROUP 795
+#define IDC_NME_NAME_LABEL 1086

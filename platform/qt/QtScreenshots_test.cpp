@@ -42,6 +42,9 @@ struct OneAtATime
 const OneAtATime kOneAtATime[] = {
     // The select list shows its list of elements or, in data-type mode, the combo box of types.
     {IDD_SELECT_LIST, IDC_ELEMENT_LIST, IDC_DATA_TYPE_COMBO},
+    // The new-or-existing element dialog shows its directory tree or, without one, the caller's list.
+    {IDD_NEW_MULTI_EXISTED, IDC_NME_TREE, IDC_NME_LIST},
+    {IDD_NEW_MULTI_EXISTED + 10000, IDC_NME_TREE, IDC_NME_LIST},
 };
 
 bool IsChineseTemplate(UINT id)

@@ -7,7 +7,9 @@
 #include "platform/ui/TestParentWnd_test.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/testdata/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,40 @@ TEST(TreeCtrl, WalksItemsAndTellsClicksBeforeSelection)
     tree.DeleteItem(root);
     EXPECT_EQ(tree.GetCount(), 0u);
     EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+}
+
+TEST(TreeCtrl, DrawsItsImagesFromAnImageListItDoesNotOwn)
+{
+    CWinApp app;
+    HICON hIcon = app.LoadIcon(IDI_APP);
+    ASSERT_NE(hIcon, nullptr);
+    CImageList images;
+    ASSERT_TRUE(images.Create(13, 13, ILC_COLOR8, 0, 4));
+    EXPECT_FALSE(images.Create(16, 16, ILC_COLOR8, 0, 4));
+    EXPECT_EQ(images.SetBkColor(RGB(255, 255, 255)), (COLORREF)CLR_NONE);
+    EXPECT_EQ(images.Add(hIcon), 0);
+    EXPECT_EQ(images.Add(hIcon), 1);
+    // Only icons the program has become images.
+    EXPECT_EQ(images.Add(nullptr), -1);
+    EXPECT_EQ(images.Add(reinterpret_cast<HICON>((UINT_PTR)4242)), -1);
+    const ImageListData* data = AfxGetImageListData(images);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->images.size(), 2u);
+    EXPECT_EQ(std::make_pair(data->cx, data->bkColor), std::make_pair(13, (COLORREF)RGB(255, 255, 255)));
+
+    NotifyLog parent;
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(kChild, CRect(0, 0, 200, 200), &parent, 40));
+    EXPECT_EQ(tree.SetImageList(&images, TVSIL_NORMAL), nullptr);
+    EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL), &images);
+    EXPECT_EQ(tree.GetImageList(TVSIL_STATE), nullptr);
+    EXPECT_EQ(tree.SetImageList(nullptr, TVSIL_NORMAL), &images);
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    // The list goes with its object; the tree then finds none and draws no images.
+    HIMAGELIST hImages = images.GetSafeHandle();
+    EXPECT_TRUE(images.DeleteImageList());
+    EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL), nullptr);
+    EXPECT_EQ(AfxGetImageListData(hImages), nullptr);
 }
 
 TEST(Window, ScrollingTheContentsMovesEveryChildWithThem)

@@ -428,6 +428,8 @@ typedef _TREEITEM* HTREEITEM;
 #define TVM_GETCOUNT (TV_FIRST + 5)
 #define TVM_GETINDENT (TV_FIRST + 6)
 #define TVM_SETINDENT (TV_FIRST + 7)
+#define TVM_GETIMAGELIST (TV_FIRST + 8)
+#define TVM_SETIMAGELIST (TV_FIRST + 9)
 #define TVM_GETNEXTITEM (TV_FIRST + 10)
 #define TVM_SELECTITEM (TV_FIRST + 11)
 #define TVM_GETITEM (TV_FIRST + 12)
@@ -436,6 +438,9 @@ typedef _TREEITEM* HTREEITEM;
 #define TVM_HITTEST (TV_FIRST + 17)
 #define TVM_SORTCHILDREN (TV_FIRST + 19)
 #define TVM_ENSUREVISIBLE (TV_FIRST + 20)
+// Which image list of a tree control.
+#define TVSIL_NORMAL 0
+#define TVSIL_STATE 2
 
 #define TVN_FIRST (0U - 400U)
 #define TVN_SELCHANGING (TVN_FIRST - 1)

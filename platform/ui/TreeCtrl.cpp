@@ -84,6 +84,16 @@ public:
         case TVM_SETINDENT:
             m_indent = (int)wParam;
             return 0;
+        case TVM_SETIMAGELIST:
+        case TVM_GETIMAGELIST: {
+            if (wParam != TVSIL_NORMAL && wParam != TVSIL_STATE)
+                return 0;
+            HIMAGELIST& list = wParam == TVSIL_NORMAL ? m_normalImages : m_stateImages;
+            HIMAGELIST previous = list;
+            if (message == TVM_SETIMAGELIST)
+                list = reinterpret_cast<HIMAGELIST>(lParam);
+            return (LRESULT)previous;
+        }
         case TVM_GETVISIBLECOUNT: {
             CRect client;
             GetClientRect(w.hWnd, &client);
@@ -467,6 +477,8 @@ private:
     TreeNode* m_selected = nullptr;
     TreeNode* m_dropHilite = nullptr;
     int m_indent = 19;
+    HIMAGELIST m_normalImages = nullptr;
+    HIMAGELIST m_stateImages = nullptr;
 };
 
 } // namespace
@@ -606,4 +618,15 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
     if (pFlags)
         *pFlags = info.flags;
     return hItem;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+    HIMAGELIST previous = (HIMAGELIST)SendMessage(TVM_SETIMAGELIST, (WPARAM)nImageListType, (LPARAM)(pImageList ? pImageList->GetSafeHandle() : nullptr));
+    return CImageList::FromHandle(previous);
+}
+
+CImageList* CTreeCtrl::GetImageList(int nImageListType) const
+{
+    return CImageList::FromHandle((HIMAGELIST)SendMessage(TVM_GETIMAGELIST, (WPARAM)nImageListType));
 }

@@ -1,11 +1,12 @@
 #pragma once
 // CTreeCtrl: items with text, item data and images, in parent, child and sibling order, with one
-// selected item and expanded branches. The control tells its parent through WM_NOTIFY: selection
+// selected item and expanded branches, and the image lists it draws the images from. The control tells its parent through WM_NOTIFY: selection
 // changes (TVN_SELCHANGING, which can refuse, and TVN_SELCHANGED, by program as well as by the
 // user, as Windows does), expansion (TVN_ITEMEXPANDING/ED, the first time an item expands by
 // program, and every time by the user), deletion (TVN_DELETEITEM), clicks (NM_CLICK before the
 // selection moves, NM_DBLCLK, NM_RCLICK). Items are 16 pixels high and indented 19 per level.
 
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Wnd.h"
 
 class CTreeCtrl : public CWnd
@@ -59,4 +60,8 @@ public:
     UINT GetIndent() const { return (UINT)SendMessage(TVM_GETINDENT); }
     void SetIndent(UINT nIndent) { SendMessage(TVM_SETINDENT, nIndent); }
     UINT GetVisibleCount() const { return (UINT)SendMessage(TVM_GETVISIBLECOUNT); }
+    // The images the items' image indexes refer to (TVSIL_NORMAL) or their state images
+    // (TVSIL_STATE). The tree does not own the list; the previous one is returned.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
 };
