@@ -48,7 +48,6 @@ typedef DWORD* LPDWORD;
 #define KEY_WRITE 0x20006u
 #define KEY_ALL_ACCESS 0xF003Fu
 
-#ifndef ERROR_SUCCESS
 #define ERROR_SUCCESS 0L
 #define ERROR_FILE_NOT_FOUND 2L
 #define ERROR_INVALID_HANDLE 6L
@@ -56,7 +55,6 @@ typedef DWORD* LPDWORD;
 #define ERROR_BADDB 1009L
 #define ERROR_CANTWRITE 1013L
 #define ERROR_KEY_DELETED 1018L
-#endif
 
 // Creates the key (and the keys above it) or opens it when it exists; the class, options, access
 // and security arguments are accepted and ignored. lpdwDisposition (may be NULL) tells which.
