@@ -7,6 +7,8 @@
 
 #include "platform/core/String.h"
 
+#include <vector>
+
 // The entries of the caller's arrays that the web-form services fill at most.
 #define TRANSFER_SOURCE_CAPACITY 500
 #define TRANSFER_OWNER_TABLE_CAPACITY 200
@@ -215,6 +217,23 @@ public:
     CString GroupParenthesisedNames(CString list);
     // Whether the expression calls a user function that takes a list.
     BOOL UsesListFunction(CString text);
+
+    // ---- Object use: identifiers in texts, member trees, unplaced form items ----
+    // TRUE when the name (trimmed, at least two characters as the double-byte code page counted)
+    // stands in the text as an identifier. Every occurrence is examined, and one that passes is
+    // enough: a name beginning "g_" or ending "_L" must have no ASCII letter, digit or "_" on
+    // either side; any other name must not be followed by a digit.
+    BOOL IsIdentifierUsedInText(CString name, CString text);
+    // Appends every direct and indirect member of the object to the parallel tables, from
+    // position *count on, with the object each was found in, and advances *count: the object's
+    // direct members in table order, then the members of the first of them (depth first), then
+    // those of the second, and so on. The tables grow as needed. An object already in the
+    // tables (before *count or found earlier) is neither stored again nor walked, so a damaged
+    // model whose members form a cycle ends the walk. Always TRUE.
+    BOOL CollectMemberTree(long matterId, std::vector<long>& memberIds, std::vector<long>& containerIds, int* count);
+    // Deletes the form items that were never placed: FORM_SUBMATTER rows whose X1, X2, Y1 and Y2
+    // are all 0.
+    void DeleteZeroSizeFormItems();
 };
 
 extern CModelService theModelService;

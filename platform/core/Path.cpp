@@ -96,6 +96,11 @@ CString AfxGetDrivesFolder()
     return CString(EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/orvo/drives");
 }
 
+CString AfxGetConfigFolder()
+{
+    return CString(EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config"));
+}
+
 CString NormalizePath(LPCTSTR path)
 {
     std::string p(path ? path : "");

@@ -24,6 +24,10 @@ CString AfxPathFileTitle(LPCTSTR path);
 // The user's data folder for drive-letter paths ("$XDG_DATA_HOME/orvo/drives").
 CString AfxGetDrivesFolder();
 
+// The user's configuration folder: $XDG_CONFIG_HOME, default ~/.config (the registry's files and
+// the profile files live below it).
+CString AfxGetConfigFolder();
+
 // The temporary folder: TMP, else TMPDIR, else /tmp (no trailing separator).
 CString AfxGetTempFolder();
 

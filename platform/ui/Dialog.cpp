@@ -215,9 +215,14 @@ CDialog::~CDialog()
         DestroyWindow();
 }
 
+const ResDialogTemplate* CDialog::GetDialogTemplate() const
+{
+    return AfxGetResourceTable().FindDialog(m_nIDTemplate);
+}
+
 BOOL CDialog::CreateFromTemplate(HWND hWndParent)
 {
-    const ResDialogTemplate* tmpl = AfxGetResourceTable().FindDialog(m_nIDTemplate);
+    const ResDialogTemplate* tmpl = GetDialogTemplate();
     if (!tmpl)
         return FALSE;
     // Dialog units become pixels with the base units of the dialog's font: fixed headless, measured
@@ -318,7 +323,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         return FALSE;
     if (!InitDialogWindow(this))
         return FALSE;
-    const ResDialogTemplate* tmpl = AfxGetResourceTable().FindDialog(m_nIDTemplate);
+    const ResDialogTemplate* tmpl = GetDialogTemplate();
     if (tmpl && (tmpl->style & WS_VISIBLE))
         ShowWindow(SW_SHOW);
     return TRUE;

@@ -45,6 +45,9 @@ public:
 
 protected:
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    // The template the dialog is made from: the resource of the template id; a dialog that lays
+    // itself out (the file dialog) gives its own. NULL when there is none.
+    virtual const ResDialogTemplate* GetDialogTemplate() const;
     // The dialog and its controls from the template; FALSE when the template does not exist.
     BOOL CreateFromTemplate(HWND hWndParent);
 
