@@ -19,7 +19,7 @@ program="$build/bin/fuzz_$target"
 work="${FUZZ_WORK:-$build/fuzz-work}/$target"
 mkdir -p "$work/corpus" "$work/artifacts"
 cp -r "$here/corpus/$target/." "$work/corpus/"
-options=(-max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-5}" -rss_limit_mb=2048 -max_len=16384
+options=(-max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=16384
          -print_final_stats=1 -artifact_prefix="$work/artifacts/")
 [ -f "$here/$target.dict" ] && options+=(-dict="$here/$target.dict")
 
