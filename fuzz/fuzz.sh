@@ -12,6 +12,8 @@ target="${1:?usage: fuzz/fuzz.sh <target> [seconds] [build folder] [libFuzzer op
 seconds="${2:-30}"
 build="${3:-$here/../build-asan}"
 shift $(( $# < 3 ? $# : 3 ))
+[ -d "$build" ] || { echo "no build folder $build" >&2; exit 2; }
+build="$(cd "$build" && pwd)"
 
 program="$build/bin/fuzz_$target"
 [ -x "$program" ] || { echo "no $program: configure the sanitizer build with -DORVO_FUZZ=ON" >&2; exit 2; }
