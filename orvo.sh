@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvo and then starts it (./orvo.sh) or runs every test
 # (./orvo.sh test). Extra arguments after "test" go to ctest; after nothing, to the program.
+# ./orvo.sh sanitize builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer and the
+# fuzz targets into build-asan/ and runs every test there (extra arguments go to ctest).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,10 +10,13 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
 # The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
+# What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
+# libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -27,9 +32,25 @@ build() {
   cmake --build build
 }
 
+# The sanitizer build: one clang build serves the tests and the fuzz targets. Undefined behaviour
+# ends the program at its first report; leaks are reported when a program ends.
+build_sanitized() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DORVO_FUZZ=ON >/dev/null
+  cmake --build build-asan
+}
+
 mode="${1:-run}"
 [ $# -gt 0 ] && shift
-install_missing
+if [ "$mode" = sanitize ]; then
+  install_missing "${PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
+  build_sanitized
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+  jobs=$(nproc 2>/dev/null || echo 2)
+  exec ctest --test-dir build-asan --output-on-failure -j "$jobs" "$@"
+fi
+install_missing "${PACKAGES[@]}"
 build
 case "$mode" in
   test)
@@ -43,7 +64,7 @@ case "$mode" in
     exec build/bin/orvo "$@"
     ;;
   *)
-    echo "usage: ./orvo.sh [test [ctest arguments] | run [program arguments]]" >&2
+    echo "usage: ./orvo.sh [test [ctest arguments] | sanitize [ctest arguments] | run [program arguments]]" >&2
     exit 2
     ;;
 esac
