@@ -10,19 +10,27 @@
 // error texts, and leave nothing behind in memory.
 
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/KnownFaults.h"
 #include "generator/PatternEngine.h"
 
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The same guards and budget at a twentieth of their size: this build runs the engine about
+    // twenty times slower, and an input that runs into a guard must still end within a second.
+    static const bool limitsLowered = [] {
+        CPatternEngine::Limits& limits = CPatternEngine::s_limits;
+        limits.maxWhilePasses /= 20;
+        limits.maxTotalWhilePasses /= 20;
+        limits.maxTotalLoopBodies /= 20;
+        limits.maxProducedBytes /= 20;
+        limits.maxExpandedTexts /= 20;
+        return true;
+    }();
+    (void)limitsLowered;
     CFuzzInput input(data, size);
     std::string_view pattern, parameters;
     CFuzzInput::SplitAtMarkerLine(input.Content(), "%%PARAMETERS%%", pattern, parameters);
-    if (SkipKnownPatternFault(pattern, parameters))
-        return 0;
-
     CString patternName, builtInText{std::string(pattern)}, outputPath;
     if (input.HasOption("pattern-file")) {
         patternName = FuzzFolder() + "pattern.txt";

@@ -7,7 +7,6 @@
 // error with file and line, never as a crash or an exception.
 
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/KnownFaults.h"
 #include "platform/ui/Resources.h"
 
 #include <cstdlib>
@@ -20,9 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         script = input.Content();
         header = std::string_view();
     }
-    if (SkipKnownResourceScriptFault(header) || SkipKnownResourceScriptFault(script))
-        return 0;
-
     // Copies with a NUL behind them, as the build embeds files.
     const std::string headerText(header), scriptText(script);
     AfxEmbeddedFile files[] = {{"resource.h", headerText.c_str(), headerText.size()},

@@ -17,7 +17,6 @@
 #include "common/TextFiles.h"
 #include "common/TextScan.h"
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/KnownFaults.h"
 #include "platform/core/Path.h"
 
 #include <cstdlib>
@@ -151,10 +150,8 @@ void ScanLists(const CString& text, const CString& second, const CString& third)
     SetListItem(copy, "item", 3, second);
     BlankItemsWithoutPartner(text, second);
     RemoveListItems(text, second);
-    if (!SkipKnownListFault(third.Str())) {
-        copy = text;
-        RemoveListItemsBySeparator(copy, second, third);
-    }
+    copy = text;
+    RemoveListItemsBySeparator(copy, second, third);
     CString itemsA[PARALLEL_LIST_CAPACITY], itemsB[PARALLEL_LIST_CAPACITY];
     int pairs = 0;
     SplitParallelLists(text, second, itemsA, itemsB, &pairs);

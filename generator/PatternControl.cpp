@@ -134,8 +134,8 @@ BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* output
     int passes = 0;
     while (m_nStopState == 0 && truth == 1) {
         // A condition that never turns false would repeat the body without end.
-        if (++passes > kMaxWhilePasses) {
-            RaisePatternError(61, "In the pattern file, a 'WHILE Statement' has repeated its body " + IntToText(kMaxWhilePasses) +
+        if (++passes > s_limits.maxWhilePasses) {
+            RaisePatternError(61, "In the pattern file, a 'WHILE Statement' has repeated its body " + IntToText(s_limits.maxWhilePasses) +
                                       " times and its condition still holds in the following string:\n" + PatternExcerpt(original, 100),
                               outputFile, produced);
             return FALSE;

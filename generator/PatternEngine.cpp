@@ -42,6 +42,8 @@ BOOL EndsWith(const CString& text, LPCTSTR tail)
 
 } // namespace
 
+CPatternEngine::Limits CPatternEngine::s_limits;
+
 CPatternEngine::CPatternEngine() : CPatternEngine(CString())
 {
 }
@@ -128,16 +130,16 @@ BOOL CPatternEngine::ReportOverBudget(int number, FILE* outputFile, const CStrin
     CString what;
     switch (number) {
     case 68:
-        what = "the WHILE statements have repeated their bodies " + IntToText(kMaxTotalWhilePasses) + " times in all";
+        what = "the WHILE statements have repeated their bodies " + IntToText(s_limits.maxTotalWhilePasses) + " times in all";
         break;
     case 69:
-        what = "the group-data loops have repeated their bodies " + IntToText(kMaxTotalLoopBodies) + " times in all";
+        what = "the group-data loops have repeated their bodies " + IntToText(s_limits.maxTotalLoopBodies) + " times in all";
         break;
     case 70:
-        what = "more than " + CString(std::to_string(kMaxProducedBytes)) + " characters have been produced";
+        what = "more than " + CString(std::to_string(s_limits.maxProducedBytes)) + " characters have been produced";
         break;
     default:
-        what = "more than " + IntToText(kMaxExpandedTexts) + " texts have been expanded (variables that expand each other?)";
+        what = "more than " + IntToText(s_limits.maxExpandedTexts) + " texts have been expanded (variables that expand each other?)";
         break;
     }
     RaisePatternError(number, "In the pattern file, the expansion is stopped: " + what + ", at the following string:\n" +
@@ -148,17 +150,17 @@ BOOL CPatternEngine::ReportOverBudget(int number, FILE* outputFile, const CStrin
 
 BOOL CPatternEngine::ChargeWhilePass(FILE* outputFile, const CString* produced, const CString& excerpt)
 {
-    return ++m_budget.whilePasses <= kMaxTotalWhilePasses || ReportOverBudget(68, outputFile, produced, excerpt);
+    return ++m_budget.whilePasses <= s_limits.maxTotalWhilePasses || ReportOverBudget(68, outputFile, produced, excerpt);
 }
 
 BOOL CPatternEngine::ChargeLoopBody(FILE* outputFile, const CString* produced, const CString& excerpt)
 {
-    return ++m_budget.loopBodies <= kMaxTotalLoopBodies || ReportOverBudget(69, outputFile, produced, excerpt);
+    return ++m_budget.loopBodies <= s_limits.maxTotalLoopBodies || ReportOverBudget(69, outputFile, produced, excerpt);
 }
 
 BOOL CPatternEngine::ChargeExpandedText(FILE* outputFile, const CString* produced, const CString& excerpt)
 {
-    return ++m_budget.expandedTexts <= kMaxExpandedTexts || ReportOverBudget(71, outputFile, produced, excerpt);
+    return ++m_budget.expandedTexts <= s_limits.maxExpandedTexts || ReportOverBudget(71, outputFile, produced, excerpt);
 }
 
 // ---- Expansion of one pattern ----
@@ -341,8 +343,8 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
                                   int dataRow, const CString& builtInText)
 {
     CExpansionDepth depth(m_nExpansionDepth);
-    if (m_nExpansionDepth > kMaxExpansionDepth) {
-        RaisePatternError(60, "In the pattern file, the expansion goes deeper than " + IntToText(kMaxExpansionDepth) +
+    if (m_nExpansionDepth > s_limits.maxExpansionDepth) {
+        RaisePatternError(60, "In the pattern file, the expansion goes deeper than " + IntToText(s_limits.maxExpansionDepth) +
                                   " levels (a variable that refers to itself?) in the following string:\n" +
                                   PatternExcerpt(*text, 100),
                           outputFile, produced);

@@ -35,6 +35,18 @@ public:
     static constexpr long kMaxTotalLoopBodies = 1000000;   // bodies of all group-data loops
     static constexpr long long kMaxProducedBytes = 100000000; // text produced, values included
     static constexpr long kMaxExpandedTexts = 3000000;     // texts expanded (ExpandString calls)
+    // The guards and the budget in force. They are the figures above; the fuzz targets lower them
+    // so that an input that runs into a guard reaches it quickly in their slow instrumented build.
+    struct Limits
+    {
+        int maxExpansionDepth = kMaxExpansionDepth;
+        int maxWhilePasses = kMaxWhilePasses;
+        long maxTotalWhilePasses = kMaxTotalWhilePasses;
+        long maxTotalLoopBodies = kMaxTotalLoopBodies;
+        long long maxProducedBytes = kMaxProducedBytes;
+        long maxExpandedTexts = kMaxExpandedTexts;
+    };
+    static Limits s_limits;
     // Beyond the numbered errors of the pattern language, these end an expansion as pattern
     // errors: 60 expansions nested too deep, 61 a WHILE past its passes, 62 the name/value table
     // full, 63 the field-function table full, 64 a field function with too many columns, 65
@@ -293,7 +305,7 @@ private:
     BOOL ChargeProduced(size_t bytes, FILE* outputFile, const CString* produced, const CString& excerpt)
     {
         m_budget.producedBytes += (long long)bytes;
-        return m_budget.producedBytes <= kMaxProducedBytes || ReportOverBudget(70, outputFile, produced, excerpt);
+        return m_budget.producedBytes <= s_limits.maxProducedBytes || ReportOverBudget(70, outputFile, produced, excerpt);
     }
     // Reports the error of a measure over its bound (the first time) and gives FALSE.
     BOOL ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt);

@@ -440,7 +440,7 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
     // row then gives the same pieces with its own cells. The rows' text is measured first and
     // written in one step, so that the produced text grows once for the whole loop.
     std::vector<LoopBodyPiece> pieces;
-    const BOOL compiled = m_nExpansionDepth < kMaxExpansionDepth && m_nStopState == 0 && CompileLoopBody(*body, pieces);
+    const BOOL compiled = m_nExpansionDepth < s_limits.maxExpansionDepth && m_nStopState == 0 && CompileLoopBody(*body, pieces);
     const int firstRow = m_nGroupHeaderRow[level] + 1;
     if (compiled) {
         size_t total = 0;
