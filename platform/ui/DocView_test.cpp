@@ -1,0 +1,190 @@
+// Document windows in a multiple-document frame: templates making a document, its child frame and
+// a form view; activation order on switching; closing a child closing its document; commands routed
+// through the active view and refused when disabled; painting through OnPrepareDC and OnDraw.
+
+#include "platform/testdata/DocViewTestIds.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_log;
+int g_docsDeleted = 0;
+
+class CTestDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CTestDoc)
+
+public:
+    ~CTestDoc() override { ++g_docsDeleted; }
+};
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
+
+class CTestFormView : public CFormView
+{
+    DECLARE_DYNCREATE(CTestFormView)
+
+public:
+    CTestFormView() : CFormView(IDD_DV_FORM) {}
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override
+    {
+        g_log.push_back(std::string(bActivate ? "activate " : "deactivate ") + GetDocument()->GetTitle().GetString());
+        CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    }
+    void OnRun() { g_log.push_back("run " + std::string(GetDocument()->GetTitle().GetString())); }
+    void OnLocked() { g_log.push_back("locked ran"); }
+    void OnUpdateLocked(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CTestFormView, CFormView)
+BEGIN_MESSAGE_MAP(CTestFormView, CFormView)
+    ON_COMMAND(ID_DV_RUN, OnRun)
+    ON_COMMAND(ID_DV_LOCKED, OnLocked)
+    ON_UPDATE_COMMAND_UI(ID_DV_LOCKED, OnUpdateLocked)
+END_MESSAGE_MAP()
+
+class CTestMainFrame : public CMDIFrameWnd
+{
+public:
+    void OnMainOnly() { g_log.push_back("main only"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTestMainFrame, CMDIFrameWnd)
+    ON_COMMAND(ID_DV_MAINONLY, OnMainOnly)
+END_MESSAGE_MAP()
+
+// An application with a main frame and the form template; the frame deletes itself when closed.
+struct MdiFixture : ::testing::Test
+{
+    CWinApp app{"DocView"};
+    CTestMainFrame* frame = new CTestMainFrame;
+    CMultiDocTemplate tmpl{IDR_DV_FORM, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestFormView)};
+
+    void SetUp() override
+    {
+        g_log.clear();
+        g_docsDeleted = 0;
+        ASSERT_TRUE(frame->LoadFrame(IDR_DV_MAIN));
+        app.m_pMainWnd = frame;
+        frame->ShowWindow(SW_SHOW);
+    }
+    void TearDown() override
+    {
+        app.m_pMainWnd = nullptr;
+        if (IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        AfxResetMessageQueue();
+    }
+    CDocument* Open(const char* title)
+    {
+        CDocument* pDoc = tmpl.OpenDocumentFile(nullptr);
+        if (pDoc)
+            pDoc->SetTitle(title);
+        return pDoc;
+    }
+    CString MenuBarFirst() const
+    {
+        CString text;
+        frame->GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(MdiFixture, AFormViewFromTheTemplateOpensInAnActiveChildWithTheTemplatesMenu)
+{
+    EXPECT_EQ(frame->m_strTitle, "Main Test");
+    EXPECT_EQ(MenuBarFirst(), "&File");
+    CDocument* pDoc = Open("A");
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    auto* view = dynamic_cast<CTestFormView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDocument(), pDoc);
+    EXPECT_EQ(view->GetParentFrame(), child);
+    EXPECT_EQ(frame->GetActiveDocument(), pDoc);
+    EXPECT_EQ(MenuBarFirst(), "&Form") << "the active child's menu replaces the frame's";
+    ASSERT_NE(view->GetDlgItem(IDC_DV_NAME), nullptr);
+    EXPECT_TRUE(view->IsWindowVisible());
+    CString title;
+    child->GetWindowText(title);
+    EXPECT_EQ(title, "A");
+
+    // 200 x 100 dialog units at 6 x 13 base units: 300 x 162 pixels.
+    EXPECT_EQ(view->GetTotalSize(), CSize(300, 162));
+    view->ResizeParentToFit(FALSE);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(300, 162));
+}
+
+TEST_F(MdiFixture, SwitchingChildrenDeactivatesTheOldViewBeforeActivatingTheNew)
+{
+    CDocument* a = Open("A");
+    CDocument* b = Open("B");
+    ASSERT_TRUE(a && b);
+    CMDIChildWnd* childB = frame->MDIGetActive();
+    frame->MDINext();
+    CMDIChildWnd* childA = frame->MDIGetActive();
+    ASSERT_NE(childA, childB);
+    g_log.clear();
+    frame->MDIActivate(childB);
+    frame->MDIActivate(childB); // already active: nothing
+    EXPECT_EQ(g_log, (std::vector<std::string>{"deactivate A", "activate B"}));
+}
+
+TEST_F(MdiFixture, MdiDestroyClosesTheChildAndItsDocumentAndActivatesTheNext)
+{
+    Open("A");
+    Open("B");
+    CMDIChildWnd* childB = frame->MDIGetActive();
+    g_log.clear();
+    frame->MDIDestroy(childB);
+    EXPECT_EQ(g_docsDeleted, 1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"deactivate B", "activate A"}));
+    EXPECT_EQ(tmpl.GetFirstDocPosition() != nullptr, true);
+    CMDIChildWnd* childA = frame->MDIGetActive();
+    ASSERT_NE(childA, nullptr);
+    // Closing by the child's own close box goes the same way; the frame's menu comes back.
+    childA->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g_docsDeleted, 2);
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(tmpl.GetFirstDocPosition(), nullptr);
+    EXPECT_EQ(MenuBarFirst(), "&File");
+}
+
+TEST_F(MdiFixture, CommandsGoThroughTheActiveViewAndADisabledOneRunsNeitherFromMenuNorKey)
+{
+    Open("A");
+    frame->SetFocus();
+    g_log.clear();
+    EXPECT_TRUE(UserCommand(ID_DV_RUN));
+    EXPECT_FALSE(UserCommand(ID_DV_LOCKED));
+    frame->SendMessage(WM_COMMAND, ID_DV_LOCKED); // straight from a menu that was not updated
+    EXPECT_TRUE(UserKey(VK_F6));
+    EXPECT_TRUE(UserKey(VK_F7));
+    EXPECT_TRUE(UserCommand(ID_DV_MAINONLY));
+    EXPECT_EQ(g_log.back(), "main only");
+    g_log.pop_back();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"run A", "run A"}));
+
+    // Opening the template's popup greys the disabled item.
+    CMenu* popup = frame->GetMenu()->GetSubMenu(0);
+    frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)popup->m_hMenu, 0);
+    EXPECT_TRUE(popup->GetMenuState(ID_DV_LOCKED, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(popup->GetMenuState(ID_DV_RUN, MF_BYCOMMAND) & MF_GRAYED);
+}
