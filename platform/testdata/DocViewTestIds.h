@@ -8,3 +8,5 @@
 #define ID_DV_RUN 764
 #define ID_DV_LOCKED 765
 #define ID_DV_MAINONLY 766
+#define ID_DV_CAPS 767
+#define ID_DV_NUM 768

@@ -9,6 +9,8 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Hook.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinApp.h"
 
@@ -58,10 +60,15 @@ class CTestMainFrame : public CMDIFrameWnd
 {
 public:
     void OnMainOnly() { g_log.push_back("main only"); }
+    void OnUpdateCaps(CCmdUI* pCmdUI) { pCmdUI->SetText(m_strCaps); }
+    void OnUpdateNum(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    CString m_strCaps = "CAPS ON";
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_DV_MAINONLY, OnMainOnly)
+    ON_UPDATE_COMMAND_UI(ID_DV_CAPS, OnUpdateCaps)
+    ON_UPDATE_COMMAND_UI(ID_DV_NUM, OnUpdateNum)
 END_MESSAGE_MAP()
 
 // An application with a main frame and the form template; the frame deletes itself when closed.
@@ -187,4 +194,70 @@ TEST_F(MdiFixture, CommandsGoThroughTheActiveViewAndADisabledOneRunsNeitherFromM
     frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)popup->m_hMenu, 0);
     EXPECT_TRUE(popup->GetMenuState(ID_DV_LOCKED, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(popup->GetMenuState(ID_DV_RUN, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+TEST_F(MdiFixture, StatusBarPanesLayOutAndUpdateWhileIdle)
+{
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(frame));
+    const UINT indicators[] = {ID_SEPARATOR, ID_DV_CAPS, ID_DV_NUM};
+    ASSERT_TRUE(bar.SetIndicators(indicators, 3));
+    EXPECT_EQ(bar.GetPaneText(1), "CAP");
+    bar.SetPaneInfo(1, ID_DV_CAPS, SBPS_NORMAL, 60);
+    CRect client, first, caps, num;
+    bar.GetClientRect(&client);
+    bar.GetItemRect(0, &first);
+    bar.GetItemRect(1, &caps);
+    bar.GetItemRect(2, &num);
+    EXPECT_EQ(caps.Width(), 64);
+    EXPECT_EQ(num.Width(), 3 * 6 + 4);
+    EXPECT_EQ(num.right, client.right - 2) << "the separator stretches to push the others to the right";
+    EXPECT_LT(first.right, caps.left);
+    // The bar sits under the client of the frame.
+    CRect pane;
+    ::GetWindowRect(frame->m_hWndMDIClient, &pane);
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    EXPECT_EQ(pane.bottom, barRect.top);
+
+    app.OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(1), "CAPS ON");
+    EXPECT_TRUE(bar.GetPaneStyle(2) & SBPS_DISABLED);
+    frame->m_strCaps = "";
+    app.OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(1), "");
+    const UINT missing[] = {ID_DV_CAPS, 9999};
+    EXPECT_FALSE(bar.SetIndicators(missing, 2)) << "an indicator without its string";
+    bar.DestroyWindow();
+}
+
+namespace {
+std::vector<std::string> g_keys;
+HHOOK g_hook = nullptr;
+LRESULT CALLBACK RecordKeys(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HC_ACTION)
+        g_keys.push_back(std::to_string(wParam) + ((lParam & 0x80000000) ? " up" : " down"));
+    // F9 is swallowed: the window never sees it.
+    if (nCode == HC_ACTION && wParam == VK_F9)
+        return 1;
+    return CallNextHookEx(g_hook, nCode, wParam, lParam);
+}
+} // namespace
+
+TEST_F(MdiFixture, TheKeyboardHookSeesPressAndReleaseAndCanSwallowAKey)
+{
+    Open("A");
+    g_keys.clear();
+    g_hook = SetWindowsHookEx(WH_KEYBOARD, RecordKeys, nullptr, GetCurrentThreadId());
+    ASSERT_NE(g_hook, nullptr);
+    UserKey(VK_F6);
+    UserKey(VK_F9);
+    EXPECT_EQ(g_keys, (std::vector<std::string>{std::to_string(VK_F6) + " down", std::to_string(VK_F6) + " up",
+                                                std::to_string(VK_F9) + " down", std::to_string(VK_F9) + " up"}));
+    EXPECT_EQ(g_log.back(), "run A") << "a key the hook passes on still runs its command";
+    EXPECT_TRUE(UnhookWindowsHookEx(g_hook));
+    EXPECT_FALSE(UnhookWindowsHookEx(g_hook));
+    UserKey(VK_F6);
+    EXPECT_EQ(g_keys.size(), 4u);
 }

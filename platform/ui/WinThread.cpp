@@ -1,5 +1,6 @@
 #include "platform/ui/WinThread.h"
 
+#include "platform/ui/Hook.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 
@@ -87,6 +88,9 @@ int CWinThread::Run()
 
 BOOL AfxPreTranslateMessage(MSG* pMsg)
 {
+    // The keyboard filters see every key before anything else; a swallowed key goes no further.
+    if (AfxCallKeyboardHooks(pMsg))
+        return TRUE;
     if (CWinThread* pThread = AfxGetThread())
         return pThread->PreTranslateMessage(pMsg);
     return CWnd::WalkPreTranslateTree(nullptr, pMsg);
