@@ -24,12 +24,19 @@ namespace {
 std::vector<std::string> g_log;
 int g_docsDeleted = 0;
 
+BOOL g_bMayClose = TRUE;
+
 class CTestDoc : public CDocument
 {
     DECLARE_DYNCREATE(CTestDoc)
 
 public:
     ~CTestDoc() override { ++g_docsDeleted; }
+    BOOL SaveModified() override
+    {
+        g_log.push_back("asked " + std::string(GetTitle().GetString()));
+        return g_bMayClose;
+    }
 };
 IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
 
@@ -55,6 +62,29 @@ BEGIN_MESSAGE_MAP(CTestFormView, CFormView)
     ON_COMMAND(ID_DV_LOCKED, OnLocked)
     ON_UPDATE_COMMAND_UI(ID_DV_LOCKED, OnUpdateLocked)
 END_MESSAGE_MAP()
+
+// A drawing larger than its window, in hundredths of an inch.
+class CTestDrawView : public CScrollView
+{
+    DECLARE_DYNCREATE(CTestDrawView)
+
+public:
+    void OnInitialUpdate() override
+    {
+        SetScrollSizes(MM_LOENGLISH, CSize(1000, 2000), CSize(100, 300), CSize(10, 10));
+        CScrollView::OnInitialUpdate();
+    }
+    void OnDraw(CDC* pDC) override
+    {
+        ++m_nDraws;
+        m_nDrawMode = pDC->GetMapMode();
+        m_drawOrigin = pDC->GetViewportOrg();
+    }
+    int m_nDraws = 0;
+    int m_nDrawMode = 0;
+    CPoint m_drawOrigin;
+};
+IMPLEMENT_DYNCREATE(CTestDrawView, CScrollView)
 
 class CTestMainFrame : public CMDIFrameWnd
 {
@@ -82,6 +112,7 @@ struct MdiFixture : ::testing::Test
     {
         g_log.clear();
         g_docsDeleted = 0;
+        g_bMayClose = TRUE;
         ASSERT_TRUE(frame->LoadFrame(IDR_DV_MAIN));
         app.m_pMainWnd = frame;
         frame->ShowWindow(SW_SHOW);
@@ -89,7 +120,7 @@ struct MdiFixture : ::testing::Test
     void TearDown() override
     {
         app.m_pMainWnd = nullptr;
-        if (IsWindow(frame->m_hWnd))
+        if (frame && IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
         AfxResetMessageQueue();
     }
@@ -260,4 +291,58 @@ TEST_F(MdiFixture, TheKeyboardHookSeesPressAndReleaseAndCanSwallowAKey)
     EXPECT_FALSE(UnhookWindowsHookEx(g_hook));
     UserKey(VK_F6);
     EXPECT_EQ(g_keys.size(), 4u);
+}
+
+TEST_F(MdiFixture, AScrollViewPaintsInItsMappingModeFromItsScrollPosition)
+{
+    CMultiDocTemplate drawings(IDR_DV_FORM, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestDrawView));
+    ASSERT_NE(drawings.OpenDocumentFile(nullptr), nullptr);
+    auto* view = dynamic_cast<CTestDrawView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    // 1000 x 2000 hundredths of an inch at 96 dots per inch.
+    int nMin = 0, nMax = 0;
+    view->GetScrollRange(SB_VERT, &nMin, &nMax);
+    EXPECT_EQ(nMax, 1919);
+    view->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    view->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 288 + 10));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, -310)) << "y grows upwards in hundredths of an inch";
+    view->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, view->GetScrollLimit(SB_VERT));
+    view->ScrollToPosition(CPoint(0, -310));
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 298);
+
+    int before = view->m_nDraws;
+    view->Invalidate();
+    view->UpdateWindow();
+    EXPECT_EQ(view->m_nDraws, before + 1);
+    EXPECT_EQ(view->m_nDrawMode, MM_LOENGLISH);
+    EXPECT_EQ(view->m_drawOrigin, CPoint(0, -298));
+    view->UpdateWindow();
+    EXPECT_EQ(view->m_nDraws, before + 1) << "painted once until invalid again";
+}
+
+TEST_F(MdiFixture, ClosingTheFrameOrEndingTheSessionAsksEveryDocument)
+{
+    Open("A");
+    Open("B");
+    g_bMayClose = FALSE;
+    g_log.clear();
+    EXPECT_FALSE(UserEndSession());
+    frame->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(IsWindow(frame->m_hWnd)) << "a document that refuses keeps the frame open";
+    EXPECT_EQ(g_log, (std::vector<std::string>{"asked B", "asked B"})) << "the first refusal ends the question";
+    EXPECT_EQ(g_docsDeleted, 0);
+
+    g_bMayClose = TRUE;
+    g_log.clear();
+    HWND hFrame = frame->m_hWnd;
+    EXPECT_TRUE(UserEndSession());
+    EXPECT_FALSE(IsWindow(hFrame)) << "the session ends: the frame goes, with its documents";
+    frame = nullptr; // it deleted itself
+    EXPECT_EQ(g_docsDeleted, 2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"asked B", "asked A", "deactivate B"}));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    MSG msg;
+    EXPECT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_QUIT) << "the program ends with its main window";
 }

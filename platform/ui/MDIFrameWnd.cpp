@@ -12,6 +12,8 @@ IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -226,6 +228,31 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
             if (pChild->GetAccelerators() && AfxTranslateAccelerator(m_hWnd, pChild->GetAccelerators(), pMsg))
                 return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CMDIFrameWnd::CanCloseAllChildren()
+{
+    const WindowRecord* w = AfxFindWindow(m_hWndMDIClient);
+    if (!w)
+        return TRUE;
+    std::vector<HWND> children = w->children;
+    for (HWND hChild : children) {
+        auto* pChild = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hChild));
+        if (pChild && !pChild->CanCloseFrameOf(pChild->GetActiveDocument()))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CMDIFrameWnd::OnClose()
+{
+    if (CanCloseAllChildren())
+        DestroyWindow();
+}
+
+BOOL CMDIFrameWnd::OnQueryEndSession()
+{
+    return CanCloseAllChildren();
 }
 
 void CMDIFrameWnd::OnDestroy()

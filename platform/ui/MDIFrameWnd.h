@@ -42,6 +42,11 @@ public:
     // Keys go through the active child's accelerators first, then the frame's; the command goes to
     // the frame, which routes it through the child.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Asks the document of every child whether its frame may close; FALSE at the first refusal.
+    BOOL CanCloseAllChildren();
+    // Closing the frame (or the session ending) asks every child's document, not only the active one.
+    void OnClose();
+    BOOL OnQueryEndSession();
     void OnDestroy();
 
     HWND m_hWndMDIClient = nullptr;
