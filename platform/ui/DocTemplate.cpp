@@ -101,18 +101,12 @@ void CDocTemplate::RemoveDocument(CDocument* pDoc)
 
 POSITION CDocTemplate::GetFirstDocPosition() const
 {
-    return m_docList.empty() ? nullptr : reinterpret_cast<POSITION>((uintptr_t)1);
+    return AfxFirstPosition(m_docList);
 }
 
 CDocument* CDocTemplate::GetNextDoc(POSITION& rPos) const
 {
-    size_t index = (size_t)(uintptr_t)rPos - 1;
-    if (!rPos || index >= m_docList.size()) {
-        rPos = nullptr;
-        return nullptr;
-    }
-    rPos = index + 1 < m_docList.size() ? reinterpret_cast<POSITION>((uintptr_t)(index + 2)) : nullptr;
-    return m_docList[index];
+    return AfxNextAtPosition(m_docList, rPos);
 }
 
 void CDocTemplate::CloseAllDocuments(BOOL)

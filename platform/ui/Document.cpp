@@ -66,19 +66,12 @@ void CDocument::OnChangedViewList()
 
 POSITION CDocument::GetFirstViewPosition() const
 {
-    return m_viewList.empty() ? nullptr : reinterpret_cast<POSITION>((uintptr_t)1);
+    return AfxFirstPosition(m_viewList);
 }
 
 CView* CDocument::GetNextView(POSITION& rPosition) const
 {
-    // A position is the index of the view plus one.
-    size_t index = (size_t)(uintptr_t)rPosition - 1;
-    if (!rPosition || index >= m_viewList.size()) {
-        rPosition = nullptr;
-        return nullptr;
-    }
-    rPosition = index + 1 < m_viewList.size() ? reinterpret_cast<POSITION>((uintptr_t)(index + 2)) : nullptr;
-    return m_viewList[index];
+    return AfxNextAtPosition(m_viewList, rPosition);
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)

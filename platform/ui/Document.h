@@ -6,7 +6,27 @@
 #include "platform/core/String.h"
 #include "platform/ui/CmdTarget.h"
 
+#include <cstdint>
 #include <vector>
+
+// Positions over a vector of pointers, as the list walks of documents and templates use them: a
+// position is the element's index plus one, NULL past the end.
+template <class T>
+POSITION AfxFirstPosition(const std::vector<T*>& list)
+{
+    return list.empty() ? nullptr : reinterpret_cast<POSITION>((uintptr_t)1);
+}
+template <class T>
+T* AfxNextAtPosition(const std::vector<T*>& list, POSITION& rPosition)
+{
+    size_t index = (size_t)(uintptr_t)rPosition - 1;
+    if (!rPosition || index >= list.size()) {
+        rPosition = nullptr;
+        return nullptr;
+    }
+    rPosition = index + 1 < list.size() ? reinterpret_cast<POSITION>((uintptr_t)(index + 2)) : nullptr;
+    return list[index];
+}
 
 class CArchive;
 class CDocTemplate;
