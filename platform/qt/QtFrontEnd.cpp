@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/UserActions.h"
@@ -1055,7 +1056,33 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
     // STUB: the window's own drawing (WM_PAINT through a CDC replayed with QPainter) comes with the
     // drawing layer; until then a peer shows the background its class paints.
     bool dialog = ClassIs(*w, AFX_DIALOG_CLASS) || !w->hParent;
-    painter.fillRect(rect, SysColor(dialog ? COLOR_BTNFACE : COLOR_WINDOW));
+    bool statusBar = ClassIs(*w, "msctls_statusbar32");
+    painter.fillRect(rect, SysColor(dialog || statusBar ? COLOR_BTNFACE : COLOR_WINDOW));
+    if (auto* pBar = statusBar ? dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr)
+        PaintStatusBar(*pBar, painter);
+}
+
+void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)
+{
+    // Each pane is a sunken box with its text; a disabled pane shows no text.
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        CRect r;
+        bar.GetItemRect(i, &r);
+        QRect box(r.left, r.top, r.Width(), r.Height());
+        UINT style = bar.GetPaneStyle(i);
+        if (!(style & SBPS_NOBORDERS)) {
+            painter.setPen(SysColor(COLOR_BTNSHADOW));
+            painter.drawLine(box.topLeft(), box.topRight());
+            painter.drawLine(box.topLeft(), box.bottomLeft());
+            painter.setPen(SysColor(COLOR_BTNHIGHLIGHT));
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomRight());
+        }
+        if (style & SBPS_DISABLED)
+            continue;
+        painter.setPen(SysColor(COLOR_BTNTEXT));
+        painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(bar.GetPaneText(i)));
+    }
 }
 
 bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
