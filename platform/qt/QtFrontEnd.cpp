@@ -1060,6 +1060,26 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
     painter.fillRect(rect, SysColor(dialog || statusBar ? COLOR_BTNFACE : COLOR_WINDOW));
     if (auto* pBar = statusBar ? dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr)
         PaintStatusBar(*pBar, painter);
+    if ((w->exStyle & WS_EX_MDICHILD) && (w->style & WS_CAPTION) == WS_CAPTION)
+        PaintChildCaption(*w, painter);
+}
+
+void CQtFrontEnd::PaintChildCaption(const WindowRecord& w, QPainter& painter)
+{
+    // A document window inside the MDI area draws its own frame and caption, in the colours of
+    // the active child or of the others.
+    CRect insets = AfxNonClientInsets(w.hWnd);
+    int border = insets.left;
+    QRect whole(0, 0, w.rect.Width(), w.rect.Height());
+    painter.setPen(SysColor(COLOR_BTNSHADOW));
+    painter.setBrush(Qt::NoBrush);
+    painter.fillRect(QRect(0, 0, whole.width(), border + 18), SysColor(COLOR_BTNFACE));
+    painter.drawRect(whole.adjusted(0, 0, -1, -1));
+    bool active = (HWND)SendMessage(w.hParent, WM_MDIGETACTIVE, 0, 0) == w.hWnd;
+    QRect caption(border, border, std::max(0, whole.width() - 2 * border), 18);
+    painter.fillRect(caption, SysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    painter.setPen(SysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(w.text));
 }
 
 void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)

@@ -25,6 +25,7 @@
 class QPainter;
 
 class CStatusBar;
+struct WindowRecord;
 
 class CQtFrontEnd : public QObject, public CFrontEnd
 {
@@ -56,6 +57,8 @@ public:
     void PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect);
     // A status bar's panes: their boxes and texts, as the bar keeps them.
     void PaintStatusBar(CStatusBar& bar, QPainter& painter);
+    // The frame and caption of a document window in the MDI area.
+    void PaintChildCaption(const WindowRecord& w, QPainter& painter);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -86,6 +86,10 @@ public:
         }
         if (auto* pFrame = dynamic_cast<CMDIFrameWnd*>(GetParent()))
             pFrame->OnUpdateFrameTitle(TRUE);
+        // Both captions change colour.
+        for (HWND hChanged : {hOld, hNew})
+            if (hChanged && ::IsWindow(hChanged))
+                ::InvalidateRect(hChanged, nullptr, TRUE);
     }
 
     // The next (or previous) visible child in z-order after hFrom, other than hFrom.
