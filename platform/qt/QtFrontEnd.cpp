@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <QTextBlock>
 #include <QTimer>
 #include <QTreeWidget>
@@ -422,6 +423,15 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
         CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) { return PresentMessageBox(box); });
         AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
     }
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's end of the session reaches the main window as WM_QUERYENDSESSION and
+    // WM_ENDSESSION; a refusal asks the desktop to cancel.
+    if (m_options.bRunMessageLoop && qApp)
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+            if (!UserEndSession())
+                manager.cancel();
+        });
+#endif
     // Windows made before the front end came get their peers now, parents first.
     for (HWND hTop : CWindowTable::Instance().TopLevelWindows())
         Create(hTop);
