@@ -30,16 +30,9 @@ CCmdTarget* CFrameWnd::GetRoutingView() const
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    CString strFull;
-    if (AfxLoadStringResource(nIDResource, strFull)) {
-        int lineBreak = strFull.Find('\n');
-        m_strTitle = lineBreak < 0 ? strFull : strFull.Left(lineBreak);
-    }
-    m_bAddToTitle = (dwDefaultStyle & FWS_ADDTOTITLE) != 0;
+    LoadFrameResources(nIDResource, dwDefaultStyle);
     HMENU hMenu = ::LoadMenu(nIDResource);
     m_hMenuDefault = hMenu;
-    if (AfxGetResourceTable().FindAccelerators(nIDResource))
-        m_nIDAccelerators = nIDResource;
     m_pCreateContext = pContext;
     BOOL created = CreateEx(0, "AfxFrameOrView", m_strTitle, dwDefaultStyle & ~FWS_ADDTOTITLE, 0, 0, 800, 600,
                             pParentWnd ? pParentWnd->m_hWnd : nullptr, hMenu);
@@ -53,6 +46,18 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     m_bAutoDelete = TRUE;
     OnUpdateFrameTitle(TRUE);
     return TRUE;
+}
+
+void CFrameWnd::LoadFrameResources(UINT nIDResource, DWORD dwDefaultStyle)
+{
+    CString strFull;
+    if (AfxLoadStringResource(nIDResource, strFull)) {
+        int lineBreak = strFull.Find('\n');
+        m_strTitle = lineBreak < 0 ? strFull : strFull.Left(lineBreak);
+    }
+    m_bAddToTitle = (dwDefaultStyle & FWS_ADDTOTITLE) != 0;
+    if (AfxGetResourceTable().FindAccelerators(nIDResource))
+        m_nIDAccelerators = nIDResource;
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)

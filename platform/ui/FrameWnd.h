@@ -79,6 +79,10 @@ protected:
     // The command target that commands reach before the frame: the active view.
     virtual CCmdTarget* GetRoutingView() const;
 
+    // The title (the string nIDResource up to its first line break), whether the document's title
+    // joins it, and the accelerators of that id when there are any.
+    void LoadFrameResources(UINT nIDResource, DWORD dwDefaultStyle);
+
     UINT m_nIDAccelerators = 0;
     CView* m_pViewActive = nullptr;
     CCreateContext* m_pCreateContext = nullptr; // during LoadFrame

@@ -272,16 +272,9 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     auto* pFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd ? pParentWnd : AfxGetMainWnd());
     if (!pFrame || !pFrame->m_hWndMDIClient)
         return FALSE;
-    CString strFull;
-    if (AfxLoadStringResource(nIDResource, strFull)) {
-        int lineBreak = strFull.Find('\n');
-        m_strTitle = lineBreak < 0 ? strFull : strFull.Left(lineBreak);
-    }
-    m_bAddToTitle = (dwDefaultStyle & FWS_ADDTOTITLE) != 0;
+    LoadFrameResources(nIDResource, dwDefaultStyle);
     if (pContext && pContext->m_pNewDocTemplate)
         m_hMenuShared = pContext->m_pNewDocTemplate->m_hMenuShared;
-    if (AfxGetResourceTable().FindAccelerators(nIDResource))
-        m_nIDAccelerators = nIDResource;
     // New children cascade down from the client's corner, two thirds of its size.
     CRect client;
     ::GetClientRect(pFrame->m_hWndMDIClient, &client);
