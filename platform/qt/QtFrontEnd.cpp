@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/UserActions.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <QTextBlock>
 #include <QTimer>
 #include <QTreeWidget>
@@ -421,6 +423,15 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
         CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) { return PresentMessageBox(box); });
         AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
     }
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's end of the session reaches the main window as WM_QUERYENDSESSION and
+    // WM_ENDSESSION; a refusal asks the desktop to cancel.
+    if (m_options.bRunMessageLoop && qApp)
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+            if (!UserEndSession())
+                manager.cancel();
+        });
+#endif
     // Windows made before the front end came get their peers now, parents first.
     for (HWND hTop : CWindowTable::Instance().TopLevelWindows())
         Create(hTop);
@@ -1055,7 +1066,53 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
     // STUB: the window's own drawing (WM_PAINT through a CDC replayed with QPainter) comes with the
     // drawing layer; until then a peer shows the background its class paints.
     bool dialog = ClassIs(*w, AFX_DIALOG_CLASS) || !w->hParent;
-    painter.fillRect(rect, SysColor(dialog ? COLOR_BTNFACE : COLOR_WINDOW));
+    bool statusBar = ClassIs(*w, "msctls_statusbar32");
+    painter.fillRect(rect, SysColor(dialog || statusBar ? COLOR_BTNFACE : COLOR_WINDOW));
+    if (auto* pBar = statusBar ? dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr)
+        PaintStatusBar(*pBar, painter);
+    if ((w->exStyle & WS_EX_MDICHILD) && (w->style & WS_CAPTION) == WS_CAPTION)
+        PaintChildCaption(*w, painter);
+}
+
+void CQtFrontEnd::PaintChildCaption(const WindowRecord& w, QPainter& painter)
+{
+    // A document window inside the MDI area draws its own frame and caption, in the colours of
+    // the active child or of the others.
+    CRect insets = AfxNonClientInsets(w.hWnd);
+    int border = insets.left;
+    QRect whole(0, 0, w.rect.Width(), w.rect.Height());
+    painter.setPen(SysColor(COLOR_BTNSHADOW));
+    painter.setBrush(Qt::NoBrush);
+    painter.fillRect(QRect(0, 0, whole.width(), border + 18), SysColor(COLOR_BTNFACE));
+    painter.drawRect(whole.adjusted(0, 0, -1, -1));
+    bool active = (HWND)SendMessage(w.hParent, WM_MDIGETACTIVE, 0, 0) == w.hWnd;
+    QRect caption(border, border, std::max(0, whole.width() - 2 * border), 18);
+    painter.fillRect(caption, SysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    painter.setPen(SysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(w.text));
+}
+
+void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)
+{
+    // Each pane is a sunken box with its text; a disabled pane shows no text.
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        CRect r;
+        bar.GetItemRect(i, &r);
+        QRect box(r.left, r.top, r.Width(), r.Height());
+        UINT style = bar.GetPaneStyle(i);
+        if (!(style & SBPS_NOBORDERS)) {
+            painter.setPen(SysColor(COLOR_BTNSHADOW));
+            painter.drawLine(box.topLeft(), box.topRight());
+            painter.drawLine(box.topLeft(), box.bottomLeft());
+            painter.setPen(SysColor(COLOR_BTNHIGHLIGHT));
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomRight());
+        }
+        if (style & SBPS_DISABLED)
+            continue;
+        painter.setPen(SysColor(COLOR_BTNTEXT));
+        painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(bar.GetPaneText(i)));
+    }
 }
 
 bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)

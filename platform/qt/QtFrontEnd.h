@@ -24,6 +24,9 @@
 
 class QPainter;
 
+class CStatusBar;
+struct WindowRecord;
+
 class CQtFrontEnd : public QObject, public CFrontEnd
 {
 public:
@@ -52,6 +55,10 @@ public:
 
     // Paints a window's peer: its background now; its CDC drawing comes with the drawing layer.
     void PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect);
+    // A status bar's panes: their boxes and texts, as the bar keeps them.
+    void PaintStatusBar(CStatusBar& bar, QPainter& painter);
+    // The frame and caption of a document window in the MDI area.
+    void PaintChildCaption(const WindowRecord& w, QPainter& painter);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

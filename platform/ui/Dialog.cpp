@@ -245,19 +245,32 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!(style & WS_CHILD))
         CenterWindow();
-    for (const ResDialogControl& c : tmpl->controls) {
+    if (!AfxCreateTemplateControls(m_hWnd, *tmpl, m_sizeBaseUnits)) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL AfxCreateTemplateControls(HWND hWnd, const ResDialogTemplate& tmpl, CSize baseUnits)
+{
+    HFONT hFont = DialogFontHandle(AfxDialogFontOf(tmpl));
+    for (const ResDialogControl& c : tmpl.controls) {
         CRect r(c.x, c.y, c.x + c.cx, c.y + c.cy);
-        AfxMapDialogRect(&r, m_sizeBaseUnits);
-        CREATESTRUCT ccs = {nullptr, nullptr, reinterpret_cast<HMENU>((UINT_PTR)c.id), m_hWnd, r.Height(), r.Width(), r.top, r.left,
+        AfxMapDialogRect(&r, baseUnits);
+        CREATESTRUCT ccs = {nullptr, nullptr, reinterpret_cast<HMENU>((UINT_PTR)c.id), hWnd, r.Height(), r.Width(), r.top, r.left,
                             (LONG)(c.style | WS_CHILD), c.text, c.className, c.exStyle};
         HWND hCtl = AfxCreateWindow(ccs, nullptr);
-        if (!hCtl) {
-            DestroyWindow();
+        if (!hCtl)
             return FALSE;
-        }
         ::SendMessage(hCtl, WM_SETFONT, (WPARAM)hFont, FALSE);
     }
     return TRUE;
+}
+
+HFONT AfxDialogFontHandle(const ResDialogTemplate& tmpl)
+{
+    return DialogFontHandle(AfxDialogFontOf(tmpl));
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)

@@ -65,6 +65,10 @@ void AfxMapDialogRect(LPRECT lpRect);
 void AfxMapDialogRect(LPRECT lpRect, CSize baseUnits);
 // The font a template's dialog and controls use: its FONT statement, else MS Sans Serif 8.
 LOGFONT AfxDialogFontOf(const ResDialogTemplate& tmpl);
+// The controls of a template, made as children of hWnd with the dialog font; FALSE when one fails.
+BOOL AfxCreateTemplateControls(HWND hWnd, const ResDialogTemplate& tmpl, CSize baseUnits);
+// The font handle the windows of a template share.
+HFONT AfxDialogFontHandle(const ResDialogTemplate& tmpl);
 // The base units of a dialog font: the front end's measure of it when one is attached, else the
 // fixed 6 by 13 pixels, so that headless layouts are the same on every machine.
 CSize AfxGetDialogBaseUnits(const LOGFONT& font);

@@ -297,6 +297,19 @@ BOOL UserMouse(UINT message, POINT screenPoint, UINT nFlags)
     return UserMouse(hWnd, message, client, nFlags);
 }
 
+BOOL UserEndSession()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (!pMain || !pMain->m_hWnd)
+        return TRUE;
+    HWND hMain = pMain->m_hWnd;
+    BOOL agreed = SendMessage(hMain, WM_QUERYENDSESSION, 0, 0) != 0;
+    if (IsWindow(hMain))
+        SendMessage(hMain, WM_ENDSESSION, (WPARAM)agreed, 0);
+    AfxPumpPendingMessages();
+    return agreed;
+}
+
 BOOL UserCommand(UINT nID)
 {
     CWnd* pMain = AfxGetMainWnd();

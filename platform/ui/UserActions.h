@@ -51,6 +51,9 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags = 0);
 // A menu or accelerator command to the main window (to the application when there is none). FALSE
 // when the command is disabled, has no handler, or its window is disabled.
 BOOL UserCommand(UINT nID);
+// The desktop ends the session: the main window is asked (WM_QUERYENDSESSION), then told whether
+// the session ends (WM_ENDSESSION). TRUE when it agreed.
+BOOL UserEndSession();
 
 // Lets time pass while the program waits for input: the tick clock moves on and every timer that
 // falls due fires in turn, with the queue handled after each.

@@ -1,7 +1,14 @@
 #include "platform/ui/WinThread.h"
 
+#include "platform/ui/Hook.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -11,7 +18,75 @@ CWinThread* g_thread = nullptr;
 
 CWinThread::CWinThread()
 {
+    // The object of the user-interface thread, which is the program's current thread.
     g_thread = this;
+}
+
+// What the worker and its object share: whether it has ended. It outlives an object that deletes
+// itself.
+struct CWinThread::WorkerState
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool started = false;
+    bool done = false;
+};
+
+CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
+    : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam), m_pWorker(std::make_shared<WorkerState>())
+{
+}
+
+BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT)
+{
+    // The stack size is the system's: the sizes the program asks for are below what a thread
+    // needs here.
+    if (!m_pfnThreadProc || !m_pWorker || m_pWorker->started)
+        return FALSE;
+    if (dwCreateFlags & 0x4) // CREATE_SUSPENDED
+        return TRUE;
+    try {
+        StartWorker();
+    } catch (const std::system_error&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+DWORD CWinThread::ResumeThread()
+{
+    if (!m_pWorker || m_pWorker->started)
+        return 0;
+    try {
+        StartWorker();
+    } catch (const std::system_error&) {
+        return (DWORD)-1;
+    }
+    return 1;
+}
+
+void CWinThread::StartWorker()
+{
+    m_pWorker->started = true;
+    std::shared_ptr<WorkerState> state = m_pWorker;
+    std::thread([this, state] {
+        UINT code = m_pfnThreadProc(m_pThreadParams);
+        m_dwExitCode = code;
+        bool autoDelete = m_bAutoDelete;
+        if (autoDelete)
+            delete this;
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->done = true;
+        state->ended.notify_all();
+    }).detach();
+}
+
+BOOL CWinThread::WaitForEnd(DWORD dwMilliseconds)
+{
+    if (!m_pWorker)
+        return FALSE;
+    std::unique_lock<std::mutex> lock(m_pWorker->mutex);
+    return m_pWorker->ended.wait_for(lock, std::chrono::milliseconds(dwMilliseconds), [&] { return m_pWorker->done; });
 }
 
 CWinThread::~CWinThread()
@@ -87,6 +162,9 @@ int CWinThread::Run()
 
 BOOL AfxPreTranslateMessage(MSG* pMsg)
 {
+    // The keyboard filters see every key before anything else; a swallowed key goes no further.
+    if (AfxCallKeyboardHooks(pMsg))
+        return TRUE;
     if (CWinThread* pThread = AfxGetThread())
         return pThread->PreTranslateMessage(pMsg);
     return CWnd::WalkPreTranslateTree(nullptr, pMsg);

@@ -6,7 +6,11 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Messages.h"
 
+#include <memory>
+
 class CWnd;
+
+typedef UINT (*AFX_THREADPROC)(LPVOID pParam);
 
 class CWinThread : public CCmdTarget
 {
@@ -14,7 +18,22 @@ class CWinThread : public CCmdTarget
 
 public:
     CWinThread();
+    // A worker thread running pfnThreadProc(pParam); it starts with CreateThread. Unlike the
+    // user-interface thread's object, it is not the program's current thread.
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
     ~CWinThread() override;
+
+    // Starts the worker (suspended with CREATE_SUSPENDED, until ResumeThread). FALSE when the
+    // system has no thread for it. A worker with m_bAutoDelete deletes its object when it ends.
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0);
+    DWORD ResumeThread();
+    // Waits up to dwMilliseconds (real time) for the worker to end; TRUE when it has.
+    BOOL WaitForEnd(DWORD dwMilliseconds);
+
+    BOOL m_bAutoDelete = TRUE;
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+    DWORD m_dwExitCode = 0;
 
     virtual BOOL InitInstance() { return TRUE; }
     virtual int ExitInstance() { return m_nExitCode; }
@@ -29,6 +48,11 @@ public:
     CWnd* m_pMainWnd = nullptr;
     MSG m_msgCur = {};
     int m_nExitCode = 0;
+
+private:
+    struct WorkerState;
+    std::shared_ptr<WorkerState> m_pWorker;
+    void StartWorker();
 };
 
 CWinThread* AfxGetThread();

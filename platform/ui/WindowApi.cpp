@@ -866,9 +866,12 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu)
     if (!w || w->hParent)
         return FALSE;
     bool changed = (w->hMenu == nullptr) != (hMenu == nullptr);
+    bool swapped = w->hMenu != hMenu;
     w->hMenu = hMenu;
     if (changed)
         SendSizeAndMove(hWnd, false, true);
+    else if (swapped)
+        AfxNotifyFrontEnd(hWnd, WindowChange::Geometry); // another menu bar (an MDI child's) of the same height
     return TRUE;
 }
 

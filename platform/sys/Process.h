@@ -1,0 +1,22 @@
+#pragma once
+// Starting programs. WinExec starts a program without waiting for it and without a shell: the
+// command line splits into arguments at blanks outside double quotes (the quotes themselves are
+// dropped), so a quoted path with blanks arrives as one argument and no character of it is ever
+// interpreted. The result follows the Windows codes.
+
+#include "platform/core/String.h"
+
+#include <vector>
+
+// Results of WinExec: 32 and above is success.
+#define WINEXEC_NO_RESOURCES 0
+#define WINEXEC_FILE_NOT_FOUND 2
+#define WINEXEC_PATH_NOT_FOUND 3
+#define WINEXEC_BAD_FORMAT 11
+#define WINEXEC_STARTED 33
+
+// A program named without a folder is looked up in the program folder, the working folder and
+// PATH; one with a folder goes through NormalizePath. uCmdShow has no meaning here.
+UINT WinExec(LPCTSTR lpCmdLine, UINT uCmdShow);
+// The arguments of a command line, split as WinExec splits them.
+std::vector<CString> AfxSplitCommandLine(LPCTSTR lpCmdLine);

@@ -1,0 +1,97 @@
+// Starting programs without a shell, and worker threads.
+
+#include "platform/sys/Process.h"
+#include "platform/sys/Thread.h"
+
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+// Waits (real time: the started program runs on its own) for a file to hold something.
+std::string WaitForFile(const CString& path)
+{
+    for (int i = 0; i < 500; ++i) {
+        std::string bytes = ReadFileBytes(path);
+        if (!bytes.empty() && bytes.back() == '\n')
+            return bytes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::string();
+}
+
+} // namespace
+
+TEST(WinExec, ResultsFollowTheWindowsCodes)
+{
+    TempFolder tmp;
+    CString plain = tmp.Write("plain.txt", "not a program\n");
+    CString script = tmp.Write("tool.sh", "#!/bin/sh\nexit 0\n");
+    chmod(script.GetString(), 0755);
+    tmp.Write("notafolder", "x");
+    struct Case { CString line; UINT result; };
+    const Case cases[] = {
+        {"\"" + tmp.File("missing.sh") + "\"", WINEXEC_FILE_NOT_FOUND},
+        {"orvo-no-such-program-anywhere", WINEXEC_FILE_NOT_FOUND},
+        {"", WINEXEC_FILE_NOT_FOUND},
+        {"\"" + tmp.File("no folder/tool.sh") + "\" x", WINEXEC_PATH_NOT_FOUND},
+        {tmp.File("notafolder/tool.sh"), WINEXEC_PATH_NOT_FOUND},
+        {"\"" + plain + "\"", WINEXEC_BAD_FORMAT},
+        {tmp.Path(), WINEXEC_BAD_FORMAT},
+        {"\"" + script + "\" a b", WINEXEC_STARTED},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WinExec(c.line, 1), c.result) << c.line.GetString();
+}
+
+TEST(WinExec, QuotedArgumentsWithBlanksArriveWholeAndNothingIsInterpreted)
+{
+    TempFolder tmp;
+    CString script = tmp.Write("My Tools/args.sh", "#!/bin/sh\nout=\"$1\"; shift\nfor a in \"$@\"; do printf '[%s]' \"$a\" >> \"$out\"; done\necho >> \"$out\"\n");
+    chmod(script.GetString(), 0755);
+    CString out = tmp.File("My Tools/out.txt");
+    CString line = "\"" + script + "\" \"" + out + "\" \"" + tmp.File("A Folder") + "\"  plain \"\" $HOME;echo";
+    ASSERT_EQ(WinExec(line, 1), (UINT)WINEXEC_STARTED);
+    EXPECT_EQ(WaitForFile(out), "[" + std::string(tmp.File("A Folder").GetString()) + "][plain][][$HOME;echo]\n");
+}
+
+TEST(WinExec, SplitsAtBlanksOutsideQuotes)
+{
+    std::vector<CString> args = AfxSplitCommandLine("  tool \"a b\"\tc\"d e\"f \"\" ");
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(args[0], "tool");
+    EXPECT_EQ(args[1], "a b");
+    EXPECT_EQ(args[2], "cd ef");
+    EXPECT_EQ(args[3], "");
+}
+
+namespace {
+std::atomic<int> g_ran{0};
+UINT CountRun(LPVOID pParam)
+{
+    g_ran += *static_cast<int*>(pParam);
+    return 7;
+}
+} // namespace
+
+TEST(AfxBeginThread, RunsTheFunctionOnItsOwnThread)
+{
+    int step = 2;
+    CWinThread* pThread = AfxBeginThread(CountRun, &step, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_NE(pThread, nullptr);
+    EXPECT_NE(AfxGetThread(), pThread) << "a worker is not the user-interface thread";
+    pThread->m_bAutoDelete = FALSE;
+    EXPECT_EQ(g_ran.load(), 0) << "suspended until resumed";
+    pThread->ResumeThread();
+    ASSERT_TRUE(pThread->WaitForEnd(5000));
+    EXPECT_EQ(g_ran.load(), 2);
+    EXPECT_EQ(pThread->m_dwExitCode, 7u);
+    delete pThread;
+    EXPECT_EQ(AfxBeginThread(nullptr, nullptr), nullptr);
+}

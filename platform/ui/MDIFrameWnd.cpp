@@ -1,0 +1,352 @@
+#include "platform/ui/MDIFrameWnd.h"
+
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WindowRecord.h"
+#include "platform/ui/WindowTable.h"
+
+IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    ON_WM_MDIACTIVATE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The MDI client: keeps which child is active and answers the WM_MDI... messages.
+class CMDIClientWnd : public CWnd
+{
+public:
+    HWND m_hActive = nullptr;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_MDIGETACTIVE:
+            if (lParam)
+                *reinterpret_cast<BOOL*>(lParam) = m_hActive && ::IsZoomed(m_hActive);
+            return (LRESULT)m_hActive;
+        case WM_MDIACTIVATE:
+            if (IsChildFrame((HWND)wParam))
+                Activate((HWND)wParam);
+            return 0;
+        case WM_MDINEXT:
+            Activate(Neighbour(wParam ? (HWND)wParam : m_hActive, lParam != 0));
+            return 0;
+        case WM_MDIDESTROY:
+            // The child's WM_DESTROY passes the activation on (ChildGoing).
+            if (IsChildFrame((HWND)wParam))
+                ::DestroyWindow((HWND)wParam);
+            return 0;
+        case WM_MDIMAXIMIZE:
+            ::ShowWindow((HWND)wParam, SW_MAXIMIZE);
+            return 0;
+        case WM_MDIRESTORE:
+            ::ShowWindow((HWND)wParam, SW_RESTORE);
+            return 0;
+        case WM_MDISETMENU: {
+            HWND hFrame = ::GetParent(m_hWnd);
+            HMENU hOld = ::GetMenu(hFrame);
+            if (wParam && (HMENU)wParam != hOld)
+                ::SetMenu(hFrame, (HMENU)wParam);
+            return (LRESULT)hOld;
+        }
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    }
+
+    bool IsChildFrame(HWND hWnd) const { return hWnd && ::IsWindow(hWnd) && ::GetParent(hWnd) == m_hWnd; }
+
+    void Activate(HWND hNew)
+    {
+        if (hNew == m_hActive)
+            return;
+        HWND hOld = m_hActive;
+        m_hActive = hNew;
+        // Deactivation first: the old child's view stores before the new one's loads.
+        if (hOld && ::IsWindow(hOld))
+            ::SendMessage(hOld, WM_MDIACTIVATE, (WPARAM)hOld, (LPARAM)hNew);
+        if (hNew) {
+            ::SetWindowPos(hNew, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            ::SendMessage(hNew, WM_MDIACTIVATE, (WPARAM)hOld, (LPARAM)hNew);
+        } else if (auto* pFrame = dynamic_cast<CMDIFrameWnd*>(GetParent())) {
+            pFrame->MDISetMenu(nullptr, nullptr);
+        }
+        if (auto* pFrame = dynamic_cast<CMDIFrameWnd*>(GetParent()))
+            pFrame->OnUpdateFrameTitle(TRUE);
+        // Both captions change colour.
+        for (HWND hChanged : {hOld, hNew})
+            if (hChanged && ::IsWindow(hChanged))
+                ::InvalidateRect(hChanged, nullptr, TRUE);
+    }
+
+    // The next (or previous) visible child in z-order after hFrom, other than hFrom.
+    HWND Neighbour(HWND hFrom, bool previous) const
+    {
+        const WindowRecord* w = AfxFindWindow(m_hWnd);
+        if (!w)
+            return nullptr;
+        std::vector<HWND> order;
+        for (HWND h : w->children)
+            if (h != hFrom && ::IsWindowVisible(h))
+                order.push_back(h);
+        if (order.empty())
+            return nullptr;
+        // Children are kept top first; "next" is the one below the current, wrapping to the top.
+        return previous ? order.back() : order.front();
+    }
+
+    void ChildGoing(HWND hChild)
+    {
+        if (hChild != m_hActive)
+            return;
+        const WindowRecord* w = AfxFindWindow(m_hWnd);
+        if (w && w->destroying) {
+            // The whole frame goes: the child is deactivated, no other one is activated.
+            m_hActive = nullptr;
+            ::SendMessage(hChild, WM_MDIACTIVATE, (WPARAM)hChild, 0);
+            return;
+        }
+        Activate(Neighbour(hChild, false));
+    }
+};
+
+CMDIClientWnd* ClientOf(const CMDIFrameWnd* pFrame)
+{
+    return pFrame ? dynamic_cast<CMDIClientWnd*>(CWnd::FromHandlePermanent(pFrame->m_hWndMDIClient)) : nullptr;
+}
+
+} // namespace
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+}
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
+{
+    return CreateClient(lpcs, nullptr);
+}
+
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*)
+{
+    auto client = std::make_unique<CMDIClientWnd>();
+    CRect rect;
+    GetClientRect(&rect);
+    if (!client->CreateEx(WS_EX_CLIENTEDGE, AFX_MDICLIENT_CLASS, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, this,
+                          AFX_IDW_PANE_FIRST))
+        return FALSE;
+    m_hWndMDIClient = client->m_hWnd;
+    m_pClient = std::move(client);
+    return TRUE;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    if (pbMaximized)
+        *pbMaximized = FALSE;
+    if (!m_hWndMDIClient)
+        return nullptr;
+    HWND hActive = (HWND)::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, (LPARAM)pbMaximized);
+    return dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hActive));
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    if (m_hWndMDIClient && pWndActivate)
+        ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)pWndActivate->m_hWnd, 0);
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    if (m_hWndMDIClient)
+        ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 0);
+}
+
+void CMDIFrameWnd::MDIPrev()
+{
+    if (m_hWndMDIClient)
+        ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 1);
+}
+
+void CMDIFrameWnd::MDIDestroy(CWnd* pWnd)
+{
+    if (m_hWndMDIClient && pWnd)
+        ::SendMessage(m_hWndMDIClient, WM_MDIDESTROY, (WPARAM)pWnd->m_hWnd, 0);
+}
+
+CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu*)
+{
+    HMENU hMenu = pFrameMenu ? pFrameMenu->m_hMenu : m_hMenuDefault;
+    if (!m_hWndMDIClient)
+        return nullptr;
+    return CMenu::FromHandle((HMENU)::SendMessage(m_hWndMDIClient, WM_MDISETMENU, (WPARAM)hMenu, 0));
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild ? static_cast<CFrameWnd*>(pChild) : this;
+}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild ? pChild->GetActiveView() : CFrameWnd::GetActiveView();
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // The active child (its view, its document, the child itself) comes before the main frame.
+    if (CMDIChildWnd* pChild = MDIGetActive())
+        if (pChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
+        if (CMDIChildWnd* pChild = MDIGetActive())
+            if (pChild->GetAccelerators() && AfxTranslateAccelerator(m_hWnd, pChild->GetAccelerators(), pMsg))
+                return TRUE;
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CMDIFrameWnd::CanCloseAllChildren()
+{
+    const WindowRecord* w = AfxFindWindow(m_hWndMDIClient);
+    if (!w)
+        return TRUE;
+    std::vector<HWND> children = w->children;
+    for (HWND hChild : children) {
+        auto* pChild = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hChild));
+        if (pChild && !pChild->CanCloseFrameOf(pChild->GetActiveDocument()))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CMDIFrameWnd::OnClose()
+{
+    if (CanCloseAllChildren())
+        DestroyWindow();
+}
+
+BOOL CMDIFrameWnd::OnQueryEndSession()
+{
+    return CanCloseAllChildren();
+}
+
+void CMDIFrameWnd::OnDestroy()
+{
+    // The frame's own menu goes with the window; a template's shared menu stays with the template.
+    if (m_hWnd && ::GetMenu(m_hWnd) != m_hMenuDefault)
+        ::SetMenu(m_hWnd, m_hMenuDefault);
+    CFrameWnd::OnDestroy();
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    auto* pFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd ? pParentWnd : AfxGetMainWnd());
+    if (!pFrame || !pFrame->m_hWndMDIClient)
+        return FALSE;
+    LoadFrameResources(nIDResource, dwDefaultStyle);
+    if (pContext && pContext->m_pNewDocTemplate)
+        m_hMenuShared = pContext->m_pNewDocTemplate->m_hMenuShared;
+    // New children cascade down from the client's corner, two thirds of its size.
+    CRect client;
+    ::GetClientRect(pFrame->m_hWndMDIClient, &client);
+    const WindowRecord* w = AfxFindWindow(pFrame->m_hWndMDIClient);
+    int n = w ? (int)w->children.size() : 0;
+    int offset = (n % 8) * 24;
+    m_pCreateContext = pContext;
+    BOOL created = CreateEx(WS_EX_MDICHILD, "AfxMDIChild", m_strTitle,
+                            (dwDefaultStyle & ~(FWS_ADDTOTITLE | WS_VISIBLE)) | WS_CHILD | WS_CLIPSIBLINGS, offset, offset,
+                            std::max(100, client.Width() * 2 / 3), std::max(80, client.Height() * 2 / 3),
+                            pFrame->m_hWndMDIClient, (HMENU)(UINT_PTR)(AFX_IDM_FIRST_MDICHILD + n));
+    m_pCreateContext = nullptr;
+    if (!created)
+        return FALSE;
+    m_bAutoDelete = TRUE;
+    OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
+{
+    CWnd* pClient = GetParent();
+    return pClient ? dynamic_cast<CMDIFrameWnd*>(pClient->GetParent()) : nullptr;
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (CMDIFrameWnd* pFrame = GetMDIFrame())
+        pFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIDestroy()
+{
+    if (CMDIFrameWnd* pFrame = GetMDIFrame())
+        pFrame->MDIDestroy(this);
+}
+
+void CMDIChildWnd::MDIMaximize()
+{
+    ShowWindow(SW_MAXIMIZE);
+}
+
+void CMDIChildWnd::MDIRestore()
+{
+    ShowWindow(SW_RESTORE);
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    MDIActivate();
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd*, CWnd*)
+{
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    CView* pView = GetActiveView();
+    if (bActivate) {
+        if (pFrame)
+            pFrame->MDISetMenu(m_hMenuShared ? CMenu::FromHandle(m_hMenuShared) : nullptr, nullptr);
+        if (pView) {
+            pView->OnActivateView(TRUE, pView, pView);
+            pView->SetFocus();
+        }
+    } else if (pView) {
+        pView->OnActivateView(FALSE, pView, pView);
+    }
+}
+
+void CMDIChildWnd::OnDestroy()
+{
+    if (CMDIClientWnd* pClient = ClientOf(GetMDIFrame()))
+        pClient->ChildGoing(m_hWnd);
+    CFrameWnd::OnDestroy();
+}
