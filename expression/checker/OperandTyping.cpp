@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "designer/FormSubMatterObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
@@ -135,7 +136,13 @@ BOOL CExpressionCheckerBase::ResolveOperandType(CString& strOperand, CString& st
                         break;
                     }
             } else if (self.m_pFormItems) {
-                // STUB: the states of the form's items are read once the form item objects exist.
+                for (POSITION pos = self.m_pFormItems->GetHeadPosition(); pos != nullptr;) {
+                    const auto* item = static_cast<const CFormSubMatterObject*>(self.m_pFormItems->GetNext(pos));
+                    if (item->SubMatter_ID == id) {
+                        value = item->m_nValueState;
+                        break;
+                    }
+                }
             }
             if (value == 1)
                 strOperand = "TRUE";

@@ -2,8 +2,10 @@
 // variables, in both checkers.
 
 #include "common/Globals.h"
+#include "common/ListText.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "designer/FormSubMatterObject.h"
 #include "expression/checker/CheckerTestModel.h"
 #include "expression/checker/ConditionExpressionChecker.h"
 #include "expression/checker/ExpressionChecker.h"
@@ -177,6 +179,26 @@ TEST_F(OperandTypingTest, TheConditionCheckerReadsKnownTruthValuesInsteadOfNames
     CString operand = Ref("d", m_done), cls;
     EXPECT_TRUE(checker.ResolveOperandType(operand, cls, "", "BOOL"));
     EXPECT_EQ(operand, Ref("d", m_done));
+
+    // Without the tables, the first item of the form's list that holds the object gives its state.
+    CObList items;
+    const long itemIds[] = {m_done, m_title, m_done, m_price};
+    const int states[] = {1, 0, 0, -1};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new CFormSubMatterObject;
+        item->SubMatter_ID = itemIds[i];
+        item->m_nValueState = states[i];
+        items.AddTail(item);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operand);
+        CConditionExpressionChecker listChecker;
+        listChecker.m_pFormItems = &items;
+        CString listed = c.operand, listedClass;
+        EXPECT_TRUE(listChecker.ResolveOperandType(listed, listedClass, "", "BOOL"));
+        EXPECT_EQ(listed, c.rewritten);
+    }
+    DeleteAllObjects(&items);
 }
 
 TEST_F(OperandTypingTest, TheConditionCheckerSpeaksTheNativeLanguage)
