@@ -20,7 +20,7 @@ CString DecimalText(long value)
     return LongToText(value, 10, text);
 }
 
-// The working phase bit of the technical specification.
+// The bit of the working phase "Technical Specification".
 constexpr int TechnicalSpecificationPhase = 32;
 
 BOOL IsInSequence(const CString& sequence, long nTableId)
