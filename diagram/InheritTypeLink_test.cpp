@@ -97,7 +97,7 @@ TEST_F(InheritTypeLinkTest, TheLabelsOfAnObjectsIncomingLinksStandInOneRowRightO
 
 TEST_F(InheritTypeLinkTest, TheSideLayoutSharesTheSourceHeightAndSwapsADirectionTwoOnce)
 {
-    CGraphicsTreeNode* pA = AddNode("1", CRect(20, -20, 120, -50));
+    AddNode("1", CRect(20, -20, 120, -50));
     CGraphicsTreeNode* pB = AddNode("2", CRect(40, -80, 200, -100));
     CGraphicsInheritTypeLink* pFirst = AddLink("7", "Is a", "1", "2");
     CGraphicsInheritTypeLink* pSwapped = AddLink("8", "Has", "2", "1", 2);
@@ -119,7 +119,6 @@ TEST_F(InheritTypeLinkTest, TheSideLayoutSharesTheSourceHeightAndSwapsADirection
     pDangling->SetRect(CRect(1, -1, 5, -5));
     EXPECT_EQ(pDangling->CalcRect(&m_dc), CRect(1, -1, 5, -5));
     EXPECT_TRUE(pDangling->m_bRemoved);
-    (void)pA;
 }
 
 TEST_F(InheritTypeLinkTest, DraggingALabelChangesTheExtendNeverBelowZeroAndTheExtendIsArchived)
