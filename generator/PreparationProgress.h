@@ -6,3 +6,5 @@
 void BeginPreparationProgress();
 void StepPreparationProgress();
 void EndPreparationProgress();
+// The bar's position; -1 while there is no bar.
+int GetPreparationProgress();
