@@ -159,6 +159,10 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         CString include = processes.m_Include_Source;
         const BOOL isMemberName = name.Find("::") >= 0;
 
+        // A name ending like a command is a command. This is settled before the name check, which
+        // exempts commands: a command written without a category is still a command.
+        if (EndsWithCommandMark(name) && category.IsEmpty())
+            category = "Program Command";
         // 1. Names that become function names must be identifiers.
         if (!IsNameCheckExempt(category, name)) {
             programmingName.Replace(" ", "_");
@@ -167,10 +171,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                                           "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
                                       bErrorFlag);
         }
-        // 2. A name ending like a command is a command; a missing programming name comes from the
-        // name.
-        if (EndsWithCommandMark(name) && category.IsEmpty())
-            category = "Program Command";
+        // 2. A missing programming name comes from the name.
         if (programmingName.IsEmpty()) {
             if (EndsWithCommandMark(name))
                 programmingName = name;
