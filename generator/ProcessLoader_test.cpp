@@ -88,6 +88,15 @@ TEST_F(ProcessLoaderTest, WritesTheCallCodesOfFormProcesses)
     }
     EXPECT_GOLDEN(all, "FormProcessCalls.txt");
     EXPECT_EQ(m_bError, 0);
+
+    // A lead that is no id (a lone sign, a word) keeps the process's own name as its call.
+    for (const char* name : {"-::Edit Order", "Order::Edit"}) {
+        ExecuteModelSql("DELETE FROM PROCESS");
+        m_model.AddProcess(1, name, "Program Form", "Edit_Order");
+        Load();
+        EXPECT_EQ(Process(1)->m_nNumber6, -1) << name;
+        EXPECT_EQ(Process(1)->m_strText1, "Edit_Order") << name;
+    }
 }
 
 TEST_F(ProcessLoaderTest, ReadsTheParametersOfTheMethodHead)
