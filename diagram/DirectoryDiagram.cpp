@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 int DirectoryContainerIndexOfKind(const CString& kindText)
@@ -355,9 +356,18 @@ int LoadDirectory(D& diagram, More more)
 
     if (!OpenLinks<K>(diagram.m_pLinkSet, nullptr))
         return 0;
-    typename K::Link& links = *diagram.m_pLinkSet;
-    for (; !links.IsEOF(); links.MoveNext())
-        pContainer->SetNodeParent(IntToText((int)K::Child(links)), IntToText((int)K::Parent(links)));
+    {
+        std::set<CString> folderRuleDone;
+        pContainer->m_pFolderRuleDone = &folderRuleDone;
+        struct Reset
+        {
+            CGraphicsContainer* pContainer;
+            ~Reset() { pContainer->m_pFolderRuleDone = nullptr; }
+        } reset{pContainer};
+        typename K::Link& links = *diagram.m_pLinkSet;
+        for (; !links.IsEOF(); links.MoveNext())
+            pContainer->SetNodeParent(IntToText((int)K::Child(links)), IntToText((int)K::Parent(links)));
+    }
     ReleaseSet(diagram.m_pLinkSet);
 
     if (!more())
