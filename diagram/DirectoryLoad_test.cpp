@@ -2,26 +2,13 @@
 
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "diagram/DiagramTestSupport_test.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/InheritTypeLink.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemDirectoryFixture.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CString Id(long id)
-{
-    return IntToText((int)id);
-}
-
-CString Eq(LPCTSTR column, long id)
-{
-    return CString(column) + " = " + Id(id);
-}
-
-} // namespace
 
 class DirectoryLoadTest : public OrvoTest
 {

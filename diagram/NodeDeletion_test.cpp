@@ -10,20 +10,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CString Id(long id)
-{
-    return IntToText((int)id);
-}
-
-CString Eq(LPCTSTR column, long id)
-{
-    return CString(column) + " = " + Id(id);
-}
-
-} // namespace
-
 class NodeDeletionTest : public OrvoTest
 {
 protected:
