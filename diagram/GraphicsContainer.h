@@ -89,8 +89,9 @@ public:
     // caller with the queue kept.
     void DeleteRemovedNodeRecords(int kind);
     // FALSE, after telling the user, when a member of the Object (or the Object itself) is a
-    // variable of a workflow box of its owner's (or its owner's owner's) processes.
-    BOOL CanDeleteObject(const CString& name);
+    // variable of a workflow box of its owner's (or its owner's owner's) processes. Reads the
+    // model only, so it needs no container.
+    static BOOL CanDeleteObject(const CString& name);
 
     // ---- Hit tests and geometry ----
     // The object under the point (links first, then tree nodes, the last drawn first); with an
