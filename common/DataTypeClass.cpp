@@ -15,3 +15,16 @@ CString GetDataTypeClass(const CString& dataType)
     types.Close();
     return className;
 }
+
+CString MakeFieldFilterCode(const CString& className, const CString& reference, const CString& valueText)
+{
+    // A text goes between quotes through theCnv.Quote_String, so a quote in the value ends
+    // nothing in the generated query.
+    if (className == "CString")
+        return "\"[" + reference + "] = '\" + theCnv.Quote_String(" + valueText + ") +  \"'\"";
+    if (className == "long")
+        return "\"[" + reference + "] = \" + theCnv.Long_To_String(" + valueText + ")";
+    if (className == "int")
+        return "\"[" + reference + "] = \" + theCnv.Integer_To_String(" + valueText + ")";
+    return "";
+}

@@ -7,3 +7,9 @@
 // The Class_Name of the first User_Data_Type_Definition row whose Data_Type is the type; empty
 // when there is none.
 CString GetDataTypeClass(const CString& dataType);
+
+// The filter code of generated programs that compares a field with a value: "[reference] = "
+// and the value converted to text by the field's class (CString quoted through
+// theCnv.Quote_String, long and int through theCnv's number conversions). Empty for any other
+// class.
+CString MakeFieldFilterCode(const CString& className, const CString& reference, const CString& valueText);
