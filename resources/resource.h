@@ -155,3 +155,8 @@
 // Registry writes.
 #define IDS_REG_SET_VALUE_FAILED 1761
 #define IDS_REG_CREATE_KEY_FAILED 1762
+
+// The directory diagrams: the deletion guard of Objects and the deletion notice.
+#define IDS_OBJECT_USED_IN_WORKFLOW 1109
+#define IDS_DELETE_OBJECT_VARIABLE_FIRST 1110
+#define IDS_DELETE_MANY_OBJECTS 1990
