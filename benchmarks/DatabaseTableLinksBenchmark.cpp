@@ -1,5 +1,5 @@
 // The database-table links repair pass, run at every model opening, on a model of 10,000 objects
-// in 300 tables and 20,000 form items, next to the record-set walks with their edits and updates
+// in 300 tables and 20,000 form items (repaired once before, as every later opening finds it), next to the record-set walks with their edits and updates
 // alone (the same walks in one transaction, every row put in edit mode and updated). Built with
 // the tests, run by hand:
 //
@@ -75,6 +75,8 @@ void Prepare()
     if (!g_model) {
         g_model = std::make_unique<ModelFixture>("Bench");
         BuildModel();
+        // The model as every later opening finds it: repaired once.
+        theModelService.UpdateDatabaseTableLinks();
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(DatabaseTableLinksTest, RepairsObjectsAndFormItems)
         s.m_Form_Special = "a;b";
     });
     AddFormRow(form, boxes[2], [&](CFormSubMatterSet& s) {
-        s.m_Item_Type = "ComboBox";
+        s.m_Item_Type = "ListBox";
         s.m_Run_A_Dialog_Form = other;
         s.m_Form_Special = "a;b";
     });
@@ -147,7 +147,7 @@ TEST_F(DatabaseTableLinksTest, RepairsObjectsAndFormItems)
     });
     Row(form, boxes[2], [&](CFormSubMatterSet& s) {
         EXPECT_EQ(s.m_Run_A_Dialog_Form, other);
-        EXPECT_EQ(s.m_Form_Special, "a;b");
+        EXPECT_EQ(s.m_Form_Special, "");
     });
     Row(form, boxes[3], [](CFormSubMatterSet& s) {
         EXPECT_EQ(s.m_Group_ID, "7");
