@@ -24,12 +24,6 @@ const char* MacroWord(const CString& className)
     return nullptr;
 }
 
-BOOL IsValueClass(const CString& className)
-{
-    return className == "double" || className == "long" || className == "int" || className == "char" ||
-           className == "BOOL";
-}
-
 } // namespace
 
 CString CModelService::GetConversionMacro(CString switchText, CString& targetClass, CString& expression,
