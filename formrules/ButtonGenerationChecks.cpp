@@ -78,6 +78,44 @@ std::vector<Member> ReadTableMembers(long nTableId)
     return members;
 }
 
+// The members of every table with their names, from one walk of each table: the automatic
+// choice scores every table for every button without a table.
+std::unordered_map<long, std::vector<Member>> ReadAllTableMembers(const std::unordered_set<long>& tables)
+{
+    std::unordered_map<long, std::vector<long>> memberIds;
+    std::unordered_set<long> wanted;
+    {
+        CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
+        links.Open();
+        for (; !links.IsEOF(); links.MoveNext())
+            if (tables.count(links.m_Matter_ID)) {
+                memberIds[links.m_Matter_ID].push_back(links.m_SubMatter_ID);
+                wanted.insert(links.m_SubMatter_ID);
+            }
+        links.Close();
+    }
+    std::unordered_map<long, std::vector<Member>> members;
+    if (wanted.empty())
+        return members;
+    // Members come in Matter table order, as a walk of one table's members finds them.
+    std::unordered_map<long, CString> names;
+    std::vector<long> order;
+    CMatterSet objects(theModelDatabase.m_pDatabase);
+    objects.Open();
+    for (; !objects.IsEOF(); objects.MoveNext())
+        if (wanted.count(objects.m_Matter_ID) && names.emplace(objects.m_Matter_ID, objects.m_Name).second)
+            order.push_back(objects.m_Matter_ID);
+    objects.Close();
+    for (const auto& [table, ids] : memberIds) {
+        std::unordered_set<long> ofTable(ids.begin(), ids.end());
+        std::vector<Member>& list = members[table];
+        for (long id : order)
+            if (ofTable.count(id))
+                list.push_back({id, names[id]});
+    }
+    return members;
+}
+
 // The best likeness of the name among the members; the first member to reach a score keeps it.
 int BestMember(const CString& itemName, const std::vector<Member>& members, long& memberId, CString& memberName)
 {
@@ -97,6 +135,24 @@ int BestMember(const CString& itemName, const std::vector<Member>& members, long
         memberName = bestMember->name;
     }
     return best;
+}
+
+// The sum of each item's best score among the members; each item's best member is stored at its
+// position when the arrays are given.
+int ScoreItems(const CString* itemNames, int itemCount, const std::vector<Member>& members, long* memberIds,
+               CString* memberNames)
+{
+    int total = 0;
+    for (int i = 0; i < itemCount; ++i) {
+        long memberId = -1;
+        CString memberName;
+        total += BestMember(itemNames[i], members, memberId, memberName);
+        if (memberIds != nullptr)
+            memberIds[i] = memberId;
+        if (memberNames != nullptr)
+            memberNames[i] = memberName;
+    }
+    return total;
 }
 
 // Line A of the caution that a form has no table, and line B of the one that its table is open.
@@ -203,18 +259,7 @@ int CModelService::FindLikeNamedTableMember(CString itemName, long nTableId, lon
 int CModelService::ScoreTableAgainstItems(const CString* itemNames, int itemCount, long nTableId, long* memberIds,
                                           CString* memberNames)
 {
-    const std::vector<Member> members = ReadTableMembers(nTableId);
-    int total = 0;
-    for (int i = 0; i < itemCount; ++i) {
-        long memberId = -1;
-        CString memberName;
-        total += BestMember(itemNames[i], members, memberId, memberName);
-        if (memberIds != nullptr)
-            memberIds[i] = memberId;
-        if (memberNames != nullptr)
-            memberNames[i] = memberName;
-    }
-    return total;
+    return ScoreItems(itemNames, itemCount, ReadTableMembers(nTableId), memberIds, memberNames);
 }
 
 BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
@@ -286,6 +331,8 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
     }
 
     // Pass 3: each button's table.
+    std::unordered_map<long, std::vector<Member>> tableMembers;
+    BOOL tableMembersRead = FALSE;
     for (const RecordedButton& button : buttons) {
         std::vector<long> pageItems, boundItems;
         {
@@ -360,10 +407,14 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
                               MB_OK);
             table = ChooseTable(button, tables, pageList);
         } else {
+            if (!tableMembersRead) {
+                tableMembers = ReadAllTableMembers(tableSet);
+                tableMembersRead = TRUE;
+            }
             int best = 0;
             for (long candidate : tables) {
                 const int score =
-                    ScoreTableAgainstItems(pageNames.data(), (int)pageNames.size(), candidate, nullptr, nullptr);
+                    ScoreItems(pageNames.data(), (int)pageNames.size(), tableMembers[candidate], nullptr, nullptr);
                 if (score > best) {
                     best = score;
                     table = candidate;

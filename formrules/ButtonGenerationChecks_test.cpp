@@ -101,6 +101,31 @@ TEST_F(ButtonGenerationChecksTest, WithoutACandidateTheLikestTableIsChosenWhenNo
     EXPECT_TRUE(m_boxes.Texts().empty());
 }
 
+TEST_F(ButtonGenerationChecksTest, TablesAreScoredByTheBestMemberOfEachItem)
+{
+    const long customers = AddTable("Customers", {"Customer Name", "City"});
+    const long city = AddObject("City", "Text"); // no member of the table
+    const CString items[] = {"customer_name", "City", "zzz"};
+    long memberIds[3];
+    CString memberNames[3];
+    const int total = theModelService.ScoreTableAgainstItems(items, 3, customers, memberIds, memberNames);
+    EXPECT_EQ(memberNames[0], "Customer Name");
+    EXPECT_EQ(memberNames[1], "City");
+    EXPECT_NE(memberIds[1], city);
+    EXPECT_EQ(memberIds[2], -1);
+    EXPECT_EQ(memberNames[2], "");
+
+    long id = 0;
+    CString name = "stale";
+    const int cityScore = theModelService.FindLikeNamedTableMember("City", customers, id, name);
+    EXPECT_EQ(cityScore, 80); // equal names score 20 for each character
+    EXPECT_EQ(name, "City");
+    EXPECT_EQ(total, theModelService.FindLikeNamedTableMember("customer_name", customers, id, name) + cityScore);
+    EXPECT_EQ(theModelService.FindLikeNamedTableMember("zzz", customers, id, name), 0);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(name, "");
+}
+
 TEST_F(ButtonGenerationChecksTest, TheDesignerChoosesWhenAsked)
 {
     MakeForm("Button Select Deleting");

@@ -105,6 +105,9 @@ void CModelService::PrepareProjectFolders(CString outputFolder, int clearFlag, C
                                           int libraryCount)
 {
     (void)clearFlag; // the clear of the output folder takes no flag
+    // Without a folder the paths below would begin at the root of the file system.
+    if (outputFolder.IsEmpty())
+        return;
     AfxCreateDirectory(outputFolder);
     ClearOutputFolder(outputFolder);
     CopyLibraryFolders(outputFolder, "Software Lib", libraryCount, libraryPaths, 1);
