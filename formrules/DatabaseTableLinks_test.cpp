@@ -190,8 +190,8 @@ TEST_F(DatabaseTableLinksTest, EveryColumnOfManyTablesIsLinked)
     }
     db->CommitTrans();
     theModelService.UpdateDatabaseTableLinks();
-    for (const auto& [table, column] : columns)
-        Object(column, [&](CMatterSet& s) { EXPECT_EQ(s.m_Database_TableID, table) << column; });
+    for (const std::pair<long, long>& link : columns)
+        Object(link.second, [&](CMatterSet& s) { EXPECT_EQ(s.m_Database_TableID, link.first) << link.second; });
 }
 
 TEST_F(DatabaseTableLinksTest, AFailureInTheLastStepLeavesTheModelAsItWas)
