@@ -2,8 +2,8 @@
 // CGenMatterRecord: a record of the generator's lists of the model prepared for one generation
 // run, thirteen texts and thirteen numbers. Number 1 holds the id of the element the record
 // stands for; each list gives the other slots their meaning. The list that holds a record owns it.
-// The loaders of the model tables (CGenModelLoader) fill records of the same shape, named
-// CGenModelRecord where they are made: one type, so that every list is read alike.
+// The loaders of the model tables fill CGenModelRecord (GenModelRecord.h), of the same shape, so
+// that every list is read alike.
 
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
@@ -20,5 +20,3 @@ public:
     long m_nNumber7 = 0, m_nNumber8 = 0, m_nNumber9 = 0, m_nNumber10 = 0, m_nNumber11 = 0, m_nNumber12 = 0;
     long m_nNumber13 = 0;
 };
-
-typedef CGenMatterRecord CGenModelRecord;

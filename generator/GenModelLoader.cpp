@@ -7,7 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/RepairTransaction.h"
 #include "platform/core/ObList.h"
