@@ -1,0 +1,145 @@
+// The main frame: its status bar and fonts, the commit rule before commands, the timers, Close
+// All and closing, the auto-save command and the keyboard hook on edit boxes.
+
+#include "app/MainFrame.h"
+
+#include "app/AutoSaveDlg.h"
+#include "app/MainFrameTestSupport_test.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowApi.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SystemModelFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kReminder[] = "Now, you can choose the menu [File/Save Project] to save the project design document, or\n"
+                         "Option menu [file]/code generator] to generate a variety of software products.";
+
+} // namespace
+
+TEST_F(MainFrameTest, CreationMakesThreePanesTheFourDisplayFontsAndTheHook)
+{
+    ASSERT_EQ(theStatusBar.GetCount(), 3);
+    EXPECT_EQ(theStatusBar.GetItemID(0), 0u);
+    EXPECT_EQ(theStatusBar.GetItemID(1), (UINT)IDS_MAIN_NOTICE);
+    EXPECT_EQ(theStatusBar.GetItemID(2), 0u);
+    EXPECT_NE(theStatusBar.GetPaneStyle(0) & SBPS_STRETCH, 0u);
+    CRect pane2;
+    theStatusBar.GetItemRect(2, &pane2);
+    EXPECT_GE(pane2.Width(), GetSystemMetrics(SM_CXSCREEN) / 4) << "the progress pane is a quarter screen wide";
+
+    // The idle update gives the notice pane its text.
+    theStatusBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    CString notice;
+    notice.LoadString(IDS_MAIN_NOTICE);
+    EXPECT_FALSE(notice.IsEmpty());
+    EXPECT_EQ(theStatusBar.GetPaneText(1), notice);
+
+    const LONG heights[4] = {-16, -16, -15, -14};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(theApp.m_pDisplayFont[i], nullptr) << i;
+        LOGFONT lf = {};
+        ASSERT_TRUE(theApp.m_pDisplayFont[i]->GetLogFont(&lf));
+        EXPECT_EQ(lf.lfHeight, heights[i]) << i;
+        EXPECT_EQ(lf.lfWeight, 700) << i;
+        EXPECT_EQ(lf.lfCharSet, 1) << i;
+        EXPECT_STREQ(lf.lfFaceName, "Arial") << i;
+        EXPECT_EQ(theApp.m_lfDisplayFont[i].lfHeight, heights[i]) << i;
+    }
+    EXPECT_NE(KeyboardHookHandle, nullptr);
+}
+
+TEST_F(MainFrameTest, StatusProgressCoversPaneTwoWithSixteenBitRangeAndStep)
+{
+    frame->CreateStatusProgress(0, 100, 1);
+    ASSERT_NE(frame->m_wndProgress.m_hWnd, nullptr);
+    EXPECT_EQ(frame->m_wndProgress.GetParent(), &theStatusBar);
+    EXPECT_EQ(frame->m_wndProgress.GetDlgCtrlID(), MAIN_STATUS_PROGRESS_ID);
+    EXPECT_TRUE(frame->m_wndProgress.IsWindowVisible());
+    CRect pane, control;
+    theStatusBar.GetItemRect(2, &pane);
+    frame->m_wndProgress.GetWindowRect(&control);
+    theStatusBar.ScreenToClient(&control);
+    EXPECT_EQ(control, pane);
+    frame->m_wndProgress.StepIt();
+    frame->m_wndProgress.StepIt();
+    EXPECT_EQ(frame->m_wndProgress.GetPos(), 2);
+    frame->m_wndProgress.DestroyWindow();
+
+    // The bounds are taken as 16-bit values: 70000 wraps to 4464.
+    frame->CreateStatusProgress(-5, 70000, 7);
+    int lower = 0, upper = 0;
+    frame->m_wndProgress.GetRange(lower, upper);
+    EXPECT_EQ(lower, -5);
+    EXPECT_EQ(upper, (int)(short)70000);
+    frame->m_wndProgress.StepIt();
+    EXPECT_EQ(frame->m_wndProgress.GetPos(), 7);
+    frame->m_wndProgress.DestroyWindow();
+}
+
+TEST_F(MainFrameTest, StatusTextShowsAStringAndKeepsThePaneForAMissingOne)
+{
+    frame->SetStatusText(IDS_MAIN_NOTICE);
+    CString notice;
+    notice.LoadString(IDS_MAIN_NOTICE);
+    EXPECT_EQ(theStatusBar.GetPaneText(0), notice);
+    frame->SetStatusText(65001);
+    EXPECT_EQ(theStatusBar.GetPaneText(0), notice);
+}
+
+// Which commands commit the active form first: the five exempt ones only when they come from a
+// menu; an accelerator, a disabled command and a command without a handler commit.
+TEST_F(MainFrameTest, TheCommitRuleExemptsOnlyMenuChoicesOfFiveCommands)
+{
+    CTestFormView* view = OpenForm("A");
+    ASSERT_NE(view, nullptr);
+    struct Case
+    {
+        UINT nID;
+        WORD code;
+        bool commits;
+    };
+    const Case cases[] = {
+        {ID_EDIT_COPY, 0, false},      {ID_EDIT_CUT, 0, false},       {ID_EDIT_PASTE, 0, false},
+        {ID_CLOSE_PROJECT, 0, false},  {ID_SAVE_PROJECT, 0, false},   {ID_EDIT_COPY, 1, true},
+        {ID_EDIT_PASTE, 1, true},      {ID_SAVE_PROJECT, 1, true},    {ID_CLOSE_PROJECT, 1, true},
+        {ID_TOOLS_DEBUG, 0, true}, // disabled without a model
+        {ID_DATABASE_GENERATOR, 0, true}, // no handler at all
+    };
+    for (const Case& c : cases) {
+        view->m_nSaves = 0;
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(c.nID, c.code), 0);
+        EXPECT_EQ(view->m_nSaves, c.commits ? 1 : 0) << c.nID << " code " << c.code;
+    }
+}
+
+TEST_F(MainFrameTest, ACommitCountsOnlyAStoreAndNeverLowersTheModelVersion)
+{
+    // No child: the commit does nothing and every command still runs.
+    frame->CommitActiveView();
+    EXPECT_EQ(theApp.m_nModelVersion, 0);
+
+    CTestFormView* view = OpenForm("A");
+    ASSERT_NE(view, nullptr);
+    view->m_bStores = FALSE;
+    int before = view->m_nVersion;
+    frame->CommitActiveView();
+    EXPECT_EQ(view->m_nSaves, 1);
+    EXPECT_EQ(view->m_nVersion, before);
+    EXPECT_EQ(theApp.m_nModelVersion, 0);
+
+    view->m_bStores = TRUE;
+    view->m_nVersion = 2;
+    theApp.m_nModelVersion = 9; // another form has stored since
+    frame->CommitActiveView();
+    EXPECT_EQ(theApp.m_nModelVersion, 10);
+    EXPECT_EQ(view->m_nVersion, 10);
+}
