@@ -125,7 +125,9 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
                     if (pFocus->GetWindowTextLength() > 0)
                         pFocus->SendMessage(WM_COPY);
                 } else {
-                    pFocus->SendMessage(WM_PASTE);
+                    // The edit box has pasted on the press of the key already (its own Ctrl+V);
+                    // pasting again here would insert the clipboard twice. What is left is to
+                    // count the edit as changed.
                     pFocus->SendMessage(EM_SETMODIFY, TRUE);
                 }
             }

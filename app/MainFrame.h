@@ -97,8 +97,9 @@ extern HHOOK KeyboardHookHandle;
 // 1 while the save reminder of timer 3 is due.
 extern int SaveReminderPending;
 
-// The keyboard hook: Ctrl+C copies from and Ctrl+V pastes into the focused edit box on the release
-// of the letter; the key always goes on.
+// The keyboard hook: on the release of Ctrl+C a focused edit box with text copies its selection;
+// on the release of Ctrl+V the focused edit box (which pasted on the press) counts as changed. The
+// key always goes on.
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
 // Shows the message for a failed program start (a code below 32); nothing for a start.
 void ReportWinExecError(UINT code);

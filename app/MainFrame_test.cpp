@@ -8,6 +8,8 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/VirtualKeys.h"
@@ -142,4 +144,171 @@ TEST_F(MainFrameTest, ACommitCountsOnlyAStoreAndNeverLowersTheModelVersion)
     frame->CommitActiveView();
     EXPECT_EQ(theApp.m_nModelVersion, 10);
     EXPECT_EQ(view->m_nVersion, 10);
+}
+
+TEST_F(MainFrameTest, TimerOneRaisesTheAutoSaveRequestEverySecondTickOnlyWithAModel)
+{
+    theApp.m_bAutoSaveRequest = 0;
+    theApp.m_bAutoBackup = 0;
+    for (int i = 0; i < 3; ++i)
+        frame->SendMessage(WM_TIMER, MAIN_TIMER_AUTOSAVE);
+    EXPECT_EQ(theApp.m_bAutoBackup, 1);
+    EXPECT_EQ(frame->m_nAutoSaveTicks, 0);
+    EXPECT_EQ(theApp.m_bAutoSaveRequest, 0) << "no model, no request";
+
+    ModelFixture model;
+    frame->SendMessage(WM_TIMER, MAIN_TIMER_AUTOSAVE);
+    EXPECT_EQ(theApp.m_bAutoSaveRequest, 0);
+    frame->SendMessage(WM_TIMER, MAIN_TIMER_AUTOSAVE);
+    EXPECT_EQ(theApp.m_bAutoSaveRequest, 1);
+    EXPECT_EQ(frame->m_nAutoSaveTicks, 0);
+    theApp.m_bAutoSaveRequest = 0;
+}
+
+TEST_F(MainFrameTest, TimerThreeRepeatsTheReminderWhilePendingButNeverOpensTwo)
+{
+    MessageBoxScript boxes;
+    frame->SendMessage(WM_TIMER, MAIN_TIMER_SAVE_REMINDER);
+    EXPECT_TRUE(boxes.Boxes().empty()) << "nothing pending";
+
+    SaveReminderPending = 1;
+    // While the box is open its loop fires the timer again: no second box.
+    int nested = 0;
+    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord&) {
+        if (nested++ == 0)
+            frame->SendMessage(WM_TIMER, MAIN_TIMER_SAVE_REMINDER);
+        return IDOK;
+    });
+    frame->SendMessage(WM_TIMER, MAIN_TIMER_SAVE_REMINDER);
+    EXPECT_EQ(nested, 1);
+    nested = 1;
+    frame->SendMessage(WM_TIMER, MAIN_TIMER_SAVE_REMINDER);
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{kReminder, kReminder}));
+    EXPECT_EQ(SaveReminderPending, 1);
+}
+
+TEST_F(MainFrameTest, CloseAllClosesEveryChildArmsTheReminderAndOpeningTheDirectoryMenuClearsIt)
+{
+    OpenForm("A");
+    OpenForm("B");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    frame->SendMessage(WM_COMMAND, ID_CLOSE_ALL);
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(SaveReminderPending, 1);
+    EXPECT_EQ(boxes.LastText(),
+              CString(kReminder) + "Note, if you did not save designed file, your new designing result would be lost.");
+
+    // Opening the Directory menu runs the update of Matter_Objects, which clears the reminder.
+    CMenu* pBar = frame->GetMenu();
+    CMenu* pDirectory = nullptr;
+    for (int i = 0; i < (int)pBar->GetMenuItemCount(); ++i) {
+        CString text;
+        pBar->GetMenuString((UINT)i, text, MF_BYPOSITION);
+        if (text == "Directory")
+            pDirectory = pBar->GetSubMenu(i);
+    }
+    ASSERT_NE(pDirectory, nullptr);
+    frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)pDirectory->m_hMenu, 3);
+    EXPECT_EQ(SaveReminderPending, 0);
+    EXPECT_NE(pDirectory->GetMenuState(ID_DIRECTORY_MATTERS, MF_BYCOMMAND) & MF_GRAYED, 0u) << "no model";
+}
+
+TEST_F(MainFrameTest, ClosingClosesTheChildrenFirstAndRemovesTheHook)
+{
+    OpenForm("A");
+    ASSERT_NE(KeyboardHookHandle, nullptr);
+    HWND hFrame = frame->m_hWnd;
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(IsWindow(hFrame));
+    EXPECT_EQ(KeyboardHookHandle, nullptr);
+    frame = nullptr; // deleted with its window
+}
+
+TEST_F(MainFrameTest, TheEndOfTheSessionIsAgreedWithoutAModel)
+{
+    OpenForm("A");
+    EXPECT_TRUE(UserEndSession());
+}
+
+TEST_F(MainFrameTest, AutoSaveSettingsChangeOnlyOnOkAndOnlyOutsideDesigning)
+{
+    theApp.m_nAutoBackupMinutes = 5;
+    theApp.m_bAutoBackup = 1;
+    DialogScript dialogs;
+    dialogs.Add<CAutoSaveDlg>([](CAutoSaveDlg& dlg) {
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_AUTO_SAVE_MINUTES)->IsWindowVisible());
+        UserType(IDC_AUTO_SAVE_MINUTES, "12");
+        UserClick(IDOK);
+    });
+    EXPECT_TRUE(UserCommand(ID_SET_AUTO_SAVE));
+    EXPECT_EQ(theApp.m_nAutoBackupMinutes, 12);
+
+    // Cancel asks first; Yes cancels and nothing changes.
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES);
+    dialogs.Add<CAutoSaveDlg>([](CAutoSaveDlg&) {
+        UserType(IDC_AUTO_SAVE_MINUTES, "30");
+        UserClick(IDCANCEL);
+    });
+    EXPECT_TRUE(UserCommand(ID_SET_AUTO_SAVE));
+    EXPECT_EQ(theApp.m_nAutoBackupMinutes, 12);
+    EXPECT_EQ(boxes.LastText(), "Are You Sure To Cancel  ?");
+
+    // Without automatic saving only OK and Cancel show.
+    theApp.m_bAutoBackup = 0;
+    dialogs.Add<CAutoSaveDlg>([](CAutoSaveDlg& dlg) {
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_AUTO_SAVE_EVERY)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_AUTO_SAVE_MINUTES)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_AUTO_SAVE_UNIT)->IsWindowVisible());
+        UserClick(IDOK);
+    });
+    EXPECT_TRUE(UserCommand(ID_SET_AUTO_SAVE));
+
+    theApp.m_nWorkingPhase = 2;
+    EXPECT_FALSE(UserCommand(ID_SET_AUTO_SAVE)) << "disabled while Designing";
+    theApp.m_bAutoBackup = 1;
+    theApp.m_nAutoBackupMinutes = 5;
+}
+
+// Ctrl+C and Ctrl+V on the edit box of a form, and on a list box.
+TEST_F(MainFrameTest, TheKeyboardHookCopiesFromAndMarksPastesIntoEditBoxesOnly)
+{
+    CTestFormView* view = OpenForm("A");
+    ASSERT_NE(view, nullptr);
+    auto* pEdit = static_cast<CEdit*>(view->GetDlgItem(IDC_AUTO_SAVE_MINUTES));
+    ASSERT_NE(pEdit, nullptr);
+
+    AfxSetClipboardText("kept");
+    pEdit->SetWindowText("");
+    pEdit->SetFocus();
+    UserKey('C', MK_CONTROL);
+    EXPECT_EQ(AfxGetClipboardText(), "kept") << "an empty edit copies nothing";
+
+    pEdit->SetWindowText("42");
+    pEdit->SetSel(0, -1);
+    UserKey('C', MK_CONTROL);
+    EXPECT_EQ(AfxGetClipboardText(), "42");
+
+    AfxSetClipboardText("7");
+    pEdit->SetSel(0, -1);
+    pEdit->SetModify(FALSE);
+    UserKey('V', MK_CONTROL);
+    CString text;
+    pEdit->GetWindowText(text);
+    EXPECT_EQ(text, "7") << "pasted once";
+    EXPECT_TRUE(pEdit->GetModify());
+
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), view, 4001));
+    list.AddString("line");
+    list.SetCurSel(0);
+    list.SetFocus();
+    AfxSetClipboardText("kept");
+    UserKey('C', MK_CONTROL);
+    UserKey('V', MK_CONTROL);
+    EXPECT_EQ(AfxGetClipboardText(), "kept");
+    EXPECT_EQ(list.GetCount(), 1);
+    list.DestroyWindow();
 }
