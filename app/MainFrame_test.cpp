@@ -5,6 +5,9 @@
 
 #include "app/AutoSaveDlg.h"
 #include "app/MainFrameTestSupport_test.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/TreeDoc.h"
+#include "diagram/TreeView.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -311,4 +314,38 @@ TEST_F(MainFrameTest, TheKeyboardHookCopiesFromAndMarksPastesIntoEditBoxesOnly)
     EXPECT_EQ(AfxGetClipboardText(), "kept");
     EXPECT_EQ(list.GetCount(), 1);
     list.DestroyWindow();
+}
+
+// Each kind of view stores through its own document and counts its own copy of the version; the
+// Object directory's view is asked twice and counts once.
+TEST_F(MainFrameTest, TheCommitGoesThroughEachViewKindAndCountsTheObjectDirectoryOnce)
+{
+    theApp.m_pObjectDiagram = new CObjectDirectoryDiagram;
+    CDocument* pDoc = theApp.GetObjectTreeTemplate()->OpenDocumentFile(nullptr);
+    ASSERT_NE(pDoc, nullptr);
+    auto* pTreeDoc = dynamic_cast<CTreeDoc*>(pDoc);
+    ASSERT_NE(pTreeDoc, nullptr);
+    pTreeDoc->m_nDeletionKind = 1;
+    pTreeDoc->m_pDiagram = theApp.m_pObjectDiagram;
+    pTreeDoc->m_pContainer = theApp.m_pObjectDiagram->m_pContainer;
+    auto* pTree = dynamic_cast<CTreeInheritTypeView*>(frame->GetActiveView());
+    ASSERT_NE(pTree, nullptr);
+
+    frame->CommitActiveView();
+    EXPECT_EQ(theApp.m_nModelVersion, 0) << "nothing changed in the directory";
+    pTreeDoc->m_bTreeModified = TRUE;
+    frame->CommitActiveView();
+    EXPECT_EQ(theApp.m_nModelVersion, 1);
+    EXPECT_EQ(pTree->m_nModelVersion, 1);
+    EXPECT_FALSE(pTreeDoc->m_bTreeModified);
+
+    // The workflow and form designer documents store nothing yet: no counter moves.
+    for (CMultiDocTemplate* pTemplate : {theApp.GetWorkflowTemplate(), theApp.GetFormDesignTemplate(0)}) {
+        ASSERT_NE(pTemplate->OpenDocumentFile(nullptr), nullptr);
+        frame->CommitActiveView();
+        EXPECT_EQ(theApp.m_nModelVersion, 1);
+    }
+    frame->CloseAllChildren();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    theApp.FreeDirectoryDiagrams();
 }
