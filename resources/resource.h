@@ -212,3 +212,8 @@
 #define IDS_IMPORT_FORM_TITLE 1353
 #define IDS_IMPORT_FORM_PROMPT 1354
 #define IDS_MIRROR_IMPORT_FAILED 1630
+
+// The directory diagrams: the deletion guard of Objects and the deletion notice.
+#define IDS_OBJECT_USED_IN_WORKFLOW 1109
+#define IDS_DELETE_OBJECT_VARIABLE_FIRST 1110
+#define IDS_DELETE_MANY_OBJECTS 1990
