@@ -69,14 +69,14 @@ const LONG kDisplayFontHeights[4] = {-16, -16, -15, -14};
 const char kSaveReminder[] = "Now, you can choose the menu [File/Save Project] to save the project design document, or\n"
                              "Option menu [file]/code generator] to generate a variety of software products.";
 
-BOOL ModelIsOpen()
-{
-    return theModelDatabase.m_pDatabase && theModelDatabase.m_pDatabase->IsOpen();
-}
-
 } // namespace
 
 CMainFrame::CMainFrame() = default;
+
+BOOL CMainFrame::ModelIsOpen()
+{
+    return theModelDatabase.m_pDatabase && theModelDatabase.m_pDatabase->IsOpen();
+}
 
 CMainFrame::~CMainFrame()
 {

@@ -84,6 +84,8 @@ public:
     static DWORD s_nMergeWaitLimit;
 
 protected:
+    // Whether the model database is open (its connection is made).
+    static BOOL ModelIsOpen();
     // Whether a family tool's program lies in the program folder (the name compared case-blind).
     static BOOL FamilyToolPresent(LPCTSTR fileName);
 

@@ -31,11 +31,6 @@ const char kExportTool[] = "QelExport.EXE";
 const char kMergeExchange[] = "_QelTmp.qel";
 const char kMergeMarker[] = "_QelMerge.qel";
 
-BOOL ModelIsOpen()
-{
-    return theModelDatabase.m_pDatabase && theModelDatabase.m_pDatabase->IsOpen();
-}
-
 // Sends a clipboard message to the focused window when it has text (Copy, Cut).
 void SendToFocusWithText(UINT message)
 {
