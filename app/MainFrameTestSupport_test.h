@@ -42,13 +42,15 @@ protected:
         SaveReminderPending = 0;
         frame = new CMainFrame;
         ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
+        hFrame = frame->m_hWnd;
         theApp.m_pMainWnd = frame;
         theApp.m_pMainFrame = frame;
         frame->ShowWindow(SW_SHOW);
     }
     void TearDown() override
     {
-        if (frame && IsWindow(frame->m_hWnd))
+        // A frame deletes itself with its window; a test may have closed it already.
+        if (IsWindow(hFrame))
             frame->DestroyWindow();
         if (KeyboardHookHandle) {
             UnhookWindowsHookEx(KeyboardHookHandle);
@@ -78,5 +80,6 @@ protected:
     }
 
     CMainFrame* frame = nullptr;
+    HWND hFrame = nullptr;
     std::unique_ptr<CMultiDocTemplate> formTemplate;
 };

@@ -222,17 +222,16 @@ TEST_F(MainFrameTest, ClosingClosesTheChildrenFirstAndRemovesTheHook)
 {
     OpenForm("A");
     ASSERT_NE(KeyboardHookHandle, nullptr);
-    HWND hFrame = frame->m_hWnd;
     frame->SendMessage(WM_CLOSE);
     EXPECT_FALSE(IsWindow(hFrame));
     EXPECT_EQ(KeyboardHookHandle, nullptr);
-    frame = nullptr; // deleted with its window
 }
 
 TEST_F(MainFrameTest, TheEndOfTheSessionIsAgreedWithoutAModel)
 {
     OpenForm("A");
     EXPECT_TRUE(UserEndSession());
+    EXPECT_FALSE(IsWindow(hFrame)) << "the session ends with the frame";
 }
 
 TEST_F(MainFrameTest, AutoSaveSettingsChangeOnlyOnOkAndOnlyOutsideDesigning)
