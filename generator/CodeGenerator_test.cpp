@@ -4,6 +4,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "app/MainFrame.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/GenMatterRecord.h"
@@ -34,6 +35,7 @@ TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
     m_model.AddState(202, 1, "");
     m_model.AddStateLink(301, 1, 202, 100);
     m_model.AddProcess(6, "订单", "Program Process", "Order_Process");
+    CMainFrame* frame = m_model.MakeMainFrame();
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     SetCursor(arrow);
 
@@ -49,6 +51,7 @@ TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_EQ(generator->m_nProgressSteps, 100);
     EXPECT_EQ(GetPreparationProgress(), -1);
+    EXPECT_EQ(frame->m_wndProgress.GetSafeHwnd(), nullptr);
     EXPECT_EQ(GetCursor(), arrow);
     CString log = m_model.LogText();
     for (const CString& text : {projectError, typeError, kProcessNameError})

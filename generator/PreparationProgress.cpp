@@ -1,29 +1,41 @@
 #include "generator/PreparationProgress.h"
 
+#include "app/MainFrame.h"
+#include "common/OrvoApp.h"
+
 namespace {
 
-int s_nPosition = -1;
+// The main frame's progress control while it exists; null without a main frame.
+CProgressCtrl* ProgressControl()
+{
+    CMainFrame* frame = theApp.m_pMainFrame;
+    if (!frame || !frame->m_wndProgress.GetSafeHwnd())
+        return nullptr;
+    return &frame->m_wndProgress;
+}
 
 } // namespace
 
 void BeginPreparationProgress()
 {
-    // STUB: the main frame's status-bar progress control is not built yet; only the position is kept.
-    s_nPosition = 0;
+    if (theApp.m_pMainFrame)
+        theApp.m_pMainFrame->CreateStatusProgress(0, 100, 1);
 }
 
 void StepPreparationProgress()
 {
-    if (s_nPosition >= 0 && s_nPosition < 100)
-        ++s_nPosition;
+    if (CProgressCtrl* progress = ProgressControl())
+        progress->SendMessage(PBM_STEPIT);
 }
 
 void EndPreparationProgress()
 {
-    s_nPosition = -1;
+    if (CProgressCtrl* progress = ProgressControl())
+        progress->DestroyWindow();
 }
 
 int GetPreparationProgress()
 {
-    return s_nPosition;
+    CProgressCtrl* progress = ProgressControl();
+    return progress ? progress->GetPos() : -1;
 }

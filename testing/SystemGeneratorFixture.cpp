@@ -1,13 +1,19 @@
 #include "testing/SystemGeneratorFixture.h"
 
+#include "app/MainFrame.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/PreparationProgress.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowApi.h"
+#include "resource.h"
 #include "testing/OpenFile.h"
 #include "testing/SystemModelRows.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,8 +41,29 @@ GeneratorFixture::GeneratorFixture()
 
 GeneratorFixture::~GeneratorFixture()
 {
+    if (m_pFrame) {
+        if (IsWindow(m_pFrame->m_hWnd))
+            m_pFrame->DestroyWindow();
+        if (KeyboardHookHandle) {
+            UnhookWindowsHookEx(KeyboardHookHandle);
+            KeyboardHookHandle = nullptr;
+        }
+        theApp.m_pMainWnd = nullptr;
+        theApp.m_pMainFrame = nullptr;
+        AfxResetMessageQueue();
+    }
     CMessageBoxService::Instance().SetPresenter(nullptr);
     AfxUseManualTickClock(false);
+}
+
+CMainFrame* GeneratorFixture::MakeMainFrame()
+{
+    m_pFrame = new CMainFrame;
+    EXPECT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+    theApp.m_pMainWnd = m_pFrame;
+    theApp.m_pMainFrame = m_pFrame;
+    m_pFrame->ShowWindow(SW_SHOW);
+    return m_pFrame;
 }
 
 std::unique_ptr<CCodeGenerator> GeneratorFixture::Prepare(LPCTSTR projectName, long submitItemId)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CGenMatterRecord;
+class CMainFrame;
 
 class GeneratorFixture
 {
@@ -29,6 +30,10 @@ public:
     GeneratorFixture& operator=(const GeneratorFixture&) = delete;
 
     ModelFixture& Model() { return m_model; }
+
+    // Makes the main frame from its resource, without a screen, as start-up does: the
+    // preparation then shows its progress in the frame's status bar. The fixture destroys it.
+    CMainFrame* MakeMainFrame();
 
     // Constructs the generator: the whole preparation runs.
     std::unique_ptr<CCodeGenerator> Prepare(LPCTSTR projectName = "Sales", long submitItemId = -1);
@@ -76,5 +81,5 @@ private:
     SavedValue<CString> m_modelPath;
     SavedValue<CString> m_errorText;
     SavedValue<int> m_webServerKind;
-    std::vector<MessageBoxRecord> m_boxes;
+    CMainFrame* m_pFrame = nullptr;
 };
