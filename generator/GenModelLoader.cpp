@@ -17,18 +17,20 @@
 
 namespace {
 
-CGenModelRecord* RecordAt(CObList* pList, POSITION& pos)
+// Lists hold the loaders' records and the preparation's own alike: they are read through the
+// shape both share.
+CGenMatterRecord* RecordAt(CObList* pList, POSITION& pos)
 {
-    return static_cast<CGenModelRecord*>(pList->GetNext(pos));
+    return static_cast<CGenMatterRecord*>(pList->GetNext(pos));
 }
 
 // The first record of the list whose number 1 is the id; null for none or a null list.
-CGenModelRecord* FindRecord(CObList* pList, long id)
+CGenMatterRecord* FindRecord(CObList* pList, long id)
 {
     if (!pList)
         return nullptr;
     for (POSITION pos = pList->GetHeadPosition(); pos;) {
-        CGenModelRecord* record = RecordAt(pList, pos);
+        CGenMatterRecord* record = RecordAt(pList, pos);
         if (record->m_nNumber1 == id)
             return record;
     }
@@ -36,12 +38,12 @@ CGenModelRecord* FindRecord(CObList* pList, long id)
 }
 
 // The first process variable record whose class name (text 1) is the class.
-CGenModelRecord* FindVariableOfClass(CObList* pVariableList, const CString& className)
+CGenMatterRecord* FindVariableOfClass(CObList* pVariableList, const CString& className)
 {
     if (!pVariableList)
         return nullptr;
     for (POSITION pos = pVariableList->GetHeadPosition(); pos;) {
-        CGenModelRecord* record = RecordAt(pVariableList, pos);
+        CGenMatterRecord* record = RecordAt(pVariableList, pos);
         if (record->m_strText1 == className)
             return record;
     }
@@ -49,9 +51,9 @@ CGenModelRecord* FindVariableOfClass(CObList* pVariableList, const CString& clas
 }
 
 // Takes the programming name and the initial value of the first variable of the base class.
-void TakeBaseVariable(CGenModelRecord* link, CObList* pVariableList)
+void TakeBaseVariable(CGenMatterRecord* link, CObList* pVariableList)
 {
-    if (CGenModelRecord* variable = FindVariableOfClass(pVariableList, link->m_strText2)) {
+    if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, link->m_strText2)) {
         link->m_strText3 = variable->m_strText2;
         link->m_strText4 = variable->m_strText3;
     }
@@ -102,7 +104,7 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
         // An actor that is its own sub-actor answers both look-ups and so gives both hits.
         int hits = 0;
         for (POSITION pos = pActorList->GetHeadPosition(); pos && hits < 2;) {
-            CGenModelRecord* actor = RecordAt(pActorList, pos);
+            CGenMatterRecord* actor = RecordAt(pActorList, pos);
             if (actor->m_nNumber1 == link->m_nNumber1) {
                 link->m_strText1 = actor->m_strText1;
                 ++hits;
@@ -121,7 +123,7 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     // Top-level links go to the head one after another, so they end up in reverse actor order
     // before the sub-actor links.
     for (POSITION pos = pActorList->GetHeadPosition(); pos;) {
-        CGenModelRecord* actor = RecordAt(pActorList, pos);
+        CGenMatterRecord* actor = RecordAt(pActorList, pos);
         if (actor->m_nNumber2 != 1)
             continue;
         auto* link = new CGenModelRecord;
@@ -145,14 +147,14 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
         steps.Close();
     }
 
-    std::vector<CGenModelRecord*> added;
+    std::vector<CGenMatterRecord*> added;
     CProcessActorSet processActors(ModelConnection());
     processActors.Open();
     for (; !processActors.IsEOF(); processActors.MoveNext()) {
         auto* record = new CGenModelRecord;
         record->m_nNumber1 = processActors.m_Process_ID;
         record->m_nNumber2 = processActors.m_Actor_ID;
-        if (CGenModelRecord* actor = FindRecord(pActorList, processActors.m_Actor_ID)) {
+        if (CGenMatterRecord* actor = FindRecord(pActorList, processActors.m_Actor_ID)) {
             record->m_strText1 = actor->m_strText1;
             record->m_strText2 = actor->m_strText2;
         }
@@ -164,13 +166,13 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
     // Every record of a process carries the whole actor list of that process, in list order.
     std::map<long, CString> actorsOfProcess;
     for (POSITION pos = pProcessActorList->GetHeadPosition(); pos;) {
-        CGenModelRecord* record = RecordAt(pProcessActorList, pos);
+        CGenMatterRecord* record = RecordAt(pProcessActorList, pos);
         CString& text = actorsOfProcess[record->m_nNumber1];
         if (!text.IsEmpty())
             text += ";";
         text += record->m_strText1 + ":" + IntToText(record->m_nNumber2);
     }
-    for (CGenModelRecord* record : added) {
+    for (CGenMatterRecord* record : added) {
         record->m_strText3 = actorsOfProcess[record->m_nNumber1];
         auto found = concurrentOfProcess.find(record->m_nNumber1);
         record->m_nNumber3 = found == concurrentOfProcess.end() ? 0 : found->second;
@@ -299,9 +301,9 @@ void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSo
     if (!pDataTypeList)
         return;
     for (POSITION pos = pDataTypeList->GetHeadPosition(); pos;) {
-        CGenModelRecord* type = RecordAt(pDataTypeList, pos);
+        CGenMatterRecord* type = RecordAt(pDataTypeList, pos);
         for (POSITION sourcePos = pClassSourceList->GetHeadPosition(); sourcePos;) {
-            CGenModelRecord* source = RecordAt(pClassSourceList, sourcePos);
+            CGenMatterRecord* source = RecordAt(pClassSourceList, sourcePos);
             if (source->m_strText1 == type->m_strText2) {
                 type->m_strText5 = source->m_strText3;
                 type->m_strText6 = source->m_strText4;
@@ -344,7 +346,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
             link->m_strText1 = "public";
         } else {
             link->m_nNumber1 = bases.m_Rela_ID;
-            if (CGenModelRecord* type = FindRecord(pInheritTypeList, bases.m_Rela_ID))
+            if (CGenMatterRecord* type = FindRecord(pInheritTypeList, bases.m_Rela_ID))
                 link->m_strText1 = type->m_strText1;
         }
         if (bases.m_FromMatter_ID < 0) {
@@ -352,7 +354,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
             link->m_strText2 = "CObject";
         } else {
             link->m_nNumber2 = bases.m_FromMatter_ID;
-            if (CGenModelRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
+            if (CGenMatterRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
                 link->m_strText2 = object->m_strText4;
         }
         link->m_nNumber3 = bases.m_ToMatter_ID;
@@ -367,7 +369,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
     if (!pObjectList)
         return;
     for (POSITION pos = pObjectList->GetHeadPosition(); pos;) {
-        CGenModelRecord* object = RecordAt(pObjectList, pos);
+        CGenMatterRecord* object = RecordAt(pObjectList, pos);
         CString base;
         if (object->m_strText7.Left(14) == "Database Table")
             base = "CObject";

@@ -16,7 +16,8 @@
 
 namespace {
 
-// A list that deletes its records when the test ends.
+// A list that deletes its records when the test ends; Add makes records as the preparation's
+// own phases do.
 struct RecordList
 {
     CObList list;

@@ -213,7 +213,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                 CString waitingConcurrent = "0";
                 if (pProcessActorList) {
                     for (POSITION pos = pProcessActorList->GetHeadPosition(); pos;) {
-                        auto* actor = static_cast<CGenModelRecord*>(pProcessActorList->GetNext(pos));
+                        auto* actor = static_cast<CGenMatterRecord*>(pProcessActorList->GetNext(pos));
                         if (actor->m_nNumber1 == processId) {
                             waitingActors = actor->m_strText3;
                             waitingConcurrent = IntToText(actor->m_nNumber3);
@@ -336,7 +336,7 @@ void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList)
 {
     CRepairTransaction repair;
     for (POSITION pos = pProcessList->GetHeadPosition(); pos;) {
-        auto* process = static_cast<CGenModelRecord*>(pProcessList->GetNext(pos));
+        auto* process = static_cast<CGenMatterRecord*>(pProcessList->GetNext(pos));
         if (process->m_strText7 == "Program Command")
             continue;
         long objectId = -1;
