@@ -155,3 +155,8 @@
 // Registry writes.
 #define IDS_REG_SET_VALUE_FAILED 1761
 #define IDS_REG_CREATE_KEY_FAILED 1762
+
+// Data-assignment tables that take values from each other, and a message stored in the string
+// table (the native-language twins have the id + 10000).
+#define IDS_ASSIGNMENT_TABLE_CYCLE 1790
+#define IDS_NEW_STRING_IN_TABLE 1791
