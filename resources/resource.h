@@ -160,3 +160,8 @@
 // table (the native-language twins have the id + 10000).
 #define IDS_ASSIGNMENT_TABLE_CYCLE 1790
 #define IDS_NEW_STRING_IN_TABLE 1791
+
+// The directory diagrams: the deletion guard of Objects and the deletion notice.
+#define IDS_OBJECT_USED_IN_WORKFLOW 1109
+#define IDS_DELETE_OBJECT_VARIABLE_FIRST 1110
+#define IDS_DELETE_MANY_OBJECTS 1990
