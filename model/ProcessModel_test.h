@@ -1,0 +1,115 @@
+#pragma once
+// A model with process and actor directories for the tests of the process and actor objects:
+// rows are added through the record sets, and each element gets its node in its directory,
+// linked under its parent node with its parent-link row.
+
+#include "common/Globals.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
+#include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemModelFixture.h"
+#include "testing/SystemModelRows.h"
+
+#include <gtest/gtest.h>
+
+inline CString Id(long id)
+{
+    return IntToText((int)id);
+}
+
+class ProcessModelTest : public OrvoTest
+{
+protected:
+    void SetUp() override
+    {
+        theApp.m_strModelPath = m_model.ModelPath();
+        theApp.m_pProcessDiagram = new CProcessDirectoryDiagram;
+        theApp.m_pActorDiagram = new CActorDirectoryDiagram;
+        theApp.m_pObjectDiagram = new CObjectDirectoryDiagram;
+        CurrentWorkflowStepTag = -1;
+    }
+    void TearDown() override { theApp.FreeDirectoryDiagrams(); }
+
+    CGraphicsContainer* Processes() { return theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS); }
+    CGraphicsContainer* Actors() { return theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_ACTOR); }
+    CGraphicsTreeNode* Node(CGraphicsContainer* pContainer, long id)
+    {
+        return DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->FindNode(Id(id)));
+    }
+
+    // A process row with its node (unless bNode is FALSE), under the parent when one is given.
+    long AddProcess(LPCTSTR name, LPCTSTR category = "", long parent = -1, BOOL bNode = TRUE, LPCTSTR showName = "")
+    {
+        long id = m_model.AddRow<CProcessSet>([&](CProcessSet& s) {
+            s.m_Name = name;
+            s.m_ProcessShow_Name = showName;
+            s.m_Process_Category = category;
+        });
+        if (parent > 0)
+            m_model.AddRow<CProcessSubProcessSet>([&](CProcessSubProcessSet& s) {
+                s.m_Process_ID = parent;
+                s.m_Sub_ID = id;
+            });
+        if (bNode) {
+            CString native = showName;
+            Processes()->AddObject(new CGraphicsTreeNode(Id(id), name, native, "Process", category, nullptr));
+            if (parent > 0)
+                Processes()->SetNodeParent(Id(id), Id(parent));
+        }
+        return id;
+    }
+    long AddActor(LPCTSTR name, long parent = -1, BOOL bNode = TRUE)
+    {
+        long id = m_model.AddRow<CActorSet>([&](CActorSet& s) { s.m_Name = name; });
+        if (parent > 0)
+            m_model.AddRow<CActorSubActorSet>([&](CActorSubActorSet& s) {
+                s.m_Actor_ID = parent;
+                s.m_SubActor_ID = id;
+            });
+        if (bNode) {
+            CString native;
+            Actors()->AddObject(new CGraphicsTreeNode(Id(id), name, native, "Actor", "", nullptr));
+            if (parent > 0)
+                Actors()->SetNodeParent(Id(id), Id(parent));
+        }
+        return id;
+    }
+    // An object row, a member of the owner when one is given.
+    long AddObject(LPCTSTR name, LPCTSTR dataType, long owner = -1, LPCTSTR showName = "")
+    {
+        long id = m_model.AddRow<CMatterSet>([&](CMatterSet& s) {
+            s.m_Name = name;
+            s.m_FormShow_Name = showName;
+            s.m_Data_Type = dataType;
+        });
+        if (owner > 0)
+            AddMemberRow(owner, id);
+        return id;
+    }
+    void AddProcessMatter(long process, long object, long tag, long processTag = -1)
+    {
+        m_model.AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = process;
+            s.m_Matter_ID = object;
+            s.m_Tag = tag;
+            s.m_Process_Tag = processTag;
+        });
+    }
+    long AddProcessActor(long process, long actor)
+    {
+        return m_model.AddRow<CProcessActorSet>([&](CProcessActorSet& s) {
+            s.m_Process_ID = process;
+            s.m_Actor_ID = actor;
+        });
+    }
+    long Count(LPCTSTR table, const CString& filter = "") { return m_model.CountRows(table, filter); }
+
+    ModelFixture m_model;
+    SavedValue<CString> m_savedModelPath{theApp.m_strModelPath};
+    SavedValue<long> m_savedStepTag{CurrentWorkflowStepTag};
+    SavedValue<int> m_savedLanguage{NativeLanguageMode};
+};
