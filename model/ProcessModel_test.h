@@ -31,6 +31,7 @@ protected:
         theApp.m_pActorDiagram = new CActorDirectoryDiagram;
         theApp.m_pObjectDiagram = new CObjectDirectoryDiagram;
         CurrentWorkflowStepTag = -1;
+        NativeLanguageMode = 0;
     }
     void TearDown() override { theApp.FreeDirectoryDiagrams(); }
 
