@@ -187,40 +187,13 @@ BOOL CActorObject::SaveToDatabase()
             subActors.push_back(static_cast<CActorLink*>(m_subActorList.GetNext(pos))->m_nActorID);
         MergeDirectoryChildren(DIRECTORY_CONTAINER_ACTOR, m_nActorID, subActors);
 
-        std::vector<long> tags;
-        for (POSITION pos = m_dutyList.GetHeadPosition(); pos != nullptr;)
-            tags.push_back(static_cast<CProcessLink*>(m_dutyList.GetNext(pos))->m_nTag);
-        {
-            CProcessActorSet duties(theModelDatabase.m_pDatabase);
-            duties.m_strFilter = "Actor_ID = " + KeyText(m_nActorID);
-            duties.Open();
-            for (; !duties.IsEOF(); duties.MoveNext())
-                if (std::find(tags.begin(), tags.end(), (long)duties.m_Tag) == tags.end())
-                    duties.Delete();
-            duties.Close();
-        }
-        for (POSITION pos = m_dutyList.GetHeadPosition(); pos != nullptr;) {
-            CProcessLink* pDuty = static_cast<CProcessLink*>(m_dutyList.GetNext(pos));
-            CProcessActorSet duty(theModelDatabase.m_pDatabase);
-            if (pDuty->m_nTag > -1) {
-                duty.m_strFilter = "Tag = " + KeyText(pDuty->m_nTag);
-                duty.Open();
-                if (!duty.IsEOF()) {
-                    duty.Edit();
-                    duty.m_Actor_ID = m_nActorID;
-                    duty.m_Process_ID = pDuty->m_nProcessID;
-                    duty.Update();
-                }
-            } else {
-                duty.m_strFilter = "1 = 0";
-                duty.Open();
-                duty.AddNew();
-                duty.m_Actor_ID = m_nActorID;
-                duty.m_Process_ID = pDuty->m_nProcessID;
-                duty.Update();
-            }
-            duty.Close();
-        }
+        const long nActorID = m_nActorID;
+        WriteLinkRows<CProcessActorSet>(
+            "Actor_ID = " + KeyText(nActorID), m_dutyList, [](CModelLink*) { return TRUE; },
+            [nActorID](CProcessActorSet& set, CModelLink* pLink) {
+                set.m_Actor_ID = nActorID;
+                set.m_Process_ID = static_cast<CProcessLink*>(pLink)->m_nProcessID;
+            });
     });
     return bWritten && bRow;
 }

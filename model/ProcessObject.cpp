@@ -36,6 +36,11 @@ CProcessObject::CProcessObject() : m_nStepTag(CurrentWorkflowStepTag) {}
 
 CProcessObject::~CProcessObject()
 {
+    DeleteListItems();
+}
+
+void CProcessObject::DeleteListItems()
+{
     DeleteAllObjects(&m_subProcessList);
     DeleteAllObjects(&m_secondList);
     DeleteAllObjects(&m_actorList);

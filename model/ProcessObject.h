@@ -139,4 +139,8 @@ public:
     long m_nStepTag = -1;         // the WORKFLOW_PROCESS Tag through which the process was reached
     BOOL m_bModified = FALSE;
     BOOL m_bNew = FALSE;
+
+private:
+    // Empties the six lists, deleting their items.
+    void DeleteListItems();
 };

@@ -26,15 +26,6 @@ BOOL Contains(const std::vector<long>& values, long value)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// The Tags of the link items of a list.
-std::vector<long> ListTags(CObList& list)
-{
-    std::vector<long> tags;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        tags.push_back(static_cast<CModelLink*>(list.GetNext(pos))->m_nTag);
-    return tags;
-}
-
 // The last character of a text, all bytes of a multi-byte one.
 CString LastCharacter(const CString& text)
 {
@@ -224,80 +215,29 @@ void CProcessObject::SaveProcessRecord()
 
 void CProcessObject::SaveProcessMatters()
 {
-    const std::vector<long> tags = ListTags(m_matterList);
-    {
-        CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + KeyText(m_nProcessID) + " AND Process_Tag = " + KeyText(m_nStepTag);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext())
-            if (!Contains(tags, set.m_Tag))
-                set.Delete();
-        set.Close();
-    }
-    for (POSITION pos = m_matterList.GetHeadPosition(); pos != nullptr;) {
-        CMatterLink* pLink = static_cast<CMatterLink*>(m_matterList.GetNext(pos));
-        CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        if (pLink->m_nTag > -1) {
-            set.m_strFilter = "Tag = " + KeyText(pLink->m_nTag);
-            set.Open();
-            if (!set.IsEOF()) {
-                set.Edit();
-                set.m_Process_ID = m_nProcessID;
-                set.m_Process_Tag = m_nStepTag;
-                set.m_Matter_ID = pLink->m_nMatterID;
-                set.Update();
-            }
-            set.Close();
-        } else if (pLink->m_nMatterID > -1) {
-            // The row gets a Tag of its own; the entry learns it when the list is loaded again.
-            long nTag = NextProcessMatterTag();
-            set.m_strFilter = "1 = 0";
-            set.Open();
-            set.AddNew();
-            set.m_Process_ID = m_nProcessID;
-            set.m_Process_Tag = m_nStepTag;
-            set.m_Matter_ID = pLink->m_nMatterID;
-            set.m_Tag = nTag;
-            set.Update();
-            set.Close();
-        }
-    }
+    const long nProcessID = m_nProcessID, nStepTag = m_nStepTag;
+    WriteLinkRows<CProcessMatterSet>(
+        "Process_ID = " + KeyText(nProcessID) + " AND Process_Tag = " + KeyText(nStepTag), m_matterList,
+        [](CModelLink* pLink) { return static_cast<CMatterLink*>(pLink)->m_nMatterID > -1; },
+        [nProcessID, nStepTag](CProcessMatterSet& set, CModelLink* pLink) {
+            set.m_Process_ID = nProcessID;
+            set.m_Process_Tag = nStepTag;
+            set.m_Matter_ID = static_cast<CMatterLink*>(pLink)->m_nMatterID;
+            // The database does not number these rows: a new one takes the next free Tag.
+            if (pLink->m_nTag <= -1)
+                set.m_Tag = NextProcessMatterTag();
+        });
 }
 
 void CProcessObject::SaveProcessActors()
 {
-    const std::vector<long> tags = ListTags(m_actorList);
-    {
-        CProcessActorSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + KeyText(m_nProcessID);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext())
-            if (!Contains(tags, set.m_Tag))
-                set.Delete();
-        set.Close();
-    }
-    for (POSITION pos = m_actorList.GetHeadPosition(); pos != nullptr;) {
-        CActorLink* pLink = static_cast<CActorLink*>(m_actorList.GetNext(pos));
-        CProcessActorSet set(theModelDatabase.m_pDatabase);
-        if (pLink->m_nTag > -1) {
-            set.m_strFilter = "Tag = " + KeyText(pLink->m_nTag);
-            set.Open();
-            if (!set.IsEOF()) {
-                set.Edit();
-                set.m_Process_ID = m_nProcessID;
-                set.m_Actor_ID = pLink->m_nActorID;
-                set.Update();
-            }
-        } else {
-            set.m_strFilter = "1 = 0";
-            set.Open();
-            set.AddNew();
-            set.m_Process_ID = m_nProcessID;
-            set.m_Actor_ID = pLink->m_nActorID;
-            set.Update();
-        }
-        set.Close();
-    }
+    const long nProcessID = m_nProcessID;
+    WriteLinkRows<CProcessActorSet>(
+        "Process_ID = " + KeyText(nProcessID), m_actorList, [](CModelLink*) { return TRUE; },
+        [nProcessID](CProcessActorSet& set, CModelLink* pLink) {
+            set.m_Process_ID = nProcessID;
+            set.m_Actor_ID = static_cast<CActorLink*>(pLink)->m_nActorID;
+        });
 }
 
 void CProcessObject::SaveSubProcesses()
@@ -385,11 +325,6 @@ BOOL CProcessObject::DeleteRecords()
     });
     if (!bDeleted)
         return FALSE;
-    DeleteAllObjects(&m_subProcessList);
-    DeleteAllObjects(&m_secondList);
-    DeleteAllObjects(&m_actorList);
-    DeleteAllObjects(&m_matterList);
-    DeleteAllObjects(&m_processList);
-    DeleteAllObjects(&m_sixthList);
+    DeleteListItems();
     return TRUE;
 }

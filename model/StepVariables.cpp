@@ -33,6 +33,16 @@ long StepWorkflowProcess(long nStepTag)
     return nWorkflow;
 }
 
+// Empties the entry list (without deleting its entries, which the caller owns) and answers the
+// workflow process of the step; 0 or less (nothing to do) without one or without a list.
+long BeginCollection(CObList* pEntries, long nStepTag)
+{
+    if (pEntries == nullptr)
+        return -1;
+    pEntries->RemoveAll();
+    return StepWorkflowProcess(nStepTag);
+}
+
 // The text between the first two double quotes of the statement, full-width quotation marks
 // counted as ASCII ones; empty without such a pair.
 CString QuotedMessage(CString statement)
@@ -88,27 +98,23 @@ void StoreMessageString(const CString& stringId, const CString& format, int nPla
     CStringTableSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "String_value = 0";
     set.Open();
-    for (; !set.IsEOF(); set.MoveNext()) {
-        if (set.m_String_Name != stringId)
-            continue;
+    while (!set.IsEOF() && set.m_String_Name != stringId)
+        set.MoveNext();
+    BOOL bNew = set.IsEOF();
+    if (bNew) {
+        set.AddNew();
+        set.m_String_Name = stringId;
+    } else {
         set.Edit();
-        set.m_String_Caption = format;
-        set.m_String_Value = 0;
-        set.m_String_Dimention = nPlaceholders;
-        set.m_StringTable_Category = "message";
-        set.Update();
-        set.Close();
-        return;
     }
-    set.AddNew();
-    set.m_String_Name = stringId;
     set.m_String_Caption = format;
     set.m_String_Value = 0;
     set.m_String_Dimention = nPlaceholders;
     set.m_StringTable_Category = "message";
     set.Update();
     set.Close();
-    AfxMessageBox(IDS_NEW_STRING_IN_TABLE + (NativeLanguageMode != 0 ? 10000 : 0), MB_OK);
+    if (bNew)
+        AfxMessageBox(IDS_NEW_STRING_IN_TABLE + (NativeLanguageMode != 0 ? 10000 : 0), MB_OK);
 }
 
 CString ProgrammingNameOf(const CString& name)
@@ -266,10 +272,7 @@ void AddParameterEntries(CObList* pEntries, long nProcessID)
 void CModelService::CollectStepVariables(long nProcessID, long nStepTag, CString statement, CObList* pEntries,
                                          CString, const CString* pParameterTypes, int nParameterTypes)
 {
-    if (pEntries == nullptr)
-        return;
-    pEntries->RemoveAll();
-    const long nWorkflow = StepWorkflowProcess(nStepTag);
+    const long nWorkflow = BeginCollection(pEntries, nStepTag);
     if (nWorkflow <= 0)
         return;
     const CString message = QuotedMessage(statement);
@@ -324,10 +327,7 @@ void CModelService::CollectStepVariables(long nProcessID, long nStepTag, CString
 
 void CModelService::CollectProcessVariables(long nProcessID, long nStepTag, CString statement, CObList* pEntries)
 {
-    if (pEntries == nullptr)
-        return;
-    pEntries->RemoveAll();
-    const long nWorkflow = StepWorkflowProcess(nStepTag);
+    const long nWorkflow = BeginCollection(pEntries, nStepTag);
     if (nWorkflow <= 0)
         return;
     const CString message = QuotedMessage(statement);
