@@ -24,6 +24,7 @@ TEST_F(ActorObjectTest, LoadingTakesTheNodesNamesTheChildrenAndTheDutiesOfExisti
     long boss = AddActor("Head Clerk");
     long first = AddActor("Clerk", boss);
     long second = AddActor("Buyer", boss);
+    Open();
     Node(Actors(), boss)->AddChildName("555"); // no node: passed over
     ExecuteModelSql("UPDATE ACTOR SET Description = 'Leads' WHERE Actor_ID = " + Id(boss));
     long take = AddProcess("Take Order");
@@ -49,13 +50,15 @@ TEST_F(ActorObjectTest, LoadingTakesTheNodesNamesTheChildrenAndTheDutiesOfExisti
     EXPECT_EQ(Count("PROCESS_ACTOR", "Process_ID = " + Id(gone)), 0);
 
     std::unique_ptr<CObList> pItems(CActorObject::ListAllActors());
-    EXPECT_EQ(pItems->GetCount(), 3);
+    EXPECT_EQ(pItems->GetCount(), Actors()->m_treeNodes.GetCount());
+    EXPECT_GE(pItems->GetCount(), 3);
     DeleteAllObjects(pItems.get());
     std::unique_ptr<CModelItemTree> pTree(CActorObject::BuildActorTree());
     EXPECT_EQ(pTree->Find(second)->m_pParent, pTree->Find(boss));
 
     // Without node, the row's names; without row, nothing.
     long lost = AddActor("Lost", -1, FALSE);
+    Open();
     EXPECT_EQ(LoadActor(lost)->m_strName, "Lost");
     long missing = 999;
     EXPECT_EQ(CActorObject::LoadOrCreate(missing), nullptr);
@@ -68,6 +71,8 @@ TEST_F(ActorObjectTest, SavingWritesTheRowTheNodeAndTheDuties)
     long ship = AddProcess("Ship Order");
     AddProcessActor(take, actor);
     AddProcessActor(ship, actor);
+    Open();
+    const int nodes = Actors()->m_treeNodes.GetCount();
 
     auto pActor = LoadActor(actor);
     pActor->m_strName = "Sales Clerk";
@@ -101,7 +106,7 @@ TEST_F(ActorObjectTest, SavingWritesTheRowTheNodeAndTheDuties)
     DeleteAllObjects(&pActor->m_dutyList);
     ASSERT_TRUE(CActorObject::Save(pActor.get()));
     EXPECT_EQ(Count("PROCESS_ACTOR", "Actor_ID = " + Id(actor)), 0);
-    EXPECT_EQ(Actors()->m_treeNodes.GetCount(), 1);
+    EXPECT_EQ(Actors()->m_treeNodes.GetCount(), nodes);
     EXPECT_TRUE(Node(Actors(), actor)->m_childNames.IsEmpty());
 }
 
@@ -115,6 +120,7 @@ TEST_F(ActorObjectTest, SubActorsDroppedAreDeletedAndSubActorsAddedAreMoved)
     long moved = AddActor("Moved", elsewhere);
     long below = AddActor("Below", moved);
     AddProcessActor(AddProcess("Work"), b);
+    Open();
 
     auto pActor = LoadActor(boss);
     POSITION pos = pActor->m_subActorList.FindIndex(1);
@@ -139,6 +145,7 @@ TEST_F(ActorObjectTest, SubActorsDroppedAreDeletedAndSubActorsAddedAreMoved)
 
 TEST_F(ActorObjectTest, NewActorsGetTheirRowAndNodeAndDeletionRemovesEveryRow)
 {
+    Open();
     long id = -1;
     std::unique_ptr<CActorObject> pActor(CActorObject::LoadOrCreate(id));
     ASSERT_TRUE(pActor);
@@ -175,6 +182,7 @@ TEST_F(ActorObjectTest, ADeletionThatFailsChangesNoRow)
 {
     long actor = AddActor("Clerk");
     AddProcessActor(AddProcess("Work"), actor);
+    Open();
     ExecuteModelSql("DROP TABLE ACTOR_MEMBER");
     auto pActor = LoadActor(actor);
     EXPECT_FALSE(pActor->DeleteRecords());

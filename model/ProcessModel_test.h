@@ -1,7 +1,7 @@
 #pragma once
-// A model with process and actor directories for the tests of the process and actor objects:
-// rows are added through the record sets, and each element gets its node in its directory,
-// linked under its parent node with its parent-link row.
+// A model with its directories for the tests of the process and actor objects: rows are added
+// through the record sets, then Open builds the directories from them as an opened model has
+// them (and takes out the nodes of the elements that are to have none).
 
 #include "common/Globals.h"
 #include "common/ModelTables.h"
@@ -11,10 +11,13 @@
 #include "diagram/GraphicsContainer.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
-#include "testing/SystemModelFixture.h"
+#include "testing/SystemDirectoryFixture.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 inline CString Id(long id)
 {
@@ -27,13 +30,21 @@ protected:
     void SetUp() override
     {
         theApp.m_strModelPath = m_model.ModelPath();
-        theApp.m_pProcessDiagram = new CProcessDirectoryDiagram;
-        theApp.m_pActorDiagram = new CActorDirectoryDiagram;
-        theApp.m_pObjectDiagram = new CObjectDirectoryDiagram;
         CurrentWorkflowStepTag = -1;
         NativeLanguageMode = 0;
     }
-    void TearDown() override { theApp.FreeDirectoryDiagrams(); }
+    // Builds the directories from the rows (anew, when they were built before).
+    void Open()
+    {
+        m_model.OpenDirectories();
+        for (const auto& lost : m_withoutNode) {
+            CGraphicsContainer* pContainer = lost.first ? Processes() : Actors();
+            if (CGraphicsObject* pNode = pContainer->FindNode(Id(lost.second))) {
+                pContainer->DetachObject(pNode);
+                delete pNode;
+            }
+        }
+    }
 
     CGraphicsContainer* Processes() { return theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS); }
     CGraphicsContainer* Actors() { return theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_ACTOR); }
@@ -42,7 +53,8 @@ protected:
         return DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->FindNode(Id(id)));
     }
 
-    // A process row with its node (unless bNode is FALSE), under the parent when one is given.
+    // A process row, under the parent when one is given; without node (bNode FALSE) once the
+    // directories are open.
     long AddProcess(LPCTSTR name, LPCTSTR category = "", long parent = -1, BOOL bNode = TRUE, LPCTSTR showName = "")
     {
         long id = m_model.AddRow<CProcessSet>([&](CProcessSet& s) {
@@ -55,28 +67,15 @@ protected:
                 s.m_Process_ID = parent;
                 s.m_Sub_ID = id;
             });
-        if (bNode) {
-            CString native = showName;
-            Processes()->AddObject(new CGraphicsTreeNode(Id(id), name, native, "Process", category, nullptr));
-            if (parent > 0)
-                Processes()->SetNodeParent(Id(id), Id(parent));
-        }
+        if (!bNode)
+            m_withoutNode.emplace_back(TRUE, id);
         return id;
     }
     long AddActor(LPCTSTR name, long parent = -1, BOOL bNode = TRUE)
     {
-        long id = m_model.AddRow<CActorSet>([&](CActorSet& s) { s.m_Name = name; });
-        if (parent > 0)
-            m_model.AddRow<CActorSubActorSet>([&](CActorSubActorSet& s) {
-                s.m_Actor_ID = parent;
-                s.m_SubActor_ID = id;
-            });
-        if (bNode) {
-            CString native;
-            Actors()->AddObject(new CGraphicsTreeNode(Id(id), name, native, "Actor", "", nullptr));
-            if (parent > 0)
-                Actors()->SetNodeParent(Id(id), Id(parent));
-        }
+        long id = m_model.AddActor(name, parent);
+        if (!bNode)
+            m_withoutNode.emplace_back(FALSE, id);
         return id;
     }
     // An object row, a member of the owner when one is given.
@@ -109,7 +108,8 @@ protected:
     }
     long Count(LPCTSTR table, const CString& filter = "") { return m_model.CountRows(table, filter); }
 
-    ModelFixture m_model;
+    DirectoryModelFixture m_model;
+    std::vector<std::pair<BOOL, long>> m_withoutNode; // (process, id) of elements without node
     SavedValue<CString> m_savedModelPath{theApp.m_strModelPath};
     SavedValue<long> m_savedStepTag{CurrentWorkflowStepTag};
     SavedValue<int> m_savedLanguage{NativeLanguageMode};

@@ -34,8 +34,10 @@ TEST_F(ProcessObjectTest, LoadingTakesTheNodesNamesAndTheProgramRulesOfTheCatego
 {
     long plain = AddProcess("Check Stock", "Process");
     long classNode = AddProcess("Stock", "Process Class Node");
-    ExecuteModelSql("UPDATE PROCESS SET Programming_Name = 'Stock;', Description = 'About' WHERE Process_ID = " + Id(classNode));
     long command = AddProcess("Count it?", "Program Command");
+    Open();
+    // Set after the directories tidied the rows, as a later edit leaves it.
+    ExecuteModelSql("UPDATE PROCESS SET Programming_Name = 'Stock;', Description = 'About' WHERE Process_ID = " + Id(classNode));
     Node(Processes(), plain)->m_strLabel = "Check Stock Now";
 
     auto pPlain = LoadProcess(plain);
@@ -81,6 +83,7 @@ TEST_F(ProcessObjectTest, AFormProcessShowsItsFormsNameAndADialogSaysWhetherItCa
     for (const Case& c : cases) {
         CString name = Id(c.form) + "::Order Entry";
         long process = AddProcess(name, c.category, -1, TRUE, "Native Orders");
+        Open();
         auto pProcess = LoadProcess(process);
         ASSERT_TRUE(pProcess);
         EXPECT_EQ(pProcess->m_strProcessShowName, c.shown) << c.category;
@@ -92,6 +95,7 @@ TEST_F(ProcessObjectTest, AFormProcessShowsItsFormsNameAndADialogSaysWhetherItCa
     // A name whose prefix is no id, or a lone sign, is an ordinary process.
     for (LPCTSTR name : {"x::Order", "-::Order"}) {
         long process = AddProcess(name, "Program Dialog", -1, TRUE, "Shown");
+        Open();
         EXPECT_EQ(LoadProcess(process)->m_strProcessShowName, "Shown") << name;
         EXPECT_EQ(RowText(process, &CProcessSet::m_ProcessShow_Name), "Shown");
     }
@@ -105,6 +109,7 @@ TEST_F(ProcessObjectTest, AFormProcessWithoutActorsTakesThemFromItsFormOnce)
     ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Used_By) VALUES (" + Id(form) + ", 'Clerk:" +
                     Id(clerk) + ";Manager:" + Id(manager) + ";Nobody;Bad:x;  ')");
     long process = AddProcess(Id(form) + "::Orders", "Program Form");
+    Open();
 
     auto pProcess = LoadProcess(process);
     ASSERT_EQ(pProcess->m_actorList.GetCount(), 2);
@@ -128,6 +133,7 @@ TEST_F(ProcessObjectTest, ListsComeFromTheRowsAndTheDirectory)
     long first = AddProcess("Take", "Process", workflow);
     long second = AddProcess("Ship", "Program Command", workflow);
     AddProcessMatter(workflow, object, 1);
+    Open();
     AddProcessMatter(workflow, gone, 2);
     ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = " + Id(gone));
     // A child name without node is passed over.
@@ -165,6 +171,7 @@ TEST_F(ProcessObjectTest, ListsComeFromTheRowsAndTheDirectory)
 TEST_F(ProcessObjectTest, AProcessWithoutNodeLoadsWithItsRowsNamesAndEmptyDirectoryLists)
 {
     long process = AddProcess("Lost", "Process", -1, FALSE, "Verloren");
+    Open();
     auto pProcess = LoadProcess(process);
     ASSERT_TRUE(pProcess);
     EXPECT_EQ(pProcess->m_strName, "Lost");

@@ -67,6 +67,7 @@ TEST_F(ProcessSaveTest, ACommandEndSymbolMakesAProgramOfTheFormsKindAndProgrammi
     };
     for (const Case& c : cases) {
         long id = AddProcess(c.name, c.category);
+        Open();
         auto pProcess = LoadProcess(id);
         pProcess->m_strProgrammingName = "Kept";
         pProcess->m_strCategory = c.category;
@@ -79,6 +80,7 @@ TEST_F(ProcessSaveTest, ACommandEndSymbolMakesAProgramOfTheFormsKindAndProgrammi
 
     // A plain name gets its programming name made anew.
     long plain = AddProcess("Ship Order", "Process");
+    Open();
     auto pPlain = LoadProcess(plain);
     pPlain->m_strProgrammingName = "Old";
     CProcessObject::Save(pPlain.get());
@@ -96,6 +98,7 @@ TEST_F(ProcessSaveTest, TheNodeTakesTheLabelsAndTheClassMarkAndAClassObjectBecom
     long third = AddProcess("Free", "Process");
     AddProcessMatter(first, customer, 1);
     AddProcessMatter(second, list, 2);
+    Open();
 
     for (long id : {first, second, third}) {
         auto pProcess = LoadProcess(id);
@@ -118,6 +121,7 @@ TEST_F(ProcessSaveTest, TheNodeTakesTheLabelsAndTheClassMarkAndAClassObjectBecom
 TEST_F(ProcessSaveTest, AProcessWithoutNodeGetsOne)
 {
     long id = AddProcess("Lost", "Process", -1, FALSE);
+    Open();
     auto pProcess = LoadProcess(id);
     pProcess->m_strProcessShowName = "Verloren";
     Processes()->SetRoot(new CGraphicsNode);
@@ -140,6 +144,7 @@ TEST_F(ProcessSaveTest, RemovingTheSecondOfThreeSubProcessesDeletesExactlyIt)
     long c = AddProcess("C", "Process", workflow);
     long moved = AddProcess("Moved", "Process");
     AddProcessActor(b, AddActor("Clerk"));
+    Open();
 
     auto pProcess = LoadProcess(workflow);
     POSITION pos = pProcess->m_subProcessList.FindIndex(1);
@@ -169,6 +174,7 @@ TEST_F(ProcessSaveTest, ObjectAndActorEntriesAreWrittenAtTheStepTheProcessWasRea
     long id = AddProcess("Serve", "Process");
     AddProcessMatter(id, kept, 5, 9);  // another step: kept
     AddProcessMatter(id, object, 6, 3); // this step, no entry any more: deleted
+    Open();
     CurrentWorkflowStepTag = 3;
     auto pProcess = LoadProcess(id);
     CurrentWorkflowStepTag = -1;
@@ -261,6 +267,7 @@ TEST_F(ProcessDeletionTest, DeletingAProcessCutsTheLinksOfItsBoxesAndDropsThoseL
     AddLink(13, other, 4, 5, untouched);
     AddLink(14, other, -1, -1, open);    // already open at both ends
     AddLink(15, other, 3, 3, loop);      // both ends at the deleted box
+    Open();
 
     auto pProcess = LoadProcess(process);
     ASSERT_TRUE(pProcess->DeleteRecords());
