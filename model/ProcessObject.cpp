@@ -376,7 +376,8 @@ BOOL CProcessObject::RemoveSelectedListItem(CListBox* pListBox, CProcessObject* 
 {
     if (pObject == nullptr)
         return FALSE;
-    return CModelObject::RemoveSelectedListItem(pListBox, pList, NativeLanguageMode != 0 ? IDS_DELETE_ITEM_QUESTION + 10000 : IDS_DELETE_ITEM_QUESTION, pObject->m_bModified);
+    UINT nQuestion = NativeLanguageMode != 0 ? IDS_DELETE_ITEM_QUESTION + 10000 : IDS_DELETE_ITEM_QUESTION;
+    return CModelObject::RemoveSelectedListItem(pListBox, pList, nQuestion, pObject->m_bModified);
 }
 
 CString CProcessObject::GetOwnerMatterOfProcess(long nProcessID)
