@@ -212,6 +212,10 @@
 #define IDS_IMPORT_FORM_TITLE 1353
 #define IDS_IMPORT_FORM_PROMPT 1354
 #define IDS_MIRROR_IMPORT_FAILED 1630
+// Data-assignment tables that take values from each other, and a message stored in the string
+// table (the native-language twins have the id + 10000).
+#define IDS_ASSIGNMENT_TABLE_CYCLE 1790
+#define IDS_NEW_STRING_IN_TABLE 1791
 
 // The directory diagrams: the deletion guard of Objects and the deletion notice.
 #define IDS_OBJECT_USED_IN_WORKFLOW 1109
