@@ -473,18 +473,22 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     LPCTSTR shown = prefixes ? resolved.GetString() : lpszString;
     int shownLength = prefixes ? resolved.GetLength() : nCount;
 
-    // Lines and the widest of them, in pixels.
+    // Lines and the widest of them, in pixels; widths only when asked to calculate, since drawing
+    // returns only the height (on screen a width is a layout of the text).
+    bool measure = (nFormat & DT_CALCRECT) != 0;
     int lines = 1;
     int widest = 0;
     if (nFormat & DT_SINGLELINE) {
-        widest = LineWidthPixels(shown, shownLength);
+        if (measure)
+            widest = LineWidthPixels(shown, shownLength);
     } else {
         int start = 0;
         for (;;) {
             const void* feed = std::memchr(shown + start, '\n', (size_t)(shownLength - start));
             int stop = feed ? (int)(static_cast<const char*>(feed) - shown) : shownLength;
             int lineEnd = stop > start && shown[stop - 1] == '\r' ? stop - 1 : stop;
-            widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
+            if (measure)
+                widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
             if (!feed)
                 break;
             ++lines;

@@ -1,5 +1,7 @@
 #include "platform/gdi/DisplayList.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,25 @@ void CDisplayList::Add(DrawCall call, const DrawState& state)
 {
     call.state = AddState(state);
     m_calls.push_back(std::move(call));
+}
+
+namespace {
+// The number of calls the last list held when it ended, read by the next to size itself.
+std::atomic<size_t> g_lastListSize{0};
+} // namespace
+
+CDisplayList::~CDisplayList()
+{
+    if (!m_calls.empty())
+        g_lastListSize.store(m_calls.size(), std::memory_order_relaxed);
+}
+
+void CDisplayList::Grow()
+{
+    size_t wanted = std::max<size_t>(16, 2 * m_calls.capacity());
+    if (m_calls.empty())
+        wanted = std::max(wanted, std::min<size_t>(g_lastListSize.load(std::memory_order_relaxed), 1 << 20));
+    m_calls.reserve(wanted);
 }
 
 void CDisplayList::Clear()

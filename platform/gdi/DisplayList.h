@@ -101,6 +101,8 @@ public:
     // Records a new call of the kind under a state index from AddState, for the caller to fill.
     DrawCall& Append(DrawCall::Kind kind, int state)
     {
+        if (m_calls.size() == m_calls.capacity())
+            Grow();
         DrawCall& call = m_calls.emplace_back();
         call.kind = kind;
         call.state = state;
@@ -109,6 +111,11 @@ public:
     // Adds a state and returns its index for DrawCall::state.
     int AddState(const DrawState& state);
     void Clear();
+
+    CDisplayList() = default;
+    CDisplayList(const CDisplayList&) = default;
+    CDisplayList& operator=(const CDisplayList&) = default;
+    ~CDisplayList();
 
     int GetCount() const { return (int)m_calls.size(); }
     const DrawCall& operator[](int i) const { return m_calls[(size_t)i]; }
@@ -120,6 +127,10 @@ public:
     static CString DumpCall(const DrawCall& call, const DrawState& state);
 
 private:
+    // Makes room for more calls: a new list at once for as many as the last list that ended held
+    // (a window repaints much the same drawing), doubling after that.
+    void Grow();
+
     std::vector<DrawState> m_states;
     std::vector<DrawCall> m_calls;
 };

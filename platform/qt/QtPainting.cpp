@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -149,10 +150,21 @@ private:
             m_pen = QPen(Colour(s.penColor), width, style, Qt::RoundCap, Qt::RoundJoin);
         }
         m_brush = Brush(s.brushStyle, s.brushHatch, s.brushColor);
-        // The background mode and colour fill behind text and between a hatch's lines.
-        m_painter.setBackground(Colour(s.bkColor));
-        m_painter.setBackgroundMode(s.bkMode == TRANSPARENT ? Qt::TransparentMode : Qt::OpaqueMode);
-        m_bFontTaken = false;
+        // The background mode and colour fill behind text and between a hatch's lines. The
+        // painter is told only what changed: drawings switch states at every few calls.
+        const DrawState* last = m_pApplied;
+        m_pApplied = &s;
+        if (!last || last->bkColor != s.bkColor)
+            m_painter.setBackground(Colour(s.bkColor));
+        if (!last || last->bkMode != s.bkMode)
+            m_painter.setBackgroundMode(s.bkMode == TRANSPARENT ? Qt::TransparentMode : Qt::OpaqueMode);
+        if (!last || last->fontFace != s.fontFace || last->fontHeight != s.fontHeight || last->fontWeight != s.fontWeight ||
+            last->fontItalic != s.fontItalic || last->fontUnderline != s.fontUnderline ||
+            last->fontCharSet != s.fontCharSet || last->mapMode != s.mapMode)
+            m_bFontTaken = false;
+        if (last && last->clipped == s.clipped &&
+            (!s.clipped || std::memcmp(&last->clipRect, &s.clipRect, sizeof(RECT)) == 0))
+            return;
         if (s.clipped) {
             const RECT& c = s.clipRect;
             QRect clip(c.left, c.top, c.right - c.left, c.bottom - c.top);
@@ -344,6 +356,7 @@ private:
     const QRect* m_pBase;
     int m_nState = -1;
     const DrawState* m_pState = nullptr;
+    const DrawState* m_pApplied = nullptr; // the state the painter was last set to
     QPen m_pen;
     QBrush m_brush;
     bool m_bFontTaken = false;
