@@ -456,6 +456,38 @@ CString ResolvePrefixes(LPCTSTR text, int nCount)
 
 } // namespace
 
+int CDC::WrapLine(LPCTSTR text, int nCount, int nWidth, int& widest) const
+{
+    // Greedy, at blanks: each line takes the words that fit; a word wider than the rectangle
+    // stands on a line of its own. The blank where a line breaks is not drawn.
+    int lines = 0;
+    int start = 0;
+    for (;;) {
+        while (start < nCount && text[start] == ' ' && lines > 0)
+            ++start;
+        if (start >= nCount && lines > 0)
+            return lines; // blanks at a break end the line they follow
+        int fit = -1;
+        int end = start;
+        for (;;) {
+            while (end < nCount && text[end] != ' ')
+                ++end;
+            int width = LineWidthPixels(text + start, end - start);
+            if (width > nWidth && fit >= 0)
+                break;
+            fit = end;
+            if (width > nWidth || end >= nCount)
+                break;
+            ++end; // past the blank, to the next word
+        }
+        ++lines;
+        widest = std::max(widest, LineWidthPixels(text + start, fit - start));
+        if (fit >= nCount)
+            return lines;
+        start = fit;
+    }
+}
+
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
     if (!lpRect)
@@ -475,7 +507,9 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 
     // Lines and the widest of them, in pixels; widths only when asked to calculate, since drawing
     // returns only the height (on screen a width is a layout of the text).
-    bool measure = (nFormat & DT_CALCRECT) != 0;
+    bool wrap = (nFormat & DT_WORDBREAK) && !(nFormat & DT_SINGLELINE);
+    bool measure = (nFormat & DT_CALCRECT) || wrap;
+    int wrapWidth = AfxLogicalToDeviceExtent(m_mapMode, std::labs(lpRect->right - lpRect->left));
     int lines = 1;
     int widest = 0;
     if (nFormat & DT_SINGLELINE) {
@@ -487,7 +521,9 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
             const void* feed = std::memchr(shown + start, '\n', (size_t)(shownLength - start));
             int stop = feed ? (int)(static_cast<const char*>(feed) - shown) : shownLength;
             int lineEnd = stop > start && shown[stop - 1] == '\r' ? stop - 1 : stop;
-            if (measure)
+            if (wrap)
+                lines += WrapLine(shown + start, lineEnd - start, wrapWidth, widest) - 1;
+            else if (measure)
                 widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
             if (!feed)
                 break;

@@ -155,7 +155,8 @@ public:
     // Formats the text into the rectangle. "&" marks the next character as the mnemonic and
     // "&&" stands for one "&", unless DT_NOPREFIX. DT_CALCRECT draws nothing and sets the
     // rectangle's right and bottom edges to the text's extent (bottom below top in the modes
-    // where y grows upwards). Lines break at line feeds unless DT_SINGLELINE. Returns the text's
+    // where y grows upwards). Lines break at line feeds unless DT_SINGLELINE, and with
+    // DT_WORDBREAK also at blanks to stay within the rectangle's width. Returns the text's
     // height in logical units.
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
@@ -195,6 +196,9 @@ private:
     BOOL Blit(const RECT& target, CDC* pSrcDC, const RECT& source, DWORD dwRop);
     // The extent of one line in device pixels.
     int LineWidthPixels(LPCTSTR text, int nCount) const;
+    // The lines a line of text breaks into at blanks within nWidth pixels; widest takes the
+    // widest of them.
+    int WrapLine(LPCTSTR text, int nCount, int nWidth, int& widest) const;
 
     COLORREF m_textColor = RGB(0, 0, 0);
     COLORREF m_bkColor = RGB(255, 255, 255);

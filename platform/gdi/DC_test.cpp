@@ -299,3 +299,34 @@ TEST(DC, AnInstalledMeasureAnswersForTheTable)
     dc.SelectStockObject(DEFAULT_GUI_FONT);
     EXPECT_EQ(dc.GetTextExtent(CString("abc")), table);
 }
+
+TEST(DC, WordBreakWrapsAtBlanksWithinTheRectangle)
+{
+    CDC dc;
+    auto width = [&dc](LPCTSTR text) { return (int)dc.GetTextExtent(text, (int)std::strlen(text)).cx; };
+    int lineHeight = dc.GetTextExtent("W", 1).cy;
+    struct Case
+    {
+        LPCTSTR text;
+        LPCTSTR box;    // the rectangle is as wide as this text
+        int lines;
+        LPCTSTR widest; // the widest line
+    };
+    const Case cases[] = {
+        {"WW WW WW", "WW WW", 2, "WW WW"},
+        {"WW WW", "WW WW", 1, "WW WW"},
+        {"WW WW  ", "WW WW", 1, "WW WW"}, // blanks at the break start no line
+        {"WWWWWW WW", "WW", 2, "WWWWWW"}, // a word wider than the box stands alone
+        {"WW\nWW WW", "WW", 3, "WW"},
+        {"", "WW", 1, ""},
+    };
+    for (const Case& c : cases) {
+        CRect r(0, 0, width(c.box), 0);
+        dc.DrawText(c.text, -1, r, DT_CALCRECT | DT_WORDBREAK);
+        EXPECT_EQ(r.Height(), c.lines * lineHeight) << c.text;
+        EXPECT_EQ(r.Width(), width(c.widest)) << c.text;
+        // Drawing returns the same height.
+        CRect box(0, 0, width(c.box), 100);
+        EXPECT_EQ(dc.DrawText(c.text, -1, box, DT_WORDBREAK), c.lines * lineHeight) << c.text;
+    }
+}
