@@ -18,16 +18,6 @@ CDC::CDC()
 
 CDC::~CDC() = default;
 
-// What SaveDC keeps: every member that RestoreDC gives back.
-struct CDC::SavedState
-{
-    COLORREF textColor, bkColor;
-    int bkMode, rop2, mapMode;
-    CPoint viewportOrg, windowOrg;
-    HGDIOBJ hBrush, hPen, hFont, hBitmap;
-    DrawState state;
-};
-
 int CDC::SaveDC()
 {
     m_saved.push_back(SavedState{m_textColor, m_bkColor, m_bkMode, m_rop2, m_mapMode, m_viewportOrg, m_windowOrg,

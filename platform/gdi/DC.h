@@ -218,7 +218,15 @@ private:
     mutable const FontMetrics* m_pMetrics = nullptr;
     mutable const CTextMeasure* m_pMeasured = nullptr; // the measure m_pMetrics came from
 
-    struct SavedState;
+    // What SaveDC keeps: every member that RestoreDC gives back.
+    struct SavedState
+    {
+        COLORREF textColor, bkColor;
+        int bkMode, rop2, mapMode;
+        CPoint viewportOrg, windowOrg;
+        HGDIOBJ hBrush, hPen, hFont, hBitmap;
+        DrawState state;
+    };
     std::vector<SavedState> m_saved;
 };
 

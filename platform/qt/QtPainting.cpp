@@ -371,7 +371,8 @@ void AfxPaintDisplayList(QPainter& painter, const CDisplayList& list, const QRec
 
 const QFont& AfxQtDeviceFont(const LOGFONT& lf)
 {
-    static std::map<std::string, QFont> fonts;
+    // Kept for the program's life, past the application object: a font must not go after it.
+    static auto& fonts = *new std::map<std::string, QFont>;
     auto found = fonts.find(FontKey(lf));
     if (found == fonts.end())
         found = fonts.emplace(FontKey(lf), AfxQtFont(lf)).first;
