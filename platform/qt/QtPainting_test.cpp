@@ -325,6 +325,7 @@ TEST(QtPainting, AWindowShowsWhatItPaintsAndWhatAClientDCDraws)
     };
     band();
     QImage banded = ClientImage(*frontEnd, wnd);
+    Save(banded, "painting-window");
     EXPECT_NE(banded.pixel(5, 30), shown.pixel(5, 30));
     EXPECT_EQ(banded.pixel(30, 30), shown.pixel(30, 30));
     band();
