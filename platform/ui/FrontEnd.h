@@ -44,8 +44,8 @@ public:
     virtual CSize DialogBaseUnits(const LOGFONT& font) = 0;
     // A window's drawing as its device context ends: a CPaintDC's with the update rectangle it
     // painted (client coordinates), a CClientDC's (lpUpdate NULL) drawn at once over what the
-    // window shows.
-    virtual void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) = 0;
+    // window shows. A front end that shows no drawing ignores it.
+    virtual void WindowPainted(HWND, const CDisplayList&, LPCRECT) {}
 };
 
 namespace afx_detail {
