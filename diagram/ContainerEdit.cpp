@@ -6,6 +6,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
 #include "platform/db/SqlQuote.h"
 
 namespace {
@@ -218,22 +219,83 @@ void CGraphicsContainer::DetachObject(CGraphicsObject* pObject)
     }
 }
 
-// ---- Removal and deletion (the deletion cascade comes with the directory editing) ----
+// ---- Removal and deletion ----
 
-// STUB: removing a node from its diagram and queueing its rows for deletion is not built yet.
-void CGraphicsContainer::RemoveNode(const CString&, int) {}
+void CGraphicsContainer::RemoveNode(const CString& name, int kind)
+{
+    CGraphicsNode* pNode = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(name));
+    if (!pNode)
+        return;
+    // A damaged model may have child lists that form a cycle: a node whose removal is under way
+    // is not removed (nor queued) a second time.
+    for (CGraphicsObject* pBusy : m_removing)
+        if (pBusy == pNode)
+            return;
+    m_removing.push_back(pNode);
 
-// STUB: removing a link from its end nodes into the removed-link queue is not built yet.
-void CGraphicsContainer::RemoveLink(const CString&) {}
+    if (CurrentGraphicsObject == pNode)
+        ClearCurrentObject();
+    SetNodeParent(name, "");
 
-// STUB: taking a removed link out of the object list is not built yet.
-void CGraphicsContainer::RemoveLinkObject(CGraphicsObject*) {}
+    // Each child detaches itself from the list while the walk goes on: walk a copy.
+    std::vector<CString> children;
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos;)
+        children.push_back(pNode->m_childNames.GetNext(pos));
+    for (const CString& child : children)
+        RemoveNode(child, kind);
 
-// STUB: deleting a node with its model rows is not built yet.
-void CGraphicsContainer::DeleteNode(CGraphicsObject*) {}
+    m_removedNodes.AddTail(pNode);
+    pNode->RemoveAllLinks();
+    m_nodeMap.RemoveKey(name);
+    if (POSITION pos = m_treeNodes.Find(pNode))
+        m_treeNodes.RemoveAt(pos);
+    m_removing.pop_back();
+}
 
-// STUB: deleting a node by name with its model rows is not built yet.
-void CGraphicsContainer::DeleteNodeByName(const CString&) {}
+void CGraphicsContainer::RemoveLink(const CString& name)
+{
+    if (name.IsEmpty())
+        return;
+    CObject* pFound = nullptr;
+    if (!m_objectMap.Lookup(name, pFound))
+        return;
+    CGraphicsObject* pObject = static_cast<CGraphicsObject*>(pFound);
+    if (CurrentGraphicsObject == pObject)
+        ClearCurrentObject();
+    if (CGraphicsLink* pLink = DYNAMIC_DOWNCAST(CGraphicsLink, pObject)) {
+        for (const CString* pEnd : {&pLink->m_strFromNode, &pLink->m_strToNode})
+            if (CGraphicsNode* pNode = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(*pEnd)))
+                pNode->RemoveLinkName(name);
+    }
+    pObject->m_bRemoved = 1;
+    m_removedLinks.AddTail(pObject);
+    m_objectMap.RemoveKey(name);
+    if (POSITION pos = m_objects.Find(pObject))
+        m_objects.RemoveAt(pos);
+}
 
-// STUB: deleting the model rows of the queued nodes is not built yet.
-void CGraphicsContainer::DeleteRemovedNodeRecords(int) {}
+void CGraphicsContainer::RemoveLinkObject(CGraphicsObject* pLink)
+{
+    if (pLink)
+        RemoveLink(pLink->m_strName);
+}
+
+void CGraphicsContainer::DeleteNode(CGraphicsObject* pNode)
+{
+    if (!pNode || pNode->m_strName.IsEmpty())
+        return;
+    int kind = DeletionKindOfKindText(pNode->m_strKind);
+    if (kind == 0 || !pNode->IsKindOf(RUNTIME_CLASS(CGraphicsTreeNode)))
+        return;
+    // The guard shows its own refusal.
+    if (kind == 1 && !CanDeleteObject(pNode->m_strName))
+        return;
+    RemoveNode(pNode->m_strName, kind);
+    DeleteRemovedNodeRecords(kind);
+}
+
+void CGraphicsContainer::DeleteNodeByName(const CString& name)
+{
+    if (CGraphicsObject* pNode = FindNode(name))
+        DeleteNode(pNode);
+}

@@ -25,6 +25,17 @@ int DirectoryContainerIndexOfDeletionKind(int deletionKind)
     }
 }
 
+int DeletionKindOfKindText(const CString& kindText)
+{
+    if (kindText == "Matter")
+        return 1;
+    if (kindText == "Process")
+        return 2;
+    if (kindText == "Actor")
+        return 3;
+    return 0;
+}
+
 CDirectoryDiagram::CDirectoryDiagram(int nKind) : m_pContainer(new CGraphicsContainer), m_nKind(nKind) {}
 
 CDirectoryDiagram::~CDirectoryDiagram()

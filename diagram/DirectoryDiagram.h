@@ -26,6 +26,8 @@ class CGraphicsContainer;
 int DirectoryContainerIndexOfKind(const CString& kindText);
 // The container index of a deletion kind (1 Object, 2 Process, 3 Actor); -1 for another value.
 int DirectoryContainerIndexOfDeletionKind(int deletionKind);
+// The deletion kind of a node kind text: "Matter" 1, "Process" 2, "Actor" 3, another text 0.
+int DeletionKindOfKindText(const CString& kindText);
 
 class CDirectoryDiagram : public CObject
 {

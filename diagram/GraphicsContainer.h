@@ -9,6 +9,8 @@
 #include "platform/core/MapStringToOb.h"
 #include "platform/core/ObList.h"
 
+#include <vector>
+
 // Interaction modes of the directory view.
 #define CONTAINER_MODE_SELECT 1
 #define CONTAINER_MODE_PLACE_NODE 2
@@ -64,12 +66,26 @@ public:
     void DetachObject(CGraphicsObject* pObject);
 
     // ---- Removal and deletion ----
+    // Takes the node, its subtree (queued children first) and every link of those nodes out of
+    // the diagram; the nodes wait in m_removedNodes, the links in m_removedLinks. The kind is
+    // only handed down.
     void RemoveNode(const CString& name, int kind) override;
+    // Takes the link out of its end nodes and the object list; it stays findable by FindObject
+    // until the Object directory's store deletes its row.
     void RemoveLink(const CString& name) override;
     void RemoveLinkObject(CGraphicsObject* pLink);
+    // Removes a tree node and deletes its model rows at once (an Object only when the deletion
+    // guard allows it).
     void DeleteNode(CGraphicsObject* pNode);
     void DeleteNodeByName(const CString& name);
+    // Deletes the model rows of every queued node and the rows that refer to them, by deletion
+    // kind (1 Object, 2 Process, 3 Actor; any other kind deletes no row), in one transaction,
+    // then destroys the queued nodes. A database error undoes every table and reaches the
+    // caller with the queue kept.
     void DeleteRemovedNodeRecords(int kind);
+    // FALSE, after telling the user, when a member of the Object (or the Object itself) is a
+    // variable of a workflow box of its owner's (or its owner's owner's) processes.
+    BOOL CanDeleteObject(const CString& name);
 
     // ---- Hit tests and geometry ----
     // The object under the point (links first, then tree nodes, the last drawn first); with an
@@ -126,4 +142,6 @@ private:
     void WriteParentLink(CGraphicsTreeNode* pChild, const CString& formerParent, const CString& parentName);
 
     CGraphicsNode* m_pRoot;
+    // The nodes whose removal is under way, outermost first.
+    std::vector<CGraphicsObject*> m_removing;
 };

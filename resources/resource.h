@@ -161,3 +161,8 @@
 #define IDS_SAME_SUB_NODE_NAME 406
 #define IDS_SAME_ROOT_NAME 1739
 #define IDS_MEMBER_NAME_IN_USE 1756
+
+// The directory diagrams: the deletion guard of Objects and the deletion notice.
+#define IDS_OBJECT_USED_IN_WORKFLOW 1109
+#define IDS_DELETE_OBJECT_VARIABLE_FIRST 1110
+#define IDS_DELETE_MANY_OBJECTS 1990

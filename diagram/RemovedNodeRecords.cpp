@@ -1,0 +1,166 @@
+// The flush of the removed-node queue: the model rows of the queued Objects, processes or actors
+// and every row that refers to them, table by table. Each table is read once from start to end
+// and its rows are matched against the ids in memory, so the number of tables opened does not
+// grow with the number of queued nodes.
+
+#include "diagram/GraphicsContainer.h"
+
+#include "common/Globals.h"
+#include "common/ListText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "platform/ui/MessageBox.h"
+#include "resource.h"
+
+#include <unordered_set>
+
+namespace {
+
+using IdSet = std::unordered_set<long>;
+
+bool Has(const IdSet& ids, long id)
+{
+    return ids.count(id) != 0;
+}
+
+// Reads the whole table and deletes every row that match selects; with stopAfter above 0 the
+// scan ends once that many rows are deleted.
+template <class TSet, class Match>
+void DeleteMatchingRows(Match match, size_t stopAfter = 0)
+{
+    TSet set(theModelDatabase.m_pDatabase);
+    set.Open();
+    size_t deleted = 0;
+    while (!set.IsEOF()) {
+        if (match(set)) {
+            set.Delete();
+            if (stopAfter && ++deleted == stopAfter)
+                break;
+        }
+        set.MoveNext();
+    }
+    set.Close();
+}
+
+void DeleteProcessRows(const IdSet& ids)
+{
+    DeleteMatchingRows<CProcessSet>([&](CProcessSet& s) { return Has(ids, s.m_Process_ID); }, ids.size());
+    DeleteMatchingRows<CProcessSubProcessSet>(
+        [&](CProcessSubProcessSet& s) { return Has(ids, s.m_Process_ID) || Has(ids, s.m_Sub_ID); });
+    DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Process_ID); });
+    DeleteMatchingRows<CProcessSubMatterSet>([&](CProcessSubMatterSet& s) { return Has(ids, s.m_Process_ID); });
+
+    // The boxes that show a queued process, or that lie in the workflow of one.
+    IdSet boxTags;
+    DeleteMatchingRows<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& s) {
+        if (!Has(ids, s.m_WorkflowProcess_ID) && !Has(ids, s.m_Sub_Process_ID))
+            return false;
+        boxTags.insert(s.m_Tag);
+        return true;
+    });
+
+    // The links lose their ends at the deleted boxes.
+    {
+        CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
+        links.Open();
+        for (; !links.IsEOF(); links.MoveNext()) {
+            bool previous = Has(boxTags, links.m_PreviousProcessTag);
+            bool next = Has(boxTags, links.m_NextProcessTag);
+            if (!previous && !next)
+                continue;
+            links.Edit();
+            if (previous) {
+                links.m_PreviousProcessTag = -1;
+                links.m_PreviousProcessEndState_Tags.Empty();
+            }
+            if (next) {
+                links.m_NextProcessTag = -1;
+                links.m_NextProcessBeginState_Tag = -1;
+            }
+            links.Update();
+        }
+        links.Close();
+    }
+
+    // The links of the queued workflows and every link left without both ends go, with their
+    // states.
+    IdSet stateTags;
+    DeleteMatchingRows<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
+        if (!Has(ids, s.m_WorkflowProcess_ID) && !(s.m_PreviousProcessTag == -1 && s.m_NextProcessTag == -1))
+            return false;
+        stateTags.insert(s.m_WorkflowState_Tag);
+        return true;
+    });
+    DeleteMatchingRows<CWorkflowStateSet>([&](CWorkflowStateSet& s) { return Has(stateTags, s.m_Tag); });
+
+    DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Process_ID); });
+    DeleteMatchingRows<CProcessVariableSet>([&](CProcessVariableSet& s) { return Has(ids, s.m_Process_ID); });
+    DeleteMatchingRows<CProcessUpdateCommentsSet>(
+        [&](CProcessUpdateCommentsSet& s) { return Has(ids, s.m_Process_ID); });
+}
+
+void DeleteObjectRows(const IdSet& ids)
+{
+    DeleteMatchingRows<CMatterSet>([&](CMatterSet& s) { return Has(ids, s.m_Matter_ID); });
+    DeleteMatchingRows<CMatterSubMatterSet>(
+        [&](CMatterSubMatterSet& s) { return Has(ids, s.m_Matter_ID) || Has(ids, s.m_SubMatter_ID); });
+    DeleteMatchingRows<CInheritMatterSet>(
+        [&](CInheritMatterSet& s) { return Has(ids, s.m_FromMatter_ID) || Has(ids, s.m_ToMatter_ID); });
+    DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Matter_ID); });
+    DeleteMatchingRows<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
+        return Has(ids, s.m_FormingMatter_ID) || Has(ids, s.m_SubMatter_ID) || Has(ids, s.m_Web_SubMatter_ID);
+    });
+    DeleteMatchingRows<CFormAndTransferSet>([&](CFormAndTransferSet& s) { return Has(ids, s.m_FormingMatter_ID); });
+    // By the numeric columns only: the text column ID holds a captured page element's id
+    // attribute, not an element of the model.
+    DeleteMatchingRows<CSubmitFormSet>([&](CSubmitFormSet& s) {
+        return Has(ids, s.m_Submit_Form_Matter_ID) || Has(ids, s.m_Submit_Sub_Matter_ID);
+    });
+    DeleteMatchingRows<CWebSubmitSet>([&](CWebSubmitSet& s) {
+        return Has(ids, s.m_Web_Page_Matter_ID) || Has(ids, s.m_Submit_Form_Matter_ID);
+    });
+}
+
+void DeleteActorRows(const IdSet& ids)
+{
+    DeleteMatchingRows<CActorSet>([&](CActorSet& s) { return Has(ids, s.m_Actor_ID); });
+    DeleteMatchingRows<CActorSubActorSet>(
+        [&](CActorSubActorSet& s) { return Has(ids, s.m_Actor_ID) || Has(ids, s.m_SubActor_ID); });
+    DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Actor_ID); });
+    DeleteMatchingRows<CActorMemberSet>([&](CActorMemberSet& s) { return Has(ids, s.m_Actor_ID); });
+}
+
+} // namespace
+
+void CGraphicsContainer::DeleteRemovedNodeRecords(int kind)
+{
+    IdSet ids;
+    for (POSITION pos = m_removedNodes.GetHeadPosition(); pos;)
+        ids.insert(GraphicsNameToId(static_cast<CGraphicsObject*>(m_removedNodes.GetNext(pos))->m_strName));
+
+    if (!ids.empty() && kind >= 1 && kind <= 3) {
+        if (kind == 1 && ids.size() > 10)
+            AfxMessageBox(NativeLanguageMode ? IDS_DELETE_MANY_OBJECTS + 10000 : IDS_DELETE_MANY_OBJECTS, MB_OK);
+        // One transaction: a failing table undoes the tables before it, and the queue stays for a
+        // later flush.
+        CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+        BOOL inTransaction = pDatabase->BeginTrans();
+        try {
+            if (kind == 1)
+                DeleteObjectRows(ids);
+            else if (kind == 2)
+                DeleteProcessRows(ids);
+            else
+                DeleteActorRows(ids);
+        } catch (...) {
+            if (inTransaction)
+                pDatabase->Rollback();
+            throw;
+        }
+        if (inTransaction)
+            pDatabase->CommitTrans();
+    }
+
+    DeleteAllObjects(&m_removedNodes);
+    m_bStructureChanged = 0;
+}
