@@ -290,3 +290,68 @@ TEST_F(MatterObjectTest, ListsAndTreesFollowTheDirectory)
     ASSERT_EQ(items.GetCount(), 5);
     DeleteAllObjects(&items);
 }
+
+TEST_F(MatterObjectTest, SavingBringsTheMemberNodesInLineWithTheMemberList)
+{
+    for (long id : {4, 5, 6, 7, 8, 9})
+        AddObjectRow(id, "O", "Folder");
+    CGraphicsContainer* pObjects = m_directories.Objects();
+    CGraphicsTreeNode* pOther = m_directories.AddNode(pObjects, 4, "Other");
+    CGraphicsTreeNode* pOrder = m_directories.AddNode(pObjects, 5, "Order");
+    m_directories.AddNode(pObjects, 6, "Date", "", 5);
+    m_directories.AddNode(pObjects, 7, "Amount", "", 5);
+    m_directories.AddNode(pObjects, 8, "Stray", "", 5);
+    m_directories.AddNode(pObjects, 9, "Buyer", "", 4);
+    AddMemberRow(5, 6);
+    AddMemberRow(5, 7);
+    AddMemberRow(4, 9);
+
+    auto pObject = Load(5);
+    ASSERT_TRUE(pObject);
+    ASSERT_EQ(pObject->m_memberList.GetCount(), 3);
+    EXPECT_EQ(static_cast<CSubMatterLink*>(pObject->m_memberList.GetTail())->m_strMemberName, "Stray");
+    // Amount and Stray leave the list; Buyer joins it from under Other.
+    for (int i = 0; i < 2; ++i)
+        delete static_cast<CObject*>(pObject->m_memberList.RemoveTail());
+    CSubMatterLink* pBuyer = new CSubMatterLink;
+    pBuyer->m_nMatterID = 5;
+    pBuyer->m_nSubMatterID = 9;
+    pObject->m_memberList.AddTail(pBuyer);
+    EXPECT_TRUE(CMatterObject::Save(pObject.get()));
+
+    std::vector<CString> children;
+    for (POSITION pos = pOrder->m_childNames.GetHeadPosition(); pos != nullptr;)
+        children.push_back(pOrder->m_childNames.GetNext(pos));
+    // Amount keeps its pair row and stays; Stray had none and goes with its row.
+    EXPECT_EQ(children, (std::vector<CString>{"6", "7", "9"}));
+    EXPECT_TRUE(pOther->m_childNames.IsEmpty());
+    EXPECT_EQ(m_directories.Node(pObjects, 9)->m_strParentName, "5");
+    EXPECT_EQ(m_directories.Node(pObjects, 8), nullptr);
+    EXPECT_EQ(Count("Matter", "Matter_ID = 8"), 0);
+    EXPECT_EQ(Count("Matter", "Matter_ID = 7"), 1);
+    EXPECT_TRUE(pObjects->m_removedNodes.IsEmpty());
+}
+
+TEST_F(MatterObjectTest, ARelationLeftOutOfTheListLeavesTheDirectory)
+{
+    AddObjectRow(5, "Order", "Folder");
+    AddObjectRow(6, "Customer", "Folder");
+    CGraphicsContainer* pObjects = m_directories.Objects();
+    m_directories.AddNode(pObjects, 5, "Order");
+    CGraphicsTreeNode* pTarget = m_directories.AddNode(pObjects, 6, "Customer");
+    for (LPCTSTR tag : {"21", "22"}) {
+        auto* pLink = new CGraphicsInheritTypeLink(tag, "places", "5", "6", 0);
+        pObjects->AddLink(pLink);
+    }
+    // A link name without a link object is passed over.
+    pTarget->AddLinkName("23");
+
+    auto pObject = Load(6);
+    ASSERT_EQ(pObject->m_relationList.GetCount(), 2);
+    delete static_cast<CObject*>(pObject->m_relationList.RemoveHead());
+    CMatterObject::Save(pObject.get());
+    EXPECT_EQ(pObjects->FindObject("21")->m_bRemoved, 1);
+    EXPECT_EQ(pObjects->m_objects.GetCount(), 1);
+    EXPECT_EQ(pTarget->FindLinkName("21"), 0);
+    EXPECT_NE(pTarget->FindLinkName("22"), 0);
+}
