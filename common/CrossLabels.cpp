@@ -77,13 +77,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
         return "";
     CString nodeId = IdText(GraphicsNameToId(pNode->m_strName));
     long matterId = -1;
-    BOOL bLinked = FALSE;
-    ForEachModelRow<CProcessMatterSet>("Process_ID = " + nodeId, [&](CProcessMatterSet& set) {
-        matterId = set.m_Matter_ID;
-        bLinked = TRUE;
-        return false;
-    });
-    if (!bLinked) {
+    if (!ReadFirstModelValue("Process_ID = " + nodeId, &CProcessMatterSet::m_Matter_ID, matterId)) {
         SetFurtherText(pNode, "");
         return "";
     }
@@ -91,13 +85,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
         return "";
     CString result = IdText(matterId);
     CString matterName;
-    BOOL bObject = FALSE;
-    ForEachModelRow<CMatterSet>("Matter_ID = " + result, [&](CMatterSet& set) {
-        matterName = set.m_Name;
-        bObject = TRUE;
-        return false;
-    });
-    if (!bObject)
+    if (!ReadFirstModelValue("Matter_ID = " + result, &CMatterSet::m_Name, matterName))
         return result;
     // The label box shows the class name; the node keeps the process's own name, which the
     // process takes as its name when it is loaded.

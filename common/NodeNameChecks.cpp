@@ -72,6 +72,17 @@ BOOL HasRootOfName(const CString& name, const CString& ownId)
     return FALSE;
 }
 
+// The check of one kind: the sibling test under a parent, the root test for a root.
+template <class TLinkSet, class TElementSet>
+BOOL CheckNameOfKind(const CString& parentId, const CString& name, const CString& ownId, LPCTSTR idColumn,
+                     long TLinkSet::*pChild, CString TElementSet::*pNativeName)
+{
+    long parent = ParentIdOf(parentId);
+    if (parent <= 0)
+        return HasRootOfName(name, ownId);
+    return HasSiblingOfName<TLinkSet, TElementSet>(parent, name, ownId, idColumn, pChild, pNativeName);
+}
+
 } // namespace
 
 BOOL COrvoApp::CheckDuplicateNodeName(CString parentId, CString name, CString ownId)
@@ -83,30 +94,21 @@ BOOL COrvoApp::CheckDuplicateNodeName(CString parentId, CString name, CString ow
 
 BOOL COrvoApp::CheckDuplicateProcessName(CString parentId, CString name, CString ownId)
 {
-    long parent = ParentIdOf(parentId);
-    if (parent <= 0)
-        return HasRootOfName(name, ownId);
-    return HasSiblingOfName<CProcessSubProcessSet, CProcessSet>(parent, name, ownId, "Process_ID",
-                                                                &CProcessSubProcessSet::m_Sub_ID,
-                                                                &CProcessSet::m_ProcessShow_Name);
+    return CheckNameOfKind<CProcessSubProcessSet, CProcessSet>(parentId, name, ownId, "Process_ID",
+                                                               &CProcessSubProcessSet::m_Sub_ID,
+                                                               &CProcessSet::m_ProcessShow_Name);
 }
 
 BOOL COrvoApp::CheckDuplicateMatterName(CString parentId, CString name, CString ownId)
 {
-    long parent = ParentIdOf(parentId);
-    if (parent <= 0)
-        return HasRootOfName(name, ownId);
-    return HasSiblingOfName<CMatterSubMatterSet, CMatterSet>(parent, name, ownId, "Matter_ID",
-                                                             &CMatterSubMatterSet::m_SubMatter_ID,
-                                                             &CMatterSet::m_FormShow_Name);
+    return CheckNameOfKind<CMatterSubMatterSet, CMatterSet>(parentId, name, ownId, "Matter_ID",
+                                                            &CMatterSubMatterSet::m_SubMatter_ID,
+                                                            &CMatterSet::m_FormShow_Name);
 }
 
 BOOL COrvoApp::CheckDuplicateActorName(CString parentId, CString name, CString ownId)
 {
-    long parent = ParentIdOf(parentId);
-    if (parent <= 0)
-        return HasRootOfName(name, ownId);
-    return HasSiblingOfName<CActorSubActorSet, CActorSet>(parent, name, ownId, "Actor_ID",
-                                                          &CActorSubActorSet::m_SubActor_ID,
-                                                          &CActorSet::m_ActorShow_Name);
+    return CheckNameOfKind<CActorSubActorSet, CActorSet>(parentId, name, ownId, "Actor_ID",
+                                                         &CActorSubActorSet::m_SubActor_ID,
+                                                         &CActorSet::m_ActorShow_Name);
 }

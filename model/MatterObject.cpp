@@ -47,6 +47,27 @@ std::vector<CString> IncomingLinkNames(CGraphicsContainer* pDirectory, CGraphics
     return names;
 }
 
+// An entry of the element lists: the node's English label, its native label and its id.
+void FillItemFromNode(CModelItem* pItem, const CGraphicsObject* pNode)
+{
+    pItem->m_strName = pNode->m_strLabel;
+    pItem->m_strSecondText = pNode->m_strNativeLabel;
+    pItem->m_nID = GraphicsNameToId(pNode->m_strName);
+}
+
+// Appends a link to the process when its row exists.
+void AppendProcessLink(long processId, CObList* pList)
+{
+    CString name;
+    if (!ReadFirstModelValue("Process_ID = " + IdText(processId), &CProcessSet::m_Name, name))
+        return;
+    CProcessLink* pLink = new CProcessLink;
+    pLink->m_nTag = -1;
+    pLink->m_nProcessID = processId;
+    pLink->m_strName = name;
+    pList->AddTail(pLink);
+}
+
 CString EndLabel(CGraphicsContainer* pDirectory, const CString& nodeName)
 {
     CGraphicsObject* pNode = pDirectory->FindNode(nodeName);
@@ -93,9 +114,7 @@ CObList* CMatterObject::ListAllMatters()
         if (pNode->m_bRemoved)
             continue;
         CModelItem* pItem = new CModelItem;
-        pItem->m_strName = pNode->m_strLabel;
-        pItem->m_strSecondText = pNode->m_strNativeLabel;
-        pItem->m_nID = GraphicsNameToId(pNode->m_strName);
+        FillItemFromNode(pItem, pNode);
         pList->AddTail(pItem);
     }
     return pList;
@@ -131,9 +150,7 @@ CModelItemTree* CMatterObject::BuildMatterTree()
         if (pNode->m_bRemoved)
             continue;
         CModelTreeItem* pItem = new CModelTreeItem;
-        pItem->m_strName = pNode->m_strLabel;
-        pItem->m_strSecondText = pNode->m_strNativeLabel;
-        pItem->m_nID = GraphicsNameToId(pNode->m_strName);
+        FillItemFromNode(pItem, pNode);
         pTree->Add(pItem);
         nodes.push_back(pNode);
     }
@@ -268,14 +285,7 @@ void CMatterObject::LoadProcesses()
     if (!processIds.empty())
         m_nFirstProcessID = processIds.front();
     for (long processId : processIds) {
-        ForEachModelRow<CProcessSet>("Process_ID = " + IdText(processId), [&](CProcessSet& set) {
-            CProcessLink* pLink = new CProcessLink;
-            pLink->m_nTag = -1;
-            pLink->m_nProcessID = set.m_Process_ID;
-            pLink->m_strName = set.m_Name;
-            m_processList.AddTail(pLink);
-            return false;
-        });
+        AppendProcessLink(processId, &m_processList);
         std::set<long> met;
         AddSubProcesses(processId, &m_processList, met);
     }
@@ -309,14 +319,7 @@ void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<lon
             continue;
         if (met.count(subId) != 0)
             continue;
-        ForEachModelRow<CProcessSet>("Process_ID = " + IdText(subId), [&](CProcessSet& set) {
-            CProcessLink* pLink = new CProcessLink;
-            pLink->m_nTag = -1;
-            pLink->m_nProcessID = set.m_Process_ID;
-            pLink->m_strName = set.m_Name;
-            pList->AddTail(pLink);
-            return false;
-        });
+        AppendProcessLink(subId, pList);
         AddSubProcesses(subId, pList, met);
     }
 }
@@ -434,13 +437,8 @@ BOOL CMatterObject::SaveToDatabase()
         CString id = IdText(m_nMatterID);
         theApp.GetProcessIdOfMatterNode(id);
         long firstProcess = -1;
-        BOOL bLinked = FALSE;
-        ForEachModelRow<CProcessMatterSet>("Matter_ID = " + id, [&](CProcessMatterSet& set) {
-            firstProcess = set.m_Process_ID;
-            bLinked = TRUE;
-            return false;
-        });
-        if (bLinked && HasModelRow<CProcessSet>("Process_ID = " + IdText(firstProcess) +
+        if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
+            HasModelRow<CProcessSet>("Process_ID = " + IdText(firstProcess) +
                                                 " AND Process_Category = 'Process Class Node'"))
             theApp.GetMatterIdOfProcessNode(IdText(firstProcess));
     } catch (CDBException* e) {

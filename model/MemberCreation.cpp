@@ -23,33 +23,12 @@ namespace {
 BOOL FindFirstParent(int kind, long id, long& parent)
 {
     CString child = CModelObject::KeyText(id);
-    BOOL bFound = FALSE;
     switch (kind) {
-    case 1:
-        ForEachModelRow<CMatterSubMatterSet>("SubMatter_ID = " + child, [&](CMatterSubMatterSet& set) {
-            parent = set.m_Matter_ID;
-            bFound = TRUE;
-            return false;
-        });
-        break;
-    case 2:
-        ForEachModelRow<CProcessSubProcessSet>("Sub_ID = " + child, [&](CProcessSubProcessSet& set) {
-            parent = set.m_Process_ID;
-            bFound = TRUE;
-            return false;
-        });
-        break;
-    case 3:
-        ForEachModelRow<CActorSubActorSet>("SubActor_ID = " + child, [&](CActorSubActorSet& set) {
-            parent = set.m_Actor_ID;
-            bFound = TRUE;
-            return false;
-        });
-        break;
-    default:
-        break;
+    case 1: return ReadFirstModelValue("SubMatter_ID = " + child, &CMatterSubMatterSet::m_Matter_ID, parent);
+    case 2: return ReadFirstModelValue("Sub_ID = " + child, &CProcessSubProcessSet::m_Process_ID, parent);
+    case 3: return ReadFirstModelValue("SubActor_ID = " + child, &CActorSubActorSet::m_Actor_ID, parent);
+    default: return FALSE;
     }
-    return bFound;
 }
 
 BOOL IsSpecialMemberName(const CString& name)

@@ -34,6 +34,20 @@ BOOL HasModelRow(const CString& filter)
     return found;
 }
 
+// The column of the first row the filter selects: TRUE and the value, or FALSE and the value as
+// it was when no row is selected.
+template <class TSet, class TValue>
+BOOL ReadFirstModelValue(const CString& filter, TValue TSet::*pColumn, TValue& value)
+{
+    BOOL found = FALSE;
+    ForEachModelRow<TSet>(filter, [&](TSet& set) {
+        value = set.*pColumn;
+        found = TRUE;
+        return false;
+    });
+    return found;
+}
+
 // Deletes every row the filter selects; answers how many.
 template <class TSet>
 int DeleteModelRows(const CString& filter)
