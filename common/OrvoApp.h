@@ -157,6 +157,9 @@ public:
     // The container of a directory: 0 Process, 1 Object, 2 Actor; NULL for any other value and
     // for a diagram that does not exist.
     CGraphicsContainer* GetDirectoryContainer(int which);
+    // After a model is opened: makes the Object, Actor and Process directory diagrams, in this
+    // order, and builds each at once (the diagrams of a model opened before are freed).
+    void PrepareOpenedModel();
     // Stores the Process, Actor and Object directories, in this order, those that exist.
     void SaveDirectoryDiagrams();
     // Empties each existing diagram's container, deletes the diagram and clears its member.

@@ -70,7 +70,8 @@ void CGraphicsContainer::SetNodeParent(CString childName, CString parentName)
     if (childName == parentName)
         return;
     RelinkInMemory(pChild, parentName);
-    if (pChild->m_strKind == "Matter" && !IsRootParentName(parentName) && parentName != "0")
+    if (pChild->m_strKind == "Matter" && !IsRootParentName(parentName) && parentName != "0" &&
+        !(m_pFolderRuleDone && !m_pFolderRuleDone->insert(parentName).second))
         ApplyFolderRule(parentName);
     if (CGraphicsNode* pParent = DYNAMIC_DOWNCAST(CGraphicsNode, FindNode(parentName))) {
         pParent->AddChildName(childName);

@@ -2,6 +2,7 @@
 // Helpers of the diagram tests: tree nodes made without model rows, and an owner that counts
 // what its objects ask of it.
 
+#include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
 
 #include <vector>
@@ -27,6 +28,17 @@ inline CGraphicsTreeNode* AddTreeNode(CGraphicsContainer& container, LPCTSTR nam
     if (*parent)
         container.SetNodeParent(name, parent);
     return pNode;
+}
+
+// An element id as a node name, and a filter on an id column.
+inline CString Id(long id)
+{
+    return IntToText((int)id);
+}
+
+inline CString Eq(LPCTSTR column, long id)
+{
+    return CString(column) + " = " + Id(id);
 }
 
 inline CGraphicsLink* MakeLink(LPCTSTR name, LPCTSTR from, LPCTSTR to)

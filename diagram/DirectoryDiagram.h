@@ -48,26 +48,80 @@ public:
     int m_nReserved2 = 0;
 };
 
+class CMatterSet;
+class CMatterSubMatterSet;
+class CProcessSet;
+class CProcessSubProcessSet;
+class CActorSet;
+class CActorSubActorSet;
+class CGraphicsObject;
+
+// Each holder opens two record sets of its own: the element set (its element table) and the link
+// set (its parent-link table), open only during one step of a build or a store. An open answers
+// FALSE, after the table's message, when the table cannot be opened; the element set's open tidies
+// every row it selects (rows without a name are deleted, missing programming and shown names are
+// filled in) and then stands on the first row.
+//
+// A build (LoadFromModel) answers 0 when a table failed to open (the old container stays when the
+// element table failed), 1 for an element table without rows (the new container stays empty) and
+// 2 for a built hierarchy. A store (SaveToModel) writes nothing while
+// theApp.m_bDirectorySaveAllowed is 0; otherwise it rewrites the parent-link rows of every
+// modified node (and, for Objects, the relation rows) in one transaction, and answers 0 with no
+// row changed when a table failed.
+
 class CObjectDirectoryDiagram : public CDirectoryDiagram
 {
 public:
     CObjectDirectoryDiagram() : CDirectoryDiagram(DIRECTORY_KIND_OBJECT) {}
+    ~CObjectDirectoryDiagram() override;
     int LoadFromModel() override;
     int SaveToModel() override;
+
+    // The Matter rows of the id (NULL: every row) into m_pElementSet, tidied.
+    BOOL OpenMatters(const CString* id);
+    // The Matter_SubMatter rows whose owner is the id (NULL: every row) into m_pLinkSet.
+    BOOL OpenMemberLinks(const CString* id);
+    // Replaces the node's member rows by one row per child whose id is above 0.
+    BOOL SaveMemberRows(CGraphicsObject* pNode);
+
+    CMatterSet* m_pElementSet = nullptr;
+    CMatterSubMatterSet* m_pLinkSet = nullptr;
+
+private:
+    // The relation links of the INHERIT_MATTER rows; FALSE when the table cannot be read.
+    BOOL LoadRelationLinks();
+    // Rewrites or deletes every INHERIT_MATTER row by its link.
+    void SaveRelationRows();
 };
 
 class CProcessDirectoryDiagram : public CDirectoryDiagram
 {
 public:
     CProcessDirectoryDiagram() : CDirectoryDiagram(DIRECTORY_KIND_PROCESS) {}
+    ~CProcessDirectoryDiagram() override;
     int LoadFromModel() override;
     int SaveToModel() override;
+
+    BOOL OpenProcesses(const CString* id);
+    BOOL OpenSubProcesses(const CString* id);
+    BOOL SaveSubProcessRows(CGraphicsObject* pNode);
+
+    CProcessSet* m_pElementSet = nullptr;
+    CProcessSubProcessSet* m_pLinkSet = nullptr;
 };
 
 class CActorDirectoryDiagram : public CDirectoryDiagram
 {
 public:
     CActorDirectoryDiagram() : CDirectoryDiagram(DIRECTORY_KIND_ACTOR) {}
+    ~CActorDirectoryDiagram() override;
     int LoadFromModel() override;
     int SaveToModel() override;
+
+    BOOL OpenActors(const CString* id);
+    BOOL OpenSubActors(const CString* id);
+    BOOL SaveSubActorRows(CGraphicsObject* pNode);
+
+    CActorSet* m_pElementSet = nullptr;
+    CActorSubActorSet* m_pLinkSet = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "common/OrvoApp.h"
 #include "diagram/DiagramTestSupport_test.h"
+#include "testing/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,14 @@ TEST(DirectoryDiagram, TheApplicationFindsEachContainerByItsOwnNumberAndFreesEve
     EXPECT_EQ(DirectoryContainerIndexOfDeletionKind(2), 0);
     EXPECT_EQ(DirectoryContainerIndexOfDeletionKind(3), 2);
 
-    // The stubbed loading and storing report a failed table and change nothing.
+    EXPECT_EQ(DeletionKindOfKindText("Matter"), 1);
+    EXPECT_EQ(DeletionKindOfKindText("Process"), 2);
+    EXPECT_EQ(DeletionKindOfKindText("Actor"), 3);
+    EXPECT_EQ(DeletionKindOfKindText("Relation"), 0);
+
+    // Without a model the build reports the table it cannot open; the store is still switched off.
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
     EXPECT_EQ(theApp.m_pObjectDiagram->LoadFromModel(), 0);
     theApp.SaveDirectoryDiagrams();
 

@@ -9,6 +9,7 @@
 #include "platform/core/MapStringToOb.h"
 #include "platform/core/ObList.h"
 
+#include <set>
 #include <vector>
 
 // Interaction modes of the directory view.
@@ -59,6 +60,10 @@ public:
     // ---- Re-parenting ----
     // Re-links a node in memory; the one write is the "Folder" rule for Objects.
     void SetNodeParent(CString childName, CString parentName);
+    // While a build links its nodes, a set of the parents already given the "Folder" rule: the
+    // rule depends only on the parent's row, so each parent is read once per build. NULL outside
+    // a build.
+    std::set<CString>* m_pFolderRuleDone = nullptr;
     // Re-links a node and rewrites its parent-link row and workflow box at once, in one
     // transaction; returns the former parent name ("-1" for a child that is not held).
     CString MoveNodeToParent(CString childName, CString parentName);
@@ -84,8 +89,9 @@ public:
     // caller with the queue kept.
     void DeleteRemovedNodeRecords(int kind);
     // FALSE, after telling the user, when a member of the Object (or the Object itself) is a
-    // variable of a workflow box of its owner's (or its owner's owner's) processes.
-    BOOL CanDeleteObject(const CString& name);
+    // variable of a workflow box of its owner's (or its owner's owner's) processes. Reads the
+    // model only, so it needs no container.
+    static BOOL CanDeleteObject(const CString& name);
 
     // ---- Hit tests and geometry ----
     // The object under the point (links first, then tree nodes, the last drawn first); with an

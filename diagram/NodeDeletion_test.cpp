@@ -10,20 +10,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CString Id(long id)
-{
-    return IntToText((int)id);
-}
-
-CString Eq(LPCTSTR column, long id)
-{
-    return CString(column) + " = " + Id(id);
-}
-
-} // namespace
-
 class NodeDeletionTest : public OrvoTest
 {
 protected:
@@ -443,7 +429,7 @@ TEST_F(ObjectDeletionGuardTest, SeveralMatchesShowOneMessage)
     SetVariables(m_owner, "a:" + Id(m_member) + ";", "b:" + Id(m_object) + ";");
     SetVariables(m_upper, "a:" + Id(m_member) + ";", "");
     m_boxes.Answer(IDOK);
-    EXPECT_FALSE(m_container.CanDeleteObject(Id(m_object)));
+    EXPECT_FALSE(CGraphicsContainer::CanDeleteObject(Id(m_object)));
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_TRUE(m_container.CanDeleteObject("no number"));
 }
