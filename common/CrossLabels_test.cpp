@@ -1,8 +1,9 @@
 #include "common/OrvoApp.h"
 
+#include "model/ModelObject.h"
 #include "testing/OrvoTest.h"
-#include "testing/SystemDirectories.h"
-#include "testing/SystemModelFixture.h"
+#include "testing/SystemDirectoryFixture.h"
+#include "testing/SystemDirectoryNodes.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,16 @@ class CrossLabelTest : public OrvoTest
 protected:
     void SetUp() override
     {
-        // The nodes are made before the rows, with labels of an earlier state, so that what the
-        // refresh writes shows.
-        m_pObject = m_directories.AddNode(m_directories.Objects(), 5, "Order");
-        m_pProcess = m_directories.AddNode(m_directories.Processes(), 10, "Handle Order");
+        m_order = m_model.AddObject("Order", "Folder");
+        m_handle = m_model.AddProcess("Handle Order");
+        m_model.OpenDirectories();
+        m_pObject = FindDirectoryNode(m_model.ObjectDirectory(), m_order);
+        m_pProcess = FindDirectoryNode(m_model.ProcessDirectory(), m_handle);
+        // Labels of an earlier state, so that what the refresh writes shows.
         for (CGraphicsTreeNode* pNode : {m_pObject, m_pProcess}) {
             pNode->m_strNote = "old";
             pNode->GetTextBox()->m_strNote = "old";
         }
-        AddObjectRow(5, "Order", "Folder");
-    }
-    void AddProcess(long id, LPCTSTR category)
-    {
-        CString sql;
-        sql.Format("INSERT INTO PROCESS (Process_ID, Name, Process_Category) VALUES (%ld, 'P', '%s')", id, category);
-        ExecuteModelSql(sql);
     }
     void Link(long process, long object)
     {
@@ -36,9 +32,17 @@ protected:
         sql.Format("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (%ld, %ld)", process, object);
         ExecuteModelSql(sql);
     }
+    void SetCategory(LPCTSTR category)
+    {
+        CString sql;
+        sql.Format("UPDATE PROCESS SET Process_Category = '%s' WHERE Process_ID = %ld", category, m_handle);
+        ExecuteModelSql(sql);
+    }
+    CString Id(long id) { return CModelObject::KeyText(id); }
 
-    ModelFixture m_model;
-    DirectoryFixture m_directories;
+    DirectoryModelFixture m_model;
+    long m_order = -1;
+    long m_handle = -1;
     CGraphicsTreeNode* m_pObject = nullptr;
     CGraphicsTreeNode* m_pProcess = nullptr;
 };
@@ -47,58 +51,56 @@ protected:
 
 TEST_F(CrossLabelTest, AnObjectWithoutProcessLosesItsLabel)
 {
-    EXPECT_EQ(theApp.GetProcessIdOfMatterNode("5"), "");
+    EXPECT_EQ(theApp.GetProcessIdOfMatterNode(Id(m_order)), "");
     EXPECT_EQ(m_pObject->m_strNote, "");
     EXPECT_EQ(m_pObject->GetTextBox()->m_strNote, "");
-    EXPECT_EQ(theApp.GetProcessIdOfMatterNode("6"), "");
-    EXPECT_EQ(theApp.GetMatterIdOfProcessNode("10"), "");
+    EXPECT_EQ(theApp.GetProcessIdOfMatterNode("99"), "");
+    EXPECT_EQ(theApp.GetMatterIdOfProcessNode(Id(m_handle)), "");
     EXPECT_EQ(m_pProcess->m_strNote, "");
 }
 
 TEST_F(CrossLabelTest, AClassProcessAndItsObjectLabelEachOther)
 {
-    AddProcess(10, "Process Class Node");
+    SetCategory("Process Class Node");
     // The first row names a process that is gone: the next one is taken.
-    Link(12, 5);
-    Link(10, 5);
-    EXPECT_EQ(theApp.GetProcessIdOfMatterNode("5"), "10");
-    EXPECT_EQ(m_pObject->m_strNote, "  <:10>");
-    EXPECT_EQ(m_pObject->GetTextBox()->m_strNote, "  <:10>");
-    EXPECT_EQ(theApp.GetMatterIdOfProcessNode("10"), "5");
+    Link(m_handle + 100, m_order);
+    Link(m_handle, m_order);
+    EXPECT_EQ(theApp.GetProcessIdOfMatterNode(Id(m_order)), Id(m_handle));
+    EXPECT_EQ(m_pObject->m_strNote, "  <:" + Id(m_handle) + ">");
+    EXPECT_EQ(m_pObject->GetTextBox()->m_strNote, m_pObject->m_strNote);
+    EXPECT_EQ(theApp.GetMatterIdOfProcessNode(Id(m_handle)), Id(m_order));
     EXPECT_EQ(m_pProcess->GetTextBox()->m_strLabel, "( Order )");
-    EXPECT_EQ(m_pProcess->m_strNote, "  ( :5)");
-    EXPECT_EQ(m_pProcess->GetTextBox()->m_strNote, "  ( :5)");
+    EXPECT_EQ(m_pProcess->m_strNote, "  ( :" + Id(m_order) + ")");
+    EXPECT_EQ(m_pProcess->GetTextBox()->m_strNote, m_pProcess->m_strNote);
     // The node keeps the process's own name, which a loaded process takes as its name.
     EXPECT_EQ(m_pProcess->m_strLabel, "Handle Order");
 }
 
 TEST_F(CrossLabelTest, AnOrdinaryProcessOfAnObjectGetsOnlyTheFurtherText)
 {
-    AddProcess(10, "Process");
-    Link(10, 5);
-    EXPECT_EQ(theApp.GetMatterIdOfProcessNode("10"), "5");
+    Link(m_handle, m_order);
+    EXPECT_EQ(theApp.GetMatterIdOfProcessNode(Id(m_handle)), Id(m_order));
     EXPECT_EQ(m_pProcess->GetTextBox()->m_strLabel, "Handle Order");
-    EXPECT_EQ(m_pProcess->m_strNote, "  ( :5)");
+    EXPECT_EQ(m_pProcess->m_strNote, "  ( :" + Id(m_order) + ")");
 }
 
 TEST_F(CrossLabelTest, ARemovedNodeOfTheSameIdIsPassedOver)
 {
     CString native;
-    CGraphicsTreeNode* pRemoved = new CGraphicsTreeNode("5", "Gone", native, "Matter", "", new CGraphicsTextBox);
+    CGraphicsTreeNode* pRemoved = new CGraphicsTreeNode(Id(m_order), "Gone", native, "Matter", "", new CGraphicsTextBox);
     pRemoved->m_bRemoved = 1;
     pRemoved->m_strNote = "kept";
-    m_directories.Objects()->m_treeNodes.AddHead(pRemoved);
-    AddProcess(10, "Process");
-    Link(10, 5);
-    EXPECT_EQ(theApp.GetProcessIdOfMatterNode("5"), "10");
+    m_model.ObjectDirectory()->m_treeNodes.AddHead(pRemoved);
+    Link(m_handle, m_order);
+    EXPECT_EQ(theApp.GetProcessIdOfMatterNode(Id(m_order)), Id(m_handle));
     EXPECT_EQ(pRemoved->m_strNote, "kept");
-    EXPECT_EQ(m_pObject->m_strNote, "  <:10>");
+    EXPECT_EQ(m_pObject->m_strNote, "  <:" + Id(m_handle) + ">");
 }
 
 TEST_F(CrossLabelTest, WhenNoListedProcessExistsTheLastIdTriedComesBackAndTheLabelStays)
 {
-    Link(12, 5);
-    Link(13, 5);
-    EXPECT_EQ(theApp.GetProcessIdOfMatterNode("5"), "13");
+    Link(m_handle + 100, m_order);
+    Link(m_handle + 101, m_order);
+    EXPECT_EQ(theApp.GetProcessIdOfMatterNode(Id(m_order)), Id(m_handle + 101));
     EXPECT_EQ(m_pObject->m_strNote, "old");
 }

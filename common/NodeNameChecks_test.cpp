@@ -1,8 +1,8 @@
 #include "common/OrvoApp.h"
 
+#include "model/ModelObject.h"
 #include "testing/OrvoTest.h"
-#include "testing/SystemDirectories.h"
-#include "testing/SystemModelFixture.h"
+#include "testing/SystemDirectoryFixture.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
@@ -14,51 +14,48 @@ class NodeNameCheckTest : public OrvoTest
 protected:
     void SetUp() override
     {
-        // Processes: 1 "Sales Order" (root) with the children 2 "Pay" (native "付款") and 3 "Ship".
-        ExecuteModelSql("INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name) VALUES (1, 'Sales Order', '')");
-        ExecuteModelSql("INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name) VALUES (2, 'Pay', '付款')");
-        ExecuteModelSql("INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name) VALUES (3, 'Ship', 'Ship')");
-        ExecuteModelSql("INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (1, 2)");
-        ExecuteModelSql("INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (1, 3)");
-        m_directories.AddNode(m_directories.Processes(), 1, "Sales Order");
-        m_directories.AddNode(m_directories.Processes(), 2, "Pay", "付款", 1);
-        m_directories.AddNode(m_directories.Processes(), 3, "Ship", "", 1);
-        // Objects: a root "Customer" with the members 6 "Name" and 7 "Phone" (native "电话").
-        AddObjectRow(5, "Customer", "Folder");
-        AddObjectRow(6, "Name", "Text");
-        AddObjectRow(7, "Phone", "Text");
-        ExecuteModelSql("UPDATE Matter SET FormShow_Name = '电话' WHERE Matter_ID = 7");
-        AddMemberRow(5, 6);
-        AddMemberRow(5, 7);
-        m_directories.AddNode(m_directories.Objects(), 5, "Customer");
+        // Processes: the root "Sales Order" with the children "Pay" (native "付款") and "Ship".
+        m_sales = m_model.AddProcess("Sales Order");
+        m_pay = m_model.AddProcess("Pay", m_sales);
+        m_ship = m_model.AddProcess("Ship", m_sales);
+        ExecuteModelSql("UPDATE PROCESS SET ProcessShow_Name = '付款' WHERE Process_ID = " + Id(m_pay));
+        // Objects: the root "Customer" with the members "Name" and "Phone" (native "电话").
+        m_customer = m_model.AddObject("Customer", "Folder");
+        m_model.AddObject("Name", "Text", m_customer);
+        m_phone = m_model.AddObject("Phone", "Text", m_customer);
+        ExecuteModelSql("UPDATE Matter SET FormShow_Name = '电话' WHERE Matter_ID = " + Id(m_phone));
+        m_model.OpenDirectories();
+    }
+    static CString Id(long id) { return CModelObject::KeyText(id); }
+    static CString SiblingMessage(const CString& name, long id)
+    {
+        return "Caution !  The same name (native name) '" + name + "'  has occurred in other sub node, its ID = '" +
+               Id(id) + "'.";
     }
 
-    ModelFixture m_model;
-    DirectoryFixture m_directories;
+    DirectoryModelFixture m_model;
+    long m_sales = -1, m_pay = -1, m_ship = -1, m_customer = -1, m_phone = -1;
 };
 
 } // namespace
 
 TEST_F(NodeNameCheckTest, SiblingsClashByEitherNameExactlyButNeverWithThemselves)
 {
-    struct Case { LPCTSTR parent; LPCTSTR name; LPCTSTR own; BOOL clash; LPCTSTR clashId; };
+    struct Case { long parent; LPCTSTR name; long own; long clashId; };
     const Case cases[] = {
-        {"1", "Ship", "3", FALSE, ""},  // renamed to its own name
-        {"1", "Ship", "-1", TRUE, "3"},
-        {"1", "ship", "-1", FALSE, ""}, // case differs: no clash among siblings
-        {"1", "付款", "3", TRUE, "2"},   // another sibling's native name
-        {"2", "Ship", "-1", FALSE, ""}, // a parent without children
+        {m_sales, "Ship", m_ship, -1}, // renamed to its own name
+        {m_sales, "Ship", -1, m_ship},
+        {m_sales, "ship", -1, -1},     // case differs: no clash among siblings
+        {m_sales, "付款", m_ship, m_pay}, // another sibling's native name
+        {m_pay, "Ship", -1, -1},       // a parent without children
     };
     for (const Case& c : cases) {
         MessageBoxScript boxes;
-        if (c.clash)
+        if (c.clashId >= 0)
             boxes.Answer(IDOK);
-        EXPECT_EQ(theApp.CheckDuplicateNodeName(c.parent, c.name, c.own), c.clash) << c.name;
-        if (c.clash) {
-            CString expected;
-            expected.Format("Caution !  The same name (native name) '%s'  has occurred in other sub node, its ID = '%s'.",
-                            c.name, c.clashId);
-            EXPECT_EQ(boxes.Texts(), (std::vector<CString>{expected}));
+        EXPECT_EQ(theApp.CheckDuplicateNodeName(Id(c.parent), c.name, Id(c.own)), c.clashId >= 0) << c.name;
+        if (c.clashId >= 0) {
+            EXPECT_EQ(boxes.Texts(), (std::vector<CString>{SiblingMessage(c.name, c.clashId)}));
         }
     }
 }
@@ -66,21 +63,20 @@ TEST_F(NodeNameCheckTest, SiblingsClashByEitherNameExactlyButNeverWithThemselves
 TEST_F(NodeNameCheckTest, EachKindLooksAtItsOwnSiblings)
 {
     m_boxes.Answer(IDOK);
-    EXPECT_TRUE(theApp.CheckDuplicateMatterName("5", "电话", "-1"));
-    EXPECT_EQ(m_boxes.LastText(),
-              "Caution !  The same name (native name) '电话'  has occurred in other sub node, its ID = '7'.");
-    EXPECT_FALSE(theApp.CheckDuplicateMatterName("5", "Ship", "-1"));
-    EXPECT_FALSE(theApp.CheckDuplicateActorName("5", "Phone", "-1"));
+    EXPECT_TRUE(theApp.CheckDuplicateMatterName(Id(m_customer), "电话", "-1"));
+    EXPECT_EQ(m_boxes.LastText(), SiblingMessage("电话", m_phone));
+    EXPECT_FALSE(theApp.CheckDuplicateMatterName(Id(m_customer), "Ship", "-1"));
+    EXPECT_FALSE(theApp.CheckDuplicateActorName(Id(m_customer), "Phone", "-1"));
 }
 
 TEST_F(NodeNameCheckTest, RootsAreComparedByProgrammingNameWithTheProcessRoots)
 {
-    struct Case { LPCTSTR name; LPCTSTR own; BOOL clash; };
+    struct Case { LPCTSTR name; long own; BOOL clash; };
     const Case cases[] = {
-        {"Sales-Order", "-1", TRUE}, // the same programming name, another text
-        {"Sales Order", "1", FALSE}, // the root itself
-        {"Customer", "-1", FALSE},   // an Object root: not a root of the process directory
-        {"Pay", "-1", FALSE},        // not a root
+        {"Sales-Order", -1, TRUE},     // the same programming name, another text
+        {"Sales Order", m_sales, FALSE}, // the root itself
+        {"Customer", -1, FALSE},       // an Object root: not a root of the process directory
+        {"Pay", -1, FALSE},            // not a root
     };
     for (const Case& c : cases) {
         for (int kind = 0; kind < 4; ++kind) {
@@ -89,10 +85,11 @@ TEST_F(NodeNameCheckTest, RootsAreComparedByProgrammingNameWithTheProcessRoots)
                 boxes.Answer(IDOK);
             // A parent id of 0, below 0 or no number at all stands for a root.
             LPCTSTR parent = kind == 0 ? "0" : kind == 1 ? "-1" : "x";
-            BOOL clash = kind == 0   ? theApp.CheckDuplicateNodeName(parent, c.name, c.own)
-                         : kind == 1 ? theApp.CheckDuplicateMatterName(parent, c.name, c.own)
-                         : kind == 2 ? theApp.CheckDuplicateActorName(parent, c.name, c.own)
-                                     : theApp.CheckDuplicateProcessName(parent, c.name, c.own);
+            CString own = Id(c.own);
+            BOOL clash = kind == 0   ? theApp.CheckDuplicateNodeName(parent, c.name, own)
+                         : kind == 1 ? theApp.CheckDuplicateMatterName(parent, c.name, own)
+                         : kind == 2 ? theApp.CheckDuplicateActorName(parent, c.name, own)
+                                     : theApp.CheckDuplicateProcessName(parent, c.name, own);
             EXPECT_EQ(clash, c.clash) << c.name << " " << kind;
             if (c.clash) {
                 EXPECT_EQ(boxes.LastText(), "Wrong!  A root can not have the same name (native name) with another root.");

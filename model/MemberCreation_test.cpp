@@ -8,8 +8,8 @@
 #include "platform/core/Path.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
-#include "testing/SystemDirectories.h"
-#include "testing/SystemModelFixture.h"
+#include "testing/SystemDirectoryFixture.h"
+#include "testing/SystemDirectoryNodes.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +44,11 @@ protected:
     {
         NativeLanguageMode = 0;
         theApp.m_strModelPath = m_model.ModelPath();
-        AddObjectRow(5, "Order", "Folder");
-        AddObjectRow(6, "_IP_Time", "Text");
-        AddObjectRow(7, "Amount", "Number");
-        AddMemberRow(5, 6);
-        AddMemberRow(5, 7);
-        m_directories.AddNode(m_directories.Objects(), 5, "Order");
-        m_directories.AddNode(m_directories.Objects(), 6, "_IP_Time", "", 5);
-        m_directories.AddNode(m_directories.Objects(), 7, "Amount", "", 5);
-        long id = 5;
+        m_order = m_model.AddObject("Order", "Folder");
+        m_time = m_model.AddObject("_IP_Time", "Text", m_order);
+        m_amount = m_model.AddObject("Amount", "Number", m_order);
+        m_model.OpenDirectories();
+        long id = m_order;
         m_pOwner.reset(CMatterObject::LoadOrCreate(id));
         ASSERT_TRUE(m_pOwner);
     }
@@ -65,16 +61,18 @@ protected:
     }
     BOOL FindOrCreate(long& id, CString& name, LPCTSTR showName, LPCTSTR dataType, int mode = 1)
     {
-        return theModelService.FindOrCreateMember(mode, m_pOwner.get(), "5", &id, &name, showName, dataType, "Notes", 0);
+        return theModelService.FindOrCreateMember(mode, m_pOwner.get(), Id(m_order), &id, &name, showName, dataType,
+                                                  "Notes", 0);
     }
     CString ParentOf(long id)
     {
-        CGraphicsTreeNode* pNode = m_directories.Node(m_directories.Objects(), id);
+        CGraphicsTreeNode* pNode = FindDirectoryNode(m_model.ObjectDirectory(), id);
         return pNode ? pNode->m_strParentName : CString("none");
     }
+    static CString Id(long id) { return CModelObject::KeyText(id); }
 
-    ModelFixture m_model;
-    DirectoryFixture m_directories;
+    DirectoryModelFixture m_model;
+    long m_order = -1, m_time = -1, m_amount = -1;
     std::unique_ptr<CMatterObject> m_pOwner;
     SavedValue<int> m_savedLanguage{NativeLanguageMode};
     SavedValue<CString> m_savedModelPath{theApp.m_strModelPath};
@@ -109,8 +107,8 @@ TEST_F(MemberCreationTest, ASpecialNameUpdatesItsMemberAndAnyOtherTakenNameIsRef
     long id = -1;
     CString name = "_IP_Time";
     EXPECT_TRUE(FindOrCreate(id, name, "Time", "Time"));
-    EXPECT_EQ(id, 6);
-    Row row = ReadRow(6);
+    EXPECT_EQ(id, m_time);
+    Row row = ReadRow(m_time);
     EXPECT_EQ(row.showName, "Time");
     EXPECT_EQ(row.dataType, "Time");
     EXPECT_EQ(row.access, "public");
@@ -122,7 +120,7 @@ TEST_F(MemberCreationTest, ASpecialNameUpdatesItsMemberAndAnyOtherTakenNameIsRef
     name = "Amount";
     int members = m_pOwner->m_memberList.GetCount();
     EXPECT_FALSE(FindOrCreate(id, name, "", "Number"));
-    EXPECT_EQ(id, 7);
+    EXPECT_EQ(id, m_amount);
     EXPECT_NE(Log().Find("Warning! The name 'Amount' is already in use as a sub-object. Use a different name or "
                          "remove the already use."),
               -1);
@@ -150,7 +148,7 @@ TEST_F(MemberCreationTest, AnUnnamedNewMemberIsNamedAfterAnEnglishShowNameOrItsI
         CString name;
         int members = m_pOwner->m_memberList.GetCount();
         ASSERT_TRUE(FindOrCreate(id, name, c.showName, c.dataType)) << c.showName;
-        ASSERT_GT(id, 7);
+        ASSERT_GT(id, m_amount);
         CString expectedName = c.expectedName;
         if (expectedName == "Object__")
             expectedName += CModelObject::KeyText(id);
@@ -160,9 +158,9 @@ TEST_F(MemberCreationTest, AnUnnamedNewMemberIsNamedAfterAnEnglishShowNameOrItsI
         EXPECT_EQ(row.showName, c.showName);
         EXPECT_EQ(row.dataType, c.expectedType);
         EXPECT_EQ(row.description, "Notes");
-        EXPECT_EQ(m_model.CountRows("Matter_SubMatter", "Matter_ID = 5 AND SubMatter_ID = " + CModelObject::KeyText(id)), 1);
-        EXPECT_EQ(ParentOf(id), "5");
-        EXPECT_EQ(m_directories.Node(m_directories.Objects(), id)->m_strNativeLabel, c.showName);
+        EXPECT_EQ(m_model.CountRows("Matter_SubMatter", "Matter_ID = " + Id(m_order) + " AND SubMatter_ID = " + Id(id)), 1);
+        EXPECT_EQ(ParentOf(id), Id(m_order));
+        EXPECT_EQ(FindDirectoryNode(m_model.ObjectDirectory(), id)->m_strNativeLabel, c.showName);
         ASSERT_EQ(m_pOwner->m_memberList.GetCount(), members + 1);
         auto* pLink = static_cast<CSubMatterLink*>(m_pOwner->m_memberList.GetTail());
         EXPECT_EQ(pLink->m_nSubMatterID, id);
@@ -175,24 +173,24 @@ TEST_F(MemberCreationTest, SavingAMemberObjectCreatesOrUpdatesIt)
 {
     long id = -1;
     CString name = "Total";
-    EXPECT_TRUE(theModelService.SaveMemberObject(1, "5", &id, &name, "合计", "Number", "Sum", 0));
-    ASSERT_GT(id, 7);
+    EXPECT_TRUE(theModelService.SaveMemberObject(1, Id(m_order), &id, &name, "合计", "Number", "Sum", 0));
+    ASSERT_GT(id, m_amount);
     Row row = ReadRow(id);
     EXPECT_EQ(row.name, "Total");
     EXPECT_EQ(row.showName, "合计");
     EXPECT_EQ(row.dataType, "Number");
     EXPECT_EQ(row.description, "Sum");
-    EXPECT_EQ(ParentOf(id), "5");
-    EXPECT_EQ(m_model.CountRows("Matter_SubMatter", "Matter_ID = 5"), 3);
+    EXPECT_EQ(ParentOf(id), Id(m_order));
+    EXPECT_EQ(m_model.CountRows("Matter_SubMatter", "Matter_ID = " + Id(m_order)), 3);
 
     long same = id;
     name = "Grand Total";
-    EXPECT_TRUE(theModelService.SaveMemberObject(1, "5", &same, &name, "总计", "Money", "Other", 0));
+    EXPECT_TRUE(theModelService.SaveMemberObject(1, Id(m_order), &same, &name, "总计", "Money", "Other", 0));
     EXPECT_EQ(same, id);
     row = ReadRow(id);
     EXPECT_EQ(row.name, "Grand Total");
     EXPECT_EQ(row.dataType, "Money");
     EXPECT_EQ(row.description, "Sum");
-    EXPECT_EQ(m_model.CountRows("Matter_SubMatter", "Matter_ID = 5"), 3);
+    EXPECT_EQ(m_model.CountRows("Matter_SubMatter", "Matter_ID = " + Id(m_order)), 3);
     EXPECT_EQ(m_model.CountRows("Matter"), 4);
 }
