@@ -462,14 +462,15 @@ BOOL CMatterObject::WriteRow()
         std::unique_ptr<CMatterSet> pSet(OpenMatterSet(m_nMatterID));
         if (pSet->IsOpen() && !pSet->IsEOF()) {
             pSet->Edit();
-            if (!m_strName.IsEmpty())
-                pSet->m_Name = m_strName;
             pSet->m_FormShow_Name = m_strShowName.IsEmpty() ? m_strName : m_strShowName;
-            CString programmingName;
-            if (!m_strName.IsEmpty())
+            // An empty name leaves the stored Name, and with it the programming name made from it.
+            if (!m_strName.IsEmpty()) {
+                pSet->m_Name = m_strName;
+                CString programmingName;
                 MakeProgrammingName(m_strName, programmingName);
-            m_strProgrammingName = programmingName;
-            pSet->m_Programming_Object_Name = programmingName;
+                m_strProgrammingName = programmingName;
+                pSet->m_Programming_Object_Name = programmingName;
+            }
             pSet->m_Description = m_strDescription;
             pSet->m_Data_Type = dataType;
             pSet->m_Attribute = m_strAttribute;

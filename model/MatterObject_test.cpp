@@ -1,5 +1,6 @@
 #include "model/MatterObject.h"
 
+#include "books/PrintItems.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelTables.h"
@@ -76,12 +77,13 @@ TEST_F(MatterObjectTest, LoadingTakesTheNameFromTheNodeAndSavingWritesRowAndNode
         pRow->Close();
     }
 
-    // An empty name leaves the stored Name as it is.
+    // An empty name leaves the stored Name as it is, and its programming name.
     pObject->m_strName = "";
     EXPECT_TRUE(CMatterObject::Save(pObject.get()));
     {
         auto pRow = Row(order);
         EXPECT_EQ(pRow->m_Name, "Sales Order");
+        EXPECT_EQ(pRow->m_Programming_Object_Name, "Sales_Order");
         pRow->Close();
     }
 
@@ -345,8 +347,19 @@ TEST_F(MatterObjectTest, ListsAndTreesFollowTheDirectory)
     EXPECT_FALSE(Load(line)->HasMembers());
 
     CObList items;
+    pOrder->m_strDescription = "What was ordered";
     pOrder->GetDefinitionFormItems(&items, TRUE);
     pOrder->GetDefinitionFormItems(&items, FALSE);
-    EXPECT_EQ(items.GetCount(), 5);
+    ASSERT_EQ(items.GetCount(), 5);
+    POSITION pos = items.GetHeadPosition();
+    EXPECT_EQ(static_cast<CPrintTitleItem*>(items.GetNext(pos))->m_strText, "Object Definition Form");
+    auto* pName = static_cast<CPrintFieldItem*>(items.GetNext(pos));
+    EXPECT_EQ(pName->m_strText + "=" + pName->m_strValue, "Name=Order");
+    auto* pDescription = static_cast<CPrintFieldItem*>(items.GetNext(pos));
+    EXPECT_EQ(pDescription->m_strText + "=" + pDescription->m_strValue, "Description=What was ordered");
+    auto* pPlainName = static_cast<CPrintTextItem*>(items.GetNext(pos));
+    EXPECT_EQ(pPlainName->m_strText, "Order");
+    EXPECT_EQ(pPlainName->m_nStyle, 1);
+    EXPECT_EQ(static_cast<CPrintTextItem*>(items.GetNext(pos))->m_nStyle, 0);
     DeleteAllObjects(&items);
 }
