@@ -24,12 +24,6 @@ const char* MacroWord(const CString& className)
     return nullptr;
 }
 
-BOOL IsValueClass(const CString& className)
-{
-    return className == "double" || className == "long" || className == "int" || className == "char" ||
-           className == "BOOL";
-}
-
 } // namespace
 
 CString CModelService::GetConversionMacro(CString switchText, CString& targetClass, CString& expression,
@@ -79,16 +73,10 @@ void CModelService::UpdateItemFilterCode(long nObjectId, long nFormId)
     const CString label = name + ":" + id;
     const CString className = GetDataTypeClass(dataType);
 
-    // The generated program compares the item's field with the value its user typed: a text goes
-    // between quotes through theCnv.Quote_String, so a quote in the value ends nothing.
-    const CString lineEnd = "\r\n\t\t";
-    CString code;
-    if (className == "CString")
-        code = "\"[" + label + "] = '\" + theCnv.Quote_String(" + label + ") +  \"'\"" + lineEnd;
-    else if (className == "long")
-        code = "\"[" + label + "] = \" + theCnv.Long_To_String(" + label + ")" + lineEnd;
-    else if (className == "int")
-        code = "\"[" + label + "] = \" + theCnv.Integer_To_String(" + label + ")" + lineEnd;
+    // The generated program compares the item's field with the value its user typed.
+    CString code = MakeFieldFilterCode(className, label, label);
+    if (!code.IsEmpty())
+        code += "\r\n\t\t";
 
     CFormSubMatterSet items(theModelDatabase.m_pDatabase);
     items.m_strFilter = "SubMatter_ID = " + id;

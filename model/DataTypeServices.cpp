@@ -75,21 +75,6 @@ BOOL IsNumericClass(const CString& className)
            className == "BOOL" || className == "char";
 }
 
-// The Data_Type of an object; a text that is no id finds no row. FALSE without a row.
-BOOL ReadObjectDataType(CString id, CString& dataType)
-{
-    if (!IsIdText(id))
-        return FALSE;
-    CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + id;
-    set.Open();
-    BOOL found = !set.IsEOF();
-    if (found)
-        dataType = set.m_Data_Type;
-    set.Close();
-    return found;
-}
-
 // A FORM_SUBMATTER row of a form; the item text must be an id, or there is no row. The caller
 // writes the filter's join as it always had it.
 BOOL OpenFormItem(CFormSubMatterSet& set, long nFormId, const char* join, CString itemText)
@@ -361,16 +346,7 @@ BOOL CModelService::IsAssignableDataType(CString targetType, CString sourceType,
     if (targetType == sourceType)
         return TRUE;
     CString targetClass, sourceClass;
-    CUserDataTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-    set.Open();
-    for (; !set.IsEOF(); set.MoveNext()) {
-        // The last row of a type decides.
-        if (set.m_Data_Type == targetType)
-            targetClass = set.m_Class_Name;
-        if (set.m_Data_Type == sourceType)
-            sourceClass = set.m_Class_Name;
-    }
-    set.Close();
+    ReadTwoDataTypeClasses(targetType, sourceType, targetClass, sourceClass);
     if (targetClass == sourceClass)
         return TRUE;
     return IsAssignableClass(targetClass, sourceClass, "");

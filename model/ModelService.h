@@ -13,6 +13,8 @@
 #define TRANSFER_SOURCE_CAPACITY 500
 #define TRANSFER_OWNER_TABLE_CAPACITY 200
 #define SUBMIT_PAIR_CAPACITY 200
+// The entries of each array the caller gives FindPasswordTable.
+#define FIND_PASSWORD_TABLE_CAPACITY 100
 
 class CMatterObject;
 class CObList;
@@ -268,6 +270,82 @@ public:
     // caller's name takes too), makes it a member of the owner and puts its node into the object
     // directory.
     void CreateMemberRecord(CString& name, long* pMatterID, long nOwnerID, CString dataType, BOOL bAppendID);
+
+    // ---- Generation preparation: the output folder, the program launch line, field filters,
+    // button checks, web-form parameter blocks, login tables and the repair pass (formrules/) ----
+    // Creates and clears the output folder of a generation run (a folder that holds files of its
+    // own and no mark of an earlier run is cleared only when the designer agrees), then copies the
+    // library folders the model uses into it. The clear flag changes nothing.
+    void PrepareProjectFolders(CString outputFolder, int clearFlag, CString* libraryPaths, int libraryCount);
+    // Copies each library folder, a path relative to the program folder, to the same relative
+    // path under the output folder. A path that climbs out (a ".." component) or is absolute is
+    // skipped and logged. The folder kind and the flag are not used.
+    void CopyLibraryFolders(CString outputFolder, CString folderKind, int count, CString* paths, int flag);
+    // Copies the tree of the source folder into the target folder, "Thumbs.db" left out; nameFrom,
+    // when not empty, becomes nameTo in the names of the files copied. A failed copy is shown and
+    // logged, and the copy goes on.
+    void CopyResourceFolder(CString nameFrom, CString nameTo, CString sourceFolder, CString targetFolder);
+    // The address becomes the file of the same name in the project's "INPUT DATA FILE" folder,
+    // which is made when missing.
+    void EnsureInputDataFolder(CString& address);
+    // The address becomes the file of the same name in the project's "WWW" folder.
+    void MakeProjectWebPagePath(CString& address);
+    // The address becomes a path under the program folder, from its "Library" folder on.
+    void MakeProgramLibraryPath(CString& address);
+    // Asks for a program file and returns the generated statement that starts it (a line break
+    // and a tab first); empty when nothing was chosen.
+    CString InsertWinExecCommand();
+
+    // Whether a value of one object may stand for the other, by the classes of their data types;
+    // an empty type is read from the object's row.
+    BOOL AreDataTypesCompatible(long nFirstId, long nSecondId, CString firstType, CString secondType);
+    // The generated filter code "[field] = value" for a field of class CString, long or int, with
+    // the suffix appended; empty for any other class or a negative field id.
+    CString BuildFieldFilterText(long nFieldId, CString fieldIdText, CString fieldName, CString fieldClass,
+                                 long nValueId, CString valueText, CString suffix);
+
+    // Brings the columns of every form item into their normal form and gives every select or
+    // delete button without a table the database table it works on (asking the designer when
+    // askFlag is 1). Always TRUE.
+    BOOL CheckFormButtonDefinitions(int askFlag);
+    // FALSE after the first message about a button's final process whose id is no number or
+    // whose parameters are not set yet.
+    BOOL CheckButtonFinalProcesses();
+    // The likeness of a table's members to the item names: the sum of each item's best member
+    // score. When the arrays are given, each item's best member (id and name; -1 and empty below
+    // a score of 2) is stored at the item's position.
+    int ScoreTableAgainstItems(const CString* itemNames, int itemCount, long nTableId, long* memberIds = nullptr,
+                               CString* memberNames = nullptr);
+    // The best likeness of the name to a member of the table (0 when none scores), with that
+    // member's id and name when the score is 2 or more (-1 and empty otherwise).
+    int FindLikeNamedTableMember(CString itemName, long nTableId, long& memberId, CString& memberName);
+
+    // Parameter blocks of the web-form generator. The lists are the generator's object, member
+    // and user data type records (CGenMatterRecord or CGenModelRecord).
+    int BuildUserDataFieldList(long nTableId, CString* paramText, CObList* objects, CObList* members,
+                               CObList* dataTypes);
+    long BuildFieldNameValueList(long nItemId, CString* paramText, CObList* objects, CObList* members,
+                                 CObList* dataTypes);
+    void BuildSameDatabaseDataList(CString* paramText, long nFormId, long nItemId);
+    // The message form of a button and its items by role; FALSE when the button names no form.
+    BOOL GetMessageFieldNames(long nItemId, CString* formName, CString* formIdText, CString* fileNameItem,
+                              CString* dataItem, CString* creatorItem, CString* receiverItem);
+
+    // Login tables: whether a column name stands for a user name or a user id (exact names; the
+    // bare "name" and "id" only for database keys).
+    BOOL IsUserNameField(CString name, CString dataType);
+    BOOL IsUserIdField(CString name, CString dataType);
+    BOOL IsUserKeyField(CString name, CString dataType);
+    // Whether the model has a password table with a user column; FALSE after a message.
+    BOOL CheckPasswordTableDefined();
+    // Lists the database tables with exactly one password column and one user column in the
+    // caller's arrays, which hold FIND_PASSWORD_TABLE_CAPACITY entries; always TRUE.
+    BOOL FindPasswordTable(long* tableIds, long* passwordColumnIds, CString* userColumnNames, long* userColumnIds,
+                           int& count);
+
+    // Writes again which database table every object and form item belongs to and clears the
+    // values that do not belong to an item's kind, as one transaction.
+    void UpdateDatabaseTableLinks();
 };
 
 extern CModelService theModelService;
