@@ -510,9 +510,13 @@ void CMatterObject::UpdateNode()
             pRoot->m_bModified = 1;
         return;
     }
-    if (m_strShowName.IsEmpty())
-        m_strShowName = m_strName;
-    pNode->SetLabels(m_strName, m_strShowName);
+    // An empty name keeps the node's labels, as it keeps the stored Name: the node is where the
+    // object takes its name from when it is loaded again.
+    if (!m_strName.IsEmpty()) {
+        if (m_strShowName.IsEmpty())
+            m_strShowName = m_strName;
+        pNode->SetLabels(m_strName, m_strShowName);
+    }
     pNode->m_bModified = 1;
 }
 
@@ -640,6 +644,9 @@ void CMatterObject::SaveRelations()
             new CGraphicsInheritTypeLink(tag, pRelation->m_strRelationName, IdText(pRelation->m_nFromID),
                                          IdText(pRelation->m_nToID), pRelation->m_nDirection);
         pLink->m_nRelationType = pRelation->m_nRelaID;
+        // The directory writes the link's row back with these names when it is stored.
+        pLink->m_strFromElement = pRelation->m_strFromName;
+        pLink->m_strToElement = pRelation->m_strToName;
         pDirectory->AddLink(pLink);
         m_relationList.GetNext(pos);
         ++index;

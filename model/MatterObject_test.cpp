@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelTables.h"
+#include "diagram/DirectoryDiagram.h"
 #include "diagram/InheritTypeLink.h"
 #include "model/ModelItem.h"
 #include "testing/OrvoTest.h"
@@ -86,6 +87,7 @@ TEST_F(MatterObjectTest, LoadingTakesTheNameFromTheNodeAndSavingWritesRowAndNode
         EXPECT_EQ(pRow->m_Programming_Object_Name, "Sales_Order");
         pRow->Close();
     }
+    EXPECT_EQ(Node(order)->m_strLabel, "Sales Order");
 
     // No row: nothing is written, and nothing loads.
     CMatterObject missing;
@@ -191,10 +193,16 @@ TEST_F(MatterObjectTest, ANewRelationTakesTheTagOfItsOwnRowAndJoinsTheDirectory)
     EXPECT_EQ(pLink->m_strToNode, Id(customer));
     EXPECT_EQ(pLink->m_nRelationType, 3);
     EXPECT_EQ(pLink->GetLabel(), "places");
+    // Stored by the directory, the row keeps the names of its objects; the leftover row, which
+    // no link of the directory names, goes.
+    theApp.m_bDirectorySaveAllowed = 1;
+    EXPECT_EQ(theApp.m_pObjectDiagram->SaveToModel(), 1);
+    EXPECT_EQ(Count("INHERIT_MATTER", "FromMatter_Name = 'Order' AND ToMatter_Name = 'Customer' AND Tag = " + tag), 1);
+    EXPECT_EQ(Count("INHERIT_MATTER"), 1);
 
     // Saved again, nothing changes; loaded again, the relation comes from the directory.
     EXPECT_TRUE(CMatterObject::Save(pObject.get()));
-    EXPECT_EQ(Count("INHERIT_MATTER"), 2);
+    EXPECT_EQ(Count("INHERIT_MATTER"), 1);
     EXPECT_EQ(m_model.ObjectDirectory()->m_objects.GetCount(), 1);
     auto pReloaded = Load(customer);
     ASSERT_EQ(pReloaded->m_relationList.GetCount(), 1);
