@@ -62,7 +62,7 @@ CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
         if (processId < 0)
             break;
         result = IdText(processId);
-        if (HasModelRow<CProcessSet>("Process_ID = " + result)) {
+        if (HasRowWhere<CProcessSet>("Process_ID = " + result)) {
             SetFurtherText(pNode, "  <:" + result + ">");
             break;
         }
@@ -89,7 +89,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
         return result;
     // The label box shows the class name; the node keeps the process's own name, which the
     // process takes as its name when it is loaded.
-    if (HasModelRow<CProcessSet>("Process_ID = " + nodeId + " AND Process_Category = 'Process Class Node'"))
+    if (HasRowWhere<CProcessSet>("Process_ID = " + nodeId + " AND Process_Category = 'Process Class Node'"))
         pNode->GetTextBox()->m_strLabel = "( " + matterName + " )";
     SetFurtherText(pNode, "  ( :" + result + ")");
     return result;

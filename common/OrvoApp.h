@@ -175,6 +175,24 @@ public:
     CDebugListenSocket* m_pDebugListenSocket = nullptr;
     HMENU m_hDefaultMenu = nullptr;
 
+    // ---- Document templates by working phase: made on first use with the menu of the current
+    // phase and kept until the phase changes; the form designer has one per kind (0, 1, other) ----
+    CMultiDocTemplate* GetObjectTreeTemplate();
+    CMultiDocTemplate* GetProcessTreeTemplate();
+    CMultiDocTemplate* GetActorTreeTemplate();
+    CMultiDocTemplate* GetWorkflowTemplate();
+    CMultiDocTemplate* GetFormDesignTemplate(int kind);
+    CMultiDocTemplate* GetWebPageTemplate();
+    CMultiDocTemplate* GetDataAssignmentTemplate();
+    // Deletes every cached template (a new phase wants new menus).
+    void FreeDocTemplates();
+
+    // ---- Project file questions used by the main frame ----
+    // The replace question on closing: 6 Yes, 7 No, 2 Cancel; 7 without a model.
+    int ConfirmSaveModel();
+    // Closes the model database, first storing the model when asked to.
+    void CloseModel();
+
     // ---- Document-template cache, one per template kind ----
     CMultiDocTemplate* m_pObjectTreeTemplate = nullptr;
     CMultiDocTemplate* m_pProcessTreeTemplate = nullptr;

@@ -1,19 +1,146 @@
 #include "model/ActorObject.h"
 
+#include "common/ListText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsTree.h"
+#include "model/DirectoryNodes.h"
+#include "model/ModelItem.h"
+#include "model/ModelRows.h"
 #include "resource.h"
 
-CActorObject::~CActorObject() = default;
+#include <algorithm>
+#include <memory>
+#include <vector>
 
-CActorObject* CActorObject::LoadOrCreate(long&)
+CActorObject::~CActorObject()
 {
-    // STUB: the rows of the kind are not read or added yet.
-    return nullptr;
+    DeleteAllObjects(&m_subActorList);
+    DeleteAllObjects(&m_dutyList);
+}
+
+CActorSet* CActorObject::OpenActorSet(long nActorID)
+{
+    auto pSet = std::make_unique<CActorSet>(theModelDatabase.m_pDatabase);
+    pSet->m_strFilter = "Actor_ID = " + KeyText(nActorID);
+    pSet->Open();
+    return pSet.release();
+}
+
+int CActorObject::LoadFromRecord(CActorSet* pSet)
+{
+    std::unique_ptr<CActorSet> set(pSet);
+    if (!set || !set->IsOpen() || set->IsEOF())
+        return 0;
+    m_nActorID = set->m_Actor_ID;
+    m_strDescription = set->m_Description;
+    if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID)) {
+        m_strName = pNode->m_strLabel;
+        m_strShowName = pNode->m_strNativeLabel;
+    } else {
+        // An actor the directory does not hold keeps the names of its row.
+        m_strName = set->m_Name;
+        m_strShowName = set->m_ActorShow_Name;
+    }
+    MakeProgrammingName(m_strName, m_strProgrammingName);
+    set->Close();
+    return 1;
+}
+
+void CActorObject::LoadSubActors()
+{
+    DeleteAllObjects(&m_subActorList);
+    CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID);
+    if (pNode == nullptr)
+        return;
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr;) {
+        long nChildID = DirectoryNodeId(pNode->m_childNames.GetNext(pos));
+        CGraphicsTreeNode* pChild = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, nChildID);
+        if (pChild == nullptr)
+            continue;
+        CActorLink* pLink = new CActorLink;
+        pLink->m_nActorID = nChildID;
+        pLink->m_strName = pChild->m_strLabel;
+        m_subActorList.AddTail(pLink);
+    }
+}
+
+void CActorObject::LoadDuties()
+{
+    DeleteAllObjects(&m_dutyList);
+    CProcessActorSet duties(theModelDatabase.m_pDatabase);
+    duties.m_strFilter = "Actor_ID = " + KeyText(m_nActorID);
+    duties.Open();
+    for (; !duties.IsEOF(); duties.MoveNext()) {
+        auto pLink = std::make_unique<CProcessLink>();
+        pLink->m_nTag = duties.m_Tag;
+        pLink->m_nProcessID = duties.m_Process_ID;
+        CProcessSet process(theModelDatabase.m_pDatabase);
+        process.m_strFilter = "Process_ID = " + KeyText(pLink->m_nProcessID);
+        process.Open();
+        if (!process.IsEOF()) {
+            pLink->m_strName = process.m_Name;
+            m_dutyList.AddHead(pLink.release());
+        } else {
+            // The duty of a process that was deleted.
+            duties.Delete();
+        }
+        process.Close();
+    }
+    duties.Close();
+}
+
+void CActorObject::LoadLists()
+{
+    LoadSubActors();
+    LoadDuties();
+}
+
+int CActorObject::Load(long nActorID)
+{
+    try {
+        if (LoadFromRecord(OpenActorSet(nActorID)) == 0)
+            return 2;
+        LoadLists();
+    } catch (CDBException* e) {
+        // A model that cannot be read has no such actor.
+        e->Delete();
+        return 2;
+    }
+    m_bModified = FALSE;
+    return 1;
+}
+
+BOOL CActorObject::InsertNewRecord()
+{
+    try {
+        long nKey = InsertRecordAndFind<CActorSet>(theModelDatabase.m_pDatabase, "Actor_ID", &CActorSet::m_Actor_ID,
+                                                   [](CActorSet& set) {
+                                                       set.m_Name = " ";
+                                                       set.m_Programming_Actor_Name.Empty();
+                                                       set.m_Description.Empty();
+                                                   });
+        if (nKey < 0)
+            return FALSE;
+        m_nActorID = nKey;
+    } catch (CDBException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CActorObject* CActorObject::LoadOrCreate(long& id)
+{
+    return LoadOrCreateObject<CActorObject>(id, &CActorObject::m_nActorID, &CActorObject::m_bNew);
 }
 
 CActorObject* CActorObject::CreateNew()
 {
-    // STUB: no row is added yet.
-    return nullptr;
+    auto pObject = std::make_unique<CActorObject>();
+    return pObject->InsertNewRecord() ? pObject.release() : nullptr;
 }
 
 CActorObject* CActorObject::NewIfNull(CActorObject* pObject)
@@ -21,33 +148,9 @@ CActorObject* CActorObject::NewIfNull(CActorObject* pObject)
     return pObject != nullptr ? pObject : new CActorObject;
 }
 
-int CActorObject::Load(long)
-{
-    // STUB: no row is read yet.
-    return 2;
-}
-
-BOOL CActorObject::InsertNewRecord()
-{
-    // STUB: no row is added yet.
-    return FALSE;
-}
-
 BOOL CActorObject::Save(CActorObject* pObject)
 {
     return SaveObject(pObject);
-}
-
-BOOL CActorObject::SaveToDatabase()
-{
-    // STUB: nothing is written yet.
-    return FALSE;
-}
-
-BOOL CActorObject::DeleteRecords()
-{
-    // STUB: nothing is deleted yet.
-    return FALSE;
 }
 
 BOOL CActorObject::DeleteFromModel(CActorObject* pObject)
@@ -55,22 +158,80 @@ BOOL CActorObject::DeleteFromModel(CActorObject* pObject)
     return DeleteObjectFromModel(pObject);
 }
 
+BOOL CActorObject::SaveToDatabase()
+{
+    BOOL bRow = FALSE;
+    BOOL bWritten = WriteInTransaction([this, &bRow] {
+        std::unique_ptr<CActorSet> pSet(OpenActorSet(m_nActorID));
+        bRow = pSet->IsOpen() && !pSet->IsEOF();
+        if (bRow) {
+            pSet->Edit();
+            pSet->m_Name = m_strName;
+            pSet->m_ActorShow_Name = m_strShowName;
+            MakeProgrammingName(m_strName, m_strProgrammingName);
+            pSet->m_Programming_Actor_Name = m_strProgrammingName;
+            pSet->m_Description = m_strDescription;
+        }
+        if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID)) {
+            pNode->SetLabels(m_strName, m_strShowName);
+            pNode->m_bModified = 1;
+        } else {
+            AddDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID, m_strName, m_strShowName, "Actor", "", "");
+        }
+        if (bRow)
+            pSet->Update();
+        pSet->Close();
+
+        std::vector<long> subActors;
+        for (POSITION pos = m_subActorList.GetHeadPosition(); pos != nullptr;)
+            subActors.push_back(static_cast<CActorLink*>(m_subActorList.GetNext(pos))->m_nActorID);
+        MergeDirectoryChildren(DIRECTORY_CONTAINER_ACTOR, m_nActorID, subActors);
+
+        const long nActorID = m_nActorID;
+        WriteLinkRows<CProcessActorSet>(
+            "Actor_ID = " + KeyText(nActorID), m_dutyList, [](CModelLink*) { return TRUE; },
+            [nActorID](CProcessActorSet& set, CModelLink* pLink) {
+                set.m_Actor_ID = nActorID;
+                set.m_Process_ID = static_cast<CProcessLink*>(pLink)->m_nProcessID;
+            });
+    });
+    return bWritten && bRow;
+}
+
+BOOL CActorObject::DeleteRecords()
+{
+    const CString id = KeyText(m_nActorID);
+    BOOL bDeleted = WriteInTransaction([&id] {
+        DeleteRowsWhere<CActorSet>("Actor_ID = " + id, TRUE);
+        DeleteRowsWhere<CActorSubActorSet>("Actor_ID = " + id + " OR SubActor_ID = " + id);
+        DeleteRowsWhere<CProcessActorSet>("Actor_ID = " + id);
+        DeleteRowsWhere<CActorMemberSet>("Actor_ID = " + id);
+    });
+    if (!bDeleted)
+        return FALSE;
+    DeleteAllObjects(&m_subActorList);
+    DeleteAllObjects(&m_dutyList);
+    return TRUE;
+}
+
 CObList* CActorObject::ListAllActors()
 {
-    // STUB: the element list is not read yet.
-    return nullptr;
+    return ListDirectoryItems(DIRECTORY_CONTAINER_ACTOR);
+}
+
+CObList* CActorObject::GetItemList()
+{
+    return ListAllActors();
 }
 
 CModelItemTree* CActorObject::BuildActorTree()
 {
-    // STUB: the directory tree is not read yet.
-    return nullptr;
+    return BuildDirectoryItemTree(DIRECTORY_CONTAINER_ACTOR);
 }
 
 BOOL CActorObject::HasSubActors()
 {
-    // STUB: the element's list is not loaded yet.
-    return FALSE;
+    return !m_subActorList.IsEmpty();
 }
 
 BOOL CActorObject::RemoveSelectedListItem(CListBox* pListBox, CActorObject* pObject, CObList* pList)

@@ -315,7 +315,7 @@ void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<lon
     });
     for (long subId : subIds) {
         // A sub-process with an object of its own belongs to that object, with everything below it.
-        if (HasModelRow<CProcessMatterSet>("Process_ID = " + IdText(subId)))
+        if (HasRowWhere<CProcessMatterSet>("Process_ID = " + IdText(subId)))
             continue;
         if (met.count(subId) != 0)
             continue;
@@ -438,7 +438,7 @@ BOOL CMatterObject::SaveToDatabase()
         theApp.GetProcessIdOfMatterNode(id);
         long firstProcess = -1;
         if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
-            HasModelRow<CProcessSet>("Process_ID = " + IdText(firstProcess) +
+            HasRowWhere<CProcessSet>("Process_ID = " + IdText(firstProcess) +
                                                 " AND Process_Category = 'Process Class Node'"))
             theApp.GetMatterIdOfProcessNode(IdText(firstProcess));
     } catch (CDBException* e) {
@@ -555,7 +555,7 @@ void CMatterObject::SaveMembers()
         long childId = GraphicsNameToId(child);
         if (std::find(memberIds.begin(), memberIds.end(), childId) != memberIds.end())
             continue;
-        if (!HasModelRow<CMatterSubMatterSet>("Matter_ID = " + IdText(m_nMatterID) +
+        if (!HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + IdText(m_nMatterID) +
                                               " AND SubMatter_ID = " + IdText(childId)))
             pDirectory->DeleteNodeByName(child);
     }
@@ -661,10 +661,10 @@ BOOL CMatterObject::DeleteRecords()
 {
     CString id = IdText(m_nMatterID);
     BOOL bDeleted = WriteInTransaction([&] {
-        DeleteModelRows<CMatterSet>("Matter_ID = " + id);
-        DeleteModelRows<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
-        DeleteModelRows<CInheritMatterSet>("FromMatter_ID = " + id + " OR ToMatter_ID = " + id);
-        DeleteModelRows<CProcessMatterSet>("Matter_ID = " + id);
+        DeleteRowsWhere<CMatterSet>("Matter_ID = " + id);
+        DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
+        DeleteRowsWhere<CInheritMatterSet>("FromMatter_ID = " + id + " OR ToMatter_ID = " + id);
+        DeleteRowsWhere<CProcessMatterSet>("Matter_ID = " + id);
     });
     if (!bDeleted)
         return FALSE;
@@ -677,7 +677,7 @@ BOOL CMatterObject::DeleteRecords()
 BOOL CMatterObject::IsSubMatterOf(long& memberId, long& objectId)
 {
     try {
-        return HasModelRow<CMatterSubMatterSet>("SubMatter_ID = " + IdText(memberId) +
+        return HasRowWhere<CMatterSubMatterSet>("SubMatter_ID = " + IdText(memberId) +
                                                 " AND Matter_ID = " + IdText(objectId));
     } catch (CDBException* e) {
         e->Delete();

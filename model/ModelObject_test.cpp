@@ -4,6 +4,7 @@
 #include "common/ListText.h"
 #include "model/ActorObject.h"
 #include "model/MatterObject.h"
+#include "model/ProcessObject.h"
 #include "model/ModelItem.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowStyles.h"
@@ -115,5 +116,13 @@ TEST_F(ListRemovalTest, ObjectsAskInTheNativeLanguageAndActorsAlwaysInEnglish)
     CActorObject actor;
     m_boxes.Answer(IDNO);
     CActorObject::RemoveSelectedListItem(&m_box, &actor, &m_list);
+    EXPECT_EQ(m_boxes.LastText(), "Do you really want to delete 'Clerk'?");
+    CProcessObject process;
+    m_boxes.Answer(IDNO);
+    CProcessObject::RemoveSelectedListItem(&m_box, &process, &m_list);
+    EXPECT_EQ(m_boxes.LastText(), "你真的要删除 'Clerk' 吗?");
+    NativeLanguageMode = 0;
+    m_boxes.Answer(IDNO);
+    CProcessObject::RemoveSelectedListItem(&m_box, &process, &m_list);
     EXPECT_EQ(m_boxes.LastText(), "Do you really want to delete 'Clerk'?");
 }

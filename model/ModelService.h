@@ -271,6 +271,40 @@ public:
     // directory.
     void CreateMemberRecord(CString& name, long* pMatterID, long nOwnerID, CString dataType, BOOL bAppendID);
 
+    // ---- Process objects, data-assignment item lists and step variables ----
+    // TRUE when a direct member of the object has exactly the data type.
+    BOOL HasMemberOfDataType(long nMatterID, CString dataType);
+    // The items a 'Data Assignment' process sets (its PROCESS_SUBMATTER rows), split into plain
+    // items and items of database tables, with their display names (label), program names, data
+    // types, classes and reset texts (tables also the Equal_To_Data item and the owner table),
+    // and an order of the tables in which each comes after the tables it takes values from. The
+    // plain lists are filled from their start and plainCount set; table and order entries are
+    // appended after tableCount and orderCount entries, which the caller sets (0 to begin
+    // with). An entry's class keeps what the caller put there when its type has no class. FALSE,
+    // after a message that names the process and a log entry, when the tables take values from
+    // each other in a circle; the order then ends with the table where the ordering stuck.
+    BOOL CheckEqualToResetLoop(long nProcessID, int& plainCount, std::vector<long>& plainIds,
+                               std::vector<CString>& plainNames, std::vector<CString>& plainProgramNames,
+                               std::vector<CString>& plainDataTypes, std::vector<CString>& plainClasses,
+                               std::vector<CString>& plainResets, int& tableCount, std::vector<long>& tableIds,
+                               std::vector<CString>& tableNames, std::vector<CString>& tableProgramNames,
+                               std::vector<CString>& tableDataTypes, std::vector<CString>& tableClasses,
+                               std::vector<long>& tableEqualTo, std::vector<CString>& tableResets,
+                               std::vector<long>& tableOwners, int& orderCount, std::vector<long>& order);
+    // For a process reached through a workflow box (stepTag): stores the message its statement
+    // quotes as a STRING_TABLE message when it has placeholders ('name' in apostrophes), keeps one
+    // message variable per message and step as a local variable of the workflow's process, and
+    // fills entries (emptied first, without deleting; the caller owns the new CModelItemEx
+    // entries) with "(type)  name" for the string id and each placeholder, the types taken from
+    // the function's parameter types in order. Nothing for a tag without box.
+    void CollectStepVariables(long nProcessID, long nStepTag, CString statement, CObList* pEntries, CString unused,
+                              const CString* pParameterTypes, int nParameterTypes);
+    // The same message work; stores the message's string id as a local variable of every
+    // workflow that runs the process, and fills entries with every variable the process can use
+    // at its step: the workflow process's local variables, its method's parameters, then the
+    // global variables.
+    void CollectProcessVariables(long nProcessID, long nStepTag, CString statement, CObList* pEntries);
+
     // ---- Generation preparation: the output folder, the program launch line, field filters,
     // button checks, web-form parameter blocks, login tables and the repair pass (formrules/) ----
     // Creates and clears the output folder of a generation run (a folder that holds files of its

@@ -63,7 +63,7 @@ void CModelService::CreateProcessRecord(long nInformalNumber, CString name, long
             set.m_Matter_ID = nMatterID;
         });
     }
-    if (nParentID >= 0 && !HasModelRow<CProcessSubProcessSet>("Process_ID = " + CModelObject::KeyText(nParentID) +
+    if (nParentID >= 0 && !HasRowWhere<CProcessSubProcessSet>("Process_ID = " + CModelObject::KeyText(nParentID) +
                                                                 " AND Sub_ID = " + CModelObject::KeyText(id))) {
         AddModelRow<CProcessSubProcessSet>([&](CProcessSubProcessSet& set) {
             set.m_Process_ID = nParentID;
@@ -98,7 +98,7 @@ void CModelService::CreateMemberRecord(CString& name, long* pMatterID, long nOwn
         *pMatterID = id;
     DeleteMatterIfUnnamed(id);
     if (nOwnerID >= 0) {
-        if (!HasModelRow<CMatterSubMatterSet>("Matter_ID = " + CModelObject::KeyText(nOwnerID) +
+        if (!HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + CModelObject::KeyText(nOwnerID) +
                                               " AND SubMatter_ID = " + CModelObject::KeyText(id))) {
             AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
                 set.m_Matter_ID = nOwnerID;

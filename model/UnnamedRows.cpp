@@ -27,7 +27,7 @@ void CModelService::DeleteMatterIfUnnamed(long nMatterID)
             return false;
         });
         if (bDeleted)
-            DeleteModelRows<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
+            DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
     });
     if (bWritten && bDeleted)
         AfxMessageBox("A redundant 'MatterSet' record without name.", MB_OK);

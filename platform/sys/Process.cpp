@@ -3,6 +3,9 @@
 #include "platform/core/Path.h"
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -87,7 +90,27 @@ CString FindProgram(const CString& name, UINT& failure)
 
 } // namespace
 
+struct CProgramRun::State
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool bEnded = false;
+};
+
+BOOL CProgramRun::WaitForEnd(DWORD dwMilliseconds)
+{
+    if (!m_pState)
+        return TRUE;
+    std::unique_lock<std::mutex> lock(m_pState->mutex);
+    return m_pState->ended.wait_for(lock, std::chrono::milliseconds(dwMilliseconds), [this] { return m_pState->bEnded; });
+}
+
 UINT WinExec(LPCTSTR lpCmdLine, UINT)
+{
+    return AfxStartProgram(lpCmdLine, nullptr);
+}
+
+UINT AfxStartProgram(LPCTSTR lpCmdLine, CProgramRun* pRun)
 {
     std::vector<CString> args = AfxSplitCommandLine(lpCmdLine);
     if (args.empty())
@@ -119,11 +142,21 @@ UINT WinExec(LPCTSTR lpCmdLine, UINT)
         return WINEXEC_NO_RESOURCES;
     }
     // Nobody waits for the program; a thread of its own collects it when it ends, so that no
-    // finished process stays behind as a zombie.
+    // finished process stays behind as a zombie, and tells the run.
+    auto state = std::make_shared<CProgramRun::State>();
+    if (pRun)
+        pRun->m_pState = state;
     try {
-        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+        std::thread([pid, state] {
+            waitpid(pid, nullptr, 0);
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->bEnded = true;
+            state->ended.notify_all();
+        }).detach();
     } catch (const std::system_error&) {
-        // Started all the same; only its exit status stays uncollected.
+        // Started all the same; only its exit status stays uncollected, and its end unknown.
+        if (pRun)
+            pRun->m_pState.reset();
     }
     return WINEXEC_STARTED;
 }

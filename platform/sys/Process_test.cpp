@@ -95,3 +95,20 @@ TEST(AfxBeginThread, RunsTheFunctionOnItsOwnThread)
     delete pThread;
     EXPECT_EQ(AfxBeginThread(nullptr, nullptr), nullptr);
 }
+
+TEST(AfxStartProgram, TheRunTellsWhenTheProgramHasEnded)
+{
+    TempFolder tmp;
+    // The program ends once the test lets it: when the file "go" appears.
+    CString script = tmp.Write("wait.sh", "#!/bin/sh\nwhile [ ! -f \"$1\" ]; do sleep 0.01; done\n");
+    chmod(script.GetString(), 0755);
+    CProgramRun run;
+    ASSERT_EQ(AfxStartProgram("\"" + script + "\" \"" + tmp.File("go") + "\"", &run), (UINT)WINEXEC_STARTED);
+    EXPECT_FALSE(run.WaitForEnd(50));
+    tmp.Write("go", "");
+    EXPECT_TRUE(run.WaitForEnd(10000));
+
+    CProgramRun none;
+    EXPECT_EQ(AfxStartProgram("\"" + tmp.File("missing.sh") + "\"", &none), (UINT)WINEXEC_FILE_NOT_FOUND);
+    EXPECT_TRUE(none.WaitForEnd(0)) << "nothing was started";
+}

@@ -3,6 +3,7 @@
 #include "platform/core/Path.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <cstring>
@@ -190,6 +191,9 @@ void CFileDialog::OnOK()
     CString typed;
     GetDlgItemText(edt1, typed);
     if (!AcceptFileName(typed))
+        return;
+    if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && AfxFileExists(m_strPathName) &&
+        AfxMessageBox(m_strPathName + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     int type = static_cast<CComboBox*>(GetDlgItem(cmb1))->GetCurSel();
     if (type >= 0)

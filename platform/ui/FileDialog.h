@@ -23,6 +23,8 @@
 // The flags of OPENFILENAME that the layer honours.
 #define OFN_READONLY 0x00000001u
 #define OFN_HIDEREADONLY 0x00000004u
+// A save dialog asks before it accepts a file that exists.
+#define OFN_OVERWRITEPROMPT 0x00000002u
 
 // The ids of the file dialog's controls, as Windows numbers them (other code, a folder chooser on
 // top of this dialog, finds them by these ids).

@@ -5,6 +5,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UiChecks.h"
 #include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,37 @@ TEST(FileDialog, PresenterTakesThePlaceOfTheWindow)
     answer = FALSE;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.GetPathName(), "");
+}
+
+TEST(FileDialog, ASaveDialogWithTheOverwritePromptAsksBeforeTakingAnExistingFile)
+{
+    TempFolder tmp;
+    CString existing = tmp.Write("old.RTF", "x");
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO).Answer(IDYES);
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([&](CFileDialog& dlg) {
+        UserType(edt1, "old.RTF");
+        UserClick(IDOK);
+        EXPECT_TRUE(dlg.IsWindowVisible()) << "No keeps the dialog open";
+        UserClick(IDOK);
+    });
+    CFileDialog dlg(FALSE, "RTF", "*.RTF", OFN_OVERWRITEPROMPT, "Rich Text Format (*.RTF) |*.RTF||");
+    dlg.m_ofn.lpstrInitialDir = tmp.Path();
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetPathName(), existing);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{existing + " already exists.\nDo you want to replace it?",
+                                                   existing + " already exists.\nDo you want to replace it?"}));
+
+    // Without the flag, or for a new name, nobody is asked.
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, "new.RTF");
+        UserClick(IDOK);
+    });
+    CFileDialog fresh(FALSE, "RTF", "*.RTF", OFN_OVERWRITEPROMPT, "Rich Text Format (*.RTF) |*.RTF||");
+    fresh.m_ofn.lpstrInitialDir = tmp.Path();
+    ASSERT_EQ(fresh.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/WindowApi.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CWnd)
 
@@ -65,6 +66,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             if (!stretched) {
                 pane.nStyle = SBPS_NOBORDERS | SBPS_STRETCH;
                 stretched = true;
+            } else {
+                // Further separators are as wide as a quarter of the screen.
+                pane.cxText = GetSystemMetrics(SM_CXSCREEN) / 4;
             }
         } else {
             CString text;

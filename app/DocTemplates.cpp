@@ -1,0 +1,104 @@
+// The document templates of the model's windows. Most menus follow the working phase, so each
+// template is made on first use with the menu of the phase then current and kept until the phase
+// changes; the form designer has one template per kind.
+
+#include "common/OrvoApp.h"
+
+#include "browser/IEHtmlView.h"
+#include "common/Globals.h"
+#include "designer/FormingMatterView.h"
+#include "diagram/TreeDoc.h"
+#include "diagram/TreeView.h"
+#include "platform/ui/DocTemplate.h"
+#include "workflow/DataAssignmentView.h"
+#include "workflow/WorkflowView.h"
+
+namespace {
+
+// The menus of a template by phase: Designing, Technical Specification, Assembling, Validating,
+// and Organizing with every other phase. The bits are tested in this order.
+struct PhaseMenus
+{
+    UINT designing, specification, assembling, validating, others;
+};
+
+UINT MenuOfPhase(const PhaseMenus& menus)
+{
+    int phase = theApp.m_nWorkingPhase;
+    if (phase & 2)
+        return menus.designing;
+    if (phase & 32)
+        return menus.specification;
+    if (phase & 4)
+        return menus.assembling;
+    if (phase & 8)
+        return menus.validating;
+    return menus.others;
+}
+
+CMultiDocTemplate* CachedTemplate(CMultiDocTemplate*& pCache, UINT nMenu, CRuntimeClass* pDoc, CRuntimeClass* pFrame,
+                                  CRuntimeClass* pView)
+{
+    if (!pCache)
+        pCache = new CMultiDocTemplate(nMenu, pDoc, pFrame, pView);
+    return pCache;
+}
+
+} // namespace
+
+CMultiDocTemplate* COrvoApp::GetObjectTreeTemplate()
+{
+    return CachedTemplate(m_pObjectTreeTemplate, MenuOfPhase({31, 54, 44, 48, 40}), RUNTIME_CLASS(CTreeDoc),
+                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTreeInheritTypeView));
+}
+
+CMultiDocTemplate* COrvoApp::GetProcessTreeTemplate()
+{
+    return CachedTemplate(m_pProcessTreeTemplate, MenuOfPhase({61, 66, 64, 65, 63}), RUNTIME_CLASS(CTreeDoc),
+                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTreeView));
+}
+
+CMultiDocTemplate* COrvoApp::GetActorTreeTemplate()
+{
+    return CachedTemplate(m_pActorTreeTemplate, MenuOfPhase({68, 73, 71, 72, 70}), RUNTIME_CLASS(CTreeDoc),
+                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTreeView));
+}
+
+CMultiDocTemplate* COrvoApp::GetWorkflowTemplate()
+{
+    return CachedTemplate(m_pWorkflowTemplate, MenuOfPhase({30, 53, 43, 47, 38}), RUNTIME_CLASS(CWorkflowDoc),
+                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CWorkflowView));
+}
+
+CMultiDocTemplate* COrvoApp::GetFormDesignTemplate(int kind)
+{
+    int slot = kind == 0 ? 0 : kind == 1 ? 1 : 2;
+    static const UINT kMenus[3] = {3001, 3009, 3006};
+    if (!m_pFormDesignTemplate[slot] && slot == 0)
+        ResetDialogIdTable();
+    return CachedTemplate(m_pFormDesignTemplate[slot], kMenus[slot], RUNTIME_CLASS(CFormingMatterDoc),
+                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFormingMatterView));
+}
+
+CMultiDocTemplate* COrvoApp::GetWebPageTemplate()
+{
+    return CachedTemplate(m_pWebPageTemplate, 2092, RUNTIME_CLASS(CIEHtmlDoc), RUNTIME_CLASS(CIEHtmlFrame),
+                          RUNTIME_CLASS(CIEHtmlView));
+}
+
+CMultiDocTemplate* COrvoApp::GetDataAssignmentTemplate()
+{
+    return CachedTemplate(m_pDataAssignmentTemplate, 3002, RUNTIME_CLASS(CDataAssignmentDoc),
+                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CDataAssignmentView));
+}
+
+void COrvoApp::FreeDocTemplates()
+{
+    for (CMultiDocTemplate** ppTemplate :
+         {&m_pObjectTreeTemplate, &m_pProcessTreeTemplate, &m_pActorTreeTemplate, &m_pWorkflowTemplate,
+          &m_pFormDesignTemplate[0], &m_pFormDesignTemplate[1], &m_pFormDesignTemplate[2], &m_pWebPageTemplate,
+          &m_pDataAssignmentTemplate}) {
+        delete *ppTemplate;
+        *ppTemplate = nullptr;
+    }
+}

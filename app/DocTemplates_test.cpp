@@ -1,0 +1,136 @@
+// The document templates by working phase, and the load/store protocol of the definition forms
+// against the model version.
+
+#include "app/MainFrameTestSupport_test.h"
+#include "common/Globals.h"
+#include "platform/ui/Menu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocTemplatesTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        ResetDialogIdTable();
+    }
+    void TearDown() override
+    {
+        ResetDialogIdTable();
+        MainFrameTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(DocTemplatesTest, EachTemplateTakesTheMenuOfThePhaseItWasMadeIn)
+{
+    struct Case
+    {
+        int phase;
+        UINT objects, processes, actors, workflow;
+    };
+    const Case cases[] = {
+        {2, 31, 61, 68, 30},  {32, 54, 66, 73, 53}, {4, 44, 64, 71, 43}, {8, 48, 65, 72, 47},
+        {16, 40, 63, 70, 38}, {1, 40, 63, 70, 38},  {0, 40, 63, 70, 38}, {2 | 32, 31, 61, 68, 30},
+    };
+    for (const Case& c : cases) {
+        theApp.FreeDocTemplates();
+        theApp.m_nWorkingPhase = c.phase;
+        CMultiDocTemplate* templates[4] = {theApp.GetObjectTreeTemplate(), theApp.GetProcessTreeTemplate(),
+                                           theApp.GetActorTreeTemplate(), theApp.GetWorkflowTemplate()};
+        const UINT expected[4] = {c.objects, c.processes, c.actors, c.workflow};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(templates[i], nullptr);
+            EXPECT_EQ(templates[i]->GetResourceID(), expected[i]) << "phase " << c.phase << " template " << i;
+            EXPECT_NE(templates[i]->m_hMenuShared, nullptr) << "menu " << expected[i] << " exists";
+        }
+        EXPECT_EQ(theApp.GetWebPageTemplate()->GetResourceID(), 2092u);
+        EXPECT_EQ(theApp.GetDataAssignmentTemplate()->GetResourceID(), 3002u);
+    }
+
+    // The cache keeps the menu until it is cleared; then the new phase's menu comes.
+    theApp.FreeDocTemplates();
+    theApp.m_nWorkingPhase = 2;
+    CMultiDocTemplate* pDesigning = theApp.GetObjectTreeTemplate();
+    theApp.m_nWorkingPhase = 4;
+    EXPECT_EQ(theApp.GetObjectTreeTemplate(), pDesigning);
+    EXPECT_EQ(pDesigning->GetResourceID(), 31u);
+    theApp.FreeDocTemplates();
+    EXPECT_EQ(theApp.m_pObjectTreeTemplate, nullptr);
+    EXPECT_EQ(theApp.GetObjectTreeTemplate()->GetResourceID(), 44u);
+}
+
+TEST_F(DocTemplatesTest, TheFormDesignerHasOneTemplatePerKindAndResetsTheDialogTableBeforeKindZero)
+{
+    DialogIdTable[14] = 10125;
+    CMultiDocTemplate* pKind1 = theApp.GetFormDesignTemplate(1);
+    CMultiDocTemplate* pKind2 = theApp.GetFormDesignTemplate(2);
+    EXPECT_EQ(DialogIdTable[14], 10125) << "kinds 1 and 2 leave the table alone";
+    CMultiDocTemplate* pKind0 = theApp.GetFormDesignTemplate(0);
+    EXPECT_EQ(DialogIdTable[14], 125);
+    EXPECT_EQ(pKind0->GetResourceID(), 3001u);
+    EXPECT_EQ(pKind1->GetResourceID(), 3009u);
+    EXPECT_EQ(pKind2->GetResourceID(), 3006u);
+    EXPECT_EQ(theApp.GetFormDesignTemplate(7), pKind2) << "any other kind shares the last entry";
+    EXPECT_TRUE(pKind0 != pKind1 && pKind1 != pKind2 && pKind0 != pKind2);
+
+    // 3006 has no button popup; the other two have both.
+    auto hasPopup = [](CMultiDocTemplate* pTemplate, const char* text) {
+        CMenu* pMenu = CMenu::FromHandle(pTemplate->m_hMenuShared);
+        for (int i = 0; i < (int)pMenu->GetMenuItemCount(); ++i) {
+            CString item;
+            pMenu->GetMenuString((UINT)i, item, MF_BYPOSITION);
+            if (item == text)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasPopup(pKind0, "Add-Button-Box") && hasPopup(pKind1, "Add-Button-Box"));
+    EXPECT_TRUE(hasPopup(pKind2, "Add-Text-Box"));
+    EXPECT_FALSE(hasPopup(pKind2, "Add-Button-Box"));
+}
+
+TEST_F(DocTemplatesTest, AFormLoadsOnActivationOnlyWhenOlderAndThenIgnoresActivation)
+{
+    CTestFormView* a = OpenForm("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->m_nLoads, 1) << "a new form is older than the model";
+    EXPECT_EQ(a->m_nVersion, 0);
+    EXPECT_EQ(a->m_bIgnoreActivation, 1);
+
+    CTestFormView* b = OpenForm("B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->m_nSaves, 1) << "leaving A stores it";
+    EXPECT_EQ(theApp.m_nModelVersion, 0) << "a store that stored nothing counts nothing";
+    EXPECT_EQ(a->m_nVersion, 0);
+
+    // B stores on leaving; A, activated again, ignores it while its flag is set.
+    b->m_bStores = TRUE;
+    frame->MDIActivate(a->GetParentFrame());
+    EXPECT_EQ(theApp.m_nModelVersion, 1);
+    EXPECT_EQ(b->m_nVersion, 1);
+    EXPECT_EQ(a->m_nLoads, 1);
+
+    // Once the flag is cleared, the next activation reloads the newer model.
+    a->m_bIgnoreActivation = 0;
+    frame->MDIActivate(b->GetParentFrame());
+    frame->MDIActivate(a->GetParentFrame());
+    EXPECT_EQ(a->m_nLoads, 2);
+    EXPECT_EQ(a->m_nVersion, theApp.m_nModelVersion);
+}
+
+TEST_F(DocTemplatesTest, AStoreOfAnOlderFormNeverLowersTheModelVersion)
+{
+    CTestFormView* a = OpenForm("A");
+    ASSERT_NE(a, nullptr);
+    a->m_bStores = TRUE;
+    a->m_nVersion = 1;
+    theApp.m_nModelVersion = 5; // other forms stored since A loaded
+    OpenForm("B");              // leaving A stores it
+    EXPECT_EQ(theApp.m_nModelVersion, 6);
+    EXPECT_EQ(a->m_nVersion, 6) << "A is as new as what it stored";
+}

@@ -1,0 +1,3 @@
+#include "app/MainFrameTestSupport_test.h"
+
+IMPLEMENT_DYNCREATE(CTestFormView, COrvoFormView)

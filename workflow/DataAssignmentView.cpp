@@ -1,0 +1,4 @@
+#include "workflow/DataAssignmentView.h"
+
+IMPLEMENT_DYNCREATE(CDataAssignmentDoc, CDocument)
+IMPLEMENT_DYNCREATE(CDataAssignmentView, COrvoFormView)

@@ -1,0 +1,26 @@
+#pragma once
+// CWorkflowDoc and CWorkflowView: the window of a process's workflow diagram.
+
+#include "platform/ui/Document.h"
+#include "platform/ui/ScrollView.h"
+
+// STUB: the workflow diagram document is not built; it holds no diagram and stores nothing.
+class CWorkflowDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CWorkflowDoc)
+
+public:
+    // Writes the diagram into the model; TRUE when something was stored.
+    BOOL SaveToDatabase() { return FALSE; }
+};
+
+// STUB: the workflow diagram view is not built; it draws nothing.
+class CWorkflowView : public CScrollView
+{
+    DECLARE_DYNCREATE(CWorkflowView)
+
+public:
+    void OnDraw(CDC*) override {}
+    // The view's copy of the program's model version.
+    int m_nModelVersion = -1;
+};
