@@ -13,6 +13,21 @@
 
 #include <memory>
 
+namespace {
+
+// A row of an element list of the page: the element's name, linked to its registered page when
+// its page file lies in the book, and its description.
+void WriteElementRow(CHtmlWriter* pWriter, LPCTSTR lpszPageFolder, const CString& strName, long nID,
+                     const CString& strPageFile, const CString& strDescription)
+{
+    CString strCell = strName;
+    if (BookFileExists(lpszPageFolder, strName, nID, ".html"))
+        strCell = MakeHtmlFileLink(RelativeBookPageFile(strPageFile), strName);
+    pWriter->WriteLabelValueRow(strCell, strDescription, "none", "175", "left");
+}
+
+} // namespace
+
 void CMatterObject::WriteHtmlBookLinks(CString strFolder, CObList* pItems)
 {
     RegisterHtmlPageLinks(theMatterPageLinks, "ObjectForms", strFolder, pItems);
@@ -74,10 +89,8 @@ void CMatterObject::WriteHtmlBookPage(CHtmlWriter* pWriter, CString strDiagramLi
             // A process that belongs to no object has no row.
             if (pProcess == nullptr || pProcess->m_nOwnerMatterId < 0)
                 continue;
-            CString strCell = pProcess->m_strName;
-            if (BookFileExists("\\Html_Book\\ProcessForms", pProcess->m_strName, pProcess->m_nProcessID, ".html"))
-                strCell = MakeHtmlFileLink(RelativeBookPageFile(pProcess->GetHtmlBookFile()), pProcess->m_strName);
-            pWriter->WriteLabelValueRow(strCell, pProcess->m_strDescription, "none", "175", "left");
+            WriteElementRow(pWriter, "\\Html_Book\\ProcessForms", pProcess->m_strName, pProcess->m_nProcessID,
+                            pProcess->GetHtmlBookFile(), pProcess->m_strDescription);
         }
         pWriter->EndTableBlock();
     }
@@ -94,10 +107,8 @@ void CMatterObject::WriteHtmlBookPage(CHtmlWriter* pWriter, CString strDiagramLi
             std::unique_ptr<CMatterObject> pMember(LoadOrCreate(nMemberID));
             if (pMember == nullptr)
                 continue;
-            CString strCell = pMember->m_strName;
-            if (BookFileExists("\\Html_Book\\ObjectForms", pMember->m_strName, pMember->m_nMatterID, ".html"))
-                strCell = MakeHtmlFileLink(RelativeBookPageFile(pMember->GetHtmlBookFile()), pMember->m_strName);
-            pWriter->WriteLabelValueRow(strCell, pMember->m_strDescription, "none", "175", "left");
+            WriteElementRow(pWriter, "\\Html_Book\\ObjectForms", pMember->m_strName, pMember->m_nMatterID,
+                            pMember->GetHtmlBookFile(), pMember->m_strDescription);
         }
         pWriter->EndTableBlock();
     }

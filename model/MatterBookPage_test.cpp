@@ -12,14 +12,7 @@ class MatterBookPage : public BookPageTest
 protected:
     long AddDescribed(LPCTSTR name, LPCTSTR dataType, LPCTSTR description, long owner = -1)
     {
-        long id = m_model.AddRow<CMatterSet>([&](CMatterSet& s) {
-            s.m_Name = name;
-            s.m_Data_Type = dataType;
-            s.m_Description = description;
-        });
-        if (owner > 0)
-            AddMemberRow(owner, id);
-        return id;
+        return AddObject(name, dataType, owner, "", description);
     }
     long AddDescribedProcess(LPCTSTR name, LPCTSTR description)
     {
