@@ -11,6 +11,7 @@
 #include "model/ModelItem.h"
 #include "resources/resource.h"
 
+#include <cctype>
 #include <memory>
 
 namespace {
