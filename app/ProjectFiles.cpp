@@ -125,7 +125,8 @@ CString ChooseModelFile(BOOL& bCancelled)
         return CString();
     CString extension = path.Mid(dot + 1);
     extension.MakeLower();
-    if (extension != "mdb" && extension != "model") {
+    // ".qel" is the extension that a start with a project name and Save As give model files.
+    if (extension != "mdb" && extension != "model" && extension != "qel") {
         AfxMessageBox(CString("The file Your selected is not a designing model 'XXX.mdb' nor 'XXX.model!\n") +
                           "You need select a model again.",
                       MB_OK);
