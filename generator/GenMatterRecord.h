@@ -2,6 +2,8 @@
 // CGenMatterRecord: a record of the generator's lists of the model prepared for one generation
 // run, thirteen texts and thirteen numbers. Number 1 holds the id of the element the record
 // stands for; each list gives the other slots their meaning. The list that holds a record owns it.
+// The loaders of the model tables fill CGenModelRecord (GenModelRecord.h), of the same shape, so
+// that every list is read alike.
 
 #include "platform/core/Object.h"
 #include "platform/core/String.h"

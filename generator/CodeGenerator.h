@@ -1,0 +1,204 @@
+#pragma once
+// CCodeGenerator: the model loaded for one code-generator command. Constructing it prepares the
+// model: every phase reads its tables into the record lists below, checks what it reads, repairs
+// a few rows of the working copy in passing and reports each defect (an error sets the error
+// flag; warnings and notes only inform). The preparation always runs to its end; the command
+// decides from m_bDataError and GenerationErrorText whether to write the project. The object is
+// large and lives on the heap for the length of one command.
+
+#include "platform/core/StringArray.h"
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+class CObList;
+
+class CCodeGenerator
+{
+public:
+    // Prepares the model for the project name; submitItemId is the Matter_ID of the submit form
+    // of a web run, -1 for every other command.
+    CCodeGenerator(CString projectName, long submitItemId);
+    ~CCodeGenerator();
+    CCodeGenerator(const CCodeGenerator&) = delete;
+    CCodeGenerator& operator=(const CCodeGenerator&) = delete;
+
+    // Stores the value in the error flag; every check of the preparation passes 1.
+    void SetError(int value);
+    // Deletes the records of every list and the lists themselves.
+    void FreeAll();
+
+    // ---- The run's names and kind ----
+    CString m_strProjectName;
+    // Matter_ID of the submit form of a web run; -1 for every other command.
+    long m_nSubmitItemId = -1;
+    CString m_strKindId;
+    CString m_strOutputFolder;
+    CString m_strFramesFolder;
+    // File base names that no generated class may take, each between ";" marks.
+    CString m_strReservedNames;
+    int m_bProgram = 0;
+    int m_bClassSet = 0;
+    int m_bServerService = 0;
+    int m_bTestingStatement = 0;
+    int m_bTestingGroupData = 0;
+    int m_bTestingGlobalState = 0;
+    int m_bRemoteControl = 0;
+    int m_bWebProgram = 0;
+    int m_bDataError = 0;
+
+    // ---- Web settings and the submit page of a web run ----
+    int m_nWebServerMode = 0;
+    CString m_strServerHost;
+    // The two HTML folders with their backslashes doubled, ready for a quoted literal.
+    CString m_strHtmlDirectory;
+    CString m_strHtmlPublicDirectory;
+    CString m_strWebServerKind;
+    long m_nSubmitPageId = -1;
+    CString m_strSubmitPageFile;
+
+    // ---- Values found by the loaders ----
+    // Name, ":" and id of the actor named administrator (any letter case).
+    CString m_strAdministratorRef;
+    CString m_strStartStateName;
+    long m_lStartProcessId = -1;
+    long m_lGlobalStateTestTag = -1;
+    CString m_strUniqueBeginState;
+    // The object of the last waiting form or dialog process; -1 when there is none.
+    long m_nWaitingFormId = -1;
+    // Folders and program files of the libraries that program code starts with WinExec, one
+    // entry per distinct folder.
+    CStringArray m_strLibraryFolders;
+    CStringArray m_strLibraryFiles;
+    int m_nLibraryCount = 0;
+
+    // ---- Login user and message table (filled by the object phases) ----
+    long m_nLoginUserItemId = -1;
+    CString m_strLoginUserVariable;
+    CString m_strLoginUserAccess;
+    CString m_strLoginUserDeclaration;
+    CString m_strLoginUserInclude;
+    long m_nMessageTableId = -1;
+    CString m_strMessageTableSet;
+    CString m_strMessageDataVariable;
+    CString m_strMessageNameVariable;
+    int m_bMakeMessageButton = 0;
+    int m_bMessageTable = 0;
+
+    // ---- Settings and defaults read by the writers ----
+    CString m_strStaticStorageType;
+    CString m_strGlobalStorageType;
+    double m_dResourceScale = 1.0;
+    CString m_strFormCounterA;
+    CString m_strFormCounterB;
+    CString m_strUntilStateCount;
+    CString m_strDefaultClassAccess;
+    CString m_strDefaultMemberAccess;
+
+    // ---- Project-level parameter texts, named by their header words; the file writers append
+    // their entries and the main-program writer joins them ----
+    CString m_strReceivingDataLine;
+    CString m_strIncludeAddInAppFile;
+    CString m_strAppFileOnCommandInMsgMap;
+    CString m_strAppFileFunctionDefinition_FormView;
+    CString m_strAppFileFunctionDefinition_DialogOnMenu;
+    CString m_strAppFileFunctionDefinition_WebForm;
+    CString m_strAppFileFunctionDefinition_Process;
+    CString m_strAppHFileOnCommandInMsgMap;
+    CString m_strButtonUsedBy_Get_Position_From_UserNameID;
+    CString m_strSourceHFiles;
+    CString m_strSourceCPPFiles;
+    CString m_strMakeFileHFile;
+    CString m_strMakeFileCPPFile;
+    CString m_strLinkLibraries;
+    int m_nSourceFiles = 0;
+    CString m_strIconAddInRcFile;
+    CString m_strAllIconFromResFile_AddInRcFile;
+    CString m_strAllBitmapFromResFile_AddInRcFile;
+    CString m_strAllAviFromResFile_AddInRcFile;
+    CString m_strMenuAddInRcFile;
+    CString m_strAcceleratorAddInRcFile;
+    CString m_strEnterKeyAddInOnOK;
+    CString m_strMenuFormCommandList;
+    CString m_strDialogAddInRcFile;
+    CString m_strVersionAddInRcFile;
+    CString m_strStringtableAddInRcFile;
+    CString m_strSymbolsOther;
+    CString m_strSymbolsCommand;
+    CString m_strSymbolsControl;
+    CString m_strSymbolsDialog;
+    int m_nNextResourceValue = 0;
+    int m_nNextCommandValue = 0;
+    int m_nNextControlValue = 0;
+    int m_nNextSymedValue = 0;
+    CString m_strResourceFor_APS_NEXT_RESOURCE_VALUE;
+    CString m_strResourceFor_APS_NEXT_COMMAND_VALUE;
+    CString m_strResourceFor_APS_NEXT_CONTROL_VALUE;
+    CString m_strResourceFor_APS_NEXT_SYMED_VALUE;
+
+    // ---- Record lists; each is made empty by the phase that fills it and owns its records ----
+    CObList* m_pActorList = nullptr;
+    CObList* m_pActorLinkList = nullptr;
+    CObList* m_pProcessActorList = nullptr;
+    CObList* m_pDataTypeList = nullptr;
+    CObList* m_pStateList = nullptr;
+    CObList* m_pProcessList = nullptr;
+    CObList* m_pProcessIncludeList = nullptr;
+    CObList* m_pProcessObjectList = nullptr;
+    CObList* m_pObjectList = nullptr;
+    CObList* m_pTableList = nullptr;
+    CObList* m_pMemberList = nullptr;
+    CObList* m_pSubProcessPairList = nullptr;
+    CObList* m_pProcessPlacementList = nullptr;
+    CObList* m_pProcessVariableList = nullptr;
+    CObList* m_pProcessCallList = nullptr;
+    CObList* m_pProcessCallEndList = nullptr;
+    CObList* m_pWorkflowLinkList = nullptr;
+    CObList* m_pClassSourceList = nullptr;
+    CObList* m_pInheritTypeList = nullptr;
+    CObList* m_pBaseLinkList = nullptr;
+    CObList* m_pUserNameList = nullptr;
+    CObList* m_pSystemNameList = nullptr;
+    CObList* m_pFormTransferList = nullptr;
+    CObList* m_pFormItemList = nullptr;
+    CObList* m_pFormItemDetailList = nullptr;
+    CObList* m_pSubmitTargetList = nullptr;
+    CObList* m_pWebPageUserList = nullptr;
+
+    // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
+    int m_nProgressSteps = 0;
+
+private:
+    // The preparation, phase by phase in this order.
+    void PrepareModel();
+    void SetUpMembers();
+    void CheckProjectName();
+    void ReadWebSettings();
+    void ReadSubmitPage();
+    void SetRunDefaults();
+    void InitParameterTexts();
+    void BeginProgress();
+    void ReadStorageTypes();
+    void SetKindDefaults();
+    void RepairProcessVariableTypes();
+    void LoadModelTables();
+    void PrepareObjects();
+    void PrepareDatabaseTables();
+    void PrepareProcesses();
+    void PrepareProcessVariables();
+    void LoadDefinitionTables();
+    void PrepareFormItems();
+    void CheckFormItemDefinitions();
+    void EndProgress();
+    void CloseProgress();
+    void PrepareSubmitTargets();
+    void ReleaseTemporaryTables();
+
+    // Reporting: an error is a box, the error flag and a log entry; a note a box and a log entry.
+    void ReportError(const CString& text);
+
+    // One block of progress: each step a pause of 10 ms and one step of the control.
+    void StepProgress(int steps);
+
+    HCURSOR m_hCursorBefore = nullptr;
+    BOOL m_bProgressShown = FALSE;
+};

@@ -1,0 +1,414 @@
+// The loaders of actors, process actors, data types, workflow states, class sources, inheritance
+// and defined names. Each reads its tables in table order and appends one record per row.
+
+#include "generator/GenModelLoader.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/TextConversions.h"
+#include "generator/GenModelRecord.h"
+#include "generator/GenerationReport.h"
+#include "generator/RepairTransaction.h"
+#include "platform/core/ObList.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// Lists hold the loaders' records and the preparation's own alike: they are read through the
+// shape both share.
+CGenMatterRecord* RecordAt(CObList* pList, POSITION& pos)
+{
+    return static_cast<CGenMatterRecord*>(pList->GetNext(pos));
+}
+
+// The first record of the list whose number 1 is the id; null for none or a null list.
+CGenMatterRecord* FindRecord(CObList* pList, long id)
+{
+    if (!pList)
+        return nullptr;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CGenMatterRecord* record = RecordAt(pList, pos);
+        if (record->m_nNumber1 == id)
+            return record;
+    }
+    return nullptr;
+}
+
+// The first process variable record whose class name (text 1) is the class.
+CGenMatterRecord* FindVariableOfClass(CObList* pVariableList, const CString& className)
+{
+    if (!pVariableList)
+        return nullptr;
+    for (POSITION pos = pVariableList->GetHeadPosition(); pos;) {
+        CGenMatterRecord* record = RecordAt(pVariableList, pos);
+        if (record->m_strText1 == className)
+            return record;
+    }
+    return nullptr;
+}
+
+// Takes the programming name and the initial value of the first variable of the base class.
+void TakeBaseVariable(CGenMatterRecord* link, CObList* pVariableList)
+{
+    if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, link->m_strText2)) {
+        link->m_strText3 = variable->m_strText2;
+        link->m_strText4 = variable->m_strText3;
+    }
+}
+
+CDatabase* ModelConnection()
+{
+    return theModelDatabase.m_pDatabase;
+}
+
+} // namespace
+
+CString JoinIncludeLines(CString include)
+{
+    if (!include.IsEmpty() && include.Find(';') < 0) {
+        include.Replace("#", ";#");
+        if (include.Left(1) == ";")
+            include = include.Mid(1);
+    }
+    return include;
+}
+
+void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList, CObList* pActorLinkList)
+{
+    CActorSet actors(ModelConnection());
+    actors.Open();
+    for (; !actors.IsEOF(); actors.MoveNext()) {
+        auto* record = new CGenModelRecord;
+        record->m_nNumber1 = actors.m_Actor_ID;
+        record->m_nNumber2 = 1;
+        record->m_strText1 = actors.m_Name;
+        record->m_strText2 = actors.m_Programming_Actor_Name;
+        record->m_strText4 = actors.m_Description;
+        pActorList->AddTail(record);
+        CString lowerName = actors.m_Name;
+        lowerName.MakeLower();
+        if (lowerName == "administrator")
+            administratorRef = actors.m_Name + ":" + IntToText(actors.m_Actor_ID);
+    }
+    actors.Close();
+
+    CActorSubActorSet links(ModelConnection());
+    links.Open();
+    for (; !links.IsEOF(); links.MoveNext()) {
+        auto* link = new CGenModelRecord;
+        link->m_nNumber1 = links.m_Actor_ID;
+        link->m_nNumber2 = links.m_SubActor_ID;
+        // An actor that is its own sub-actor answers both look-ups and so gives both hits.
+        int hits = 0;
+        for (POSITION pos = pActorList->GetHeadPosition(); pos && hits < 2;) {
+            CGenMatterRecord* actor = RecordAt(pActorList, pos);
+            if (actor->m_nNumber1 == link->m_nNumber1) {
+                link->m_strText1 = actor->m_strText1;
+                ++hits;
+            }
+            if (actor->m_nNumber1 == link->m_nNumber2) {
+                link->m_strText2 = actor->m_strText1;
+                link->m_strText4 = actor->m_strText4;
+                actor->m_nNumber2 = 0;
+                ++hits;
+            }
+        }
+        pActorLinkList->AddTail(link);
+    }
+    links.Close();
+
+    // Top-level links go to the head one after another, so they end up in reverse actor order
+    // before the sub-actor links.
+    for (POSITION pos = pActorList->GetHeadPosition(); pos;) {
+        CGenMatterRecord* actor = RecordAt(pActorList, pos);
+        if (actor->m_nNumber2 != 1)
+            continue;
+        auto* link = new CGenModelRecord;
+        link->m_nNumber1 = -1;
+        link->m_nNumber2 = actor->m_nNumber1;
+        link->m_strText2 = actor->m_strText1;
+        link->m_strText4 = actor->m_strText4;
+        pActorLinkList->AddHead(link);
+    }
+}
+
+void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pActorList)
+{
+    // The Concurrent flag of the first workflow step that calls each process.
+    std::map<long, long> concurrentOfProcess;
+    {
+        CWorkflowSubProcessSet steps(ModelConnection());
+        steps.Open();
+        for (; !steps.IsEOF(); steps.MoveNext())
+            concurrentOfProcess.emplace(steps.m_Sub_Process_ID, steps.m_Concurrent ? 1 : 0);
+        steps.Close();
+    }
+
+    std::vector<CGenMatterRecord*> added;
+    CProcessActorSet processActors(ModelConnection());
+    processActors.Open();
+    for (; !processActors.IsEOF(); processActors.MoveNext()) {
+        auto* record = new CGenModelRecord;
+        record->m_nNumber1 = processActors.m_Process_ID;
+        record->m_nNumber2 = processActors.m_Actor_ID;
+        if (CGenMatterRecord* actor = FindRecord(pActorList, processActors.m_Actor_ID)) {
+            record->m_strText1 = actor->m_strText1;
+            record->m_strText2 = actor->m_strText2;
+        }
+        pProcessActorList->AddTail(record);
+        added.push_back(record);
+    }
+    processActors.Close();
+
+    // Every record of a process carries the whole actor list of that process, in list order.
+    std::map<long, CString> actorsOfProcess;
+    for (POSITION pos = pProcessActorList->GetHeadPosition(); pos;) {
+        CGenMatterRecord* record = RecordAt(pProcessActorList, pos);
+        CString& text = actorsOfProcess[record->m_nNumber1];
+        if (!text.IsEmpty())
+            text += ";";
+        text += record->m_strText1 + ":" + IntToText(record->m_nNumber2);
+    }
+    for (CGenMatterRecord* record : added) {
+        record->m_strText3 = actorsOfProcess[record->m_nNumber1];
+        auto found = concurrentOfProcess.find(record->m_nNumber1);
+        record->m_nNumber3 = found == concurrentOfProcess.end() ? 0 : found->second;
+    }
+}
+
+void CGenModelLoader::LoadUserDataTypes(CObList* pDataTypeList)
+{
+    CUserDataTypeDefinitionSet types(ModelConnection());
+    types.Open();
+    for (; !types.IsEOF(); types.MoveNext()) {
+        auto* record = new CGenModelRecord;
+        record->m_strText1 = types.m_Data_Type;
+        record->m_strText2 = types.m_Class_Name;
+        record->m_strText3 = types.m_Data_Initial_Value;
+        if (record->m_strText3.IsEmpty()) {
+            if (types.m_Class_Name == "CString")
+                record->m_strText3 = "\"\"";
+            else if (types.m_Class_Name == "int" || types.m_Class_Name == "long")
+                record->m_strText3 = "0";
+            else if (types.m_Class_Name == "double")
+                record->m_strText3 = "0.0";
+        }
+        record->m_strText4 = types.m_Data_Size;
+        record->m_strText5 = types.m_Data_Message;
+        record->m_strText6 = types.m_Data_Type == "Database Key Text" ? CString("Text(255) NULL") : types.m_Data_SQL_Code;
+        record->m_strText11 = types.m_Data_Type_Native;
+        pDataTypeList->AddTail(record);
+        if (types.m_Data_Type.IsEmpty())
+            ReportGenerationNote("Error! A data type name is empty in 'User Data Type Definition Set'");
+    }
+    types.Close();
+}
+
+void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startProcessId, long webFormId,
+                                         long& globalStateTestTag, CObList* pStateList)
+{
+    long startTag = -1;
+    if (webFormId < 0) {
+        CProjectInfoSet project(ModelConnection());
+        project.Open();
+        if (!project.IsEOF()) {
+            startTag = project.m_Start_State_Tag;
+            globalStateTestTag = project.m_Proc_Tag_To_Start_GSTest;
+        }
+        project.Close();
+    }
+
+    // States without a name are repaired or deleted together.
+    CRepairTransaction repair;
+    CWorkflowStateSet states(ModelConnection());
+    states.Open();
+    for (; !states.IsEOF(); states.MoveNext()) {
+        CString programmingName;
+        MakeProgrammingName(states.m_Workflow_State_Name, programmingName);
+        CString tag = IntToText(states.m_Tag);
+        auto* record = new CGenModelRecord;
+        record->m_nNumber1 = states.m_Tag;
+        record->m_nNumber2 = states.m_WorkflowProcess_ID;
+        record->m_strText1 = programmingName;
+        record->m_strText2 = states.m_Condition;
+        record->m_strText3 = programmingName + "_" + tag;
+        record->m_strText8 = states.m_Workflow_StateShow_Name;
+
+        if (record->m_strText1.IsEmpty()) {
+            CWorkflowLinkSet links(ModelConnection());
+            links.m_strFilter = "WorkflowState_Tag = " + tag;
+            links.Open();
+            if (links.IsEOF()) {
+                // Nothing leads into the state: it is a leftover and goes.
+                links.Close();
+                states.Delete();
+                delete record;
+                continue;
+            }
+            long workflowId = -1;
+            CWorkflowSubProcessSet steps(ModelConnection());
+            steps.m_strFilter = "Tag = " + IntToText(links.m_NextProcessTag);
+            steps.Open();
+            if (!steps.IsEOF()) {
+                workflowId = steps.m_WorkflowProcess_ID;
+                CProcessSet processes(ModelConnection());
+                processes.m_strFilter = "Process_ID = " + IntToText(steps.m_Sub_Process_ID);
+                processes.Open();
+                if (!processes.IsEOF())
+                    record->m_strText1 = "To_" + processes.m_Programming_Name;
+                processes.Close();
+            }
+            steps.Close();
+            links.Close();
+            states.Edit();
+            states.m_Programming_State_Name = record->m_strText1;
+            if (states.m_Workflow_State_Name.IsEmpty())
+                states.m_Workflow_State_Name = record->m_strText1;
+            states.Update();
+            ReportGenerationNote("Note! A state name is empty in 'Workflow State Set' (Tag =" + tag + ")\n" +
+                                 "in the workflow (ID =" + IntToText(workflowId) + ").");
+        }
+        if (record->m_nNumber1 == startTag) {
+            startStateName = record->m_strText3;
+            startProcessId = record->m_nNumber2;
+        }
+        pStateList->AddTail(record);
+    }
+    states.Close();
+    repair.Commit();
+}
+
+void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSourceList)
+{
+    CClassSourceSet sources(ModelConnection());
+    sources.Open();
+    for (; !sources.IsEOF(); sources.MoveNext()) {
+        auto* record = new CGenModelRecord;
+        record->m_nNumber1 = sources.m_Inheritable ? 1 : 0;
+        record->m_strText1 = sources.m_Class_Name;
+        record->m_strText2 = sources.m_Data_Initial_Value;
+        CString include = sources.m_Include_Source;
+        include.TrimRight(' ');
+        record->m_strText3 = JoinIncludeLines(include);
+        record->m_strText4 = sources.m_Net_Host;
+        pClassSourceList->AddTail(record);
+    }
+    sources.Close();
+
+    if (!pDataTypeList)
+        return;
+    for (POSITION pos = pDataTypeList->GetHeadPosition(); pos;) {
+        CGenMatterRecord* type = RecordAt(pDataTypeList, pos);
+        for (POSITION sourcePos = pClassSourceList->GetHeadPosition(); sourcePos;) {
+            CGenMatterRecord* source = RecordAt(pClassSourceList, sourcePos);
+            if (source->m_strText1 == type->m_strText2) {
+                type->m_strText5 = source->m_strText3;
+                type->m_strText6 = source->m_strText4;
+                break;
+            }
+        }
+    }
+}
+
+void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVariableList, CObList* pInheritTypeList,
+                                      CObList* pBaseLinkList)
+{
+    {
+        CInheritTypeDefinitionSet types(ModelConnection());
+        types.Open();
+        for (; !types.IsEOF(); types.MoveNext()) {
+            auto* record = new CGenModelRecord;
+            record->m_nNumber1 = types.m_Rela_ID;
+            record->m_strText1 = types.m_Name;
+            pInheritTypeList->AddTail(record);
+        }
+        types.Close();
+    }
+    long publicId = -1;
+    {
+        CInheritTypeDefinitionSet types(ModelConnection());
+        types.m_strFilter = "Name = 'public'";
+        types.Open();
+        if (!types.IsEOF())
+            publicId = types.m_Rela_ID;
+        types.Close();
+    }
+
+    CInheritMatterSet bases(ModelConnection());
+    bases.Open();
+    for (; !bases.IsEOF(); bases.MoveNext()) {
+        auto* link = new CGenModelRecord;
+        if (bases.m_Rela_ID < 0) {
+            link->m_nNumber1 = publicId;
+            link->m_strText1 = "public";
+        } else {
+            link->m_nNumber1 = bases.m_Rela_ID;
+            if (CGenMatterRecord* type = FindRecord(pInheritTypeList, bases.m_Rela_ID))
+                link->m_strText1 = type->m_strText1;
+        }
+        if (bases.m_FromMatter_ID < 0) {
+            link->m_nNumber2 = -1;
+            link->m_strText2 = "CObject";
+        } else {
+            link->m_nNumber2 = bases.m_FromMatter_ID;
+            if (CGenMatterRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
+                link->m_strText2 = object->m_strText4;
+        }
+        link->m_nNumber3 = bases.m_ToMatter_ID;
+        link->m_nNumber4 = bases.m_Direction;
+        TakeBaseVariable(link, pProcessVariableList);
+        pBaseLinkList->AddTail(link);
+    }
+    bases.Close();
+
+    // Table objects are record sets and list objects lists: their classes derive from the
+    // library's bases without a row of their own.
+    if (!pObjectList)
+        return;
+    for (POSITION pos = pObjectList->GetHeadPosition(); pos;) {
+        CGenMatterRecord* object = RecordAt(pObjectList, pos);
+        CString base;
+        if (object->m_strText7.Left(14) == "Database Table")
+            base = "CObject";
+        else if (object->m_strText7 == "Object List")
+            base = "CObList";
+        else
+            continue;
+        auto* link = new CGenModelRecord;
+        link->m_nNumber1 = publicId;
+        link->m_strText1 = "public";
+        link->m_nNumber2 = -1;
+        link->m_strText2 = base;
+        link->m_nNumber3 = object->m_nNumber1;
+        link->m_nNumber4 = 1;
+        TakeBaseVariable(link, pProcessVariableList);
+        pBaseLinkList->AddTail(link);
+    }
+}
+
+void CGenModelLoader::LoadDefinedNames(CString& uniqueBeginState, CObList* pUserNameList, CObList* pSystemNameList)
+{
+    auto take = [&uniqueBeginState](CObList* pList, const CString& className, const CString& listName,
+                                    const CString& itemName) {
+        auto* record = new CGenModelRecord;
+        record->m_strText1 = className;
+        record->m_strText2 = listName;
+        record->m_strText3 = itemName;
+        pList->AddTail(record);
+        if (listName == "Workflow Unique Begin State")
+            uniqueBeginState = itemName;
+    };
+    CUserDefinedNameSet userNames(ModelConnection());
+    userNames.Open();
+    for (; !userNames.IsEOF(); userNames.MoveNext())
+        take(pUserNameList, userNames.m_Class_Name, userNames.m_List_Name, userNames.m_Item_Name);
+    userNames.Close();
+    CSystemDefinedNameSet systemNames(ModelConnection());
+    systemNames.Open();
+    for (; !systemNames.IsEOF(); systemNames.MoveNext())
+        take(pSystemNameList, systemNames.m_Class_Name, systemNames.m_List_Name, systemNames.m_Item_Name);
+    systemNames.Close();
+}

@@ -1,0 +1,9 @@
+#pragma once
+// How the model preparation reports what it finds. An error is shown in a box with an OK button,
+// raises the run's error flag and is written to the error log with the same text; a warning or a
+// note is shown and logged and leaves the flag alone. Neither stops the preparation.
+
+#include "platform/core/String.h"
+
+void ReportGenerationError(const CString& text, int& bErrorFlag);
+void ReportGenerationNote(const CString& text);

@@ -1,0 +1,193 @@
+// The first phases of the model preparation: the members' starting values, the project name
+// against the file names of every generated project, the web settings, the page of a web run's
+// submit form, the storage-type names, the process-variable type repair and the loaders of
+// actors, data types, workflow states and processes.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenModelLoader.h"
+#include "generator/RepairTransaction.h"
+#include "platform/core/ObList.h"
+#include "platform/db/SqlQuote.h"
+
+void CCodeGenerator::SetUpMembers()
+{
+    m_dResourceScale = 1.0;
+    m_nLoginUserItemId = -1;
+    m_nMessageTableId = -1;
+    m_nSubmitPageId = -1;
+}
+
+void CCodeGenerator::CheckProjectName()
+{
+    m_strReservedNames = ";MainFrm;ChildFrm;StdAfx;Resource;Main_Start_Program;";
+    m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
+    // The names of the files that every generated project has; the comparison keeps the case.
+    for (LPCTSTR fileName : {"MainFrm", "ChildFrm", "StdAfx", "Resource", "Main_Start_Program"}) {
+        if (m_strProjectName == fileName) {
+            ReportError(CString("Error! This project name has been used as a file name.\n") + "Please use other name.");
+            break;
+        }
+    }
+    m_strReservedNames += m_strProjectName + ";";
+}
+
+void CCodeGenerator::ReadWebSettings()
+{
+    m_nWebServerMode = 0;
+    m_strServerHost = "localhost";
+    m_strHtmlDirectory = "my_html";
+    m_strHtmlPublicDirectory = "htdocs/my_html";
+    m_strWebServerKind = "Web Appach Server";
+    if (theApp.m_nWebServerKind < 2)
+        m_strWebServerKind = "Window Apache Server";
+    else if (theApp.m_nWebServerKind == 2)
+        m_strWebServerKind = "Window IIS Server";
+
+    CODBC_DatabaseSet servers(theModelDatabase.m_pDatabase);
+    servers.m_strFilter = "Web_Server_Product = '" + SqlQuote(m_strWebServerKind) + "'";
+    servers.Open();
+    if (!servers.IsEOF()) {
+        CString located = servers.m_HTML_Located_Directory;
+        CString published = servers.m_HTML_Public_Directory;
+        located.Trim();
+        published.Trim();
+        if (!located.IsEmpty())
+            m_strHtmlDirectory = located;
+        if (!published.IsEmpty())
+            m_strHtmlPublicDirectory = published;
+        // The folders stand inside quoted literals of the generated code: every back-slash
+        // doubled, whether the model wrote it single or doubled already.
+        for (CString* folder : {&m_strHtmlDirectory, &m_strHtmlPublicDirectory}) {
+            folder->Replace("\\\\", "\\");
+            folder->Replace("\\", "\\\\");
+        }
+    }
+    servers.Close();
+}
+
+void CCodeGenerator::ReadSubmitPage()
+{
+    if (m_nSubmitItemId <= -1)
+        return;
+    {
+        CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
+        members.m_strFilter = "SubMatter_ID = " + IntToText(m_nSubmitItemId);
+        members.Open();
+        if (!members.IsEOF())
+            m_nSubmitPageId = members.m_Matter_ID;
+        members.Close();
+    }
+    if (m_nSubmitPageId <= -1)
+        return;
+    CMatterSet pages(theModelDatabase.m_pDatabase);
+    pages.m_strFilter = "Matter_ID = " + IntToText(m_nSubmitPageId);
+    pages.Open();
+    if (!pages.IsEOF()) {
+        CString shownName = pages.m_FormShow_Name;
+        int separator = shownName.ReverseFind('/');
+        if (separator < 0)
+            separator = shownName.ReverseFind('\\');
+        if (separator >= 0) {
+            m_strSubmitPageFile = shownName.Mid(separator + 1);
+            m_strSubmitPageFile.TrimLeft();
+        }
+    }
+    pages.Close();
+}
+
+void CCodeGenerator::SetRunDefaults()
+{
+    m_nLoginUserItemId = -1;
+    m_nMessageTableId = -1;
+    m_strLoginUserVariable.Empty();
+    m_strLoginUserAccess.Empty();
+    m_strLoginUserDeclaration.Empty();
+    m_strLoginUserInclude.Empty();
+    m_strMessageTableSet.Empty();
+    m_strMessageDataVariable.Empty();
+    m_strMessageNameVariable.Empty();
+    m_strFormCounterA = "0";
+    m_strFormCounterB = "0";
+    m_bMakeMessageButton = 0;
+    m_bMessageTable = 0;
+    m_strLibraryFolders.RemoveAll();
+    m_strLibraryFiles.RemoveAll();
+    m_nLibraryCount = 0;
+}
+
+void CCodeGenerator::ReadStorageTypes()
+{
+    CSystemDefinedNameSet names(theModelDatabase.m_pDatabase);
+    names.m_strFilter = "List_Name = 'Static Object Storage Type'";
+    names.Open();
+    if (!names.IsEOF())
+        m_strStaticStorageType = names.m_Item_Name;
+    names.Close();
+    names.m_strFilter = "List_Name = 'Global Object Storage Type'";
+    names.Open();
+    if (!names.IsEOF())
+        m_strGlobalStorageType = names.m_Item_Name;
+    names.Close();
+}
+
+void CCodeGenerator::SetKindDefaults()
+{
+    m_lStartProcessId = -1;
+    m_lGlobalStateTestTag = -1;
+    m_strStartStateName.Empty();
+    m_strUntilStateCount = "0";
+    m_strDefaultClassAccess = "public";
+    m_strDefaultMemberAccess = "public";
+    m_strUniqueBeginState = "Initial";
+    m_strOutputFolder.Empty();
+    m_bProgram = m_bClassSet = m_bServerService = 0;
+    m_bTestingStatement = m_bTestingGroupData = m_bTestingGlobalState = m_bRemoteControl = 0;
+}
+
+// Variables typed with the misspelt time class would not compile; the model takes the right name.
+void CCodeGenerator::RepairProcessVariableTypes()
+{
+    CRepairTransaction repair;
+    CProcessVariableSet variables(theModelDatabase.m_pDatabase);
+    variables.Open();
+    for (; !variables.IsEOF(); variables.MoveNext()) {
+        if (variables.m_Class_Name.Find("Ctime") < 0)
+            continue;
+        variables.Edit();
+        variables.m_Class_Name.Replace("Ctime", "CTime");
+        variables.Update();
+    }
+    variables.Close();
+    repair.Commit();
+}
+
+void CCodeGenerator::LoadModelTables()
+{
+    CGenModelLoader loader;
+    m_pActorList = new CObList(10);
+    m_pActorLinkList = new CObList(10);
+    loader.LoadActors(m_strAdministratorRef, m_pActorList, m_pActorLinkList);
+    m_pProcessActorList = new CObList(10);
+    loader.LoadProcessActors(m_pProcessActorList, m_pActorList);
+    m_pDataTypeList = new CObList(10);
+    loader.LoadUserDataTypes(m_pDataTypeList);
+    StepProgress(8);
+    m_pStateList = new CObList(10);
+    loader.LoadWorkflowStates(m_strStartStateName, m_lStartProcessId, m_nSubmitItemId, m_lGlobalStateTestTag,
+                              m_pStateList);
+    StepProgress(8);
+    m_pProcessList = new CObList(10);
+    m_pProcessIncludeList = new CObList(10);
+    m_pProcessObjectList = new CObList(10);
+    long waitingFormId = -1;
+    loader.LoadProcesses(m_bDataError, waitingFormId, m_strProjectName, m_pProcessActorList, m_pProcessList,
+                         m_pProcessIncludeList, m_pProcessObjectList, m_strLibraryFolders, m_strLibraryFiles,
+                         m_nLibraryCount);
+    m_nWaitingFormId = waitingFormId;
+    StepProgress(8);
+}

@@ -1,0 +1,416 @@
+// The process loader: one process record and one include record per PROCESS row, the call codes
+// of the processes that open a form or a dialog or call a command of a form object, the bodies of
+// coded processes, the libraries their code starts, and the process-object links.
+
+#include "generator/GenModelLoader.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/TextConversions.h"
+#include "generator/GenModelRecord.h"
+#include "generator/GenerationReport.h"
+#include "generator/RepairTransaction.h"
+#include "generator/web/DataAssignmentCodeGenerator.h"
+#include "model/ModelService.h"
+#include "platform/core/ObList.h"
+
+#include <cstdlib>
+
+namespace {
+
+BOOL EndsWithCommandMark(const CString& name)
+{
+    CString last = name.Right(1);
+    return last == ";" || last == "?";
+}
+
+// Categories whose names may be any text: they never become a function of their own name.
+BOOL IsNameCheckExempt(const CString& category, const CString& name)
+{
+    return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
+           category == "Modular Coding" || category == "Manual Coding" ||
+           (category == "Program Command" && name.Find("::") < 0);
+}
+
+// Every character an ASCII letter, digit, "_" or blank, and no digit first; a byte 0xFF ends the
+// check.
+BOOL IsProcessNameUsable(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (c == 0xFF)
+            break;
+        BOOL letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        BOOL digit = c >= '0' && c <= '9';
+        if (i == 0 && digit)
+            return FALSE;
+        if (!letter && !digit && c != '_' && c != ' ')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// Every ":" that is not part of "::" becomes "_".
+CString ReplaceSingleColons(const CString& text)
+{
+    CString result;
+    int length = text.GetLength();
+    for (int i = 0; i < length; ++i) {
+        if (text[i] != ':') {
+            result += text[i];
+            continue;
+        }
+        if (i + 1 < length && text[i + 1] == ':') {
+            result += "::";
+            ++i;
+        } else {
+            result += '_';
+        }
+    }
+    return result;
+}
+
+BOOL EndsWith(const CString& text, LPCTSTR ending)
+{
+    CString end(ending);
+    return text.GetLength() >= end.GetLength() && text.Right(end.GetLength()) == end;
+}
+
+void AppendOnce(CString& text, const CString& include, const CString& line)
+{
+    if (text.Find(include) < 0)
+        text += line;
+}
+
+// A text shown in the library messages: the first 200 characters of the scanned code.
+CString CodeExcerpt(const CString& code)
+{
+    return code.Left(200) + "(only show partely)";
+}
+
+// The call text of a form, dialog or command process of the form object (steps of the loader).
+struct FormProcessCall
+{
+    CString callCode;
+    CString include;
+};
+
+void BuildFormProcessCall(const CString& category, const CString& objectName, long objectId,
+                          const CString& projectName, const CString& programmingName, const CString& waitingActors,
+                          const CString& waitingConcurrent, FormProcessCall& call)
+{
+    CString id = IntToText(objectId);
+    CString baseName = objectName + "_" + id;
+    if (category.Left(12) == "Program Form") {
+        call.include = "#include \"" + projectName + ".h\"";
+        if (category == "Program Form Waiting") {
+            CString view = baseName + "View";
+            AppendOnce(call.include, "#include \"" + view + ".h\"", "\r\n#include \"" + view + ".h\"\r\n");
+            call.callCode = "\r\n";
+            call.callCode += "            //Set a form view process in waiting form list for later calling\r\n";
+            call.callCode += "            C" + view + "* pC" + view + " = new C" + view + ";\r\n";
+            call.callCode += "            pC" + view + "->SetFormWaiting(_lProcessID, \"" + waitingActors + "\", " +
+                             waitingConcurrent + ");\r\n";
+            call.callCode += "            delete pC" + view + ";";
+        } else {
+            call.callCode = "\r\n";
+            call.callCode += "                   //Open a form view process\r\n";
+            call.callCode += "            theApp.On" + baseName + "ViewForm();";
+        }
+    } else if (category.Left(14) == "Program Dialog") {
+        CString dialog = baseName + "Dlg";
+        AppendOnce(call.include, "#include \"" + dialog + ".h\"", "#include \"" + dialog + ".h\"\r\n");
+        CString variable = "O" + dialog + "__" + id;
+        if (category == "Program Dialog Waiting") {
+            call.callCode = "\r\n";
+            call.callCode += "            //Set a dialog form in waiting form list for later calling\r\n";
+            call.callCode += "            C" + dialog + " " + variable + ";\r\n";
+            call.callCode += "            " + variable + ".SetFormWaiting(_lProcessID, \"" + waitingActors + "\", " +
+                             waitingConcurrent + ");\r\n";
+        } else {
+            call.callCode = "\r\n";
+            call.callCode += "                //-- Open a dialog form\r\n";
+            call.callCode += "            C" + dialog + " " + variable + ";\r\n";
+            call.callCode += "            if (" + variable + ".DoModal() == IDOK)\r\n";
+        }
+    } else if (category.Left(15) == "Program Command") {
+        call.callCode = "On_" + objectName + "_" + id + "();" + "\r\n";
+    } else {
+        call.callCode = programmingName + "\r\n";
+    }
+}
+
+} // namespace
+
+void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CString projectName,
+                                    CObList* pProcessActorList, CObList* pProcessList, CObList* pProcessIncludeList,
+                                    CObList* pProcessObjectList, CStringArray& libraryFolders,
+                                    CStringArray& libraryFiles, int& libraryCount)
+{
+    CProcessSet processes(theModelDatabase.m_pDatabase);
+    processes.Open();
+    for (; !processes.IsEOF(); processes.MoveNext()) {
+        const long processId = processes.m_Process_ID;
+        const CString id = IntToText(processId);
+        const CString name = processes.m_Name;
+        CString category = processes.m_Process_Category;
+        CString programmingName = processes.m_Programming_Name;
+        CString include = processes.m_Include_Source;
+        const BOOL isMemberName = name.Find("::") >= 0;
+
+        // A name ending like a command is a command. This is settled before the name check, which
+        // exempts commands: a command written without a category is still a command.
+        if (EndsWithCommandMark(name) && category.IsEmpty())
+            category = "Program Command";
+        // 1. Names that become function names must be identifiers.
+        if (!IsNameCheckExempt(category, name)) {
+            programmingName.Replace(" ", "_");
+            if (!isMemberName && !IsProcessNameUsable(name))
+                ReportGenerationError("出错! 此物件名: '" + name + "' 不宜作为软件的一个进程名.\n" +
+                                          "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
+                                      bErrorFlag);
+        }
+        // 2. A missing programming name comes from the name.
+        if (programmingName.IsEmpty()) {
+            if (EndsWithCommandMark(name))
+                programmingName = name;
+            else
+                MakeProgrammingName(name, programmingName);
+        }
+
+        auto* record = new CGenModelRecord;
+        record->m_nNumber1 = processId;
+        record->m_nNumber2 = 0;
+        record->m_nNumber5 = 0;
+        record->m_nNumber6 = -1;
+        record->m_nNumber7 = -1;
+        BOOL callCodeSet = FALSE;
+
+        // 3. Processes of a form object ("<object id>::<name>") carry the code that calls them.
+        if (isMemberName) {
+            CString lead = name.Left(name.Find("::"));
+            lead.Trim();
+            if (IsIdText(lead)) {
+                long objectId = std::atol(lead);
+                record->m_nNumber6 = objectId;
+                if (category == "Program Form Waiting" || category == "Program Dialog Waiting") {
+                    record->m_nNumber7 = objectId;
+                    waitingFormId = objectId;
+                }
+                CMatterSet objects(theModelDatabase.m_pDatabase);
+                objects.m_strFilter = "Matter_ID = " + IntToText(objectId);
+                objects.Open();
+                if (!objects.IsEOF()) {
+                    record->m_strText9 = objects.m_Programming_Object_Name;
+                    record->m_strText9.Replace(" ", "_");
+                    if (record->m_strText9.IsEmpty())
+                        MakeProgrammingName(objects.m_Name, record->m_strText9);
+                }
+                objects.Close();
+
+                CString waitingActors;
+                CString waitingConcurrent = "0";
+                if (pProcessActorList) {
+                    for (POSITION pos = pProcessActorList->GetHeadPosition(); pos;) {
+                        auto* actor = static_cast<CGenMatterRecord*>(pProcessActorList->GetNext(pos));
+                        if (actor->m_nNumber1 == processId) {
+                            waitingActors = actor->m_strText3;
+                            waitingConcurrent = IntToText(actor->m_nNumber3);
+                            break;
+                        }
+                    }
+                }
+                FormProcessCall call;
+                call.include = include;
+                BuildFormProcessCall(category, record->m_strText9, objectId, projectName, programmingName,
+                                     waitingActors, waitingConcurrent, call);
+                include = call.include;
+                record->m_strText1 = call.callCode;
+                callCodeSet = TRUE;
+            }
+        }
+
+        // 4. The fields every process has.
+        if (!callCodeSet)
+            record->m_strText1 = programmingName;
+        record->m_strText2 = processes.m_Process_Private_Type;
+        record->m_strText3 = processes.m_Method_Function;
+        record->m_strText4 = processes.m_Method_Return_Type;
+        record->m_strText5 = processes.m_Method_Return_Success;
+        record->m_strText6 = processes.m_Method_Return_Error;
+        record->m_strText7 = category;
+        record->m_strText10 = name;
+        int open = processes.m_Method_Function.Find('(');
+        if (open >= 0) {
+            CString parameters = processes.m_Method_Function.Mid(open + 1);
+            int close = parameters.Find(')');
+            if (close >= 0)
+                parameters = parameters.Left(close);
+            parameters.TrimLeft(' ');
+            record->m_strText11 = parameters;
+            if (!parameters.IsEmpty())
+                record->m_nNumber8 = parameters.Remove(',') + 1;
+        }
+
+        // 5. Without a programming name there is no function to call.
+        if (record->m_strText1.IsEmpty())
+            ReportGenerationError("Error! A process programming name (ID = " + id + " ) is empty. Please chechk it",
+                                  bErrorFlag);
+
+        CString code = processes.m_Program_Codes;
+        if (isMemberName) {
+            // The call code is all a form object's process needs.
+        } else if (category == "Data Assignment") {
+            // 6. The data-assignment writer makes the function; the record keeps its include.
+            CDataAssignmentCodeGenerator writer;
+            CString functionInclude;
+            if (writer.GenerateDataAssignmentCode(processId, functionInclude))
+                record->m_strText8 += functionInclude;
+            record->m_strText8 += "\r\n";
+        } else if ((category == "Library Modular" || category == "Modular Coding") && !code.IsEmpty() &&
+                   processes.m_Method_Function.IsEmpty()) {
+            // 7. A modular with code but without its head cannot be written.
+            ReportGenerationError("Error! your process (ID =" + id + ") is a modular, but the modular  has not completed.\n" +
+                                      "You need complete the modular, or clear the modular codes be an empty modular.",
+                                  bErrorFlag);
+        } else if (category == "Program Coding") {
+            // 8. The code is inserted where the process is called, as a block of its own.
+            CollectExecutableLibraries(code, libraryFolders, libraryFiles, libraryCount);
+            code.TrimRight(' ');
+            if (!code.IsEmpty() && code.Right(1) != ";")
+                code += ";\r\n";
+            theModelService.ConvertIdsToProgrammingNames(code, 0);
+            theModelService.RefreshProcessNames(code);
+            code = ReplaceSingleColons(code);
+            record->m_strText1 = "\r\n\r\n";
+            record->m_strText1 += "{\t//Insert a program's codes for process:" + name + "\r\n" + code + "\r\n\r\n";
+            record->m_strText1 += "\t\t\t};\t//end of (Insert a program's codes for process:" + name + ")" + ";\r\n";
+        } else if (!code.IsEmpty()) {
+            // 9. The code becomes the body of the process's function, which answers TRUE.
+            CollectExecutableLibraries(code, libraryFolders, libraryFiles, libraryCount);
+            code.TrimRight(' ');
+            if (code.Right(1) != ";")
+                code += ";\r\n    return TRUE;";
+            else if (!EndsWith(code, "return TRUE;") && !EndsWith(code, "return true;") && !EndsWith(code, "return 1;"))
+                code += "\r\n    return TRUE;";
+            record->m_strText8 = "    " + theModelService.GetTextWithProgrammingNames(code, 0);
+            record->m_strText8.Replace(":", "_");
+        }
+
+        // 10.
+        pProcessList->AddTail(record);
+        auto* includeRecord = new CGenModelRecord;
+        includeRecord->m_nNumber1 = processId;
+        includeRecord->m_strText1 = record->m_strText1;
+        include.TrimLeft(' ');
+        includeRecord->m_strText2 = JoinIncludeLines(include);
+        includeRecord->m_strText3 = processes.m_Net_Host;
+        includeRecord->m_strText4 = processes.m_Function_Description;
+        includeRecord->m_strText4.Trim();
+        includeRecord->m_strText5 = processes.m_Planning_Date;
+        includeRecord->m_strText10 = name;
+        pProcessIncludeList->AddTail(includeRecord);
+    }
+    processes.Close();
+
+    AddMissingProcessObjectLinks(pProcessList);
+
+    CProcessMatterSet links(theModelDatabase.m_pDatabase);
+    links.Open();
+    for (; !links.IsEOF(); links.MoveNext()) {
+        auto* link = new CGenModelRecord;
+        link->m_nNumber1 = links.m_Process_ID;
+        link->m_nNumber2 = links.m_Matter_ID;
+        link->m_nNumber3 = 1;
+        link->m_nNumber4 = -1;
+        link->m_nNumber5 = -1;
+        pProcessObjectList->AddTail(link);
+    }
+    links.Close();
+}
+
+// Every process but a command belongs to the object of its nearest linked ancestor; a process
+// without a link of its own gets one, to -1 when no ancestor has an object.
+void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList)
+{
+    CRepairTransaction repair;
+    for (POSITION pos = pProcessList->GetHeadPosition(); pos;) {
+        auto* process = static_cast<CGenMatterRecord*>(pProcessList->GetNext(pos));
+        if (process->m_strText7 == "Program Command")
+            continue;
+        long objectId = -1;
+        long owner = theModelService.FindProcessWithMatter(process->m_nNumber1, objectId);
+        if (owner == process->m_nNumber1)
+            continue;
+        CProcessMatterSet links(theModelDatabase.m_pDatabase);
+        links.m_strFilter = "Process_ID = " + IntToText(process->m_nNumber1);
+        links.Open();
+        if (links.IsEOF()) {
+            links.AddNew();
+            links.m_Process_ID = process->m_nNumber1;
+            links.m_Matter_ID = objectId;
+            links.Update();
+        }
+        links.Close();
+    }
+    repair.Commit();
+}
+
+void CGenModelLoader::CollectExecutableLibraries(CString code, CStringArray& libraryFolders,
+                                                 CStringArray& libraryFiles, int& libraryCount)
+{
+    // Program code writes its back-slashes doubled, as inside a quoted literal.
+    static const char kLibraryCall[] = "WinExec(\"Library\\\\Software Lib\\\\";
+    static const int kCallHeadLength = 9; // WinExec("
+
+    CString scanned = code;
+    scanned.Trim();
+    scanned.Replace("  ", " ");
+    scanned.Replace(" (", "(");
+    scanned.Replace("( ", "(");
+
+    int found = scanned.Find(kLibraryCall);
+    CString rest = scanned;
+    while (found >= 0) {
+        rest = rest.Mid(found + kCallHeadLength);
+        int comma = rest.Find(',');
+        if (comma < 0) {
+            ReportGenerationNote("Error! the command WinExec is not correct in the following codes:   \n" +
+                                 CodeExcerpt(scanned));
+            return;
+        }
+        CString path = rest.Left(comma);
+        path.TrimRight(' ');
+        if (path.Right(1) == "\"")
+            path = path.Left(path.GetLength() - 1);
+
+        int separator = path.ReverseFind('\\');
+        if (separator < 0)
+            separator = path.ReverseFind('/');
+        if (separator >= 0) {
+            // The first back-slash of a doubled pair goes with the separator.
+            int folderEnd = separator;
+            if (path[separator] == '\\' && separator > 0 && path[separator - 1] == '\\')
+                --folderEnd;
+            CString folder = path.Left(folderEnd);
+            CString program = path.Mid(separator + 1);
+            program.Trim();
+            program.TrimLeft("/\\");
+            if (folder.IsEmpty()) {
+                ReportGenerationNote("Error! an software can not find its file address in the codes: \n" +
+                                     CodeExcerpt(scanned));
+                return;
+            }
+            BOOL known = FALSE;
+            for (int i = 0; i < libraryCount && !known; ++i)
+                known = libraryFolders[i] == folder;
+            if (!known) {
+                libraryFolders.SetAtGrow(libraryCount, folder);
+                libraryFiles.SetAtGrow(libraryCount, program);
+                ++libraryCount;
+            }
+        }
+        found = rest.Find(kLibraryCall);
+    }
+}

@@ -1,0 +1,239 @@
+#include "testing/SystemGeneratorFixture.h"
+
+#include "app/MainFrame.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/PreparationProgress.h"
+#include "platform/sys/TickClock.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowApi.h"
+#include "resource.h"
+#include "testing/OpenFile.h"
+#include "testing/SystemModelRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CString Quoted(LPCTSTR text)
+{
+    CString value(text);
+    value.Replace("'", "''");
+    return "'" + value + "'";
+}
+
+} // namespace
+
+GeneratorFixture::GeneratorFixture()
+    : m_modelPath(theApp.m_strModelPath), m_errorText(GenerationErrorText), m_webServerKind(theApp.m_nWebServerKind)
+{
+    theApp.m_strModelPath = m_model.ModelPath();
+    AfxUseManualTickClock(true);
+    CMessageBoxService::Instance().ClearRecords();
+    CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord&) {
+        m_progressAtBox.push_back(GetPreparationProgress());
+        m_waitCursorAtBox.push_back(GetCursor() == LoadCursor(nullptr, IDC_WAIT));
+        return IDOK;
+    });
+}
+
+GeneratorFixture::~GeneratorFixture()
+{
+    if (m_pFrame) {
+        if (IsWindow(m_pFrame->m_hWnd))
+            m_pFrame->DestroyWindow();
+        if (KeyboardHookHandle) {
+            UnhookWindowsHookEx(KeyboardHookHandle);
+            KeyboardHookHandle = nullptr;
+        }
+        theApp.m_pMainWnd = nullptr;
+        theApp.m_pMainFrame = nullptr;
+        AfxResetMessageQueue();
+    }
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    AfxUseManualTickClock(false);
+}
+
+CMainFrame* GeneratorFixture::MakeMainFrame()
+{
+    m_pFrame = new CMainFrame;
+    EXPECT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+    theApp.m_pMainWnd = m_pFrame;
+    theApp.m_pMainFrame = m_pFrame;
+    m_pFrame->ShowWindow(SW_SHOW);
+    return m_pFrame;
+}
+
+std::unique_ptr<CCodeGenerator> GeneratorFixture::Prepare(LPCTSTR projectName, long submitItemId)
+{
+    return std::make_unique<CCodeGenerator>(projectName, submitItemId);
+}
+
+std::vector<CString> GeneratorFixture::BoxTexts() const
+{
+    std::vector<CString> texts;
+    for (const MessageBoxRecord& box : CMessageBoxService::Instance().Records())
+        texts.push_back(box.text);
+    return texts;
+}
+
+void GeneratorFixture::ClearBoxes()
+{
+    CMessageBoxService::Instance().ClearRecords();
+    m_progressAtBox.clear();
+    m_waitCursorAtBox.clear();
+}
+
+CString GeneratorFixture::LogText() const
+{
+    OpenFile log(m_model.ModelPath() + "_Log");
+    CString text;
+    if (!log.file)
+        return text;
+    char buffer[4096];
+    size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, log.file)) > 0)
+        text += CString(buffer, (int)read);
+    return text;
+}
+
+void GeneratorFixture::EmptyAllTables()
+{
+    for (LPCTSTR table : {"ACTOR", "ACTOR_SUBACTOR", "PROCESS_ACTOR", "User_Data_Type_Definition", "PROJECT_INFO",
+                          "WORKFLOW_STATE", "WORKFLOW_PROCESS_LINK_BY_STATE", "WORKFLOW_PROCESS", "PROCESS",
+                          "PROCESS_MATTER", "PROCESS_SUBPROCESS", "Class_Source", "Inherit_Type_Definition",
+                          "INHERIT_MATTER", "User_Name_List_Definition", "System_Defined_Name", "ODBC_Database",
+                          "Matter", "Matter_SubMatter", "PROCESS_VARIABLE_DEFINITION", "FORM_SUBMATTER",
+                          "Form_And_Transfer"})
+        ExecuteModelSql(CString("DELETE FROM [") + table + "]");
+}
+
+void GeneratorFixture::AddProcess(long id, LPCTSTR name, LPCTSTR category, LPCTSTR programmingName)
+{
+    CString sql;
+    sql.Format("INSERT INTO PROCESS (Process_ID, Name, Process_Category, Programming_Name) VALUES (%ld, %s, %s, %s)",
+               id, Quoted(name).GetString(), Quoted(category).GetString(), Quoted(programmingName).GetString());
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::SetProcessText(long id, LPCTSTR column, LPCTSTR value)
+{
+    CString sql;
+    sql.Format("UPDATE PROCESS SET %s = %s WHERE Process_ID = %ld", column, Quoted(value).GetString(), id);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddSubProcess(long parent, long child)
+{
+    CString sql;
+    sql.Format("INSERT INTO [PROCESS_SUBPROCESS] (Process_ID, Sub_ID) VALUES (%ld, %ld)", parent, child);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddProcessObject(long process, long object)
+{
+    CString sql;
+    sql.Format("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (%ld, %ld)", process, object);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddActor(long id, LPCTSTR name, LPCTSTR programmingName)
+{
+    CString sql;
+    sql.Format("INSERT INTO ACTOR (Actor_ID, Name, Programming_Actor_Name, Description) VALUES (%ld, %s, %s, %s)", id,
+               Quoted(name).GetString(), Quoted(programmingName).GetString(),
+               Quoted(CString("About ") + name).GetString());
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddSubActor(long parent, long child)
+{
+    CString sql;
+    sql.Format("INSERT INTO ACTOR_SUBACTOR (Actor_ID, SubActor_ID) VALUES (%ld, %ld)", parent, child);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddProcessActor(long process, long actor)
+{
+    CString sql;
+    sql.Format("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID) VALUES (%ld, %ld)", process, actor);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddWorkflowCall(long tag, long workflow, long subProcess, BOOL concurrent)
+{
+    CString sql;
+    sql.Format("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID, Concurrent) "
+               "VALUES (%ld, %ld, %ld, %d)",
+               tag, workflow, subProcess, concurrent ? 1 : 0);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddState(long tag, long workflow, LPCTSTR name)
+{
+    CString sql;
+    sql.Format("INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, Workflow_StateShow_Name) "
+               "VALUES (%ld, %ld, %s, %s)",
+               tag, workflow, Quoted(name).GetString(), Quoted(name).GetString());
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddStateLink(long tag, long workflow, long stateTag, long nextCallTag)
+{
+    CString sql;
+    sql.Format("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, WorkflowState_Tag, "
+               "NextProcessTag) VALUES (%ld, %ld, %ld, %ld)",
+               tag, workflow, stateTag, nextCallTag);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::SetProjectStart(long startStateTag, long globalTestCallTag)
+{
+    CString sql;
+    sql.Format("UPDATE [PROJECT_INFO] SET Start_State_Tag = %ld, Proc_Tag_To_Start_GSTest = %ld", startStateTag,
+               globalTestCallTag);
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddSmallModel()
+{
+    // Objects: an order with a form, and a staff table with its key.
+    AddObjectRow(12, "Order", "Object");
+    AddObjectRow(20, "Staff", "Database Table");
+    AddObjectRow(21, "User_Name", "Database Key Text");
+    AddMemberRow(20, 21);
+    AddObjectRow(30, "Order Form", "Form");
+    AddObjectRow(31, "Quantity", "long");
+    AddMemberRow(12, 30);
+    AddMemberRow(30, 31);
+    AddFormItemRow(30, 31, "EditBox");
+    // Actors: the administrator over a clerk.
+    AddActor(3, "Administrator", "Administrator");
+    AddActor(5, "Clerk", "Clerk");
+    AddSubActor(3, 5);
+    // Processes: selling on the order, paying as its sub-process, and the order's form.
+    AddProcess(1, "Sell", "Program Process", "Sell");
+    AddProcess(2, "Pay", "Program Process", "Pay");
+    AddProcess(4, "12::Edit Order", "Program Form");
+    AddSubProcess(1, 2);
+    AddProcessObject(1, 12);
+    AddProcessActor(1, 5);
+    // The workflow of selling: a call of paying, a state before it and a link into the state.
+    AddWorkflowCall(100, 1, 2);
+    AddState(200, 1, "Ordered");
+    AddState(201, 1, "Paid");
+    AddStateLink(300, 1, 201, 100);
+    SetProjectStart(200, -1);
+}
+
+std::vector<CGenMatterRecord*> GeneratorFixture::Records(CObList* pList)
+{
+    std::vector<CGenMatterRecord*> records;
+    if (!pList)
+        return records;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
+    return records;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// A model for tests of the code generator's model preparation: a model database in a temporary
+// folder (ModelFixture) with the error log beside it, message boxes answered OK and recorded, the
+// manual tick clock (the preparation's pauses cost nothing), and helpers that write the rows the
+// preparation reads. Prepare() builds the generator as a command does.
+//
+//     GeneratorFixture model;
+//     model.AddSmallModel();
+//     auto generator = model.Prepare("Sales");
+//     EXPECT_EQ(generator->m_bDataError, 0);
+
+#include "generator/CodeGenerator.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/MessageBox.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemModelFixture.h"
+
+#include <memory>
+#include <vector>
+
+class CGenMatterRecord;
+class CMainFrame;
+
+class GeneratorFixture
+{
+public:
+    GeneratorFixture();
+    ~GeneratorFixture();
+    GeneratorFixture(const GeneratorFixture&) = delete;
+    GeneratorFixture& operator=(const GeneratorFixture&) = delete;
+
+    ModelFixture& Model() { return m_model; }
+
+    // Makes the main frame from its resource, without a screen, as start-up does: the
+    // preparation then shows its progress in the frame's status bar. The fixture destroys it.
+    CMainFrame* MakeMainFrame();
+
+    // Constructs the generator: the whole preparation runs.
+    std::unique_ptr<CCodeGenerator> Prepare(LPCTSTR projectName = "Sales", long submitItemId = -1);
+
+    // The texts of the boxes shown since the fixture began (or since ClearBoxes).
+    std::vector<CString> BoxTexts() const;
+    void ClearBoxes();
+    // The error log's text; empty when nothing was logged.
+    CString LogText() const;
+
+    // Empties every table the preparation reads, also those the empty model fills.
+    void EmptyAllTables();
+
+    // ---- Rows, with their own ids ----
+    void AddProcess(long id, LPCTSTR name, LPCTSTR category, LPCTSTR programmingName = "");
+    // Sets one text column of a process row.
+    void SetProcessText(long id, LPCTSTR column, LPCTSTR value);
+    void AddSubProcess(long parent, long child);
+    void AddProcessObject(long process, long object);
+    void AddActor(long id, LPCTSTR name, LPCTSTR programmingName = "");
+    void AddSubActor(long parent, long child);
+    void AddProcessActor(long process, long actor);
+    // A call of a sub-process in a workflow (WORKFLOW_PROCESS).
+    void AddWorkflowCall(long tag, long workflow, long subProcess, BOOL concurrent = FALSE);
+    void AddState(long tag, long workflow, LPCTSTR name);
+    // A link in a workflow that ends in the state and leads on to the call nextCallTag.
+    void AddStateLink(long tag, long workflow, long stateTag, long nextCallTag);
+    void SetProjectStart(long startStateTag, long globalTestCallTag);
+
+    // A small model of every kind of element: objects and a database table with a key member,
+    // actors with a sub-actor, data types, processes with a sub-process and a form process, a
+    // workflow with states, a link and a call, and a form with items.
+    void AddSmallModel();
+
+    // The records of a list, in list order (none for a null list).
+    static std::vector<CGenMatterRecord*> Records(CObList* pList);
+
+    // The progress bar's position when each box was shown (-1 without a bar).
+    std::vector<int> m_progressAtBox;
+    // Whether the wait cursor was current when each box was shown.
+    std::vector<BOOL> m_waitCursorAtBox;
+
+private:
+    ModelFixture m_model{"Generator"};
+    SavedValue<CString> m_modelPath;
+    SavedValue<CString> m_errorText;
+    SavedValue<int> m_webServerKind;
+    CMainFrame* m_pFrame = nullptr;
+};
