@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
 #include "generator/PreparationProgress.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
@@ -209,6 +210,7 @@ void GeneratorFixture::AddSmallModel()
     AddMemberRow(12, 30);
     AddMemberRow(30, 31);
     AddFormItemRow(30, 31, "EditBox");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     // Actors: the administrator over a clerk.
     AddActor(3, "Administrator", "Administrator");
     AddActor(5, "Clerk", "Clerk");
@@ -230,10 +232,5 @@ void GeneratorFixture::AddSmallModel()
 
 std::vector<CGenMatterRecord*> GeneratorFixture::Records(CObList* pList)
 {
-    std::vector<CGenMatterRecord*> records;
-    if (!pList)
-        return records;
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-        records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
-    return records;
+    return RecordsOf(pList);
 }
