@@ -33,9 +33,11 @@ GeneratorFixture::GeneratorFixture()
     theApp.m_strModelPath = m_model.ModelPath();
     AfxUseManualTickClock(true);
     CMessageBoxService::Instance().ClearRecords();
-    CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord&) {
+    CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) {
         m_progressAtBox.push_back(GetPreparationProgress());
         m_waitCursorAtBox.push_back(GetCursor() == LoadCursor(nullptr, IDC_WAIT));
+        if ((box.type & 0xF) == MB_YESNO)
+            return m_nYesNoAnswer;
         return IDOK;
     });
 }
@@ -109,6 +111,24 @@ void GeneratorFixture::EmptyAllTables()
                           "Matter", "Matter_SubMatter", "PROCESS_VARIABLE_DEFINITION", "FORM_SUBMATTER",
                           "Form_And_Transfer"})
         ExecuteModelSql(CString("DELETE FROM [") + table + "]");
+}
+
+void GeneratorFixture::AddObject(long id, LPCTSTR name, LPCTSTR dataType, LPCTSTR programmingName)
+{
+    CString sql;
+    sql.Format("INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) "
+               "VALUES (%ld, %s, %s, %s, %s)",
+               id, Quoted(name).GetString(), Quoted(programmingName).GetString(), Quoted(name).GetString(),
+               Quoted(dataType).GetString());
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddCall(long tag, long workflow, long subProcess, LPCTSTR column, LPCTSTR value)
+{
+    AddWorkflowCall(tag, workflow, subProcess);
+    CString sql;
+    sql.Format("UPDATE WORKFLOW_PROCESS SET %s = %s WHERE Tag = %ld", column, Quoted(value).GetString(), tag);
+    ExecuteModelSql(sql);
 }
 
 void GeneratorFixture::AddProcess(long id, LPCTSTR name, LPCTSTR category, LPCTSTR programmingName)
