@@ -16,6 +16,76 @@ CDC::CDC()
     TakeObject(AfxGetGdiObjectData(m_hFont));
 }
 
+CDC::~CDC() = default;
+
+int CDC::SaveDC()
+{
+    m_saved.push_back(SavedState{m_textColor, m_bkColor, m_bkMode, m_rop2, m_mapMode, m_viewportOrg, m_windowOrg,
+                                 m_hBrush, m_hPen, m_hFont, m_hBitmap, m_state});
+    return (int)m_saved.size();
+}
+
+BOOL CDC::RestoreDC(int nSavedDC)
+{
+    int level = nSavedDC < 0 ? (int)m_saved.size() + 1 + nSavedDC : nSavedDC;
+    if (level < 1 || level > (int)m_saved.size())
+        return FALSE;
+    SavedState saved = m_saved[(size_t)level - 1];
+    m_saved.resize((size_t)level - 1);
+    m_textColor = saved.textColor;
+    m_bkColor = saved.bkColor;
+    m_bkMode = saved.bkMode;
+    m_rop2 = saved.rop2;
+    m_mapMode = saved.mapMode;
+    m_viewportOrg = saved.viewportOrg;
+    m_windowOrg = saved.windowOrg;
+    m_hBrush = saved.hBrush;
+    m_hPen = saved.hPen;
+    m_hFont = saved.hFont;
+    m_hBitmap = saved.hBitmap;
+    m_state = saved.state;
+    ChangedFont();
+    return TRUE;
+}
+
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2)
+{
+    POINT corners[2] = {{x1, y1}, {x2, y2}};
+    LPtoDP(corners, 2);
+    CRect device(corners[0], corners[1]);
+    device.NormalizeRect();
+    if (m_state.clipped) {
+        CRect old(m_state.clipRect);
+        if (!device.IntersectRect(&old, &device))
+            device.SetRectEmpty();
+    }
+    Changed();
+    m_state.clipped = true;
+    m_state.clipRect = device;
+    return device.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDC::SelectClipRgn(std::nullptr_t)
+{
+    Changed();
+    m_state.clipped = false;
+    m_state.clipRect = RECT{0, 0, 0, 0};
+    return NULLREGION;
+}
+
+int CDC::GetClipBox(LPRECT lpRect) const
+{
+    if (!lpRect)
+        return 0; // the error answer
+    if (!m_state.clipped) {
+        *lpRect = RECT{0, 0, 0, 0};
+        return NULLREGION;
+    }
+    *lpRect = m_state.clipRect;
+    DPtoLP(lpRect);
+    return CRect(m_state.clipRect).IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
 void CDC::TakeObject(const GdiObjectData* data)
 {
     if (!data)
@@ -23,6 +93,7 @@ void CDC::TakeObject(const GdiObjectData* data)
     switch (data->kind) {
     case GdiObjectData::Brush:
         m_state.brushStyle = data->style;
+        m_state.brushHatch = data->hatch;
         m_state.brushColor = data->color;
         break;
     case GdiObjectData::Pen:
@@ -34,6 +105,11 @@ void CDC::TakeObject(const GdiObjectData* data)
         m_state.fontFace = data->font.lfFaceName;
         m_state.fontHeight = data->font.lfHeight;
         m_state.fontWeight = data->font.lfWeight;
+        m_state.fontItalic = data->font.lfItalic;
+        m_state.fontUnderline = data->font.lfUnderline;
+        m_state.fontCharSet = data->font.lfCharSet;
+        break;
+    case GdiObjectData::Bitmap:
         break;
     }
 }
@@ -103,8 +179,15 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
     case GdiObjectData::Font:
         ChangedFont();
         return std::exchange(m_hFont, hObject);
+    case GdiObjectData::Bitmap:
+        return std::exchange(m_hBitmap, hObject);
     }
     return nullptr;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap)
+{
+    return pBitmap ? CBitmap::FromHandle(reinterpret_cast<HBITMAP>(SelectObject(pBitmap->m_hObject))) : nullptr;
 }
 
 CBrush* CDC::SelectObject(CBrush* pBrush)
@@ -181,6 +264,7 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
     call.rect = *lpRect;
     if (const GdiObjectData* brush = pBrush ? AfxGetGdiObjectData(pBrush->m_hObject) : nullptr) {
         call.fillStyle = brush->style;
+        call.fillHatch = brush->hatch;
         call.fillColor = brush->color;
     } else {
         call.fillStyle = BS_NULL;
@@ -199,11 +283,11 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     return TRUE;
 }
 
-BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
+namespace {
+
+// The points into a call, with their bounding box as its rectangle.
+void TakePoints(DrawCall& call, const POINT* lpPoints, int nCount)
 {
-    if (!lpPoints || nCount < 2)
-        return FALSE;
-    DrawCall& call = Record(DrawCall::Polygon);
     call.points.assign(lpPoints, lpPoints + nCount);
     call.rect = RECT{lpPoints[0].x, lpPoints[0].y, lpPoints[0].x, lpPoints[0].y};
     for (const POINT& point : call.points) {
@@ -212,7 +296,64 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
         call.rect.right = std::max(call.rect.right, point.x);
         call.rect.bottom = std::max(call.rect.bottom, point.y);
     }
+}
+
+} // namespace
+
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
+{
+    if (!lpPoints || nCount < 2)
+        return FALSE;
+    TakePoints(Record(DrawCall::Polygon), lpPoints, nCount);
     return TRUE;
+}
+
+BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
+{
+    if (!lpPoints || nCount < 2)
+        return FALSE;
+    TakePoints(Record(DrawCall::Polyline), lpPoints, nCount);
+    return TRUE;
+}
+
+BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    DrawCall& call = Record(DrawCall::RoundRect);
+    call.rect = RECT{x1, y1, x2, y2};
+    call.clip = RECT{0, 0, x3, y3};
+    return TRUE;
+}
+
+BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    DrawCall& call = Record(DrawCall::Arc);
+    call.rect = RECT{x1, y1, x2, y2};
+    call.points = {POINT{x3, y3}, POINT{x4, y4}};
+    return TRUE;
+}
+
+BOOL CDC::Blit(const RECT& target, CDC* pSrcDC, const RECT& source, DWORD dwRop)
+{
+    const GdiObjectData* data = pSrcDC ? AfxGetGdiObjectData(pSrcDC->m_hBitmap) : nullptr;
+    if (!data || data->kind != GdiObjectData::Bitmap || !data->bitmap)
+        return FALSE;
+    DrawCall& call = Record(DrawCall::Bitmap);
+    call.rect = target;
+    call.clip = source;
+    call.options = dwRop;
+    call.bitmap = data->bitmap;
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
+{
+    return Blit(RECT{x, y, x + nWidth, y + nHeight}, pSrcDC, RECT{xSrc, ySrc, xSrc + nWidth, ySrc + nHeight}, dwRop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                     int nSrcHeight, DWORD dwRop)
+{
+    return Blit(RECT{x, y, x + nWidth, y + nHeight}, pSrcDC, RECT{xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight}, dwRop);
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -236,20 +377,20 @@ void CDC::InvertRect(LPCRECT lpRect)
 
 const FontMetrics& CDC::Metrics() const
 {
-    if (!m_pMetrics) {
-        const GdiObjectData* font = AfxGetGdiObjectData(m_hFont);
-        LOGFONT lf = font ? font->font : LOGFONT{};
-        // The font's height is in logical units; the table is kept in pixels.
-        LONG pixels = AfxLogicalToDeviceExtent(m_mapMode, std::labs(lf.lfHeight));
-        if (lf.lfHeight != 0 && pixels == 0)
-            pixels = 1;
-        m_pMetrics = &AfxGetFontMetrics(lf.lfFaceName, lf.lfHeight < 0 ? -pixels : pixels);
+    // On screen the real font answers, headless the fixed table; both in device pixels.
+    CTextMeasure* measure = AfxGetTextMeasure();
+    if (!m_pMetrics || m_pMeasured != measure) {
+        LOGFONT lf = AfxDeviceFont(m_state);
+        m_pMetrics = measure ? &measure->Metrics(lf) : &AfxGetFontMetrics(lf.lfFaceName, lf.lfHeight);
+        m_pMeasured = measure;
     }
     return *m_pMetrics;
 }
 
 int CDC::LineWidthPixels(LPCTSTR text, int nCount) const
 {
+    if (CTextMeasure* measure = AfxGetTextMeasure())
+        return measure->TextWidth(AfxDeviceFont(m_state), text, nCount);
     return AfxTextWidth(Metrics(), text, nCount);
 }
 
@@ -305,6 +446,38 @@ CString ResolvePrefixes(LPCTSTR text, int nCount)
 
 } // namespace
 
+int CDC::WrapLine(LPCTSTR text, int nCount, int nWidth, int& widest) const
+{
+    // Greedy, at blanks: each line takes the words that fit; a word wider than the rectangle
+    // stands on a line of its own. The blank where a line breaks is not drawn.
+    int lines = 0;
+    int start = 0;
+    for (;;) {
+        while (start < nCount && text[start] == ' ' && lines > 0)
+            ++start;
+        if (start >= nCount && lines > 0)
+            return lines; // blanks at a break end the line they follow
+        int fit = -1;
+        int end = start;
+        for (;;) {
+            while (end < nCount && text[end] != ' ')
+                ++end;
+            int width = LineWidthPixels(text + start, end - start);
+            if (width > nWidth && fit >= 0)
+                break;
+            fit = end;
+            if (width > nWidth || end >= nCount)
+                break;
+            ++end; // past the blank, to the next word
+        }
+        ++lines;
+        widest = std::max(widest, LineWidthPixels(text + start, fit - start));
+        if (fit >= nCount)
+            return lines;
+        start = fit;
+    }
+}
+
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
     if (!lpRect)
@@ -322,18 +495,26 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     LPCTSTR shown = prefixes ? resolved.GetString() : lpszString;
     int shownLength = prefixes ? resolved.GetLength() : nCount;
 
-    // Lines and the widest of them, in pixels.
+    // Lines and the widest of them, in pixels; widths only when asked to calculate, since drawing
+    // returns only the height (on screen a width is a layout of the text).
+    bool wrap = (nFormat & DT_WORDBREAK) && !(nFormat & DT_SINGLELINE);
+    bool measure = (nFormat & DT_CALCRECT) || wrap;
+    int wrapWidth = AfxLogicalToDeviceExtent(m_mapMode, std::labs(lpRect->right - lpRect->left));
     int lines = 1;
     int widest = 0;
     if (nFormat & DT_SINGLELINE) {
-        widest = LineWidthPixels(shown, shownLength);
+        if (measure)
+            widest = LineWidthPixels(shown, shownLength);
     } else {
         int start = 0;
         for (;;) {
             const void* feed = std::memchr(shown + start, '\n', (size_t)(shownLength - start));
             int stop = feed ? (int)(static_cast<const char*>(feed) - shown) : shownLength;
             int lineEnd = stop > start && shown[stop - 1] == '\r' ? stop - 1 : stop;
-            widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
+            if (wrap)
+                lines += WrapLine(shown + start, lineEnd - start, wrapWidth, widest) - 1;
+            else if (measure)
+                widest = std::max(widest, LineWidthPixels(shown + start, lineEnd - start));
             if (!feed)
                 break;
             ++lines;
@@ -380,4 +561,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths)
 {
     return ExtTextOut(x, y, nOptions, lpRect, str.GetString(), (UINT)str.GetLength(), lpDxWidths);
+}
+
+BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
+{
+    if (!lpszString || nCount < 0)
+        return FALSE;
+    return ExtTextOut(x, y, 0, nullptr, lpszString, (UINT)nCount, nullptr);
 }

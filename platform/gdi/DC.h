@@ -9,6 +9,9 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/Geometry.h"
 
+#include <cstddef>
+#include <vector>
+
 #define TRANSPARENT 1
 #define OPAQUE 2
 
@@ -39,13 +42,18 @@
 #define ETO_OPAQUE 0x0002
 #define ETO_CLIPPED 0x0004
 
+// Region kinds that the clipping calls answer (0 is an error).
+#define NULLREGION 1
+#define SIMPLEREGION 2
+
 struct FontMetrics;
+class CTextMeasure;
 
 class CDC
 {
 public:
     CDC();
-    virtual ~CDC() = default;
+    virtual ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
@@ -76,6 +84,7 @@ public:
     CBrush* SelectObject(CBrush* pBrush);
     CPen* SelectObject(CPen* pPen);
     CFont* SelectObject(CFont* pFont);
+    CBitmap* SelectObject(CBitmap* pBitmap);
     HGDIOBJ SelectStockObject(int nIndex) { return SelectObject(GetStockObject(nIndex)); }
     HGDIOBJ GetCurrentBrush() const { return m_hBrush; }
     HGDIOBJ GetCurrentPen() const { return m_hPen; }
@@ -84,6 +93,22 @@ public:
     // The display shows every colour as it is.
     COLORREF GetNearestColor(COLORREF color) const { return color; }
 
+    // A memory device context: a bitmap selected into it is the source of BitBlt and StretchBlt.
+    BOOL CreateCompatibleDC(CDC*) { return TRUE; }
+
+    // Saves the whole state (objects, colours, modes, mapping, clipping) on a stack; RestoreDC
+    // takes back the state saved by the SaveDC that returned nSavedDC, or with -1 the last one.
+    int SaveDC();
+    BOOL RestoreDC(int nSavedDC);
+
+    // ---- Clipping, kept in device pixels as the rectangle was when it was set ----
+    // Narrows the clipping to the rectangle (logical units).
+    int IntersectClipRect(int x1, int y1, int x2, int y2);
+    int IntersectClipRect(LPCRECT lpRect) { return IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    // Removes the clipping (the class library's SelectClipRgn(NULL)).
+    int SelectClipRgn(std::nullptr_t);
+    // The clipping rectangle in logical units; without clipping an empty rectangle and NULLREGION.
+    int GetClipBox(LPRECT lpRect) const;
     // ---- Mapping between logical units and device pixels (96 per inch) ----
     void DPtoLP(LPPOINT lpPoints, int nCount = 1) const;
     void DPtoLP(LPRECT lpRect) const;
@@ -101,6 +126,24 @@ public:
     // The polygon through the points, closed back to the first, filled with the brush and framed
     // with the pen.
     BOOL Polygon(const POINT* lpPoints, int nCount);
+    // The points joined with the pen, not closed.
+    BOOL Polyline(const POINT* lpPoints, int nCount);
+    // A rectangle with corners rounded by ellipses of width x3 and height y3.
+    BOOL RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
+    BOOL RoundRect(LPCRECT lpRect, POINT point) { return RoundRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, point.x, point.y); }
+    // The arc of the ellipse in (x1, y1, x2, y2), counter-clockwise from where the ray from its
+    // centre through (x3, y3) leaves it to where the ray through (x4, y4) does.
+    BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    BOOL Arc(LPCRECT lpRect, POINT ptStart, POINT ptEnd)
+    {
+        return Arc(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, ptStart.x, ptStart.y, ptEnd.x, ptEnd.y);
+    }
+    // Copies the source context's bitmap from (xSrc, ySrc) to (x, y), nWidth x nHeight, by the
+    // raster operation (SRCCOPY, SRCINVERT, SRCAND, SRCPAINT). FALSE when the source holds no bitmap.
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+    // The same, stretching the source's nSrcWidth x nSrcHeight to nWidth x nHeight.
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                    int nSrcHeight, DWORD dwRop);
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
@@ -112,7 +155,8 @@ public:
     // Formats the text into the rectangle. "&" marks the next character as the mnemonic and
     // "&&" stands for one "&", unless DT_NOPREFIX. DT_CALCRECT draws nothing and sets the
     // rectangle's right and bottom edges to the text's extent (bottom below top in the modes
-    // where y grows upwards). Lines break at line feeds unless DT_SINGLELINE. Returns the text's
+    // where y grows upwards). Lines break at line feeds unless DT_SINGLELINE, and with
+    // DT_WORDBREAK also at blanks to stay within the rectangle's width. Returns the text's
     // height in logical units.
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
@@ -120,6 +164,9 @@ public:
     // ETO_OPAQUE fills it with the background colour; lpDxWidths gives an advance per character.
     BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths);
     BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths);
+    // Writes the text with its top-left corner at (x, y): ExtTextOut without options.
+    BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
+    BOOL TextOut(int x, int y, const CString& str) { return TextOut(x, y, str.GetString(), str.GetLength()); }
     // The extent of a line of text in logical units (width, height as positive numbers).
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;
@@ -145,8 +192,13 @@ private:
     // Takes a selected object's description into the state.
     void TakeObject(const GdiObjectData* data);
     const FontMetrics& Metrics() const;
+    // A blit of the source context's bitmap, recorded.
+    BOOL Blit(const RECT& target, CDC* pSrcDC, const RECT& source, DWORD dwRop);
     // The extent of one line in device pixels.
     int LineWidthPixels(LPCTSTR text, int nCount) const;
+    // The lines a line of text breaks into at blanks within nWidth pixels; widest takes the
+    // widest of them.
+    int WrapLine(LPCTSTR text, int nCount, int nWidth, int& widest) const;
 
     COLORREF m_textColor = RGB(0, 0, 0);
     COLORREF m_bkColor = RGB(255, 255, 255);
@@ -158,11 +210,24 @@ private:
     HGDIOBJ m_hBrush;
     HGDIOBJ m_hPen;
     HGDIOBJ m_hFont;
+    HGDIOBJ m_hBitmap = nullptr;
     CPoint m_position;
     CDisplayList m_displayList;
     DrawState m_state; // the state the next call runs under, kept by every setter
     int m_nState = -1; // the list's index of the current state; -1 after a change
     mutable const FontMetrics* m_pMetrics = nullptr;
+    mutable const CTextMeasure* m_pMeasured = nullptr; // the measure m_pMetrics came from
+
+    // What SaveDC keeps: every member that RestoreDC gives back.
+    struct SavedState
+    {
+        COLORREF textColor, bkColor;
+        int bkMode, rop2, mapMode;
+        CPoint viewportOrg, windowOrg;
+        HGDIOBJ hBrush, hPen, hFont, hBitmap;
+        DrawState state;
+    };
+    std::vector<SavedState> m_saved;
 };
 
 // The Windows function: the extent of a line of text in logical units.

@@ -1,5 +1,7 @@
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/TextMetrics.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -187,4 +189,144 @@ TEST(DC, PointsMapToPixelsAndBackByOneRoundingRule)
     CPoint t(13, -13);
     text.LPtoDP(&t);
     EXPECT_EQ(t, CPoint(13, -13));
+}
+
+TEST(DC, ShapesTextBlitsAndClippingAreRecordedInTheOneList)
+{
+    CDC dc;
+    CBrush hatch(HS_DIAGCROSS, RGB(0, 128, 0));
+    dc.SelectObject(&hatch);
+    dc.TextOut(3, 4, CString("Order"));
+    dc.RoundRect(0, 0, 40, 20, 8, 6);
+    dc.Arc(0, 0, 40, 40, 40, 20, 20, 0);
+    POINT line[] = {{0, 0}, {10, 5}, {20, 0}};
+    dc.Polyline(line, 3);
+    EXPECT_FALSE(dc.Polyline(line, 1));
+    dc.FillRect(CRect(0, 0, 2, 2), &hatch);
+
+    // Blits copy the bitmap selected into the source; without one there is nothing to copy.
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    EXPECT_FALSE(dc.BitBlt(0, 0, 2, 1, &memory, 0, 0, SRCCOPY));
+    const unsigned char bits[] = {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0}; // red, blue
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(2, 1, 1, 32, bits));
+    CBitmap* old = memory.SelectObject(&bitmap);
+    EXPECT_TRUE(dc.BitBlt(5, 6, 2, 1, &memory, 0, 0, SRCCOPY));
+    EXPECT_TRUE(dc.StretchBlt(0, 0, 20, 10, &memory, 1, 0, 1, 1, SRCINVERT));
+    memory.SelectObject(old);
+    // Pixels set after a blit do not change what it drew.
+    const unsigned char black[8] = {};
+    EXPECT_EQ(bitmap.SetBitmapBits(sizeof black, black), 8u);
+
+    // The clip is kept in device pixels as it was set, narrowed by each call, and SaveDC/RestoreDC
+    // bring back the state around it.
+    int saved = dc.SaveDC();
+    dc.SetMapMode(MM_LOMETRIC);
+    EXPECT_EQ(dc.IntersectClipRect(0, 0, 254, -254), SIMPLEREGION);
+    dc.SetMapMode(MM_TEXT);
+    EXPECT_EQ(dc.IntersectClipRect(48, 48, 200, 200), SIMPLEREGION);
+    CRect box;
+    EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
+    EXPECT_EQ(box, CRect(48, 48, 96, 96));
+    dc.Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(dc.IntersectClipRect(0, 0, 10, 10), NULLREGION);
+    EXPECT_TRUE(dc.RestoreDC(saved));
+    EXPECT_FALSE(dc.RestoreDC(saved));
+    EXPECT_EQ(dc.GetClipBox(&box), NULLREGION);
+    dc.Ellipse(0, 0, 4, 4);
+    dc.IntersectClipRect(1, 1, 3, 3);
+    dc.SelectClipRgn(nullptr);
+    dc.Ellipse(0, 0, 4, 4);
+
+    const CDisplayList& list = dc.GetDisplayList();
+    EXPECT_EQ(list.Dump(),
+              "ExtTextOut 3,4 options=0x0 clip=0,0,0,0 \"Order\" font=\"MS Sans Serif\"/-11 color=#000000 bk=opaque/#FFFFFF\n"
+              "RoundRect 0,0,40,20 corner=8,6 pen=solid/1/#000000 rop=copy brush=hatch5/#008000\n"
+              "Arc 0,0,40,40 40,20 20,0 pen=solid/1/#000000 rop=copy\n"
+              "Polyline 0,0 10,5 20,0 pen=solid/1/#000000 rop=copy\n"
+              "FillRect 0,0,2,2 brush=hatch5/#008000\n"
+              "Bitmap 5,6,7,7 from=0,0,2,1 of=2x1 rop=0x00CC0020\n"
+              "Bitmap 0,0,20,10 from=1,0,2,1 of=2x1 rop=0x00660046\n"
+              "Rectangle 0,0,10,10 pen=solid/1/#000000 rop=copy clip=48,48,96,96 brush=hatch5/#008000\n"
+              "Ellipse 0,0,4,4 pen=solid/1/#000000 rop=copy brush=hatch5/#008000\n"
+              "Ellipse 0,0,4,4 pen=solid/1/#000000 rop=copy brush=hatch5/#008000\n");
+    ASSERT_TRUE(list[5].bitmap);
+    EXPECT_EQ(list[5].bitmap->pixels, (std::vector<uint32_t>{0xFF0000, 0x0000FF}));
+    EXPECT_EQ(bitmap.GetPixels()->pixels, (std::vector<uint32_t>{0, 0}));
+}
+
+namespace {
+
+// A measure that makes every character 7 pixels wide and every font 20 high.
+class WideMeasure : public CTextMeasure
+{
+public:
+    const FontMetrics& Metrics(const LOGFONT& lf) override
+    {
+        m_lastHeight = lf.lfHeight;
+        m_metrics.height = 20;
+        m_metrics.aveCharWidth = 7;
+        return m_metrics;
+    }
+    int TextWidth(const LOGFONT&, LPCTSTR, int nCount) override { return 7 * nCount; }
+
+    FontMetrics m_metrics;
+    LONG m_lastHeight = 0;
+};
+
+} // namespace
+
+TEST(DC, AnInstalledMeasureAnswersForTheTable)
+{
+    CDC dc;
+    CSize table = dc.GetTextExtent(CString("abc"));
+    WideMeasure measure;
+    AfxSetTextMeasure(&measure);
+    // Asked in device pixels, answered in logical units; the context notices the new measure.
+    dc.SetMapMode(MM_LOMETRIC);
+    CFont font;
+    LOGFONT lf = Font("Arial", -254);
+    font.CreateFontIndirect(&lf);
+    dc.SelectObject(&font);
+    EXPECT_EQ(dc.GetTextExtent(CString("abc")), CSize(56, 53));
+    EXPECT_EQ(measure.m_lastHeight, -96);
+    CRect calc(0, 0, 0, 0);
+    dc.DrawText("ab\nabcd", -1, calc, DT_CALCRECT);
+    EXPECT_EQ(calc, CRect(0, 0, 74, -106));
+    AfxSetTextMeasure(nullptr);
+    dc.SetMapMode(MM_TEXT);
+    dc.SelectStockObject(DEFAULT_GUI_FONT);
+    EXPECT_EQ(dc.GetTextExtent(CString("abc")), table);
+}
+
+TEST(DC, WordBreakWrapsAtBlanksWithinTheRectangle)
+{
+    CDC dc;
+    auto width = [&dc](LPCTSTR text) { return (int)dc.GetTextExtent(text, (int)std::strlen(text)).cx; };
+    int lineHeight = dc.GetTextExtent("W", 1).cy;
+    struct Case
+    {
+        LPCTSTR text;
+        LPCTSTR box;    // the rectangle is as wide as this text
+        int lines;
+        LPCTSTR widest; // the widest line
+    };
+    const Case cases[] = {
+        {"WW WW WW", "WW WW", 2, "WW WW"},
+        {"WW WW", "WW WW", 1, "WW WW"},
+        {"WW WW  ", "WW WW", 1, "WW WW"}, // blanks at the break start no line
+        {"WWWWWW WW", "WW", 2, "WWWWWW"}, // a word wider than the box stands alone
+        {"WW\nWW WW", "WW", 3, "WW"},
+        {"", "WW", 1, ""},
+    };
+    for (const Case& c : cases) {
+        CRect r(0, 0, width(c.box), 0);
+        dc.DrawText(c.text, -1, r, DT_CALCRECT | DT_WORDBREAK);
+        EXPECT_EQ(r.Height(), c.lines * lineHeight) << c.text;
+        EXPECT_EQ(r.Width(), width(c.widest)) << c.text;
+        // Drawing returns the same height.
+        CRect box(0, 0, width(c.box), 100);
+        EXPECT_EQ(dc.DrawText(c.text, -1, box, DT_WORDBREAK), c.lines * lineHeight) << c.text;
+    }
 }

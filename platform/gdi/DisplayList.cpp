@@ -1,6 +1,10 @@
 #include "platform/gdi/DisplayList.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 bool DrawState::operator==(const DrawState& o) const
@@ -9,7 +13,12 @@ bool DrawState::operator==(const DrawState& o) const
            brushColor == o.brushColor && fontHeight == o.fontHeight && fontWeight == o.fontWeight &&
            textColor == o.textColor && bkColor == o.bkColor && bkMode == o.bkMode && rop2 == o.rop2 &&
            mapMode == o.mapMode && windowOrg.x == o.windowOrg.x && windowOrg.y == o.windowOrg.y &&
-           viewportOrg.x == o.viewportOrg.x && viewportOrg.y == o.viewportOrg.y && fontFace == o.fontFace;
+           viewportOrg.x == o.viewportOrg.x && viewportOrg.y == o.viewportOrg.y && brushHatch == o.brushHatch &&
+           fontItalic == o.fontItalic && fontUnderline == o.fontUnderline && fontCharSet == o.fontCharSet &&
+           clipped == o.clipped &&
+           (!clipped || (clipRect.left == o.clipRect.left && clipRect.top == o.clipRect.top &&
+                         clipRect.right == o.clipRect.right && clipRect.bottom == o.clipRect.bottom)) &&
+           fontFace == o.fontFace;
 }
 
 int CDisplayList::AddState(const DrawState& state)
@@ -28,6 +37,25 @@ void CDisplayList::Add(DrawCall call, const DrawState& state)
 {
     call.state = AddState(state);
     m_calls.push_back(std::move(call));
+}
+
+namespace {
+// The number of calls the last list held when it ended, read by the next to size itself.
+std::atomic<size_t> g_lastListSize{0};
+} // namespace
+
+CDisplayList::~CDisplayList()
+{
+    if (!m_calls.empty())
+        g_lastListSize.store(m_calls.size(), std::memory_order_relaxed);
+}
+
+void CDisplayList::Grow()
+{
+    size_t wanted = std::max<size_t>(16, 2 * m_calls.capacity());
+    if (m_calls.empty())
+        wanted = std::max(wanted, std::min<size_t>(g_lastListSize.load(std::memory_order_relaxed), 1 << 20));
+    m_calls.reserve(wanted);
 }
 
 void CDisplayList::Clear()
@@ -58,10 +86,12 @@ CString PenStyle(int style)
     return style >= 0 && style <= 5 ? CString(names[style]) : CString("style") + CString(std::to_string(style));
 }
 
-CString BrushText(int style, COLORREF color)
+CString BrushText(int style, COLORREF color, int hatch = 0)
 {
     if (style == 1)
         return "null";
+    if (style == 2)
+        return CString("hatch") + CString(std::to_string(hatch)) + "/" + Colour(color);
     return (style == 0 ? CString("solid/") : CString("style") + CString(std::to_string(style)) + "/") + Colour(color);
 }
 
@@ -81,6 +111,16 @@ CString PenText(const DrawState& s)
     CString t;
     t.Format(" pen=%s/%d/%s rop=%s", PenStyle(s.penStyle).GetString(), s.penWidth, Colour(s.penColor).GetString(),
              Rop(s.rop2).GetString());
+    if (s.clipped)
+        t += " clip=" + RectText(s.clipRect);
+    return t;
+}
+
+CString PointsText(const std::vector<POINT>& points)
+{
+    CString t;
+    for (const POINT& point : points)
+        t.AppendFormat(" %ld,%ld", (long)point.x, (long)point.y);
     return t;
 }
 
@@ -89,6 +129,8 @@ CString TextState(const DrawState& s)
     CString t;
     t.Format(" font=\"%s\"/%ld color=%s bk=%s/%s", s.fontFace.GetString(), (long)s.fontHeight,
              Colour(s.textColor).GetString(), s.bkMode == 1 ? "transparent" : "opaque", Colour(s.bkColor).GetString());
+    if (s.clipped)
+        t += " clip=" + RectText(s.clipRect);
     return t;
 }
 
@@ -119,12 +161,12 @@ CString CDisplayList::DumpCall(const DrawCall& c, const DrawState& s)
     CString line;
     switch (c.kind) {
     case DrawCall::FillRect:
-        line = "FillRect " + RectText(c.rect) + " brush=" + BrushText(c.fillStyle, c.fillColor);
+        line = "FillRect " + RectText(c.rect) + " brush=" + BrushText(c.fillStyle, c.fillColor, c.fillHatch);
         break;
     case DrawCall::Rectangle:
     case DrawCall::Ellipse:
         line = CString(c.kind == DrawCall::Rectangle ? "Rectangle " : "Ellipse ") + RectText(c.rect) + PenText(s) +
-               " brush=" + BrushText(s.brushStyle, s.brushColor);
+               " brush=" + BrushText(s.brushStyle, s.brushColor, s.brushHatch);
         break;
     case DrawCall::Line:
         line.Format("Line %ld,%ld %ld,%ld", (long)c.rect.left, (long)c.rect.top, (long)c.rect.right, (long)c.rect.bottom);
@@ -148,12 +190,27 @@ CString CDisplayList::DumpCall(const DrawCall& c, const DrawState& s)
         line += TextState(s);
         break;
     case DrawCall::Polygon:
-        line = "Polygon";
-        for (const POINT& point : c.points)
-            line.AppendFormat(" %ld,%ld", (long)point.x, (long)point.y);
-        line += PenText(s) + " brush=" + BrushText(s.brushStyle, s.brushColor);
+        line = "Polygon" + PointsText(c.points) + PenText(s) + " brush=" + BrushText(s.brushStyle, s.brushColor, s.brushHatch);
+        break;
+    case DrawCall::Polyline:
+        line = "Polyline" + PointsText(c.points) + PenText(s);
+        break;
+    case DrawCall::RoundRect:
+        line.Format("RoundRect %s corner=%ld,%ld", RectText(c.rect).GetString(), (long)c.clip.right, (long)c.clip.bottom);
+        line += PenText(s) + " brush=" + BrushText(s.brushStyle, s.brushColor, s.brushHatch);
+        break;
+    case DrawCall::Arc:
+        line = "Arc " + RectText(c.rect) + PointsText(c.points) + PenText(s);
+        break;
+    case DrawCall::Bitmap:
+        line.Format("Bitmap %s from=%s of=%dx%d rop=0x%08X", RectText(c.rect).GetString(), RectText(c.clip).GetString(),
+                    c.bitmap ? c.bitmap->width : 0, c.bitmap ? c.bitmap->height : 0, c.options);
+        if (s.clipped)
+            line += " clip=" + RectText(s.clipRect);
         break;
     }
+    if ((c.kind == DrawCall::FillRect || c.kind == DrawCall::InvertRect) && s.clipped)
+        line += " clip=" + RectText(s.clipRect);
     return line;
 }
 
@@ -221,4 +278,19 @@ POINT AfxDeviceToLogical(const DrawState& m, POINT p)
     if (UnitsPerInch(m.mapMode))
         ly = -ly;
     return POINT{lx + m.windowOrg.x, ly + m.windowOrg.y};
+}
+
+LOGFONT AfxDeviceFont(const DrawState& state)
+{
+    LOGFONT lf = {};
+    LONG pixels = AfxLogicalToDeviceExtent(state.mapMode, std::labs(state.fontHeight));
+    if (state.fontHeight != 0 && pixels == 0)
+        pixels = 1;
+    lf.lfHeight = state.fontHeight < 0 ? -pixels : pixels;
+    lf.lfWeight = state.fontWeight;
+    lf.lfItalic = state.fontItalic;
+    lf.lfUnderline = state.fontUnderline;
+    lf.lfCharSet = state.fontCharSet;
+    std::strncpy(lf.lfFaceName, state.fontFace.GetString(), LF_FACESIZE - 1);
+    return lf;
 }

@@ -8,6 +8,8 @@
 #include "platform/core/String.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <memory>
+#include <cstdint>
 #include <vector>
 
 // Raster operations of lines and frames (SetROP2).
@@ -36,10 +38,14 @@ struct DrawState
     int penWidth = 1;
     COLORREF penColor = 0;
     int brushStyle = 0;
+    int brushHatch = 0; // HS_ index of a hatched brush
     COLORREF brushColor = RGB(255, 255, 255);
     CString fontFace;
     LONG fontHeight = 0; // logical units, as the font's lfHeight
     LONG fontWeight = 0;
+    BYTE fontItalic = 0;
+    BYTE fontUnderline = 0;
+    BYTE fontCharSet = 0;
     COLORREF textColor = 0;
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = 2; // OPAQUE
@@ -47,6 +53,9 @@ struct DrawState
     int mapMode = 1; // MM_TEXT
     POINT windowOrg = {0, 0};
     POINT viewportOrg = {0, 0};
+    // The clipping rectangle in device pixels (IntersectClipRect), when there is one.
+    bool clipped = false;
+    RECT clipRect = {0, 0, 0, 0};
 
     bool operator==(const DrawState& other) const;
 };
@@ -62,8 +71,13 @@ struct DrawCall
         InvertRect, // rect inverted
         DrawText,   // text (prefix characters already resolved) formatted into rect
         ExtTextOut, // text at (rect.left, rect.top), clipped or filled to clip by options
-        Polygon     // the points joined and closed, framed with the pen and filled with the brush;
+        Polygon,    // the points joined and closed, framed with the pen and filled with the brush;
                     // rect is their bounding box
+        Polyline,   // the points joined with the pen, not closed; rect is their bounding box
+        RoundRect,  // rect framed and filled with corners rounded by ellipses of clip.right x clip.bottom
+        Arc,        // the arc of the ellipse in rect, counter-clockwise from points[0]'s ray to points[1]'s
+        Bitmap      // bitmap's part clip (left, top, right, bottom) stretched into rect; options: the
+                    // raster operation (SRCCOPY, SRCINVERT...)
     };
     Kind kind = FillRect;
     int state = 0; // index into the list's states
@@ -71,10 +85,12 @@ struct DrawCall
     RECT clip = {0, 0, 0, 0};
     UINT options = 0; // DrawText format or ExtTextOut options
     int fillStyle = 0;
+    int fillHatch = 0;
     COLORREF fillColor = 0;
     CString text;
     std::vector<int> widths; // ExtTextOut's advance per character, when given
-    std::vector<POINT> points; // Polygon's corners, in order
+    std::vector<POINT> points; // Polygon's and Polyline's corners, in order; Arc's two rays
+    std::shared_ptr<const BitmapPixels> bitmap;
 };
 
 class CDisplayList
@@ -85,6 +101,8 @@ public:
     // Records a new call of the kind under a state index from AddState, for the caller to fill.
     DrawCall& Append(DrawCall::Kind kind, int state)
     {
+        if (m_calls.size() == m_calls.capacity())
+            Grow();
         DrawCall& call = m_calls.emplace_back();
         call.kind = kind;
         call.state = state;
@@ -93,6 +111,11 @@ public:
     // Adds a state and returns its index for DrawCall::state.
     int AddState(const DrawState& state);
     void Clear();
+
+    CDisplayList() = default;
+    CDisplayList(const CDisplayList&) = default;
+    CDisplayList& operator=(const CDisplayList&) = default;
+    ~CDisplayList();
 
     int GetCount() const { return (int)m_calls.size(); }
     const DrawCall& operator[](int i) const { return m_calls[(size_t)i]; }
@@ -104,9 +127,19 @@ public:
     static CString DumpCall(const DrawCall& call, const DrawState& state);
 
 private:
+    // Makes room for more calls: a new list at once for as many as the last list that ended held
+    // (a window repaints much the same drawing), doubling after that.
+    void Grow();
+
     std::vector<DrawState> m_states;
     std::vector<DrawCall> m_calls;
 };
+
+// Raster operations of blits.
+#define SRCCOPY 0x00CC0020
+#define SRCINVERT 0x00660046
+#define SRCAND 0x008800C6
+#define SRCPAINT 0x00EE0086
 
 // Mapping: logical to device pixels and back for a mapping mode and origins, at 96 DPI. MM_TEXT
 // is one to one; the fixed modes scale by their units per inch with y growing upwards. Every
@@ -116,3 +149,8 @@ POINT AfxDeviceToLogical(const DrawState& mapping, POINT point);
 // Sizes (positive extents, no origins): a logical extent in pixels and back.
 LONG AfxLogicalToDeviceExtent(int mapMode, LONG extent);
 LONG AfxDeviceToLogicalExtent(int mapMode, LONG extent);
+
+// The font of a state as the device draws it: lfHeight in device pixels (at least one for a font
+// with a height), face, weight, italic, underline and character set. The device context measures
+// with it and the screen draws with it.
+LOGFONT AfxDeviceFont(const DrawState& state);

@@ -1,5 +1,6 @@
 #include "platform/gdi/GdiObject.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -123,6 +124,45 @@ HBRUSH CreateSolidBrush(COLORREF color)
     return reinterpret_cast<HBRUSH>(AfxCreateGdiObject(data));
 }
 
+HBRUSH CreateHatchBrush(int nIndex, COLORREF color)
+{
+    GdiObjectData data;
+    data.kind = GdiObjectData::Brush;
+    data.style = BS_HATCHED;
+    data.hatch = nIndex >= HS_HORIZONTAL && nIndex <= HS_DIAGCROSS ? nIndex : HS_HORIZONTAL;
+    data.color = color;
+    return reinterpret_cast<HBRUSH>(AfxCreateGdiObject(data));
+}
+
+namespace {
+
+// Takes count pixels of 4 bytes (blue, green, red, unused) into the bitmap's rows.
+void ReadPixels(BitmapPixels& bitmap, const void* lpBits, size_t count)
+{
+    const auto* bytes = static_cast<const unsigned char*>(lpBits);
+    for (size_t i = 0; i < count && i < bitmap.pixels.size(); ++i)
+        bitmap.pixels[i] = (uint32_t)bytes[4 * i] | (uint32_t)bytes[4 * i + 1] << 8 | (uint32_t)bytes[4 * i + 2] << 16;
+}
+
+} // namespace
+
+HBITMAP CreateBitmap(int nWidth, int nHeight, UINT, UINT nBitCount, const void* lpBits)
+{
+    // A bitmap larger than 32768 pixels a side is refused, as a display would refuse it.
+    if (nWidth <= 0 || nHeight <= 0 || nWidth > 32768 || nHeight > 32768)
+        return nullptr;
+    GdiObjectData data;
+    data.kind = GdiObjectData::Bitmap;
+    auto pixels = std::make_shared<BitmapPixels>();
+    pixels->width = nWidth;
+    pixels->height = nHeight;
+    pixels->pixels.assign((size_t)nWidth * (size_t)nHeight, 0);
+    if (lpBits && nBitCount == 32)
+        ReadPixels(*pixels, lpBits, pixels->pixels.size());
+    data.bitmap = std::move(pixels);
+    return reinterpret_cast<HBITMAP>(AfxCreateGdiObject(data));
+}
+
 HPEN CreatePen(int nStyle, int nWidth, COLORREF color)
 {
     GdiObjectData data;
@@ -211,4 +251,38 @@ int CFont::GetLogFont(LOGFONT* pLogFont) const
 CFont* CFont::FromHandle(HFONT hFont)
 {
     return TemporaryWrapper<CFont>(hFont);
+}
+
+std::shared_ptr<const BitmapPixels> CBitmap::GetPixels() const
+{
+    const GdiObjectData* data = AfxGetGdiObjectData(m_hObject);
+    return data && data->kind == GdiObjectData::Bitmap ? data->bitmap : nullptr;
+}
+
+DWORD CBitmap::SetBitmapBits(DWORD dwCount, const void* lpBits)
+{
+    auto found = Table().objects.find(m_hObject);
+    GdiObjectData* data = found == Table().objects.end() ? nullptr : &found->second;
+    if (!data || data->kind != GdiObjectData::Bitmap || !data->bitmap || !lpBits)
+        return 0;
+    // New pixels, so that what was drawn before keeps the old ones.
+    auto pixels = std::make_shared<BitmapPixels>(*data->bitmap);
+    size_t count = std::min<size_t>(dwCount / 4, pixels->pixels.size());
+    ReadPixels(*pixels, lpBits, count);
+    data->bitmap = std::move(pixels);
+    return (DWORD)(count * 4);
+}
+
+int CBitmap::GetBitmap(BITMAP* pBitMap) const
+{
+    std::shared_ptr<const BitmapPixels> pixels = GetPixels();
+    if (!pixels || !pBitMap)
+        return 0;
+    *pBitMap = BITMAP{0, pixels->width, pixels->height, 4 * pixels->width, 1, 32, nullptr};
+    return (int)sizeof(BITMAP);
+}
+
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
+{
+    return TemporaryWrapper<CBitmap>(hBitmap);
 }

@@ -5,11 +5,20 @@
 #include "platform/core/Types.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <memory>
+
 // Brush styles.
 #define BS_SOLID 0
 #define BS_NULL 1
 #define BS_HOLLOW BS_NULL
 #define BS_HATCHED 2
+// Hatch styles of a hatched brush.
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
 // Pen styles.
 #define PS_SOLID 0
 #define PS_DASH 1
@@ -38,13 +47,15 @@
 
 struct GdiObjectData
 {
-    enum Kind { Brush, Pen, Font };
+    enum Kind { Brush, Pen, Font, Bitmap };
     Kind kind = Brush;
     int style = 0;       // brush or pen style
+    int hatch = 0;       // a hatched brush's HS_ style
     int width = 0;       // pen width
     COLORREF color = 0;  // brush or pen colour
     LOGFONT font = {};   // font description
     bool stock = false;  // stock objects are never deleted
+    std::shared_ptr<const BitmapPixels> bitmap; // a bitmap's pixels, shared with the blits that drew them
 };
 
 // Creates an object and returns its handle.
@@ -55,6 +66,10 @@ const GdiObjectData* AfxGetGdiObjectData(HGDIOBJ hObject);
 BOOL DeleteObject(HGDIOBJ hObject);
 HGDIOBJ GetStockObject(int nIndex);
 HBRUSH CreateSolidBrush(COLORREF color);
+HBRUSH CreateHatchBrush(int nIndex, COLORREF color);
+// A bitmap of nWidth x nHeight pixels. With 32 bits per pixel, lpBits gives its rows top to
+// bottom, each pixel as the bytes blue, green, red, unused; without bits it is black.
+HBITMAP CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void* lpBits);
 HPEN CreatePen(int nStyle, int nWidth, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* pLogFont);
 
@@ -83,7 +98,9 @@ public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
     operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }
+    CBrush(int nIndex, COLORREF color) { CreateHatchBrush(nIndex, color); }
     BOOL CreateSolidBrush(COLORREF color) { return Attach(reinterpret_cast<HGDIOBJ>(::CreateSolidBrush(color))); }
+    BOOL CreateHatchBrush(int nIndex, COLORREF color) { return Attach(reinterpret_cast<HGDIOBJ>(::CreateHatchBrush(nIndex, color))); }
     static CBrush* FromHandle(HBRUSH hBrush);
 };
 
@@ -106,4 +123,37 @@ public:
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName);
     int GetLogFont(LOGFONT* pLogFont) const;
     static CFont* FromHandle(HFONT hFont);
+};
+
+class CDC;
+
+struct BITMAP
+{
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    void* bmBits;
+};
+
+class CBitmap : public CGdiObject
+{
+public:
+    operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }
+    BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void* lpBits)
+    {
+        return Attach(reinterpret_cast<HGDIOBJ>(::CreateBitmap(nWidth, nHeight, nPlanes, nBitCount, lpBits)));
+    }
+    // A black bitmap of the size; the device context only says what it is compatible with.
+    BOOL CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) { return CreateBitmap(nWidth, nHeight, 1, 32, nullptr); }
+    // Its width and height in pixels, 32 bits per pixel.
+    int GetBitmap(BITMAP* pBitMap) const;
+    // Replaces the pixels: dwCount bytes of rows top to bottom, 4 bytes (blue, green, red,
+    // unused) a pixel. Returns the bytes taken. Blits recorded before keep the old pixels.
+    DWORD SetBitmapBits(DWORD dwCount, const void* lpBits);
+    // The pixels as the drawing layer keeps them (rows top to bottom, 0x00RRGGBB), or NULL.
+    std::shared_ptr<const BitmapPixels> GetPixels() const;
+    static CBitmap* FromHandle(HBITMAP hBitmap);
 };

@@ -3,6 +3,8 @@
 
 #include "platform/core/Types.h"
 
+#include <vector>
+
 #define LF_FACESIZE 32
 
 struct LOGFONT
@@ -63,3 +65,12 @@ struct TEXTMETRIC
     LONG tmWeight;
 };
 typedef TEXTMETRIC* LPTEXTMETRIC;
+
+// The pixels of a bitmap: rows top to bottom, each pixel 0x00RRGGBB. A display list shares them
+// with the bitmap, so it keeps what it drew after the bitmap has gone.
+struct BitmapPixels
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};

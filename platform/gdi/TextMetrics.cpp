@@ -127,3 +127,17 @@ int AfxTextWidth(const FontMetrics& metrics, LPCTSTR text, int nCount)
     }
     return width;
 }
+
+namespace {
+CTextMeasure* g_pTextMeasure = nullptr;
+}
+
+void AfxSetTextMeasure(CTextMeasure* pMeasure)
+{
+    g_pTextMeasure = pMeasure;
+}
+
+CTextMeasure* AfxGetTextMeasure()
+{
+    return g_pTextMeasure;
+}

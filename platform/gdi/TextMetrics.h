@@ -26,3 +26,22 @@ const FontMetrics& AfxGetFontMetrics(LPCTSTR lpszFaceName, LONG lfHeightPixels);
 // The advance of the text's first nCount bytes in device pixels; a character beyond ASCII
 // counts twice the average width and is never split.
 int AfxTextWidth(const FontMetrics& metrics, LPCTSTR text, int nCount);
+
+// Where the measures come from on screen: the real font. A front end that draws text installs a
+// measure that answers from the font it draws with; with none installed, the fixed table above
+// answers, so every test measures the same on every machine.
+class CTextMeasure
+{
+public:
+    virtual ~CTextMeasure() = default;
+    // The measures of the font, its lfHeight in device pixels. The result lives as long as the
+    // measure.
+    virtual const FontMetrics& Metrics(const LOGFONT& lf) = 0;
+    // The advance of the text's first nCount bytes in the font, in device pixels.
+    virtual int TextWidth(const LOGFONT& lf, LPCTSTR text, int nCount) = 0;
+};
+
+// Installs the measure (NULL goes back to the fixed table). The caller keeps it alive while
+// installed.
+void AfxSetTextMeasure(CTextMeasure* pMeasure);
+CTextMeasure* AfxGetTextMeasure();

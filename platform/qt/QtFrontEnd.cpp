@@ -26,6 +26,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -361,6 +362,14 @@ QPoint ClientOffset(const WindowRecord& w)
     return QPoint(insets.left, insets.top);
 }
 
+// The colour a window's class erases its background with.
+QColor BackgroundOf(const WindowRecord& w)
+{
+    bool dialog = ClassIs(w, AFX_DIALOG_CLASS) || !w.hParent;
+    bool statusBar = ClassIs(w, "msctls_statusbar32");
+    return SysColor(dialog || statusBar ? COLOR_BTNFACE : COLOR_WINDOW);
+}
+
 // A widget that paints its window through the front end (frames, views, owner-drawn controls).
 class PaintWidget : public QWidget
 {
@@ -398,6 +407,9 @@ public:
     QPointer<QMenuBar> menuBar;
     QPointer<QScrollBar> bars[2]; // a window's own bars: SB_HORZ, SB_VERT
     QStringList items; // the lines shown, to rebuild a list only when they changed
+    // A painted window's client area as the window drew it, in device pixels: WM_PAINT paints
+    // its update region here, a client DC draws over it, and the peer shows it.
+    QImage surface;
 
     // The widget that takes the keyboard focus for the window.
     QWidget* FocusWidget() const
@@ -417,6 +429,8 @@ CQtFrontEnd::CQtFrontEnd() : CQtFrontEnd(Options())
 CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
 {
     AfxAttachFrontEnd(this);
+    // Text is measured in the fonts the screen draws it with.
+    AfxSetTextMeasure(&m_measure);
     if (m_options.bRunMessageLoop)
         AfxSetInputWaiter([this] { return WaitForInput(); });
     if (m_options.bPresentMessageBoxes) {
@@ -441,6 +455,8 @@ CQtFrontEnd::~CQtFrontEnd()
 {
     if (AfxGetFrontEnd() == this)
         AfxAttachFrontEnd(nullptr);
+    if (AfxGetTextMeasure() == &m_measure)
+        AfxSetTextMeasure(nullptr);
     if (m_options.bRunMessageLoop)
         AfxSetInputWaiter(nullptr);
     if (m_options.bPresentMessageBoxes) {
@@ -1063,15 +1079,68 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!w)
         return;
-    // STUB: the window's own drawing (WM_PAINT through a CDC replayed with QPainter) comes with the
-    // drawing layer; until then a peer shows the background its class paints.
-    bool dialog = ClassIs(*w, AFX_DIALOG_CLASS) || !w->hParent;
     bool statusBar = ClassIs(*w, "msctls_statusbar32");
-    painter.fillRect(rect, SysColor(dialog || statusBar ? COLOR_BTNFACE : COLOR_WINDOW));
+    painter.fillRect(rect, BackgroundOf(*w));
+    Peer* peer = Find(hWnd);
+    if (peer && PrepareSurface(*peer, *w)) {
+        if (w->invalid) {
+            // The window paints its update region into the surface, on its background.
+            CRect update = w->update;
+            QPainter erase(&peer->surface);
+            erase.fillRect(QRect(update.left, update.top, update.Width(), update.Height()), BackgroundOf(*w));
+            erase.end();
+            HWND hOuter = std::exchange(m_hPainting, hWnd);
+            SendMessage(hWnd, WM_PAINT);
+            m_hPainting = hOuter;
+            w = AfxFindWindow(hWnd);
+            peer = Find(hWnd);
+            if (!w || !peer)
+                return;
+        }
+        painter.drawImage(ClientOffset(*w), peer->surface);
+    }
     if (auto* pBar = statusBar ? dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr)
         PaintStatusBar(*pBar, painter);
     if ((w->exStyle & WS_EX_MDICHILD) && (w->style & WS_CAPTION) == WS_CAPTION)
         PaintChildCaption(*w, painter);
+}
+
+bool CQtFrontEnd::PrepareSurface(Peer& peer, const WindowRecord& w)
+{
+    if (!dynamic_cast<PaintWidget*>(peer.widget.data()))
+        return false;
+    CRect client;
+    GetClientRect(w.hWnd, &client);
+    QSize size(std::max(1, client.Width()), std::max(1, client.Height()));
+    if (peer.surface.size() != size) {
+        // A new size shows the whole client area anew, as Windows repaints a resized window.
+        peer.surface = QImage(size, QImage::Format_RGB32);
+        peer.surface.fill(BackgroundOf(w));
+        WindowRecord* record = AfxFindWindow(w.hWnd);
+        record->invalid = true;
+        record->update = client;
+    }
+    return true;
+}
+
+void CQtFrontEnd::WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate)
+{
+    WindowRecord* w = AfxFindWindow(hWnd);
+    Peer* peer = Find(hWnd);
+    if (!w || !peer || !PrepareSurface(*peer, *w))
+        return;
+    QPainter painter(&peer->surface);
+    if (lpUpdate) {
+        // A paint DC draws within its update region, on the background it erased.
+        QRect update(lpUpdate->left, lpUpdate->top, lpUpdate->right - lpUpdate->left, lpUpdate->bottom - lpUpdate->top);
+        painter.fillRect(update, BackgroundOf(*w));
+        AfxPaintDisplayList(painter, list, &update);
+    } else {
+        AfxPaintDisplayList(painter, list);
+    }
+    painter.end();
+    if (m_hPainting != hWnd && peer->widget)
+        peer->widget->update();
 }
 
 void CQtFrontEnd::PaintChildCaption(const WindowRecord& w, QPainter& painter)

@@ -12,6 +12,7 @@
 // the posted queue is pumped, timers fire on the real clock, idle processing runs when the queue
 // is empty) and, when asked, shows message boxes on screen.
 
+#include "platform/qt/QtPainting.h"
 #include "platform/ui/FrontEnd.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ public:
 
     void WindowChanged(HWND hWnd, WindowChange change) override;
     CSize DialogBaseUnits(const LOGFONT& font) override;
+    void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) override;
 
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;
@@ -53,7 +55,9 @@ public:
     // once the system has finished handling the current input).
     void Flush();
 
-    // Paints a window's peer: its background now; its CDC drawing comes with the drawing layer.
+    // Paints a window's peer: its client area from the window's surface, which keeps what the
+    // window drew (WM_PAINT sent first when the window needs painting), then what its class
+    // draws over it (a status bar's panes, a document window's caption).
     void PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect);
     // A status bar's panes: their boxes and texts, as the bar keeps them.
     void PaintStatusBar(CStatusBar& bar, QPainter& painter);
@@ -76,6 +80,8 @@ private:
     void SyncMenuBar(Peer& peer, const struct WindowRecord& w);
     void SyncScrollBars(Peer& peer, const struct WindowRecord& w);
     void WatchInput(QWidget* widget);
+    // The surface of a window's client area, sized to it; false for a window without one.
+    bool PrepareSurface(Peer& peer, const WindowRecord& w);
 
     Options m_options;
     std::map<HWND, std::unique_ptr<Peer>> m_peers;
@@ -83,4 +89,6 @@ private:
     bool m_bFlushScheduled = false;
     bool m_bIdlePending = false;
     int m_nInputDepth = 0;
+    CQtTextMeasure m_measure;
+    HWND m_hPainting = nullptr; // the window whose paint event runs
 };

@@ -32,6 +32,8 @@ enum class WindowChange
     Invalidated, // part of the window needs painting
 };
 
+class CDisplayList;
+
 class CFrontEnd
 {
 public:
@@ -40,6 +42,10 @@ public:
     // The dialog base units of a dialog font: its average character width and its height in
     // pixels, as the screen draws the font.
     virtual CSize DialogBaseUnits(const LOGFONT& font) = 0;
+    // A window's drawing as its device context ends: a CPaintDC's with the update rectangle it
+    // painted (client coordinates), a CClientDC's (lpUpdate NULL) drawn at once over what the
+    // window shows. A front end that shows no drawing ignores it.
+    virtual void WindowPainted(HWND, const CDisplayList&, LPCRECT) {}
 };
 
 namespace afx_detail {

@@ -9,6 +9,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TestParentWnd_test.h"
 #include "platform/ui/UserActions.h"
@@ -39,6 +41,10 @@ public:
         m_changes.emplace_back(hWnd, change);
     }
     CSize DialogBaseUnits(const LOGFONT&) override { return CSize(8, 16); }
+    void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) override
+    {
+        m_painted.push_back(Painting{hWnd, list.Dump(), lpUpdate != nullptr, lpUpdate ? CRect(lpUpdate) : CRect()});
+    }
 
     bool Heard(HWND hWnd, WindowChange change) const
     {
@@ -46,6 +52,14 @@ public:
     }
 
     std::vector<std::pair<HWND, WindowChange>> m_changes;
+    struct Painting
+    {
+        HWND hWnd;
+        CString dump;
+        bool paintDC;
+        CRect update;
+    };
+    std::vector<Painting> m_painted;
 };
 
 TEST(FrontEnd, HearsEveryVisibleChangeOfAWindowRecord)
@@ -121,6 +135,63 @@ TEST(FrontEnd, DialogsTakeTheirBaseUnitsFromTheFrontEndAndTheFixedOnesWithout)
         EXPECT_EQ(client.Height(), tmpl->cy * c.units.cy / 8) << c.attached;
         dlg.DestroyWindow();
     }
+}
+
+// A window that paints one rectangle over its update rectangle.
+class PaintingWnd : public TestParentWnd
+{
+public:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        dc.Rectangle(&dc.m_ps.rcPaint);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaintingWnd, TestParentWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(FrontEnd, PaintingCollectsTheUpdateRegionAndHandsEachDrawingOver)
+{
+    RecordingFrontEnd frontEnd;
+    PaintingWnd wnd;
+    UpdateWindow(wnd.m_hWnd);
+    frontEnd.m_painted.clear();
+    CRect client;
+    wnd.GetClientRect(&client);
+
+    // Two parts invalidated paint once, over the rectangle around both; a part beyond the client
+    // area is cut to it.
+    CRect first(10, 10, 20, 20), second(30, 5, client.right + 50, 15);
+    wnd.InvalidateRect(&first);
+    wnd.InvalidateRect(&second);
+    CRect update;
+    EXPECT_TRUE(GetUpdateRect(wnd.m_hWnd, &update, FALSE));
+    EXPECT_EQ(update, CRect(10, 5, client.right, 20));
+    // Validating a part of it leaves the whole still to paint.
+    CRect part(10, 5, 20, 20);
+    wnd.ValidateRect(&part);
+    UpdateWindow(wnd.m_hWnd);
+    ASSERT_EQ(frontEnd.m_painted.size(), 1u);
+    EXPECT_TRUE(frontEnd.m_painted[0].paintDC);
+    EXPECT_EQ(frontEnd.m_painted[0].update, CRect(10, 5, client.right, 20));
+    CString expected;
+    expected.Format("Rectangle 10,5,%d,20 pen=solid/1/#000000 rop=copy brush=solid/#FFFFFF\n", (int)client.right);
+    EXPECT_EQ(frontEnd.m_painted[0].dump, expected);
+    EXPECT_FALSE(GetUpdateRect(wnd.m_hWnd, &update, FALSE));
+
+    // A client DC hands over its drawing with no update region when it ends.
+    {
+        CClientDC dc(&wnd);
+        dc.SetROP2(R2_XORPEN);
+        dc.MoveTo(0, 0);
+        dc.LineTo(5, 5);
+    }
+    ASSERT_EQ(frontEnd.m_painted.size(), 2u);
+    EXPECT_FALSE(frontEnd.m_painted[1].paintDC);
+    EXPECT_EQ(frontEnd.m_painted[1].dump, "Line 0,0 5,5 pen=solid/1/#000000 rop=xor\n");
 }
 
 } // namespace

@@ -1,11 +1,41 @@
 #include "platform/ui/PaintDC.h"
 
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Wnd.h"
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
+namespace {
+
+HWND SafeHandle(CWnd* pWnd)
 {
-    if (m_pWnd && m_pWnd->m_hWnd)
-        m_pWnd->ValidateRect(nullptr);
+    return pWnd ? pWnd->m_hWnd : nullptr;
 }
 
-CPaintDC::~CPaintDC() = default;
+// The front end paints what the context drew, when there is a front end and a window.
+void HandOver(CWnd* pWnd, const CDisplayList& list, LPCRECT lpUpdate)
+{
+    if (CFrontEnd* pFrontEnd = AfxGetFrontEnd())
+        if (HWND hWnd = SafeHandle(pWnd))
+            pFrontEnd->WindowPainted(hWnd, list, lpUpdate);
+}
+
+} // namespace
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_ps{m_hDC, TRUE, RECT{0, 0, 0, 0}}
+{
+    if (HWND hWnd = SafeHandle(m_pWnd)) {
+        ::GetUpdateRect(hWnd, &m_ps.rcPaint, TRUE);
+        m_pWnd->ValidateRect(nullptr);
+    }
+}
+
+CPaintDC::~CPaintDC()
+{
+    HandOver(m_pWnd, GetDisplayList(), &m_ps.rcPaint);
+}
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {}
+
+CClientDC::~CClientDC()
+{
+    HandOver(m_pWnd, GetDisplayList(), nullptr);
+}

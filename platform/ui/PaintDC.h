@@ -1,16 +1,36 @@
 #pragma once
-// CPaintDC: the device context a window paints into while it handles WM_PAINT. Making one marks
-// the window as painted; the drawing calls go into the CDC's own record.
+// The device contexts of a window. CPaintDC is the one a window paints into while it handles
+// WM_PAINT: making one takes the update region (m_ps.rcPaint) and marks the window as painted.
+// CClientDC draws into the client area at once, outside WM_PAINT (a rubber band, a drag outline).
+// Both record their calls into the CDC's display list; when the context ends, the list goes to the
+// front end, which paints it on screen (nothing happens without one).
 
 #include "platform/gdi/DC.h"
 
 class CWnd;
+
+struct PAINTSTRUCT
+{
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint; // client coordinates
+};
 
 class CPaintDC : public CDC
 {
 public:
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC() override;
+
+    CWnd* m_pWnd;
+    PAINTSTRUCT m_ps;
+};
+
+class CClientDC : public CDC
+{
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
 
     CWnd* m_pWnd;
 };

@@ -752,23 +752,53 @@ void AfxSetWindowText(HWND hWnd, LPCTSTR lpszNew)
         SetWindowText(hWnd, lpszNew);
 }
 
-BOOL InvalidateRect(HWND hWnd, LPCRECT, BOOL)
+BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL)
 {
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!w)
         return FALSE;
+    // The update region collects every invalidated part (kept as their bounding rectangle),
+    // within the client area.
+    CRect client;
+    GetClientRect(hWnd, &client);
+    CRect part = client;
+    if (lpRect && !part.IntersectRect(&client, lpRect))
+        return TRUE;
+    if (!w->invalid)
+        w->update.SetRectEmpty();
+    w->update.UnionRect(&w->update, &part);
     w->invalid = true;
     AfxNotifyFrontEnd(hWnd, WindowChange::Invalidated);
     return TRUE;
 }
 
-BOOL ValidateRect(HWND hWnd, LPCRECT)
+BOOL ValidateRect(HWND hWnd, LPCRECT lpRect)
 {
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!w)
         return FALSE;
+    // Validating a part that leaves some of the update rectangle uncovered keeps the window
+    // invalid for all of it: the region is kept as one rectangle.
+    CRect covered;
+    if (lpRect && !w->update.IsRectEmpty() &&
+        (!covered.IntersectRect(lpRect, &w->update) || !covered.EqualRect(&w->update)))
+        return TRUE;
     w->invalid = false;
+    w->update.SetRectEmpty();
     return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL)
+{
+    WindowRecord* w = AfxFindWindow(hWnd);
+    if (!w || !w->invalid) {
+        if (lpRect)
+            *lpRect = RECT{0, 0, 0, 0};
+        return FALSE;
+    }
+    if (lpRect)
+        *lpRect = w->update;
+    return !w->update.IsRectEmpty();
 }
 
 BOOL UpdateWindow(HWND hWnd)

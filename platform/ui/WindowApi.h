@@ -65,6 +65,8 @@ CString AfxGetWindowText(HWND hWnd);
 void AfxSetWindowText(HWND hWnd, LPCTSTR lpszNew);
 
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
+// The rectangle around the parts invalidated since the window was last painted; FALSE when none.
+BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
 BOOL ValidateRect(HWND hWnd, LPCRECT lpRect);
 BOOL UpdateWindow(HWND hWnd);
 

@@ -54,6 +54,7 @@ struct WindowRecord
     LONG_PTR userData = 0;
     ScrollState scroll[2]; // SB_HORZ, SB_VERT; a scroll-bar control uses its own bar's slot
     bool invalid = false;  // needs painting
+    CRect update;          // while invalid: the part that needs painting, client coordinates
     bool maximized = false;
     bool minimized = false;
     bool destroying = false;
