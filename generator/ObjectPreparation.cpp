@@ -497,7 +497,7 @@ void CCodeGenerator::BuildMemberRecords()
         return;
     CRepairTransaction repair;
     for (long id : unnamed)
-        (void)id; // TEMPDEL theModelService.DeleteMatterIfUnnamed(id);
+        theModelService.DeleteMatterIfUnnamed(id);
     repair.Commit();
 }
 

@@ -285,6 +285,19 @@ TEST_F(ObjectPreparationTest, MessageVariablesAndTheLoginFormRequirement)
                                     "Actor',\n"}));
 }
 
+TEST_F(ObjectPreparationTest, AMembershipOfAnUnnamedObjectIsDroppedAndTheObjectDeleted)
+{
+    m_model.AddObject(1, "Shop", "Object", "Shop");
+    m_model.AddObject(2, "", "Text", "");
+    AddMemberRow(1, 2);
+    auto generator = m_model.Prepare();
+    EXPECT_TRUE(RecordsOf(generator->m_pMemberList).empty());
+    EXPECT_EQ(m_model.BoxTexts().back(), "A redundant 'MatterSet' record without name.");
+    EXPECT_EQ(m_model.Model().CountRows("Matter", "Matter_ID = 2"), 0);
+    EXPECT_EQ(m_model.Model().CountRows("Matter_SubMatter"), 0);
+    EXPECT_EQ(m_model.Model().CountRows("Matter", "Matter_ID = 1"), 1);
+}
+
 TEST_F(ObjectPreparationTest, AMembershipCycleEndsWithOneError)
 {
     m_model.AddObject(1, "A", "Object", "A");
