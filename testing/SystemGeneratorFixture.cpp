@@ -212,6 +212,9 @@ void GeneratorFixture::AddStateLink(long tag, long workflow, long stateTag, long
 
 void GeneratorFixture::SetProjectStart(long startStateTag, long globalTestCallTag)
 {
+    // An emptied model gets its project row back.
+    ExecuteModelSql("INSERT INTO [PROJECT_INFO] (Start_State_Tag) SELECT -1 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM [PROJECT_INFO])");
     CString sql;
     sql.Format("UPDATE [PROJECT_INFO] SET Start_State_Tag = %ld, Proc_Tag_To_Start_GSTest = %ld", startStateTag,
                globalTestCallTag);
