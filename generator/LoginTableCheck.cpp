@@ -43,28 +43,21 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
 {
     std::vector<CGenMatterRecord*> objects = RecordsOf(pObjectList);
     std::vector<CGenMatterRecord*> links = RecordsOf(pLinkList);
-    std::unordered_map<long, CGenMatterRecord*> objectById, linkOfItem;
+    CFirstRecordIndex objectById(objects);
+    CFirstRecordIndex linkOfItem(links, &CGenMatterRecord::m_nNumber2);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOfOwner;
-    for (CGenMatterRecord* object : objects)
-        objectById.emplace(object->m_nNumber1, object);
-    for (CGenMatterRecord* link : links) {
-        linkOfItem.emplace(link->m_nNumber2, link);
+    for (CGenMatterRecord* link : links)
         linksOfOwner[link->m_nNumber1].push_back(link);
-    }
-    auto objectOf = [&objectById](long id) -> CGenMatterRecord* {
-        auto found = objectById.find(id);
-        return found == objectById.end() ? nullptr : found->second;
-    };
 
     // Every table with a password column, once per such column, in the order of the objects.
     std::vector<CGenMatterRecord*> tables;
     for (CGenMatterRecord* object : objects) {
         if (object->m_nNumber7 != 1 || !IsPasswordColumn(object->m_strText1))
             continue;
-        auto link = linkOfItem.find(object->m_nNumber1);
-        if (link == linkOfItem.end())
+        CGenMatterRecord* link = linkOfItem.Find(object->m_nNumber1);
+        if (!link)
             continue;
-        if (CGenMatterRecord* owner = objectOf(link->second->m_nNumber1))
+        if (CGenMatterRecord* owner = objectById.Find(link->m_nNumber1))
             tables.push_back(owner);
     }
 
@@ -78,7 +71,7 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
             const CString& name = link->m_strText2;
             CString lower = name;
             lower.MakeLower();
-            CGenMatterRecord* item = objectOf(link->m_nNumber2);
+            CGenMatterRecord* item = objectById.Find(link->m_nNumber2);
             if (theModelService.IsUserNameField(lower, "")) {
                 userName = name;
                 userNameId = link->m_nNumber2;

@@ -66,18 +66,6 @@ long FormKind(const CString& dataType)
     return -1;
 }
 
-// The first record of every id in the list.
-std::unordered_map<long, CGenMatterRecord*> IndexFirstById(CObList* pList)
-{
-    std::unordered_map<long, CGenMatterRecord*> index;
-    if (pList)
-        for (POSITION pos = pList->GetHeadPosition(); pos;) {
-            auto* record = static_cast<CGenMatterRecord*>(pList->GetNext(pos));
-            index.emplace(record->m_nNumber1, record);
-        }
-    return index;
-}
-
 } // namespace
 
 std::vector<CGenMatterRecord*> RecordsOf(CObList* pList)
@@ -441,11 +429,7 @@ void CCodeGenerator::AddOrphanFormItems()
 void CCodeGenerator::BuildMemberRecords()
 {
     m_pMemberList = new CObList(10);
-    std::unordered_map<long, CGenMatterRecord*> objects = IndexFirstById(m_pObjectList);
-    auto objectOf = [&objects](long id) -> CGenMatterRecord* {
-        auto found = objects.find(id);
-        return found == objects.end() ? nullptr : found->second;
-    };
+    CFirstRecordIndex objects(RecordsOf(m_pObjectList));
     std::vector<long> unnamed;
     CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
     pairs.Open();
@@ -454,7 +438,7 @@ void CCodeGenerator::BuildMemberRecords()
         record->m_nNumber1 = pairs.m_Matter_ID;
         record->m_nNumber2 = pairs.m_SubMatter_ID;
         record->m_nNumber4 = -1;
-        if (CGenMatterRecord* owner = objectOf(record->m_nNumber1)) {
+        if (CGenMatterRecord* owner = objects.Find(record->m_nNumber1)) {
             record->m_strText1 = owner->m_strText1;
             record->m_strText3 = owner->m_strText6;
             record->m_strText5 = owner->m_strText4;
@@ -466,7 +450,7 @@ void CCodeGenerator::BuildMemberRecords()
                 record->m_nNumber10 = owner->m_nNumber1;
             }
         }
-        if (CGenMatterRecord* member = objectOf(record->m_nNumber2)) {
+        if (CGenMatterRecord* member = objects.Find(record->m_nNumber2)) {
             const CString& dataType = member->m_strText7;
             record->m_strText2 = member->m_strText1;
             record->m_strText4 = member->m_strText6;
@@ -666,16 +650,15 @@ void CCodeGenerator::FindMessageVariables()
 {
     if (m_nMessageTableId < 0)
         return;
-    std::unordered_map<long, CGenMatterRecord*> objects = IndexFirstById(m_pObjectList);
+    CFirstRecordIndex objects(RecordsOf(m_pObjectList));
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
         if (!m_strMessageDataVariable.IsEmpty() && !m_strMessageNameVariable.IsEmpty())
             break;
         if (member->m_nNumber1 != m_nMessageTableId)
             continue;
-        auto found = objects.find(member->m_nNumber2);
-        if (found == objects.end())
+        CGenMatterRecord* object = objects.Find(member->m_nNumber2);
+        if (!object)
             continue;
-        CGenMatterRecord* object = found->second;
         const CString& name = object->m_strText1;
         CString variable = name + "_" + IntToText(object->m_nNumber1);
         if (name == "Message_Data" || name == "message_data" || name == "MESSAGE_DATA")

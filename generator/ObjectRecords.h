@@ -3,12 +3,33 @@
 
 #include "generator/GenMatterRecord.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CObList;
 
 // The records of a list, in list order (none for a null list).
 std::vector<CGenMatterRecord*> RecordsOf(CObList* pList);
+
+// The first record in list order of every value of one number (number 1 unless told).
+class CFirstRecordIndex
+{
+public:
+    explicit CFirstRecordIndex(const std::vector<CGenMatterRecord*>& records,
+                               long CGenMatterRecord::*key = &CGenMatterRecord::m_nNumber1)
+    {
+        for (CGenMatterRecord* record : records)
+            m_first.emplace(record->*key, record);
+    }
+    CGenMatterRecord* Find(long value) const
+    {
+        auto found = m_first.find(value);
+        return found == m_first.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<long, CGenMatterRecord*> m_first;
+};
 
 // Whether a name can serve as a file or type name: letters, digits, "_" and blanks, no digit
 // first; an empty name passes, and a byte 255 ends the check with success.

@@ -24,25 +24,6 @@
 
 namespace {
 
-// The first record of every id (number 1) of a list, or of another number given by its member.
-class CFirstIndex
-{
-public:
-    CFirstIndex(const std::vector<CGenMatterRecord*>& records, long CGenMatterRecord::*key = &CGenMatterRecord::m_nNumber1)
-    {
-        for (CGenMatterRecord* record : records)
-            m_first.emplace(record->*key, record);
-    }
-    CGenMatterRecord* Find(long id) const
-    {
-        auto found = m_first.find(id);
-        return found == m_first.end() ? nullptr : found->second;
-    }
-
-private:
-    std::unordered_map<long, CGenMatterRecord*> m_first;
-};
-
 // Takes the first entry off a list: the text after the first separator, leading blanks removed,
 // or nothing when the list has no separator.
 void DropFirstEntry(CString& list, TCHAR separator)
@@ -77,8 +58,8 @@ void CCodeGenerator::BuildSubProcessPairs()
 {
     m_pSubProcessPairList = new CObList(10);
     std::vector<CGenMatterRecord*> processes = RecordsOf(m_pProcessList);
-    CFirstIndex processOf(processes);
-    CFirstIndex linkOf(RecordsOf(m_pProcessObjectList));
+    CFirstRecordIndex processOf(processes);
+    CFirstRecordIndex linkOf(RecordsOf(m_pProcessObjectList));
     CProcessSubProcessSet pairs(theModelDatabase.m_pDatabase);
     pairs.Open();
     for (; !pairs.IsEOF(); pairs.MoveNext()) {
@@ -122,7 +103,7 @@ void CCodeGenerator::BuildSubProcessPairs()
 
 void CCodeGenerator::CompleteProcessObjectLinks()
 {
-    CFirstIndex processOf(RecordsOf(m_pProcessList));
+    CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
     std::vector<CGenMatterRecord*> links = RecordsOf(m_pProcessObjectList);
     for (CGenMatterRecord* link : links) {
         if (link->m_strText1.IsEmpty())
@@ -162,9 +143,9 @@ void CCodeGenerator::PlaceProcesses()
     std::vector<CGenMatterRecord*> objects = RecordsOf(m_pObjectList);
     std::vector<CGenMatterRecord*> pairs = RecordsOf(m_pSubProcessPairList);
     std::vector<CGenMatterRecord*> links = RecordsOf(m_pProcessObjectList);
-    CFirstIndex firstLink(links);
-    CFirstIndex firstObject(objects);
-    CFirstIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
+    CFirstRecordIndex firstLink(links);
+    CFirstRecordIndex firstObject(objects);
+    CFirstRecordIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsById;
     for (CGenMatterRecord* object : objects)
         objectsById[object->m_nNumber1].push_back(object);
@@ -252,7 +233,7 @@ void CCodeGenerator::PlaceProcesses()
         m_pProcessPlacementList->AddTail(r);
     }
 
-    CFirstIndex placementOf(RecordsOf(m_pProcessPlacementList));
+    CFirstRecordIndex placementOf(RecordsOf(m_pProcessPlacementList));
     for (CGenMatterRecord* pair : pairs)
         if (CGenMatterRecord* r = placementOf.Find(pair->m_nNumber2)) {
             pair->m_strText3 = r->m_strText3;
@@ -274,7 +255,7 @@ void CCodeGenerator::ResolveRootProcesses()
         if (!cycle.empty())
             ReportCycle(cycle);
     }
-    CFirstIndex placementOf(placements);
+    CFirstRecordIndex placementOf(placements);
     for (CObList* list : {m_pProcessList, m_pProcessIncludeList})
         for (CGenMatterRecord* process : RecordsOf(list))
             if (CGenMatterRecord* r = placementOf.Find(process->m_nNumber1))
@@ -294,8 +275,8 @@ void CCodeGenerator::PrepareProcessVariables()
 void CCodeGenerator::LoadProcessVariables()
 {
     m_pProcessVariableList = new CObList(10);
-    CFirstIndex placementOf(RecordsOf(m_pProcessPlacementList));
-    CFirstIndex linkOf(RecordsOf(m_pProcessObjectList));
+    CFirstRecordIndex placementOf(RecordsOf(m_pProcessPlacementList));
+    CFirstRecordIndex linkOf(RecordsOf(m_pProcessObjectList));
     CProcessVariableSet variables(theModelDatabase.m_pDatabase);
     variables.Open();
     for (; !variables.IsEOF(); variables.MoveNext()) {
@@ -368,7 +349,7 @@ void CCodeGenerator::LoadProcessCalls()
 {
     m_pProcessCallList = new CObList(10);
     m_pProcessCallEndList = new CObList(10);
-    CFirstIndex processOf(RecordsOf(m_pProcessList));
+    CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
     std::unordered_map<long, std::vector<CGenMatterRecord*>> placementsById;
     for (CGenMatterRecord* r : RecordsOf(m_pProcessPlacementList))
         placementsById[r->m_nNumber1].push_back(r);
@@ -449,7 +430,7 @@ void CCodeGenerator::LoadProcessCalls()
 void CCodeGenerator::LoadWorkflowLinks()
 {
     m_pWorkflowLinkList = new CObList(10);
-    CFirstIndex endOfCall(RecordsOf(m_pProcessCallEndList), &CGenMatterRecord::m_nNumber2);
+    CFirstRecordIndex endOfCall(RecordsOf(m_pProcessCallEndList), &CGenMatterRecord::m_nNumber2);
     std::vector<CGenMatterRecord*> states = RecordsOf(m_pStateList);
     CRepairTransaction repair;
     CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
