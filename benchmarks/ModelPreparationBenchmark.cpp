@@ -12,6 +12,7 @@
 #include "platform/core/Path.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/MessageBox.h"
+#include "benchmarks/BenchmarkModel.h"
 #include "testing/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -27,56 +28,39 @@ constexpr long kObjects = 10000;
 constexpr long kProcesses = 3000;
 constexpr long kCalls = 6000;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::exit(1);
-    }
-}
-
 class PreparationModel
 {
 public:
     PreparationModel()
     {
         m_path = m_folder.File("Preparation.mdb");
-        if (!AfxCopyFile(ProgramDirectory + "/res/empty.mdb", m_path, FALSE)) {
-            std::fprintf(stderr, "no empty model beside the program\n");
-            std::exit(1);
-        }
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(m_path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "cannot open %s\n", m_path.GetString());
-            std::exit(1);
-        }
-        Exec(db, "BEGIN");
+        sqlite3* db = OpenEmptyModelCopy(m_path);
+        BenchmarkExec(db, "BEGIN");
         for (long id = 1; id <= kObjects; ++id) {
             std::string n = std::to_string(id);
-            Exec(db, "INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) VALUES (" +
+            BenchmarkExec(db, "INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) VALUES (" +
                          n + ", 'Object " + n + "', 'Object_" + n + "', 'Object " + n + "', 'Object')");
             // A binary tree of owners; the root also holds the last object a second time.
             long owner = id == 1 ? 1 : id / 2;
             long member = id == 1 ? kObjects : id;
-            Exec(db, "INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (" + std::to_string(owner) +
+            BenchmarkExec(db, "INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (" + std::to_string(owner) +
                          ", " + std::to_string(member) + ")");
         }
         for (long id = 1; id <= kProcesses; ++id) {
             std::string n = std::to_string(id);
-            Exec(db, "INSERT INTO PROCESS (Process_ID, Name, Process_Category, Programming_Name) VALUES (" + n +
+            BenchmarkExec(db, "INSERT INTO PROCESS (Process_ID, Name, Process_Category, Programming_Name) VALUES (" + n +
                          ", 'Process " + n + "', 'Program Process', 'Process_" + n + "')");
-            Exec(db, "INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + n + ", " +
+            BenchmarkExec(db, "INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + n + ", " +
                          std::to_string(id * 3) + ")");
             if (id > 1)
-                Exec(db, "INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (" + std::to_string(id / 2) +
+                BenchmarkExec(db, "INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (" + std::to_string(id / 2) +
                              ", " + n + ")");
         }
         for (long tag = 1; tag <= kCalls; ++tag)
-            Exec(db, "INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (" +
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (" +
                          std::to_string(tag) + ", " + std::to_string(tag % kProcesses + 1) + ", " +
                          std::to_string(tag * 7 % kProcesses + 1) + ")");
-        Exec(db, "COMMIT");
+        BenchmarkExec(db, "COMMIT");
         sqlite3_close(db);
     }
 
