@@ -159,7 +159,7 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
         for (const FormTable& table : tables) {
             if (*orderCount < FORM_STORE_TABLE_ORDER) {
                 dependentCounts[*orderCount] = 0;
-                dependentTexts[*orderCount] = ",";
+                dependentTexts[*orderCount] = CString(",");
             }
             if (orderPosition(table.id) >= 0)
                 continue;
@@ -173,7 +173,8 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
                     break;
                 }
                 ++dependentCounts[j];
-                dependentTexts[j] += DecimalText(table.id) + ",";
+                dependentTexts[j] += DecimalText(table.id);
+                dependentTexts[j] += ",";
             }
             if (satisfied) {
                 // The table list holds at most as many tables as the order has places.
