@@ -48,3 +48,4 @@ CString CurrentProcessName;
 CString CurrentActorName;
 CString DebugTraceId = "-1";
 int TraceHighlight = 0;
+int DynamicButtonTestMode = 0;

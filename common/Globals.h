@@ -72,3 +72,6 @@ extern CString CurrentActorName;
 // and 1 while its reply marks that element.
 extern CString DebugTraceId;
 extern int TraceHighlight;
+// Not 0 while the form designer runs a dynamic button test: pressed buttons change which items
+// are shown and enabled, as in the running application.
+extern int DynamicButtonTestMode;

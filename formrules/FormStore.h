@@ -129,6 +129,13 @@ public:
     // Runs the collection for the form into the store's members before a value transfer between
     // two of its items; TRUE in every case.
     BOOL CheckAddMoveButtonChain(long formId, long itemId, long targetItemId);
+    // ---- Dynamic button test (formrules/DynamicButtonTest.cpp) ----
+    // While DynamicButtonTestMode is set: applies the values the pressed button gives to the
+    // form's return variables (its Same_Database_Data, then its Form_Special) to the items.
+    void ApplyButtonHidingRules(long formId, long buttonId, CObList* pItems);
+    // Applies one value list of a button in direction "-->" or "<--" to the items' value states and
+    // hidden and disabled flags; a target that is no integer ends it with nothing changed.
+    void ApplyButtonValueList(CString variables, CString direction, CString values, CObList* pItems);
 };
 
 extern CFormStore theFormStore;
