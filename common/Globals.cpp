@@ -52,3 +52,4 @@ int TraceHighlight = 0;
 HCURSOR ArrowCursor = nullptr;
 HCURSOR WaitCursor = nullptr;
 HCURSOR CrossCursor = nullptr;
+int DynamicButtonTestMode = 0;

@@ -77,3 +77,6 @@ extern int TraceHighlight;
 extern HCURSOR ArrowCursor;
 extern HCURSOR WaitCursor;
 extern HCURSOR CrossCursor;
+// Not 0 while the form designer runs a dynamic button test: pressed buttons change which items
+// are shown and enabled, as in the running application.
+extern int DynamicButtonTestMode;

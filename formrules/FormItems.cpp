@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "designer/FormSubMatterObject.h"
+#include "formrules/ItemReferences.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 
@@ -128,20 +129,8 @@ struct ButtonReferences
 {
     CFormSubMatterObject* button;
     CString hiding;
-    CString plain;   // "Name:id"
-    CString negated; // "!Name:id"
-    CString bracket; // "!(Name:id)"
+    ItemReferenceTexts refs;
 };
-
-BOOL IsTrueText(const CString& text)
-{
-    return text == "TRUE" || text == "true" || text == "1";
-}
-
-BOOL IsFalseText(const CString& text)
-{
-    return text == "FALSE" || text == "false" || text == "0";
-}
 
 } // namespace
 
@@ -195,19 +184,7 @@ void CFormStore::ApplyButtonConditions(CObList* pItems)
         button.button = item;
         button.hiding = item->Condition_Of_Hiding;
         button.hiding.Remove(' ');
-        const CString id = DecimalText(item->SubMatter_ID);
-        button.plain = ":" + id;
-        theModelService.ConvertIdsToNames(button.plain, 0);
-        if (button.plain.IsEmpty()) {
-            // No object of that id: let the converter say what the other two forms become.
-            button.negated = "!:" + id;
-            theModelService.ConvertIdsToNames(button.negated, 0);
-            button.bracket = "!(:" + id + ")";
-            theModelService.ConvertIdsToNames(button.bracket, 0);
-        } else {
-            button.negated = "!" + button.plain;
-            button.bracket = "!(" + button.plain + ")";
-        }
+        button.refs = MakeItemReferenceTexts(item->SubMatter_ID);
     }
 
     for (const ButtonReferences& button : buttons) {
@@ -220,13 +197,13 @@ void CFormStore::ApplyButtonConditions(CObList* pItems)
                 else if (IsFalseText(button.hiding))
                     item->m_bHiddenNow = 0;
             }
-            if (item->Condition_Of_Hiding == button.plain)
+            if (item->Condition_Of_Hiding == button.refs.plain)
                 item->m_bHiddenNow = 0;
-            else if (item->Condition_Of_Hiding == button.negated || item->Condition_Of_Hiding == button.bracket)
+            else if (item->Condition_Of_Hiding == button.refs.negated || item->Condition_Of_Hiding == button.refs.bracket)
                 item->m_bHiddenNow = 1;
-            if (item->Condition_Of_Unable == button.plain)
+            if (item->Condition_Of_Unable == button.refs.plain)
                 item->m_bUnableNow = 0;
-            else if (item->Condition_Of_Unable == button.negated || item->Condition_Of_Unable == button.bracket)
+            else if (item->Condition_Of_Unable == button.refs.negated || item->Condition_Of_Unable == button.refs.bracket)
                 item->m_bUnableNow = 1;
         }
     }

@@ -118,6 +118,24 @@ public:
     // Whether the data line may be deleted although the item's rule text may use it; FALSE after
     // a message.
     BOOL CanDeleteDataLine(long nFormId, long nItemId, CString ruleText, CString dataLine);
+    // ---- Form data objects and table order (formrules/FormDataObjects.cpp) ----
+    // Appends the form's data items that belong to no database table to the unbound items and
+    // orders its tables so that each comes after the tables its columns take values from (tables
+    // without dependencies first). The caller clears the counts (and the order to -1). FALSE
+    // after a message for an object without programming name (arrays untouched), for circular
+    // dependencies, and for a form beyond the hundred unbound items or ten tables.
+    BOOL CollectFormDataObjects(long formId, int* unboundCount, int* unboundItems, int* orderCount, int* order,
+                                int* dependentCounts, CString* dependentTexts);
+    // Runs the collection for the form into the store's members before a value transfer between
+    // two of its items; TRUE in every case.
+    BOOL CheckAddMoveButtonChain(long formId, long itemId, long targetItemId);
+    // ---- Dynamic button test (formrules/DynamicButtonTest.cpp) ----
+    // While DynamicButtonTestMode is set: applies the values the pressed button gives to the
+    // form's return variables (its Same_Database_Data, then its Form_Special) to the items.
+    void ApplyButtonHidingRules(long formId, long buttonId, CObList* pItems);
+    // Applies one value list of a button in direction "-->" or "<--" to the items' value states and
+    // hidden and disabled flags; a target that is no integer ends it with nothing changed.
+    void ApplyButtonValueList(CString variables, CString direction, CString values, CObList* pItems);
 };
 
 extern CFormStore theFormStore;
