@@ -1,0 +1,201 @@
+// The form phases of the model preparation over object lists made by the tests: form transfers,
+// item records and flags, value and run texts, names, reset expressions, conditions and filters.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/Globals.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "testing/OrvoTest.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fixture = GeneratorFixture;
+
+class FormItemPassTest : public OrvoTest
+{
+protected:
+    void SetUp() override { m_model.EmptyAllTables(); }
+
+    // A Matter row with its programming name, so that the model's label texts can name it.
+    static void AddMatterRow(long id, LPCTSTR name, LPCTSTR programmingName, LPCTSTR dataType)
+    {
+        CString sql;
+        sql.Format("INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Programming_Object_Name, Data_Type) "
+                   "VALUES (%ld, '%s', '%s', '%s', '%s')",
+                   id, name, name, programmingName, dataType);
+        ExecuteModelSql(sql);
+    }
+
+    // Builds the generator, then runs the form phases over the object records the test adds.
+    template <typename AddRecords>
+    std::unique_ptr<CCodeGenerator> Run(AddRecords addRecords, long submitItemId = -1)
+    {
+        auto generator = m_model.Prepare("Sales", submitItemId);
+        Fixture::ClearObjectLists(*generator);
+        addRecords(*generator);
+        m_model.ClearBoxes();
+        Fixture::RunFormPhases(*generator);
+        return generator;
+    }
+
+    static CGenMatterRecord* Item(CCodeGenerator& generator, long id)
+    {
+        for (CGenMatterRecord* item : Fixture::Records(generator.m_pFormItemList))
+            if (item->m_nNumber2 == id)
+                return item;
+        ADD_FAILURE() << "no item " << id;
+        static CGenMatterRecord none;
+        return &none;
+    }
+
+    static void Set(long form, long item, LPCTSTR column, const CString& value)
+    {
+        Fixture::SetFormItemColumn(form, item, column, Fixture::SqlText(value));
+    }
+    static void SetNumber(long form, long item, LPCTSTR column, long value)
+    {
+        Fixture::SetFormItemColumn(form, item, column, IntToText((int)value));
+    }
+
+    GeneratorFixture m_model;
+};
+
+const CString kDuplicateError = "Error! In the form (ID= 30)\nhas two same 'Return Variable' (ID= 4).\n"
+                                "You need to delete the last one.";
+
+TEST_F(FormItemPassTest, FormTransfersListEachReturnedObjectOnceAndReportTheDuplicate)
+{
+    AddObjectRow(30, "Order Form", "Form On Menu");
+    AddReturnVariablesRow(30, "  Qty:4; 4 ;77;Price:3;x");
+    AddReturnVariablesRow(60, "");
+    CString ids;
+    for (long id = 1000; id <= 1200; ++id)
+        ids += (ids.IsEmpty() ? "" : ";") + IntToText((int)id);
+    AddReturnVariablesRow(60, ids);
+
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 3, "Price");
+        Fixture::AddObjectRecord(g, 4, "Qty");
+        for (long id = 1000; id <= 1200; ++id)
+            Fixture::AddObjectRecord(g, id, "V");
+    });
+
+    auto transfers = Fixture::Records(generator->m_pFormTransferList);
+    ASSERT_EQ(transfers.size(), 3u);
+    EXPECT_EQ(transfers[0]->m_nNumber1, 30);
+    EXPECT_EQ(transfers[0]->m_strText1, "Qty:4;Price:3");
+    EXPECT_EQ(transfers[0]->m_strText6, "Order Form");
+    EXPECT_EQ(transfers[0]->m_strText7, "Form On Menu");
+    EXPECT_EQ(transfers[1]->m_strText1, "");
+    // Every one of 201 return variables is kept.
+    EXPECT_EQ(transfers[2]->m_strText1.Replace(";", ";"), 200);
+    const CString notANumber = "Error! In the form (ID= 30)\nthe 'Return Variable' 'x' has no number as its id.";
+    EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{notANumber, kDuplicateError}));
+    EXPECT_EQ(generator->m_bDataError, 1);
+    EXPECT_GE(m_model.LogText().Find(kDuplicateError.Left(30)), 0);
+}
+
+TEST_F(FormItemPassTest, ItemRecordsCarryTheRowsNumbersAndFlags)
+{
+    struct FlagCase
+    {
+        long item;
+        const char* kind;
+        const char* openedKind; // the kind of the object the item opens, or null
+        long align;
+        BOOL allowChange, allowEmpty;
+        const char* attribute;
+        long wantFlags;
+    } cases[] = {
+        {41, "Button Open", "Form On Menu", 0, FALSE, FALSE, "", 0x1800 | 0x20},
+        {42, "Button Open", "Form View", 1, FALSE, FALSE, "", 0x1000 | 0x40},
+        {43, "Button Open", "Dialog On Menu", 2, FALSE, FALSE, "", 0x2800 | 0x80},
+        {44, "Button Open", "Dialog", 3, FALSE, FALSE, "", 0x2000},
+        {45, "Button Open", "Web Form Page", 3, FALSE, FALSE, "", 0x8000},
+        {46, "Button OK", nullptr, 3, FALSE, FALSE, "Key VK_RETURN", 0x10},
+        {47, "EditBox", nullptr, 3, FALSE, FALSE, "VK_RETURN", 0},
+        {48, "EditBox", nullptr, 3, TRUE, TRUE, "", 0x2 | 0x4},
+    };
+    for (const FlagCase& test : cases) {
+        AddFormItemRow(30, test.item, test.kind);
+        SetNumber(30, test.item, "Align_Text", test.align);
+        SetNumber(30, test.item, "Allow_Change_Value", test.allowChange);
+        SetNumber(30, test.item, "Allow_Empty_Value", test.allowEmpty);
+        Set(30, test.item, "Button_Attribute", test.attribute);
+        if (test.openedKind)
+            SetNumber(30, test.item, "Run_A_Dialog_Form", test.item + 100);
+    }
+    // Always shown with a reset value: the model row no longer offers the value for change.
+    AddFormItemRow(30, 49, "EditBox");
+    Set(30, 49, "ResetData", "1");
+    SetNumber(30, 49, "Align_Text", 3);
+    // Hidden at times: the row stays.
+    AddFormItemRow(30, 50, "EditBox");
+    Set(30, 50, "ResetData", "1");
+    Set(30, 50, "Condition_Of_Hiding", "X:48 > 1");
+    // Items equal to themselves: a combo box keeps it, a list box loses it and its filter.
+    AddFormItemRow(30, 52, "ComboBox");
+    SetNumber(30, 52, "Equal_To_Data", 52);
+    AddFormItemRow(30, 53, "ListBox");
+    SetNumber(30, 53, "Equal_To_Data", 53);
+    Set(30, 53, "Filter_Rule", "X:48 > 1");
+    AddFormItemRow(30, 54, "EditBox_2");
+    SetNumber(30, 54, "Line_Number", 3);
+    SetNumber(30, 54, "Web_SubMatter_ID", 90);
+    SetNumber(30, 54, "Form_PageNo", 2);
+    SetNumber(30, 54, "X1", 7);
+    SetNumber(30, 54, "X2", 9);
+    SetNumber(30, 54, "Wide_No", 11);
+    SetNumber(30, 54, "High_No", 12);
+    AddFormItemRow(31, 55, "ListBox");
+
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 30, "Orders", "Form");
+        for (const FlagCase& test : cases) {
+            Fixture::AddObjectRecord(g, test.item, "Item");
+            if (test.openedKind)
+                Fixture::AddObjectRecord(g, test.item + 100, "Opened", test.openedKind);
+        }
+        for (long id : {48, 49, 50, 52, 53, 54, 55})
+            Fixture::AddObjectRecord(g, id, "Item", "", "long");
+    });
+
+    for (const FlagCase& test : cases)
+        EXPECT_EQ(Item(*generator, test.item)->m_nNumber9, test.wantFlags) << test.item;
+    EXPECT_EQ(Item(*generator, 49)->m_nNumber9 & 0x2, 0);
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 49 AND Allow_Change_Value = 0"), 1);
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 50 AND Allow_Change_Value = 0"), 0);
+    EXPECT_EQ(Item(*generator, 52)->m_nNumber4, 52);
+    EXPECT_EQ(Item(*generator, 53)->m_nNumber4, -1);
+    EXPECT_EQ(Item(*generator, 53)->m_strText2, "");
+    CGenMatterRecord* edit = Item(*generator, 54);
+    EXPECT_EQ(edit->m_nNumber1, 30);
+    EXPECT_EQ(edit->m_nNumber3, 1);
+    EXPECT_EQ(edit->m_nNumber6, -1);
+    EXPECT_EQ(edit->m_nNumber8, 7);
+    EXPECT_EQ(edit->m_nNumber10, 9);
+    EXPECT_EQ(edit->m_nNumber11, 90);
+    EXPECT_EQ(edit->m_nNumber12, 2);
+    EXPECT_EQ(edit->m_strText1, "EditBox");
+    // Web items stand in reverse row order, form items in row order.
+    auto webItems = Fixture::Records(generator->m_pFormItemDetailList);
+    ASSERT_EQ(webItems.size(), 14u);
+    EXPECT_EQ(webItems[0]->m_nNumber2, 55);
+    EXPECT_EQ(webItems[1]->m_nNumber3, 90);
+    EXPECT_EQ(webItems[1]->m_nNumber4, 11);
+    EXPECT_EQ(webItems[1]->m_nNumber5, 12);
+    EXPECT_EQ(Fixture::Records(generator->m_pFormItemList).back()->m_nNumber2, 55);
+
+    // A run for one submit form makes records of its items only.
+    auto single = Run([](CCodeGenerator& g) { Fixture::AddObjectRecord(g, 55, "Item", "", "long"); }, 31);
+    auto items = Fixture::Records(single->m_pFormItemList);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->m_nNumber2, 55);
+}
+
+} // namespace
