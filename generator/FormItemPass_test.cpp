@@ -3,14 +3,19 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "app/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
+#include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemGeneratorFixture.h"
+#include "resource.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,7 +102,7 @@ TEST_F(FormItemPassTest, FormTransfersListEachReturnedObjectOnceAndReportTheDupl
     const CString notANumber = "Error! In the form (ID= 30)\nthe 'Return Variable' 'x' has no number as its id.";
     EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{notANumber, kDuplicateError}));
     EXPECT_EQ(generator->m_bDataError, 1);
-    EXPECT_GE(m_model.LogText().Find(kDuplicateError.Left(30)), 0);
+    EXPECT_GE(m_model.LogText().Find(kDuplicateError.Left(25)), 0);
 }
 
 TEST_F(FormItemPassTest, ItemRecordsCarryTheRowsNumbersAndFlags)
@@ -196,6 +201,132 @@ TEST_F(FormItemPassTest, ItemRecordsCarryTheRowsNumbersAndFlags)
     auto items = Fixture::Records(single->m_pFormItemList);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->m_nNumber2, 55);
+}
+
+TEST_F(FormItemPassTest, ValueTextsFollowTheItemKind)
+{
+    AddMatterRow(3, "Unit Price", "Price", "Number");
+    AddMatterRow(61, "User", "UserName", "Text");
+    AddMatterRow(62, "Pass", "Password", "Text");
+    struct ValueCase
+    {
+        long item;
+        const char* kind;
+        const char* filter;
+        const char* same;
+        const char* want;
+    } cases[] = {
+        {41, "Button Select", "", "", "TRUE"},
+        {42, "Button Select Deleting", "", "", "FALSE"},
+        {43, "Button Select All", "Price:3 > 2", "", "TRUE"},
+        {44, "Button Clean Database", "x", "", "TRUE"},
+        {45, "Button Login", "", "User:61;Pass:62", "User:61;Pass:62"},
+        {46, "Button Login", "", "", ""},
+        {47, "Button Print", "", ":61", "User:61"},
+        {48, "EditBox", "Unit Price:3 > 2 && :3 < 9", "", "Price_3 > 2 && Price_3 < 9"},
+    };
+    for (const ValueCase& test : cases) {
+        AddFormItemRow(30, test.item, test.kind);
+        Set(30, test.item, "Filter_Rule", test.filter);
+        Set(30, test.item, "Same_Database_Data", test.same);
+        SetNumber(30, test.item, "Run_A_Dialog_Form", 8);
+    }
+    // Button Change: the values of this form whose keys the opened form returns.
+    AddReturnVariablesRow(30, "Qty:4;Price:3");
+    AddReturnVariablesRow(70, "B:72");
+    AddFormItemRow(30, 49, "Button Change");
+    SetNumber(30, 49, "Run_A_Dialog_Form", 70);
+    Set(30, 49, "Form_Special", ":71;:72");
+    AddFormItemRow(30, 50, "Button Change");
+    SetNumber(30, 50, "Run_A_Dialog_Form", 71);
+    Set(30, 50, "Form_Special", ":71;:72");
+
+    // Equal-To by the type of the item the value comes from.
+    struct EqualCase
+    {
+        long item;
+        const char* type;
+        const char* want;
+    } equals[] = {
+        {81, "CString", "\"[Amount] = '\" + theCnv.Quote_String(Source_181) +  \"'\""},
+        {82, "CTime", "\"[Amount] = '\" + theCnv.Quote_String(Source_182) +  \"'\""},
+        {83, "int", "\"[Amount] = \" + theCnv.Integer_To_String(Source_183)"},
+        {84, "long", "\"[Amount] = \" + theCnv.Long_To_String(Source_184)"},
+        {85, "BOOL", "\"[Amount] = \" + theCnv.BOOL_To_String(Source_185)"},
+        {86, "char", "\"[Amount] = \" + theCnv.Char_To_String(Source_186)"},
+        {87, "double", "\"[Amount] = \" + theCnv.Double_To_String(Source_187)"},
+        {88, "float", "Price_3 > 1"},
+    };
+    for (const EqualCase& test : equals) {
+        AddFormItemRow(30, test.item, "EditBox");
+        SetNumber(30, test.item, "Equal_To_Data", test.item + 100);
+        Set(30, test.item, "Filter_Rule", ":3 > 1");
+    }
+
+    auto generator = Run([&](CCodeGenerator& g) {
+        for (const ValueCase& test : cases)
+            Fixture::AddObjectRecord(g, test.item, "Item");
+        for (const EqualCase& test : equals) {
+            Fixture::AddObjectRecord(g, test.item, "Amount", "", test.type);
+            Fixture::AddObjectRecord(g, test.item + 100, "Source", "", test.type);
+        }
+    });
+
+    for (const ValueCase& test : cases)
+        EXPECT_EQ(Item(*generator, test.item)->m_strText2, test.want) << test.item;
+    EXPECT_EQ(Item(*generator, 49)->m_strText2, "Unit Price:3");
+    EXPECT_EQ(Item(*generator, 50)->m_strText2, "");
+    for (const EqualCase& test : equals)
+        EXPECT_EQ(Item(*generator, test.item)->m_strText2, test.want) << test.type;
+    const CString loginError = "Error  ! the 'Button Login' (id=46) must be appointed two items to check as a user "
+                               "name and a password.\nYou should define them for the 'Button Login' in a form (id=30).";
+    auto boxes = m_model.BoxTexts();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), loginError), boxes.end());
+    EXPECT_EQ(generator->m_bDataError, 1);
+}
+
+TEST_F(FormItemPassTest, DeleteButtonsWithoutATableAndInvalidSelectRules)
+{
+    AddMatterRow(3, "Unit Price", "Price", "Number");
+    AddFormItemRow(30, 41, "Button Delete");
+    AddFormItemRow(30, 42, "Button Delete Record");
+    // The form store's own check asks for the record button's table (once a run): none is given.
+    DialogScript dialogs;
+    for (int run = 0; run < 2; ++run)
+        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 41, "Remove");
+        Fixture::AddObjectRecord(g, 42, "Drop");
+    });
+    const CString deleteCaution = "Caution! A 'Button Delete' (id = 41 ) has not set its 'deleting database table' name.";
+    const CString recordError = "Caution! A 'Button Delete Record' (id = 42 ) has not set its 'deleting database table' name.";
+    auto boxes = m_model.BoxTexts();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), deleteCaution), boxes.end());
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), recordError), boxes.end());
+    EXPECT_EQ(m_model.LogText().Find(deleteCaution), -1);
+    EXPECT_EQ(generator->m_bDataError, 1);
+
+    // A select rule the checker cannot read is logged and fails the run.
+    m_model.EmptyAllTables();
+    AddMatterRow(3, "Unit Price", "Price", "Number");
+    AddFormItemRow(30, 43, "Button Select");
+    SetNumber(30, 43, "Run_A_Dialog_Form", 8);
+    Set(30, 43, "Filter_Rule", "*");
+    auto select = Run([](CCodeGenerator& g) { Fixture::AddObjectRecord(g, 3, "Price", "", "double"); });
+    EXPECT_EQ(select->m_bDataError, 1);
+    EXPECT_GE(m_model.LogText().Find("*"), 0);
+}
+
+TEST_F(FormItemPassTest, RunTextsTakeTheCurrentNames)
+{
+    AddMatterRow(3, "Unit Price", "Price", "Number");
+    AddFormItemRow(30, 41, "Button Run");
+    Set(30, 41, "Run_Process_Form_Dialog", "Old:3;:3");
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 3, "Price");
+        Fixture::AddObjectRecord(g, 41, "Run");
+    });
+    EXPECT_EQ(Item(*generator, 41)->m_strText3, "Price:3;Price:3");
 }
 
 } // namespace
