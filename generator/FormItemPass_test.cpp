@@ -329,4 +329,131 @@ TEST_F(FormItemPassTest, RunTextsTakeTheCurrentNames)
     EXPECT_EQ(Item(*generator, 41)->m_strText3, "Price:3;Price:3");
 }
 
+TEST_F(FormItemPassTest, ResetExpressionsKeepTheValueOfAnAssignmentToTheItem)
+{
+    AddMatterRow(3, "Price", "Price", "Number");
+    AddMatterRow(4, "Qty", "Qty", "Number");
+    AddMatterRow(6, "Total", "Total", "Number");
+    struct ResetCase
+    {
+        long item;
+        const char* reset;
+        const char* function;
+        const char* want;
+    } cases[] = {
+        {4, "Qty:4 = Qty:4 + 1", "", " Qty:4 + 1"},
+        {5, "Qty:4 = Qty:4 + 1", "", "Qty:4 = Qty:4 + 1"},
+        {6, "if (Qty:4 > 1) Total:6 = 2", "", "if (Qty:4 > 1) Total:6 = 2"},
+        {7, "Price:3", "Round", "Round(Price:3)"},
+        {8, "Round(Price:3)", "Round", "Round(Round(Price:3))"},
+        {9, "", " Round", "Round()"},
+        {11, "a;b\\&c\\;d", "", "a\\&b\\&c\\&d"},
+        {12, "Sum(Qty:4,_LINE_)", "", "Sum(Qty:4,_nCrnSel_Of_COrdersSet)"},
+        {13, "Sum(Qty:4,_LINE_ )", "", "Sum(Qty:4,_nCrnSel_Of_COrdersSet)"},
+        {14, "Sum(Qty:4, _LINE_)", "", "Sum(Qty:4,_nCrnSel_Of_COrdersSet)"},
+        {15, "Sum(Qty:4, _LINE_ )", "", "Sum(Qty:4,_nCrnSel_Of_COrdersSet)"},
+        {16, "Sum(Qty:4,_LINE_,)", "", "Sum(Qty:4,_nCrnSel_Of_COrdersSet,"},
+    };
+    for (const ResetCase& test : cases) {
+        AddFormItemRow(30, test.item, "EditBox");
+        Set(30, test.item, "ResetData", test.reset);
+        Set(30, test.item, "Item_Function", test.function);
+    }
+    // A hidden grid is generated as a list, formatted as its kind says.
+    AddFormItemRow(30, 25, "Grid Table_2");
+    Set(30, 25, "Condition_Of_Hiding", "TRUE");
+
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 20, "Orders", "Database Table");
+        for (const ResetCase& test : cases) {
+            Fixture::AddObjectRecord(g, test.item, test.item == 8 ? "Cost" : "Item", "", "long");
+            Fixture::AddMemberRecord(g, 20, test.item);
+        }
+        Fixture::AddObjectRecord(g, 3, "Price", "", "double");
+        Fixture::AddObjectRecord(g, 25, "Grid", "", "long");
+        Fixture::AddMemberRecord(g, 20, 25);
+    });
+
+    for (const ResetCase& test : cases)
+        EXPECT_EQ(Item(*generator, test.item)->m_strText6, test.want) << test.item;
+    const CString doubled = "Caution! See the definition of the item 'Cost' in form (ID=30).\n"
+                            "It has a reset value expression 'Round(Round(Price:3))'.\n"
+                            "Please design the two same function symbols in one resetting data box.";
+    EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{doubled});
+    EXPECT_EQ(generator->m_bDataError, 1);
+    EXPECT_EQ(m_model.LogText().Find("Round(Round"), -1);
+    CGenMatterRecord* grid = Item(*generator, 25);
+    EXPECT_EQ(grid->m_strText1, "ListBox");
+    EXPECT_EQ(grid->m_strText6, "_DECIMAL_FORMAT_S_(Grid:25,2)");
+    EXPECT_EQ(grid->m_strText4, "Database Table");
+    EXPECT_EQ(grid->m_nNumber6, 20);
+    EXPECT_EQ(grid->m_strText10, "Grid");
+}
+
+TEST_F(FormItemPassTest, ConditionsBecomeGeneratedCodeWithItemVariables)
+{
+    AddMatterRow(3, "Unit Price", "Price", "Number");
+    AddMatterRow(99, "Gone", "Gone", "Number");
+    struct ConditionCase
+    {
+        long item;
+        const char* hiding;
+        const char* want;
+    } cases[] = {
+        {41, "", "FALSE"},
+        {42, "true", "TRUE"},
+        {43, "Unit Price:3 > 2", "Price_3>2"},
+        {44, "Unit Price:3 > 2 && Unit Price:3 < 9", "Price_3>2&&Price_3<9"},
+        {45, "Gone:99 > 1 && Gone:99 < 5", ""},
+    };
+    for (const ConditionCase& test : cases) {
+        AddFormItemRow(30, test.item, "EditBox");
+        Set(30, test.item, "Condition_Of_Hiding", test.hiding);
+    }
+    Set(30, 41, "Condition_Of_Unable", "Unit Price:3 == 1");
+
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 3, "Price", "", "double");
+        Fixture::AddObjectRecord(g, 30, "Order", "Form");
+        for (const ConditionCase& test : cases) {
+            Fixture::AddObjectRecord(g, test.item, "Item", "", "long");
+            Fixture::AddMemberRecord(g, 30, test.item);
+        }
+    });
+
+    for (const ConditionCase& test : cases)
+        EXPECT_EQ(Item(*generator, test.item)->m_strText7, test.want) << test.item;
+    EXPECT_EQ(Item(*generator, 41)->m_strText8, "Price_3==1");
+    EXPECT_EQ(Item(*generator, 42)->m_strText8, "FALSE");
+    const CString deleted = "Error! In the Hiding-Condition of item (id= 45 ) on form ( id= 30 ) \r\n"
+                            "some id (= 99 ) did not exist its object,  Please chech it first before continue to code.\n";
+    EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{deleted});
+    EXPECT_EQ(generator->m_bDataError, 1);
+}
+
+TEST_F(FormItemPassTest, FiltersOfOneFormAndTableAreJoined)
+{
+    const struct
+    {
+        long form, item;
+        const char* filter;
+    } rows[] = {{30, 21, " x > 1"}, {30, 22, "y < 2"}, {31, 23, "z = 3"}, {30, 24, ""}};
+    for (const auto& row : rows) {
+        AddFormItemRow(row.form, row.item, "EditBox");
+        Set(row.form, row.item, "Filter_Rule", row.filter);
+    }
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 20, "Orders", "Database Table");
+        for (const auto& row : rows) {
+            Fixture::AddObjectRecord(g, row.item, "Field", "", "long");
+            Fixture::AddMemberRecord(g, 20, row.item);
+        }
+    });
+    const CString joined = "x > 1\r\n\t\t\t\t\t\t\t+ \" AND \" + y < 2";
+    EXPECT_EQ(Item(*generator, 21)->m_strText2, joined);
+    EXPECT_EQ(Item(*generator, 22)->m_strText2, joined);
+    EXPECT_EQ(Item(*generator, 24)->m_strText2, joined);
+    EXPECT_EQ(Item(*generator, 23)->m_strText2, "z = 3");
+}
+
 } // namespace
