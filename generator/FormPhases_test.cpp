@@ -1,5 +1,6 @@
 // The form phases of the model preparation over object lists made by the tests: form transfers,
-// item records and flags, value and run texts, names, reset expressions, conditions and filters.
+// item records and flags, value and run texts, names, reset expressions, conditions and filters,
+// the button checks and repairs, submit targets, web page users and table key conditions.
 
 #include "generator/CodeGenerator.h"
 
@@ -454,6 +455,301 @@ TEST_F(FormItemPassTest, FiltersOfOneFormAndTableAreJoined)
     EXPECT_EQ(Item(*generator, 22)->m_strText2, joined);
     EXPECT_EQ(Item(*generator, 24)->m_strText2, joined);
     EXPECT_EQ(Item(*generator, 23)->m_strText2, "z = 3");
+}
+
+bool HasBox(const std::vector<CString>& boxes, const CString& text)
+{
+    return std::find(boxes.begin(), boxes.end(), text) != boxes.end();
+}
+
+TEST_F(FormItemPassTest, ButtonChecksReportWhatAButtonLacks)
+{
+    struct ButtonRow
+    {
+        long item;
+        const char* kind;
+        long target;
+        const char* special;
+    } rows[] = {
+        {41, "Button Add", -1, ""},     {42, "Button Open", 70, ""},     {43, "Button Delete Record", -1, ""},
+        {44, "Directory Tree", -1, ""}, {45, "EditBox", -1, ""},        {46, "EditBox", -1, ""},
+        {47, "Button Delete", -1, ""},  {48, "Button Delete", -1, ""},  {49, "Grid Table", -1, ""},
+        {57, "EditBox", -1, ""},
+    };
+    AddMatterRow(70, "Pick", "Pick", "Dialog");
+    for (const ButtonRow& row : rows) {
+        AddFormItemRow(30, row.item, row.kind);
+        SetNumber(30, row.item, "Run_A_Dialog_Form", row.target);
+    }
+    SetNumber(30, 45, "Equal_To_Data", 46);
+    SetNumber(30, 46, "Equal_To_Data", 45);
+    Set(30, 47, "Group_ID", "49");
+    Set(30, 48, "Group_ID", "57");
+    // The form store clears the dialog of an add button without returned data; an open button keeps it.
+    // Another form: save and load buttons without database data, and 51 linked delete buttons.
+    AddFormItemRow(40, 58, "Button Save New");
+    AddFormItemRow(40, 59, "Button Load");
+    for (long id = 100; id <= 150; ++id) {
+        AddFormItemRow(40, id, "Button Delete");
+        SetNumber(40, id, "Run_A_Dialog_Form", 20);
+    }
+    DialogScript dialogs;
+    for (int run = 0; run < 2; ++run)
+        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
+
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 30, "Order", "Form");
+        Fixture::AddObjectRecord(g, 70, "Pick", "Dialog");
+        for (const ButtonRow& row : rows) {
+            Fixture::AddObjectRecord(g, row.item, row.item == 57 ? "_Self_Transfer" : "Item", "",
+                                     row.item == 46 ? "CString" : "long");
+            Fixture::AddMemberRecord(g, 30, row.item);
+        }
+    });
+
+    auto boxes = m_model.BoxTexts();
+    EXPECT_TRUE(HasBox(boxes, "Caution  ! your ' Button Add ' ( its id = 41 ) did not link to a dialog.You may "
+                              "delete it or fix it."));
+    EXPECT_FALSE(HasBox(boxes, "Caution! your 'Button Add' ( its id = 41 ) did not define its returned data.\n"
+                               "The generated codes will not be a complete project.\n"));
+    EXPECT_TRUE(HasBox(boxes, "Caution! your 'Button Open' ( its id = 42 ) did not define its returned data.\n"
+                              "The generated codes will not be a complete project.\n"));
+    EXPECT_TRUE(HasBox(boxes, "Caution  ! your button 'Delete Record' ( its id = 43 ) did not link to a table.\n"));
+    EXPECT_TRUE(HasBox(boxes, "Caution! A 'Button Delete Record' (id = 43 ) has not set its 'deleting database "
+                              "table' name."));
+    EXPECT_TRUE(HasBox(boxes, "Caution ! your ' Directory Tree ' ( its id = 44 ) did not define completely.\n"
+                              "The generated codes will not be a complete project.\n"));
+    for (auto [item, limit] : {std::pair{45, 46}, std::pair{46, 45}})
+        EXPECT_TRUE(HasBox(boxes, "Error! in the form (ID = 30), \nthe item (ID = " + IntToText(item) +
+                                      ") has a limited from the item (ID = " + IntToText(limit) +
+                                      ").\nA problem is:  their data type are not the same. You must change their "
+                                      "data type to be the same.\n"))
+            << item;
+    for (long id : {58, 59})
+        EXPECT_TRUE(HasBox(boxes, "Warning! In this form has no database data. So this 'Button Save' (ID= " +
+                                      IntToText(id) + " ) is useless.\nYou need delete it or add database data on "
+                                                      "the form ! "));
+    EXPECT_EQ(generator->m_bDataError, 1);
+
+    // Buttons that cannot work are hidden; a delete button in a grid group stays.
+    for (auto [item, hidden] : {std::pair{41, "TRUE"}, std::pair{42, "FALSE"}, std::pair{47, "FALSE"},
+                                std::pair{48, "TRUE"}, std::pair{58, "TRUE"}, std::pair{59, "TRUE"}})
+        EXPECT_EQ(Item(*generator, item)->m_strText7, hidden) << item;
+    EXPECT_EQ(generator->m_nDeleteButtonCount, 51);
+    ASSERT_EQ(generator->m_nDeleteButtonItemIds.size(), 51u);
+    EXPECT_EQ(generator->m_nDeleteButtonItemIds[50], 150);
+    EXPECT_EQ(generator->m_nDeleteButtonFormIds[50], 40);
+    EXPECT_EQ(generator->m_nDeleteButtonTargetIds[50], 20);
+    EXPECT_EQ(generator->m_strSelfTransferItem, "_Self_Transfer_57");
+}
+
+TEST_F(FormItemPassTest, SelectRulesReachTheFieldsOfTheButtonsTable)
+{
+    AddMatterRow(31, "Amount", "Amount", "Number");
+    AddMatterRow(12, "Name", "Name", "Text");
+    AddMatterRow(13, "Born", "Born", "Date");
+    AddFormItemRow(30, 41, "Button Select");
+    SetNumber(30, 41, "Run_A_Dialog_Form", 8);
+    Set(30, 41, "Filter_Rule", "Amount:31 == Name:12 && Born:13 == Born:13");
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 8, "Orders", "Database Table");
+        Fixture::AddObjectRecord(g, 9, "Person", "Form");
+        Fixture::AddObjectRecord(g, 31, "Amount", "", "CString");
+        Fixture::AddObjectRecord(g, 12, "Name", "", "CString");
+        Fixture::AddObjectRecord(g, 13, "Born", "", "CTime");
+        Fixture::AddObjectRecord(g, 41, "Find", "", "");
+        Fixture::AddMemberRecord(g, 8, 31);
+        Fixture::AddMemberRecord(g, 9, 12);
+        Fixture::AddMemberRecord(g, 9, 13);
+        Fixture::AddMemberRecord(g, 9, 41);
+    });
+    CString rule = Item(*generator, 41)->m_strText2;
+    EXPECT_GE(rule.Find("pCOrdersSet->m_Amount"), 0) << rule;
+    EXPECT_GE(rule.Find("Name_12"), 0) << rule;
+    EXPECT_GE(rule.Find("theCnv.String_To_DateTime(Born_13)"), 0) << rule;
+    EXPECT_EQ(rule.Find(":"), -1) << rule;
+}
+
+TEST_F(FormItemPassTest, LoginButtonsGetTheTableOfTheirFormsItems)
+{
+    AddFormItemRow(50, 51, "Button Login");
+    Set(50, 51, "Same_Database_Data", ":61;:62");
+    AddFormItemRow(50, 61, "EditBox");
+    AddFormItemRow(50, 62, "EditBox");
+    // A login form whose items belong to two tables.
+    AddFormItemRow(52, 53, "Button Login");
+    Set(52, 53, "Same_Database_Data", ":61;:64");
+    AddFormItemRow(52, 61, "EditBox");
+    AddFormItemRow(52, 64, "EditBox");
+    // A login form without table items.
+    AddFormItemRow(54, 55, "Button Login");
+    Set(54, 55, "Same_Database_Data", ":56");
+    AddFormItemRow(54, 56, "EditBox");
+
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 60, "Users", "Database Table");
+        Fixture::AddObjectRecord(g, 63, "Staff", "Database Table");
+        Fixture::AddObjectRecord(g, 50, "Login", "Form");
+        for (long id : {51, 53, 55, 56})
+            Fixture::AddObjectRecord(g, id, "Field", "", "CString"), Fixture::AddMemberRecord(g, 50, id);
+        for (long id : {61, 62, 64})
+            Fixture::AddObjectRecord(g, id, "Field", "", "CString");
+        Fixture::AddMemberRecord(g, 60, 61);
+        Fixture::AddMemberRecord(g, 60, 62);
+        Fixture::AddMemberRecord(g, 63, 64);
+    });
+
+    EXPECT_EQ(Item(*generator, 51)->m_nNumber7, 60);
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 51 AND Run_A_Dialog_Form = 60"), 1);
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 53 AND Run_A_Dialog_Form = 60"), 1);
+    auto missing = [](long id) {
+        return "Error! A 'Button Login' (id = " + IntToText((int)id) +
+               " ) has not set its 'login database table' name.\nThe generated codes will not be a complete "
+               "project.\nYou should go back and fix this problem.";
+    };
+    auto boxes = m_model.BoxTexts();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), missing(53)), 1);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), missing(55)), 1);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), missing(51)), 0);
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 55 AND Run_A_Dialog_Form = -1"), 1);
+}
+
+TEST_F(FormItemPassTest, TheDisplayAllButtonMarksItsPlaceInTheReturnedData)
+{
+    AddReturnVariablesRow(30, "X:5;Y:99;Btn:7");
+    AddReturnVariablesRow(31, "X:5");
+    AddFormItemRow(30, 7, "Button Display All");
+    AddFormItemRow(31, 8, "Button Display All");
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 5, "Xpos");
+        Fixture::AddObjectRecord(g, 7, "Btn");
+        Fixture::AddObjectRecord(g, 8, "All");
+    });
+    auto transfers = Fixture::Records(generator->m_pFormTransferList);
+    ASSERT_EQ(transfers.size(), 2u);
+    EXPECT_EQ(transfers[0]->m_strText1, "Xpos:5;Btn:7");
+    EXPECT_EQ(Item(*generator, 7)->m_strText9, "; !Btn:7");
+    // A button missing from the list is added at its end.
+    EXPECT_EQ(transfers[1]->m_strText1, "Xpos:5;All:8");
+    EXPECT_EQ(Item(*generator, 8)->m_strText9, "; !All:8");
+}
+
+// ---- Submit targets, web page users and table key conditions ----
+
+void AddSubmitTarget(long form, long item, LPCTSTR sent, LPCTSTR target, LPCTSTR received)
+{
+    CString sql;
+    sql.Format("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
+               "Receive_Data_List, Target_Address, Target_Type) VALUES (%ld, %ld, %s, %s, %s, 'Orders:20', 'Page')",
+               form, item, Fixture::SqlText(sent).GetString(), Fixture::SqlText(target).GetString(),
+               Fixture::SqlText(received).GetString());
+    ExecuteModelSql(sql);
+}
+
+void AddWebSubmit(long page, LPCTSTR usedBy)
+{
+    CString sql;
+    sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Page_Used_By) VALUES (%ld, %s)", page,
+               Fixture::SqlText(usedBy).GetString());
+    ExecuteModelSql(sql);
+}
+
+TEST_F(FormItemPassTest, SubmitTargetsGiveOneRecordPerTargetEntry)
+{
+    ExecuteModelSql("DELETE FROM SUBMIT_TARGETS");
+    AddMatterRow(5, "Qty", "Qty", "Number");
+    AddSubmitTarget(30, 1, ":5", "  {a;b} ", "whole");
+    AddSubmitTarget(30, 2, "Qty:5 ", "T1:11; {x} T2:12;T3:13", " (fmt); ;");
+    AddSubmitTarget(30, 3, ":54", "Day:14", "");
+    AddFormItemRow(30, 54, "EditBox_mmyy");
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 5, "Qty", "", "long");
+        Fixture::AddObjectRecord(g, 11, "Target", "", "double");
+        Fixture::AddObjectRecord(g, 54, "Day", "", "CTime");
+    });
+
+    auto records = Fixture::Records(generator->m_pSubmitTargetList);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0]->m_nNumber3, -1);
+    EXPECT_EQ(records[0]->m_strText7, "whole");
+    EXPECT_EQ(records[0]->m_strText9, "");
+    EXPECT_EQ(records[0]->m_strText11, "");
+
+    const CGenMatterRecord& first = *records[1];
+    EXPECT_EQ(first.m_nNumber2, 2);
+    EXPECT_EQ(first.m_nNumber3, 5);
+    EXPECT_EQ(first.m_nNumber4, 11);
+    EXPECT_EQ(first.m_strText1, "Qty_5");
+    EXPECT_EQ(first.m_strText2, "long");
+    EXPECT_EQ(first.m_strText3, "T1");
+    EXPECT_EQ(first.m_strText7, "fmt");
+    EXPECT_EQ(first.m_strText9, "T1:11;T2:12;T3:13");
+    EXPECT_EQ(first.m_strText10, "Page");
+    EXPECT_EQ(first.m_strText11, "double");
+    for (size_t i : {2u, 3u}) {
+        EXPECT_EQ(records[i]->m_nNumber3, -1) << i;
+        EXPECT_EQ(records[i]->m_nNumber4, -1) << i;
+        EXPECT_EQ(records[i]->m_strText1 + records[i]->m_strText2 + records[i]->m_strText3, "") << i;
+        EXPECT_EQ(records[i]->m_strText11, "CString") << i;
+    }
+    // An empty receive format takes the mask of the sent item.
+    EXPECT_EQ(records[4]->m_strText7, "mmyy");
+    EXPECT_EQ(records[4]->m_strText2, "CTime");
+}
+
+TEST_F(FormItemPassTest, ASentIdThatIsNoNumberIsAnErrorWithoutAQuestion)
+{
+    ExecuteModelSql("DELETE FROM SUBMIT_TARGETS");
+    AddSubmitTarget(30, 2, "Qty:x12", "T1:11", "");
+    auto generator = Run([](CCodeGenerator&) {});
+    EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{"Error! The submit target of the item (ID= 2) in the form "
+                                                        "(ID= 30)\nsends 'Qty:x12' to 'T1:11', but an id is no number."});
+    EXPECT_EQ(generator->m_bDataError, 1);
+    auto records = Fixture::Records(generator->m_pSubmitTargetList);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->m_nNumber3, -1);
+}
+
+TEST_F(FormItemPassTest, WebPagesKeepTheirLastNamedUsers)
+{
+    ExecuteModelSql("DELETE FROM WEB_SUBMIT");
+    AddMatterRow(80, "Shop Page", "Shop", "Web Page");
+    AddWebSubmit(81, "");
+    AddWebSubmit(80, "");
+    AddWebSubmit(81, "Clerk");
+    AddWebSubmit(81, "");
+    auto generator = Run([](CCodeGenerator&) {});
+    auto pages = Fixture::Records(generator->m_pWebPageUserList);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0]->m_nNumber1, 81);
+    EXPECT_EQ(pages[0]->m_strText1, "");
+    EXPECT_EQ(pages[0]->m_strText2, "Clerk");
+    EXPECT_EQ(pages[1]->m_nNumber1, 80);
+    EXPECT_EQ(pages[1]->m_strText1, "Shop Page");
+}
+
+TEST_F(FormItemPassTest, KeyedTablesGiveTheirMembersTheKeyCondition)
+{
+    auto generator = Run([](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 20, "Orders", "Database Table");
+        Fixture::AddObjectRecord(g, 21, "OrderNo", "Database Auto Key", "long");
+        Fixture::AddObjectRecord(g, 22, "Customer", "Database Key", "CString");
+        Fixture::AddObjectRecord(g, 23, "Note", "Text", "CString");
+        Fixture::AddObjectRecord(g, 25, "Log", "Database Table");
+        Fixture::AddObjectRecord(g, 26, "Line", "Text", "CString");
+        Fixture::AddObjectRecord(g, 27, "Batch", "Database Table");
+        Fixture::AddObjectRecord(g, 28, "BatchNo", "Database Auto Key", "long");
+        for (long id : {21, 22, 23})
+            Fixture::AddMemberRecord(g, 20, id);
+        Fixture::AddMemberRecord(g, 25, 26);
+        Fixture::AddMemberRecord(g, 27, 28);
+    });
+    auto members = Fixture::Records(generator->m_pMemberList);
+    ASSERT_EQ(members.size(), 5u);
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(members[i]->m_strText12, "_nTotal_Of_COrdersSet > 1 && OrderNo_21 > 0 && Customer_22!=\"\"");
+    EXPECT_EQ(members[3]->m_strText12, "");
+    EXPECT_EQ(members[4]->m_strText12, "_nTotal_Of_CBatchSet > 1 && BatchNo_28 > 0");
 }
 
 } // namespace
