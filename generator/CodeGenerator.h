@@ -10,6 +10,7 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -228,6 +229,11 @@ private:
     void ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
     void PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item);
     CString TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item);
+    // A condition checked and translated by a new expression checker; one it cannot read is
+    // logged and fails the run (the checker shows its own warning).
+    CString TranslateBoolCondition(CString text);
+    // Edits the FORM_SUBMATTER row of the item on the form, when it exists, in one transaction.
+    static void EditFormItemRow(long formId, long itemId, const std::function<void(CFormSubMatterSet&)>& edit);
     void PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item);
     void PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
     void PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item);

@@ -9,7 +9,6 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
-#include "generator/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 
@@ -178,17 +177,7 @@ void CCodeGenerator::ResolveLoginTables()
                 item->m_nNumber7 = table;
                 break;
             }
-        CRepairTransaction repair;
-        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(buttonId);
-        row.Open();
-        if (!row.IsEOF()) {
-            row.Edit();
-            row.m_Run_A_Dialog_Form = table;
-            row.Update();
-        }
-        row.Close();
-        repair.Commit();
+        EditFormItemRow(formId, buttonId, [table](CFormSubMatterSet& row) { row.m_Run_A_Dialog_Form = table; });
     }
 }
 

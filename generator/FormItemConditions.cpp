@@ -8,9 +8,7 @@
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
-#include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "expression/checker/ExpressionChecker.h"
 #include "formrules/FormStore.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ItemDataFormat.h"
@@ -157,17 +155,8 @@ CString CCodeGenerator::TranslateItemCondition(CFormSubMatterSet& row, CString c
     text.Trim();
     if (text.IsEmpty())
         text = "FALSE";
-    if (text != "TRUE" && text != "FALSE") {
-        CExpressionChecker checker;
-        checker.m_strProcessId = "-1";
-        CString type = "BOOL";
-        int success = 1;
-        text = checker.TranslateExpression(-1, text, type, FALSE, &success, 0);
-        if (!success) {
-            theApp.WriteLog(text);
-            SetError(1);
-        }
-    }
+    if (text != "TRUE" && text != "FALSE")
+        text = TranslateBoolCondition(text);
     CString working = text;
     int scoped = text.Find("::");
     if (scoped >= 0)

@@ -48,6 +48,21 @@ void CCodeGenerator::PrepareFormItems()
     DistributeItemFilters();
 }
 
+void CCodeGenerator::EditFormItemRow(long formId, long itemId, const std::function<void(CFormSubMatterSet&)>& edit)
+{
+    CRepairTransaction repair;
+    CFormSubMatterSet stored(theModelDatabase.m_pDatabase);
+    stored.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + IntToText((int)itemId);
+    stored.Open();
+    if (!stored.IsEOF()) {
+        stored.Edit();
+        edit(stored);
+        stored.Update();
+    }
+    stored.Close();
+    repair.Commit();
+}
+
 // The item's numbers and flags from its row, the repair of an always shown item with a reset
 // value that may be changed, and the number kinds with a fixed count of decimals.
 void CCodeGenerator::ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
@@ -91,18 +106,8 @@ void CCodeGenerator::ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord
         } else if (hiding == "FALSE" || hiding == "false" || hiding == "False" || hiding == "0") {
             // Always shown with a reset value: the value cannot be the user's, so the model
             // row stops offering it for change.
-            CRepairTransaction repair;
-            CFormSubMatterSet stored(theModelDatabase.m_pDatabase);
-            stored.m_strFilter = "FormingMatter_ID = " + IntToText((int)row.m_FormingMatter_ID) +
-                                 " AND SubMatter_ID = " + IntToText((int)row.m_SubMatter_ID);
-            stored.Open();
-            if (!stored.IsEOF()) {
-                stored.Edit();
-                stored.m_Allow_Change_Value = FALSE;
-                stored.Update();
-            }
-            stored.Close();
-            repair.Commit();
+            EditFormItemRow(row.m_FormingMatter_ID, row.m_SubMatter_ID,
+                            [](CFormSubMatterSet& stored) { stored.m_Allow_Change_Value = FALSE; });
         }
     }
     if (row.m_Allow_Empty_Value)

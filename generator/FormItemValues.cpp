@@ -136,6 +136,11 @@ CString CCodeGenerator::TranslateSelectCondition(CFormSubMatterSet& row, CGenMat
     CString text = theModelService.GetTextWithProgrammingNames(condition, 0);
     if (item->m_strText1 == "Button Select All")
         return "TRUE";
+    return TranslateBoolCondition(text);
+}
+
+CString CCodeGenerator::TranslateBoolCondition(CString text)
+{
     CExpressionChecker checker;
     checker.m_strProcessId = "-1";
     CString type = "BOOL";
