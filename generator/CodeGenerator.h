@@ -34,6 +34,9 @@ public:
     void SetError(int value);
     // Deletes the records of every list and the lists themselves.
     void FreeAll();
+    // Rewrites the statement with the converted items of the list (the references of the list
+    // replaced by the expressions of their objects).
+    void BuildGlobalVariableSection(CString* statement, CString list);
 
     // ---- The run's names and kind ----
     CString m_strProjectName;
@@ -89,8 +92,31 @@ public:
     CString m_strMessageTableSet;
     CString m_strMessageDataVariable;
     CString m_strMessageNameVariable;
-    int m_bMakeMessageButton = 0;
+    // 1 when an object of data type "Button Make Message" exists.
+    int m_bHasMakeMessageButton = 0;
     int m_bMessageTable = 0;
+
+    // ---- The login table: the database table with a password and a position column (its
+    // columns' names and object ids; unchanged when the model has none) ----
+    CString m_strPositionSetName;
+    CString m_strPositionSetUserName;
+    CString m_strPositionSetUserId;
+    long m_lPositionSetUserNameObjectId = -1;
+    long m_lPositionSetUserIdObjectId = -1;
+    CString m_strPositionSetKey;
+    int m_bPositionSetUserNameIsKey = 0;
+    int m_bPositionSetUserIdIsKey = 0;
+    CString m_strPositionSetCurrentTime;
+    CString m_strPositionSetCurrentPage;
+
+    // ---- The start process (filled by the process placement) ----
+    CString m_strStartProcessName;
+    CString m_strStartProcessClass;
+    long m_nStartRootObjectId = -1;
+    CString m_strStartProcessInclude;
+
+    // ---- The global-state test call: its specification with the global variable section ----
+    CString m_strGlobalTestSpec;
 
     // ---- Settings and defaults read by the writers ----
     CString m_strStaticStorageType;
@@ -172,6 +198,11 @@ public:
     CObList* m_pSubmitTargetList = nullptr;
     CObList* m_pWebPageUserList = nullptr;
 
+    // ---- Temporary tables of the preparation: the id and the programming name (blanks kept) of
+    // every object, in the order of the object walk ----
+    std::vector<long> m_objectIds;
+    std::vector<CString> m_objectNames;
+
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
 
@@ -213,6 +244,30 @@ private:
     void CloseProgress();
     void PrepareSubmitTargets();
     void ReleaseTemporaryTables();
+
+    // The parts of the object and process phases.
+    void WalkObjects();
+    void FillButtonTable(long buttonId);
+    void CheckMessageTableExists();
+    void AddOrphanFormItems();
+    void BuildMemberRecords();
+    void FindMessageButtonTable();
+    void BuildKeyFilterTexts();
+    void ResolveTopObjects();
+    void SetLoginUserTexts();
+    void CheckLoginForm();
+    void FindMessageVariables();
+    void BuildSubProcessPairs();
+    void CompleteProcessObjectLinks();
+    void PlaceProcesses();
+    void ResolveRootProcesses();
+    void LoadProcessVariables();
+    void LoadProcessCalls();
+    void CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values);
+    void LoadWorkflowLinks();
+    void SetProcessFlags();
+    // A cycle in the owner or caller links of the model: reported once as an error naming its ids.
+    void ReportCycle(const std::vector<long>& ids);
 
     // Reporting: an error is a box, the error flag and a log entry; a note a box and a log entry.
     void ReportError(const CString& text);
@@ -258,13 +313,12 @@ private:
     void IndexObjectsAndMembers();
     std::unordered_map<long, CGenMatterRecord*> m_objectById;
     std::unordered_map<long, CGenMatterRecord*> m_memberByMemberId;
-    // The ids and programming names of the objects, in list order, for renaming labels.
-    std::vector<long> m_objectIds;
-    std::vector<CString> m_objectNames;
     // Login buttons without a table, in pass order: form id and item id.
     std::vector<std::pair<long, long>> m_loginButtons;
     // The data filters of each form, per table in the order the tables first had a filter.
     std::map<long, std::vector<std::pair<long, CString>>> m_itemFilters;
+    // The cycles reported, each as its sorted ids between ";" marks.
+    CString m_strReportedCycles;
 
     HCURSOR m_hCursorBefore = nullptr;
     BOOL m_bProgressShown = FALSE;

@@ -9,21 +9,13 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 
 #include <unordered_map>
 
 namespace {
-
-std::vector<CGenMatterRecord*> ListRecords(CObList* pList)
-{
-    std::vector<CGenMatterRecord*> records;
-    if (pList)
-        for (POSITION pos = pList->GetHeadPosition(); pos;)
-            records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
-    return records;
-}
 
 BOOL OpensDialog(const CString& kind)
 {
@@ -94,7 +86,7 @@ void CCodeGenerator::CheckFormItemDefinitions()
 // Buttons that work on a table: the table must be named, and a select rule becomes generated code.
 void CCodeGenerator::CheckTableButtons()
 {
-    for (CGenMatterRecord* item : ListRecords(m_pFormItemList)) {
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
         if (item->m_strText4.Left(14) == "Database Table")
             continue;
         const CString& kind = item->m_strText1;
@@ -144,10 +136,10 @@ void CCodeGenerator::ResolveLoginTables()
     if (m_loginButtons.empty())
         return;
     std::unordered_map<long, std::vector<CGenMatterRecord*>> tableMembers;
-    for (CGenMatterRecord* member : ListRecords(m_pMemberList))
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
         if (member->m_nNumber7 == 1)
             tableMembers[member->m_nNumber2].push_back(member);
-    std::vector<CGenMatterRecord*> items = ListRecords(m_pFormItemList);
+    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
 
     for (const auto& [formId, buttonId] : m_loginButtons) {
         const CString missing = "Error! A 'Button Login' (id = " + IdText(buttonId) +
@@ -186,14 +178,14 @@ void CCodeGenerator::ResolveLoginTables()
 void CCodeGenerator::HideUnlinkedButtons()
 {
     std::unordered_map<long, long> formTables;
-    for (CGenMatterRecord* item : ListRecords(m_pFormItemList)) {
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
         const CString& kind = item->m_strText1;
         CString formIdText = IdText(item->m_nNumber1);
         if (kind.Left(11) == "Button Save" || kind.Left(11) == "Button Load" || kind.Left(13) == "Button Create") {
             auto known = formTables.find(item->m_nNumber1);
             if (known == formTables.end()) {
                 long table = -1;
-                for (CGenMatterRecord* transfer : ListRecords(m_pFormTransferList))
+                for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
                     if (transfer->m_nNumber1 == item->m_nNumber1) {
                         table = transfer->m_nNumber3;
                         break;
@@ -231,8 +223,8 @@ void CCodeGenerator::HideUnlinkedButtons()
 // names, and includes its display-all button, whose text marks its own place with "!".
 void CCodeGenerator::MarkDisplayAllButtons()
 {
-    std::vector<CGenMatterRecord*> items = ListRecords(m_pFormItemList);
-    for (CGenMatterRecord* transfer : ListRecords(m_pFormTransferList)) {
+    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+    for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList)) {
         CGenMatterRecord* button = nullptr;
         for (CGenMatterRecord* item : items)
             if (item->m_nNumber1 == transfer->m_nNumber1 && item->m_strText1 == "Button Display All") {

@@ -17,14 +17,10 @@ void CCodeGenerator::IndexObjectsAndMembers()
 {
     m_objectById.clear();
     m_memberByMemberId.clear();
-    m_objectIds.clear();
-    m_objectNames.clear();
     if (m_pObjectList)
         for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;) {
             auto* object = static_cast<CGenMatterRecord*>(m_pObjectList->GetNext(pos));
             m_objectById.emplace(object->m_nNumber1, object);
-            m_objectIds.push_back(object->m_nNumber1);
-            m_objectNames.push_back(object->m_strText1);
         }
     if (m_pMemberList)
         for (POSITION pos = m_pMemberList->GetHeadPosition(); pos;) {

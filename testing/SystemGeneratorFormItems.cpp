@@ -16,6 +16,8 @@ void GeneratorFixture::ClearObjectLists(CCodeGenerator& generator)
         delete *list;
         *list = new CObList(10);
     }
+    generator.m_objectIds.clear();
+    generator.m_objectNames.clear();
 }
 
 CGenMatterRecord* GeneratorFixture::AddObjectRecord(CCodeGenerator& generator, long id, LPCTSTR programmingName,
@@ -30,6 +32,8 @@ CGenMatterRecord* GeneratorFixture::AddObjectRecord(CCodeGenerator& generator, l
     object->m_strText7 = kind;
     object->m_strText9 = name ? name : programmingName;
     generator.m_pObjectList->AddTail(object);
+    generator.m_objectIds.push_back(id);
+    generator.m_objectNames.push_back(object->m_strText1);
     if (CString(kind).Left(14) == "Database Table") {
         auto* table = new CGenMatterRecord;
         table->m_nNumber1 = id;
