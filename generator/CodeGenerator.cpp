@@ -140,24 +140,12 @@ void CCodeGenerator::LoadDefinitionTables()
     StepProgress(8);
 }
 
-void CCodeGenerator::PrepareFormItems()
-{
-    // STUB: form transfers, submit addresses, the form checks and the form item pass are not built yet.
-    StepProgress(8);
-}
-
-void CCodeGenerator::CheckFormItemDefinitions()
-{
-    // STUB: the button and item definition checks of the form items are not built yet.
-}
-
-void CCodeGenerator::PrepareSubmitTargets()
-{
-    // STUB: submit targets, web page users and table key conditions are not built yet.
-}
-
 void CCodeGenerator::ReleaseTemporaryTables()
 {
+    m_itemFilters.clear();
+    m_loginButtons.clear();
+    m_objectById.clear();
+    m_memberByMemberId.clear();
     m_objectIds.clear();
     m_objectNames.clear();
 }

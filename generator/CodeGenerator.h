@@ -10,8 +10,13 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+class CFormSubMatterSet;
 class CGenMatterRecord;
 class CObList;
 
@@ -201,6 +206,19 @@ public:
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
 
+    // ---- The form item pass: model facts, delete buttons and the self-transfer item ----
+    int m_bHasButtonCreate = 0;
+    int m_bHasEditWindow = 0;
+    int m_bHasButtonWeb = 0;
+    // Per 'Button Delete' linked to a table: its item id, its form id and its table id; the
+    // three arrays grow together and the count is their length.
+    int m_nDeleteButtonCount = 0;
+    std::vector<long> m_nDeleteButtonItemIds;
+    std::vector<long> m_nDeleteButtonFormIds;
+    std::vector<long> m_nDeleteButtonTargetIds;
+    // The variable of the item whose object is named "_Self_Transfer": programming name, "_", id.
+    CString m_strSelfTransferItem;
+
 private:
     // The preparation, phase by phase in this order.
     void PrepareModel();
@@ -257,6 +275,48 @@ private:
     // One block of progress: each step a pause of 10 ms and one step of the control.
     void StepProgress(int steps);
 
+    // Tests run the form phases again over object lists of their own.
+    friend class GeneratorFixture;
+    // ---- The form item pass and its checks (FormTransfers.cpp, FormItemPass.cpp,
+    // FormItemValues.cpp, FormItemConditions.cpp, FormItemChecks.cpp, SubmitTargets.cpp) ----
+    void ReadFormTransfers();
+    void CheckSubmitAddresses();
+    void ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
+    void PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item);
+    CString TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item);
+    // A condition checked and translated by a new expression checker; one it cannot read is
+    // logged and fails the run (the checker shows its own warning).
+    CString TranslateBoolCondition(CString text);
+    // Edits the FORM_SUBMATTER row of the item on the form, when it exists, in one transaction.
+    static void EditFormItemRow(long formId, long itemId, const std::function<void(CFormSubMatterSet&)>& edit);
+    void PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item);
+    void PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
+    void PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item);
+    CString TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead);
+    void CollectItemFilter(CGenMatterRecord* item);
+    void DistributeItemFilters();
+    void CheckItemInPass(CGenMatterRecord* item);
+    void CheckEqualToType(CGenMatterRecord* item);
+    void CheckTableButtons();
+    void RewriteSelectRule(CGenMatterRecord* item);
+    void ResolveLoginTables();
+    void HideUnlinkedButtons();
+    void MarkDisplayAllButtons();
+    void ReadSubmitTargets();
+    void ReadWebPageUsers();
+    void BuildTableKeyConditions();
+    CGenMatterRecord* FindObject(long id) const;
+    CGenMatterRecord* FindMember(long memberId) const;
+
+    // The first object record of each id and the first member record of each member id, made
+    // when the form item pass begins (the lists no longer change then).
+    void IndexObjectsAndMembers();
+    std::unordered_map<long, CGenMatterRecord*> m_objectById;
+    std::unordered_map<long, CGenMatterRecord*> m_memberByMemberId;
+    // Login buttons without a table, in pass order: form id and item id.
+    std::vector<std::pair<long, long>> m_loginButtons;
+    // The data filters of each form, per table in the order the tables first had a filter.
+    std::map<long, std::vector<std::pair<long, CString>>> m_itemFilters;
     // The cycles reported, each as its sorted ids between ";" marks.
     CString m_strReportedCycles;
 

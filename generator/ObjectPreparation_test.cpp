@@ -4,8 +4,11 @@
 
 #include "generator/ObjectRecords.h"
 
+#include "app/SelectOneDlg.h"
 #include "common/TextConversions.h"
 #include "generator/CodeGenerator.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
@@ -197,6 +200,9 @@ TEST_F(ObjectPreparationTest, AButtonTakesTheOnlyTableOfItsFormAndOrphanItemsJoi
         AddFormItemRow(form, form + 1, "Button Select");
     }
     AddFormItemRow(80, 52, "EditBox");
+    // The form store then asks for the table of the button that has no choice: none is given.
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
     m_model.Prepare();
     EXPECT_EQ(FormItemTable(61), 50);
     EXPECT_EQ(FormItemTable(81), -1) << "two fields of the table: no choice";
@@ -274,6 +280,8 @@ TEST_F(ObjectPreparationTest, MessageVariablesAndTheLoginFormRequirement)
     AddMemberRow(60, 61);
     AddFormItemRow(60, 61, "Button Select");
     ExecuteModelSql("UPDATE FORM_SUBMATTER SET Button_Used_By = ' Clerk ' WHERE SubMatter_ID = 61");
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
     auto generator = m_model.Prepare();
     EXPECT_EQ(generator->m_strMessageTableSet, "Form_Message_QueueSet");
     EXPECT_EQ(generator->m_strMessageDataVariable, "MESSAGE_DATA_72");
@@ -282,7 +290,11 @@ TEST_F(ObjectPreparationTest, MessageVariablesAndTheLoginFormRequirement)
               (std::vector<CString>{"Error! some box/button's (id=61) 'm_Button_Used_By' in set 'CFormSubMatterSet' is "
                                     "not empty.\nSo, (i) you must build a dialog form for 'login with password', \n"
                                     "and (ii) one of editbox data of the form must chose the data type 'Login User "
-                                    "Actor',\n"}));
+                                    "Actor',\n",
+                                    // The select button has no table to load its rule from.
+                                    "Error ! The 'Button Select' (id = 61) definition did not indicate a database "
+                                    "table id for loading select rule.\nMaybe, the button located form or web page "
+                                    "did not indicate a database table as ita data source.\n"}));
 }
 
 TEST_F(ObjectPreparationTest, AMembershipOfAnUnnamedObjectIsDroppedAndTheObjectDeleted)

@@ -75,6 +75,26 @@ public:
     // The records of a list, in list order (none for a null list).
     static std::vector<CGenMatterRecord*> Records(CObList* pList);
 
+    // ---- The form phases over object lists made by the test, in the shape the object phases
+    // give them (SystemGeneratorFormItems.cpp) ----
+    // Empties the object, table and member lists for the records a test adds.
+    static void ClearObjectLists(CCodeGenerator& generator);
+    // An object record: programming name, kind (its data type), code type and display name (the
+    // programming name when null); owner is the object that has it as a member.
+    static CGenMatterRecord* AddObjectRecord(CCodeGenerator& generator, long id, LPCTSTR programmingName,
+                                             LPCTSTR kind = "", LPCTSTR codeType = "", LPCTSTR name = nullptr,
+                                             long owner = 0);
+    // A member record of owner and member, from their object records (both must exist); a table
+    // owner also gets a table record.
+    static CGenMatterRecord* AddMemberRecord(CCodeGenerator& generator, long owner, long member);
+    // Runs the form phases again over the lists as they now stand, from the form transfers to the
+    // table key conditions.
+    static void RunFormPhases(CCodeGenerator& generator);
+    // Sets one column of a form item row to an SQL value (a text written in quotes).
+    static void SetFormItemColumn(long form, long item, LPCTSTR column, const CString& sqlValue);
+    // A text as an SQL literal.
+    static CString SqlText(const CString& text);
+
     // The progress bar's position when each box was shown (-1 without a bar).
     std::vector<int> m_progressAtBox;
     // Whether the wait cursor was current when each box was shown.

@@ -1,0 +1,276 @@
+// The checks and repairs of the form items: buttons linked to what they act on (a dialog, a table,
+// returned data, a login table), the select rules as generated code, buttons that cannot work
+// generated hidden, and each form's returned-data list marked for its display-all button.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/LabelText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/MessageBox.h"
+
+#include <unordered_map>
+
+namespace {
+
+BOOL OpensDialog(const CString& kind)
+{
+    return kind == "Button Add" || kind == "Button Change" || kind == "Button Open";
+}
+
+CString IdText(long id)
+{
+    return IntToText((int)id);
+}
+
+} // namespace
+
+// The checks made on each item inside the pass, right after its conditions and list items.
+void CCodeGenerator::CheckItemInPass(CGenMatterRecord* item)
+{
+    const CString kind = item->m_strText1;
+    CString idText = IdText(item->m_nNumber2);
+    if (OpensDialog(kind) && item->m_nNumber7 < 0)
+        AfxMessageBox("Caution  ! your ' " + kind + " ' ( its id = " + idText + " ) " +
+                          "did not link to a dialog.You may delete it or fix it.",
+                      MB_OK);
+    else if (kind == "Button Delete Record" && item->m_nNumber7 < 0)
+        ReportError("Caution  ! your button 'Delete Record' ( its id = " + idText + " ) " + "did not link to a table.\n");
+    else if (OpensDialog(kind) && item->m_strText9.IsEmpty())
+        AfxMessageBox("Caution! your '" + kind + "' ( its id = " + idText + " ) " +
+                          "did not define its returned data.\n" + "The generated codes will not be a complete project.\n",
+                      MB_OK);
+    else if (kind == "Directory Tree" && (item->m_strText9.IsEmpty() || item->m_strText10.IsEmpty()))
+        ReportError("Caution ! your ' " + kind + " ' ( its id = " + idText + " ) " + "did not define completely.\n" +
+                    "The generated codes will not be a complete project.\n");
+
+    if (item->m_nNumber7 > -1 && kind == "Button Delete") {
+        m_nDeleteButtonItemIds.push_back(item->m_nNumber2);
+        m_nDeleteButtonFormIds.push_back(item->m_nNumber1);
+        m_nDeleteButtonTargetIds.push_back(item->m_nNumber7);
+        m_nDeleteButtonCount = (int)m_nDeleteButtonItemIds.size();
+    }
+    if ((m_nSubmitItemId < 0 || m_nSubmitItemId == item->m_nNumber1) && item->m_strText11 == "_Self_Transfer")
+        m_strSelfTransferItem = item->m_strText10 + "_" + idText;
+}
+
+// An item limited by another item must hold data of the same type.
+void CCodeGenerator::CheckEqualToType(CGenMatterRecord* item)
+{
+    if (item->m_nNumber4 <= -1)
+        return;
+    CGenMatterRecord* own = FindObject(item->m_nNumber2);
+    CGenMatterRecord* limit = FindObject(item->m_nNumber4);
+    CString ownType = own ? own->m_strText4 : CString();
+    CString limitType = limit ? limit->m_strText4 : CString();
+    if (limitType.IsEmpty() || limitType != ownType)
+        ReportError("Error! in the form (ID = " + IdText(item->m_nNumber1) + "), \n" + "the item (ID = " +
+                    IdText(item->m_nNumber2) + ") has a limited from " + "the item (ID = " + IdText(item->m_nNumber4) +
+                    ").\n" +
+                    "A problem is:  their data type are not the same. You must change their data type to be the same.\n");
+}
+
+void CCodeGenerator::CheckFormItemDefinitions()
+{
+    CheckTableButtons();
+    EndProgress();
+    ResolveLoginTables();
+    HideUnlinkedButtons();
+    MarkDisplayAllButtons();
+}
+
+// Buttons that work on a table: the table must be named, and a select rule becomes generated code.
+void CCodeGenerator::CheckTableButtons()
+{
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        if (item->m_strText4.Left(14) == "Database Table")
+            continue;
+        const CString& kind = item->m_strText1;
+        if (kind == "Button Clean Database" && item->m_nNumber7 < 0)
+            ReportError("Error ! The 'Button Clean Database' (id = " + IdText(item->m_nNumber2) + ") definition " +
+                        "did not indicate a database table id for deleting all its records.");
+        if (kind != "Button Select" && kind != "Button Select All" && kind != "Button Select Deleting" &&
+            kind != "Button Select Changing")
+            continue;
+        if (item->m_nNumber7 < 0)
+            ReportError("Error ! The 'Button Select' (id = " + IdText(item->m_nNumber2) + ") definition " +
+                        "did not indicate a database table id for loading select rule.\n" +
+                        "Maybe, the button located form or web page did not indicate a database table as ita data "
+                        "source.\n");
+        RewriteSelectRule(item);
+    }
+}
+
+// Every item label of a select rule becomes a field of the button's own table (through the
+// record-set pointer), a date converted from a form variable, or the form variable itself.
+void CCodeGenerator::RewriteSelectRule(CGenMatterRecord* item)
+{
+    CString text = item->m_strText2;
+    CString name, id, before, after;
+    for (int pos = 0; FindNextLabel(pos, text, name, id, before, after);) {
+        long memberId = -1;
+        CGenMatterRecord* member = TryTextToLong(id, memberId) ? FindMember(memberId) : nullptr;
+        if (!member)
+            continue;
+        CString replacement;
+        if (member->m_nNumber1 == item->m_nNumber7)
+            replacement = "pC" + member->m_strText1 + "Set->m_" + member->m_strText2;
+        else if (member->m_strText10 == "CTime")
+            replacement = "theCnv.String_To_DateTime(" + member->m_strText2 + "_" + id + ")";
+        else
+            replacement = member->m_strText2 + "_" + id;
+        text = before + replacement + after;
+        pos = before.GetLength() + replacement.GetLength();
+    }
+    item->m_strText2 = text;
+}
+
+// A login button without a table logs in against the one database table its form's items belong to;
+// the table found is written into the button's row.
+void CCodeGenerator::ResolveLoginTables()
+{
+    if (m_loginButtons.empty())
+        return;
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> tableMembers;
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+        if (member->m_nNumber7 == 1)
+            tableMembers[member->m_nNumber2].push_back(member);
+    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+
+    for (const auto& [formId, buttonId] : m_loginButtons) {
+        const CString missing = "Error! A 'Button Login' (id = " + IdText(buttonId) +
+                                " ) has not set its 'login database table' name.\n" +
+                                "The generated codes will not be a complete project.\n" +
+                                "You should go back and fix this problem.";
+        long table = -1;
+        for (CGenMatterRecord* item : items) {
+            if (item->m_nNumber1 != formId)
+                continue;
+            auto found = tableMembers.find(item->m_nNumber2);
+            if (found == tableMembers.end())
+                continue;
+            for (CGenMatterRecord* member : found->second) {
+                if (table == -1)
+                    table = member->m_nNumber1;
+                else if (member->m_nNumber1 != table)
+                    ReportError(missing);
+            }
+        }
+        if (table == -1) {
+            ReportError(missing);
+            continue;
+        }
+        for (CGenMatterRecord* item : items)
+            if (item->m_nNumber2 == buttonId) {
+                item->m_nNumber7 = table;
+                break;
+            }
+        EditFormItemRow(formId, buttonId, [table](CFormSubMatterSet& row) { row.m_Run_A_Dialog_Form = table; });
+    }
+}
+
+// Buttons that cannot work are generated hidden: save, load and create buttons of a form without
+// database data, dialog buttons without a dialog, delete buttons without a table outside a grid.
+void CCodeGenerator::HideUnlinkedButtons()
+{
+    std::unordered_map<long, long> formTables;
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        const CString& kind = item->m_strText1;
+        CString formIdText = IdText(item->m_nNumber1);
+        if (kind.Left(11) == "Button Save" || kind.Left(11) == "Button Load" || kind.Left(13) == "Button Create") {
+            auto known = formTables.find(item->m_nNumber1);
+            if (known == formTables.end()) {
+                long table = -1;
+                for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+                    if (transfer->m_nNumber1 == item->m_nNumber1) {
+                        table = transfer->m_nNumber3;
+                        break;
+                    }
+                CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+                rows.m_strFilter = "FormingMatter_ID  = " + formIdText;
+                rows.Open();
+                for (; !rows.IsEOF(); rows.MoveNext())
+                    if (rows.m_Database_TableID > -1)
+                        table = rows.m_Database_TableID;
+                rows.Close();
+                known = formTables.emplace(item->m_nNumber1, table).first;
+            }
+            if (known->second == -1) {
+                AfxMessageBox("Warning! In this form has no database data. So this 'Button Save' (ID= " +
+                                  IdText(item->m_nNumber2) + " ) is useless.\n" +
+                                  "You need delete it or add database data on the form ! ",
+                              MB_OK);
+                item->m_strText7 = "TRUE";
+            }
+        } else if (OpensDialog(kind) && item->m_nNumber7 == -1) {
+            item->m_strText7 = "TRUE";
+        } else if (kind == "Button Delete" && item->m_nNumber7 == -1) {
+            CFormSubMatterSet group(theModelDatabase.m_pDatabase);
+            group.m_strFilter = "FormingMatter_ID  = " + formIdText + " AND SubMatter_ID = " + IdText(item->m_nNumber13);
+            group.Open();
+            if (!group.IsEOF() && group.m_Item_Type.Left(10) != "Grid Table")
+                item->m_strText7 = "TRUE";
+            group.Close();
+        }
+    }
+}
+
+// A form's returned-data list keeps only the entries whose objects exist, under their current
+// names, and includes its display-all button, whose text marks its own place with "!".
+void CCodeGenerator::MarkDisplayAllButtons()
+{
+    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+    for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList)) {
+        CGenMatterRecord* button = nullptr;
+        for (CGenMatterRecord* item : items)
+            if (item->m_nNumber1 == transfer->m_nNumber1 && item->m_strText1 == "Button Display All") {
+                button = item;
+                break;
+            }
+        if (!button || button->m_nNumber2 == -1)
+            continue;
+        button->m_strText9.Empty();
+        CString list, marks;
+        BOOL bKept = FALSE, bOwnSeen = FALSE;
+        CString rest = transfer->m_strText1;
+        while (!rest.IsEmpty()) {
+            int semicolon = rest.Find(';');
+            CString entry = semicolon >= 0 ? rest.Left(semicolon) : rest;
+            rest = semicolon >= 0 ? rest.Mid(semicolon + 1) : CString();
+            entry.TrimLeft();
+            int colon = entry.Find(':');
+            CString idText = colon >= 0 ? entry.Mid(colon + 1) : entry;
+            idText.TrimRight();
+            long id = -1;
+            CGenMatterRecord* object = TryTextToLong(idText, id) ? FindObject(id) : nullptr;
+            if (!object)
+                continue;
+            CString kept = object->m_strText1 + ":" + idText;
+            BOOL bOwn = id == button->m_nNumber2;
+            bOwnSeen = bOwnSeen || bOwn;
+            if (!bKept)
+                marks = bOwn ? "!" + kept : CString();
+            else
+                marks += bOwn ? "; !" + kept : CString(";");
+            list += (bKept ? ";" : "") + kept;
+            bKept = TRUE;
+        }
+        if (!bOwnSeen)
+            if (CGenMatterRecord* own = FindObject(button->m_nNumber2)) {
+                CString entry = own->m_strText1 + ":" + IdText(button->m_nNumber2);
+                if (list.IsEmpty()) {
+                    list = entry;
+                    marks = "!" + entry;
+                } else {
+                    list += ";" + entry;
+                    marks += "; !" + entry;
+                }
+            }
+        transfer->m_strText1 = list;
+        button->m_strText9 = marks;
+    }
+}

@@ -1,0 +1,223 @@
+// The rest of each iteration of the form item pass: the object the item shows and the table it
+// belongs to, its name in a captured web page, its reset expression, format and hiding and
+// disable conditions as generated code, the list items of a move button, the data filters of each
+// form per table, the per-item checks, its group and the kind of a hidden grid.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/LabelText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "formrules/FormStore.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ItemDataFormat.h"
+#include "model/ModelService.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// Between the filters of one table in the generated code: they are joined with " AND ".
+const char kFilterJoiner[] = "\r\n\t\t\t\t\t\t\t+ \" AND \" + ";
+
+} // namespace
+
+void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
+{
+    item->m_strText4.Empty();
+    CGenMatterRecord* member = FindMember(item->m_nNumber2);
+    if (member) {
+        item->m_nNumber6 = member->m_nNumber1;
+        item->m_strText10 = member->m_strText2;
+        web->m_strText2 = member->m_strText2;
+        item->m_strText11 = member->m_strText9;
+        if (CGenMatterRecord* parent = FindObject(member->m_nNumber1))
+            item->m_strText4 = parent->m_strText7;
+    }
+    if (CGenMatterRecord* webObject = FindObject(web->m_nNumber3))
+        web->m_strText3 = webObject->m_strText9;
+    if (item->m_strText10.IsEmpty())
+        AfxMessageBox("Error! to open form again !!!", MB_OK);
+    if (!member)
+        // Without a member record the item is named after its own object.
+        if (CGenMatterRecord* own = FindObject(item->m_nNumber2)) {
+            item->m_strText10 = own->m_strText1;
+            web->m_strText2 = own->m_strText1;
+            item->m_strText11 = own->m_strText9;
+        }
+
+    CSubmitFormSet submitted(theModelDatabase.m_pDatabase);
+    submitted.m_strFilter = "Submit_Sub_Matter_ID = " + IntToText((int)web->m_nNumber3);
+    submitted.Open();
+    if (!submitted.IsEOF())
+        web->m_strText3 = submitted.m_Name;
+    submitted.Close();
+
+    if (row.m_Item_Type.Left(8) == "ComboBox" && item->m_strText4.Left(14) == "Database Table" &&
+        !row.m_Button_Attribute.IsEmpty())
+        item->m_strText4 = "FillData_ComboBox Database Table";
+    item->m_strText5 = theModelService.ExpandActorIds(0, row.m_Button_Used_By);
+
+    PrepareResetExpression(row, item);
+    ApplyItemDataFormat(*item, FindObject(item->m_nNumber2));
+    item->m_strText7 = TranslateItemCondition(row, row.m_Condition_Of_Hiding, "Error! In the Hiding-Condition of item (id= ");
+    item->m_strText8 = TranslateItemCondition(row, row.m_Condition_Of_Unable, "Error ! In the Unable-Condition of item (id= ");
+
+    CString special = row.m_Form_Special;
+    if (row.m_Item_Type == "Button Move" && !special.IsEmpty()) {
+        theFormStore.CollectListItemsOfForm(item->m_nNumber1, special, m_pFormTransferList);
+        row.m_Form_Special = special;
+    }
+    item->m_strText9 = theModelService.GetTextWithNames(row.m_Form_Special, 0);
+
+    CollectItemFilter(item);
+    CheckItemInPass(item);
+    item->m_strText13 = row.m_Same_Database_Data;
+    CheckEqualToType(item);
+
+    long group = 0;
+    if (!IsIntegerText(row.m_Group_ID) || !TryTextToLong(row.m_Group_ID, group)) {
+        row.m_Group_ID = IntToText((int)row.m_SubMatter_ID);
+        group = row.m_SubMatter_ID;
+    }
+    item->m_nNumber13 = group;
+
+    const CString& hiding = row.m_Condition_Of_Hiding;
+    if ((hiding == "TRUE" || hiding == "true" || hiding == "1") && row.m_Item_Type.Left(10) == "Grid Table")
+        item->m_strText1 = "ListBox";
+}
+
+// The value the item is reset to, as an expression of the modelling language; an assignment to
+// the item itself keeps only its right part.
+void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item)
+{
+    CString text = theModelService.GetTextWithNames(row.m_ResetData, 0);
+    text.Trim();
+    text.Replace("\\&", ";");
+    text.Replace("\\;", ";");
+    text.Replace(";", "\\&");
+    text.TrimRight();
+
+    int separator = text.Find("\\&");
+    int equals = text.Find('=');
+    if (equals >= 0 && text.Find("if(") < 0 && text.Find("if (") < 0 &&
+        (separator < 0 || separator == text.GetLength() - 2)) {
+        CString left = text.Left(equals);
+        CString right = text.Mid(equals + 1);
+        int colon = text.Find(':');
+        if (colon >= 0)
+            left = colon > equals ? CString() : text.Mid(colon + 1, equals - colon - 1);
+        left.Trim();
+        if (left == IntToText((int)item->m_nNumber2)) {
+            right.TrimRight();
+            text = right;
+        }
+    }
+    item->m_strText6 = text;
+
+    CString function = row.m_Item_Function;
+    function.TrimLeft();
+    if (!function.IsEmpty()) {
+        CString& expression = item->m_strText6;
+        CString head;
+        if (expression.Right(1) == ")" && expression.Find('(') >= 0) {
+            head = expression.Left(expression.Find('('));
+            head.Trim();
+        }
+        if (head == function) {
+            AfxMessageBox("Caution! See the definition of the item '" + item->m_strText11 + "' in form (ID=" +
+                              IntToText((int)item->m_nNumber1) + ").\n" + "It has a reset value expression '" +
+                              function + "(" + expression + ")" + "'.\n" +
+                              "Please design the two same function symbols in one resetting data box.",
+                          MB_OK);
+            SetError(1);
+        }
+        expression = function + "(" + expression + ")";
+    }
+
+    if (item->m_nNumber2 > -1 && !item->m_strText6.IsEmpty())
+        if (CGenMatterRecord* member = FindMember(item->m_nNumber2)) {
+            // The expression language's current line becomes the table record set's selection.
+            CString closing = ",_nCrnSel_Of_C" + member->m_strText1 + "Set)";
+            CString following = ",_nCrnSel_Of_C" + member->m_strText1 + "Set,";
+            for (const char* line : {",_LINE_)", ",_LINE_ )", ", _LINE_)", ", _LINE_ )"})
+                item->m_strText6.Replace(line, closing);
+            item->m_strText6.Replace(",_LINE_,)", following);
+        }
+}
+
+// A hiding or disable condition as a condition of the generated program: checked by the
+// expression checker, every item label turned into the item's variable.
+CString CCodeGenerator::TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead)
+{
+    CString text = theModelService.GetTextWithNames(condition, 0);
+    text.Trim();
+    if (text.IsEmpty())
+        text = "FALSE";
+    if (text != "TRUE" && text != "FALSE")
+        text = TranslateBoolCondition(text);
+    CString working = text;
+    int scoped = text.Find("::");
+    if (scoped >= 0)
+        working = text.Mid(scoped + 2);
+
+    int colon = FindOutsideQuotes(working, ":");
+    if (colon < 0)
+        return text == "TRUE" || text == "true" || text == "True" ? "TRUE" : "FALSE";
+    CString result;
+    while (colon >= 0) {
+        CString head, name, id, rest;
+        SplitLabelAt(working, colon, head, name, id, rest);
+        long objectId = -1;
+        CGenMatterRecord* object = nullptr;
+        if (!id.IsEmpty() && TryTextToLong(id, objectId))
+            object = FindObject(objectId);
+        if (!object) {
+            ReportError(errorHead + IntToText((int)row.m_SubMatter_ID) + " ) " + "on form ( id= " +
+                        IntToText((int)row.m_FormingMatter_ID) + " ) \r\n" + "some id (= " + id +
+                        " ) did not exist its object,  Please chech it first before continue to code.\n");
+            break;
+        }
+        CString variable = object->m_strText1 + "_" + id;
+        working = head + variable + rest;
+        result = working;
+        // The next label lies after the variable just written.
+        colon = working.Find(':', head.GetLength() + variable.GetLength());
+    }
+    return result;
+}
+
+// A data item bound to a database table adds its filter to its form's filters of that table.
+void CCodeGenerator::CollectItemFilter(CGenMatterRecord* item)
+{
+    if (item->m_strText4.Left(14) != "Database Table" || item->m_strText2.IsEmpty())
+        return;
+    CString filter = item->m_strText2;
+    filter.TrimLeft();
+    auto& slots = m_itemFilters[item->m_nNumber1];
+    for (auto& slot : slots)
+        if (slot.first == item->m_nNumber6) {
+            slot.second += (slot.second.IsEmpty() ? CString() : CString(kFilterJoiner)) + filter;
+            return;
+        }
+    slots.emplace_back(item->m_nNumber6, filter);
+}
+
+// Every item of a form bound to a table carries the AND of that form's filters of the table.
+void CCodeGenerator::DistributeItemFilters()
+{
+    for (POSITION pos = m_pFormItemList->GetHeadPosition(); pos;) {
+        auto* item = static_cast<CGenMatterRecord*>(m_pFormItemList->GetNext(pos));
+        if (item->m_strText4.Left(14) != "Database Table")
+            continue;
+        auto form = m_itemFilters.find(item->m_nNumber1);
+        if (form == m_itemFilters.end())
+            continue;
+        for (const auto& slot : form->second)
+            if (slot.first == item->m_nNumber6) {
+                item->m_strText2 = slot.second;
+                break;
+            }
+    }
+}

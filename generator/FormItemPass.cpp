@@ -1,0 +1,149 @@
+// The form item pass: one form item record and one web item record for every item of every
+// designed form, with the item's numbers, flags, value and run texts, names, reset expression,
+// format, conditions and checks; after the pass each form's data filters of one table are joined.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/RepairTransaction.h"
+#include "model/ModelService.h"
+#include "platform/core/ObList.h"
+
+#include <memory>
+
+void CCodeGenerator::PrepareFormItems()
+{
+    IndexObjectsAndMembers();
+    ReadFormTransfers();
+    CheckSubmitAddresses();
+    m_loginButtons.clear();
+    m_itemFilters.clear();
+
+    // The form store's own checks report through their boxes and GenerationErrorText.
+    theModelService.SyncWebItemNameWithSubmitForm();
+    theModelService.CheckFormButtonDefinitions(1);
+    theModelService.CheckButtonFinalProcesses();
+
+    m_pFormItemList = new CObList(10);
+    m_pFormItemDetailList = new CObList(10);
+    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (m_nSubmitItemId > 0 && rows.m_FormingMatter_ID != m_nSubmitItemId)
+            continue;
+        auto item = std::make_unique<CGenMatterRecord>();
+        auto web = std::make_unique<CGenMatterRecord>();
+        ReadFormItemRecord(rows, item.get(), web.get());
+        PrepareItemValueTexts(rows, item.get());
+        PrepareItemRunText(rows, item.get());
+        PrepareItemNames(rows, item.get(), web.get());
+        m_pFormItemDetailList->AddHead(web.release());
+        m_pFormItemList->AddTail(item.release());
+    }
+    rows.Close();
+    StepProgress(8);
+    DistributeItemFilters();
+}
+
+void CCodeGenerator::EditFormItemRow(long formId, long itemId, const std::function<void(CFormSubMatterSet&)>& edit)
+{
+    CRepairTransaction repair;
+    CFormSubMatterSet stored(theModelDatabase.m_pDatabase);
+    stored.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + IntToText((int)itemId);
+    stored.Open();
+    if (!stored.IsEOF()) {
+        stored.Edit();
+        edit(stored);
+        stored.Update();
+    }
+    stored.Close();
+    repair.Commit();
+}
+
+// The item's numbers and flags from its row, the repair of an always shown item with a reset
+// value that may be changed, and the number kinds with a fixed count of decimals.
+void CCodeGenerator::ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
+{
+    item->m_nNumber1 = row.m_FormingMatter_ID;
+    web->m_nNumber1 = row.m_FormingMatter_ID;
+    web->m_nNumber2 = row.m_SubMatter_ID;
+    web->m_nNumber3 = row.m_Web_SubMatter_ID;
+    web->m_nNumber4 = row.m_Wide_No;
+    web->m_nNumber5 = row.m_High_No;
+    item->m_strText1 = row.m_Item_Type;
+    item->m_strText2 = row.m_Filter_Rule;
+    item->m_nNumber2 = row.m_SubMatter_ID;
+    item->m_nNumber3 = row.m_Line_Number;
+    item->m_nNumber4 = row.m_Equal_To_Data;
+    item->m_nNumber11 = row.m_Web_SubMatter_ID;
+    item->m_nNumber12 = row.m_Form_PageNo;
+    item->m_nNumber13 = row.m_SubMatter_ID;
+
+    // A list or button equal to itself has nothing to be equal to; the row buffer forgets it too.
+    const CString& kind = row.m_Item_Type;
+    if (kind.Left(8) != "ComboBox" && kind.Left(4) != "Edit" && row.m_Equal_To_Data == row.m_SubMatter_ID) {
+        item->m_nNumber4 = -1;
+        item->m_strText2.Empty();
+        row.m_Equal_To_Data = -1;
+        row.m_Filter_Rule.Empty();
+    }
+
+    item->m_nNumber5 = row.m_Align_Text;
+    item->m_nNumber6 = -1;
+    item->m_nNumber7 = row.m_Run_A_Dialog_Form;
+    item->m_nNumber8 = row.m_X1;
+    item->m_nNumber10 = row.m_X2;
+    long flags = 0;
+    if (row.m_Allow_Change_Value) {
+        CString reset = row.m_ResetData;
+        reset.TrimRight();
+        const CString& hiding = row.m_Condition_Of_Hiding;
+        if (reset.IsEmpty()) {
+            flags |= 0x2;
+        } else if (hiding == "FALSE" || hiding == "false" || hiding == "False" || hiding == "0") {
+            // Always shown with a reset value: the value cannot be the user's, so the model
+            // row stops offering it for change.
+            EditFormItemRow(row.m_FormingMatter_ID, row.m_SubMatter_ID,
+                            [](CFormSubMatterSet& stored) { stored.m_Allow_Change_Value = FALSE; });
+        }
+    }
+    if (row.m_Allow_Empty_Value)
+        flags |= 0x4;
+    if (!row.m_Button_Attribute.IsEmpty() && kind.Left(6) == "Button" && row.m_Button_Attribute.Find("VK_RETURN") >= 0)
+        flags |= 0x10;
+    if (row.m_Align_Text == 0)
+        flags |= 0x20;
+    else if (row.m_Align_Text == 1)
+        flags |= 0x40;
+    else if (row.m_Align_Text == 2)
+        flags |= 0x80;
+    if (item->m_nNumber7 > -1)
+        if (CGenMatterRecord* opened = FindObject(item->m_nNumber7)) {
+            const CString& type = opened->m_strText7;
+            if (type == "Form On Menu")
+                flags |= 0x1800;
+            else if (type.Left(4) == "Form")
+                flags |= 0x1000;
+            else if (type == "Dialog On Menu")
+                flags |= 0x2800;
+            else if (type.Left(6) == "Dialog")
+                flags |= 0x2000;
+            else if (type.Left(8) == "Web Form")
+                flags |= 0x8000;
+        }
+    item->m_nNumber9 = flags;
+
+    if (kind.Left(7) == "EditBox")
+        item->m_nNumber3 = 1;
+    static const char* const kNumberKinds[] = {"EditBox_2", "EditBox_4", "ComboBox_2", "ComboBox_4",
+                                               "ListBox_2", "ListBox_4", "Grid Table_2", "Grid Table_4"};
+    for (const char* numberKind : kNumberKinds)
+        if (kind == numberKind && FindObject(item->m_nNumber2)) {
+            item->m_strText3 = "double";
+            item->m_strText4 = "double";
+            break;
+        }
+}

@@ -1,0 +1,165 @@
+// The value text and the run text of a form item: what a button works with (its rule, its login
+// fields, the values it hands over), a data item's filter and Equal-To condition in the generated
+// program's syntax, a select button's condition translated by the expression checker, and the
+// processes, forms and programs the item runs. The model facts and the delete and login button
+// checks come first.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/LabelText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "expression/checker/ExpressionChecker.h"
+#include "formrules/FormStore.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/GenModelLoader.h"
+#include "model/ModelService.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+BOOL IsSelectionButton(const CString& kind)
+{
+    return kind == "Button Select" || kind == "Button Select All" || kind == "Button Select Deleting" ||
+           kind == "Button Delete Record" || kind == "Button Select Changing";
+}
+
+// The generated code that builds the filter "[column] = value" from the variable of an item of
+// the code type; empty for a type the converter cannot write.
+CString EqualToFilterText(const CString& column, const CString& variable, const CString& type)
+{
+    if (type == "CString" || type == "CTime")
+        return "\"[" + column + "] = '\" + theCnv.Quote_String(" + variable + ") +  \"'\"";
+    const char* converter = nullptr;
+    if (type == "int")
+        converter = "Integer";
+    else if (type == "long")
+        converter = "Long";
+    else if (type == "BOOL")
+        converter = "BOOL";
+    else if (type == "char")
+        converter = "Char";
+    else if (type == "double")
+        converter = "Double";
+    if (!converter)
+        return CString();
+    return "\"[" + column + "] = \" + theCnv." + converter + "_To_String(" + variable + ")";
+}
+
+} // namespace
+
+void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item)
+{
+    const CString kind = row.m_Item_Type;
+    CString itemIdText = IntToText((int)row.m_SubMatter_ID);
+    CString formIdText = IntToText((int)row.m_FormingMatter_ID);
+
+    if (m_nSubmitItemId < 0 || row.m_FormingMatter_ID == m_nSubmitItemId) {
+        if (kind == "Button Create")
+            m_bHasButtonCreate = 1;
+        else if (kind == "Edit Window")
+            m_bHasEditWindow = 1;
+        else if (kind == "Button Web")
+            m_bHasButtonWeb = 1;
+    }
+
+    const CString tableMissing = " ) has not set its 'deleting database table' name.";
+    if (kind == "Button Delete" && item->m_nNumber7 == -1)
+        AfxMessageBox("Caution! A 'Button Delete' (id = " + itemIdText + tableMissing, MB_OK);
+    else if (kind == "Button Delete Record" && item->m_nNumber7 == -1)
+        ReportError("Caution! A 'Button Delete Record' (id = " + itemIdText + tableMissing);
+    else if (kind == "Button Login" && item->m_nNumber7 == -1)
+        m_loginButtons.emplace_back(item->m_nNumber1, item->m_nNumber2);
+
+    if (kind == "Button Clean Database") {
+        item->m_strText2 = "TRUE";
+    } else if (IsSelectionButton(kind)) {
+        item->m_strText2 = TranslateSelectCondition(row, item);
+    } else if (kind == "Button Login") {
+        if (row.m_Same_Database_Data.IsEmpty())
+            ReportError("Error  ! the 'Button Login' (id=" + itemIdText + ") " +
+                        "must be appointed two items to check as a user name and a password.\n" +
+                        "You should define them for the 'Button Login' in a form (id=" + formIdText + ").");
+        item->m_strText2 = theModelService.GetTextWithNames(row.m_Same_Database_Data, 0);
+    } else if (kind == "Button Change") {
+        // The values of this form whose keys the opened form returns, in the opened form's order.
+        CString values, wanted;
+        CFormAndTransferSet transfers(theModelDatabase.m_pDatabase);
+        transfers.m_strFilter = "FormingMatter_ID = " + formIdText +
+                                " OR FormingMatter_ID = " + IntToText((int)row.m_Run_A_Dialog_Form);
+        transfers.Open();
+        for (; !transfers.IsEOF(); transfers.MoveNext()) {
+            if (transfers.m_FormingMatter_ID == row.m_FormingMatter_ID)
+                values = transfers.m_Dialog_Return_Variables;
+            if (transfers.m_FormingMatter_ID == row.m_Run_A_Dialog_Form)
+                wanted = transfers.m_Dialog_Return_Variables;
+        }
+        transfers.Close();
+        CString handed;
+        theFormStore.SelectListValuesByKeys(values, row.m_Form_Special, wanted, handed);
+        item->m_strText2 = theModelService.GetTextWithNames(handed, 0);
+    } else if (kind.Left(6) == "Button" || kind == "Directory Tree") {
+        item->m_strText2 = theModelService.GetTextWithNames(row.m_Same_Database_Data, 0);
+    } else {
+        CString filter = row.m_Filter_Rule;
+        theModelService.ExpandBracketMatterIds(filter);
+        item->m_strText2 = theModelService.GetTextWithProgrammingNames(filter, 0);
+        if (item->m_nNumber4 > -1) {
+            CGenMatterRecord* own = FindObject(item->m_nNumber2);
+            CGenMatterRecord* equal = FindObject(item->m_nNumber4);
+            if (equal) {
+                CString text = EqualToFilterText(own ? own->m_strText9 : CString(),
+                                                 equal->m_strText1 + "_" + IntToText((int)item->m_nNumber4),
+                                                 equal->m_strText3);
+                if (!text.IsEmpty())
+                    item->m_strText2 = text;
+            }
+        }
+        item->m_strText2.Replace(":", "_");
+    }
+}
+
+// The condition under which a select button takes a record, as generated code.
+CString CCodeGenerator::TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item)
+{
+    const CString& kind = row.m_Item_Type;
+    CString condition = row.m_Filter_Rule;
+    condition.TrimRight();
+    if (kind == "Button Select All")
+        condition = "TRUE";
+    if (condition.IsEmpty())
+        condition = kind == "Button Select" ? "TRUE" : "FALSE";
+    theModelService.ExpandBracketMatterIds(condition);
+    CString text = theModelService.GetTextWithProgrammingNames(condition, 0);
+    if (item->m_strText1 == "Button Select All")
+        return "TRUE";
+    return TranslateBoolCondition(text);
+}
+
+CString CCodeGenerator::TranslateBoolCondition(CString text)
+{
+    CExpressionChecker checker;
+    checker.m_strProcessId = "-1";
+    CString type = "BOOL";
+    int success = 1;
+    text = checker.TranslateExpression(-1, text, type, FALSE, &success, 0);
+    if (!success) {
+        theApp.WriteLog(text);
+        SetError(1);
+    }
+    return text;
+}
+
+// The processes, forms and programs the item runs, with their current names; the programs of the
+// library it starts are recorded with the others.
+void CCodeGenerator::PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item)
+{
+    item->m_strText3 = theModelService.GetTextWithNames(row.m_Run_Process_Form_Dialog, 0);
+    if (!m_objectIds.empty() && item->m_strText3.Find(':') >= 0)
+        RenameLabelsById(0, item->m_strText3, m_objectIds.data(), m_objectNames.data(), (int)m_objectIds.size(), 0);
+    CGenModelLoader loader;
+    loader.CollectExecutableLibraries(item->m_strText3, m_strLibraryFolders, m_strLibraryFiles, m_nLibraryCount);
+}

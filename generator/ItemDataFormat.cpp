@@ -1,0 +1,122 @@
+#include "generator/ItemDataFormat.h"
+
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+
+namespace {
+
+const long kUserChangeable = 0x2;
+
+enum class FormatAction { None, Decimals2, Decimals4, Mask };
+
+struct KindFormat
+{
+    const char* kind;
+    BOOL bPrefix;
+    FormatAction action;
+    const char* baseKind; // null: the kind stays
+    BOOL bClearChangeable;
+    long addedFlags;
+};
+
+// Tested in this order; the first kind that matches decides.
+const KindFormat kKindFormats[] = {
+    {"EditBox_2", FALSE, FormatAction::Decimals2, "EditBox", FALSE, 0},
+    {"EditBox_4", FALSE, FormatAction::Decimals4, "EditBox", FALSE, 0},
+    {"EditBox_Execution", FALSE, FormatAction::None, nullptr, FALSE, 0},
+    {"EditBox_", TRUE, FormatAction::Mask, nullptr, FALSE, 0},
+    {"ListBox_2", FALSE, FormatAction::Decimals2, "ListBox", TRUE, 0},
+    {"ListBox_4", FALSE, FormatAction::Decimals4, "ListBox", TRUE, 0},
+    {"ListBox_Filled_Form", FALSE, FormatAction::None, "ListBox", FALSE, 0x200},
+    {"ListBox_Execution", FALSE, FormatAction::None, "ListBox", FALSE, 0x100},
+    {"ListBox_Execution_FF", FALSE, FormatAction::None, "ListBox", FALSE, 0x300},
+    {"ListBox_Execution_FP", FALSE, FormatAction::None, "ListBox", FALSE, 0x100},
+    {"ListBox_", TRUE, FormatAction::Mask, nullptr, FALSE, 0},
+    {"Grid Table_2", FALSE, FormatAction::Decimals2, "Grid Table", TRUE, 0},
+    {"Grid Table_4", FALSE, FormatAction::Decimals4, "Grid Table", TRUE, 0},
+    {"Grid Table_Filled_Form", FALSE, FormatAction::None, "Grid Table", FALSE, 0x200},
+    {"Grid Table_Execution", FALSE, FormatAction::None, "Grid Table", FALSE, 0x100},
+    {"Grid Table_Execution_FF", FALSE, FormatAction::None, "Grid Table", FALSE, 0x300},
+    {"Grid Table_Execution_FP", FALSE, FormatAction::None, "Grid Table", FALSE, 0x100},
+    {"Grid Table_", TRUE, FormatAction::Mask, nullptr, FALSE, 0},
+    {"ComboBox_2", FALSE, FormatAction::Decimals2, "ComboBox", TRUE, 0},
+    {"ComboBox_4", FALSE, FormatAction::Decimals4, "ComboBox", TRUE, 0},
+    {"ComboBox_Filled_Form", FALSE, FormatAction::None, "ComboBox", FALSE, 0x200},
+    {"ComboBox_Execution", FALSE, FormatAction::None, "ComboBox", FALSE, 0x100},
+    {"ComboBox_Execution_FF", FALSE, FormatAction::None, "ComboBox", FALSE, 0x300},
+    {"ComboBox_Execution_FP", FALSE, FormatAction::None, "ComboBox", FALSE, 0x100},
+    {"ComboBox_", TRUE, FormatAction::Mask, nullptr, FALSE, 0},
+};
+
+BOOL KindMatches(const CString& kind, const KindFormat& format)
+{
+    if (!format.bPrefix)
+        return kind == format.kind;
+    CString prefix(format.kind);
+    return kind.Left(prefix.GetLength()) == prefix;
+}
+
+// The item's own label, standing for its current value: programming name, ":" and id.
+CString OwnLabel(const CGenMatterRecord& item)
+{
+    return item.m_strText10 + ":" + IntToText((int)item.m_nNumber2);
+}
+
+BOOL HasDatePart(const CString& mask)
+{
+    for (const char* part : {"mm", "MM", "dd", "DD", "yy", "YY"})
+        if (mask.Find(part) >= 0)
+            return TRUE;
+    return FALSE;
+}
+
+} // namespace
+
+void ApplyItemDataFormat(CGenMatterRecord& item, const CGenMatterRecord* ownObject)
+{
+    CString type = ownObject ? ownObject->m_strText4 : CString();
+    BOOL bDecimal = type == "float" || type == "double";
+    BOOL bTime = type == "CTime" || type == "Date" || type == "Time";
+    CString& expression = item.m_strText6;
+
+    for (const KindFormat& format : kKindFormats) {
+        if (!KindMatches(item.m_strText1, format))
+            continue;
+        switch (format.action) {
+        case FormatAction::Decimals2:
+        case FormatAction::Decimals4:
+            if (expression.IsEmpty())
+                expression = OwnLabel(item);
+            expression = CString(bDecimal ? "_DECIMAL_FORMAT_(" : "_DECIMAL_FORMAT_S_(") + expression +
+                         (format.action == FormatAction::Decimals2 ? ",2)" : ",4)");
+            break;
+        case FormatAction::Mask: {
+            CString mask = item.m_strText1.Mid(CString(format.kind).GetLength());
+            mask.TrimRight();
+            if (!HasDatePart(mask))
+                return;
+            item.m_nNumber9 &= ~kUserChangeable;
+            if (expression.IsEmpty())
+                expression = OwnLabel(item);
+            expression = CString(bDecimal ? "_TIMEDATE_FORMAT_(" : "_TIMEDATE_FORMAT_S_(") + expression + ",\"" +
+                         mask + "\")";
+            item.m_strText1 = "EditBox";
+            item.m_strText12 = mask;
+            return;
+        }
+        case FormatAction::None:
+            break;
+        }
+        if (format.baseKind)
+            item.m_strText1 = format.baseKind;
+        if (format.bClearChangeable)
+            item.m_nNumber9 &= ~kUserChangeable;
+        item.m_nNumber9 |= format.addedFlags;
+        return;
+    }
+
+    if (bTime && !expression.IsEmpty()) {
+        item.m_nNumber9 &= ~kUserChangeable;
+        expression = "_STRING_TO_TIMESTRING(" + expression + ")";
+    }
+}
