@@ -48,3 +48,6 @@ CString CurrentProcessName;
 CString CurrentActorName;
 CString DebugTraceId = "-1";
 int TraceHighlight = 0;
+long DeletingFormId = -1;
+int DataTypeChangeInProgress = 0;
+CString IndependentObjectText;

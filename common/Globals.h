@@ -72,3 +72,10 @@ extern CString CurrentActorName;
 // and 1 while its reply marks that element.
 extern CString DebugTraceId;
 extern int TraceHighlight;
+// The form or dialog object that the object tree's Delete command is removing together with its
+// members (-1 when none), and 1 while the object definition form checks a change of an object's
+// data type. The deletion guards read both.
+extern long DeletingFormId;
+extern int DataTypeChangeInProgress;
+// The object last confirmed independent by the form item definition dialog, with a trailing ";".
+extern CString IndependentObjectText;

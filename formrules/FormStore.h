@@ -118,6 +118,12 @@ public:
     // Whether the data line may be deleted although the item's rule text may use it; FALSE after
     // a message.
     BOOL CanDeleteDataLine(long nFormId, long nItemId, CString ruleText, CString dataLine);
+
+    // ---- Object deletion guard (formrules/MatterDeletionGuard.cpp) ----
+    // TRUE when nothing in the model refers to the object; FALSE after one message naming the
+    // first use found (web pages, form processes, forms, process items, return lists, button
+    // processes, web buttons, workflow state conditions).
+    BOOL CanDeleteMatter(long matterId);
 };
 
 extern CFormStore theFormStore;
