@@ -361,10 +361,12 @@ TEST_F(ObjectGuards, ProcessButtonsRepairSelectAllAndGuardAgainstFinalStatements
     EXPECT_TRUE(theModelService.CheckProcessRunByButtons(1));
     AddSubProcess(4, 1); // a cycle ends
     EXPECT_TRUE(theModelService.CheckProcessRunByButtons(1));
+    theModelDatabase.m_pDatabase->BeginTrans();
     for (int i = 0; i < 501; ++i) {
         AddFormItemRow(500, 1000 + i, "Button Run");
         SetItem(500, 1000 + i, i == 500 ? "Run_Process_Form_Dialog = 'a::Grand(1)'" : "Run_Process_Form_Dialog = 'Grand(1)'");
     }
+    theModelDatabase.m_pDatabase->CommitTrans();
     m_boxes.Answer(IDOK);
     EXPECT_FALSE(theModelService.CheckProcessRunByButtons(1));
     EXPECT_EQ(m_boxes.LastText(),
