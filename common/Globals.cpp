@@ -53,3 +53,6 @@ HCURSOR ArrowCursor = nullptr;
 HCURSOR WaitCursor = nullptr;
 HCURSOR CrossCursor = nullptr;
 int DynamicButtonTestMode = 0;
+long DeletingFormId = -1;
+int DataTypeChangeInProgress = 0;
+CString IndependentObjectText;

@@ -80,3 +80,10 @@ extern HCURSOR CrossCursor;
 // Not 0 while the form designer runs a dynamic button test: pressed buttons change which items
 // are shown and enabled, as in the running application.
 extern int DynamicButtonTestMode;
+// The form or dialog object that the object tree's Delete command is removing together with its
+// members (-1 when none), and 1 while the object definition form checks a change of an object's
+// data type. The deletion guards read both.
+extern long DeletingFormId;
+extern int DataTypeChangeInProgress;
+// The object last confirmed independent by the form item definition dialog, with a trailing ";".
+extern CString IndependentObjectText;

@@ -136,6 +136,12 @@ public:
     // Applies one value list of a button in direction "-->" or "<--" to the items' value states and
     // hidden and disabled flags; a target that is no integer ends it with nothing changed.
     void ApplyButtonValueList(CString variables, CString direction, CString values, CObList* pItems);
+
+    // ---- Object deletion guard (formrules/MatterDeletionGuard.cpp) ----
+    // TRUE when nothing in the model refers to the object; FALSE after one message naming the
+    // first use found (web pages, form processes, forms, process items, return lists, button
+    // processes, web buttons, workflow state conditions).
+    BOOL CanDeleteMatter(long matterId);
 };
 
 extern CFormStore theFormStore;

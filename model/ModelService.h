@@ -8,6 +8,7 @@
 #include "platform/core/String.h"
 
 #include <vector>
+#include <utility>
 
 // The entries of the caller's arrays that the web-form services fill at most.
 #define TRANSFER_SOURCE_CAPACITY 500
@@ -18,6 +19,18 @@
 
 class CMatterObject;
 class CObList;
+
+// A process of the model with its direct sub-processes and their programming names.
+struct ProcessTreeEntry {
+    long parentId = -1;
+    std::vector<std::pair<long, CString>> subProcesses;
+};
+// A form item whose final statements (Run_Process_Form_Dialog) are not empty.
+struct FinalStatementButton {
+    long formId = -1;
+    long itemId = -1;
+    CString ruleText;
+};
 
 class CModelService
 {
@@ -380,6 +393,71 @@ public:
     // Writes again which database table every object and form item belongs to and clears the
     // values that do not belong to an item's kind, as one transaction.
     void UpdateDatabaseTableLinks();
+
+    // ---- Deletion guards: object use checks (formrules/ObjectUseChecks.cpp, FormUseChecks.cpp) ----
+    // FALSE after its message when a process of a form category ('Program Form', 'Program
+    // Dialog', their Waiting kinds, 'Program Command') is named after the object ("<id>::").
+    BOOL CheckObjectUsedAsProcessForm(CString objectIdText);
+    // FALSE after one message when the object or, depth first, one of its members (labels and
+    // group boxes apart) is bound to a form process, listed in the process item list
+    // (";<item>[<process>];..."), used by a form or listed in a form's return values or is the class
+    // of a process. Members already on the path are not entered again (a cycle ends).
+    BOOL CheckObjectUsedInProcessAssignments(long containerId, CString objectId, long outerContainerId,
+                                             const long* memberIds, int memberCount, CString processItemList,
+                                             CString formIdList);
+    // FALSE after one message when a form's (or all forms' for "-1") return list names the object
+    // (":<id>;") or the object is the class of a process.
+    BOOL CheckObjectUsedInReturnLists(CString formId, long unused, CString objectId);
+    // FALSE when the object is a member of the form being deleted (DeletingFormId).
+    BOOL IsNotMemberOfDetachParent(CString objectId);
+    // FALSE after one message when a form item, button definition or web target outside the member
+    // list still refers to the object. itemFormId -1 means removal from the whole model.
+    BOOL CheckObjectUsedInForms(long containerId, CString objectId, long itemFormId, const long* memberIds,
+                                int memberCount);
+    // FALSE after one message when the node is the preset value of a form item or, with
+    // refuseFormItem, itself an item of a form.
+    BOOL CanChangeNode(long nodeId, BOOL refuseFormItem);
+
+    // ---- Process ownership and object storage (formrules/ObjectStorageCheck.cpp) ----
+    // The object the process or its nearest ancestor works on, in decimal; "-1" when none.
+    CString GetOwnerMatterOfProcess(long processId);
+    // TRUE when the object (or its container) lies outside the object that owns the workflow of
+    // the step; *subProcessId gets the step's process when the step exists.
+    BOOL IsObjectOutsideWorkflowOwner(long* subProcessId, long matterId, long workflowTag);
+    // Whether the process may use the object directly; with ask, offers to change the object's
+    // storage type (written only after Yes). FALSE after a refusal message, which is also logged.
+    BOOL CheckObjectStorageType(BOOL ask, long workflowTag, long processId, long topProcessId, long matterId,
+                                CString privateType, CString storageType);
+
+    // ---- Variable use and renaming (formrules/VariableRenaming.cpp) ----
+    // Replaces every occurrence of oldName that stands as a whole identifier (ASCII letters,
+    // digits and "_") by newName; TRUE when one was replaced.
+    BOOL ReplaceWholeWord(CString oldName, CString newName, CString* text);
+    // warnOnly: shows the first use of the name in forms, process code, workflow steps and state
+    // conditions and answers TRUE, FALSE when none. Otherwise renames every use in one
+    // transaction (all or nothing) and answers TRUE when a form item, process, step or state
+    // changed; FALSE after a message when the model could not be written.
+    BOOL WarnVariableUsage(CString oldName, CString newName, long processId, long variableId, BOOL warnOnly);
+
+    // ---- Button checks of a process (formrules/ProcessButtonChecks.cpp) ----
+    // Warns about incomplete definitions of the buttons the process's sub-processes stand for,
+    // giving a 'Button Select All' the rule "TRUE". Always TRUE.
+    BOOL CheckProcessFormButtons(long processId);
+    // FALSE after one message when a button's final statements run the process or a process
+    // below it.
+    BOOL CheckProcessRunByButtons(long processId);
+    // One process of that walk: its tree (parent -> sub-processes with programming names) and the
+    // buttons (form, item, rule text) are the ones CheckProcessRunByButtons read.
+    BOOL CheckProcessNotRunByButtons(long processId, CString programmingName,
+                                     const std::vector<ProcessTreeEntry>& tree,
+                                     const std::vector<FinalStatementButton>& buttons);
+
+    // ---- Process code services (formrules/ProcessCoding.cpp) ----
+    // Opens the program coding editor on the process's code, or refuses with one message.
+    void OpenProcessCoding(long processId);
+    // Stores the code in the process (a 'Program Command' is renamed after it) and in the
+    // workflow step the labelled objects and string ids it uses; returns that list.
+    CString GetProcessCommandText(long processId, long workflowTag, CString codeText, BOOL saveProcess);
 };
 
 extern CModelService theModelService;

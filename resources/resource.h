@@ -278,3 +278,7 @@
 #define IDC_WP_ORGANIZING 625
 #define IDC_WP_MANAGING 860
 #define IDC_WP_EXIT 483
+// The object storage check of a process's modular codes.
+#define IDS_OBJECT_GLOBAL_STORAGE_QUESTION 396
+#define IDS_OBJECT_STORAGE_TEAM_LEAD 403
+#define IDS_OBJECT_CANNOT_BE_CALLED 367
