@@ -104,6 +104,23 @@ public:
     void AssignDefaultMatterType(CString objectId, CString englishLabel, CString nativeLabel, CString& proposedType,
                                  CString parentId);
 
+    // ---- Cross labels of Object and process directory nodes: an Object that is a class shows
+    // the id of its class process on its node, the process shows the Object's name and id ----
+    // Refreshes the Object node's further text from the first existing process of its
+    // PROCESS_MATTER rows; answers that process id ("" when the Object has no row or no node).
+    CString GetProcessIdOfMatterNode(CString matterId);
+    // Refreshes the process node's label and further text from its Object; answers the Object id
+    // ("" when the process has no row or no node).
+    CString GetMatterIdOfProcessNode(CString processId);
+
+    // ---- Directory node name checks: TRUE, after a message, when the name clashes with a
+    // sibling of the parent (or, for a root, with a root of the process directory); the own id
+    // ("-1" for a new node) never clashes ----
+    BOOL CheckDuplicateNodeName(CString parentId, CString name, CString ownId);
+    BOOL CheckDuplicateProcessName(CString parentId, CString name, CString ownId);
+    BOOL CheckDuplicateMatterName(CString parentId, CString name, CString ownId);
+    BOOL CheckDuplicateActorName(CString parentId, CString name, CString ownId);
+
     // ---- Scrambled component files ----
     BOOL WriteComponentFile(const CString& text, FILE* file);
     BOOL ReadComponentFile(CString& text, FILE* file);

@@ -1,33 +1,424 @@
 #include "model/MatterObject.h"
 
+#include "books/PrintItems.h"
 #include "common/Globals.h"
+#include "common/ListText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/InheritTypeLink.h"
+#include "model/ModelItem.h"
+#include "model/ModelRows.h"
 #include "resource.h"
 
-CMatterObject::~CMatterObject() = default;
+#include <algorithm>
+#include <memory>
+#include <vector>
 
-CMatterObject* CMatterObject::LoadOrCreate(long&)
+namespace {
+
+CString IdText(long id)
 {
-    // STUB: the rows of the kind are not read or added yet.
-    return nullptr;
+    return CModelObject::KeyText(id);
+}
+
+// The relation link of a name, when the directory holds one that is not removed.
+CGraphicsInheritTypeLink* FindRelationLink(CGraphicsContainer* pDirectory, const CString& name)
+{
+    CGraphicsInheritTypeLink* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pDirectory->FindObject(name));
+    return pLink && !pLink->m_bRemoved ? pLink : nullptr;
+}
+
+// The names among the node's link names of the relation links that end at the node (the node is
+// their target), in the node's order.
+std::vector<CString> IncomingLinkNames(CGraphicsContainer* pDirectory, CGraphicsTreeNode* pNode)
+{
+    std::vector<CString> names;
+    for (POSITION pos = pNode->m_linkNames.GetHeadPosition(); pos != nullptr;) {
+        const CString& name = pNode->m_linkNames.GetNext(pos);
+        CGraphicsInheritTypeLink* pLink = FindRelationLink(pDirectory, name);
+        if (pLink && pLink->m_strToNode == pNode->m_strName)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// An entry of the element lists: the node's English label, its native label and its id.
+void FillItemFromNode(CModelItem* pItem, const CGraphicsObject* pNode)
+{
+    pItem->m_strName = pNode->m_strLabel;
+    pItem->m_strSecondText = pNode->m_strNativeLabel;
+    pItem->m_nID = GraphicsNameToId(pNode->m_strName);
+}
+
+// Appends a link to the process when its row exists.
+void AppendProcessLink(long processId, CObList* pList)
+{
+    CString name;
+    if (!ReadFirstModelValue("Process_ID = " + IdText(processId), &CProcessSet::m_Name, name))
+        return;
+    CProcessLink* pLink = new CProcessLink;
+    pLink->m_nTag = -1;
+    pLink->m_nProcessID = processId;
+    pLink->m_strName = name;
+    pList->AddTail(pLink);
+}
+
+CString EndLabel(CGraphicsContainer* pDirectory, const CString& nodeName)
+{
+    CGraphicsObject* pNode = pDirectory->FindNode(nodeName);
+    return pNode ? pNode->m_strLabel : CString();
+}
+
+} // namespace
+
+CMatterObject::~CMatterObject()
+{
+    DeleteLists();
+}
+
+void CMatterObject::DeleteLists()
+{
+    DeleteAllObjects(&m_memberList);
+    DeleteAllObjects(&m_relationList);
+    DeleteAllObjects(&m_processList);
+}
+
+// ---- The Object directory ----
+
+CGraphicsContainer* CMatterObject::GetDirectory()
+{
+    return theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT);
+}
+
+CGraphicsTreeNode* CMatterObject::FindOwnNode() const
+{
+    CGraphicsContainer* pDirectory = GetDirectory();
+    if (pDirectory == nullptr)
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CGraphicsTreeNode, pDirectory->FindNode(IdText(m_nMatterID)));
+}
+
+CObList* CMatterObject::ListAllMatters()
+{
+    CObList* pList = new CObList(10);
+    CGraphicsContainer* pDirectory = GetDirectory();
+    if (pDirectory == nullptr)
+        return pList;
+    for (POSITION pos = pDirectory->m_treeNodes.GetHeadPosition(); pos != nullptr;) {
+        const CGraphicsObject* pNode = static_cast<const CGraphicsObject*>(pDirectory->m_treeNodes.GetNext(pos));
+        if (pNode->m_bRemoved)
+            continue;
+        CModelItem* pItem = new CModelItem;
+        FillItemFromNode(pItem, pNode);
+        pList->AddTail(pItem);
+    }
+    return pList;
+}
+
+CObList* CMatterObject::GetItemList()
+{
+    return ListAllMatters();
+}
+
+CString CMatterObject::GetNodeLabel(long id)
+{
+    CGraphicsContainer* pDirectory = GetDirectory();
+    if (pDirectory == nullptr)
+        return "";
+    for (POSITION pos = pDirectory->m_treeNodes.GetHeadPosition(); pos != nullptr;) {
+        const CGraphicsObject* pNode = static_cast<const CGraphicsObject*>(pDirectory->m_treeNodes.GetNext(pos));
+        if (!pNode->m_bRemoved && GraphicsNameToId(pNode->m_strName) == id)
+            return pNode->m_strLabel;
+    }
+    return "";
+}
+
+CModelItemTree* CMatterObject::BuildMatterTree()
+{
+    CModelItemTree* pTree = new CModelItemTree;
+    CGraphicsContainer* pDirectory = GetDirectory();
+    if (pDirectory == nullptr)
+        return pTree;
+    std::vector<const CGraphicsTreeNode*> nodes;
+    for (POSITION pos = pDirectory->m_treeNodes.GetHeadPosition(); pos != nullptr;) {
+        const CGraphicsTreeNode* pNode = static_cast<const CGraphicsTreeNode*>(pDirectory->m_treeNodes.GetNext(pos));
+        if (pNode->m_bRemoved)
+            continue;
+        CModelTreeItem* pItem = new CModelTreeItem;
+        FillItemFromNode(pItem, pNode);
+        pTree->Add(pItem);
+        nodes.push_back(pNode);
+    }
+    for (const CGraphicsTreeNode* pNode : nodes) {
+        long parentId = GraphicsNameToId(pNode->m_strName);
+        for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr;)
+            pTree->Link(GraphicsNameToId(pNode->m_childNames.GetNext(pos)), parentId);
+    }
+    return pTree;
+}
+
+// ---- Loading ----
+
+CMatterSet* CMatterObject::OpenMatterSet(long id)
+{
+    auto pSet = std::make_unique<CMatterSet>(theModelDatabase.m_pDatabase);
+    pSet->m_strFilter = "Matter_ID = " + IdText(id);
+    pSet->Open();
+    return pSet.release();
+}
+
+CMatterObject* CMatterObject::LoadOrCreate(long& id)
+{
+    return LoadOrCreateObject<CMatterObject>(id, &CMatterObject::m_nMatterID, &CMatterObject::m_bNew);
 }
 
 CMatterObject* CMatterObject::CreateNew()
 {
-    // STUB: no row is added yet.
-    return nullptr;
+    auto pObject = std::make_unique<CMatterObject>();
+    if (!pObject->InsertNewRecord())
+        return nullptr;
+    return pObject.release();
 }
 
-int CMatterObject::Load(long)
+int CMatterObject::Load(long id)
 {
-    // STUB: no row is read yet.
-    return 2;
+    try {
+        if (!LoadFromRecord(OpenMatterSet(id)))
+            return 2;
+        LoadLists();
+    } catch (CDBException* e) {
+        // A model that cannot be read has no such object.
+        e->Delete();
+        return 2;
+    }
+    m_bModified = FALSE;
+    return 1;
 }
+
+BOOL CMatterObject::LoadFromRecord(CMatterSet* pSet)
+{
+    std::unique_ptr<CMatterSet> set(pSet);
+    if (!set)
+        return FALSE;
+
+    CString defaultAccess;
+    CString defaultStorage;
+    ForEachModelRow<CSystemDefinedNameSet>(
+        "List_Name = 'Default Access Type' OR List_Name = 'Default Object Storage Type'",
+        [&](CSystemDefinedNameSet& names) {
+            if (names.m_List_Name == "Default Access Type")
+                defaultAccess = names.m_Item_Name;
+            else if (names.m_List_Name == "Default Object Storage Type")
+                defaultStorage = names.m_Item_Name;
+            return true;
+        });
+
+    if (!set->IsOpen() || set->IsEOF()) {
+        set->Close();
+        return FALSE;
+    }
+    m_strDescription = set->m_Description;
+    m_nMatterID = set->m_Matter_ID;
+    m_strDataType = set->m_Data_Type;
+    m_strSpecialInitialValue = set->m_Special_Initial_Value;
+    m_strAttribute = set->m_Attribute;
+    m_strAccessType = set->m_Private_Type.IsEmpty() ? defaultAccess : set->m_Private_Type;
+    m_strStorageType = set->m_Object_Storage.IsEmpty() ? defaultStorage : set->m_Object_Storage;
+    m_strNodeColor = set->m_Node_Color;
+
+    // The name is the node's label, whatever the row holds; so is the programming name.
+    CGraphicsTreeNode* pNode = FindOwnNode();
+    m_strName = pNode ? pNode->m_strLabel : CString();
+    CString programmingName;
+    if (!m_strName.IsEmpty())
+        MakeProgrammingName(m_strName, programmingName);
+    m_strProgrammingName = programmingName;
+
+    m_strShowName = set->m_FormShow_Name;
+    m_nX = (int)set->m_X;
+    m_nY = (int)set->m_Y;
+    set->Close();
+    return TRUE;
+}
+
+void CMatterObject::LoadLists()
+{
+    LoadMembers();
+    LoadProcesses();
+    LoadRelations();
+}
+
+void CMatterObject::LoadMembers()
+{
+    DeleteAllObjects(&m_memberList);
+    CGraphicsContainer* pDirectory = GetDirectory();
+    CGraphicsTreeNode* pNode = FindOwnNode();
+    if (pNode == nullptr)
+        return;
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr;) {
+        const CString& childName = pNode->m_childNames.GetNext(pos);
+        CGraphicsObject* pChild = pDirectory->FindNode(childName);
+        if (pChild == nullptr)
+            break;
+        CSubMatterLink* pMember = new CSubMatterLink;
+        pMember->m_nTag = -1;
+        pMember->m_nMatterID = m_nMatterID;
+        pMember->m_nSubMatterID = GraphicsNameToId(childName);
+        pMember->m_strMemberName = pChild->m_strLabel;
+        m_memberList.AddTail(pMember);
+    }
+}
+
+void CMatterObject::LoadProcesses()
+{
+    DeleteAllObjects(&m_processList);
+    std::vector<long> processIds;
+    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + IdText(m_nMatterID), [&](CProcessMatterSet& set) {
+        processIds.push_back(set.m_Process_ID);
+        return true;
+    });
+    if (!processIds.empty())
+        m_nFirstProcessID = processIds.front();
+    for (long processId : processIds) {
+        AppendProcessLink(processId, &m_processList);
+        std::set<long> met;
+        AddSubProcesses(processId, &m_processList, met);
+    }
+}
+
+void CMatterObject::AddSubProcesses(CString processId, CObList* pList)
+{
+    long id = 0;
+    if (!TryTextToLong(processId, id))
+        return;
+    std::set<long> met;
+    AddSubProcesses(id, pList, met);
+}
+
+void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<long>& met)
+{
+    // A damaged model may link its processes in a cycle: a process already met is not walked
+    // again.
+    if (pList == nullptr || !met.insert(processId).second)
+        return;
+    std::vector<long> subIds;
+    ForEachModelRow<CProcessSubProcessSet>("Process_ID = " + IdText(processId), [&](CProcessSubProcessSet& set) {
+        if (set.m_Process_ID < 1)
+            return false;
+        subIds.push_back(set.m_Sub_ID);
+        return true;
+    });
+    for (long subId : subIds) {
+        // A sub-process with an object of its own belongs to that object, with everything below it.
+        if (HasRowWhere<CProcessMatterSet>("Process_ID = " + IdText(subId)))
+            continue;
+        if (met.count(subId) != 0)
+            continue;
+        AppendProcessLink(subId, pList);
+        AddSubProcesses(subId, pList, met);
+    }
+}
+
+void CMatterObject::LoadRelations()
+{
+    DeleteAllObjects(&m_relationList);
+    CGraphicsContainer* pDirectory = GetDirectory();
+    CGraphicsTreeNode* pNode = FindOwnNode();
+    if (pNode == nullptr)
+        return;
+    for (POSITION pos = pNode->m_linkNames.GetHeadPosition(); pos != nullptr;) {
+        const CString& name = pNode->m_linkNames.GetNext(pos);
+        CGraphicsInheritTypeLink* pLink = FindRelationLink(pDirectory, name);
+        if (pLink == nullptr || GraphicsNameToId(pLink->m_strToNode) != m_nMatterID)
+            continue;
+        CInheritMatterLink* pRelation = new CInheritMatterLink;
+        pRelation->m_nTag = GraphicsNameToId(name);
+        pRelation->m_nDirection = (short)pLink->m_nDirection;
+        pRelation->m_nRelaID = pLink->m_nRelationType;
+        pRelation->m_nFromID = GraphicsNameToId(pLink->m_strFromNode);
+        pRelation->m_nToID = GraphicsNameToId(pLink->m_strToNode);
+        pRelation->m_strFromName = EndLabel(pDirectory, pLink->m_strFromNode);
+        pRelation->m_strToName = EndLabel(pDirectory, pLink->m_strToNode);
+        pRelation->m_strRelationName = pLink->GetLabel();
+        m_relationList.AddTail(pRelation);
+    }
+}
+
+// ---- Adding rows ----
 
 BOOL CMatterObject::InsertNewRecord()
 {
-    // STUB: no row is added yet.
-    return FALSE;
+    long key = -1;
+    try {
+        key = InsertRecordAndFind<CMatterSet>(theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID,
+                                              [](CMatterSet& set) {
+                                                  set.m_Name = " ";
+                                                  set.m_Programming_Object_Name = "";
+                                                  set.m_FormShow_Name = "";
+                                                  set.m_Description = "";
+                                                  set.m_Data_Type = "";
+                                                  set.m_Special_Initial_Value = "";
+                                                  set.m_Node_Color = "";
+                                                  set.m_Attribute = "";
+                                                  set.m_Private_Type = "public";
+                                                  set.m_Object_Storage = "automatic";
+                                              });
+    } catch (CDBException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    if (key < 0)
+        return FALSE;
+    m_nMatterID = key;
+    m_nX = 350;
+    m_nY = 300;
+    return TRUE;
 }
+
+long CMatterObject::InsertItemRecord(CString prefix, CString showName, CString dataType)
+{
+    long key = -1;
+    try {
+        key = InsertRecordAndFind<CMatterSet>(
+            theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID,
+            [&](CMatterSet& set) {
+                set.m_Name = " ";
+                set.m_Programming_Object_Name = " ";
+                set.m_FormShow_Name = showName;
+                set.m_Description = "";
+                set.m_Data_Type = dataType;
+                set.m_Private_Type = "public";
+                set.m_Object_Storage = "automatic";
+                set.m_Special_Initial_Value = "";
+                set.m_Attribute = "";
+            },
+            [&](CMatterSet& set) {
+                CString name = prefix + IdText(set.m_Matter_ID);
+                CString programmingName;
+                MakeProgrammingName(name, programmingName);
+                set.Edit();
+                set.m_Name = name;
+                set.m_Programming_Object_Name = programmingName;
+                set.Update();
+            });
+    } catch (CDBException* e) {
+        e->Delete();
+        return -1;
+    }
+    if (key < 0)
+        return -1;
+    m_nMatterID = key;
+    m_nX = 350;
+    m_nY = 300;
+    return key;
+}
+
+// ---- Saving ----
 
 BOOL CMatterObject::Save(CMatterObject* pObject)
 {
@@ -36,32 +427,267 @@ BOOL CMatterObject::Save(CMatterObject* pObject)
 
 BOOL CMatterObject::SaveToDatabase()
 {
-    // STUB: nothing is written yet.
-    return FALSE;
+    BOOL bWritten = WriteRow();
+    if (bWritten)
+        UpdateNode();
+    try {
+        SaveMembers();
+        SaveRelations();
+
+        CString id = IdText(m_nMatterID);
+        theApp.GetProcessIdOfMatterNode(id);
+        long firstProcess = -1;
+        if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
+            HasRowWhere<CProcessSet>("Process_ID = " + IdText(firstProcess) +
+                                                " AND Process_Category = 'Process Class Node'"))
+            theApp.GetMatterIdOfProcessNode(IdText(firstProcess));
+    } catch (CDBException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return bWritten;
 }
+
+BOOL CMatterObject::WriteRow()
+{
+    BOOL bRow = FALSE;
+    // The data type loses a bracketed tail ("Text (50)" is stored as "Text").
+    CString dataType = m_strDataType;
+    int bracket = dataType.Find('(');
+    if (bracket >= 0)
+        dataType = dataType.Left(bracket);
+    dataType.Trim();
+
+    BOOL bDone = WriteInTransaction([&] {
+        std::unique_ptr<CMatterSet> pSet(OpenMatterSet(m_nMatterID));
+        if (pSet->IsOpen() && !pSet->IsEOF()) {
+            pSet->Edit();
+            pSet->m_FormShow_Name = m_strShowName.IsEmpty() ? m_strName : m_strShowName;
+            // An empty name leaves the stored Name, and with it the programming name made from it.
+            if (!m_strName.IsEmpty()) {
+                pSet->m_Name = m_strName;
+                CString programmingName;
+                MakeProgrammingName(m_strName, programmingName);
+                m_strProgrammingName = programmingName;
+                pSet->m_Programming_Object_Name = programmingName;
+            }
+            pSet->m_Description = m_strDescription;
+            pSet->m_Data_Type = dataType;
+            pSet->m_Attribute = m_strAttribute;
+            pSet->m_Private_Type = m_strAccessType;
+            pSet->m_Object_Storage = m_strStorageType;
+            pSet->m_Special_Initial_Value = m_strSpecialInitialValue;
+            pSet->m_X = m_nX;
+            pSet->m_Y = m_nY;
+            pSet->m_Node_Color = m_strNodeColor;
+            pSet->Update();
+            bRow = TRUE;
+        }
+        pSet->Close();
+    });
+    if (!bDone || !bRow)
+        return FALSE;
+    m_strDataType = dataType;
+    return TRUE;
+}
+
+void CMatterObject::UpdateNode()
+{
+    CGraphicsContainer* pDirectory = GetDirectory();
+    if (pDirectory == nullptr)
+        return;
+    CString id = IdText(m_nMatterID);
+    CGraphicsTreeNode* pNode = FindOwnNode();
+    if (pNode == nullptr) {
+        CString nativeLabel = m_strShowName;
+        pNode = new CGraphicsTreeNode(id, m_strName, nativeLabel, "Matter", "", new CGraphicsTextBox);
+        pNode->SetRect(CRect(0, 0, 10, -10));
+        pNode->m_strColor = m_strNodeColor;
+        pNode->GetTextBox()->m_strColor = m_strNodeColor;
+        pNode->m_strDataType = m_strDataType;
+        pDirectory->AddObject(pNode);
+        if (CGraphicsNode* pRoot = pDirectory->GetRoot())
+            pRoot->m_bModified = 1;
+        return;
+    }
+    // An empty name keeps the node's labels, as it keeps the stored Name: the node is where the
+    // object takes its name from when it is loaded again.
+    if (!m_strName.IsEmpty()) {
+        if (m_strShowName.IsEmpty())
+            m_strShowName = m_strName;
+        pNode->SetLabels(m_strName, m_strShowName);
+    }
+    pNode->m_bModified = 1;
+}
+
+void CMatterObject::SaveMembers()
+{
+    CGraphicsContainer* pDirectory = GetDirectory();
+    CGraphicsTreeNode* pNode = FindOwnNode();
+    if (pNode == nullptr)
+        return;
+
+    // Members already among the node's children in list order stay; any other member, and
+    // every member after it, is (re)appended under the node in list order.
+    POSITION member = m_memberList.GetHeadPosition();
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr && member != nullptr;) {
+        long childId = GraphicsNameToId(pNode->m_childNames.GetNext(pos));
+        if (static_cast<CSubMatterLink*>(m_memberList.GetAt(member))->m_nSubMatterID == childId)
+            m_memberList.GetNext(member);
+    }
+    std::vector<std::pair<CString, CString>> moves;
+    while (member != nullptr) {
+        CSubMatterLink* pMember = static_cast<CSubMatterLink*>(m_memberList.GetNext(member));
+        moves.emplace_back(IdText(pMember->m_nSubMatterID), IdText(pMember->m_nMatterID));
+    }
+    for (const auto& move : moves)
+        pDirectory->SetNodeParent(move.first, move.second);
+
+    // A child that is no member any more goes, with its rows, unless its pair row still holds
+    // it under the object.
+    std::vector<long> memberIds;
+    for (POSITION pos = m_memberList.GetHeadPosition(); pos != nullptr;)
+        memberIds.push_back(static_cast<CSubMatterLink*>(m_memberList.GetNext(pos))->m_nSubMatterID);
+    std::vector<CString> children;
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr;)
+        children.push_back(pNode->m_childNames.GetNext(pos));
+    for (const CString& child : children) {
+        long childId = GraphicsNameToId(child);
+        if (std::find(memberIds.begin(), memberIds.end(), childId) != memberIds.end())
+            continue;
+        if (!HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + IdText(m_nMatterID) +
+                                              " AND SubMatter_ID = " + IdText(childId)))
+            pDirectory->DeleteNodeByName(child);
+    }
+    pDirectory->DeleteRemovedNodeRecords(1);
+}
+
+BOOL CMatterObject::InsertNewRelationRows()
+{
+    std::vector<CInheritMatterLink*> added;
+    BOOL bDone = WriteInTransaction([&] {
+        for (POSITION pos = m_relationList.GetHeadPosition(); pos != nullptr;) {
+            CInheritMatterLink* pRelation = static_cast<CInheritMatterLink*>(m_relationList.GetNext(pos));
+            if (pRelation->m_nTag != -1)
+                continue;
+            int direction = pRelation->m_nDirection >= 0 && pRelation->m_nDirection <= 2 ? pRelation->m_nDirection : 0;
+            // The row is added with Extend -2 and given Extend 0 once found again by the Tag
+            // the database gave it: a row left with -2 by an earlier failure is never taken.
+            long tag = InsertRecordAndFind<CInheritMatterSet>(
+                theModelDatabase.m_pDatabase, "Tag", &CInheritMatterSet::m_Tag,
+                [&](CInheritMatterSet& set) {
+                    set.m_Rela_ID = pRelation->m_nRelaID;
+                    set.m_FromMatter_ID = pRelation->m_nFromID;
+                    set.m_FromMatter_Name = pRelation->m_strFromName;
+                    set.m_ToMatter_ID = pRelation->m_nToID;
+                    set.m_ToMatter_Name = pRelation->m_strToName;
+                    set.m_Direction = direction;
+                    set.m_Extend = -2;
+                },
+                [](CInheritMatterSet& set) {
+                    set.Edit();
+                    set.m_Extend = 0;
+                    set.Update();
+                });
+            if (tag < 0)
+                AfxThrowDBLayerException(AFX_SQL_ERROR, "The new relation row was not found again.");
+            pRelation->m_nTag = tag;
+            added.push_back(pRelation);
+        }
+    });
+    if (!bDone) {
+        for (CInheritMatterLink* pRelation : added)
+            pRelation->m_nTag = -1;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CMatterObject::SaveRelations()
+{
+    CGraphicsContainer* pDirectory = GetDirectory();
+    CGraphicsTreeNode* pNode = FindOwnNode();
+    if (pNode == nullptr)
+        return;
+    std::vector<long> newTags;
+    for (POSITION pos = m_relationList.GetHeadPosition(); pos != nullptr;)
+        newTags.push_back(static_cast<CInheritMatterLink*>(m_relationList.GetNext(pos))->m_nTag);
+    if (!InsertNewRelationRows())
+        return;
+
+    // The relations and the node's incoming link names are walked in step. A name appended for a
+    // new relation is reached by the walk only when the walk had not yet passed the end.
+    std::vector<CString> names = IncomingLinkNames(pDirectory, pNode);
+    size_t next = 0;
+    size_t index = 0;
+    POSITION pos = m_relationList.GetHeadPosition();
+    while (pos != nullptr) {
+        CInheritMatterLink* pRelation = static_cast<CInheritMatterLink*>(m_relationList.GetAt(pos));
+        CString tag = IdText(pRelation->m_nTag);
+        if (index < newTags.size() && newTags[index] == -1) {
+            newTags[index] = pRelation->m_nTag;
+            pNode->AddLinkName(tag);
+            if (next < names.size())
+                names.push_back(tag);
+        }
+        if (next < names.size()) {
+            CString name = names[next++];
+            if (GraphicsNameToId(name) == pRelation->m_nTag) {
+                m_relationList.GetNext(pos);
+                ++index;
+            } else {
+                pDirectory->RemoveLink(name);
+            }
+            continue;
+        }
+        CGraphicsInheritTypeLink* pLink =
+            new CGraphicsInheritTypeLink(tag, pRelation->m_strRelationName, IdText(pRelation->m_nFromID),
+                                         IdText(pRelation->m_nToID), pRelation->m_nDirection);
+        pLink->m_nRelationType = pRelation->m_nRelaID;
+        // The directory writes the link's row back with these names when it is stored.
+        pLink->m_strFromElement = pRelation->m_strFromName;
+        pLink->m_strToElement = pRelation->m_strToName;
+        pDirectory->AddLink(pLink);
+        m_relationList.GetNext(pos);
+        ++index;
+    }
+    for (; next < names.size(); ++next)
+        pDirectory->RemoveLink(names[next]);
+}
+
+// ---- Deleting ----
 
 BOOL CMatterObject::DeleteRecords()
 {
-    // STUB: nothing is deleted yet.
-    return FALSE;
+    CString id = IdText(m_nMatterID);
+    BOOL bDeleted = WriteInTransaction([&] {
+        DeleteRowsWhere<CMatterSet>("Matter_ID = " + id);
+        DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
+        DeleteRowsWhere<CInheritMatterSet>("FromMatter_ID = " + id + " OR ToMatter_ID = " + id);
+        DeleteRowsWhere<CProcessMatterSet>("Matter_ID = " + id);
+    });
+    if (!bDeleted)
+        return FALSE;
+    DeleteLists();
+    return TRUE;
 }
 
-CObList* CMatterObject::ListAllMatters()
-{
-    // STUB: the element list is not read yet.
-    return nullptr;
-}
+// ---- Small questions ----
 
-CModelItemTree* CMatterObject::BuildMatterTree()
+BOOL CMatterObject::IsSubMatterOf(long& memberId, long& objectId)
 {
-    // STUB: the directory tree is not read yet.
-    return nullptr;
+    try {
+        return HasRowWhere<CMatterSubMatterSet>("SubMatter_ID = " + IdText(memberId) +
+                                                " AND Matter_ID = " + IdText(objectId));
+    } catch (CDBException* e) {
+        e->Delete();
+        return FALSE;
+    }
 }
 
 BOOL CMatterObject::HasMembers()
 {
-    // STUB: the element's list is not loaded yet.
-    return FALSE;
+    return !m_memberList.IsEmpty();
 }
 
 BOOL CMatterObject::RemoveSelectedListItem(CListBox* pListBox, CMatterObject* pObject, CObList* pList)
@@ -74,4 +700,18 @@ BOOL CMatterObject::RemoveSelectedListItem(CListBox* pListBox, CMatterObject* pO
 CString CMatterObject::GetHtmlBookFile()
 {
     return FindHtmlPageFile(theMatterPageLinks, m_strName, m_nMatterID, TRUE);
+}
+
+void CMatterObject::GetDefinitionFormItems(CObList* pItems, BOOL bWithTitles)
+{
+    if (pItems == nullptr)
+        return;
+    if (bWithTitles) {
+        pItems->AddTail(new CPrintTitleItem(0, "Object Definition Form"));
+        pItems->AddTail(new CPrintFieldItem(1, "Name", m_strName));
+        pItems->AddTail(new CPrintFieldItem(1, "Description", m_strDescription));
+    } else {
+        pItems->AddTail(new CPrintTextItem(1, m_strName));
+        pItems->AddTail(new CPrintTextItem(0, m_strDescription));
+    }
 }

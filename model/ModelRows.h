@@ -10,6 +10,47 @@
 #include <functional>
 #include <vector>
 
+// Runs visit on each row the filter selects (every row for an empty filter), in table order,
+// until it answers false.
+template <class TSet>
+void ForEachModelRow(const CString& filter, const std::function<bool(TSet&)>& visit)
+{
+    TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
+    set.Open();
+    for (; set.IsOpen() && !set.IsEOF(); set.MoveNext())
+        if (!visit(set))
+            break;
+    set.Close();
+}
+
+// The column of the first row the filter selects: TRUE and the value, or FALSE and the value as
+// it was when no row is selected.
+template <class TSet, class TValue>
+BOOL ReadFirstModelValue(const CString& filter, TValue TSet::*pColumn, TValue& value)
+{
+    BOOL found = FALSE;
+    ForEachModelRow<TSet>(filter, [&](TSet& set) {
+        value = set.*pColumn;
+        found = TRUE;
+        return false;
+    });
+    return found;
+}
+
+// Adds one row; fill assigns its columns after AddNew.
+template <class TSet>
+void AddModelRow(const std::function<void(TSet&)>& fill)
+{
+    TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "1 = 0";
+    set.Open();
+    set.AddNew();
+    fill(set);
+    set.Update();
+    set.Close();
+}
+
 // Deletes every row that passes the filter; with bFirstOnly the first one only.
 template <class TSet>
 void DeleteRowsWhere(const CString& filter, BOOL bFirstOnly = FALSE)

@@ -16,6 +16,7 @@
 // The entries of each array the caller gives FindPasswordTable.
 #define FIND_PASSWORD_TABLE_CAPACITY 100
 
+class CMatterObject;
 class CObList;
 
 class CModelService
@@ -236,6 +237,39 @@ public:
     // Deletes the form items that were never placed: FORM_SUBMATTER rows whose X1, X2, Y1 and Y2
     // are all 0.
     void DeleteZeroSizeFormItems();
+
+    // ---- Unnamed object rows, search conditions, hierarchy and member creation, new rows ----
+    // Deletes the object's row when its Name is empty, says so, and deletes its member pairs on
+    // either side. A named or missing object is left alone.
+    void DeleteMatterIfUnnamed(long nMatterID);
+    // The search condition of a web form: each search field ("search_city") paired with the
+    // data item whose name ends with the rest of its name ("city"), as
+    // "field:id == item:id" terms joined by " || ". The "delete" words count only when deleting
+    // is allowed. Empty when the form has no search pair.
+    CString BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed);
+    // TRUE when the element lies below the ancestor (or is it), climbing the first parent row of
+    // each element: kind 1 objects, 2 processes, 3 actors. A cycle without the ancestor, a root
+    // and any other kind answer FALSE.
+    BOOL IsDescendantOf(int nKind, long nID, long nAncestorID);
+    // Makes sure the owner has a member of the name: an existing member is updated, a new one is
+    // created with its row, its pair row and its node under the owner's node. FALSE, with the
+    // existing member's id and an entry in the error log, when another member has the name (the
+    // special names "_Self_Transfer", "_IP_Address", "_IP_Not_Permit" and "_IP_Time" may be
+    // repeated); FALSE also when the given member cannot be loaded, and nothing is created then.
+    // Mode 1 sets the member's data type (guessed from the show name when none is given).
+    BOOL FindOrCreateMember(int nMode, CMatterObject* pOwner, CString ownerId, long* pMemberID, CString* pName,
+                            CString showName, CString dataType, CString description, int nUnused);
+    // The same without an owner object: no duplicate check and no name defaults.
+    BOOL SaveMemberObject(int nMode, CString ownerId, long* pMemberID, CString* pName, CString showName,
+                          CString dataType, CString description, int nUnused);
+    // Adds a process row (named the name, with "_" and its id when bAppendID), links it to its
+    // object and to its parent process, and puts its node into the process directory.
+    void CreateProcessRecord(long nInformalNumber, CString name, long* pProcessID, long nParentID,
+                             CString category, long nMatterID, BOOL bAppendID);
+    // Adds an object row (named the name, followed directly by its id when bAppendID, which the
+    // caller's name takes too), makes it a member of the owner and puts its node into the object
+    // directory.
+    void CreateMemberRecord(CString& name, long* pMatterID, long nOwnerID, CString dataType, BOOL bAppendID);
 
     // ---- Process objects, data-assignment item lists and step variables ----
     // TRUE when a direct member of the object has exactly the data type.

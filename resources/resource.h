@@ -156,6 +156,12 @@
 #define IDS_REG_SET_VALUE_FAILED 1761
 #define IDS_REG_CREATE_KEY_FAILED 1762
 
+// Object members and directory node names: a member name in use, a sibling or a root of the same
+// name.
+#define IDS_SAME_SUB_NODE_NAME 406
+#define IDS_SAME_ROOT_NAME 1739
+#define IDS_MEMBER_NAME_IN_USE 1756
+
 // The main frame: its menu (loaded as 19; 1 is the same menu), the notice pane, its commands and
 // the auto-save dialog.
 #define IDR_MAINFRAME_MENU 1

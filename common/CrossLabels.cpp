@@ -1,0 +1,96 @@
+// The cross labels of the Object and process directories: an Object that is a class shows the id
+// of its class process on its node ("  <:" id ">"), and the process shows the Object's name as its
+// label and the Object's id as its further text ("  ( :" id ")"). The further text is the node's
+// note, which its label box shows as well.
+
+#include "common/OrvoApp.h"
+
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
+#include "model/ModelRows.h"
+
+#include <vector>
+
+namespace {
+
+// The first node of the container's tree-node list that has the name and is not removed.
+CGraphicsTreeNode* FindLiveNode(CGraphicsContainer* pContainer, const CString& name)
+{
+    if (pContainer == nullptr)
+        return nullptr;
+    for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos != nullptr;) {
+        CGraphicsTreeNode* pNode = static_cast<CGraphicsTreeNode*>(pContainer->m_treeNodes.GetNext(pos));
+        if (pNode->m_strName == name && !pNode->m_bRemoved)
+            return pNode;
+    }
+    return nullptr;
+}
+
+void SetFurtherText(CGraphicsTreeNode* pNode, const CString& text)
+{
+    pNode->m_strNote = text;
+    pNode->GetTextBox()->m_strNote = text;
+}
+
+CString IdText(long id)
+{
+    return IntToText((int)id);
+}
+
+} // namespace
+
+CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
+{
+    CGraphicsTreeNode* pNode = FindLiveNode(GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT), matterId);
+    if (pNode == nullptr)
+        return "";
+    // The node's name is the program's own decimal id: it goes into the filter as it stands.
+    std::vector<long> processIds;
+    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + IdText(GraphicsNameToId(pNode->m_strName)),
+                                       [&](CProcessMatterSet& set) {
+                                           processIds.push_back(set.m_Process_ID);
+                                           return true;
+                                       });
+    if (processIds.empty()) {
+        SetFurtherText(pNode, "");
+        return "";
+    }
+    CString result;
+    for (long processId : processIds) {
+        if (processId < 0)
+            break;
+        result = IdText(processId);
+        if (HasRowWhere<CProcessSet>("Process_ID = " + result)) {
+            SetFurtherText(pNode, "  <:" + result + ">");
+            break;
+        }
+    }
+    return result;
+}
+
+CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
+{
+    CGraphicsTreeNode* pNode = FindLiveNode(GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS), processId);
+    if (pNode == nullptr)
+        return "";
+    CString nodeId = IdText(GraphicsNameToId(pNode->m_strName));
+    long matterId = -1;
+    if (!ReadFirstModelValue("Process_ID = " + nodeId, &CProcessMatterSet::m_Matter_ID, matterId)) {
+        SetFurtherText(pNode, "");
+        return "";
+    }
+    if (matterId < 0)
+        return "";
+    CString result = IdText(matterId);
+    CString matterName;
+    if (!ReadFirstModelValue("Matter_ID = " + result, &CMatterSet::m_Name, matterName))
+        return result;
+    // The label box shows the class name; the node keeps the process's own name, which the
+    // process takes as its name when it is loaded.
+    if (HasRowWhere<CProcessSet>("Process_ID = " + nodeId + " AND Process_Category = 'Process Class Node'"))
+        pNode->GetTextBox()->m_strLabel = "( " + matterName + " )";
+    SetFurtherText(pNode, "  ( :" + result + ")");
+    return result;
+}
