@@ -250,6 +250,27 @@ public:
     // The start-up fix-ups: empty state show names and the class names "Uint" and "uint".
     void RepairModelAtStartup();
 
+    // ---- Definition, view, check and help commands of the application ----
+    void OnCheckDefinitionForms();
+    void OnHtmlDocument();
+    void OnProjectInformation();
+    void OnUserDefinedCategory();
+    void OnClassSource();
+    void OnSystemSymbolNaming();
+    void OnUserDataType();
+    void OnOdbcDatabaseDriver();
+    void OnModularSheet();
+    void OnSyntaxChecking();
+    void OnLaterGeneratorCommand(UINT nID);
+    void OnPrintSetup();
+    void OnUpdateTechnicalOnly(CCmdUI* pCmdUI);
+    void OnUpdateProjectInformation(CCmdUI* pCmdUI);
+    void OnUpdateModelOpen(CCmdUI* pCmdUI);
+    void OnUpdateUserDataType(CCmdUI* pCmdUI);
+    void OnUpdateGenerateCommands(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+
     DECLARE_MESSAGE_MAP()
 };
 
