@@ -3,6 +3,7 @@
 #include "common/OrvoApp.h"
 
 #include "app/MainFrame.h"
+#include "app/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "platform/core/StdioFile.h"
@@ -63,7 +64,8 @@ void COrvoApp::OnCheckDefinitionForms()
             return;
         report.Close();
     }
-    CString browser; // MERGE-T: GetRegString
+    CString browser =
+        GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Iexplore.exe", "");
     if (browser.IsEmpty())
         browser = "xdg-open";
     // The report path is one argument however many blanks it holds.

@@ -4,6 +4,7 @@
 #include "app/OpenedModel.h"
 
 #include "app/MainFrame.h"
+#include "app/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -138,7 +139,7 @@ void COrvoApp::LoadSystemDefinedNames()
 
 BOOL COrvoApp::CopyUserFunctionsToModel()
 {
-    // MERGE-T: ConvertUserCalculationLibrary();
+    ConvertUserCalculationLibrary();
     // Emptied and filled again as one piece: a failure leaves the rows of the last open.
     return CModelObject::WriteInTransaction([this] {
         CUser_Function_Type_DefinitionSet set(theModelDatabase.m_pDatabase);
