@@ -58,6 +58,14 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_HELP_FILE, OnHelpFile)
     ON_COMMAND(ID_TOOLS_DEBUG, OnDebug)
     ON_UPDATE_COMMAND_UI(ID_TOOLS_DEBUG, OnUpdateDebug)
+    ON_COMMAND(ID_DIRECTORY_MATTERS, OnObjectDirectory)
+    ON_COMMAND(ID_DIRECTORY_PROCESSES, OnProcessDirectory)
+    ON_COMMAND(ID_DIRECTORY_ACTORS, OnActorDirectory)
+    ON_COMMAND(ID_SIMPLE_PROCESS_DIRECTORY, OnSimpleProcessDirectory)
+    ON_COMMAND(ID_OBJECT_LIST, OnObjectList)
+    ON_COMMAND(ID_PROCESS_LIST, OnProcessList)
+    ON_COMMAND(ID_ACTOR_LIST, OnActorList)
+    ON_COMMAND(ID_RELATION_LIST, OnRelationList)
 END_MESSAGE_MAP()
 
 namespace {
@@ -218,12 +226,6 @@ void CMainFrame::CreateStatusProgress(int lower, int upper, int step)
         return;
     m_wndProgress.SetRange((short)lower, (short)upper);
     m_wndProgress.SetStep(step);
-}
-
-void CMainFrame::OpenFormWebPage(CString, CMatterObject* pForm, int, int, int)
-{
-    // STUB: the browser view is not built; no page opens and the page object is freed.
-    delete pForm;
 }
 
 CString CMainFrame::ComposePhaseText() const

@@ -14,6 +14,8 @@
 
 class CCmdUI;
 class CMatterObject;
+class CProcessObject;
+class CView;
 
 // Ids of the frame's status bar and of the progress control laid over its pane 2.
 #define MAIN_STATUS_PROGRESS_ID 100
@@ -42,8 +44,33 @@ public:
     // Lays m_wndProgress over pane 2 with the range lower..upper (16-bit) and the step; the
     // caller steps it and destroys its window when done.
     void CreateStatusProgress(int lower, int upper, int step);
-    // Opens a page location in the browser view for the page object (which it takes over).
+    // ---- The model's windows: each opener makes a document, a frame and a view and answers the
+    // view (NULL when the window could not be made); the model objects handed over belong to
+    // the window from then on ----
+    // The definition forms; an id of -1 makes a new element and writes its id back.
+    CView* OpenObjectForm(long& id);
+    CView* OpenProcessForm(long& id, int unused = 0);
+    CView* OpenActorForm(long& id);
+    CView* OpenRelationForm(long& id);
+    // The list of the workflows in which the process is a sub-process.
+    CView* OpenSubProcessUsageList(long& id);
+    // The workflow diagram of the process, selecting the state or object of the number (-1 or 0:
+    // the process's object).
+    void OpenProcessWorkflow(CProcessObject* pProcess, long nSelect);
+    CView* OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int bFixedPosition);
+    // The web page of a form; an empty page file name asks for one.
     void OpenFormWebPage(CString address, CMatterObject* pForm, int nItem1, int nItem2, int nMode);
+    void OpenCalculationView(CProcessObject* pProcess, CMatterObject* pForm, long nNumber);
+    // Picks an element of the kind (1 to 4) and opens its definition form.
+    void PickAndOpenElement(int kind);
+    void OnObjectDirectory();
+    void OnProcessDirectory();
+    void OnActorDirectory();
+    void OnSimpleProcessDirectory();
+    void OnObjectList() { PickAndOpenElement(1); }
+    void OnProcessList() { PickAndOpenElement(2); }
+    void OnActorList() { PickAndOpenElement(3); }
+    void OnRelationList() { PickAndOpenElement(4); }
     // The text of the program title with the working phase; shown nowhere.
     CString ComposePhaseText() const;
 

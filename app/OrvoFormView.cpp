@@ -1,12 +1,19 @@
 #include "app/OrvoFormView.h"
 
 #include "common/OrvoApp.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/Cursor.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(COrvoDoc, CDocument)
 IMPLEMENT_DYNCREATE(COrvoFormView, CFormView)
+
+COrvoDoc::~COrvoDoc()
+{
+    delete m_pElement;
+    delete m_pOwnTemplate;
+}
 
 void PublishModelStore(int& nViewVersion)
 {

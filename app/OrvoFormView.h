@@ -7,9 +7,19 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/FormView.h"
 
+class CDocTemplate;
+
 class COrvoDoc : public CDocument
 {
     DECLARE_DYNCREATE(COrvoDoc)
+
+public:
+    ~COrvoDoc() override;
+    // The element the form shows (a CMatterObject, CProcessObject, CActorObject or
+    // CRelationObject), owned by the document.
+    CObject* m_pElement = nullptr;
+    // The template made for this document's window alone, freed with the document.
+    CDocTemplate* m_pOwnTemplate = nullptr;
 };
 
 class COrvoFormView : public CFormView

@@ -157,17 +157,3 @@ int COrvoApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-void COrvoApp::RepairModelAtStartup()
-{
-    // STUB: the start-up data fix-ups of an opened model are not built; nothing is changed.
-}
-
-void COrvoApp::CopyUserFunctionsToModel()
-{
-    // STUB: the user function table is not copied into the model; the model's rows stay.
-}
-
-void COrvoApp::LoadSystemDefinedNames()
-{
-    // STUB: the model's system-defined names are not read; the program's defaults stay.
-}

@@ -7,11 +7,22 @@
 #include "platform/ui/View.h"
 
 class CMainFrame;
+class CMatterObject;
 
 // STUB: the web page document is not built; it holds no page.
 class CIEHtmlDoc : public CDocument
 {
     DECLARE_DYNCREATE(CIEHtmlDoc)
+
+public:
+    ~CIEHtmlDoc() override;
+    // What the opener hands over: the form (owned), the two items (-1 none), the mode and the
+    // page file.
+    CMatterObject* m_pForm = nullptr;
+    int m_nItem1 = -1;
+    int m_nItem2 = -1;
+    int m_nMode = 0;
+    CString m_strPageFile;
 };
 
 // STUB: the web page frame is not built; it is a plain child frame.

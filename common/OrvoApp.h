@@ -157,9 +157,11 @@ public:
     // The container of a directory: 0 Process, 1 Object, 2 Actor; NULL for any other value and
     // for a diagram that does not exist.
     CGraphicsContainer* GetDirectoryContainer(int which);
-    // After a model is opened: makes the Object, Actor and Process directory diagrams, in this
-    // order, and builds each at once (the diagrams of a model opened before are freed).
-    void PrepareOpenedModel();
+    // After a model is opened: frees the diagrams of a model opened before, makes the Object,
+    // Actor and Process directory diagrams, in this order, builds each with the progress steps
+    // of status-bar pane 2, and repairs the database table links. FALSE (after message 1643 and
+    // the error log) when the model's tables could not be read.
+    BOOL PrepareOpenedModel();
     // Stores the Process, Actor and Object directories, in this order, those that exist.
     void SaveDirectoryDiagrams();
     // Empties each existing diagram's container, deletes the diagram and clears its member.
@@ -230,11 +232,6 @@ public:
     void OnUpdateProjectCoverPage(CCmdUI* pCmdUI);
     void OnAppAbout();
 
-    // ---- Preparing an opened model: start-up fix-ups, user functions, system names ----
-    void RepairModelAtStartup();
-    void CopyUserFunctionsToModel();
-    void LoadSystemDefinedNames();
-
     // ---- Document-template cache, one per template kind ----
     CMultiDocTemplate* m_pObjectTreeTemplate = nullptr;
     CMultiDocTemplate* m_pProcessTreeTemplate = nullptr;
@@ -280,6 +277,36 @@ public:
     CString m_strUserFunctionExtra3[MAX_USER_FUNCTIONS];
 
     int m_bComModuleInitialized = 0;
+
+    // ---- The opened model's settings and fix-ups ----
+    // Reads the storage-type words and Name Illegal Free from the model's System_Defined_Name.
+    void LoadSystemDefinedNames();
+    // Rebuilds the model's USER_FUNCTION_TYPE_DEFINITION rows from the user function table, in
+    // one transaction; FALSE when it was undone.
+    BOOL CopyUserFunctionsToModel();
+    // The start-up fix-ups: empty state show names and the class names "Uint" and "uint".
+    void RepairModelAtStartup();
+
+    // ---- Definition, view, check and help commands of the application ----
+    void OnCheckDefinitionForms();
+    void OnHtmlDocument();
+    void OnProjectInformation();
+    void OnUserDefinedCategory();
+    void OnClassSource();
+    void OnSystemSymbolNaming();
+    void OnUserDataType();
+    void OnOdbcDatabaseDriver();
+    void OnModularSheet();
+    void OnSyntaxChecking();
+    void OnLaterGeneratorCommand(UINT nID);
+    void OnPrintSetup();
+    void OnUpdateTechnicalOnly(CCmdUI* pCmdUI);
+    void OnUpdateProjectInformation(CCmdUI* pCmdUI);
+    void OnUpdateModelOpen(CCmdUI* pCmdUI);
+    void OnUpdateUserDataType(CCmdUI* pCmdUI);
+    void OnUpdateGenerateCommands(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -628,20 +628,6 @@ CGraphicsContainer* COrvoApp::GetDirectoryContainer(int which)
     return pDiagram ? pDiagram->m_pContainer : nullptr;
 }
 
-// STUB: the progress control, the cursor and the refresh of the database table links come with
-// the shell; only the three directory diagrams are made and built.
-void COrvoApp::PrepareOpenedModel()
-{
-    // The holders of a model opened before go with it.
-    FreeDirectoryDiagrams();
-    m_pObjectDiagram = new CObjectDirectoryDiagram;
-    m_pObjectDiagram->LoadFromModel();
-    m_pActorDiagram = new CActorDirectoryDiagram;
-    m_pActorDiagram->LoadFromModel();
-    m_pProcessDiagram = new CProcessDirectoryDiagram;
-    m_pProcessDiagram->LoadFromModel();
-}
-
 void COrvoApp::SaveDirectoryDiagrams()
 {
     for (CDirectoryDiagram* pDiagram : {m_pProcessDiagram, m_pActorDiagram, m_pObjectDiagram})

@@ -4,10 +4,20 @@
 
 #include "app/OrvoFormView.h"
 
+class CMatterObject;
+class CProcessObject;
+
 // STUB: the data-assignment document is not built; it holds nothing.
 class CDataAssignmentDoc : public CDocument
 {
     DECLARE_DYNCREATE(CDataAssignmentDoc)
+
+public:
+    ~CDataAssignmentDoc() override;
+    // What the opener hands over: the form and the process (both owned) and the caller's number.
+    CMatterObject* m_pForm = nullptr;
+    CProcessObject* m_pProcess = nullptr;
+    long m_nNumber = 0;
 };
 
 // STUB: the data-assignment form is not built; it keeps the form base's load and store.

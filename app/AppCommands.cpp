@@ -1,0 +1,172 @@
+// The application's definition, view, check and help commands that belong to no document window,
+// with their update rules by working phase.
+#include "common/OrvoApp.h"
+
+#include "app/MainFrame.h"
+#include "app/RegistryValues.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "platform/core/StdioFile.h"
+#include "platform/sys/Process.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "resource.h"
+
+namespace {
+
+BOOL ModelOpen()
+{
+    return theModelDatabase.m_pDatabase && theModelDatabase.m_pDatabase->IsOpen();
+}
+
+BOOL TechnicalPhase()
+{
+    return (theApp.m_nWorkingPhase & 32) != 0;
+}
+
+// STUB: the dialogs of these commands are not built; each says so and ends as after Cancel.
+int RunLaterDialog(LPCTSTR name)
+{
+    AfxMessageBox(CString(name) + " is not built yet.", MB_OK);
+    return IDCANCEL;
+}
+
+// Outside the Technical Specification phase: message 1688 and FALSE.
+BOOL RequireTechnicalPhase()
+{
+    if (TechnicalPhase())
+        return TRUE;
+    CString text;
+    text.LoadString(IDS_TECHNICAL_PHASE_ONLY);
+    AfxMessageBox(text, MB_OK);
+    return FALSE;
+}
+
+} // namespace
+
+void COrvoApp::OnCheckDefinitionForms()
+{
+    CString title;
+    title.LoadString(IDS_CHECK_RESULT_SAVE_TITLE);
+    CFileDialog dlg(FALSE, "HTM", "*.htm", OFN_OVERWRITEPROMPT, "HTML File (*.htm)|*.htm|All Files (*.*)|*.*||");
+    dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (m_pMainFrame)
+        m_pMainFrame->CommitActiveView();
+    const CString reportPath = dlg.GetPathName();
+    // STUB: the model checker is not built; its report is opened and closed with nothing checked,
+    // and the progress dialog that runs it is not shown.
+    {
+        CStdioFile report;
+        if (!report.Open(reportPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+            return;
+        report.Close();
+    }
+    CString browser =
+        GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Iexplore.exe", "");
+    if (browser.IsEmpty())
+        browser = "xdg-open";
+    // The report path is one argument however many blanks it holds.
+    WinExec(browser + " \"" + reportPath + "\"", SW_SHOWNORMAL);
+}
+
+void COrvoApp::OnHtmlDocument()
+{
+    RunLaterDialog("The HTML book (CHtmlBookDlg)");
+}
+
+void COrvoApp::OnProjectInformation()
+{
+    ShowProjectInformation();
+}
+
+void COrvoApp::OnUserDefinedCategory()
+{
+    RunLaterDialog("User Defined Category-List And Its Elements (CUserDefinedNameDlg)");
+}
+
+void COrvoApp::OnClassSource()
+{
+    RunLaterDialog("Class Resource Definition (CUserDataTypeDlg)");
+}
+
+void COrvoApp::OnSystemSymbolNaming()
+{
+    if (!RequireTechnicalPhase())
+        return;
+    RunLaterDialog("System Symbol Defition\xEF\xBC\x9A (CSystemDefinedNameDlg)");
+    LoadSystemDefinedNames();
+}
+
+void COrvoApp::OnUserDataType()
+{
+    if (!RequireTechnicalPhase())
+        return;
+    RunLaterDialog("User designedData Type (CUserDataTypeDlg)");
+}
+
+void COrvoApp::OnOdbcDatabaseDriver()
+{
+    RunLaterDialog("The web server and database source (CWebServerDlg)");
+}
+
+void COrvoApp::OnModularSheet()
+{
+    ResetDialogIdTable();
+    RunLaterDialog("Edit Program Modular (Function) Sheet (CModularSheetDlg)");
+}
+
+void COrvoApp::OnSyntaxChecking()
+{
+    m_bSyntaxChecking = m_bSyntaxChecking == 0 ? 1 : 0;
+}
+
+void COrvoApp::OnLaterGeneratorCommand(UINT)
+{
+    // STUB: the code generator commands are not built.
+    RunLaterDialog("This code generator command");
+}
+
+void COrvoApp::OnPrintSetup()
+{
+    // STUB: printing is not built.
+    RunLaterDialog("Print Setup");
+}
+
+void COrvoApp::OnUpdateTechnicalOnly(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TechnicalPhase());
+}
+
+void COrvoApp::OnUpdateProjectInformation(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ModelOpen() && (m_nWorkingPhase & (2 | 16)) != 0);
+}
+
+void COrvoApp::OnUpdateModelOpen(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ModelOpen());
+}
+
+void COrvoApp::OnUpdateUserDataType(CCmdUI* pCmdUI)
+{
+    SaveReminderPending = 0;
+    pCmdUI->Enable(TechnicalPhase());
+}
+
+void COrvoApp::OnUpdateGenerateCommands(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ModelOpen() && (m_nWorkingPhase & 2) == 0);
+}
+
+void COrvoApp::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void COrvoApp::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}

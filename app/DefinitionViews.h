@@ -1,0 +1,30 @@
+#pragma once
+// The definition forms of the model's elements, one view class per element kind and working
+// phase. Each is a COrvoFormView on its template from DialogIdTable.
+
+#include "app/OrvoFormView.h"
+
+// STUB: the definition forms are not built; each shows its empty template and keeps the form
+// base's load and store.
+#define ORVO_DEFINITION_VIEW(cls) \
+    class cls : public COrvoFormView \
+    { \
+        DECLARE_DYNCREATE(cls) \
+\
+    public: \
+        cls(); \
+    };
+
+ORVO_DEFINITION_VIEW(CMatterDesignView)
+ORVO_DEFINITION_VIEW(CMatterView)
+ORVO_DEFINITION_VIEW(CActorDesignView)
+ORVO_DEFINITION_VIEW(CActorView)
+ORVO_DEFINITION_VIEW(CInheritTypeView)
+ORVO_DEFINITION_VIEW(CProcessDesignView)
+ORVO_DEFINITION_VIEW(CProcessDevelopView)
+ORVO_DEFINITION_VIEW(CProcessSpecifyView)
+ORVO_DEFINITION_VIEW(CProcessValidateView)
+ORVO_DEFINITION_VIEW(CProcessView)
+ORVO_DEFINITION_VIEW(CWorkflowListView)
+
+#undef ORVO_DEFINITION_VIEW

@@ -1,0 +1,210 @@
+// Preparing an opened model: the three directory diagrams with their progress, the repair of the
+// database table links, the model's user function rows, its three program settings, the start-up
+// data fix-ups and the names of the element kinds.
+#include "app/OpenedModel.h"
+
+#include "app/MainFrame.h"
+#include "app/UserCalculationLibrary.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "diagram/DirectoryDiagram.h"
+#include "model/ModelObject.h"
+#include "model/ModelService.h"
+#include "platform/sys/TickClock.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Resources.h"
+#include "resource.h"
+
+#include <functional>
+
+namespace {
+
+// The message of a model that could not be read as a model (shared with the open command).
+const UINT kModelOpenError = 1643;
+
+// Waits 50 ms and advances the progress control by one step, count times.
+void ProgressSteps(CMainFrame* pFrame, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Sleep(50);
+        if (pFrame && pFrame->m_wndProgress.GetSafeHwnd())
+            pFrame->m_wndProgress.StepIt();
+    }
+}
+
+// Makes a holder, keeps it in its member and builds it from the model.
+// Makes a holder, keeps it in its member and builds it from the model; FALSE when a table of
+// the directory could not be read.
+template <class Holder> BOOL MakeDirectory(CDirectoryDiagram*& pMember)
+{
+    pMember = new Holder;
+    return pMember->LoadFromModel() != 0;
+}
+
+BOOL Contains(const CString& text, LPCTSTR part)
+{
+    return text.Find(part) >= 0;
+}
+
+} // namespace
+
+CString GetElementKindName(int kind)
+{
+    if (kind < 0 || kind > 3)
+        return CString();
+    CString text;
+    text.LoadString(IDS_KIND_DATA_OBJECT + kind);
+    return text;
+}
+
+CString UserFunctionCategory(const CString& returnClass, const CString& paramClasses)
+{
+    if (Contains(returnClass, "ObList") || Contains(returnClass, "Object List") || Contains(paramClasses, "ObList") ||
+        Contains(paramClasses, "Object List"))
+        return "List";
+    if (Contains(returnClass, "String") || Contains(paramClasses, "String"))
+        return "String";
+    return "Mathematics";
+}
+
+BOOL COrvoApp::PrepareOpenedModel()
+{
+    CMainFrame* pFrame = m_pMainFrame;
+    if (pFrame && pFrame->GetSafeHwnd())
+        pFrame->CreateStatusProgress(0, 100, 1);
+    else
+        pFrame = nullptr;
+    HCURSOR hBusy = LoadCursorFromFile(ProgramDirectory + "/cursors/dinosaur.ani");
+    HCURSOR hPrevious = SetCursor(hBusy ? hBusy : ::LoadCursor(nullptr, IDC_WAIT));
+
+    CString why;
+    BOOL bPrepared = TRUE;
+    try {
+        // The holders of a model opened before go with it (its windows are closed by now).
+        FreeDirectoryDiagrams();
+        ProgressSteps(pFrame, 30);
+        bPrepared = MakeDirectory<CObjectDirectoryDiagram>(m_pObjectDiagram);
+        ProgressSteps(pFrame, 20);
+        bPrepared = MakeDirectory<CActorDirectoryDiagram>(m_pActorDiagram) && bPrepared;
+        ProgressSteps(pFrame, 30);
+        bPrepared = MakeDirectory<CProcessDirectoryDiagram>(m_pProcessDiagram) && bPrepared;
+        ProgressSteps(pFrame, 20);
+        if (bPrepared)
+            theModelService.UpdateDatabaseTableLinks();
+    } catch (CException* e) {
+        TCHAR szWhy[512];
+        if (e->GetErrorMessage(szWhy, sizeof szWhy))
+            why = szWhy;
+        e->Delete();
+        bPrepared = FALSE;
+    }
+    if (!bPrepared) {
+        // A model whose tables cannot be read is no model to work on: the open fails.
+        CString text;
+        text.LoadString(kModelOpenError);
+        AfxMessageBox(text, MB_OK);
+        WriteLog(text + (why.IsEmpty() ? CString() : CString(" (") + why + ")"));
+    }
+
+    SetCursor(hPrevious);
+    if (pFrame) {
+        if (pFrame->m_wndProgress.GetSafeHwnd())
+            pFrame->m_wndProgress.DestroyWindow();
+        pFrame->InvalidateRect(nullptr, TRUE);
+    }
+    return bPrepared;
+}
+
+void COrvoApp::LoadSystemDefinedNames()
+{
+    CSystemDefinedNameSet set(theModelDatabase.m_pDatabase);
+    auto firstItem = [&set](LPCTSTR listName, CString& value) {
+        set.m_strFilter = CString("List_Name = '") + listName + "'";
+        set.Open();
+        const BOOL found = !set.IsEOF();
+        if (found)
+            value = set.m_Item_Name;
+        set.Close();
+        return found;
+    };
+    firstItem("Static Object Storage Type", StaticObjectStorageType);
+    firstItem("Global Object Storage Type", GlobalObjectStorageType);
+    CString nameFree;
+    if (firstItem("Name Illegal Free", nameFree) && (nameFree == "yes" || nameFree == "Yes" || nameFree == "YES"))
+        NameIllegalFree = 1;
+}
+
+BOOL COrvoApp::CopyUserFunctionsToModel()
+{
+    ConvertUserCalculationLibrary();
+    // Emptied and filled again as one piece: a failure leaves the rows of the last open.
+    return CModelObject::WriteInTransaction([this] {
+        CUser_Function_Type_DefinitionSet set(theModelDatabase.m_pDatabase);
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext())
+            set.Delete();
+        set.Close();
+
+        set.Open();
+        const int count = m_nUserFunctionCount < 0 ? 0 : std::min(m_nUserFunctionCount, MAX_USER_FUNCTIONS);
+        for (int i = 0; i < count; ++i) {
+            BOOL bTwin = FALSE;
+            for (int j = 0; j < i && !bTwin; ++j)
+                bTwin = m_strUserFunctionName[j] == m_strUserFunctionName[i] &&
+                        m_nUserFunctionParamCount[j] == m_nUserFunctionParamCount[i];
+            if (bTwin) {
+                AfxMessageBox("Warning! a same function name with same number parameters: '" + m_strUserFunctionName[i] +
+                                  "' has existed.\n" +
+                                  "Saving the two function names in one database table would cause problem at "
+                                  "particular time.\n" +
+                                  "So, we recommand you to use different function names for two functions those have "
+                                  "the same number of parameters! \n" +
+                                  "Now, the later same name's function will not be added in our database table.\n",
+                              MB_OK);
+                continue;
+            }
+            CString paramClasses = m_nUserFunctionParamCount[i] == 0 ? CString() : m_strUserFunctionParamClasses[i];
+            set.AddNew();
+            set.m_Function_Name = m_strUserFunctionName[i];
+            set.m_New_Function_Name = m_strUserFunctionName[i];
+            set.m_Return_Value_Class = m_strUserFunctionReturnClass[i];
+            set.m_Full_List_Parameter = m_bUserFunctionFullList[i];
+            set.m_Parameter_Number = m_nUserFunctionParamCount[i];
+            set.m_String_To_Parameter_Classes = paramClasses;
+            set.m_Description = m_strUserFunctionDescription[i];
+            set.m_Not_Library_Function = TRUE;
+            set.m_Function_Category = UserFunctionCategory(m_strUserFunctionReturnClass[i], paramClasses);
+            set.Update();
+        }
+        set.Close();
+    });
+}
+
+void COrvoApp::RepairModelAtStartup()
+{
+    CModelObject::WriteInTransaction([] {
+        CWorkflowStateSet states(theModelDatabase.m_pDatabase);
+        states.Open();
+        for (; !states.IsEOF(); states.MoveNext())
+            if (states.m_Workflow_StateShow_Name.IsEmpty()) {
+                states.Edit();
+                states.m_Workflow_StateShow_Name = states.m_Workflow_State_Name;
+                states.Update();
+            }
+        states.Close();
+
+        CClassSourceSet classes(theModelDatabase.m_pDatabase);
+        classes.Open();
+        for (; !classes.IsEOF(); classes.MoveNext())
+            if (classes.m_Class_Name == "Uint" || classes.m_Class_Name == "uint") {
+                classes.Edit();
+                classes.m_Class_Name = "UINT";
+                classes.m_Data_Initial_Value = "\"\"";
+                classes.Update();
+            }
+        classes.Close();
+    });
+}
