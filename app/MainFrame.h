@@ -44,6 +44,10 @@ public:
     void CreateStatusProgress(int lower, int upper, int step);
     // Opens a page location in the browser view for the page object (which it takes over).
     void OpenFormWebPage(CString address, CMatterObject* pForm, int nItem1, int nItem2, int nMode);
+    // Opens the form object in the form designer with the template kind (0 form view, 1 dialog,
+    // 2 web form), a title text and the page (0 main, 1 extension); takes the object over.
+    // (Defined in app/FormDesignerOpen.cpp.)
+    void OpenFormDesigner(int kind, CString title, CMatterObject* pForm, int nPage);
     // The text of the program title with the working phase; shown nowhere.
     CString ComposePhaseText() const;
 

@@ -118,6 +118,16 @@ public:
     // Whether the data line may be deleted although the item's rule text may use it; FALSE after
     // a message.
     BOOL CanDeleteDataLine(long nFormId, long nItemId, CString ruleText, CString dataLine);
+
+    // ---- Opening a form object from the tree (formrules/FormObjectOpen.cpp) ----
+    // Opens a form view, dialog form or web form in the form designer and a web page in the
+    // browser view; any other object, a negative id or a missing object opens nothing. The
+    // process id is not used.
+    void OpenFormObject(long objectId, long processId);
+    // The location a web page's show name opens: the lowered address when it holds "://" or no
+    // ".", the project's "\WWW\" folder and the lowered file name for ".htm" and ".html"; empty
+    // (nothing to open) for any other extension.
+    static CString WebPageLocation(CString showName);
 };
 
 extern CFormStore theFormStore;
