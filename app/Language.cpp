@@ -23,8 +23,7 @@ void COrvoApp::OnShowNativeLanguage()
     NativeLanguageMode = !NativeLanguageMode;
     RequestRefresh(*this);
     if (CWnd* pMainWnd = AfxGetMainWnd()) {
-        // STUB: the main frame, and the default menu that start-up loads, come with the
-        // application shell; until then there is no main window here and nothing is shown.
+        // The default menu that start-up loaded, on the maximised main window.
         ::SetMenu(pMainWnd->m_hWnd, m_hDefaultMenu);
         m_nCmdShow = SW_SHOWMAXIMIZED;
         pMainWnd->ShowWindow(m_nCmdShow);

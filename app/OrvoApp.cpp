@@ -1,11 +1,9 @@
 #include "common/OrvoApp.h"
 
 #include "common/Globals.h"
-#include "platform/core/Path.h"
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
 
-#include <cstdio>
 
 COrvoApp theApp;
 
@@ -14,6 +12,20 @@ BEGIN_MESSAGE_MAP(COrvoApp, CWinApp)
     ON_UPDATE_COMMAND_UI(ID_VIEW_NATIVE_LANGUAGE, OnUpdateShowNativeLanguage)
     ON_COMMAND(ID_TOGGLE_NATIVE_NAMES, OnToggleNativeNames)
     ON_UPDATE_COMMAND_UI(ID_TOGGLE_NATIVE_NAMES, OnUpdateToggleNativeNames)
+    ON_COMMAND(ID_NEW_PROJECT, OnNewProject)
+    ON_COMMAND(57600, OnNewProject)
+    ON_UPDATE_COMMAND_UI(ID_NEW_PROJECT, OnUpdateNewProject)
+    ON_COMMAND(ID_OPEN_PROJECT, OnOpenProject)
+    ON_COMMAND(57601, OnOpenProject)
+    ON_UPDATE_COMMAND_UI(ID_OPEN_PROJECT, OnUpdateOpenProject)
+    ON_COMMAND(ID_SAVE_PROJECT, OnSaveProject)
+    ON_COMMAND(57603, OnSaveProject)
+    ON_UPDATE_COMMAND_UI(ID_SAVE_PROJECT, OnUpdateSaveProject)
+    ON_COMMAND(ID_SAVE_PROJECT_AS, OnSaveProjectAs)
+    ON_COMMAND(ID_CLOSE_PROJECT, OnCloseProject)
+    ON_COMMAND(ID_PROJECT_COVER_PAGE, OnProjectCoverPage)
+    ON_UPDATE_COMMAND_UI(ID_PROJECT_COVER_PAGE, OnUpdateProjectCoverPage)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
 COrvoApp::COrvoApp() : CWinApp(nullptr)
@@ -22,25 +34,7 @@ COrvoApp::COrvoApp() : CWinApp(nullptr)
 
 COrvoApp::~COrvoApp() = default;
 
-BOOL COrvoApp::InitInstance()
-{
-    ProgramDirectory = AfxGetProgramFolder();
-    m_strProgramTitle.LoadString(1);
-    // STUB: the rest of start-up (sockets, data source, main frame, project open) comes with the
-    // application shell; until then start-up ends here.
-    std::printf("%s: start-up ends after the program folder (%s); the application shell is not built yet.\n",
-                (LPCTSTR)AfxGetAppName(), (LPCTSTR)ProgramDirectory);
-    return FALSE;
-}
-
 BOOL COrvoApp::OnIdle(LONG lCount)
 {
     return CWinApp::OnIdle(lCount);
-}
-
-int COrvoApp::ExitInstance()
-{
-    // STUB: closing the model, freeing templates and diagrams, removing the working copy and its
-    // data source and saving the editor settings come with the application shell.
-    return CWinApp::ExitInstance();
 }

@@ -3,6 +3,7 @@
 
 #include "app/DesignStrategyDlg.h"
 #include "app/ProjectManagementDlg.h"
+#include "app/StartupDialogs.h"
 
 #include "app/DialogTestSupport_test.h"
 #include "common/ModelTables.h"
@@ -67,6 +68,7 @@ TEST_F(ProjectManagementDlgTest, OpensWithTheMembersDutiesAndOnlyItsButtonsInSig
         EXPECT_EQ(caption, "Designing  Strategy");
         UserKey(VK_ESCAPE);
     });
+    dialogs.Add<CProjectInfoDlg>([](CProjectInfoDlg&) { UserClick(IDCANCEL); });
     CProjectManagementDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nDuties, 2 | 32);

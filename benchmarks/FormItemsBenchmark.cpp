@@ -13,6 +13,7 @@
 #include "formrules/FormStore.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
+#include "benchmarks/BenchmarkModel.h"
 #include "testing/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -30,15 +31,6 @@ constexpr long kFormId = kObjects; // the last object is the form
 constexpr long kItems = 200;
 constexpr long kButtons = 40;      // the first 40 items
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::exit(1);
-    }
-}
-
 // A copy of the empty model in a temporary folder, filled by the C API.
 class FormModel
 {
@@ -46,42 +38,34 @@ public:
     FormModel()
     {
         m_path = m_folder.File("Forms.mdb");
-        if (!AfxCopyFile(ProgramDirectory + "/res/empty.mdb", m_path, FALSE)) {
-            std::fprintf(stderr, "no empty model beside the program\n");
-            std::exit(1);
-        }
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(m_path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "cannot open %s\n", m_path.GetString());
-            std::exit(1);
-        }
-        Exec(db, "BEGIN");
-        Exec(db, "DELETE FROM User_Data_Type_Definition");
+        sqlite3* db = OpenEmptyModelCopy(m_path);
+        BenchmarkExec(db, "BEGIN");
+        BenchmarkExec(db, "DELETE FROM User_Data_Type_Definition");
         for (long t = 0; t < kDataTypes; ++t)
-            Exec(db, "INSERT INTO User_Data_Type_Definition (Data_Type, Class_Name) VALUES ('Type " +
+            BenchmarkExec(db, "INSERT INTO User_Data_Type_Definition (Data_Type, Class_Name) VALUES ('Type " +
                          std::to_string(t) + "', 'CType" + std::to_string(t) + "')");
         for (long id = 1; id <= kObjects; ++id) {
             std::string type = id == kFormId ? "Form" : id % 200 == 0 ? "Database Table" : "Type " + std::to_string(id % kDataTypes);
             if (id <= kButtons)
                 type = "Button";
-            Exec(db, "INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) VALUES (" +
+            BenchmarkExec(db, "INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) VALUES (" +
                          std::to_string(id) + ", 'Object " + std::to_string(id) + "', 'm_Object" + std::to_string(id) +
                          "', 'Object " + std::to_string(id) + "', '" + type + "')");
             // Every object is a member of a table object, the form's items of the form.
             const long owner = id <= kItems ? kFormId : (id / 200 + 1) * 200;
-            Exec(db, "INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (" + std::to_string(owner) + ", " +
+            BenchmarkExec(db, "INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (" + std::to_string(owner) + ", " +
                          std::to_string(id) + ")");
         }
         for (long item = 1; item <= kItems; ++item) {
             const long button = item % kButtons + 1;
             const std::string hiding = item > kButtons && item % 4 == 0 ? ":" + std::to_string(button) : "FALSE";
             const std::string unable = item > kButtons && item % 5 == 0 ? "!:" + std::to_string(button) : "FALSE";
-            Exec(db, "INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, Condition_Of_Hiding, "
+            BenchmarkExec(db, "INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, Condition_Of_Hiding, "
                      "Condition_Of_Unable) VALUES (" +
                          std::to_string(kFormId) + ", " + std::to_string(item) + ", '" +
                          (item <= kButtons ? "Button OK" : "EditBox") + "', '" + hiding + "', '" + unable + "')");
         }
-        Exec(db, "COMMIT");
+        BenchmarkExec(db, "COMMIT");
         sqlite3_close(db);
     }
 

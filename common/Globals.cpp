@@ -48,3 +48,7 @@ CString CurrentProcessName;
 CString CurrentActorName;
 CString DebugTraceId = "-1";
 int TraceHighlight = 0;
+
+HCURSOR ArrowCursor = nullptr;
+HCURSOR WaitCursor = nullptr;
+HCURSOR CrossCursor = nullptr;

@@ -72,3 +72,8 @@ extern CString CurrentActorName;
 // and 1 while its reply marks that element.
 extern CString DebugTraceId;
 extern int TraceHighlight;
+
+// The system's arrow, hourglass and cross cursors, loaded at start-up.
+extern HCURSOR ArrowCursor;
+extern HCURSOR WaitCursor;
+extern HCURSOR CrossCursor;

@@ -188,8 +188,50 @@ public:
     // ---- Project file questions used by the main frame ----
     // The replace question on closing: 6 Yes, 7 No, 2 Cancel; 7 without a model.
     int ConfirmSaveModel();
-    // Closes the model database, first storing the model when asked to.
-    void CloseModel();
+    // Closes the model database, first storing the model when asked to. FALSE when the working
+    // copy could not be written back (it is then kept at exit).
+    BOOL CloseModel();
+
+    // ---- Working copy, its data source, and the project file commands ----
+    void CreateWorkingCopy();
+    void RegisterModelDsn();
+    LONG CheckAccessDriver();
+    // Opens a model file (the file dialog without a path); non-zero when a model was opened.
+    BOOL OpenDocumentFile(LPCTSTR lpszFileName);
+    void OnNewProject();
+    void OnUpdateNewProject(CCmdUI* pCmdUI);
+    void OnOpenProject();
+    void OnUpdateOpenProject(CCmdUI* pCmdUI);
+    void OnSaveProject();
+    void OnUpdateSaveProject(CCmdUI* pCmdUI);
+    void OnSaveProjectAs();
+    void OnCloseProject();
+    // Sets the model path, project folder, file name and base name from a path.
+    void SetModelPath(const CString& path);
+    // Copies the model file into the backup slot base + 1 or base + 2; FALSE when the copy failed.
+    BOOL RotateBackup(const CString& base);
+    // Whether the model database is open.
+    static BOOL IsModelOpen();
+    // Closes the main window as its close box does (the replace question guards the work).
+    void CloseMainWindow();
+    // Set when the work could not be written back into the model file: the working copy and its
+    // data source then stay at exit.
+    int m_bKeepWorkingCopy = 0;
+    // The descriptor of the lock file this instance holds on its working copy; -1 for none.
+    int m_nWorkingCopyLock = -1;
+
+    // ---- Start-up dialogs ----
+    BOOL ShowCoverPage();
+    // The cover page until a phase is chosen; FALSE when the program ended instead.
+    BOOL RunCoverPageLoop();
+    void OnProjectCoverPage();
+    void OnUpdateProjectCoverPage(CCmdUI* pCmdUI);
+    void OnAppAbout();
+
+    // ---- Preparing an opened model: start-up fix-ups, user functions, system names ----
+    void RepairModelAtStartup();
+    void CopyUserFunctionsToModel();
+    void LoadSystemDefinedNames();
 
     // ---- Document-template cache, one per template kind ----
     CMultiDocTemplate* m_pObjectTreeTemplate = nullptr;

@@ -79,8 +79,6 @@ void CGraphicsContainer::SetNodeParent(CString childName, CString parentName)
     }
 }
 
-// An Object of a basic data type that receives a member becomes a "Folder"; an "Object List"
-// keeps its type.
 void CGraphicsContainer::ApplyFolderRule(const CString& parentName)
 {
     CMatterSet parent(theModelDatabase.m_pDatabase);

@@ -140,11 +140,14 @@ public:
     CPoint m_ptDrop;
     int m_bRepeatDrop = 0;
 
+    // An Object of a class data type that receives a member, or that a process belongs to,
+    // becomes a "Folder"; an "Object List" keeps its type. The name is the Object's id text.
+    static void ApplyFolderRule(const CString& objectName);
+
 private:
     // The in-memory part of a re-link: the former parent loses the child, the child takes the
     // new parent name and the new parent, when held, gains it.
     void RelinkInMemory(CGraphicsTreeNode* pChild, const CString& parentName);
-    void ApplyFolderRule(const CString& parentName);
     void WriteParentLink(CGraphicsTreeNode* pChild, const CString& formerParent, const CString& parentName);
 
     CGraphicsNode* m_pRoot;

@@ -122,31 +122,6 @@ void CCodeGenerator::CloseProgress()
 
 // ---- The phases of the objects, processes and forms ----
 
-void CCodeGenerator::PrepareObjects()
-{
-    // STUB: the object walk (names, object records, button definitions, the table list) is not built yet.
-    StepProgress(8);
-}
-
-void CCodeGenerator::PrepareDatabaseTables()
-{
-    // STUB: members, keys, table kinds and the message queue of the database tables are not built yet.
-    StepProgress(8);
-}
-
-void CCodeGenerator::PrepareProcesses()
-{
-    // STUB: the login form items, the process tree, placement and web-form begin states are not built yet.
-    StepProgress(8);
-}
-
-void CCodeGenerator::PrepareProcessVariables()
-{
-    // STUB: process variables, process calls and workflow links are not built yet.
-    StepProgress(8);
-    StepProgress(8);
-}
-
 // The loaders of class sources, inheritance and defined names, after the object and process
 // variable lists exist.
 void CCodeGenerator::LoadDefinitionTables()
@@ -183,4 +158,6 @@ void CCodeGenerator::PrepareSubmitTargets()
 
 void CCodeGenerator::ReleaseTemporaryTables()
 {
+    m_objectIds.clear();
+    m_objectNames.clear();
 }

@@ -10,6 +10,9 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <vector>
+
+class CGenMatterRecord;
 class CObList;
 
 class CCodeGenerator
@@ -26,6 +29,9 @@ public:
     void SetError(int value);
     // Deletes the records of every list and the lists themselves.
     void FreeAll();
+    // Rewrites the statement with the converted items of the list (the references of the list
+    // replaced by the expressions of their objects).
+    void BuildGlobalVariableSection(CString* statement, CString list);
 
     // ---- The run's names and kind ----
     CString m_strProjectName;
@@ -81,8 +87,31 @@ public:
     CString m_strMessageTableSet;
     CString m_strMessageDataVariable;
     CString m_strMessageNameVariable;
-    int m_bMakeMessageButton = 0;
+    // 1 when an object of data type "Button Make Message" exists.
+    int m_bHasMakeMessageButton = 0;
     int m_bMessageTable = 0;
+
+    // ---- The login table: the database table with a password and a position column (its
+    // columns' names and object ids; unchanged when the model has none) ----
+    CString m_strPositionSetName;
+    CString m_strPositionSetUserName;
+    CString m_strPositionSetUserId;
+    long m_lPositionSetUserNameObjectId = -1;
+    long m_lPositionSetUserIdObjectId = -1;
+    CString m_strPositionSetKey;
+    int m_bPositionSetUserNameIsKey = 0;
+    int m_bPositionSetUserIdIsKey = 0;
+    CString m_strPositionSetCurrentTime;
+    CString m_strPositionSetCurrentPage;
+
+    // ---- The start process (filled by the process placement) ----
+    CString m_strStartProcessName;
+    CString m_strStartProcessClass;
+    long m_nStartRootObjectId = -1;
+    CString m_strStartProcessInclude;
+
+    // ---- The global-state test call: its specification with the global variable section ----
+    CString m_strGlobalTestSpec;
 
     // ---- Settings and defaults read by the writers ----
     CString m_strStaticStorageType;
@@ -164,6 +193,11 @@ public:
     CObList* m_pSubmitTargetList = nullptr;
     CObList* m_pWebPageUserList = nullptr;
 
+    // ---- Temporary tables of the preparation: the id and the programming name (blanks kept) of
+    // every object, in the order of the object walk ----
+    std::vector<long> m_objectIds;
+    std::vector<CString> m_objectNames;
+
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
 
@@ -193,11 +227,38 @@ private:
     void PrepareSubmitTargets();
     void ReleaseTemporaryTables();
 
+    // The parts of the object and process phases.
+    void WalkObjects();
+    void FillButtonTable(long buttonId);
+    void CheckMessageTableExists();
+    void AddOrphanFormItems();
+    void BuildMemberRecords();
+    void FindMessageButtonTable();
+    void BuildKeyFilterTexts();
+    void ResolveTopObjects();
+    void SetLoginUserTexts();
+    void CheckLoginForm();
+    void FindMessageVariables();
+    void BuildSubProcessPairs();
+    void CompleteProcessObjectLinks();
+    void PlaceProcesses();
+    void ResolveRootProcesses();
+    void LoadProcessVariables();
+    void LoadProcessCalls();
+    void CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values);
+    void LoadWorkflowLinks();
+    void SetProcessFlags();
+    // A cycle in the owner or caller links of the model: reported once as an error naming its ids.
+    void ReportCycle(const std::vector<long>& ids);
+
     // Reporting: an error is a box, the error flag and a log entry; a note a box and a log entry.
     void ReportError(const CString& text);
 
     // One block of progress: each step a pause of 10 ms and one step of the control.
     void StepProgress(int steps);
+
+    // The cycles reported, each as its sorted ids between ";" marks.
+    CString m_strReportedCycles;
 
     HCURSOR m_hCursorBefore = nullptr;
     BOOL m_bProgressShown = FALSE;

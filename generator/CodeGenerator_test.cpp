@@ -227,7 +227,9 @@ TEST_F(CodeGeneratorTest, RepairsTheTimeClassOfProcessVariables)
     EXPECT_EQ(m_model.Model().CountRows("PROCESS_VARIABLE_DEFINITION", "Class_Name = 'CTime_Span' COLLATE BINARY"), 1);
     EXPECT_EQ(generator->m_strStaticStorageType, "static");
     EXPECT_EQ(generator->m_strGlobalStorageType, "global");
-    EXPECT_TRUE(m_model.BoxTexts().empty());
+    // The variables belong to no process: only that is reported.
+    for (const CString& text : m_model.BoxTexts())
+        EXPECT_EQ(text.Left(10), "Wrong! the") << text;
 }
 
 TEST_F(CodeGeneratorTest, LoadsTheSmallModel)

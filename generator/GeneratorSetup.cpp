@@ -113,7 +113,7 @@ void CCodeGenerator::SetRunDefaults()
     m_strMessageNameVariable.Empty();
     m_strFormCounterA = "0";
     m_strFormCounterB = "0";
-    m_bMakeMessageButton = 0;
+    m_bHasMakeMessageButton = 0;
     m_bMessageTable = 0;
     m_strLibraryFolders.RemoveAll();
     m_strLibraryFiles.RemoveAll();

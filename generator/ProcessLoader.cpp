@@ -10,6 +10,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
+#include "generator/ObjectRecords.h"
 #include "generator/RepairTransaction.h"
 #include "generator/web/DataAssignmentCodeGenerator.h"
 #include "model/ModelService.h"
@@ -31,24 +32,6 @@ BOOL IsNameCheckExempt(const CString& category, const CString& name)
     return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
            category == "Modular Coding" || category == "Manual Coding" ||
            (category == "Program Command" && name.Find("::") < 0);
-}
-
-// Every character an ASCII letter, digit, "_" or blank, and no digit first; a byte 0xFF ends the
-// check.
-BOOL IsProcessNameUsable(const CString& name)
-{
-    for (int i = 0; i < name.GetLength(); ++i) {
-        unsigned char c = (unsigned char)name[i];
-        if (c == 0xFF)
-            break;
-        BOOL letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        BOOL digit = c >= '0' && c <= '9';
-        if (i == 0 && digit)
-            return FALSE;
-        if (!letter && !digit && c != '_' && c != ' ')
-            return FALSE;
-    }
-    return TRUE;
 }
 
 // Every ":" that is not part of "::" becomes "_".
@@ -166,7 +149,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         // 1. Names that become function names must be identifiers.
         if (!IsNameCheckExempt(category, name)) {
             programmingName.Replace(" ", "_");
-            if (!isMemberName && !IsProcessNameUsable(name))
+            if (!isMemberName && !IsFileOrTypeName(name))
                 ReportGenerationError("出错! 此物件名: '" + name + "' 不宜作为软件的一个进程名.\n" +
                                           "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
                                       bErrorFlag);

@@ -61,6 +61,14 @@ public:
     static BOOL RemoveSelectedListItem(CListBox* pListBox, CActorObject* pObject, CObList* pList);
     virtual CString GetHtmlBookFile();
 
+    // ---- The actor's page of the HTML book ----
+    // Writes the page on the writer's open file: heading, description and the duty list. The
+    // text is not used.
+    void WriteHtmlBookPage(CHtmlWriter* pWriter, CString strText) override;
+    // Registers one page under "ActorForms" per item in theActorPageLinks.
+    void WriteHtmlBookLinks(CString strFolder, CObList* pItems) override;
+    void ClearHtmlBookLinks() override;
+
     CObList m_subActorList{10}; // CActorLink: the node's children
     CObList m_dutyList{10};     // CProcessLink: the PROCESS_ACTOR rows
     CString m_strName;          // ACTOR.Name; the node's English label

@@ -17,12 +17,43 @@ BOOL BookFileExists(LPCTSTR lpszFolder, const CString& strName, long nID, LPCTST
     return AfxFileExists(strPath);
 }
 
-CString RelativeBookPageFile(const CString& strFile)
+namespace {
+
+// The position of the text after the first book mark of the file, -1 without one.
+int BookPageFileCut(const CString& strFile)
 {
     for (LPCTSTR lpszMark : {"/Html_Book/", "\\Html_Book\\"}) {
         int nFound = strFile.Find(lpszMark);
         if (nFound >= 0)
-            return "../" + strFile.Mid(nFound + (int)CString(lpszMark).GetLength());
+            return nFound + (int)CString(lpszMark).GetLength();
     }
-    return strFile;
+    return -1;
+}
+
+} // namespace
+
+CString CutBookPageFile(const CString& strFile)
+{
+    int nCut = BookPageFileCut(strFile);
+    return nCut < 0 ? strFile : strFile.Mid(nCut);
+}
+
+CString RelativeBookPageFile(const CString& strFile)
+{
+    int nCut = BookPageFileCut(strFile);
+    return nCut < 0 ? strFile : "../" + strFile.Mid(nCut);
+}
+
+CString BookPageName(const CString& strName)
+{
+    CString strPage = strName;
+    strPage.Replace("::", "~");
+    strPage.Replace("?", "_");
+    strPage.Replace(";", "_");
+    return strPage;
+}
+
+BOOL IsBookFormKind(const CString& strDataType)
+{
+    return strDataType.Left(4) == "Form" || strDataType.Left(6) == "Dialog" || strDataType.Left(8) == "Web Form";
 }

@@ -13,7 +13,17 @@ CString BookProjectFolder();
 // (lpszFolder as "\Html_Book\ObjectForms"). The path is only tested, nothing is written there.
 BOOL BookFileExists(LPCTSTR lpszFolder, const CString& strName, long nID, LPCTSTR lpszExtension);
 
+// The text after the first "/Html_Book/" of a registered page file or, when that is missing, after
+// the first "\Html_Book\"; any other file unchanged.
+CString CutBookPageFile(const CString& strFile);
+
 // The link from one element page to a registered page file: "../" and the text after the first
 // "/Html_Book/" or, when that is missing, after the first "\Html_Book\"; any other file (such as
 // "none") unchanged.
 CString RelativeBookPageFile(const CString& strFile);
+
+// A page name as the book's tree pages write it: "::" becomes "~", "?" and ";" become "_".
+CString BookPageName(const CString& strName);
+
+// TRUE for the data types of the form kinds: those beginning with "Form", "Dialog" or "Web Form".
+BOOL IsBookFormKind(const CString& strDataType);

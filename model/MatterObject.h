@@ -92,6 +92,15 @@ public:
     // or without titles the name and the description as plain texts.
     void GetDefinitionFormItems(CObList* pItems, BOOL bWithTitles) override;
 
+    // ---- The object's page of the HTML book ----
+    // Writes the page on the writer's open file: heading, view picture, definition table, the
+    // processes, the members and the relations, and the link to the diagram page when one is
+    // given.
+    void WriteHtmlBookPage(CHtmlWriter* pWriter, CString strDiagramLink) override;
+    // Registers one page under "ObjectForms" per item in theMatterPageLinks.
+    void WriteHtmlBookLinks(CString strFolder, CObList* pItems) override;
+    void ClearHtmlBookLinks() override;
+
     CString m_strDataType;
     CObList m_relationList{10}; // of CInheritMatterLink, owned
     CObList m_memberList{10};   // of CSubMatterLink, owned

@@ -79,12 +79,13 @@ protected:
         return id;
     }
     // An object row, a member of the owner when one is given.
-    long AddObject(LPCTSTR name, LPCTSTR dataType, long owner = -1, LPCTSTR showName = "")
+    long AddObject(LPCTSTR name, LPCTSTR dataType, long owner = -1, LPCTSTR showName = "", LPCTSTR description = "")
     {
         long id = m_model.AddRow<CMatterSet>([&](CMatterSet& s) {
             s.m_Name = name;
             s.m_FormShow_Name = showName;
             s.m_Data_Type = dataType;
+            s.m_Description = description;
         });
         if (owner > 0)
             AddMemberRow(owner, id);

@@ -98,6 +98,15 @@ public:
     BOOL IsStepOfOtherClass(long nProcessID, long nStepTag);
     CString GetHtmlBookFile();
 
+    // ---- The process's page of the HTML book ----
+    // Writes the page on the writer's open file: heading, picture line, the rows of the texts
+    // (fewer in the Designing phase), the authorised actors and the classes. The text is not used.
+    void WriteHtmlBookPage(CHtmlWriter* pWriter, CString strText) override;
+    // Registers one page under "ProcessForms" per item in theProcessPageLinks; the show name
+    // takes each item's second text in turn.
+    void WriteHtmlBookLinks(CString strFolder, CObList* pItems) override;
+    void ClearHtmlBookLinks() override;
+
     CString m_strName;            // PROCESS.Name; the node's English label
     CString m_strProcessShowName; // ProcessShow_Name; the node's native label
     CString m_strProgrammingName;

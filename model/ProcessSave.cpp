@@ -9,6 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsTree.h"
 #include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
@@ -104,22 +105,7 @@ void MarkProcessClass(CGraphicsTreeNode* pNode, long nProcessID)
     pNode->m_strNote = "  ( :" + matterId + " )";
     pNode->GetTextBox()->m_strNote = pNode->m_strNote;
 
-    CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + matterId;
-    object.Open();
-    if (!object.IsEOF()) {
-        CUserDataTypeDefinitionSet type(theModelDatabase.m_pDatabase);
-        type.m_strFilter = "Data_Type = '" + SqlQuote(object.m_Data_Type) + "'";
-        type.Open();
-        BOOL bClassType = !type.IsEOF() && !type.m_Class_Name.IsEmpty();
-        type.Close();
-        if (bClassType && object.m_Data_Type != "Object List") {
-            object.Edit();
-            object.m_Data_Type = "Folder";
-            object.Update();
-        }
-    }
-    object.Close();
+    CGraphicsContainer::ApplyFolderRule(matterId);
 }
 
 // The next free Tag of PROCESS_MATTER, whose key the database does not number.

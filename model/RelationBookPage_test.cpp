@@ -5,6 +5,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "model/BookPageTest_test.h"
 #include "model/MatterObject.h"
 #include "testing/Golden.h"
 #include "testing/OpenFile.h"
@@ -176,4 +177,37 @@ TEST_F(RelationBookPage, PagesAreRegisteredUnderRelationFormsAndFoundByIdAndName
     }
     relation.ClearHtmlBookLinks();
     EXPECT_TRUE(theRelationPageLinks.IsEmpty());
+}
+
+class RelationBookPageWithObjects : public BookPageTest
+{
+};
+
+TEST_F(RelationBookPageWithObjects, PairsOfStoredObjectsGiveRowsByDirection)
+{
+    long type = m_model.AddRelationType("supplies");
+    long maker = AddObject("Maker", "Folder");
+    long part = AddObject("Part", "Folder");
+    long shop = AddObject("Shop", "Folder");
+    m_model.AddRow<CInheritMatterSet>([&](CInheritMatterSet& s) {
+        s.m_Rela_ID = type;
+        s.m_FromMatter_ID = maker;
+        s.m_ToMatter_ID = part;
+        s.m_Direction = 1;
+    });
+    m_model.AddRow<CInheritMatterSet>([&](CInheritMatterSet& s) {
+        s.m_Rela_ID = type;
+        s.m_FromMatter_ID = shop;
+        s.m_ToMatter_ID = part;
+        s.m_Direction = 0;
+    });
+    Open();
+    // The maker's page is registered and lies there: its name links in both of its rows.
+    theMatterPageLinks.AddTail(CHtmlPageLink("Maker", maker, "C:\\Book\\Html_Book\\ObjectForms\\Maker_" + Id(maker) + ".html"));
+    Touch("Html_Book/ObjectForms/Maker_" + Id(maker) + ".html");
+
+    std::unique_ptr<CRelationObject> relation(CRelationObject::LoadOrCreate(type));
+    ASSERT_NE(relation, nullptr);
+    ASSERT_EQ(relation->m_pairList.GetCount(), 2);
+    EXPECT_GOLDEN(WritePage(*relation), "RelationPage_stored_pairs.html");
 }

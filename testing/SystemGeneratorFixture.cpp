@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
 #include "generator/PreparationProgress.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
@@ -32,9 +33,11 @@ GeneratorFixture::GeneratorFixture()
     theApp.m_strModelPath = m_model.ModelPath();
     AfxUseManualTickClock(true);
     CMessageBoxService::Instance().ClearRecords();
-    CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord&) {
+    CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) {
         m_progressAtBox.push_back(GetPreparationProgress());
         m_waitCursorAtBox.push_back(GetCursor() == LoadCursor(nullptr, IDC_WAIT));
+        if ((box.type & 0xF) == MB_YESNO)
+            return m_nYesNoAnswer;
         return IDOK;
     });
 }
@@ -108,6 +111,24 @@ void GeneratorFixture::EmptyAllTables()
                           "Matter", "Matter_SubMatter", "PROCESS_VARIABLE_DEFINITION", "FORM_SUBMATTER",
                           "Form_And_Transfer"})
         ExecuteModelSql(CString("DELETE FROM [") + table + "]");
+}
+
+void GeneratorFixture::AddObject(long id, LPCTSTR name, LPCTSTR dataType, LPCTSTR programmingName)
+{
+    CString sql;
+    sql.Format("INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) "
+               "VALUES (%ld, %s, %s, %s, %s)",
+               id, Quoted(name).GetString(), Quoted(programmingName).GetString(), Quoted(name).GetString(),
+               Quoted(dataType).GetString());
+    ExecuteModelSql(sql);
+}
+
+void GeneratorFixture::AddCall(long tag, long workflow, long subProcess, LPCTSTR column, LPCTSTR value)
+{
+    AddWorkflowCall(tag, workflow, subProcess);
+    CString sql;
+    sql.Format("UPDATE WORKFLOW_PROCESS SET %s = %s WHERE Tag = %ld", column, Quoted(value).GetString(), tag);
+    ExecuteModelSql(sql);
 }
 
 void GeneratorFixture::AddProcess(long id, LPCTSTR name, LPCTSTR category, LPCTSTR programmingName)
@@ -191,6 +212,9 @@ void GeneratorFixture::AddStateLink(long tag, long workflow, long stateTag, long
 
 void GeneratorFixture::SetProjectStart(long startStateTag, long globalTestCallTag)
 {
+    // An emptied model gets its project row back.
+    ExecuteModelSql("INSERT INTO [PROJECT_INFO] (Start_State_Tag) SELECT -1 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM [PROJECT_INFO])");
     CString sql;
     sql.Format("UPDATE [PROJECT_INFO] SET Start_State_Tag = %ld, Proc_Tag_To_Start_GSTest = %ld", startStateTag,
                globalTestCallTag);
@@ -209,6 +233,7 @@ void GeneratorFixture::AddSmallModel()
     AddMemberRow(12, 30);
     AddMemberRow(30, 31);
     AddFormItemRow(30, 31, "EditBox");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     // Actors: the administrator over a clerk.
     AddActor(3, "Administrator", "Administrator");
     AddActor(5, "Clerk", "Clerk");
@@ -230,10 +255,5 @@ void GeneratorFixture::AddSmallModel()
 
 std::vector<CGenMatterRecord*> GeneratorFixture::Records(CObList* pList)
 {
-    std::vector<CGenMatterRecord*> records;
-    if (!pList)
-        return records;
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-        records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
-    return records;
+    return RecordsOf(pList);
 }

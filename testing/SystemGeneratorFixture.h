@@ -48,6 +48,10 @@ public:
     void EmptyAllTables();
 
     // ---- Rows, with their own ids ----
+    // An object (Matter) with its programming name; its shown name is its name.
+    void AddObject(long id, LPCTSTR name, LPCTSTR dataType, LPCTSTR programmingName);
+    // A workflow call with one text column set.
+    void AddCall(long tag, long workflow, long subProcess, LPCTSTR column, LPCTSTR value);
     void AddProcess(long id, LPCTSTR name, LPCTSTR category, LPCTSTR programmingName = "");
     // Sets one text column of a process row.
     void SetProcessText(long id, LPCTSTR column, LPCTSTR value);
@@ -75,6 +79,8 @@ public:
     std::vector<int> m_progressAtBox;
     // Whether the wait cursor was current when each box was shown.
     std::vector<BOOL> m_waitCursorAtBox;
+    // The answer to every Yes/No box.
+    int m_nYesNoAnswer = IDYES;
 
 private:
     ModelFixture m_model{"Generator"};

@@ -3,7 +3,10 @@
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/OdbcApi.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -253,6 +256,32 @@ bool DataSourceOfKey(const OpenKey& key, CString& name)
     return name.Find('\\') < 0 && name.CompareNoCase("ODBC Data Sources") != 0;
 }
 
+// The driver manager's list of user data sources: HKEY_CURRENT_USER\SOFTWARE\ODBC\odbc.ini\ODBC
+// Data Sources, whose values are that list's entries.
+const char kDataSourceList[] = "ODBC Data Sources";
+
+bool IsDataSourceList(const OpenKey& key)
+{
+    return key.root == HKEY_CURRENT_USER && key.path.CompareNoCase("SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources") == 0;
+}
+
+// HKEY_LOCAL_MACHINE\SOFTWARE\ODBC\ODBCINST.INI\<driver>: the installed driver's key.
+bool IsDriverKey(const OpenKey& key)
+{
+    const CString prefix = "SOFTWARE\\ODBC\\ODBCINST.INI\\";
+    return key.root == HKEY_LOCAL_MACHINE && key.path.GetLength() > prefix.GetLength() &&
+           key.path.Left(prefix.GetLength()).CompareNoCase(prefix) == 0 &&
+           key.path.Find('\\', prefix.GetLength()) < 0;
+}
+
+uintptr_t AddOpenKey(const OpenKey& key)
+{
+    uintptr_t handle = g_nextHandle;
+    g_nextHandle += 4;
+    g_openKeys[handle] = key;
+    return handle;
+}
+
 } // namespace
 
 CString AfxGetRegistryFile(HKEY hRoot)
@@ -325,6 +354,14 @@ LONG RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD, DWORD dwType, const BY
     } else {
         return ERROR_INVALID_PARAMETER;
     }
+    if (IsDataSourceList(key)) {
+        if (value.name.IsEmpty())
+            return ERROR_SUCCESS;
+        CString text = value.text;
+        if (dwType == REG_DWORD)
+            text.Format("%lu", (unsigned long)value.number);
+        return AfxOdbc::WriteDataSourceEntry(kDataSourceList, value.name, text) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    }
 
     RegStore store;
     if (!LoadStore(key.root, store))
@@ -368,4 +405,161 @@ LONG RegCloseKey(HKEY hKey)
     if (RootName(hKey))
         return ERROR_SUCCESS;
     return g_openKeys.erase((uintptr_t)hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LONG RegOpenKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD, REGSAM, PHKEY phkResult)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!phkResult)
+        return ERROR_INVALID_PARAMETER;
+    *phkResult = nullptr;
+    OpenKey base;
+    if (!ResolveKey(hKey, base))
+        return ERROR_INVALID_HANDLE;
+    OpenKey key{base.root, CString()};
+    if (!JoinKeyPath(base.path, lpSubKey, key.path))
+        return ERROR_INVALID_PARAMETER;
+    bool exists = key.path.IsEmpty();
+    CString dataSource;
+    if (!exists && IsDriverKey(key)) {
+        exists = AfxIsDatabaseDriverInstalled();
+    } else if (!exists) {
+        RegStore store;
+        if (!LoadStore(key.root, store))
+            return ERROR_BADDB;
+        exists = store.Find(key.path) != nullptr ||
+                 (DataSourceOfKey(key, dataSource) && AfxIsDataSourceRegistered(dataSource));
+    }
+    if (!exists)
+        return ERROR_FILE_NOT_FOUND;
+    *phkResult = (HKEY)AddOpenKey(key);
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueEx(HKEY hKey, LPCTSTR lpValueName, LPDWORD, LPDWORD lpType, BYTE* lpData, LPDWORD lpcbData)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    OpenKey key;
+    if (!ResolveKey(hKey, key))
+        return ERROR_INVALID_HANDLE;
+    CString name = lpValueName ? lpValueName : "";
+    RegValue value;
+    bool found = false;
+    CString dataSource;
+    if (IsDriverKey(key)) {
+        if (name.CompareNoCase("Driver") == 0 && AfxIsDatabaseDriverInstalled()) {
+            value.text = AFX_SQLITE_DRIVER_NAME;
+            found = true;
+        }
+    } else if (DataSourceOfKey(key, dataSource) || IsDataSourceList(key)) {
+        CString entry = name;
+        CString unused;
+        if (!IsDataSourceList(key))
+            AfxMapDataSourceValue(entry, unused);
+        std::string text = AfxOdbc::ReadDataSourceEntry(IsDataSourceList(key) ? kDataSourceList : dataSource.GetString(),
+                                                        entry);
+        found = !name.IsEmpty() && !text.empty();
+        value.text = CString(text.c_str());
+    } else {
+        RegStore store;
+        if (!LoadStore(key.root, store))
+            return ERROR_BADDB;
+        if (RegKey* pKey = store.Find(key.path)) {
+            for (const RegValue& v : pKey->values) {
+                if (v.name.CompareNoCase(name) == 0) {
+                    value = v;
+                    found = true;
+                }
+            }
+        }
+    }
+    if (!found)
+        return ERROR_FILE_NOT_FOUND;
+    if (lpType)
+        *lpType = value.type;
+    DWORD size = value.type == REG_DWORD ? 4 : (DWORD)value.text.GetLength();
+    if (!lpcbData)
+        return lpData ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+    DWORD room = *lpcbData;
+    *lpcbData = size;
+    if (!lpData)
+        return ERROR_SUCCESS;
+    if (room < size)
+        return ERROR_MORE_DATA;
+    if (value.type == REG_DWORD) {
+        std::memcpy(lpData, &value.number, 4);
+    } else {
+        std::memcpy(lpData, value.text.GetString(), size);
+        if (room > size)
+            lpData[size] = 0;
+    }
+    return ERROR_SUCCESS;
+}
+
+LONG RegDeleteKey(HKEY hKey, LPCTSTR lpSubKey)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    OpenKey base;
+    if (!ResolveKey(hKey, base))
+        return ERROR_INVALID_HANDLE;
+    OpenKey key{base.root, CString()};
+    if (!JoinKeyPath(base.path, lpSubKey, key.path) || key.path.IsEmpty())
+        return ERROR_INVALID_PARAMETER;
+    RegStore store;
+    if (!LoadStore(key.root, store))
+        return ERROR_BADDB;
+    bool found = false;
+    CString dataSource;
+    if (DataSourceOfKey(key, dataSource) && AfxIsDataSourceRegistered(dataSource)) {
+        if (!AfxRemoveDataSource(dataSource))
+            return ERROR_CANTWRITE;
+        found = true;
+    }
+    const CString below = key.path + "\\";
+    size_t before = store.keys.size();
+    store.keys.erase(std::remove_if(store.keys.begin(), store.keys.end(),
+                                    [&](const RegKey& k) {
+                                        return k.path.CompareNoCase(key.path) == 0 ||
+                                               k.path.Left(below.GetLength()).CompareNoCase(below) == 0;
+                                    }),
+                     store.keys.end());
+    if (store.keys.size() != before) {
+        found = true;
+        if (!SaveStore(key.root, store))
+            return ERROR_CANTWRITE;
+    }
+    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
+
+LONG RegDeleteValue(HKEY hKey, LPCTSTR lpValueName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    OpenKey key;
+    if (!ResolveKey(hKey, key))
+        return ERROR_INVALID_HANDLE;
+    CString name = lpValueName ? lpValueName : "";
+    CString dataSource;
+    if (IsDataSourceList(key) || DataSourceOfKey(key, dataSource)) {
+        CString entry = name;
+        CString unused;
+        const char* section = IsDataSourceList(key) ? kDataSourceList : dataSource.GetString();
+        if (!IsDataSourceList(key))
+            AfxMapDataSourceValue(entry, unused);
+        if (AfxOdbc::ReadDataSourceEntry(section, entry).empty())
+            return ERROR_FILE_NOT_FOUND;
+        return AfxOdbc::WriteDataSourceEntry(section, entry, nullptr) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    }
+    RegStore store;
+    if (!LoadStore(key.root, store))
+        return ERROR_BADDB;
+    RegKey* pKey = store.Find(key.path);
+    if (!pKey)
+        return ERROR_FILE_NOT_FOUND;
+    size_t before = pKey->values.size();
+    pKey->values.erase(std::remove_if(pKey->values.begin(), pKey->values.end(),
+                                      [&](const RegValue& v) { return v.name.CompareNoCase(name) == 0; }),
+                       pKey->values.end());
+    if (pKey->values.size() == before)
+        return ERROR_FILE_NOT_FOUND;
+    return SaveStore(key.root, store) ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }

@@ -55,6 +55,7 @@ typedef DWORD* LPDWORD;
 #define ERROR_BADDB 1009L
 #define ERROR_CANTWRITE 1013L
 #define ERROR_KEY_DELETED 1018L
+#define ERROR_MORE_DATA 234L
 
 // Creates the key (and the keys above it) or opens it when it exists; the class, options, access
 // and security arguments are accepted and ignored. lpdwDisposition (may be NULL) tells which.
@@ -64,6 +65,21 @@ LONG RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD Reserved, LPTSTR lpClass,
 // exactly four bytes. Other types: ERROR_INVALID_PARAMETER.
 LONG RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD Reserved, DWORD dwType, const BYTE* lpData, DWORD cbData);
 LONG RegCloseKey(HKEY hKey);
+// Opens an existing key (ERROR_FILE_NOT_FOUND when it does not exist). The key of the SQLite
+// driver's stand-in, HKEY_LOCAL_MACHINE\SOFTWARE\ODBC\ODBCINST.INI\<any driver>, exists when
+// that driver is registered with the driver manager; a data source key exists when the data
+// source does.
+LONG RegOpenKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult);
+// Reads a value. lpcbData holds the buffer size and receives the value's size (a string without
+// a terminating zero; one is added when the buffer has room); ERROR_MORE_DATA when the buffer is
+// too small. lpType and lpData may be NULL. Values of a data source key come from the data source
+// (DBQ is read from the SQLite driver's Database); "Driver" of a driver key is the driver's name.
+LONG RegQueryValueEx(HKEY hKey, LPCTSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType, BYTE* lpData,
+                     LPDWORD lpcbData);
+// Deletes a key with the keys below it; a data source key also removes the data source.
+LONG RegDeleteKey(HKEY hKey, LPCTSTR lpSubKey);
+// Deletes one value of an open key (ERROR_FILE_NOT_FOUND when there is none).
+LONG RegDeleteValue(HKEY hKey, LPCTSTR lpValueName);
 
 // The file of a root key ("" for a handle that is no root).
 CString AfxGetRegistryFile(HKEY hRoot);

@@ -2,6 +2,7 @@
 // failures that leave the registry as it was.
 
 #include "platform/sys/Registry.h"
+#include "platform/db/OdbcApi.h"
 
 #include "platform/core/CoreTestSupport_test.h"
 #include "platform/core/Path.h"
@@ -125,7 +126,7 @@ TEST(Registry, ValuesOfADataSourceKeyGoToTheDriverManager)
     EXPECT_EQ(AfxGetDataSourceValue(name, "DriverID"), "25");
     EXPECT_EQ(AfxGetDataSourceValue(name, "NoCreat"), "1");
 
-    // The list of data sources and the engine keys below a data source stay in the file.
+    // The list of data sources is the driver manager's list; the key itself stays in the file.
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", 0, nullptr, 0,
                              KEY_ALL_ACCESS, nullptr, &hKey, nullptr),
               ERROR_SUCCESS);
@@ -133,7 +134,8 @@ TEST(Registry, ValuesOfADataSourceKeyGoToTheDriverManager)
     RegCloseKey(hKey);
     std::string file = ReadAll(AfxGetRegistryFile(HKEY_CURRENT_USER));
     EXPECT_NE(file.find("key\tSOFTWARE\\ODBC\\odbc.ini\\Registry Test  (2)\n"), std::string::npos);
-    EXPECT_NE(file.find("value\tsz\tRegistry Test  (2)\tMicrosoft Access Driver (*.mdb)\n"), std::string::npos);
+    EXPECT_EQ(file.find("value\tsz\tRegistry Test  (2)\tMicrosoft Access Driver (*.mdb)\n"), std::string::npos);
+    EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("ODBC Data Sources", name), "Microsoft Access Driver (*.mdb)");
     EXPECT_EQ(file.find("DBQ"), std::string::npos);
     AfxRemoveDataSource(name);
 }

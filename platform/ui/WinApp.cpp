@@ -1,5 +1,6 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/sys/Registry.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 
@@ -48,6 +49,74 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_strRegistryKey = lpszRegistryKey;
     if (m_strProfileName.IsEmpty())
         m_strProfileName = m_strAppName;
+}
+
+namespace {
+
+CString RecentFileKey(const CWinApp& app)
+{
+    return "Software\\" + app.m_strRegistryKey + "\\" +
+           (app.m_strProfileName.IsEmpty() ? app.m_strAppName : app.m_strProfileName) + "\\Recent File List";
+}
+
+CString RecentFileValue(int n)
+{
+    CString name;
+    name.Format("File%d", n);
+    return name;
+}
+
+} // namespace
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    m_nMaxRecentFiles = nMaxMRU;
+    m_recentFiles.RemoveAll();
+    HKEY hKey = nullptr;
+    if (m_strRegistryKey.IsEmpty() || RegOpenKeyEx(HKEY_CURRENT_USER, RecentFileKey(*this), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return;
+    for (UINT i = 1; i <= nMaxMRU; ++i) {
+        char buffer[1024] = {};
+        DWORD size = sizeof(buffer) - 1;
+        DWORD type = 0;
+        if (RegQueryValueEx(hKey, RecentFileValue((int)i), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) ==
+                ERROR_SUCCESS &&
+            type == REG_SZ && size > 0)
+            m_recentFiles.Add(CString(buffer, (int)size));
+    }
+    RegCloseKey(hKey);
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
+{
+    CString path(lpszPathName);
+    for (INT_PTR i = m_recentFiles.GetSize() - 1; i >= 0; --i)
+        if (m_recentFiles[i].CompareNoCase(path) == 0)
+            m_recentFiles.RemoveAt(i);
+    m_recentFiles.InsertAt(0, path);
+    UINT nMax = m_nMaxRecentFiles ? m_nMaxRecentFiles : 4;
+    while ((UINT)m_recentFiles.GetSize() > nMax)
+        m_recentFiles.RemoveAt(m_recentFiles.GetSize() - 1);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_strRegistryKey.IsEmpty() || m_nMaxRecentFiles == 0)
+        return;
+    HKEY hKey = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, RecentFileKey(*this), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                       nullptr, &hKey, nullptr) != ERROR_SUCCESS)
+        return;
+    for (UINT i = 1; i <= m_nMaxRecentFiles; ++i) {
+        if ((INT_PTR)i <= m_recentFiles.GetSize()) {
+            const CString& path = m_recentFiles[(INT_PTR)i - 1];
+            RegSetValueEx(hKey, RecentFileValue((int)i), 0, REG_SZ, reinterpret_cast<const BYTE*>(path.GetString()),
+                          (DWORD)path.GetLength());
+        } else {
+            RegDeleteValue(hKey, RecentFileValue((int)i));
+        }
+    }
+    RegCloseKey(hKey);
 }
 
 void CWinApp::DoWaitCursor(int nCode)

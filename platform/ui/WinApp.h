@@ -3,6 +3,7 @@
 // AfxGetApp returns it. It is the last stop of command routing and runs the message loop.
 
 #include "platform/core/String.h"
+#include "platform/core/StringArray.h"
 #include "platform/ui/WinThread.h"
 
 class CWnd;
@@ -19,6 +20,15 @@ public:
 
     // The registry key under which the profile settings are kept.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
+
+    // The recent-file list: LoadStdProfileSettings reads up to nMaxMRU entries ("File1" ...) of
+    // the key "Software\<registry key>\<profile name>\Recent File List" of the current user;
+    // AddToRecentFileList puts a path first (once); SaveStdProfileSettings writes the list back.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    void SaveStdProfileSettings();
+    CStringArray m_recentFiles;
+    UINT m_nMaxRecentFiles = 0;
 
     // The wait cursor: +1 begins, -1 ends, 0 restores.
     virtual void DoWaitCursor(int nCode);

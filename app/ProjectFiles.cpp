@@ -1,0 +1,475 @@
+// The project file commands: New, Open, Save, Save As and Close Project, the replace question
+// and the rotating backup copies beside the model file. The program works on the working copy;
+// these commands copy model files over it and back.
+
+#include "common/OrvoApp.h"
+
+#include "app/MainFrame.h"
+#include "app/RegistryValues.h"
+#include "common/FileCopier.h"
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "model/ModelService.h"
+#include "platform/core/Path.h"
+#include "platform/db/DBException.h"
+#include "platform/sys/TickClock.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowApi.h"
+#include "resource.h"
+
+namespace {
+
+const char kDataSourcesKey[] = "SOFTWARE\\ODBC\\odbc.ini\\";
+
+// The position of the last "\" or "/" of a path; -1 without either.
+int LastSeparator(const CString& path)
+{
+    int back = path.ReverseFind('\\');
+    int slash = path.ReverseFind('/');
+    return back > slash ? back : slash;
+}
+
+// Points the data source at the working copy again (DBQ).
+void WriteWorkingCopyDbq()
+{
+    SetRegString(HKEY_CURRENT_USER, CString(kDataSourcesKey) + ModelDataSourceName, "DBQ",
+                 theApp.m_strWorkingCopyPath);
+}
+
+// Shows the copy-back failure and writes it to the error log.
+void ReportMirrorError()
+{
+    AfxMessageBox(IDS_MIRROR_COPY_ERROR, MB_OK);
+    theApp.LogStringResource(IDS_MIRROR_COPY_ERROR);
+}
+
+CMainFrame* MainFrame()
+{
+    // The frame is gone once it is no longer the main window (its pointer may then dangle).
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd && pMainWnd == theApp.m_pMainFrame ? theApp.m_pMainFrame : nullptr;
+}
+
+void CommitActiveView()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->CommitActiveView();
+}
+
+void CloseAllChildren()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->CloseAllChildren();
+}
+
+// Opens the model database on the working copy and makes sure it holds a model: FALSE (the
+// connection closed again) when it cannot be opened or is no model.
+BOOL OpenModelDatabase()
+{
+    try {
+        theModelDatabase.OpenIfClosed();
+        if (!COrvoApp::IsModelOpen())
+            return FALSE;
+        theModelDatabase.m_pDatabase->ExecuteSQL("SELECT 1 FROM PROJECT_INFO WHERE 0 = 1");
+        return TRUE;
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    if (COrvoApp::IsModelOpen())
+        theModelDatabase.m_pDatabase->Close();
+    return FALSE;
+}
+
+// Opens the model database again after a save; the message when it does not open.
+void ReopenAfterSave(UINT nErrorID)
+{
+    BOOL bOpened = FALSE;
+    try {
+        bOpened = theModelDatabase.OpenIfClosed();
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    if (!bOpened)
+        AfxMessageBox(nErrorID, MB_OK);
+}
+
+// The file-dialog part of Open: the chosen path after its checks, or empty when the user
+// cancelled or the choice was refused (bCancelled tells which).
+CString ChooseModelFile(BOOL& bCancelled)
+{
+    bCancelled = FALSE;
+    CString folder = ProgramDirectory + "\\Example Package";
+    UINT nTitle = IDS_OPEN_PROJECT_TITLE;
+    if (!AfxIsDirectory(folder)) {
+        folder = ProgramDirectory + "\\模型包";
+        nTitle = IDS_OPEN_PROJECT_TITLE + 10000;
+        if (!AfxIsDirectory(folder))
+            AfxCreateDirectory(folder);
+    }
+    CString title;
+    title.LoadString(nTitle);
+    CFileDialog dlg(TRUE, "MDB", "*.mdb;*.model", OFN_HIDEREADONLY,
+                    "软件进程模型 (*.model;*.mdb) | *.* | All File (*.*)| *.*||");
+    dlg.m_ofn.lpstrInitialDir = folder;
+    dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != IDOK) {
+        bCancelled = TRUE;
+        return CString();
+    }
+    CString path = dlg.GetPathName();
+    int sep = path.ReverseFind('/');
+    if (sep < 0)
+        sep = path.ReverseFind('\\');
+    CString dir = sep >= 0 ? path.Left(sep) : CString();
+    if (sep >= 0 && !AfxIsDirectory(dir)) {
+        AfxMessageBox("The directory: " + dir + " name cannot be recognized!\n", MB_OK);
+        return CString();
+    }
+    if (!AfxIsRegularFile(path)) {
+        AfxMessageBox("The file: " + path + " name cannot be recognized!\n", MB_OK);
+        return CString();
+    }
+    int dot = path.ReverseFind('.');
+    if (dot < 0)
+        return CString();
+    CString extension = path.Mid(dot + 1);
+    extension.MakeLower();
+    // ".qel" is the extension that a start with a project name and Save As give model files.
+    if (extension != "mdb" && extension != "model" && extension != "qel") {
+        AfxMessageBox(CString("The file Your selected is not a designing model 'XXX.mdb' nor 'XXX.model!\n") +
+                          "You need select a model again.",
+                      MB_OK);
+        return CString();
+    }
+    return path;
+}
+
+} // namespace
+
+BOOL COrvoApp::IsModelOpen()
+{
+    return theModelDatabase.m_pDatabase && theModelDatabase.m_pDatabase->IsOpen();
+}
+
+void COrvoApp::SetModelPath(const CString& path)
+{
+    m_strModelPath = path;
+    int sep = LastSeparator(path);
+    m_strProjectFolder = sep >= 0 ? path.Left(sep) : CString();
+    m_strModelFileName = path.Mid(sep + 1);
+    int dot = m_strModelFileName.Find('.');
+    m_strModelBaseName = dot >= 0 ? m_strModelFileName.Left(dot) : m_strModelFileName;
+}
+
+BOOL COrvoApp::RotateBackup(const CString& base)
+{
+    auto slot = [&](int n) {
+        CString text;
+        text.Format("%s%d", (LPCTSTR)base, n);
+        return text;
+    };
+    int n = 1;
+    while (n <= 2 && AfxFileExists(slot(n)))
+        ++n;
+    if (n == 1) {
+        AfxDeleteFile(slot(2));
+    } else if (n == 2) {
+        AfxDeleteFile(slot(3));
+    } else {
+        AfxDeleteFile(slot(1));
+        AfxDeleteFile(slot(2));
+        n = 1;
+    }
+    CFileCopier copier;
+    return copier.Copy(m_strModelPath, slot(n));
+}
+
+void COrvoApp::CloseMainWindow()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SendMessage(WM_CLOSE);
+}
+
+BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (IsModelOpen()) {
+        int answer = AfxMessageBox(IDS_SAVE_AND_DELETE_OLD, MB_YESNOCANCEL);
+        if (answer == IDCANCEL)
+            return FALSE;
+        m_bSaveModel = answer == IDYES ? 1 : 0;
+    }
+    CString given = lpszFileName ? lpszFileName : "";
+    for (BOOL bFirst = TRUE;; bFirst = FALSE) {
+        CString path;
+        if (bFirst && !given.IsEmpty()) {
+            path = given;
+        } else {
+            BOOL bCancelled = FALSE;
+            path = ChooseModelFile(bCancelled);
+            if (bCancelled)
+                return FALSE;
+        }
+        if (path.IsEmpty())
+            continue;
+
+        CloseAllChildren();
+        // A model whose work could not be written back stays as it is: the working copy is not
+        // overwritten.
+        if (!CloseModel())
+            return FALSE;
+        CWaitCursor wait;
+        SetModelPath(path);
+        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyFromModelFile(m_strModelPath, m_strWorkingCopyPath);
+        DWORD copied = GetTickCount();
+        while (GetTickCount() - copied < 10000)
+            Sleep(100);
+        if (!m_strWorkingCopyPath.IsEmpty())
+            RotateBackup(m_strModelPath + "_KeepLast");
+        if (m_strWorkingCopyPath.IsEmpty() || !bCopied) {
+            AfxMessageBox(IDS_TEMP_FILE_ERROR, MB_OK);
+            continue;
+        }
+        WriteWorkingCopyDbq();
+        if (!OpenModelDatabase()) {
+            AfxMessageBox(IDS_MODEL_OPEN_ERROR, MB_OK);
+            LogStringResource(IDS_MODEL_OPEN_ERROR);
+            continue;
+        }
+        if (!theModelDatabase.m_projectInfo.Load()) {
+            AfxMessageBox("Error! One database table 'Project_Info' could not be opened. Please close the current "
+                          "designing process!.",
+                          MB_OK);
+            return FALSE;
+        }
+        PrepareOpenedModel();
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->SetWindowText(m_strProgramTitle + " (" + m_strModelPath + ")");
+        wait.Restore();
+        m_strMemberName.Empty();
+        m_bNoOrderDesigning = theModelDatabase.m_projectInfo.m_bTopDownDesign ? 0 : 1;
+        CopyUserFunctionsToModel();
+        Beep(1000, 1000);
+        if (!RunCoverPageLoop())
+            return FALSE;
+        LoadSystemDefinedNames();
+        return TRUE;
+    }
+}
+
+void COrvoApp::OnOpenProject()
+{
+    // A start or an Open Project that ends without a model ends the program through the main
+    // window's close, which guards unsaved work and removes the working copy at exit.
+    if (!OpenDocumentFile(nullptr))
+        CloseMainWindow();
+}
+
+void COrvoApp::OnUpdateOpenProject(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsModelOpen());
+}
+
+void COrvoApp::OnUpdateNewProject(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void COrvoApp::OnNewProject()
+{
+    if (ConfirmSaveModel() == IDCANCEL)
+        return;
+    CString title;
+    title.LoadString(IDS_NEW_PROJECT_TITLE);
+    CFileDialog dlg(TRUE, "MODEL", "", OFN_HIDEREADONLY,
+                    "Software Process Model (*.mdb)|*.mdb;*.mdb;*.mdb_save|All Files (*.*)|*.*||");
+    dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CloseAllChildren();
+    if (!AfxFileExists(m_strEmptyModelPath)) {
+        AfxMessageBox(IDS_EMPTY_MODEL_MISSING, MB_OK);
+        return;
+    }
+    {
+        CWaitCursor wait;
+        CString path = dlg.GetPathName();
+        if (!CopyToModelFile(m_strEmptyModelPath, path)) {
+            ReportMirrorError();
+            return;
+        }
+        SetModelPath(path);
+        if (!OpenDocumentFile(m_strModelPath))
+            return;
+    }
+    CTime now = CTime::GetCurrentTime();
+    theModelDatabase.m_projectInfo.m_timeCreated = now;
+    theModelDatabase.m_projectInfo.m_timeLastModified = now;
+    ShowProjectInformation();
+}
+
+void COrvoApp::OnSaveProject()
+{
+    theModelService.DeleteZeroSizeFormItems();
+    m_bSaveModel = 1;
+    CWaitCursor wait;
+    CommitActiveView();
+    SaveDirectoryDiagrams();
+    theModelDatabase.Close();
+    if (!m_strWorkingCopyPath.IsEmpty()) {
+        CString base;
+        UINT nStatus = IDS_PROCESS_SAVED;
+        if (m_bAutoSaveRequest) {
+            m_bAutoSaveRequest = 0;
+            base = m_strProjectFolder + "\\~" + m_strModelFileName + "_AutoSave";
+            nStatus = IDS_PROCESS_BACKED_UP;
+        } else {
+            base = m_strModelPath + "_KeepLast";
+        }
+        if (!RotateBackup(base))
+            ReportMirrorError();
+        CFileCopier copier;
+        if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
+            if (CMainFrame* pFrame = MainFrame())
+                pFrame->SetStatusText(nStatus);
+        } else {
+            ReportMirrorError();
+        }
+    }
+    WriteWorkingCopyDbq();
+    ReopenAfterSave(IDS_SAVE_INTERNAL_ERROR);
+}
+
+void COrvoApp::OnUpdateSaveProject(CCmdUI* pCmdUI)
+{
+    SaveReminderPending = 0;
+    pCmdUI->Enable(IsModelOpen());
+}
+
+void COrvoApp::OnSaveProjectAs()
+{
+    m_bSaveModel = 1;
+    CString title;
+    title.LoadString(IDS_SAVE_AS_TITLE);
+    CFileDialog dlg(FALSE, "QEL", "", OFN_OVERWRITEPROMPT,
+                    "Software Process Model (*.mdb)|*.mdb;*.mdb;*.mdb_save|All Files (*.*)|*.*||");
+    dlg.m_ofn.lpstrInitialDir = m_strProjectFolder;
+    dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString path = dlg.GetPathName();
+    CString oldPath = m_strModelPath;
+    BOOL bCopied = FALSE;
+    {
+        CWaitCursor wait;
+        CommitActiveView();
+        SaveDirectoryDiagrams();
+        theModelDatabase.Close();
+        CFileCopier copier;
+        bCopied = copier.Copy(m_strWorkingCopyPath, path);
+        if (bCopied) {
+            // The file name, base name and caption follow the new path as well.
+            SetModelPath(path);
+            if (CMainFrame* pFrame = MainFrame())
+                pFrame->SetWindowText(m_strProgramTitle + " (" + m_strModelPath + ")");
+            if (path.Find("_QEL") < 0)
+                AddToRecentFileList(path);
+        } else {
+            ReportMirrorError();
+        }
+        ReopenAfterSave(IDS_SAVE_AS_INTERNAL_ERROR);
+    }
+    if (bCopied && path != oldPath) {
+        CString name = path.Mid(LastSeparator(path) + 1);
+        AfxMessageBox("我们已经把工程项目设计的结果保存到一个新的工程项目: '" + name + "'里。" +
+                          "记住! 现在我们在这个新的工程项目: '" + name + "' 里，继续我们的设计工作。",
+                      MB_OK);
+    }
+}
+
+void COrvoApp::OnCloseProject()
+{
+    int answer = AfxMessageBox(IDS_SAVE_AND_DELETE_OLD, MB_YESNOCANCEL);
+    if (answer == IDCANCEL)
+        return;
+    m_nModelVersion = 0;
+    CloseAllChildren();
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SetWindowText(m_strProgramTitle);
+    if (answer == IDNO) {
+        theModelDatabase.Close();
+    } else {
+        m_bSaveModel = 1;
+        CloseModel();
+    }
+}
+
+BOOL COrvoApp::CloseModel()
+{
+    if (!IsModelOpen())
+        return TRUE;
+    if (!m_bSaveModel) {
+        theModelDatabase.Close();
+        return TRUE;
+    }
+    SaveDirectoryDiagrams();
+    theModelDatabase.Close();
+    if (m_strWorkingCopyPath.IsEmpty())
+        return TRUE;
+    CFileCopier copier;
+    if (copier.Copy(m_strWorkingCopyPath, m_strModelPath))
+        return TRUE;
+    ReportMirrorError();
+    m_bKeepWorkingCopy = 1;
+    return FALSE;
+}
+
+int COrvoApp::ConfirmSaveModel()
+{
+    if (!IsModelOpen())
+        return IDNO;
+    CString text = CString("save the current new model，and close Marlo Language System. Are you sure? \n\n") +
+                   "(1) click 'Yes' (Yes): \n" +
+                   "the original design documents (model) will be replaced by the current new design documents "
+                   "(model), then to close the Marlo Language System. \n\n" +
+                   "(2) Click 'No' (No): \n" +
+                   "to simply close the Marlo Language System, without saving the current new design documents "
+                   "(model), the original design documents  (model) was not destroyed. \n\n" +
+                   "(3) Click 'cancel' (Cancel): \n" + "to go back and continue your design process.";
+    int answer = AfxMessageBox(text, MB_YESNOCANCEL);
+    if (answer == IDCANCEL)
+        return IDCANCEL;
+    CWaitCursor wait;
+    CommitActiveView();
+    SaveDirectoryDiagrams();
+    theModelDatabase.Close();
+    if (m_strWorkingCopyPath.IsEmpty())
+        return answer;
+    if (answer == IDYES) {
+        if (!CopyToModelFile(m_strWorkingCopyPath, m_strModelPath)) {
+            // Nothing closes: the work stays in the working copy, the model opens again.
+            ReportMirrorError();
+            WriteWorkingCopyDbq();
+            OpenModelDatabase();
+            return IDCANCEL;
+        }
+    } else {
+        // Only the file name's extension is replaced, never a point in a folder name.
+        CString target = m_strModelPath;
+        int dot = target.ReverseFind('.');
+        if (dot > LastSeparator(target))
+            target = target.Left(dot);
+        target += ".mdb_NewSaved";
+        if (!CopyToModelFile(m_strWorkingCopyPath, target)) {
+            ReportMirrorError();
+            WriteWorkingCopyDbq();
+            OpenModelDatabase();
+            return IDCANCEL;
+        }
+        m_bSaveModel = 0;
+    }
+    return answer;
+}

@@ -1,0 +1,247 @@
+// The project file commands on a working copy of their own: the open checks, the save and its
+// backups, failed copies that keep the work, the replace question and Close Project.
+
+#include "app/StartupDialogs.h"
+#include "app/WorkingCopy.h"
+
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SystemEnglishTest.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const char kReplaceQuestionStart[] = "save the current new model，and close Marlo Language System. Are you sure? \n\n";
+
+class ProjectFilesTest : public EnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        EnglishTest::SetUp();
+        theApp.RegisterModelDsn();
+        m_strModel = m_folder.Path() + "/shop.mdb";
+        ASSERT_TRUE(CopyToModelFile(GetProgramDirectory() + "/res/empty.mdb", m_strModel));
+    }
+    void TearDown() override
+    {
+        theModelDatabase.Close();
+        theApp.FreeDirectoryDiagrams();
+        AfxDeleteFile(theApp.m_strWorkingCopyPath);
+        RemoveModelDataSource(ModelDataSourceName);
+        UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+        theApp.m_nWorkingCopyLock = -1;
+        theApp.m_bSaveModel = 0;
+        theApp.m_bAutoSaveRequest = 0;
+        theApp.m_bKeepWorkingCopy = 0;
+        EnglishTest::TearDown();
+    }
+    static void ChooseDesigning(DialogScript& dialogs)
+    {
+        dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+    }
+    void OpenModel(const CString& path)
+    {
+        DialogScript dialogs;
+        ChooseDesigning(dialogs);
+        ASSERT_TRUE(theApp.OpenDocumentFile(path));
+        ASSERT_TRUE(COrvoApp::IsModelOpen());
+    }
+
+    TempFolder m_folder;
+    CString m_strModel;
+};
+
+} // namespace
+
+// What the Open dialog accepts: refused choices say why (or nothing for a name without a point)
+// and the dialog comes again; a file that is no model is reported and the dialog comes again.
+TEST_F(ProjectFilesTest, OpenChecksTheChosenFileAndAsksAgain)
+{
+    FILE* text = AfxFopen(m_folder.Path() + "/notes.txt", "wb");
+    std::fputs("notes", text);
+    std::fclose(text);
+    ASSERT_TRUE(AfxCopyFile(m_folder.Path() + "/notes.txt", m_folder.Path() + "/plain.mdb", FALSE));
+    ASSERT_TRUE(AfxCopyFile(m_strModel, m_folder.Path() + "/UPPER.MDB", FALSE));
+    struct Case
+    {
+        CString typed;
+        CString message;
+    };
+    const Case cases[] = {
+        {m_folder.Path() + "/missing/shop.mdb", "The directory: " + m_folder.Path() + "/missing name cannot be recognized!\n"},
+        {m_folder.Path() + "/gone.mdb", "The file: " + m_folder.Path() + "/gone.mdb name cannot be recognized!\n"},
+        {m_folder.Path() + "/notes.txt",
+         "The file Your selected is not a designing model 'XXX.mdb' nor 'XXX.model!\nYou need select a model again."},
+        {m_folder.Path() + "/plain.mdb", "Error opening an incorrect software process model."},
+    };
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    for (const Case& c : cases) {
+        CString typed = c.typed;
+        dialogs.Add<CFileDialog>([typed](CFileDialog&) {
+            UserType(edt1, typed);
+            UserClick(IDOK);
+        });
+        if (!c.message.IsEmpty())
+            boxes.Answer(IDOK);
+    }
+    dialogs.Add<CFileDialog>([this](CFileDialog&) {
+        UserType(edt1, m_folder.Path() + "/UPPER.MDB");
+        UserClick(IDOK);
+    });
+    ChooseDesigning(dialogs);
+    EXPECT_TRUE(theApp.OpenDocumentFile(nullptr));
+    std::vector<CString> expected;
+    for (const Case& c : cases)
+        if (!c.message.IsEmpty())
+            expected.push_back(c.message);
+    EXPECT_EQ(boxes.Texts(), expected);
+    EXPECT_EQ(theApp.m_strModelFileName, "UPPER.MDB");
+    EXPECT_EQ(theApp.m_strModelBaseName, "UPPER");
+    EXPECT_EQ(theApp.m_strProjectFolder, m_folder.Path());
+}
+
+TEST_F(ProjectFilesTest, SavesRotateTheBackupsAndAnAutoSaveRequestWritesItsOwn)
+{
+    OpenModel(m_strModel);
+    AfxDeleteFile(m_strModel + "_KeepLast1");
+    const CString keep = m_strModel + "_KeepLast";
+    const std::vector<std::pair<bool, bool>> slots = {{true, false}, {true, true}, {true, false}};
+    for (const auto& expected : slots) {
+        theApp.OnSaveProject();
+        EXPECT_EQ(AfxFileExists(keep + "1") != 0, expected.first);
+        EXPECT_EQ(AfxFileExists(keep + "2") != 0, expected.second);
+    }
+    theApp.m_bAutoSaveRequest = 1;
+    theApp.OnSaveProject();
+    EXPECT_TRUE(AfxIsRegularFile(m_folder.Path() + "\\~shop.mdb_AutoSave1"));
+    EXPECT_EQ(theApp.m_bAutoSaveRequest, 0);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+}
+
+// A model file that cannot be written (a file stands where its folder should be): nothing says it
+// was saved, and the working copy keeps the work and opens again.
+TEST_F(ProjectFilesTest, AFailedSaveReportsItAndKeepsTheWork)
+{
+    OpenModel(m_strModel);
+    FILE* blocker = AfxFopen(m_folder.Path() + "/blocked", "wb");
+    std::fclose(blocker);
+    theApp.SetModelPath(m_folder.Path() + "/blocked/shop.mdb");
+    MessageBoxScript boxes;
+    for (int i = 0; i < 7; ++i)
+        boxes.Answer(IDOK);
+    theApp.OnSaveProject();
+    int mirrorErrors = 0;
+    for (const CString& text : boxes.Texts())
+        mirrorErrors += text == "File Copy Error while mirroring back." ? 1 : 0;
+    EXPECT_EQ(mirrorErrors, 2);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_TRUE(AfxIsRegularFile(theApp.m_strWorkingCopyPath));
+
+    // Close Project answered Yes cannot write back either: the working copy stays for the exit.
+    MessageBoxScript closing;
+    closing.Answer(IDYES);
+    for (int i = 0; i < 2; ++i)
+        closing.Answer(IDOK);
+    theApp.OnCloseProject();
+    EXPECT_EQ(theApp.m_bKeepWorkingCopy, 1);
+    EXPECT_TRUE(AfxIsRegularFile(theApp.m_strWorkingCopyPath));
+}
+
+TEST_F(ProjectFilesTest, TheReplaceQuestionWritesTheModelOrANewSavedCopyOrGoesBack)
+{
+    ASSERT_TRUE(AfxCreateDirectory(m_folder.Path() + "/a.b"));
+    ASSERT_TRUE(AfxCopyFile(m_strModel, m_folder.Path() + "/a.b/shop", FALSE));
+    ASSERT_TRUE(AfxCopyFile(m_strModel, m_folder.Path() + "/shop.model", FALSE));
+    struct Case
+    {
+        CString model;
+        CString newSaved;
+    };
+    const Case cases[] = {
+        {m_strModel, m_folder.Path() + "/shop.mdb_NewSaved"},
+        {m_folder.Path() + "/shop.model", m_folder.Path() + "/shop.mdb_NewSaved"},
+        {m_folder.Path() + "/a.b/shop", m_folder.Path() + "/a.b/shop.mdb_NewSaved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model.GetString());
+        AfxDeleteFile(c.newSaved);
+        OpenModel(c.model);
+        MessageBoxScript boxes;
+        boxes.Answer(IDCANCEL).Answer(IDNO);
+        EXPECT_EQ(theApp.ConfirmSaveModel(), IDCANCEL);
+        EXPECT_TRUE(COrvoApp::IsModelOpen());
+        EXPECT_EQ(theApp.ConfirmSaveModel(), IDNO);
+        EXPECT_EQ(boxes.Texts()[0].Left((int)std::strlen(kReplaceQuestionStart)), kReplaceQuestionStart);
+        EXPECT_FALSE(COrvoApp::IsModelOpen());
+        EXPECT_TRUE(AfxIsRegularFile(c.newSaved));
+        EXPECT_EQ(theApp.m_bSaveModel, 0);
+    }
+    // Yes writes the model file itself.
+    OpenModel(m_strModel);
+    AfxDeleteFile(m_strModel);
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES);
+    EXPECT_EQ(theApp.ConfirmSaveModel(), IDYES);
+    EXPECT_TRUE(AfxIsRegularFile(m_strModel));
+}
+
+TEST_F(ProjectFilesTest, CloseProjectAsksAndResetsTheVersion)
+{
+    OpenModel(m_strModel);
+    theApp.m_nModelVersion = 5;
+    MessageBoxScript boxes;
+    boxes.Answer(IDCANCEL).Answer(IDNO);
+    theApp.OnCloseProject();
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(theApp.m_nModelVersion, 5);
+    theApp.OnCloseProject();
+    EXPECT_FALSE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(theApp.m_nModelVersion, 0);
+    EXPECT_EQ(boxes.Texts()[0], "Are  You  Sure  To  Save The  New  Project  Work,  And  Delete  The  Old  Model ?");
+}
+
+TEST_F(ProjectFilesTest, SaveAsMovesToTheNewFileAndKeepsTheOldPathWhenTheCopyFails)
+{
+    OpenModel(m_strModel);
+    const CString target = m_folder.Path() + "/copy_QEL.qel";
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, target);
+        UserClick(IDOK);
+    });
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    theApp.m_recentFiles.RemoveAll();
+    theApp.OnSaveProjectAs();
+    EXPECT_EQ(theApp.m_strModelPath, target);
+    EXPECT_EQ(theApp.m_strModelFileName, "copy_QEL.qel");
+    EXPECT_TRUE(AfxIsRegularFile(target));
+    EXPECT_EQ(theApp.m_recentFiles.GetSize(), 0);
+
+    FILE* blocker = AfxFopen(m_folder.Path() + "/blocked", "wb");
+    std::fclose(blocker);
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, m_folder.Path() + "/blocked/other.qel");
+        UserClick(IDOK);
+    });
+    for (int i = 0; i < 2; ++i)
+        boxes.Answer(IDOK);
+    theApp.OnSaveProjectAs();
+    EXPECT_EQ(theApp.m_strModelPath, target);
+    EXPECT_EQ(boxes.LastText(), "File Copy Error while mirroring back.");
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+}

@@ -1,0 +1,323 @@
+// Start-up and shutdown as the program runs them: the working copy and its data source, a start
+// with a project name, the cover page, the project file commands and the end through the main
+// window's close.
+
+#include "app/MainFrame.h"
+#include "app/RegistryValues.h"
+#include "app/StartupDialogs.h"
+#include "app/WorkingCopy.h"
+
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/db/DataSource.h"
+#include "platform/sys/Profile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowApi.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SystemEnglishTest.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+CString Number(int n)
+{
+    CString text;
+    text.Format("%d", n);
+    return text;
+}
+
+CString RecycleFolder()
+{
+    return AfxGetTempFolder() + "/recyclebin";
+}
+
+// Another running instance: a child process that holds the lock of a working copy until it is
+// told to go (its pipe closes).
+class OtherInstance
+{
+public:
+    explicit OtherInstance(const CString& path)
+    {
+        int ready[2];
+        int go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            int fd = LockWorkingCopy(path);
+            char c = fd >= 0 ? '1' : '0';
+            (void)!::write(ready[1], &c, 1);
+            (void)!::read(go[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        m_go = go[1];
+        char c = 0;
+        (void)!::read(ready[0], &c, 1);
+        ::close(ready[0]);
+        m_holds = c == '1';
+    }
+    ~OtherInstance()
+    {
+        if (m_go >= 0)
+            ::close(m_go);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    bool Holds() const { return m_holds; }
+
+private:
+    pid_t m_pid = -1;
+    int m_go = -1;
+    bool m_holds = false;
+};
+
+void Touch(const CString& path)
+{
+    FILE* file = AfxFopen(path, "wb");
+    ASSERT_NE(file, nullptr) << path.GetString();
+    std::fputs("x", file);
+    std::fclose(file);
+}
+
+// Clears the recycle folder of earlier cases.
+void EmptyRecycleFolder()
+{
+    for (int n = 0; n < 40; ++n) {
+        AfxDeleteFile(RecycleFolder() + "/http" + Number(n));
+        AfxDeleteFile(RecycleFolder() + "/http" + Number(n) + ".lock");
+    }
+}
+
+class WorkingCopyTest : public EnglishTest
+{
+protected:
+    void TearDown() override
+    {
+        UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+        theApp.m_nWorkingCopyLock = -1;
+        if (!theApp.m_strWorkingCopyPath.IsEmpty())
+            AfxDeleteFile(theApp.m_strWorkingCopyPath);
+        theApp.m_strWorkingCopyPath.Empty();
+        EmptyRecycleFolder();
+        EnglishTest::TearDown();
+    }
+};
+
+} // namespace
+
+// The number a start chooses from the copies that lie in the folder, stale or held by other
+// running instances; stale copies of the numbers the rule names go, held ones stay.
+TEST_F(WorkingCopyTest, ChoosesItsNumberFromTheCopiesLeftAndNeverTouchesAHeldOne)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> stale;
+        std::vector<int> held;
+        int chosen;
+        std::vector<int> deleted;
+    };
+    const Case cases[] = {
+        {"nothing left", {}, {}, 2, {}},
+        {"2-5 stale", {2, 3, 4, 5, 7, 8, 9, 10}, {}, 6, {7, 8, 9, 10}},
+        {"2-10 stale", {2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, 2, {3, 4, 5}},
+        {"2-10 held", {}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, {}},
+        {"2 held, 3 stale", {3}, {2}, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyRecycleFolder();
+        ::mkdir(RecycleFolder(), 0700);
+        for (int n : c.stale)
+            Touch(RecycleFolder() + "/http" + Number(n));
+        std::vector<std::unique_ptr<OtherInstance>> others;
+        for (int n : c.held) {
+            Touch(RecycleFolder() + "/http" + Number(n));
+            others.push_back(std::make_unique<OtherInstance>(RecycleFolder() + "/http" + Number(n)));
+            ASSERT_TRUE(others.back()->Holds());
+        }
+        theApp.CreateWorkingCopy();
+        EXPECT_EQ(theApp.m_strWorkingCopyPath, RecycleFolder() + "/http" + Number(c.chosen));
+        EXPECT_EQ(ModelDataSourceName, "Marlo Model  (" + Number(c.chosen) + ")");
+        EXPECT_TRUE(AfxIsRegularFile(theApp.m_strWorkingCopyPath));
+        for (int n : c.deleted)
+            EXPECT_FALSE(AfxFileExists(RecycleFolder() + "/http" + Number(n))) << n;
+        for (int n : c.held)
+            EXPECT_TRUE(AfxFileExists(RecycleFolder() + "/http" + Number(n))) << n;
+        // This instance now holds its copy.
+        EXPECT_LT(LockWorkingCopy(theApp.m_strWorkingCopyPath), 0);
+        UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+        theApp.m_nWorkingCopyLock = -1;
+        // The last one first: each child keeps the ends of the pipes made before it.
+        while (!others.empty())
+            others.pop_back();
+    }
+    EXPECT_EQ(theApp.m_strEmptyModelPath, GetProgramDirectory() + "\\res\\empty.mdb");
+}
+
+TEST_F(WorkingCopyTest, ARecycleFolderThatIsALinkIsNotUsed)
+{
+    TempFolder elsewhere;
+    ::rmdir(RecycleFolder());
+    EmptyRecycleFolder();
+    ::rmdir(RecycleFolder());
+    ASSERT_EQ(::symlink(elsewhere.Path(), RecycleFolder()), 0);
+    CString saved = ProgramDirectory;
+    theApp.CreateWorkingCopy();
+    ::unlink(RecycleFolder());
+    EXPECT_EQ(theApp.m_strWorkingCopyPath, GetProgramDirectory() + "\\~~Marlo Model0.mdb");
+    EXPECT_EQ(ModelDataSourceName, "Marlo Model0");
+    EXPECT_FALSE(AfxFileExists(elsewhere.Path() + "/http2"));
+    ProgramDirectory = saved;
+}
+
+TEST(ProgramDirectory, CutsOneBuildFolder)
+{
+    EXPECT_EQ(CutBuildFolder("/opt/orvo/Release"), "/opt/orvo");
+    EXPECT_EQ(CutBuildFolder("C:\\Orvo\\Release\\debug"), "C:\\Orvo\\Release");
+    EXPECT_EQ(CutBuildFolder("/opt/orvo/bin"), "/opt/orvo/bin");
+}
+
+TEST_F(WorkingCopyTest, TheDataSourceIsRegisteredInOrderAndReachesTheWorkingCopy)
+{
+    MessageBoxScript boxes;
+    ASSERT_EQ(theApp.CheckAccessDriver(), ERROR_SUCCESS);
+    theApp.RegisterModelDsn();
+    const CString key = "SOFTWARE\\ODBC\\odbc.ini\\" + ModelDataSourceName;
+    EXPECT_EQ(ModelConnectString, "ODBC;DSN=" + ModelDataSourceName);
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key, "DBQ"), NormalizePath(theApp.m_strWorkingCopyPath));
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key, "UID"), "admin");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key, "Description"), "_ Marlo Language");
+    EXPECT_EQ(AfxGetDataSourceValue(ModelDataSourceName, "DriverID"), "25");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key + "\\Engines\\Jet", "UserCommitSync"), "Yes");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", ModelDataSourceName),
+              "Microsoft Access Driver (*.mdb)");
+    // The working copy opens through the driver manager once it holds a model.
+    ASSERT_TRUE(CopyFromModelFile(GetProgramDirectory() + "/res/empty.mdb", theApp.m_strWorkingCopyPath));
+    CDatabase db;
+    EXPECT_TRUE(db.Open(nullptr, FALSE, FALSE, ModelConnectString, TRUE));
+    db.Close();
+    RemoveModelDataSource(ModelDataSourceName);
+    EXPECT_FALSE(AfxIsDataSourceRegistered(ModelDataSourceName));
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key + "\\Engines\\Jet", "UserCommitSync"), "");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST(RegistryValues, ReadsTrimsAndDeletes)
+{
+    MessageBoxScript boxes;
+    const CString key = "Software\\Orvo Test\\Values";
+    SetRegString(HKEY_CURRENT_USER, key, "Padded", "text   ");
+    SetRegString(HKEY_CURRENT_USER, key, "One", "x");
+    SetRegDWord(HKEY_CURRENT_USER, key, "Number", 7);
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key, "Padded"), "text");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key, "One"), "");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, "Software\\Orvo Test\\Missing", "Padded"), "");
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(DeleteRegValue(HKEY_CURRENT_USER, key, "Padded"), ERROR_SUCCESS);
+    EXPECT_EQ(DeleteRegValue(HKEY_CURRENT_USER, key, "Padded"), ERROR_FILE_NOT_FOUND);
+    boxes.Answer(IDOK);
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, key, "Padded"), "");
+    EXPECT_EQ(boxes.LastText(), "GetRegString::RegQueryValueEX failed!");
+}
+
+// The whole run, as main runs it: a start with a project name, the cover page, the Open Project
+// that start-up offers, Save, Close Project, Open Project again and the end through the main
+// window's close.
+TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
+{
+    NativeLanguageMode = 0;
+    EmptyRecycleFolder();
+    CString modelPath = "C:\\ORVO\\odbcshop.qel";
+    AfxDeleteFile(modelPath);
+    theApp.m_strCmdLine = "shop";
+
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    auto chooseDesigning = [](CWorkingPhaseDlg& dlg) {
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_WP_DESIGNING)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_WP_MANAGING)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_WP_EXIT)->IsWindowEnabled());
+        UserClick(IDC_WP_DESIGNING);
+    };
+    auto chooseModel = [&](CFileDialog&) {
+        UserType(edt1, NormalizePath(modelPath));
+        UserClick(IDOK);
+    };
+    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
+    boxes.Answer(IDYES); // 1921: the open model goes back first
+    dialogs.Add<CFileDialog>(chooseModel);
+    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
+    ASSERT_TRUE(theApp.InitInstance());
+    EXPECT_EQ(theApp.m_nWorkingPhase, 2);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_TRUE(AfxIsRegularFile(modelPath));
+    CString workingCopy = theApp.m_strWorkingCopyPath;
+    CString dataSource = ModelDataSourceName;
+    EXPECT_TRUE(AfxIsDataSourceRegistered(dataSource));
+    CString caption;
+    theApp.m_pMainFrame->GetWindowText(caption);
+    EXPECT_EQ(caption, "_ Marlo Language (" + NormalizePath(modelPath) + ")");
+
+    // Two opens left both backups; the save's rotation starts over with the first.
+    EXPECT_TRUE(AfxIsRegularFile(modelPath + "_KeepLast2"));
+    theApp.OnSaveProject();
+    EXPECT_TRUE(AfxIsRegularFile(modelPath + "_KeepLast1"));
+    EXPECT_FALSE(AfxIsRegularFile(modelPath + "_KeepLast2"));
+    EXPECT_EQ(theStatusBar.GetPaneText(0), "Process saved");
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+
+    boxes.Answer(IDYES);
+    theApp.OnCloseProject();
+    EXPECT_FALSE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(theApp.m_nModelVersion, 0);
+
+    dialogs.Add<CFileDialog>(chooseModel);
+    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
+    theApp.OnOpenProject();
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+
+    boxes.Answer(IDYES); // the replace question
+    theApp.m_pMainFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    theApp.ExitInstance();
+
+    EXPECT_FALSE(AfxFileExists(workingCopy));
+    EXPECT_FALSE(AfxFileExists(workingCopy + ".lock"));
+    EXPECT_FALSE(AfxIsDataSourceRegistered(dataSource));
+    EXPECT_EQ(GetPrivateProfileInt("Marlo Language Editor", "AutoBackupMinutes", -1, AfxGetAppName()), 5u);
+    // The model file holds the empty model's project row.
+    TempFolder folder;
+    CString plain = folder.Path() + "/plain.db";
+    ASSERT_TRUE(CopyFromModelFile(modelPath, plain));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(plain, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM PROJECT_INFO", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_GE(sqlite3_column_int(stmt, 0), 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    theApp.m_strCmdLine.Empty();
+    AfxResetMessageQueue();
+}

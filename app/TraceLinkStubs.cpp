@@ -1,0 +1,19 @@
+#include "app/TraceLinkStubs.h"
+
+BOOL AfxSocketInit()
+{
+    // STUB: no socket support to start.
+    return TRUE;
+}
+
+BOOL CDebugListenSocket::Create(UINT)
+{
+    // STUB: no listening socket is made.
+    return FALSE;
+}
+
+BOOL CDebugListenSocket::Listen(int)
+{
+    // STUB: nothing listens.
+    return FALSE;
+}

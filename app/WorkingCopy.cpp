@@ -1,0 +1,266 @@
+// The working copy of the model, its user data source and the start-up check of the database
+// driver.
+
+#include "app/WorkingCopy.h"
+
+#include "app/MainFrame.h"
+#include "app/RegistryValues.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "resource.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kModelDataSourceBase[] = "Marlo Model";
+const char kDataSourcesKey[] = "SOFTWARE\\ODBC\\odbc.ini\\";
+const char kDataSourceList[] = "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources";
+
+CString NumberText(int n)
+{
+    CString text;
+    text.Format("%d", n);
+    return text;
+}
+
+// Deletes a stale working copy with its data source and lock file; one that an instance holds
+// is left alone.
+void DeleteStaleCopy(const CString& path, const CString& dataSource)
+{
+    if (!AfxFileExists(path))
+        return;
+    int fd = LockWorkingCopy(path);
+    if (fd < 0)
+        return;
+    AfxDeleteFile(path);
+    RemoveModelDataSource(dataSource);
+    UnlockWorkingCopy(fd, path, TRUE);
+}
+
+// The folder "recyclebin" of the temporary folder, made private to its owner; empty when it is
+// a symbolic link, belongs to another user or cannot be made.
+CString PrivateRecycleFolder()
+{
+    CString folder = AfxGetTempFolder() + "/recyclebin";
+    struct stat st;
+    if (::lstat(folder, &st) != 0) {
+        if (::mkdir(folder, 0700) != 0 || ::lstat(folder, &st) != 0)
+            return CString();
+    }
+    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return CString();
+    if ((st.st_mode & 0777) != 0700 && ::chmod(folder, 0700) != 0)
+        return CString();
+    return folder;
+}
+
+// Creates the chosen working copy exclusively (an empty file); FALSE when it cannot be made.
+bool CreateExclusively(const CString& path)
+{
+    if (AfxFileExists(path))
+        AfxDeleteFile(path);
+    int fd = AfxOpenDescriptor(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+CString CutBuildFolder(const CString& folder)
+{
+    int pos = folder.ReverseFind('\\');
+    int slash = folder.ReverseFind('/');
+    if (slash > pos)
+        pos = slash;
+    CString last = folder.Mid(pos + 1);
+    last.MakeUpper();
+    if (pos >= 0 && (last == "DEBUG" || last == "RELEASE"))
+        return folder.Left(pos);
+    return folder;
+}
+
+CString GetProgramDirectory()
+{
+    return CutBuildFolder(AfxGetProgramFolder());
+}
+
+CString WorkingCopyDataSourceName(int n)
+{
+    return CString(kModelDataSourceBase) + "  (" + NumberText(n) + ")";
+}
+
+void RemoveModelDataSource(const CString& name)
+{
+    RegDeleteKey(HKEY_CURRENT_USER, CString(kDataSourcesKey) + name);
+    DeleteRegValue(HKEY_CURRENT_USER, kDataSourceList, name);
+}
+
+int LockWorkingCopy(const CString& path)
+{
+    int fd = AfxOpenDescriptor(path + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void UnlockWorkingCopy(int fd, const CString& path, BOOL bRemove)
+{
+    if (fd < 0)
+        return;
+    if (bRemove)
+        AfxDeleteFile(path + ".lock");
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+}
+
+void COrvoApp::CreateWorkingCopy()
+{
+    m_strProgramFolder = GetProgramDirectory() + "\\";
+    m_strEmptyModelPath = m_strProgramFolder + "res\\empty.mdb";
+    m_strProgramTitle.LoadString(1);
+    if (m_nWorkingCopyLock >= 0) {
+        UnlockWorkingCopy(m_nWorkingCopyLock, m_strWorkingCopyPath, TRUE);
+        m_nWorkingCopyLock = -1;
+    }
+
+    CString folder = PrivateRecycleFolder();
+    if (!folder.IsEmpty()) {
+        CString prefix = folder + "/http";
+        // The temporary-name rule: the lowest number from 2 whose file does not exist.
+        int n = 2;
+        while (AfxFileExists(prefix + NumberText(n)))
+            ++n;
+        auto deleteRange = [&](int from, int to) {
+            for (int m = from; m <= to; ++m)
+                DeleteStaleCopy(prefix + NumberText(m), WorkingCopyDataSourceName(m));
+        };
+        int chosen = n;
+        if (n == 2) {
+            deleteRange(3, 10);
+        } else if (n > 10) {
+            deleteRange(3, 5);
+            deleteRange(11, n);
+            chosen = 2;
+        } else if (n == 6) {
+            deleteRange(7, 10);
+        }
+        // The number the rule chose is taken only when no instance holds it; otherwise the
+        // lowest number that no instance holds.
+        for (int m = 1; m < 100000; ++m) {
+            int number = m == 1 ? chosen : m;
+            if (m > 1 && m == chosen)
+                continue;
+            CString path = prefix + NumberText(number);
+            int fd = LockWorkingCopy(path);
+            if (fd < 0)
+                continue;
+            if (CreateExclusively(path)) {
+                RemoveModelDataSource(WorkingCopyDataSourceName(number));
+                m_nWorkingCopyLock = fd;
+                m_strWorkingCopyPath = path;
+                ModelDataSourceName = WorkingCopyDataSourceName(number);
+                return;
+            }
+            UnlockWorkingCopy(fd, path, FALSE);
+        }
+    }
+
+    // Without the temporary folder: "~~Marlo Model<k>.mdb" in the program folder; a file left
+    // from an earlier day that no instance holds is deleted.
+    struct tm today = AfxLocalTime(AfxGetCurrentTime());
+    for (int k = 0;; ++k) {
+        ModelDataSourceName = CString(kModelDataSourceBase) + NumberText(k);
+        CString path = m_strProgramFolder + "~~" + ModelDataSourceName + ".mdb";
+        if (k > 100) {
+            CString text;
+            AfxFormatString1(text, IDS_MANY_REMAINED_FILES, m_strProgramFolder);
+            AfxMessageBox(text, MB_OK);
+        }
+        if (AfxFileExists(path)) {
+            time_t written = 0;
+            time_t accessed = 0;
+            if (AfxGetFileTimes(path, &written, &accessed) && AfxLocalTime(accessed).tm_mday != today.tm_mday)
+                DeleteStaleCopy(path, ModelDataSourceName);
+            if (AfxFileExists(path))
+                continue;
+        }
+        int fd = LockWorkingCopy(path);
+        if (fd < 0)
+            continue;
+        if (!CreateExclusively(path)) {
+            UnlockWorkingCopy(fd, path, TRUE);
+            if (k > 1000) {
+                // Neither folder can take a working copy: the open reports it.
+                m_strWorkingCopyPath.Empty();
+                return;
+            }
+            continue;
+        }
+        RemoveModelDataSource(ModelDataSourceName);
+        m_nWorkingCopyLock = fd;
+        m_strWorkingCopyPath = path;
+        return;
+    }
+}
+
+void COrvoApp::RegisterModelDsn()
+{
+    CreateWorkingCopy();
+    ModelConnectString = "ODBC;DSN=" + ModelDataSourceName;
+    const CString key = CString(kDataSourcesKey) + ModelDataSourceName;
+    const CString engines = key + "\\Engines";
+    const CString jet = engines + "\\Jet";
+    SetRegString(HKEY_CURRENT_USER, key, "", "");
+    SetRegString(HKEY_CURRENT_USER, key, "DefaultDir", m_strProgramFolder);
+    SetRegString(HKEY_CURRENT_USER, key, "Description", m_strProgramTitle);
+    SetRegString(HKEY_CURRENT_USER, key, "Driver",
+                 GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)",
+                              "Driver"));
+    SetRegDWord(HKEY_CURRENT_USER, key, "DriverID", 25);
+    SetRegString(HKEY_CURRENT_USER, key, "FIL", "MS Access;");
+    SetRegDWord(HKEY_CURRENT_USER, key, "Safe Transactions", 0);
+    SetRegString(HKEY_CURRENT_USER, key, "UID", "admin");
+    SetRegString(HKEY_CURRENT_USER, engines, "", "");
+    SetRegString(HKEY_CURRENT_USER, jet, "", "");
+    SetRegString(HKEY_CURRENT_USER, jet, "ImplicitCommitSync", "Yes");
+    SetRegDWord(HKEY_CURRENT_USER, jet, "MaxBufferSize", 512);
+    SetRegDWord(HKEY_CURRENT_USER, jet, "Page Timeout", 5);
+    SetRegDWord(HKEY_CURRENT_USER, jet, "Threads", 3);
+    SetRegString(HKEY_CURRENT_USER, jet, "UserCommitSync", "Yes");
+    SetRegString(HKEY_CURRENT_USER, kDataSourceList, ModelDataSourceName, "Microsoft Access Driver (*.mdb)");
+    SetRegString(HKEY_CURRENT_USER, key, "DBQ", m_strWorkingCopyPath);
+    if (m_pMainFrame) {
+        // The frame carries the default menu from its loading.
+        m_pMainFrame->ShowWindow(SW_SHOWMAXIMIZED);
+        m_pMainFrame->UpdateWindow();
+    }
+}
+
+LONG COrvoApp::CheckAccessDriver()
+{
+    HKEY hKey = nullptr;
+    LONG result = RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)", 0,
+                               KEY_ALL_ACCESS, &hKey);
+    if (result != ERROR_SUCCESS)
+        return result;
+    RegCloseKey(hKey);
+    SetRegString(HKEY_CURRENT_USER, "Software\\ODBC\\ODBC.INI\\ODBC Data Sources", "Zorwell",
+                 "Microsoft Access Driver (*.mdb)");
+    result = RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ODBC\\ODBC.INI\\ODBC Data Sources", 0, KEY_ALL_ACCESS, &hKey);
+    if (result == ERROR_SUCCESS)
+        RegCloseKey(hKey);
+    return result;
+}

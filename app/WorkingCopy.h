@@ -1,0 +1,26 @@
+#pragma once
+// The program folder, the working copy of the model in the temporary folder and the user data
+// source through which every record set reaches it.
+//
+// The temporary folder is shared by every user and every instance of the program: the working
+// copies lie in its folder "recyclebin", which is private to its owner, and each running instance
+// holds a lock on its working copy (a lock file beside it, "<copy>.lock") for its whole run. A
+// working copy that some instance holds is never deleted, reused or registered over.
+
+#include "platform/core/String.h"
+
+// The folder of the running program, with a last folder Debug or Release (any case) cut off.
+CString GetProgramDirectory();
+// The folder with a last folder named Debug or Release (compared in upper case) cut off.
+CString CutBuildFolder(const CString& folder);
+
+// The data source name of the working copy with a number: "Marlo Model  (" + n + ")".
+CString WorkingCopyDataSourceName(int n);
+// Removes a data source: its key with the keys below it and its entry in the list of data
+// sources, both in the current user's registry.
+void RemoveModelDataSource(const CString& name);
+// Takes the lock of a working copy: the descriptor of its lock file, or -1 when another
+// instance holds it or the lock file cannot be made.
+int LockWorkingCopy(const CString& path);
+// Gives a lock back (and deletes the lock file when bRemove is set).
+void UnlockWorkingCopy(int fd, const CString& path, BOOL bRemove);

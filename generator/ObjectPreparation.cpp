@@ -1,0 +1,694 @@
+// The object phases of the model preparation: the walk over the objects (their records, names,
+// buttons and the table list), the member records with their key and member kinds, the key
+// filter texts of the database tables, the top objects and storage types, the login user and the
+// message table of waiting forms.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/ChainEnd.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/GenerationReport.h"
+#include "generator/ObjectRecords.h"
+#include "generator/RepairTransaction.h"
+#include "model/ModelService.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+BOOL BeginsWith(const CString& text, LPCTSTR start)
+{
+    return text.Left((int)strlen(start)) == start;
+}
+
+BOOL BeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
+{
+    for (LPCTSTR start : starts)
+        if (BeginsWith(text, start))
+            return TRUE;
+    return FALSE;
+}
+
+// Labels, group boxes and pictures show their names but never become files or types.
+BOOL IsNameCheckExempt(const CString& dataType)
+{
+    return dataType == "Label" || dataType == "GroupBox" || dataType == "Picture";
+}
+
+long ScaledPosition(long value, double scale)
+{
+    double scaled = value * scale;
+    if (!(scaled > 0))
+        return 0;
+    return scaled >= 2147483647.0 ? 2147483647L : (long)scaled;
+}
+
+// The form kind of an object's process: 0 form, 1 dialog, 2 web form, -1 any other object.
+long FormKind(const CString& dataType)
+{
+    if (BeginsWith(dataType, "Form"))
+        return 0;
+    if (BeginsWith(dataType, "Dialog"))
+        return 1;
+    if (BeginsWith(dataType, "Web Form"))
+        return 2;
+    return -1;
+}
+
+} // namespace
+
+std::vector<CGenMatterRecord*> RecordsOf(CObList* pList)
+{
+    std::vector<CGenMatterRecord*> records;
+    if (!pList)
+        return records;
+    records.reserve(pList->GetCount());
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
+    return records;
+}
+
+BOOL IsFileOrTypeName(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (c == 255)
+            return TRUE;
+        BOOL letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        BOOL digit = c >= '0' && c <= '9';
+        if (i == 0 && digit)
+            return FALSE;
+        if (!letter && !digit && c != '_' && c != ' ')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+long KeyKind(const CString& dataType, const CString& codeType)
+{
+    long kind = 0;
+    if (BeginsWith(dataType, "Database Key")) {
+        if (codeType == "CString")
+            kind = 1;
+        else if (codeType == "int")
+            kind = 2;
+        else if (codeType == "long")
+            kind = 4;
+    } else if (BeginsWith(dataType, "Database Auto Key")) {
+        if (codeType == "int")
+            kind = 32;
+        else if (codeType == "long")
+            kind = 64;
+    }
+    if (dataType == "Database Table Matter")
+        kind += 256;
+    else if (dataType == "Database Table Process")
+        kind += 512;
+    else if (dataType == "Database Table Actor")
+        kind += 1024;
+    return kind;
+}
+
+long MemberKind(const CString& dataType)
+{
+    if (BeginsWith(dataType, "Label") || dataType == "GroupBox")
+        return 1;
+    if (BeginsWith(dataType, "Button"))
+        return 2;
+    if (BeginsWith(dataType, "Form"))
+        return 4;
+    if (BeginsWith(dataType, "Dialog"))
+        return 8;
+    if (BeginsWith(dataType, "Web Form"))
+        return 16;
+    if (BeginsWith(dataType, "Web Page"))
+        return 32;
+    if (dataType == "Folder" || dataType == "fold")
+        return 256;
+    return 0;
+}
+
+void CCodeGenerator::PrepareObjects()
+{
+    WalkObjects();
+    StepProgress(8);
+}
+
+void CCodeGenerator::WalkObjects()
+{
+    m_pObjectList = new CObList(10);
+    m_pTableList = new CObList(10);
+    m_objectIds.clear();
+    m_objectNames.clear();
+    // The process-object links of each object, in list order.
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOfObject;
+    if (m_pProcessObjectList)
+        for (POSITION pos = m_pProcessObjectList->GetHeadPosition(); pos;) {
+            auto* link = static_cast<CGenMatterRecord*>(m_pProcessObjectList->GetNext(pos));
+            linksOfObject[link->m_nNumber2].push_back(link);
+        }
+    CMatterSet matters(theModelDatabase.m_pDatabase);
+    matters.Open();
+    for (; !matters.IsEOF(); matters.MoveNext()) {
+        if (matters.m_Matter_ID <= 0)
+            break;
+        long id = matters.m_Matter_ID;
+        CString idText = IntToText(id);
+        CString name = matters.m_Name;
+        CString dataType = matters.m_Data_Type;
+        CString shownName = matters.m_FormShow_Name;
+        shownName.Replace("\"", "'");
+        BOOL exempt = IsNameCheckExempt(dataType);
+        if (name.IsEmpty())
+            ReportError("Error! the object name '" + name + "' (ID = " + idText + " )  is not English word !." +
+                        "Please fix it.");
+        if (matters.m_Programming_Object_Name.IsEmpty())
+            AfxMessageBox("Note! the object programming name '" + matters.m_Programming_Object_Name + "' (ID = " +
+                              idText + " )  is not English word !.",
+                          MB_OK);
+        if (!exempt && !IsFileOrTypeName(name))
+            ReportError("出错! 此物件名: '" + name + "' 不宜作为软件的一个文件或类型名.\n" +
+                        "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.");
+
+        auto* record = new CGenMatterRecord;
+        record->m_nNumber1 = id;
+        record->m_nNumber2 = -1;
+        record->m_nNumber4 = -1;
+        record->m_nNumber5 = ScaledPosition(matters.m_X, theApp.m_dScaleX);
+        record->m_nNumber6 = ScaledPosition(matters.m_Y, theApp.m_dScaleY);
+        record->m_nNumber7 = 0;
+        record->m_nNumber10 = 0;
+        record->m_nNumber8 = BeginsWith(dataType, "Database Table") ? 1 : 0;
+
+        auto links = linksOfObject.find(id);
+        if (links != linksOfObject.end()) {
+            CString linkName = matters.m_Programming_Object_Name;
+            if (linkName.IsEmpty())
+                MakeProgrammingName(name, linkName);
+            for (CGenMatterRecord* link : links->second) {
+                record->m_nNumber2 = link->m_nNumber1;
+                link->m_strText2 = linkName;
+                link->m_nNumber4 = FormKind(dataType);
+            }
+        }
+
+        CString programmingName = matters.m_Programming_Object_Name;
+        programmingName.Trim();
+        if (programmingName.IsEmpty())
+            MakeProgrammingName(name, programmingName);
+        if (programmingName.IsEmpty())
+            ReportError("Error! the object name (ID = " + idText + " )  is empty!." + "Please fix it.");
+        m_objectIds.push_back(id);
+        m_objectNames.push_back(programmingName);
+        record->m_strText1 = programmingName;
+        record->m_strText1.Replace(" ", "_");
+
+        record->m_strText4 = "C" + record->m_strText1 + "__" + idText;
+        record->m_strText5 = "O" + record->m_strText1 + "__" + idText;
+        if (record->m_strText1.IsEmpty())
+            ReportError("Error!! A object name (object ID= " + idText + " ) is empty in 'Matter Set.");
+        if (dataType.IsEmpty())
+            ReportError("Error! A object data type (object ID= " + idText + " ) is empty in 'Matter Set.");
+        record->m_strText7 = dataType;
+
+        if (BeginsWithAny(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
+                                     "Button Output"})) {
+            CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
+            targets.m_strFilter = "SubMatterID = " + idText;
+            targets.Open();
+            if (!targets.IsEOF() && targets.m_Target_Address.IsEmpty() && BeginsWith(dataType, "Button Transfer") &&
+                !BeginsWith(dataType, "Button Transfer Self"))
+                ReportGenerationNote("Warning! the button '" + dataType + "'( id=" + idText +
+                                     " ) did not define its selecting data.");
+            targets.Close();
+        } else if (BeginsWithAny(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
+                                            "Button Make Message"})) {
+            FillButtonTable(id);
+        }
+
+        CString& kind = record->m_strText7;
+        if (kind == "Button Store" || kind == "Button Checkout")
+            kind = "Button Select Changing";
+        else if (kind == "text")
+            kind = "Text";
+        if (kind == "Button Make Message")
+            m_bHasMakeMessageButton = 1;
+
+        record->m_strText6 = matters.m_Private_Type;
+        record->m_strText8 = matters.m_Object_Storage;
+        record->m_strText9 = name;
+        if (kind == "Label" || kind == "GroupBox" || BeginsWith(kind, "Button") || BeginsWith(kind, "Picture"))
+            record->m_strText9 = shownName;
+        record->m_strText11 = shownName;
+
+        if (BeginsWith(dataType, "Database Table")) {
+            auto* table = new CGenMatterRecord;
+            table->m_nNumber1 = id;
+            table->m_nNumber2 = record->m_nNumber2;
+            table->m_nNumber3 = 1;
+            table->m_strText1 = record->m_strText1;
+            table->m_strText2 = record->m_strText2;
+            table->m_strText11 = shownName;
+            m_pTableList->AddTail(table);
+        }
+        if (dataType == "Login User Actor") {
+            m_nLoginUserItemId = id;
+            m_strLoginUserVariable = record->m_strText1 + "_" + idText;
+        }
+
+        if (m_pDataTypeList)
+            for (POSITION pos = m_pDataTypeList->GetHeadPosition(); pos;) {
+                auto* type = static_cast<CGenMatterRecord*>(m_pDataTypeList->GetNext(pos));
+                if (type->m_strText2.IsEmpty())
+                    continue;
+                if (type->m_strText1 == kind ||
+                    (kind == "Text" && (BeginsWith(type->m_strText1, "Text") || BeginsWith(type->m_strText1, "text"))) ||
+                    (kind == "Database Text" && BeginsWith(type->m_strText1, "Database Text"))) {
+                    CString codeType = type->m_strText2;
+                    codeType.Replace("Ctime", "CTime");
+                    record->m_strText3 = codeType;
+                    record->m_strText4 = codeType;
+                    record->m_strText10 = type->m_strText6;
+                    break;
+                }
+            }
+
+        if (record->m_nNumber2 > 0 && kind != "Folder" &&
+            !BeginsWithAny(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
+            kind = "Folder";
+        if (record->m_strText1.IsEmpty())
+            ReportError("Error!, the object (ID = " + idText + ") program name is empty.");
+        if (!exempt && !IsFileOrTypeName(name))
+            ReportError("出错! 此物件根目录名: '" + name + "' 不能用作为软件的一个文件名.\n");
+        m_pObjectList->AddTail(record);
+    }
+    matters.Close();
+}
+
+// A select, delete, login or message button without its database table gets the one table whose
+// members its form shows; with members of two tables (or two of one) the choice stays open.
+void CCodeGenerator::FillButtonTable(long buttonId)
+{
+    CFormSubMatterSet button(theModelDatabase.m_pDatabase);
+    button.m_strFilter = "SubMatter_ID = " + IntToText(buttonId);
+    button.Open();
+    if (button.IsEOF() || button.m_Run_A_Dialog_Form >= 0) {
+        button.Close();
+        return;
+    }
+    std::vector<long> items;
+    {
+        CFormSubMatterSet formItems(theModelDatabase.m_pDatabase);
+        formItems.m_strFilter = "FormingMatter_ID = " + IntToText(button.m_FormingMatter_ID);
+        formItems.Open();
+        for (; !formItems.IsEOF(); formItems.MoveNext())
+            items.push_back(formItems.m_SubMatter_ID);
+        formItems.Close();
+    }
+    // Each item's owner (its first membership) and the number of items per owner.
+    std::unordered_map<long, long> itemOwners;
+    {
+        CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+        pairs.Open();
+        for (; !pairs.IsEOF(); pairs.MoveNext())
+            itemOwners.emplace(pairs.m_SubMatter_ID, pairs.m_Matter_ID);
+        pairs.Close();
+    }
+    std::unordered_map<long, int> itemsOfOwner;
+    for (long item : items) {
+        auto owner = itemOwners.find(item);
+        if (owner != itemOwners.end())
+            ++itemsOfOwner[owner->second];
+    }
+    long table = -1;
+    int found = 0;
+    CMatterSet matters(theModelDatabase.m_pDatabase);
+    matters.Open();
+    for (; !matters.IsEOF() && found < 2; matters.MoveNext()) {
+        if (!BeginsWith(matters.m_Data_Type, "Database Table"))
+            continue;
+        auto count = itemsOfOwner.find(matters.m_Matter_ID);
+        if (count == itemsOfOwner.end())
+            continue;
+        if (found == 0)
+            table = matters.m_Matter_ID;
+        found += count->second;
+    }
+    matters.Close();
+    if (found == 1) {
+        CRepairTransaction repair;
+        button.Edit();
+        button.m_Run_A_Dialog_Form = table;
+        button.Update();
+        repair.Commit();
+    }
+    button.Close();
+}
+
+void CCodeGenerator::PrepareDatabaseTables()
+{
+    CheckMessageTableExists();
+    AddOrphanFormItems();
+    BuildMemberRecords();
+    FindMessageButtonTable();
+    BuildKeyFilterTexts();
+    ResolveTopObjects();
+    if (m_nLoginUserItemId >= 0)
+        SetLoginUserTexts();
+    else
+        CheckLoginForm();
+    StepProgress(8);
+    FindMessageVariables();
+}
+
+void CCodeGenerator::CheckMessageTableExists()
+{
+    if (m_nWaitingFormId <= 0)
+        return;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+        if (object->m_strText7 == "Database Table Message")
+            return;
+    AfxMessageBox(CString("Error! there are no object whose data type is 'Database Table Message'.\n") +
+                      "Without an objet (an message correction table) any waiting form can not work." +
+                      "You must add an object whose data type is 'Database Table Message'," +
+                      "or to auto-generate it from menu bar 'Components/Form Waiting And Response'.",
+                  MB_OK);
+    SetError(1);
+}
+
+// Items of forms that no object owns become members of their forms.
+void CCodeGenerator::AddOrphanFormItems()
+{
+    std::unordered_set<long> members;
+    long pairCount = 0;
+    {
+        CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+        pairs.Open();
+        for (; !pairs.IsEOF(); pairs.MoveNext()) {
+            members.insert(pairs.m_SubMatter_ID);
+            ++pairCount;
+        }
+        pairs.Close();
+    }
+    std::vector<std::pair<long, long>> orphans;
+    std::set<std::pair<long, long>> listed;
+    {
+        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        items.Open();
+        for (; !items.IsEOF(); items.MoveNext())
+            if (!members.count(items.m_SubMatter_ID) && listed.emplace(items.m_FormingMatter_ID, items.m_SubMatter_ID).second)
+                orphans.emplace_back(items.m_FormingMatter_ID, items.m_SubMatter_ID);
+        items.Close();
+    }
+    if (pairCount == 0 || orphans.empty())
+        return;
+    CRepairTransaction repair;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.Open();
+    for (const auto& [form, item] : orphans) {
+        pairs.AddNew();
+        pairs.m_Matter_ID = form;
+        pairs.m_SubMatter_ID = item;
+        pairs.Update();
+    }
+    pairs.Close();
+    repair.Commit();
+}
+
+void CCodeGenerator::BuildMemberRecords()
+{
+    m_pMemberList = new CObList(10);
+    CFirstRecordIndex objects(RecordsOf(m_pObjectList));
+    std::vector<long> unnamed;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.Open();
+    for (; !pairs.IsEOF(); pairs.MoveNext()) {
+        auto* record = new CGenMatterRecord;
+        record->m_nNumber1 = pairs.m_Matter_ID;
+        record->m_nNumber2 = pairs.m_SubMatter_ID;
+        record->m_nNumber4 = -1;
+        if (CGenMatterRecord* owner = objects.Find(record->m_nNumber1)) {
+            record->m_strText1 = owner->m_strText1;
+            record->m_strText3 = owner->m_strText6;
+            record->m_strText5 = owner->m_strText4;
+            record->m_strText6 = owner->m_strText5;
+            record->m_strText7 = owner->m_strText8;
+            record->m_strText11 = owner->m_strText7;
+            if (owner->m_nNumber8) {
+                record->m_nNumber7 = 1;
+                record->m_nNumber10 = owner->m_nNumber1;
+            }
+        }
+        if (CGenMatterRecord* member = objects.Find(record->m_nNumber2)) {
+            const CString& dataType = member->m_strText7;
+            record->m_strText2 = member->m_strText1;
+            record->m_strText4 = member->m_strText6;
+            record->m_strText8 = member->m_strText8;
+            record->m_strText9 = member->m_strText9;
+            record->m_strText10 = member->m_strText4;
+            record->m_nNumber9 = KeyKind(dataType, member->m_strText4);
+            record->m_nNumber5 = MemberKind(dataType);
+            if (BeginsWith(dataType, "Database Table")) {
+                record->m_nNumber8 = 1;
+                if (dataType == "Database Table Message" || member->m_strText1 == "Form_Message_Queue") {
+                    m_strMessageTableSet = member->m_strText1 + "Set";
+                    m_bMessageTable = 1;
+                    m_nMessageTableId = member->m_nNumber1;
+                }
+            }
+        }
+        if (!record->m_strText1.IsEmpty() && !record->m_strText2.IsEmpty()) {
+            m_pMemberList->AddTail(record);
+        } else {
+            unnamed.push_back(record->m_nNumber1);
+            unnamed.push_back(record->m_nNumber2);
+            delete record;
+        }
+    }
+    pairs.Close();
+    if (unnamed.empty())
+        return;
+    CRepairTransaction repair;
+    for (long id : unnamed)
+        theModelService.DeleteMatterIfUnnamed(id);
+    repair.Commit();
+}
+
+void CCodeGenerator::FindMessageButtonTable()
+{
+    CFormSubMatterSet buttons(theModelDatabase.m_pDatabase);
+    buttons.m_strFilter = "Item_Type = 'Button Make Message'";
+    buttons.Open();
+    for (; !buttons.IsEOF(); buttons.MoveNext()) {
+        if (buttons.m_Run_A_Dialog_Form >= 0) {
+            m_bMessageTable = 1;
+            m_nMessageTableId = buttons.m_Run_A_Dialog_Form;
+            break;
+        }
+    }
+    buttons.Close();
+    if (m_nMessageTableId < 0)
+        return;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+        if (object->m_nNumber1 == m_nMessageTableId) {
+            m_strMessageTableSet = object->m_strText1 + "Set";
+            break;
+        }
+}
+
+// The record filter of each table from its key members: the column in brackets, "=" and the key
+// variable's value (a text quoted by the generated converter, a number converted to text).
+void CCodeGenerator::BuildKeyFilterTexts()
+{
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> membersOf;
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+        membersOf[member->m_nNumber1].push_back(member);
+    for (CGenMatterRecord* table : RecordsOf(m_pTableList)) {
+        BOOL hasKey = FALSE;
+        for (CGenMatterRecord* member : membersOf[table->m_nNumber1]) {
+            long kind = member->m_nNumber9;
+            if (kind != 1 && kind != 2 && kind != 4 && kind != 32 && kind != 64)
+                continue;
+            CString opening = hasKey ? " + \" AND  [" : "\"[";
+            hasKey = TRUE;
+            CString middle, closing = ")";
+            if (kind == 1) {
+                middle = "] = '\" + theCnv.Quote_String(";
+                closing = ") +  \"'\"";
+            } else if (kind == 2 || kind == 32) {
+                middle = "] = \" + theCnv.Integer_To_String(";
+            } else {
+                middle = "] = \" + theCnv.Long_To_String(";
+            }
+            CString variable = member->m_strText2 + "_" + IntToText(member->m_nNumber2);
+            table->m_strText3 += opening + member->m_strText9 + middle + variable + closing;
+            table->m_strText4 += opening + member->m_strText9 + middle + "*" + member->m_strText2 + closing;
+        }
+        if (hasKey)
+            continue;
+        CString idText = IntToText(table->m_nNumber1);
+        ReportError(CString("Windows10 system has required each database having key word.\n") +
+                    "Please add an auto key word into the database table (ID= " + idText + ") !");
+        ReportGenerationNote("Caution! the table:  " + table->m_strText11 + ":" + idText +
+                             "  must have one member with a data type 'Database Key',\n" +
+                             "otherwise saving database record meets trouble in future.\n" +
+                             "This coding will be quit soon. You need to fix the problem.\n");
+    }
+}
+
+void CCodeGenerator::ResolveTopObjects()
+{
+    CChainIndex chain(m_pMemberList);
+    std::vector<CGenMatterRecord*> members = RecordsOf(m_pMemberList);
+    // The positions of the member records of each owner and of each member, in list order.
+    std::unordered_map<long, std::vector<size_t>> asOwner, asMember;
+    for (size_t i = 0; i < members.size(); ++i) {
+        asOwner[members[i]->m_nNumber1].push_back(i);
+        asMember[members[i]->m_nNumber2].push_back(i);
+    }
+    static const std::vector<size_t> kNone;
+    auto positions = [](const std::unordered_map<long, std::vector<size_t>>& index, long id) -> const std::vector<size_t>& {
+        auto found = index.find(id);
+        return found == index.end() ? kNone : found->second;
+    };
+    std::vector<long> cycle;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        object->m_nNumber4 = ResolveChainEndId(object, chain, cycle);
+        if (!cycle.empty())
+            ReportCycle(cycle);
+        const std::vector<size_t>& owned = positions(asOwner, object->m_nNumber1);
+        BOOL top = object->m_nNumber1 == object->m_nNumber4;
+        if (top) {
+            object->m_strText4 = object->m_strText1;
+            for (size_t i : owned)
+                members[i]->m_strText5 = object->m_strText4;
+            if (!IsNameCheckExempt(object->m_strText7) && !IsFileOrTypeName(object->m_strText1))
+                ReportError("出错! 此物件根目录名: '" + object->m_strText1 + "' 不能用作为软件的一个文件名.\n" +
+                            "文件名只使用拉丁字母开头和一些数字.");
+        }
+        if (!object->m_strText8.IsEmpty()) {
+            if (top && object->m_strText8 == m_strStaticStorageType)
+                object->m_strText8 = m_strGlobalStorageType;
+            else if (!top && object->m_strText8 == m_strGlobalStorageType)
+                object->m_strText8 = m_strStaticStorageType;
+        }
+        // The first two member records that name the object, as owner or as member.
+        const std::vector<size_t>& memberOf = positions(asMember, object->m_nNumber1);
+        std::vector<size_t> first;
+        std::merge(owned.begin(), owned.begin() + std::min<size_t>(2, owned.size()), memberOf.begin(),
+                   memberOf.begin() + std::min<size_t>(2, memberOf.size()), std::back_inserter(first));
+        first.erase(std::unique(first.begin(), first.end()), first.end());
+        if (first.size() > 2)
+            first.resize(2);
+        for (size_t i : first) {
+            CGenMatterRecord* member = members[i];
+            if (member->m_nNumber1 == object->m_nNumber1) {
+                member->m_strText7 = object->m_strText8;
+                member->m_strText5 = object->m_strText4;
+            } else {
+                member->m_strText8 = object->m_strText8;
+                object->m_nNumber7 = member->m_nNumber7;
+                object->m_nNumber10 = member->m_nNumber1;
+                object->m_strText12 = member->m_strText1;
+            }
+        }
+    }
+}
+
+void CCodeGenerator::SetLoginUserTexts()
+{
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
+        if (member->m_nNumber2 != m_nLoginUserItemId)
+            continue;
+        m_strLoginUserDeclaration = member->m_strText5 + " " + member->m_strText6;
+        m_strLoginUserAccess = "*" + member->m_strText6 + "." + member->m_strText2;
+        for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+            if (object->m_nNumber1 == member->m_nNumber4) {
+                m_strLoginUserInclude = "#include \"" + object->m_strText1 + ".h\"";
+                break;
+            }
+        break;
+    }
+}
+
+void CCodeGenerator::CheckLoginForm()
+{
+    long usedById = -1;
+    BOOL usedBy = FALSE, loginButton = FALSE;
+    CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+    items.Open();
+    for (; !items.IsEOF(); items.MoveNext()) {
+        CString used = items.m_Button_Used_By;
+        used.Trim();
+        if (!used.IsEmpty()) {
+            usedBy = TRUE;
+            usedById = items.m_SubMatter_ID;
+        }
+        if (items.m_Item_Type == "Button Login")
+            loginButton = TRUE;
+    }
+    items.Close();
+    if (usedBy && m_nSubmitItemId < 0 && !loginButton)
+        ReportError("Error! some box/button's (id=" + IntToText(usedById) +
+                    ") 'm_Button_Used_By' in set 'CFormSubMatterSet' is not empty.\n" +
+                    "So, (i) you must build a dialog form for 'login with password', \n" +
+                    "and (ii) one of editbox data of the form must chose the data type 'Login User Actor',\n");
+}
+
+void CCodeGenerator::FindMessageVariables()
+{
+    if (m_nMessageTableId < 0)
+        return;
+    CFirstRecordIndex objects(RecordsOf(m_pObjectList));
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
+        if (!m_strMessageDataVariable.IsEmpty() && !m_strMessageNameVariable.IsEmpty())
+            break;
+        if (member->m_nNumber1 != m_nMessageTableId)
+            continue;
+        CGenMatterRecord* object = objects.Find(member->m_nNumber2);
+        if (!object)
+            continue;
+        const CString& name = object->m_strText1;
+        CString variable = name + "_" + IntToText(object->m_nNumber1);
+        if (name == "Message_Data" || name == "message_data" || name == "MESSAGE_DATA")
+            m_strMessageDataVariable = variable;
+        else if (name == "Message_Name" || name == "message_name" || name == "MESSAGE_NAME" ||
+                 name == "Message_File_Name" || name == "message_file_name" || name == "MESSAGE_FILE_NAME")
+            m_strMessageNameVariable = variable;
+    }
+    if (m_strMessageNameVariable.IsEmpty())
+        AfxMessageBox(CString("Error! The 'Meesage File Name' did not get for such 'Button Open Message'.\n") +
+                          "Please check your 'Form Message Queue' whether has the data name 'Message File Name'.",
+                      MB_OK);
+}
+
+void CCodeGenerator::ReportCycle(const std::vector<long>& ids)
+{
+    std::vector<long> sorted(ids.begin(), ids.end());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    CString key = ";";
+    for (long id : sorted)
+        key += IntToText(id) + ";";
+    if (m_strReportedCycles.Find("|" + key + "|") >= 0)
+        return;
+    if (m_strReportedCycles.IsEmpty())
+        m_strReportedCycles = "|";
+    m_strReportedCycles += key + "|";
+    CString chain;
+    for (size_t i = 0; i < ids.size(); ++i)
+        chain += (i ? " -> " : "") + IntToText(ids[i]);
+    ReportError("Error! the links of the model go round in a cycle (IDs: " + chain + ").\n" +
+                "Please remove one of its links.");
+}

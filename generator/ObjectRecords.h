@@ -1,0 +1,45 @@
+#pragma once
+// Small services of the object and process phases of the model preparation.
+
+#include "generator/GenMatterRecord.h"
+
+#include <unordered_map>
+#include <vector>
+
+class CObList;
+
+// The records of a list, in list order (none for a null list).
+std::vector<CGenMatterRecord*> RecordsOf(CObList* pList);
+
+// The first record in list order of every value of one number (number 1 unless told).
+class CFirstRecordIndex
+{
+public:
+    explicit CFirstRecordIndex(const std::vector<CGenMatterRecord*>& records,
+                               long CGenMatterRecord::*key = &CGenMatterRecord::m_nNumber1)
+    {
+        for (CGenMatterRecord* record : records)
+            m_first.emplace(record->*key, record);
+    }
+    CGenMatterRecord* Find(long value) const
+    {
+        auto found = m_first.find(value);
+        return found == m_first.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<long, CGenMatterRecord*> m_first;
+};
+
+// Whether a name can serve as a file or type name: letters, digits, "_" and blanks, no digit
+// first; an empty name passes, and a byte 255 ends the check with success.
+BOOL IsFileOrTypeName(const CString& name);
+
+// The key kind of a member from its data type and code type: 1, 2, 4 for text, int and long
+// keys, 32 and 64 for automatic int and long keys, plus 256, 512 or 1024 for a table of objects,
+// processes or actors.
+long KeyKind(const CString& dataType, const CString& codeType);
+
+// The member kind from the data type: 1 label or group box, 2 button, 4 form, 8 dialog, 16 web
+// form, 32 web page, 256 folder, 0 anything else.
+long MemberKind(const CString& dataType);

@@ -1,0 +1,523 @@
+// The process phases of the model preparation: the login table, the sub-process pairs, the
+// process-object links with the begin states of web-form processes, the placement of every
+// process (its object, its calling object, its entry and root processes), then the process
+// variables, the process calls and the workflow links.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/ChainEnd.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/GenModelLoader.h"
+#include "generator/ObjectRecords.h"
+#include "generator/RepairTransaction.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/MessageBox.h"
+
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// Takes the first entry off a list: the text after the first separator, leading blanks removed,
+// or nothing when the list has no separator.
+void DropFirstEntry(CString& list, TCHAR separator)
+{
+    int at = list.Find(separator);
+    if (at < 0) {
+        list.Empty();
+        return;
+    }
+    list = list.Mid(at + 1);
+    list.TrimLeft();
+}
+
+} // namespace
+
+void CCodeGenerator::PrepareProcesses()
+{
+    CGenModelLoader loader;
+    loader.CheckLoginTables(m_pObjectList, m_pMemberList, m_strPositionSetName, m_strPositionSetUserName,
+                            m_strPositionSetUserId, m_lPositionSetUserNameObjectId, m_lPositionSetUserIdObjectId,
+                            m_strPositionSetKey, m_bPositionSetUserNameIsKey, m_bPositionSetUserIdIsKey,
+                            m_strPositionSetCurrentTime, m_strPositionSetCurrentPage, m_strMessageTableSet,
+                            m_bHasMakeMessageButton, m_bDataError, m_strButtonUsedBy_Get_Position_From_UserNameID);
+    BuildSubProcessPairs();
+    CompleteProcessObjectLinks();
+    PlaceProcesses();
+    ResolveRootProcesses();
+    StepProgress(8);
+}
+
+void CCodeGenerator::BuildSubProcessPairs()
+{
+    m_pSubProcessPairList = new CObList(10);
+    std::vector<CGenMatterRecord*> processes = RecordsOf(m_pProcessList);
+    CFirstRecordIndex processOf(processes);
+    CFirstRecordIndex linkOf(RecordsOf(m_pProcessObjectList));
+    CProcessSubProcessSet pairs(theModelDatabase.m_pDatabase);
+    pairs.Open();
+    for (; !pairs.IsEOF(); pairs.MoveNext()) {
+        long parentId = pairs.m_Process_ID, childId = pairs.m_Sub_ID;
+        CString parentName, parentCategory, childName, childCategory;
+        CGenMatterRecord* parent = processOf.Find(parentId);
+        // A process that calls itself is met once, as the caller.
+        CGenMatterRecord* child = childId == parentId ? nullptr : processOf.Find(childId);
+        if (parent) {
+            parentName = parent->m_strText1;
+            parentCategory = parent->m_strText7;
+        }
+        if (child) {
+            childName = child->m_strText1;
+            childCategory = child->m_strText7;
+        }
+        long parentObject = -1;
+        if (CGenMatterRecord* link = linkOf.Find(parentId)) {
+            link->m_strText1 = parentName;
+            link->m_strText6 = parentCategory;
+            parentObject = link->m_nNumber2;
+        }
+        if (CGenMatterRecord* link = linkOf.Find(childId)) {
+            link->m_strText1 = childName;
+            link->m_strText6 = childCategory;
+            if (link->m_nNumber2 == parentObject)
+                link->m_nNumber3 = 0;
+        }
+        if (!parent || !child)
+            continue;
+        auto* pair = new CGenMatterRecord;
+        pair->m_nNumber1 = parentId;
+        pair->m_nNumber2 = childId;
+        pair->m_nNumber4 = -1;
+        pair->m_strText1 = parentName;
+        pair->m_strText2 = childName;
+        m_pSubProcessPairList->AddTail(pair);
+    }
+    pairs.Close();
+}
+
+void CCodeGenerator::CompleteProcessObjectLinks()
+{
+    CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pProcessObjectList);
+    for (CGenMatterRecord* link : links) {
+        if (link->m_strText1.IsEmpty())
+            if (CGenMatterRecord* process = processOf.Find(link->m_nNumber1))
+                link->m_strText1 = process->m_strText1;
+        if (link->m_nNumber3 != 1 || link->m_nNumber4 != 2)
+            continue;
+        link->m_strText3 = link->m_strText2 + "_" + IntToText(link->m_nNumber2) + "_WebForm";
+        // The begin state: entered without a previous process and leading to a first process.
+        CWorkflowLinkSet stateLinks(theModelDatabase.m_pDatabase);
+        stateLinks.m_strFilter = "WorkflowProcess_ID = " + IntToText(link->m_nNumber1);
+        stateLinks.Open();
+        for (; !stateLinks.IsEOF(); stateLinks.MoveNext()) {
+            if (stateLinks.m_WorkflowState_Tag > -1 && stateLinks.m_PreviousProcessTag < 0 &&
+                stateLinks.m_NextProcessTag > -1) {
+                link->m_nNumber5 = stateLinks.m_WorkflowState_Tag;
+                break;
+            }
+        }
+        stateLinks.Close();
+    }
+    for (CGenMatterRecord* link : links) {
+        if (link->m_nNumber5 <= -1)
+            continue;
+        CWorkflowStateSet states(theModelDatabase.m_pDatabase);
+        states.m_strFilter = "Tag = " + IntToText(link->m_nNumber5);
+        states.Open();
+        if (!states.IsBOF() && !states.IsEOF())
+            link->m_strText5 = states.m_Workflow_State_Name;
+        states.Close();
+    }
+}
+
+void CCodeGenerator::PlaceProcesses()
+{
+    m_pProcessPlacementList = new CObList(10);
+    std::vector<CGenMatterRecord*> objects = RecordsOf(m_pObjectList);
+    std::vector<CGenMatterRecord*> pairs = RecordsOf(m_pSubProcessPairList);
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pProcessObjectList);
+    CFirstRecordIndex firstLink(links);
+    CFirstRecordIndex firstObject(objects);
+    CFirstRecordIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsById;
+    for (CGenMatterRecord* object : objects)
+        objectsById[object->m_nNumber1].push_back(object);
+    std::set<std::pair<long, long>> linked;
+    for (CGenMatterRecord* link : links)
+        linked.emplace(link->m_nNumber1, link->m_nNumber2);
+
+    for (CGenMatterRecord* process : RecordsOf(m_pProcessList)) {
+        auto* r = new CGenMatterRecord;
+        r->m_nNumber1 = process->m_nNumber1;
+        r->m_strText1 = process->m_strText1;
+        r->m_strText7 = process->m_strText2;
+        r->m_strText8 = process->m_strText7;
+        r->m_strText10 = process->m_strText10;
+        r->m_nNumber2 = r->m_nNumber3 = r->m_nNumber4 = r->m_nNumber6 = r->m_nNumber8 = r->m_nNumber10 = -1;
+        r->m_nNumber5 = 0;
+        long ownObject = -1;
+        long current = process->m_nNumber1;
+        int level = 0;
+        std::vector<long> climbed{current};
+        std::unordered_set<long> met{current};
+        for (;;) {
+            if (CGenMatterRecord* link = firstLink.Find(current)) {
+                if (level == 0) {
+                    if (r->m_nNumber10 == -1)
+                        r->m_nNumber10 = link->m_nNumber2;
+                    ownObject = link->m_nNumber2;
+                    auto owners = objectsById.find(link->m_nNumber2);
+                    if (owners != objectsById.end())
+                        for (CGenMatterRecord* object : owners->second) {
+                            r->m_strText2 = object->m_strText1;
+                            r->m_nNumber6 = object->m_nNumber4;
+                            r->m_strText4 = object->m_strText4;
+                            r->m_strText5 = object->m_strText5;
+                            r->m_nNumber8 = object->m_nNumber1;
+                            object->m_strText2 = r->m_strText1;
+                        }
+                } else if (CGenMatterRecord* caller = firstObject.Find(link->m_nNumber2)) {
+                    if (ownObject == caller->m_nNumber1)
+                        r->m_strText2.Empty();
+                    r->m_nNumber3 = caller->m_nNumber1;
+                    r->m_strText3 = caller->m_strText1;
+                    // The entry process: up through the calling object's own processes.
+                    long entry = caller->m_nNumber2;
+                    std::vector<long> entered{entry};
+                    std::unordered_set<long> enteredMet{entry};
+                    while (linked.count({entry, caller->m_nNumber1})) {
+                        CGenMatterRecord* pair = callerPair.Find(entry);
+                        if (!pair)
+                            break;
+                        entry = pair->m_nNumber1;
+                        entered.push_back(entry);
+                        if (!enteredMet.insert(entry).second) {
+                            ReportCycle(std::vector<long>(std::find(entered.begin(), entered.end(), entry), entered.end()));
+                            break;
+                        }
+                    }
+                    r->m_nNumber2 = entry;
+                    if (r->m_strText4.IsEmpty())
+                        r->m_strText4 = caller->m_strText4;
+                    if (r->m_strText5.IsEmpty())
+                        r->m_strText5 = caller->m_strText5;
+                    break;
+                }
+            }
+            CGenMatterRecord* pair = callerPair.Find(current);
+            if (!pair)
+                break;
+            current = pair->m_nNumber1;
+            level = 1;
+            climbed.push_back(current);
+            if (!met.insert(current).second) {
+                ReportCycle(std::vector<long>(std::find(climbed.begin(), climbed.end(), current), climbed.end()));
+                break;
+            }
+        }
+        if (process->m_nNumber1 == m_lStartProcessId) {
+            m_strStartProcessName = r->m_strText1;
+            m_strStartProcessClass = r->m_strText4;
+            CGenMatterRecord* own = firstObject.Find(ownObject);
+            m_nStartRootObjectId = own ? own->m_nNumber4 : -1;
+            if (CGenMatterRecord* root = firstObject.Find(m_nStartRootObjectId))
+                m_strStartProcessInclude = root->m_strText1 + ".h";
+        }
+        m_pProcessPlacementList->AddTail(r);
+    }
+
+    CFirstRecordIndex placementOf(RecordsOf(m_pProcessPlacementList));
+    for (CGenMatterRecord* pair : pairs)
+        if (CGenMatterRecord* r = placementOf.Find(pair->m_nNumber2)) {
+            pair->m_strText3 = r->m_strText3;
+            pair->m_strText4 = r->m_strText4;
+            pair->m_strText5 = r->m_strText5;
+            pair->m_strText6 = r->m_strText6;
+            pair->m_strText7 = r->m_strText7;
+            pair->m_strText8 = r->m_strText2;
+        }
+}
+
+void CCodeGenerator::ResolveRootProcesses()
+{
+    CChainIndex chain(m_pSubProcessPairList);
+    std::vector<CGenMatterRecord*> placements = RecordsOf(m_pProcessPlacementList);
+    std::vector<long> cycle;
+    for (CGenMatterRecord* r : placements) {
+        r->m_nNumber4 = ResolveChainEndId(r, chain, cycle);
+        if (!cycle.empty())
+            ReportCycle(cycle);
+    }
+    CFirstRecordIndex placementOf(placements);
+    for (CObList* list : {m_pProcessList, m_pProcessIncludeList})
+        for (CGenMatterRecord* process : RecordsOf(list))
+            if (CGenMatterRecord* r = placementOf.Find(process->m_nNumber1))
+                process->m_nNumber4 = r->m_nNumber4;
+}
+
+void CCodeGenerator::PrepareProcessVariables()
+{
+    LoadProcessVariables();
+    LoadProcessCalls();
+    StepProgress(8);
+    LoadWorkflowLinks();
+    StepProgress(8);
+    SetProcessFlags();
+}
+
+void CCodeGenerator::LoadProcessVariables()
+{
+    m_pProcessVariableList = new CObList(10);
+    CFirstRecordIndex placementOf(RecordsOf(m_pProcessPlacementList));
+    CFirstRecordIndex linkOf(RecordsOf(m_pProcessObjectList));
+    CProcessVariableSet variables(theModelDatabase.m_pDatabase);
+    variables.Open();
+    for (; !variables.IsEOF(); variables.MoveNext()) {
+        auto* record = new CGenMatterRecord;
+        record->m_nNumber1 = variables.m_Tag;
+        record->m_nNumber2 = variables.m_Process_ID;
+        record->m_nNumber3 = variables.m_Class_ObjectID;
+        record->m_nNumber5 = variables.m_Is_Local_Variable ? 1 : 0;
+        record->m_nNumber6 = variables.m_Is_Defined_Constant ? 1 : 0;
+        CString className = variables.m_Class_Name;
+        if (className.Find("Ctime") >= 0)
+            className.Replace("Ctime", "CTime");
+        else if (className.Find("Cstring") >= 0)
+            className.Replace("Cstring", "CString");
+        record->m_strText1 = className;
+        record->m_strText2 = variables.m_Variable_Programming_Name;
+        MakeProgrammingName(variables.m_Variable_Name, record->m_strText2);
+        record->m_strText3 = variables.m_Initial_Value;
+        record->m_strText4 = variables.m_Source_File;
+        record->m_strText5 = variables.m_Net_Host;
+        record->m_strText11 = variables.m_Variable_ShowName;
+        CGenMatterRecord* placement = placementOf.Find(variables.m_Process_ID);
+        record->m_nNumber4 = placement ? placement->m_nNumber4 : -1;
+        if (record->m_nNumber4 <= 0)
+            ReportError("Wrong! the varible: " + variables.m_Variable_ShowName +
+                        " is not defined in any process. Please check Process_Variable Set.");
+        CGenMatterRecord* link = linkOf.Find(record->m_nNumber4);
+        record->m_nNumber7 = link ? link->m_nNumber2 : -1;
+        if (record->m_nNumber7 <= 0)
+            ReportError("Wrong! the root process (ID= " + IntToText(record->m_nNumber4) +
+                        " ) must belong to a root object.");
+        m_pProcessVariableList->AddTail(record);
+    }
+    variables.Close();
+}
+
+// The values of a call against the parameters of its process: a different number of them is an
+// error when the values are too few, else the user decides.
+void CCodeGenerator::CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values)
+{
+    CString parameters = process->m_strText11;
+    parameters.TrimRight();
+    CString rest = values;
+    if (parameters.IsEmpty() && rest.IsEmpty())
+        return;
+    if (!parameters.IsEmpty()) {
+        while (!rest.IsEmpty()) {
+            DropFirstEntry(parameters, ',');
+            DropFirstEntry(rest, ';');
+            if (rest.IsEmpty() && !parameters.IsEmpty()) {
+                SetError(1);
+                break;
+            }
+            if (rest.IsEmpty() || parameters.IsEmpty())
+                break;
+        }
+    }
+    if (parameters.IsEmpty() && rest.IsEmpty())
+        return;
+    CString text = "Error: a process function (its ID=" + IntToText(process->m_nNumber1) +
+                   ", its Tag=" + IntToText(callTag) + "),\n" + " its parameters: \"" + process->m_strText11 +
+                   "\"\n" + "with its values: \"" + values + "\"\n" + " have different dimention nummbers.\n" +
+                   "Do you want to return to fix the above problem ?";
+    if (AfxMessageBox(text, MB_YESNO) == IDYES)
+        SetError(1);
+    theApp.WriteLog(text);
+}
+
+void CCodeGenerator::LoadProcessCalls()
+{
+    m_pProcessCallList = new CObList(10);
+    m_pProcessCallEndList = new CObList(10);
+    CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> placementsById;
+    for (CGenMatterRecord* r : RecordsOf(m_pProcessPlacementList))
+        placementsById[r->m_nNumber1].push_back(r);
+    CWorkflowSubProcessSet calls(theModelDatabase.m_pDatabase);
+    calls.Open();
+    for (; !calls.IsEOF(); calls.MoveNext()) {
+        auto* c = new CGenMatterRecord;
+        c->m_nNumber1 = calls.m_WorkflowProcess_ID;
+        c->m_nNumber2 = calls.m_Tag;
+        c->m_nNumber3 = calls.m_Sub_Process_ID;
+        c->m_nNumber4 = calls.m_Concurrent ? 1 : 0;
+        c->m_strText7 = calls.m_Function_Parameter_Values;
+        if (const CGenMatterRecord* process = processOf.Find(calls.m_Sub_Process_ID))
+            CheckCallDimensions(process, c->m_nNumber2, calls.m_Function_Parameter_Values);
+        for (CString* list : {&calls.m_Function_May_Use_Variables, &calls.m_Function_Return_Value_Variables}) {
+            int bracket = list->Find(')');
+            if (bracket >= 0)
+                *list = list->Mid(bracket + 1);
+            list->Trim();
+        }
+        if (!calls.m_Function_May_Use_Variables.IsEmpty())
+            c->m_strText9 = calls.m_Function_May_Use_Variables + ",";
+        if (!calls.m_Function_Return_Value_Variables.IsEmpty())
+            c->m_strText9 += calls.m_Function_Return_Value_Variables + ",";
+
+        auto* e = new CGenMatterRecord;
+        e->m_nNumber1 = c->m_nNumber1;
+        e->m_nNumber2 = c->m_nNumber2;
+        e->m_nNumber3 = c->m_nNumber3;
+        e->m_nNumber5 = 0;
+        e->m_strText2 = calls.m_End_Conditions;
+        e->m_strText5 = calls.m_Entrance_Condition;
+        e->m_strText6 = calls.m_Exit_Condition;
+        if (calls.m_Tag == m_lGlobalStateTestTag) {
+            e->m_strText4 = calls.m_Function_Monitoring_Variables;
+            e->m_strText7 = calls.m_Formal_Spec;
+            if (m_strGlobalTestSpec.IsEmpty() && !calls.m_Function_Monitoring_Variables.IsEmpty() &&
+                !calls.m_Formal_Spec.IsEmpty()) {
+                m_strGlobalTestSpec = calls.m_Formal_Spec;
+                BuildGlobalVariableSection(&m_strGlobalTestSpec, calls.m_Function_Monitoring_Variables);
+                e->m_strText7 = m_strGlobalTestSpec;
+                long count = 0;
+                for (int at = calls.m_Formal_Spec.Find("Until_State("); at >= 0;
+                     at = calls.m_Formal_Spec.Find("Until_State(", at + 12))
+                    ++count;
+                m_strUntilStateCount = IntToText(count);
+            }
+        }
+        e->m_strText8 = calls.m_Link_To_End_States;
+        auto called = placementsById.find(c->m_nNumber3);
+        if (called != placementsById.end())
+            for (CGenMatterRecord* r : called->second) {
+                e->m_strText3 = r->m_strText8;
+                c->m_strText2 = r->m_strText1;
+                c->m_strText3 = r->m_strText3;
+                c->m_strText4 = r->m_strText4;
+                c->m_strText5 = r->m_strText5;
+                c->m_strText6 = r->m_strText6;
+                c->m_strText8 = r->m_strText2;
+                c->m_strText10 = r->m_strText8;
+            }
+        auto calling = placementsById.find(c->m_nNumber1);
+        if (calling != placementsById.end())
+            for (CGenMatterRecord* r : calling->second)
+                r->m_nNumber5 = 1;
+        m_pProcessCallList->AddTail(c);
+        m_pProcessCallEndList->AddTail(e);
+    }
+    calls.Close();
+    std::unordered_set<long> callers;
+    for (CGenMatterRecord* c : RecordsOf(m_pProcessCallList))
+        callers.insert(c->m_nNumber1);
+    for (CGenMatterRecord* e : RecordsOf(m_pProcessCallEndList))
+        if (callers.count(e->m_nNumber3))
+            e->m_nNumber5 = 1;
+}
+
+void CCodeGenerator::LoadWorkflowLinks()
+{
+    m_pWorkflowLinkList = new CObList(10);
+    CFirstRecordIndex endOfCall(RecordsOf(m_pProcessCallEndList), &CGenMatterRecord::m_nNumber2);
+    std::vector<CGenMatterRecord*> states = RecordsOf(m_pStateList);
+    CRepairTransaction repair;
+    CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
+    links.Open();
+    for (; !links.IsEOF(); links.MoveNext()) {
+        auto* w = new CGenMatterRecord;
+        w->m_nNumber1 = links.m_WorkflowProcess_ID;
+        w->m_nNumber2 = links.m_WorkflowState_Tag;
+        w->m_nNumber3 = links.m_PreviousProcessTag;
+        w->m_nNumber4 = links.m_NextProcessTag;
+        w->m_nNumber5 = links.m_NextProcessBeginState_Tag;
+        w->m_strText1 = links.m_PreviousProcessEndState_Tags;
+        // The end conditions of the previous call that lead into this state.
+        CGenMatterRecord* e = w->m_nNumber3 != -1 ? endOfCall.Find(w->m_nNumber3) : nullptr;
+        if (e && e->m_nNumber5 == 0) {
+            CString conditions = e->m_strText2, targets = e->m_strText8;
+            for (BOOL more = TRUE; more;) {
+                CString condition = conditions;
+                int at = conditions.Find(';');
+                more = at >= 0;
+                if (more) {
+                    condition = conditions.Left(at);
+                    conditions = conditions.Mid(at + 1);
+                }
+                CString target = targets;
+                int targetAt = targets.Find(';');
+                if (targetAt >= 0) {
+                    target = targets.Left(targetAt);
+                    targets = targets.Mid(targetAt + 1);
+                }
+                int colon = target.ReverseFind(':');
+                if (colon >= 0)
+                    target = target.Mid(colon + 1);
+                target.Trim();
+                long tag = 0;
+                if (TryTextToLong(target, tag) && tag == w->m_nNumber2) {
+                    CString text = RemoveBlanks(condition);
+                    text.Trim();
+                    w->m_strText3 += ";" + text;
+                    w->m_strText5 += ";" + text;
+                }
+            }
+        }
+        for (CGenMatterRecord* s : states) {
+            if (s->m_nNumber1 == w->m_nNumber2) {
+                w->m_strText2 = s->m_strText3;
+                w->m_strText7 = s->m_strText1;
+                w->m_strText8 = s->m_strText8;
+            }
+            if (w->m_nNumber5 > 0 && w->m_nNumber5 == s->m_nNumber1)
+                w->m_strText4 = s->m_strText3;
+            CString tagText = IntToText(s->m_nNumber1);
+            if (w->m_strText1.Find("," + tagText + ",") >= 0) {
+                w->m_strText3 += ";" + s->m_strText1;
+                w->m_strText5 += ";" + s->m_strText1 + "_" + tagText;
+            }
+        }
+        if (w->m_strText2.IsEmpty()) {
+            // A link into a state that is gone leaves the model.
+            links.Delete();
+            delete w;
+        } else {
+            m_pWorkflowLinkList->AddTail(w);
+        }
+    }
+    links.Close();
+    repair.Commit();
+}
+
+void CCodeGenerator::SetProcessFlags()
+{
+    std::unordered_set<long> calling, linking;
+    for (CGenMatterRecord* c : RecordsOf(m_pProcessCallList))
+        calling.insert(c->m_nNumber1);
+    for (CGenMatterRecord* w : RecordsOf(m_pWorkflowLinkList))
+        linking.insert(w->m_nNumber1);
+    for (CGenMatterRecord* p : RecordsOf(m_pProcessList)) {
+        if (calling.count(p->m_nNumber1))
+            p->m_nNumber5 = 1;
+        if (linking.count(p->m_nNumber1))
+            p->m_nNumber2 = 1;
+    }
+}
+
+void CCodeGenerator::BuildGlobalVariableSection(CString* statement, CString list)
+{
+    // STUB: the conversion of the list's references comes with the project generators; the statement stays as it is.
+    (void)statement;
+    (void)list;
+}
