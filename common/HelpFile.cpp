@@ -2,6 +2,8 @@
 // "System Data Files", shown in the help-edit dialog and written back. They may be changed only in
 // the Technical Specification phase; in every other phase the dialog keeps the text as it was.
 
+#include "common/HelpFile.h"
+
 #include "common/OrvoApp.h"
 
 #include "app/HelpEditDlg.h"
@@ -21,39 +23,48 @@ const int kTechnicalSpecificationPhase = 32;
 
 } // namespace
 
+BOOL ReadHelpText(const CString& path, CString& text)
+{
+    // A missing file is an empty text; every line read gets its CR LF back.
+    text.Empty();
+    if (!AfxFileExists(path))
+        return TRUE;
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeText))
+        return FALSE;
+    CString line;
+    while (file.ReadString(line))
+        text += line + "\r\n";
+    file.Close();
+    return TRUE;
+}
+
+BOOL WriteHelpText(const CString& path, const CString& text)
+{
+    // The new text goes beside the old file and takes its place only when complete, so a failed
+    // write keeps the old help text.
+    CReplacementFile replacement;
+    if (!replacement.Open(path))
+        return FALSE;
+    CString bytes = NormalizeLineEnds(text);
+    if (!bytes.IsEmpty())
+        std::fwrite((LPCTSTR)bytes, 1, (size_t)bytes.GetLength(), replacement.GetStream());
+    return replacement.Commit();
+}
+
 void COrvoApp::EditHelpFile(CString fileName)
 {
     ResetDialogIdTable();
     CHelpEditDlg dlg;
     CString path = ProgramDirectory + "\\System Data Files\\" + fileName;
-
-    // A missing file is an empty text; every line read gets its CR LF back.
-    CString text;
-    if (AfxFileExists(path)) {
-        CStdioFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::typeText)) {
-            AfxMessageBox("Can't open the help file");
-            return;
-        }
-        CString line;
-        while (file.ReadString(line))
-            text += line + "\r\n";
-        file.Close();
+    if (!ReadHelpText(path, dlg.m_strText)) {
+        AfxMessageBox("Can't open the help file");
+        return;
     }
-    dlg.m_strText = text;
     dlg.m_bReadOnly = (m_nWorkingPhase & kTechnicalSpecificationPhase) ? 0 : 1;
     dlg.DoModal();
 
-    // Whatever button closed the dialog the file is written again. The new text goes beside the
-    // old file and takes its place only when complete, so a failed write keeps the old help text.
-    CReplacementFile replacement;
-    BOOL written = replacement.Open(path);
-    if (written) {
-        CString bytes = NormalizeLineEnds(dlg.m_strText);
-        if (!bytes.IsEmpty())
-            std::fwrite((LPCTSTR)bytes, 1, (size_t)bytes.GetLength(), replacement.GetStream());
-        written = replacement.Commit();
-    }
-    if (!written)
+    // Whatever button closed the dialog the file is written again.
+    if (!WriteHelpText(path, dlg.m_strText))
         AfxMessageBox("Can't open the help file for writting back");
 }

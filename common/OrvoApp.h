@@ -136,8 +136,6 @@ public:
     CString m_strModelBaseName;
     // The model file's name up to its first point, set before the project information loads.
     CString m_strModelTitle;
-    // The folder below which the project folder with its books and page folders lies.
-    CString m_strPagesFolder;
     int m_bSaveModel = 0;
     int m_bAutoSaveRequest = 0;
     // 1 Managing, 2 Designing, 4 Assembling, 8 Validating, 16 Organizing,

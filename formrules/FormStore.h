@@ -142,6 +142,16 @@ public:
     // first use found (web pages, form processes, forms, process items, return lists, button
     // processes, web buttons, workflow state conditions).
     BOOL CanDeleteMatter(long matterId);
+
+    // ---- Opening a form object from the tree (formrules/FormObjectOpen.cpp) ----
+    // Opens a form view, dialog form or web form in the form designer and a web page in the
+    // browser view; any other object, a negative id or a missing object opens nothing. The
+    // process id is not used.
+    void OpenFormObject(long objectId, long processId);
+    // The location a web page's show name opens: the lowered address when it holds "://" or no
+    // ".", the project's "\WWW\" folder and the lowered file name for ".htm" and ".html"; empty
+    // (nothing to open) for any other extension.
+    static CString WebPageLocation(CString showName);
 };
 
 extern CFormStore theFormStore;

@@ -19,32 +19,6 @@ std::vector<CString> g_assignmentPath;
 
 } // namespace
 
-BOOL CModelService::CheckObjectUsedAsProcessForm(CString objectIdText)
-{
-    CProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Process_Category = 'Program Form' OR Process_Category = 'Program Dialog'"
-                      " OR Process_Category = 'Program Form Waiting' OR Process_Category = 'Program Dialog Waiting'"
-                      " OR Process_Category = 'Program Command'";
-    set.Open();
-    long found = -1;
-    for (; !set.IsEOF(); set.MoveNext()) {
-        const int sep = set.m_Name.Find("::");
-        CString owner = sep < 0 ? CString() : set.m_Name.Left(sep);
-        owner.Trim();
-        if (owner == objectIdText) {
-            found = set.m_Process_ID;
-            break;
-        }
-    }
-    set.Close();
-    if (found < 0)
-        return TRUE;
-    return RefuseUse("Caution! This object (form or dialog) has been used as process (id = " + UseIdText(found) +
-                         ")\nYou must delete that process first before to delete this object.",
-                     "注意! 此物件 (视图或对话框) 已被用作进程 ( 编号= " + UseIdText(found) +
-                         ")\n删除它之前, 你必须先删除该进程.");
-}
-
 BOOL CModelService::CheckObjectUsedInProcessAssignments(long containerId, CString objectId, long outerContainerId,
                                                         const long* memberIds, int memberCount,
                                                         CString processItemList, CString formIdList)

@@ -251,6 +251,26 @@ public:
     // are all 0.
     void DeleteZeroSizeFormItems();
 
+    // ---- Designed forms, node labels, help files (model/DesignedForms.cpp) ----
+    // Empties the three lists and fills them with an entry per designed form (one with items),
+    // dialog and web form, in Matter table order: "Name:id" and "FormShow_Name:id".
+    void ListDesignedForms(CObList* pForms, CObList* pDialogs, CObList* pWebForms);
+    // Gives the element's directory node ("Matter", "Process" or "Actor") the new English label
+    // and its native label (an object's FormShow_Name), and marks it for writing back.
+    void UpdateDiagramNodeTexts(CString kind, CString idText, CString label);
+    // Shows a help text file (a name under the program's "System Data Files", or a full path when
+    // bFullPath is above 0) in the help dialog of the language and phase, and writes it back.
+    void OpenHelpFile(CString fileName, int bFullPath);
+
+    // ---- Deletion guards for objects (model/MatterDeletionGuard.cpp) ----
+    // TRUE when nothing in the model refers to the object any more; otherwise one message box
+    // names the first use found and the answer is FALSE. The full check adds the form, process
+    // assignment and return-list checks. Reads the model only.
+    BOOL CanDeleteMatter(long matterId, BOOL bFullCheck);
+    // FALSE, after a message, when a form process ('Program Form', 'Program Dialog', their
+    // waiting kinds, 'Program Command') is named after the object ("<id> :: ...").
+    BOOL CheckObjectUsedAsProcessForm(CString idText);
+
     // ---- Unnamed object rows, search conditions, hierarchy and member creation, new rows ----
     // Deletes the object's row when its Name is empty, says so, and deletes its member pairs on
     // either side. A named or missing object is left alone.
@@ -395,9 +415,7 @@ public:
     void UpdateDatabaseTableLinks();
 
     // ---- Deletion guards: object use checks (formrules/ObjectUseChecks.cpp, FormUseChecks.cpp) ----
-    // FALSE after its message when a process of a form category ('Program Form', 'Program
-    // Dialog', their Waiting kinds, 'Program Command') is named after the object ("<id>::").
-    BOOL CheckObjectUsedAsProcessForm(CString objectIdText);
+    // (CheckObjectUsedAsProcessForm, with the Object deletion guard above, serves them too.)
     // FALSE after one message when the object or, depth first, one of its members (labels and
     // group boxes apart) is bound to a form process, listed in the process item list
     // (";<item>[<process>];..."), used by a form or listed in a form's return values or is the class

@@ -1,0 +1,117 @@
+// Three services of the model: the lists of designed forms, the labels of a directory node after
+// its element was renamed, and showing a help text file.
+
+#include "model/ModelService.h"
+
+#include "app/HelpDlg.h"
+#include "app/HelpEditDlg.h"
+#include "common/Globals.h"
+#include "common/HelpFile.h"
+#include "common/ListText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsObject.h"
+#include "model/ModelItem.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <vector>
+
+void CModelService::ListDesignedForms(CObList* pForms, CObList* pDialogs, CObList* pWebForms)
+{
+    DeleteAllObjects(pForms);
+    DeleteAllObjects(pDialogs);
+    DeleteAllObjects(pWebForms);
+
+    std::vector<long> designed;
+    CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+    items.Open();
+    for (; !items.IsEOF(); items.MoveNext())
+        if (std::find(designed.begin(), designed.end(), items.m_FormingMatter_ID) == designed.end())
+            designed.push_back(items.m_FormingMatter_ID);
+    items.Close();
+    if (designed.empty())
+        return;
+
+    size_t handled = 0;
+    CMatterSet objects(theModelDatabase.m_pDatabase);
+    objects.Open();
+    for (; !objects.IsEOF() && handled < designed.size(); objects.MoveNext()) {
+        if (std::find(designed.begin(), designed.end(), objects.m_Matter_ID) == designed.end())
+            continue;
+        ++handled;
+        const CString& type = objects.m_Data_Type;
+        CObList* pList = type.Left(4) == "Form"       ? pForms
+                         : type.Left(6) == "Dialog"   ? pDialogs
+                         : type.Left(8) == "Web Form" ? pWebForms
+                                                      : nullptr;
+        if (!pList)
+            continue;
+        const CString id = IntToText((int)objects.m_Matter_ID);
+        auto* pItem = new CModelItem;
+        pItem->m_nID = objects.m_Matter_ID;
+        pItem->m_strName = objects.m_Name + ":" + id;
+        pItem->m_strSecondText = objects.m_FormShow_Name + ":" + id;
+        pList->AddTail(pItem);
+    }
+    objects.Close();
+}
+
+void CModelService::UpdateDiagramNodeTexts(CString kind, CString idText, CString label)
+{
+    CDirectoryDiagram* pDiagram = kind == "Matter"    ? theApp.m_pObjectDiagram
+                                  : kind == "Process" ? theApp.m_pProcessDiagram
+                                  : kind == "Actor"   ? theApp.m_pActorDiagram
+                                                      : nullptr;
+    if (!pDiagram || !pDiagram->m_pContainer)
+        return;
+    CGraphicsObject* pNode = pDiagram->m_pContainer->FindNode(idText);
+    if (!pNode)
+        return;
+    CString native = pNode->GetNativeLabelRef();
+    if (kind == "Matter" && IsIntegerText(idText)) {
+        CMatterSet object(theModelDatabase.m_pDatabase);
+        object.m_strFilter = "Matter_ID = " + idText;
+        object.Open();
+        if (!object.IsEOF())
+            native = object.m_FormShow_Name;
+        object.Close();
+    }
+    pNode->SetLabels(label, native);
+    pNode->m_bModified = 1;
+}
+
+void CModelService::OpenHelpFile(CString fileName, int bFullPath)
+{
+    ResetDialogIdTable();
+    const CString path = bFullPath > 0 ? fileName : ProgramDirectory + "\\System Data Files\\" + fileName;
+    const bool specification = (theApp.m_nWorkingPhase & 32) != 0;
+    const CString unreadable = NativeLanguageMode ? "无法打开帮助文件" : "Can't open the help file";
+    const CString unwritable = NativeLanguageMode ? "无法打开帮助文件" : "Can't open the help file for writting back";
+    CString text;
+    if (!ReadHelpText(path, text)) {
+        AfxMessageBox(unreadable, MB_OK);
+        return;
+    }
+    // The native interface edits the specification's texts in the help-edit dialog; otherwise the
+    // help dialog shows them, editable only in that phase.
+    if (NativeLanguageMode && specification) {
+        CHelpEditDlg dlg;
+        dlg.m_strText = text;
+        dlg.m_bReadOnly = 0;
+        dlg.DoModal();
+        text = dlg.m_strText;
+    } else {
+        CHelpDlg dlg;
+        dlg.m_strText = text;
+        dlg.m_bReadOnly = specification ? 0 : 1;
+        dlg.DoModal();
+        text = dlg.m_strText;
+    }
+    if (!WriteHelpText(path, text))
+        AfxMessageBox(unwritable, MB_OK);
+}
