@@ -34,8 +34,8 @@ TEST(AppCommands, UpdateRulesByPhaseAndOpenModel)
     struct Case
     {
         UINT id;
-        // enabled in: Designing, Specification, Organizing with a model; Specification without
-        BOOL designing, specification, organizing, closed;
+        // enabled in: Designing, the technical phase, Organizing with a model; the technical phase without
+        BOOL designing, technical, organizing, closed;
     };
     const Case cases[] = {
         {ID_CHECK_DEFINITION_FORMS, 0, 1, 0, 1}, {ID_PROJECT_INFORMATION, 1, 0, 1, 0},
@@ -53,7 +53,7 @@ TEST(AppCommands, UpdateRulesByPhaseAndOpenModel)
             theApp.m_nWorkingPhase = 2;
             EXPECT_EQ(AppEnables(c.id), c.designing) << c.id << " designing";
             theApp.m_nWorkingPhase = 32;
-            EXPECT_EQ(AppEnables(c.id), c.specification) << c.id << " specification";
+            EXPECT_EQ(AppEnables(c.id), c.technical) << c.id << " technical";
             theApp.m_nWorkingPhase = 16;
             EXPECT_EQ(AppEnables(c.id), c.organizing) << c.id << " organizing";
         }

@@ -19,7 +19,7 @@ namespace {
 // and Organizing with every other phase. The bits are tested in this order.
 struct PhaseMenus
 {
-    UINT designing, specification, assembling, validating, others;
+    UINT designing, technical, assembling, validating, others;
 };
 
 UINT MenuOfPhase(const PhaseMenus& menus)
@@ -28,7 +28,7 @@ UINT MenuOfPhase(const PhaseMenus& menus)
     if (phase & 2)
         return menus.designing;
     if (phase & 32)
-        return menus.specification;
+        return menus.technical;
     if (phase & 4)
         return menus.assembling;
     if (phase & 8)

@@ -115,7 +115,7 @@ public:
     long m_nStartRootObjectId = -1;
     CString m_strStartProcessInclude;
 
-    // ---- The global-state test call: its specification with the global variable section ----
+    // ---- The global-state test call: its statement with the global variable section ----
     CString m_strGlobalTestSpec;
 
     // ---- Settings and defaults read by the writers ----

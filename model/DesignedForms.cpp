@@ -89,7 +89,7 @@ void CModelService::OpenHelpFile(CString fileName, int bFullPath)
 {
     ResetDialogIdTable();
     const CString path = bFullPath > 0 ? fileName : ProgramDirectory + "\\System Data Files\\" + fileName;
-    const bool specification = (theApp.m_nWorkingPhase & 32) != 0;
+    const bool technicalPhase = (theApp.m_nWorkingPhase & 32) != 0;
     const CString unreadable = NativeLanguageMode ? "无法打开帮助文件" : "Can't open the help file";
     const CString unwritable = NativeLanguageMode ? "无法打开帮助文件" : "Can't open the help file for writting back";
     CString text;
@@ -97,9 +97,9 @@ void CModelService::OpenHelpFile(CString fileName, int bFullPath)
         AfxMessageBox(unreadable, MB_OK);
         return;
     }
-    // The native interface edits the specification's texts in the help-edit dialog; otherwise the
-    // help dialog shows them, editable only in that phase.
-    if (NativeLanguageMode && specification) {
+    // In the technical phase the native interface edits the texts in the help-edit dialog;
+    // otherwise the help dialog shows them, editable only in that phase.
+    if (NativeLanguageMode && technicalPhase) {
         CHelpEditDlg dlg;
         dlg.m_strText = text;
         dlg.m_bReadOnly = 0;
@@ -108,7 +108,7 @@ void CModelService::OpenHelpFile(CString fileName, int bFullPath)
     } else {
         CHelpDlg dlg;
         dlg.m_strText = text;
-        dlg.m_bReadOnly = specification ? 0 : 1;
+        dlg.m_bReadOnly = technicalPhase ? 0 : 1;
         dlg.DoModal();
         text = dlg.m_strText;
     }
