@@ -2,7 +2,6 @@
 
 BOOL AfxSocketInit()
 {
-    // STUB: no socket support to start.
     return TRUE;
 }
 

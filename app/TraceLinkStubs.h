@@ -4,7 +4,7 @@
 
 #include "platform/core/String.h"
 
-// STUB: sockets are not initialised; answers TRUE, as nothing here uses them yet.
+// Sockets need no start-up on this system: always TRUE.
 BOOL AfxSocketInit();
 
 // STUB: the trace listener listens nowhere; Create and Listen answer FALSE.
