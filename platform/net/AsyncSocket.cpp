@@ -519,6 +519,11 @@ void AfxSetSocketWatcher(CSocketWatcher* pWatcher)
             pWatcher->WatchSocket(hSocket, (bits & 1) != 0, (bits & 2) != 0);
 }
 
+BOOL AfxSocketInit()
+{
+    return TRUE;
+}
+
 BOOL AfxWaitForSocketEvents(int nTimeout)
 {
     return PollAndPost(nTimeout);

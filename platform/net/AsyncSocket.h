@@ -135,6 +135,9 @@ public:
 };
 void AfxSetSocketWatcher(CSocketWatcher* pWatcher);
 
+// Sockets need no start-up on this system: always TRUE.
+BOOL AfxSocketInit();
+
 // Waits up to nTimeout ms (0: not at all) for a socket to become ready, and posts the
 // notifications of every ready one. TRUE when one was posted. Headless loops and tests call it to
 // wait for a peer; the message queue polls the same way without waiting.
