@@ -395,6 +395,13 @@ void CMainFrame::OnActorDirectory()
                   880);
 }
 
+void CMainFrame::OpenDirectoryWindows()
+{
+    OnProcessDirectory();
+    OnActorDirectory();
+    OnObjectDirectory();
+}
+
 void CMainFrame::OnSimpleProcessDirectory()
 {
     CModelItemTree* pTree = CProcessObject::BuildProcessTree();
