@@ -503,15 +503,7 @@ void CNewMultiExistedDlg::OnFindNext()
     const CString kept = m_strSearchText;
 
     // After Back To Previous the history is walked forward first.
-    HTREEITEM hNext = nullptr;
-    if (!TreeFindHistory.IsEmpty() && m_hFoundItem != nullptr) {
-        POSITION pos = TreeFindHistory.Find(HandleText(m_hFoundItem));
-        if (pos != nullptr) {
-            TreeFindHistory.GetNext(pos);
-            if (pos != nullptr)
-                hNext = FindItemOfHistoryEntry(TreeFindHistory.GetAt(pos));
-        }
-    }
+    HTREEITEM hNext = FindHistoryNeighbour(TRUE);
     if (hNext != nullptr) {
         SelectFoundItem(hNext);
     } else if (!m_strNewName.IsEmpty()) {
@@ -539,27 +531,37 @@ void CNewMultiExistedDlg::OnFindNext()
         }
     }
 
-    m_strSearchText = kept;
-    m_strNewName = kept;
-    WriteControls();
-    ShowAccept(FALSE);
-    UpdateData(TRUE);
+    RestoreFindTexts(kept, kept);
 }
 
 void CNewMultiExistedDlg::OnFindPrevious()
 {
-    if (TreeFindHistory.IsEmpty() || m_hFoundItem == nullptr)
-        return;
-    POSITION pos = TreeFindHistory.Find(HandleText(m_hFoundItem));
-    if (pos == nullptr)
-        return;
-    TreeFindHistory.GetPrev(pos);
-    HTREEITEM hPrevious = pos != nullptr ? FindItemOfHistoryEntry(TreeFindHistory.GetAt(pos)) : nullptr;
+    HTREEITEM hPrevious = FindHistoryNeighbour(FALSE);
     if (hPrevious == nullptr)
         return;
     const CString searchText = m_strSearchText;
     const CString newName = m_strNewName;
     SelectFoundItem(hPrevious);
+    RestoreFindTexts(searchText, newName);
+}
+
+HTREEITEM CNewMultiExistedDlg::FindHistoryNeighbour(BOOL bForward) const
+{
+    if (TreeFindHistory.IsEmpty() || m_hFoundItem == nullptr)
+        return nullptr;
+    POSITION pos = TreeFindHistory.Find(HandleText(m_hFoundItem));
+    if (pos == nullptr)
+        return nullptr;
+    if (bForward)
+        TreeFindHistory.GetNext(pos);
+    else
+        TreeFindHistory.GetPrev(pos);
+    return pos != nullptr ? FindItemOfHistoryEntry(TreeFindHistory.GetAt(pos)) : nullptr;
+}
+
+// The selection of a found item put the item's name into the texts; the find texts come back.
+void CNewMultiExistedDlg::RestoreFindTexts(const CString& searchText, const CString& newName)
+{
     m_strSearchText = searchText;
     m_strNewName = newName;
     WriteControls();

@@ -114,6 +114,11 @@ protected:
     HTREEITEM FindItemOfHistoryEntry(const CString& entry) const;
     // Selects a found item and makes it the item the find buttons go on from.
     void SelectFoundItem(HTREEITEM hItem);
+    // The item of the history entry after (bForward) or before the found item's; NULL when there
+    // is none or the tree does not hold it.
+    HTREEITEM FindHistoryNeighbour(BOOL bForward) const;
+    // After a find: the texts as they were before it, written to the controls, Accept hidden.
+    void RestoreFindTexts(const CString& searchText, const CString& newName);
 
     CTreeCtrl* Tree() const;
     CListBox* List() const;
