@@ -434,10 +434,13 @@ TEST_F(NewMultiExistedTest, SiblingLeavesCollectAFolderSuspendsAndAnotherParentR
 
 TEST_F(NewMultiExistedTest, TheMultiSelectionListHoldsAHundredEntries)
 {
+    // One transaction for the rows: the test is about the dialog, not about committing each row.
+    theModelDatabase.m_pDatabase->BeginTrans();
     long many = model->AddObject("Many", "Folder");
     std::vector<long> leaves;
     for (int i = 0; i < PICKED_ELEMENT_MAX + 1; ++i)
         leaves.push_back(model->AddObject("Leaf" + IntToText(i), "Folder", many));
+    theModelDatabase.m_pDatabase->CommitTrans();
     model->OpenDirectories();
     DialogScript dialogs;
     MessageBoxScript boxes;
