@@ -638,8 +638,9 @@ void CNewMultiExistedDlg::TakeTreeSelection()
             }
             CString name = BeforeLastColon(m_strSelectedLabel);
             name.Trim();
+            // A caller may have set any count: the table's end bounds the look-up.
             BOOL bListed = FALSE;
-            for (int i = 0; i < PickedElementCount; ++i)
+            for (int i = 0; i < PickedElementCount && i < PICKED_ELEMENT_MAX; ++i)
                 bListed = bListed || PickedElementIds[i] == m_nSelectedID;
             if (!bListed && PickedElementCount < PICKED_ELEMENT_MAX) {
                 PickedElementIds[PickedElementCount] = m_nSelectedID;

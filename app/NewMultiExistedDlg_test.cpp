@@ -191,6 +191,36 @@ TEST_F(NewMultiExistedTest, EachModeShowsWhatItsChoiceNeeds)
     }
 }
 
+TEST_F(NewMultiExistedTest, AFixedChoiceHidesTheRadiosAndLabelsTheDescription)
+{
+    model->OpenDirectories();
+    ItemList items({{"Alpha", "", 1}});
+    struct Case
+    {
+        int newAllowed, useList;
+        bool labelShown;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0, 1, false}}) {
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            for (int nID : {IDC_NME_CHOICE_GROUP, IDC_NME_NEW_RADIO, IDC_NME_EXISTING_RADIO})
+                EXPECT_FALSE(Shown(dlg, nID)) << nID;
+            EXPECT_EQ(Shown(dlg, IDC_NME_DESCRIPTION_LABEL), c.labelShown);
+            EXPECT_EQ(ControlText(dlg, IDC_NME_DESCRIPTION_LABEL), "Notes:");
+            EXPECT_EQ(Shown(dlg, IDC_NME_LIST), c.useList == 1);
+            CancelDialog(boxes);
+        });
+        CNewMultiExistedDlg dlg(0);
+        dlg.m_bNewAllowed = c.newAllowed;
+        dlg.m_bUseList = c.useList;
+        dlg.m_pItemList = items.Get();
+        dlg.m_bFixedChoice = 1;
+        dlg.m_strDescriptionLabel = "Notes:";
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+}
+
 TEST_F(NewMultiExistedTest, TheTreeShowsItsDirectoryToTheDepthAndFromTheRootAsked)
 {
     // A damaged directory that nests Customers under its own member must still fill the tree.
