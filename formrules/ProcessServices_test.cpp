@@ -273,3 +273,133 @@ TEST_F(ProcessServices, StorageCheckLogsTheGlobalQuestionBeforeAskingAndRefusesW
     EXPECT_EQ(m_boxes.LastText(),
               CString("警告! 此物件 (编号 = 51) 不能直接调用这个过程. 第一, 你应该改变对象的存储类型."));
 }
+
+// Processes in the process directory, for the code a designer writes into them.
+class ProcessCoding : public OrvoTest
+{
+protected:
+    ProcessCoding() { NativeLanguageMode = 0; }
+
+    static void AddStep(long tag, long process)
+    {
+        ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID, "
+                        "Function_May_Use_Variables, Function_Return_Value_Variables) VALUES (" +
+                        Id(tag) + ", 1, " + Id(process) + ", 'old', 'old')");
+    }
+    static CString Step(long tag)
+    {
+        return ReadColumn<CWorkflowSubProcessSet>("Tag = " + Id(tag), [](CWorkflowSubProcessSet& s) {
+            return s.m_Function_May_Use_Variables + "|" + s.m_Function_Return_Value_Variables;
+        });
+    }
+    static CString Process(long id)
+    {
+        return ReadColumn<CProcessSet>("Process_ID = " + Id(id), [](CProcessSet& s) {
+            return s.m_Program_Codes + "|" + s.m_Name + "|" + s.m_ProcessShow_Name + "|" + s.m_Programming_Name;
+        });
+    }
+    CString NodeLabels(long id) const
+    {
+        CGraphicsTreeNode* node = FindDirectoryNode(m_model.ProcessDirectory(), id);
+        return node == nullptr ? CString("(no node)") : node->GetLabelRef() + "|" + node->GetNativeLabelRef();
+    }
+
+    DirectoryModelFixture m_model;
+    SavedValue<int> m_language{NativeLanguageMode};
+};
+
+TEST_F(ProcessCoding, StoredCodeRenamesACommandAndRecordsTheIdsItUsesInTheStep)
+{
+    const long command = m_model.AddProcess("print", -1, "Program Command");
+    const long compute = m_model.AddProcess("Compute");
+    ExecuteModelSql("UPDATE PROCESS SET ProcessShow_Name = 'Compute', Programming_Name = 'Compute' WHERE Process_ID = " +
+                    Id(compute));
+    AddStep(7, command);
+    AddStep(8, compute);
+    AddStep(9, compute);
+    AddStep(10, -1);
+    m_model.OpenDirectories();
+    ASSERT_EQ(NodeLabels(compute), CString("Compute|Compute"));
+
+    // A command saved blank runs "exit(0);", which is also its name; the code keeps the blanks.
+    EXPECT_EQ(theModelService.GetProcessCommandText(command, -1, "  ", TRUE), CString(""));
+    EXPECT_EQ(Process(command), CString("  |exit(0);|exit(0);|exit(0);"));
+    EXPECT_EQ(NodeLabels(command), CString("exit(0);|exit(0);"));
+    EXPECT_EQ(Step(7), CString("|"));
+
+    EXPECT_EQ(theModelService.GetProcessCommandText(command, 7, "beep(:12);", TRUE), CString("12;"));
+    EXPECT_EQ(Process(command), CString("beep(:12);|beep(:12);|beep(:12);|beep(:12);"));
+    EXPECT_EQ(NodeLabels(command), CString("beep(:12);|beep(:12);"));
+    EXPECT_EQ(Step(7), CString("12;|"));
+
+    // Another kind of process keeps its names; the tag picks its step.
+    EXPECT_EQ(theModelService.GetProcessCommandText(compute, 9, "t = :12 + :30; Show(IDS_TOTAL);", TRUE),
+              CString("12;30;IDS_TOTAL"));
+    EXPECT_EQ(Process(compute), CString("t = :12 + :30; Show(IDS_TOTAL);|Compute|Compute|Compute"));
+    EXPECT_EQ(NodeLabels(compute), CString("Compute|Compute"));
+    EXPECT_EQ(Step(8), CString("old|old"));
+    EXPECT_EQ(Step(9), CString("12;30;IDS_TOTAL|"));
+
+    // Not saved: the process stays, and without a tag the first step of the process is written.
+    EXPECT_EQ(theModelService.GetProcessCommandText(compute, -1, "Show(IDS_TOTAL);", FALSE), CString("IDS_TOTAL"));
+    EXPECT_EQ(Process(compute), CString("t = :12 + :30; Show(IDS_TOTAL);|Compute|Compute|Compute"));
+    EXPECT_EQ(Step(8), CString("IDS_TOTAL|"));
+    EXPECT_EQ(Step(9), CString("12;30;IDS_TOTAL|"));
+
+    // No process: only the step of process -1 is written.
+    EXPECT_EQ(theModelService.GetProcessCommandText(-1, -1, "x = :5;", TRUE), CString("5;"));
+    EXPECT_EQ(Step(10), CString("5;|"));
+    EXPECT_EQ(Process(command), CString("beep(:12);|beep(:12);|beep(:12);|beep(:12);"));
+    // A process without a row or a step changes nothing.
+    EXPECT_EQ(theModelService.GetProcessCommandText(4242, -1, "y = :6;", TRUE), CString("6;"));
+}
+
+TEST_F(ProcessCoding, CodingIsRefusedForFunctionsStatementsAndProcessesWithSubProcesses)
+{
+    const long function = m_model.AddProcess("Ask?");
+    ExecuteModelSql("UPDATE PROCESS SET Method_Function = 'calc_total  ' WHERE Process_ID = " + Id(function));
+    const long question = m_model.AddProcess("Ready ?  ");
+    m_model.AddProcess("Check", question);
+    const long statement = m_model.AddProcess("x = 1;");
+    const long parent = m_model.AddProcess("Parent");
+    m_model.AddProcess("Step", parent);
+    const long order = m_model.AddObject("Order", "Form");
+    const long plain = m_model.AddProcess("Plain");
+    ExecuteModelSql("UPDATE PROCESS SET Program_Codes = ':" + Id(order) + " = 1;' WHERE Process_ID = " + Id(plain));
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + Id(plain) + ", " + Id(order) + ")");
+    m_model.OpenDirectories();
+
+    const CString functionText = "Caution! This process has already defined its fuction named 'calc_total' by this "
+                                 "project developer.\nPlease ask the developer to delete the defined function (method) "
+                                 "name in this process definition first.";
+    const CString statementText = "Caution! This process is a statement ( a question ) command.\nYou must change it to "
+                                  "be a process name, then you can add multi-commands in your new process.";
+    const CString parentText = "Caution! This process owns sub processes, so it can not be changed.\nYou must select a "
+                               "simple process node.";
+    struct Case {
+        long process;
+        int language;
+        CString message;
+    };
+    const Case cases[] = {
+        {function, 0, functionText},   // before the statement rule
+        {question, 0, statementText},  // before the sub-process rule
+        {statement, 0, statementText}, {parent, 0, parentText},
+        {parent, 1, "注意！这个进程拥有的子进程，所以它不能被改变的,\n你必须去选择一个简单的进程节点. "},
+        {function, 1, "注意！这个过程已经定义了其功能的名为 'calc_total'.\n请先删除这个流程定义的函数名称。"},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.language;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        theModelService.OpenProcessCoding(c.process);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message}) << c.process;
+    }
+    // A simple process goes to the editor without a word; the editor stores what it accepts.
+    NativeLanguageMode = 0;
+    MessageBoxScript boxes;
+    theModelService.OpenProcessCoding(plain);
+    theModelService.OpenProcessCoding(4242); // no row: an empty process
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Process(plain), ":" + Id(order) + " = 1;|Plain|Plain|Plain");
+}
