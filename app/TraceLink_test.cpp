@@ -7,6 +7,7 @@
 #include "app/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "platform/net/SocketTestSupport_test.h"
 #include "platform/ui/WinThread.h"
 
 #include <gtest/gtest.h>
@@ -23,22 +24,10 @@
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int nMilliseconds = 2000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        AfxWaitForSocketEvents(10);
-        AfxPumpPendingMessages();
-    }
-    return true;
-}
-
 // Handles whatever the link has to handle for a short while.
 void PumpAWhile()
 {
-    PumpUntil([] { return false; }, 150);
+    PumpSocketsUntil([] { return false; }, 150);
 }
 
 // The generated program's side: a plain blocking socket on loopback.
@@ -70,7 +59,7 @@ public:
         ssize_t n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
         if (n > 0)
             m_received.append(buffer, (size_t)n);
-        PumpUntil([&] {
+        PumpSocketsUntil([&] {
             char buffer[70000];
             ssize_t n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n > 0)
@@ -84,7 +73,7 @@ public:
     // TRUE when the link has closed this connection.
     bool ClosedByLink()
     {
-        return PumpUntil([&] {
+        return PumpSocketsUntil([&] {
             char buffer[256];
             ssize_t n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n > 0)
@@ -210,7 +199,7 @@ TEST_F(TraceLink, SendsTheIdOnAcceptAndOnlyAfterANonEmptyReply)
 
     // Several texts in one read: all taken, the highlight set.
     peer->Send(Text("seen") + Text("17") + Text(""));
-    ASSERT_TRUE(PumpUntil([] { return TraceHighlightFlag == 1; }));
+    ASSERT_TRUE(PumpSocketsUntil([] { return TraceHighlightFlag == 1; }));
     EXPECT_EQ(CurrentDebugSocket->m_bAwaitingReply, 0);
 
     // The next pick is sent; an empty id is not.
@@ -226,14 +215,14 @@ TEST_F(TraceLink, SendsTheIdOnAcceptAndOnlyAfterANonEmptyReply)
     EXPECT_EQ(TraceHighlightFlag, 0);
     ASSERT_NE(CurrentDebugSocket, nullptr);
     peer->Send("ly");
-    EXPECT_TRUE(PumpUntil([] { return TraceHighlightFlag == 1; }));
+    EXPECT_TRUE(PumpSocketsUntil([] { return TraceHighlightFlag == 1; }));
 }
 
 TEST_F(TraceLink, SendsEachLengthFormAsTheArchiveWritesIt)
 {
     auto peer = Connect();
     peer->Send(Text("ok"));
-    ASSERT_TRUE(PumpUntil([] { return CurrentDebugSocket && CurrentDebugSocket->m_bAwaitingReply == 0; }));
+    ASSERT_TRUE(PumpSocketsUntil([] { return CurrentDebugSocket && CurrentDebugSocket->m_bAwaitingReply == 0; }));
     const size_t lengths[] = {254, 255, 65533, 65534};
     const char* headers[] = {"\xFE", "\xFF\xFF\x00", "\xFF\xFD\xFF", "\xFF\xFF\xFF\xFE\xFF\x00\x00"};
     const size_t headerSizes[] = {1, 3, 3, 7};
@@ -243,7 +232,7 @@ TEST_F(TraceLink, SendsEachLengthFormAsTheArchiveWritesIt)
         EXPECT_EQ(sent.substr(0, headerSizes[i]), std::string(headers[i], headerSizes[i])) << lengths[i];
         EXPECT_EQ(sent.size(), headerSizes[i] + lengths[i]);
         peer->Send(Text("ok"));
-        ASSERT_TRUE(PumpUntil([] { return CurrentDebugSocket->m_bAwaitingReply == 0; }));
+        ASSERT_TRUE(PumpSocketsUntil([] { return CurrentDebugSocket->m_bAwaitingReply == 0; }));
     }
 }
 
@@ -256,7 +245,7 @@ TEST_F(TraceLink, ANewerProgramTakesTheLinkOverAndTheOlderIsClosed)
     EXPECT_TRUE(first->ClosedByLink());
 
     second->Send(Text("ok"));
-    ASSERT_TRUE(PumpUntil([] { return TraceHighlightFlag == 1; }));
+    ASSERT_TRUE(PumpSocketsUntil([] { return TraceHighlightFlag == 1; }));
     Trace("9");
     EXPECT_EQ(second->Take(2), "\x01" "9");
 }
@@ -280,7 +269,7 @@ TEST_F(TraceLink, APeerBreakingTheRulesLosesItsConnectionOnly)
     auto peer = Connect("\x01" "5");
     // A program that goes away is forgotten.
     peer->Close();
-    EXPECT_TRUE(PumpUntil([] { return CurrentDebugSocket == nullptr; }));
+    EXPECT_TRUE(PumpSocketsUntil([] { return CurrentDebugSocket == nullptr; }));
 }
 
 TEST(TraceLinkStart, ListensOnLoopbackAtTheSetPort)

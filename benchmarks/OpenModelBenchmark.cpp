@@ -119,20 +119,6 @@ void OpenModel(benchmark::State& state)
     }
 }
 
-// Reads every row of a set under a filter; the number of rows.
-template <class TSet>
-long ReadRows(const CString& filter = "")
-{
-    TSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = filter;
-    set.Open();
-    long rows = 0;
-    for (; !set.IsEOF(); set.MoveNext())
-        ++rows;
-    set.Close();
-    return rows;
-}
-
 CString Equals(const char* column, long id)
 {
     CString text;
@@ -152,15 +138,15 @@ void PlainWork(benchmark::State& state)
         CopyFromModelFile(g_modelPath, copy);
         long rows = 0;
         for (int pass = 0; pass < 2; ++pass)
-            rows += ReadRows<CMatterSet>() + ReadRows<CProcessSet>() + ReadRows<CActorSet>();
+            rows += BenchmarkReadRows<CMatterSet>() + BenchmarkReadRows<CProcessSet>() + BenchmarkReadRows<CActorSet>();
         for (long id = 1; id <= 10000; ++id)
-            rows += ReadRows<CMatterSet>(Equals("Matter_ID", id)) + ReadRows<CProcessMatterSet>(Equals("Matter_ID", id));
+            rows += BenchmarkReadRows<CMatterSet>(Equals("Matter_ID", id)) + BenchmarkReadRows<CProcessMatterSet>(Equals("Matter_ID", id));
         for (long id = 1; id <= 3000; ++id)
-            rows += ReadRows<CProcessSet>(Equals("Process_ID", id)) + ReadRows<CProcessMatterSet>(Equals("Process_ID", id));
+            rows += BenchmarkReadRows<CProcessSet>(Equals("Process_ID", id)) + BenchmarkReadRows<CProcessMatterSet>(Equals("Process_ID", id));
         for (long id = 1; id <= 100; ++id)
-            rows += ReadRows<CActorSet>(Equals("Actor_ID", id));
-        rows += ReadRows<CMatterSubMatterSet>() + ReadRows<CProcessSubProcessSet>() + ReadRows<CActorSubActorSet>() +
-                ReadRows<CInheritMatterSet>() + ReadRows<CUser_Function_Type_DefinitionSet>() + ReadRows<CProjectInfoSet>();
+            rows += BenchmarkReadRows<CActorSet>(Equals("Actor_ID", id));
+        rows += BenchmarkReadRows<CMatterSubMatterSet>() + BenchmarkReadRows<CProcessSubProcessSet>() + BenchmarkReadRows<CActorSubActorSet>() +
+                BenchmarkReadRows<CInheritMatterSet>() + BenchmarkReadRows<CUser_Function_Type_DefinitionSet>() + BenchmarkReadRows<CProjectInfoSet>();
         benchmark::DoNotOptimize(rows);
     }
     theApp.m_pMainFrame->CloseAllChildren();

@@ -4,6 +4,7 @@
 #include "platform/core/Archive.h"
 #include "platform/net/AsyncSocket.h"
 #include "platform/net/SocketFile.h"
+#include "platform/net/SocketTestSupport_test.h"
 #include "platform/ui/WinThread.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Waits for sockets and handles what they post until done() holds or two seconds have passed.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        AfxWaitForSocketEvents(20);
-        AfxPumpPendingMessages();
-    }
-    return true;
-}
 
 // Records what reached it; a listener takes each connection into a socket of its own.
 class CRecordingSocket : public CSocket
@@ -98,13 +86,13 @@ TEST(Socket, ConnectAcceptReceiveInPiecesAndClose)
     ASSERT_TRUE(client.Create());
     EXPECT_FALSE(client.Connect("localhost", port));
     EXPECT_EQ(CAsyncSocket::GetLastError(), WSAEWOULDBLOCK);
-    ASSERT_TRUE(PumpUntil([&] { return !listener.accepted.empty() && client.connectError >= 0; }));
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !listener.accepted.empty() && client.connectError >= 0; }));
     EXPECT_EQ(client.connectError, 0);
     CRecordingSocket& server = *listener.accepted[0];
 
     // Ten bytes read four at a time: each Receive re-arms the notification until all is read.
     ASSERT_EQ(client.Send("0123456789", 10), 10);
-    ASSERT_TRUE(PumpUntil([&] { return server.received.size() == 10; }));
+    ASSERT_TRUE(PumpSocketsUntil([&] { return server.received.size() == 10; }));
     EXPECT_EQ(server.received, "0123456789");
     EXPECT_EQ(std::count(server.events.begin(), server.events.end(), "receive"), 3);
 
@@ -112,14 +100,14 @@ TEST(Socket, ConnectAcceptReceiveInPiecesAndClose)
     server.nReadSize = 0;
     server.events.clear();
     ASSERT_EQ(client.Send("x", 1), 1);
-    PumpUntil([] { return false; });
+    PumpSocketsUntil([] { return false; });
     EXPECT_EQ(server.events, std::vector<std::string>{"receive"});
 
     // The peer's close arrives once the waiting byte has been read.
     char waiting;
     EXPECT_EQ(server.Receive(&waiting, 1), 1);
     client.Close();
-    ASSERT_TRUE(PumpUntil([&] { return !server.events.empty() && server.events.back() == "close"; }));
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !server.events.empty() && server.events.back() == "close"; }));
     EXPECT_EQ(server.received, "0123456789");
 }
 
@@ -134,7 +122,7 @@ TEST(Socket, RefusedConnectionAndBadAddressesFail)
     CRecordingSocket client;
     ASSERT_TRUE(client.Create());
     client.Connect("127.0.0.1", port);
-    ASSERT_TRUE(PumpUntil([&] { return client.connectError >= 0; }));
+    ASSERT_TRUE(PumpSocketsUntil([&] { return client.connectError >= 0; }));
     EXPECT_EQ(client.connectError, WSAECONNREFUSED);
 
     CAsyncSocket bad;
@@ -156,7 +144,7 @@ TEST(Socket, ArchiveOverSocketFileNeverWaits)
     CSocket client;
     ASSERT_TRUE(client.Create());
     client.Connect("127.0.0.1", port);
-    ASSERT_TRUE(PumpUntil([&] { return !listener.accepted.empty(); }));
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !listener.accepted.empty(); }));
     CRecordingSocket& server = *listener.accepted[0];
     server.AsyncSelect(0);
 
@@ -170,13 +158,13 @@ TEST(Socket, ArchiveOverSocketFileNeverWaits)
     out << CString("trace") << CString(std::string(300, 'x'));
     out.Flush();
     CArchive in(&serverFile, CArchive::load);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(PumpSocketsUntil([&] {
         char probe;
         return recv(server.m_hSocket, &probe, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
     }));
     // Everything written may take a moment to arrive whole.
     std::string all;
-    PumpUntil([&] {
+    PumpSocketsUntil([&] {
         char piece[512];
         UINT n = serverFile.Read(piece, sizeof piece);
         all.append(piece, n);
