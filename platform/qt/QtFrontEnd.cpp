@@ -776,8 +776,19 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
             widget->setVisible((w->style & WS_VISIBLE) != 0);
         return;
     case WindowChange::Enabled:
-        if (w)
-            widget->setEnabled(!(w->style & WS_DISABLED));
+        if (!w)
+            return;
+        widget->setEnabled(!(w->style & WS_DISABLED));
+        // Qt takes the windows a widget owns (their peers are its child windows) along with it;
+        // Windows leaves owned windows as they are, so a modal dialog's owner being disabled does
+        // not grey the windows it owns, the dialog among them.
+        for (QObject* child : widget->children()) {
+            auto* owned = qobject_cast<QWidget*>(child);
+            if (!owned || !owned->isWindow() || !owned->property(kHwndProperty).isValid())
+                continue;
+            if (WindowRecord* r = AfxFindWindow((HWND)owned->property(kHwndProperty).value<quintptr>()))
+                owned->setEnabled(!(r->style & WS_DISABLED));
+        }
         return;
     case WindowChange::Activation:
         if (!w || w->hParent)
