@@ -54,3 +54,85 @@ TEST(QtOwnedWindowsTest, DisablingTheOwnerLeavesEachOwnedWindowAsItsRecordSays)
     tool.DestroyWindow();
     frame.DestroyWindow();
 }
+
+#include "platform/sys/TickClock.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WinThread.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// A window that asks a question from its timer and is destroyed, by a second timer, while the
+// question is still up.
+class CAskingWnd : public CWnd
+{
+public:
+    int m_nAnswer = 0;
+
+protected:
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        KillTimer(nIDEvent);
+        if (nIDEvent == 2) {
+            DestroyWindow();
+            return;
+        }
+        SetTimer(2, 20);
+        m_nAnswer = AfxMessageBox("Close it?", MB_OKCANCEL);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAskingWnd, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(QtOwnedWindowsTest, AMessageBoxBelongsToTheActiveWindowAndOutlivesIt)
+{
+    AfxUseManualTickClock(false);
+    TestApplication();
+    CQtFrontEnd frontEnd;
+    CAskingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "TestAsk", "Asking", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    QWidget* peer = frontEnd.PeerWidget(wnd.m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    bool ownedByWindow = false;
+    bool shownAfterOwnerWent = false;
+    // Watches the box: first over its window, then, once the window is gone, answers it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible())
+                continue;
+            if (box->parentWidget() == peer)
+                ownedByWindow = true;
+            if (::IsWindow(wnd.m_hWnd) || box->parentWidget())
+                return;
+            shownAfterOwnerWent = box->isEnabled();
+            poll.stop();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+            return;
+        }
+    });
+    poll.start(5);
+    wnd.SetTimer(1, 10);
+    // The message loop runs until the window is gone and the box answered (five seconds at most).
+    DWORD start = GetTickCount();
+    while ((::IsWindow(wnd.m_hWnd) || wnd.m_nAnswer == 0) && GetTickCount() - start < 5000) {
+        AfxWaitForInput();
+        AfxPumpPendingMessages();
+    }
+    AfxUseManualTickClock(true);
+    EXPECT_TRUE(ownedByWindow);
+    EXPECT_TRUE(shownAfterOwnerWent);
+    EXPECT_EQ(wnd.m_nAnswer, IDOK);
+}
