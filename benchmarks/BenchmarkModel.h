@@ -47,8 +47,9 @@ inline sqlite3* OpenEmptyModelCopy(const CString& path)
 //   - every form has `itemsPerForm` items on fields of its own, in order: edit boxes (the Number
 //     fields as "EditBox_2"), every fourth hidden by a condition on the form's first Long field,
 //     which also filters the form's data, every fifth reset from the field of its type before it;
-//     near the end two combo boxes, a list box, a grid, and the buttons OK and Cancel; each form
-//     returns its first two items;
+//     near the end a move button, a select button loading a rule on two Long fields from the
+//     first one's table, two combo boxes, a list box, a grid, and the buttons OK and Cancel; each
+//     form returns its first two items;
 //   - processes 1 to `processes`, each on an object and called by another, and `calls` calls of
 //     them in workflows.
 struct PreparationModelShape
@@ -131,7 +132,11 @@ private:
             for (long j = 0; j < items; ++j) {
                 const long item = first + j;
                 std::string kind = item % 4 == 2 ? "EditBox_2" : "EditBox";
-                if (j == items - 6 || j == items - 5)
+                if (j == items - 8)
+                    kind = "Button Move";
+                else if (j == items - 7)
+                    kind = "Button Select";
+                else if (j == items - 6 || j == items - 5)
                     kind = "ComboBox";
                 else if (j == items - 4)
                     kind = "ListBox";
@@ -150,10 +155,20 @@ private:
                     if (item == firstLong)
                         filter = Label(item) + " > 0";
                 }
+                long opens = -1; // the table a select button loads its rule from
+                std::string special;
+                if (kind == "Button Move")
+                    special = ":" + std::to_string(first) + ";;";
+                if (kind == "Button Select") {
+                    opens = firstLong % kTables + 1;
+                    filter = Label(firstLong) + " = " + Label(firstLong + 4);
+                }
                 BenchmarkExec(db, "INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, "
-                                  "Condition_Of_Hiding, ResetData, Filter_Rule, Group_ID) VALUES (" +
+                                  "Condition_Of_Hiding, ResetData, Filter_Rule, Group_ID, Run_A_Dialog_Form, "
+                                  "Form_Special) VALUES (" +
                                       formText + ", " + std::to_string(item) + ", '" + kind + "', '" + hiding + "', '" +
-                                      reset + "', '" + filter + "', '" + std::to_string(item) + "')");
+                                      reset + "', '" + filter + "', '" + std::to_string(item) + "', " +
+                                      std::to_string(opens) + ", '" + special + "')");
             }
         }
     }
