@@ -432,23 +432,14 @@ TEST_F(FormItemPassTest, ConditionsBecomeGeneratedCodeWithItemVariables)
     EXPECT_EQ(generator->m_bDataError, 1);
 }
 
-void AddCapturedElement(long page, long form, long element, LPCTSTR name)
-{
-    CString sql;
-    sql.Format("INSERT INTO SUBMIT_FORM (Web_Page_Matter_ID, Submit_Form_Matter_ID, Submit_Sub_Matter_ID, Name) "
-               "VALUES (%ld, %ld, %ld, '%s')",
-               page, form, element, name);
-    ExecuteModelSql(sql);
-}
-
 TEST_F(FormItemPassTest, WebItemsTakeTheNameOfTheirElementInTheCapturedPage)
 {
     ExecuteModelSql("DELETE FROM SUBMIT_FORM");
     // The captured page 70 holds the elements 90 (twice: the first row names it) and 92; an
     // element of the page without an object keeps the column's -1.
-    AddCapturedElement(70, 30, 90, "qty_field");
-    AddCapturedElement(70, 30, 90, "qty_again");
-    AddCapturedElement(70, 30, -1, "page_title");
+    AddSubmitFormRow(70, 30, 90, "qty_field");
+    AddSubmitFormRow(70, 30, 90, "qty_again");
+    AddSubmitFormRow(70, 30, -1, "page_title");
     struct WebCase
     {
         long item;
