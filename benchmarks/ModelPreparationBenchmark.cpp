@@ -17,6 +17,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "generator/CodeGenerator.h"
+#include "platform/core/ObList.h"
 #include "platform/core/Path.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/MessageBox.h"
@@ -111,11 +112,12 @@ public:
         theModelDatabase.Close();
     }
 
-    // One whole preparation; FALSE when the model has errors.
-    static bool Prepare()
+    // One whole preparation; FALSE when the model has errors or an item has no record.
+    bool Prepare() const
     {
         CCodeGenerator generator("Bench", -1);
-        return !generator.m_bDataError;
+        const long items = generator.m_pFormItemList ? (long)generator.m_pFormItemList->GetCount() : 0;
+        return !generator.m_bDataError && items == m_model.ItemCount();
     }
 
     long Boxes() const { return m_boxes; }
@@ -138,11 +140,11 @@ void PrepareModel(benchmark::State& state)
 {
     PreparationSession session(Shape(state.range(0) != 0));
     // The first preparation makes the model's silent repairs; every later one finds them made.
-    if (!PreparationSession::Prepare())
-        state.SkipWithError("the model has errors");
+    if (!session.Prepare())
+        state.SkipWithError("the model has errors or lost an item");
     for (auto _ : state)
-        if (!PreparationSession::Prepare())
-            state.SkipWithError("the model has errors");
+        if (!session.Prepare())
+            state.SkipWithError("the model has errors or lost an item");
     state.counters["items"] = (double)session.Model().ItemCount();
     state.counters["boxes"] = (double)session.Boxes();
 }
@@ -150,10 +152,10 @@ void PrepareModel(benchmark::State& state)
 void RecordSetReads(benchmark::State& state)
 {
     PreparationSession session(Shape(state.range(0) != 0));
-    PreparationSession::Prepare();
+    session.Prepare();
     g_statements.clear();
     g_recording = true;
-    PreparationSession::Prepare();
+    session.Prepare();
     g_recording = false;
 
     std::vector<RecordSetRead> reads;
