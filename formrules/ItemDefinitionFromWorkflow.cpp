@@ -2,6 +2,7 @@
 // are loaded, the catalogue gives the dialog its choices, and after OK the item record takes the
 // dialog's values and the form's top table may be set to load by its keys.
 
+#include "formrules/ItemDefinitionRecord.h"
 #include "formrules/FormStore.h"
 
 #include "app/FormItemDefinitionDlg.h"
@@ -245,8 +246,9 @@ void SetItemTemplate()
     DialogIdTable[7] = NativeLanguageMode ? IDD_FORM_ITEM_DEFINITION + 10000 : IDD_FORM_ITEM_DEFINITION;
 }
 
-// The dialog's values into the item record, after OK.
-void CopyDialogIntoRecord(const CFormItemDefinitionDlg& dlg, CFormSubMatterObject& record)
+} // namespace
+
+void CopyItemDefinitionIntoRecord(const CFormItemDefinitionDlg& dlg, CFormSubMatterObject& record)
 {
     record.Name = dlg.m_strItemName;
     record.FormShow_Name = dlg.m_strNativeName;
@@ -286,6 +288,8 @@ void CopyDialogIntoRecord(const CFormItemDefinitionDlg& dlg, CFormSubMatterObjec
         dialogReference = dlg.m_strInitialDialogForm;
     record.Run_A_Dialog_Form = ReferenceId(dialogReference, FALSE);
 }
+
+namespace {
 
 // When the form's top table has no item with a value source and the form loads data, the
 // designer may have the key items load by their own values.
@@ -545,6 +549,6 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
         AfxMessageBox("Show me this case ZZZ !!!");
         return;
     }
-    CopyDialogIntoRecord(dlg, *record);
+    CopyItemDefinitionIntoRecord(dlg, *record);
     OfferKeyLoadingOfTopTable(*this, items, *record, dlg.m_pDataItemList, catalogue, formId);
 }
