@@ -50,13 +50,7 @@ CString CFormStore::EditExpressionInBuilder(long elementCode, CString unused, lo
         kindWord = "Statement";
         if (elementCode == BUILDER_KIND_FORM_ITEM) {
             // A button runs statements; any other item's run target is read as its data type.
-            CString dataType;
-            CMatterSet object(theModelDatabase.m_pDatabase);
-            object.m_strFilter = "Matter_ID = " + IntToText((int)itemId);
-            object.Open();
-            if (!object.IsEOF())
-                dataType = object.m_Data_Type;
-            object.Close();
+            const CString dataType = theModelDatabase.GetMatterDataType(IntToText((int)itemId));
             if (dataType.Left(6) != "Button")
                 kindWord = dataType;
         }
