@@ -133,8 +133,9 @@ TEST_F(ExpressionBuilder, AResetValueMayNotNameAnItemWhoseResetValueNamesIt)
         const size_t before = m_boxes.Boxes().size();
         EXPECT_EQ(theModelService.CheckResetCircularDefinition(500, c.item, c.reset), c.allowed);
         EXPECT_EQ(m_boxes.Boxes().size(), before + (c.allowed ? 0 : 1));
-        if (!c.allowed)
+        if (!c.allowed) {
             EXPECT_EQ(m_boxes.LastText(), english);
+        }
     }
     CString logged = english;
     logged.Replace("\n", "\r\n");

@@ -214,8 +214,9 @@ TEST_F(CreateButtonConversion, AListOrSeveralTablesTurnTheCreateButtonIntoSaveNe
         ASSERT_NE(pNode, nullptr);
         EXPECT_EQ(pNode->m_strDataType, kind);
         EXPECT_EQ(pNode->GetLabelRef(), c.converted ? "Save New" : "Create");
-        if (c.converted)
+        if (c.converted) {
             EXPECT_EQ(pNode->GetNativeLabelRef(), "新值才存");
+        }
         if (c.noteText) {
             CString expected;
             expected.Format(c.noteText, m_button);

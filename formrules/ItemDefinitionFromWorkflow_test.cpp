@@ -165,8 +165,9 @@ TEST_F(ItemDefinitionFromWorkflow, AButtonThatLeadsNowhereIsWarnedAboutAndTheDia
         });
         EXPECT_TRUE(opened);
         EXPECT_EQ(m_boxes.Boxes().size(), before + (c.warning ? 1 : 0));
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(m_boxes.LastText(), c.warning);
+        }
     }
 }
 
