@@ -476,6 +476,11 @@ public:
     // Stores the code in the process (a 'Program Command' is renamed after it) and in the
     // workflow step the labelled objects and string ids it uses; returns that list.
     CString GetProcessCommandText(long processId, long workflowTag, CString codeText, BOOL saveProcess);
+
+    // ---- Reset values of form items (formrules/ExpressionBuilder.cpp) ----
+    // Whether the item of the form may take the new reset text: FALSE after a logged message
+    // when the text names an item whose stored reset value names this item (one step only).
+    BOOL CheckResetCircularDefinition(long formId, long itemId, CString newReset);
 };
 
 extern CModelService theModelService;
