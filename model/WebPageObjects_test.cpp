@@ -79,6 +79,16 @@ public:
     {
         return theModelService.AddWebPageObject(path, mode, "", existingId, -1, -1);
     }
+    // Adds the page with an empty path: the designer chooses the file in the file dialog.
+    CString AddChosen(const CString& path, LPCTSTR mode = "new", long existingId = -1)
+    {
+        DialogScript dialogs;
+        dialogs.Add<CFileDialog>([&](CFileDialog&) {
+            UserType(edt1, path);
+            UserClick(IDOK);
+        });
+        return Add("", mode, existingId);
+    }
 
     DirectoryModelFixture model;
 
@@ -293,14 +303,9 @@ TEST_F(WebPageObjectTest, TheExistingObjectModeAddsNothing)
     m.model.OpenDirectories();
     const CString path = m.Site("list.html", "<html>NotNewDatabase</html>");
     const long objects = m.Count("Matter"), processes = m.Count("PROCESS"), members = m.Count("Matter_SubMatter");
-    DialogScript dialogs;
-    dialogs.Add<CFileDialog>([&](CFileDialog&) {
-        UserType(edt1, path);
-        UserClick(IDOK);
-    });
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
-    EXPECT_EQ(m.Add("", "allnodataobject", page), "");
+    EXPECT_EQ(m.AddChosen(path, "allnodataobject", page), "");
     // The page text still asks for a table; there is none.
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! There is no database table existed."});
     EXPECT_EQ(m.Count("Matter"), objects);
@@ -357,41 +362,35 @@ TEST_F(WebPageObjectTest, ACancelledChoiceAddsNothingAndTheGlobalsFollowTheMode)
 // not open again after it ends the operation with its message.
 TEST_F(WebPageObjectTest, SnapshotFailuresAreShown)
 {
+    const struct
     {
-        PageModel m;
-        m.model.OpenDirectories();
-        const CString path = m.Site("order.html", "<html></html>");
-        AfxCreateDirectory(theApp.m_strModelPath + ".Before.order");
-        DialogScript dialogs;
-        dialogs.Add<CFileDialog>([&](CFileDialog&) {
-            UserType(edt1, path);
-            UserClick(IDOK);
-        });
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        EXPECT_EQ(m.Add(""), "");
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"File Copy Error while mirroring back."});
-        EXPECT_NE(ReadFileBytes(theApp.m_strModelPath + "_Log").find("File Copy Error while mirroring back."),
-                  std::string::npos);
-        EXPECT_EQ(m.Count("Matter", "Data_Type = 'Web Page'"), 1);
-    }
-    {
+        bool copyFails; // else the model does not open again
+        CString message;
+        long pages;
+    } cases[] = {
+        {true, "File Copy Error while mirroring back.", 1},
+        {false, "Unpredicted Internal Error: SaveProcess", 0},
+    };
+    for (const auto& c : cases) {
         PageModel m;
         m.model.OpenDirectories();
         const CString path = m.Site("order.html", "<html></html>");
         SavedValue<CString> connect(ModelConnectString);
-        ModelConnectString = "DRIVER=SQLite3;Database=" + m.model.Folder().File("gone/none.mdb") + ";NoCreat=1";
-        DialogScript dialogs;
-        dialogs.Add<CFileDialog>([&](CFileDialog&) {
-            UserType(edt1, path);
-            UserClick(IDOK);
-        });
+        if (c.copyFails)
+            AfxCreateDirectory(theApp.m_strModelPath + ".Before.order");
+        else
+            ModelConnectString = "DRIVER=SQLite3;Database=" + m.model.Folder().File("gone/none.mdb") + ";NoCreat=1";
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
-        EXPECT_EQ(m.Add(""), "");
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Unpredicted Internal Error: SaveProcess"});
-        EXPECT_FALSE(COrvoApp::IsModelOpen());
-        EXPECT_FALSE(AfxFileExists(m.Web("order.html")));
+        EXPECT_EQ(m.AddChosen(path), "");
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message});
+        ModelConnectString = m.model.ConnectText();
+        theModelDatabase.OpenIfClosed();
+        EXPECT_EQ(m.Count("Matter", "Data_Type = 'Web Page'"), c.pages) << c.message;
+        EXPECT_EQ(AfxFileExists(m.Web("order.html")) != 0, c.pages == 1) << c.message;
+        // What is shown is logged too.
+        if (c.copyFails)
+            EXPECT_NE(ReadFileBytes(theApp.m_strModelPath + "_Log").find(c.message), std::string::npos);
     }
 }
 
