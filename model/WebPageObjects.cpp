@@ -376,8 +376,8 @@ CString CModelService::AddWebPageObject(CString pagePath, CString mode, CString,
     if (!HasPageExtension(path) && !AskInternetAddress(path))
         return CString();
     const WebPage page = DescribePage(path);
-    // A path that names no file ("C:\pages\") gives no page to add or open.
-    if (page.pageName.IsEmpty())
+    // A path that names no file ("C:\pages\", "C:\pages\..") gives no page to add or open.
+    if (page.pageName.IsEmpty() || (!page.bAddress && (page.fileName == "." || page.fileName == "..")))
         return CString();
     // The server is made once a page is known, so that a cancelled choice adds nothing.
     if (serverId < 0 && !bExisting)

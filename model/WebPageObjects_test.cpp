@@ -322,7 +322,7 @@ TEST_F(WebPageObjectTest, TheExistingObjectModeAddsNothing)
 }
 
 // Every mode sets the capture's globals first; a cancelled choice of the page file, or of the
-// address, adds nothing, not even the server.
+// address, adds nothing, not even the server; nor does an address that names no file.
 TEST_F(WebPageObjectTest, ACancelledChoiceAddsNothingAndTheGlobalsFollowTheMode)
 {
     const struct
@@ -330,10 +330,13 @@ TEST_F(WebPageObjectTest, ACancelledChoiceAddsNothingAndTheGlobalsFollowTheMode)
         const char* mode;
         int withoutDatabase;
         int withoutObjects;
-        bool address; // the file is chosen, the address dialog cancelled
+        bool address;      // the file is chosen, then the address dialog answered
+        const char* typed; // in the address dialog; NULL cancels it
     } cases[] = {
-        {"new", 0, 0, false},         {"allnondatabase", 1, 0, false}, {"allnodataobject", 1, 1, false},
-        {"notnewdatabase", 0, 0, false}, {"New", 0, 0, false},        {"new", 0, 0, true},
+        {"new", 0, 0, false, nullptr},           {"allnondatabase", 1, 0, false, nullptr},
+        {"allnodataobject", 1, 1, false, nullptr}, {"notnewdatabase", 0, 0, false, nullptr},
+        {"New", 0, 0, false, nullptr},           {"new", 0, 0, true, nullptr},
+        {"new", 0, 0, true, "site\\.."},
     };
     for (const auto& c : cases) {
         PageModel m;
@@ -348,8 +351,16 @@ TEST_F(WebPageObjectTest, ACancelledChoiceAddsNothingAndTheGlobalsFollowTheMode)
                 UserClick(IDCANCEL);
             }
         });
-        if (c.address)
-            dialogs.Add<CNameInputDlg>([](CNameInputDlg&) { UserKey(VK_ESCAPE); });
+        if (c.address) {
+            dialogs.Add<CNameInputDlg>([&](CNameInputDlg&) {
+                if (c.typed) {
+                    UserType(IDC_NAME_EDIT, c.typed);
+                    UserClick(IDC_NAME_OK);
+                } else {
+                    UserKey(VK_ESCAPE);
+                }
+            });
+        }
         EXPECT_EQ(m.Add("", c.mode), "") << c.mode;
         EXPECT_EQ(m.Count("Matter"), 0) << c.mode;
         EXPECT_EQ(CaptureSourceTableId, -1) << c.mode;
@@ -389,8 +400,9 @@ TEST_F(WebPageObjectTest, SnapshotFailuresAreShown)
         EXPECT_EQ(m.Count("Matter", "Data_Type = 'Web Page'"), c.pages) << c.message;
         EXPECT_EQ(AfxFileExists(m.Web("order.html")) != 0, c.pages == 1) << c.message;
         // What is shown is logged too.
-        if (c.copyFails)
+        if (c.copyFails) {
             EXPECT_NE(ReadFileBytes(theApp.m_strModelPath + "_Log").find(c.message), std::string::npos);
+        }
     }
 }
 
