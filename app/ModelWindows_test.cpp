@@ -121,6 +121,16 @@ TEST_F(ModelWindowsTest, NewObjectFromTheListGetsARowANodeAndItsForm)
     ASSERT_NE(pDoc, nullptr);
     ASSERT_NE(pDoc->m_pElement, nullptr);
     EXPECT_EQ(ActiveTitle().Left(31), "Data_Object Definition Form - ");
+
+    // Placed at the top, 270 from the left or nearer in a narrow frame (in the MDI client's
+    // coordinates).
+    CRect client;
+    frame->GetClientRect(&client);
+    CRect placed;
+    frame->MDIGetActive()->GetWindowRect(&placed);
+    ::MapWindowPoints(nullptr, ::GetParent(frame->MDIGetActive()->m_hWnd), reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, DefinitionFormLeft(client.Width()));
+    EXPECT_EQ(placed.top, 0);
 }
 
 TEST_F(ModelWindowsTest, OkWithoutSelectionOpensNothingAndUsedRelationsStay)
