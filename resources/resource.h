@@ -314,3 +314,5 @@
 #define IDS_OBJECT_GLOBAL_STORAGE_QUESTION 396
 #define IDS_OBJECT_STORAGE_TEAM_LEAD 403
 #define IDS_OBJECT_CANNOT_BE_CALLED 367
+// The picture of Open, and the display-font dialog.
+#define IDB_OPEN_PICTURE 192
