@@ -2,7 +2,7 @@
 """Draws the picture that Open shows over the main window while a model is read (bitmap 192):
 a model diagram of boxes and links under the program's name, written as an 8-bit BMP with RLE8
 compression so that the resource stays small. Run it from the source folder:
-    python3 tools/MakeCoverPicture.py resources/bitmaps/OpenPicture.bmp
+    python3 tools/MakeOpenPicture.py resources/bitmaps/OpenPicture.bmp
 """
 import struct
 import sys
