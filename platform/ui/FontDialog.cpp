@@ -168,7 +168,7 @@ INT_PTR CFontDialog::DoModal()
     // The layout, in dialog units, made afresh so that the flags of the moment show.
     m_template = ResDialogTemplate();
     m_template.cx = 276;
-    m_template.cy = 180;
+    m_template.cy = 120;
     m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     m_template.caption = "Font";
     auto& controls = m_template.controls;
@@ -182,14 +182,14 @@ INT_PTR CFontDialog::DoModal()
     controls.push_back(Control("BUTTON", "OK", IDOK, 233, 17, 36, 14, BS_DEFPUSHBUTTON | WS_TABSTOP));
     controls.push_back(Control("BUTTON", "Cancel", IDCANCEL, 233, 34, 36, 14, BS_PUSHBUTTON | WS_TABSTOP));
     if (m_cf.Flags & CF_EFFECTS) {
-        controls.push_back(Control("BUTTON", "Effects", grp1, 7, 100, 98, 72, BS_GROUPBOX));
-        controls.push_back(Control("BUTTON", "Stri&keout", chx1, 13, 112, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP));
-        controls.push_back(Control("BUTTON", "&Underline", chx2, 13, 126, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP));
-        controls.push_back(Control("STATIC", "&Color:", stc4, 13, 142, 80, 9, SS_LEFT));
-        controls.push_back(Control("COMBOBOX", "", cmb4, 13, 152, 86, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP));
+        controls.push_back(Control("BUTTON", "Effects", grp1, 7, 40, 98, 72, BS_GROUPBOX));
+        controls.push_back(Control("BUTTON", "Stri&keout", chx1, 13, 52, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP));
+        controls.push_back(Control("BUTTON", "&Underline", chx2, 13, 66, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP));
+        controls.push_back(Control("STATIC", "&Color:", stc4, 13, 82, 80, 9, SS_LEFT));
+        controls.push_back(Control("COMBOBOX", "", cmb4, 13, 92, 86, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP));
     }
-    controls.push_back(Control("BUTTON", "Sample", grp2, 111, 100, 158, 72, BS_GROUPBOX));
-    controls.push_back(Control("STATIC", "AaBbYyZz", stc5, 117, 112, 146, 54, SS_CENTER | SS_CENTERIMAGE));
+    controls.push_back(Control("BUTTON", "Sample", grp2, 111, 40, 158, 72, BS_GROUPBOX));
+    controls.push_back(Control("STATIC", "AaBbYyZz", stc5, 117, 52, 146, 54, SS_CENTER | SS_CENTERIMAGE));
     return CDialog::DoModal();
 }
 
