@@ -1,5 +1,7 @@
 #include "common/Globals.h"
 
+#include "platform/core/StringList.h"
+
 CString ProgramDirectory;
 CString ModelDataSourceName = ORVO_PRODUCT_TITLE;
 CString ModelConnectString = "ODBC;DSN=" ORVO_PRODUCT_TITLE;
@@ -56,3 +58,8 @@ int DynamicButtonTestMode = 0;
 long DeletingFormId = -1;
 int DataTypeChangeInProgress = 0;
 CString IndependentObjectText;
+
+CString PickedElementNames[PICKED_ELEMENT_MAX];
+long PickedElementIds[PICKED_ELEMENT_MAX] = {};
+int PickedElementCount = -1;
+CStringList TreeFindHistory;

@@ -87,3 +87,16 @@ extern long DeletingFormId;
 extern int DataTypeChangeInProgress;
 // The object last confirmed independent by the form item definition dialog, with a trailing ";".
 extern CString IndependentObjectText;
+
+// ---- The new-or-existing element dialog's program-wide state, shared by all its instances ----
+// The multi-selection list: names and element ids at the same positions, PickedElementCount of
+// them; a count of -1 means that the collection is suspended (every construction of the dialog
+// sets it). Selections beyond the table's end are not collected.
+#define PICKED_ELEMENT_MAX 100
+extern CString PickedElementNames[PICKED_ELEMENT_MAX];
+extern long PickedElementIds[PICKED_ELEMENT_MAX];
+extern int PickedElementCount;
+// The handles of the tree items found so far, each as lower-case hexadecimal text, in the order
+// found (platform/core/StringList.h).
+class CStringList;
+extern CStringList TreeFindHistory;

@@ -372,3 +372,174 @@ TEST_F(ObjectGuards, ProcessButtonsRepairSelectAllAndGuardAgainstFinalStatements
     EXPECT_EQ(m_boxes.LastText(),
               CString("你必须先删除窗体 (编号= 500) 的按钮 (编号= 1500) 定义里的结束操作中\n进程 '::Grand( ' 的出现. "));
 }
+
+TEST_F(ObjectGuards, FormsCheckWebPagesDataLinesWebProcessesAndTheDeletedFormsExemption)
+{
+    // Group boxes, like labels, are never in the way.
+    AddObjectRow(14, "Frame", "GroupBox");
+    AddFormItemRow(200, 55, "EditBox");
+    SetItem(200, 55, "Equal_To_Data = 14");
+    const long frame[] = {14};
+    EXPECT_TRUE(theModelService.CheckObjectUsedInForms(100, "14", -1, frame, 1));
+
+    // An item of a captured web page in the form being changed, as the item or as the page's data.
+    const CString webPage = "Caution! This data item corresponds to a web page data.\nA web page is a whole loaded data "
+                            "struction.\nYou may delete the entire web page,\nbut you can not delete its a part of data.\n";
+    Sql("DELETE FROM FORM_SUBMATTER");
+    AddFormItemRow(200, 12, "EditBox");
+    SetItem(200, 12, "Web_SubMatter_ID = 5");
+    EXPECT_EQ(FormsMessage(200), webPage);
+    EXPECT_EQ(FormsMessage(300), CString(""));
+    SetItem(200, 12, "Web_SubMatter_ID = -1");
+    AddFormItemRow(200, 56, "EditBox");
+    SetItem(200, 56, "Web_SubMatter_ID = 12");
+    EXPECT_EQ(FormsMessage(200), webPage);
+
+    // While a form is deleted from its own definition (0), naming the object as a form is met later
+    // with the item's own message.
+    Sql("DELETE FROM FORM_SUBMATTER");
+    AddFormItemRow(200, 55, "Button Run");
+    SetItem(200, 55, "Run_A_Dialog_Form = 12");
+    DeletingFormId = 0;
+    EXPECT_EQ(FormsMessage(), CString("Caution! It is used for the 'Form/dialog:Name' in the definition of item (id = 55) "));
+    DeletingFormId = -1;
+
+    // A button's final operation that hands a value to the object through its form's return list:
+    // the data-line check refuses with its own message only.
+    Sql("DELETE FROM FORM_SUBMATTER");
+    AddFormItemRow(200, 55, "Button OK");
+    SetItem(200, 55, "Run_Process_Form_Dialog = 'Close:200(:5)'");
+    AddReturnVariablesRow(200, "a:12");
+    EXPECT_EQ(FormsMessage(), CString("Caution! This deleting this data line: '12' has been used \nin definition of item "
+                                      "( id=  55 ) on  a Form-Dialog ( id= 200 ).\nData (ID= 5)  will send value to "
+                                      "(ID= 12).You must change that definition first before deleting this data line."));
+    EXPECT_EQ(m_boxes.Texts().size(), 5u); // one box per refusal
+
+    // A web button that sends the object, in any form.
+    Sql("DELETE FROM FORM_SUBMATTER");
+    Sql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, Send_Same_Data_List) VALUES (300, ';125;')");
+    EXPECT_EQ(FormsMessage(100), CString(""));
+    Sql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, Send_Same_Data_List) VALUES (301, ';5;12;')");
+    EXPECT_EQ(FormsMessage(100), CString("Caution! the object (id = 12)  has been used as a button definition of Web "
+                                         "process (id = 301). \nYou must delete  the object use the process first."));
+}
+
+TEST_F(ObjectGuards, DeletionGuardWebFormsWebPagesAndProcessItemUses)
+{
+    // A type of its own that begins with "Web Form" is refused before anything else.
+    Sql("UPDATE Matter SET Data_Type = 'Web Form Page' WHERE Matter_ID = 123");
+    m_boxes.Answer(IDOK);
+    EXPECT_FALSE(theFormStore.CanDeleteMatter(123));
+    EXPECT_EQ(m_boxes.LastText().Left(32), CString("Caution! a web page is a whole l"));
+
+    // A web page is passed by the form, button, web button and state checks ...
+    Sql("UPDATE Matter SET Data_Type = 'Web Page' WHERE Matter_ID = 12");
+    AddFormItemRow(200, 55, "EditBox");
+    SetItem(200, 55, "Filter_Rule = ':12 > 0'");
+    AddProcess(8, "12::x");
+    Sql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, Send_Same_Data_List) VALUES (300, ';12;')");
+    Sql("INSERT INTO WORKFLOW_STATE (Tag, Condition, WorkflowProcess_ID) VALUES (3, ':12 > 0', 4)");
+    EXPECT_TRUE(theFormStore.CanDeleteMatter(12));
+
+    // ... and refused by the items of processes, in the order of the checks, English in both
+    // modes where the message has no Chinese text.
+    struct Case {
+        // Process_ID, SubMatter_ID, Matter_ID, Equal_To_Data, Filter_Rule, ResetData; a process item's
+        // texts name the object as the label that ends them.
+        const char* row;
+        int language;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"6, 40, -1, 12, 'x > :12', '1 + :12'", 0,
+         "Warning! the object has been used in 'Reset Value' definition\nof item (id = 40)   in the process (id = 6)\n"
+         "you must change that definition before delete this object !"},
+        {"6, 40, -1, 12, 'x > :12', ''", 0,
+         "Warning! the object has been used in 'Filter Rule' definition\nof item (id = 40)   in the process (id = 6)\n"
+         "you must changethat definition before delete this object !"},
+        {"6, 40, 12, 12, '', ''", 1,
+         "Worning! the object (id = 12) its sub-objects have been used\nfor the definition of process (id = 6)\n"
+         "you must delete these sub-objets object before delete this object !"},
+        {"6, 12, -1, -1, '', ''", 0,
+         "Worning! the object (id = 12)  in the definition of process (id = 6)\n"
+         "you must delete that object before delete this object !"},
+        {"6, 40, -1, -1, ':123', ''", 0, ""},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.language;
+        Sql("DELETE FROM PROCESS_SUBMATTER");
+        Sql(CString("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, Matter_ID, Equal_To_Data, Filter_Rule, "
+                    "ResetData) VALUES (") + c.row + ")");
+        if (*c.message == '\0') {
+            EXPECT_TRUE(theFormStore.CanDeleteMatter(12)) << c.row;
+            continue;
+        }
+        m_boxes.Answer(IDOK);
+        EXPECT_FALSE(theFormStore.CanDeleteMatter(12)) << c.row;
+        EXPECT_EQ(m_boxes.LastText(), CString(c.message)) << c.row;
+    }
+}
+
+TEST_F(ObjectGuards, ProcessButtonWarningsNameEachIncompleteButtonOnce)
+{
+    AddProcess(1, "Top");
+    AddSubProcess(1, 2);
+    AddSubProcess(1, 3);
+    AddSubProcess(1, 4);
+    AddProcess(2, "Plain");
+    AddProcess(3, "999::ghost"); // no such object
+    AddProcess(4, "abc::x");     // no id
+    AddObjectRow(31, "Send", "Button Transfer");
+    AddFormItemRow(200, 31, "Button Transfer");
+    EXPECT_TRUE(theModelService.CheckProcessFormButtons(1)); // no button, no word
+    EXPECT_TRUE(theModelService.CheckProcessFormButtons(77)); // no process
+
+    // A transfer button alone says nothing of its address; an all-selecting button with its rule
+    // "TRUE" neither.
+    AddSubProcess(1, 5);
+    AddProcess(5, "31::send");
+    EXPECT_TRUE(theModelService.CheckProcessFormButtons(1));
+    AddObjectRow(30, "All", "Button Select All");
+    AddFormItemRow(200, 30, "Button Select All");
+    SetItem(200, 30, "Filter_Rule = 'TRUE'");
+    AddSubProcess(1, 6);
+    AddProcess(6, "30::all");
+    Sql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Target_Address) VALUES (200, 31, 'x.htm')");
+    EXPECT_TRUE(theModelService.CheckProcessFormButtons(1));
+
+    // Each incomplete button in table order.
+    const struct {
+        long id;
+        const char* type;
+        const char* setup;
+    } buttons[] = {{32, "Button Login", "Run_A_Dialog_Form = -1"},
+                   {33, "Button Select", "Filter_Rule = ''"},
+                   {34, "Button Select Deleting", "Filter_Rule = 'TRUE'"},
+                   {35, "Button Select Deleting", "Filter_Rule = 'x > 1'"}};
+    for (const auto& b : buttons) {
+        AddObjectRow(b.id, "B", b.type);
+        AddFormItemRow(200, b.id, b.type);
+        SetItem(200, b.id, b.setup);
+        AddSubProcess(1, b.id + 100);
+        AddProcess(b.id + 100, IntToText((int)b.id) + "::b");
+    }
+    Sql("UPDATE SUBMIT_TARGETS SET Target_Address = ''");
+    SetItem(200, 30, "Filter_Rule = ''");
+    m_boxes.Answer(IDOK).Answer(IDOK).Answer(IDOK).Answer(IDOK).Answer(IDOK);
+    EXPECT_TRUE(theModelService.CheckProcessFormButtons(1));
+    EXPECT_EQ(m_boxes.Texts(),
+              (std::vector<CString>{
+                  "Note! The  'Button Select All' (id=30), its  'select rule' has been set as 'TRUE'.\n",
+                  "Error! The  'Button Login' (id=32) has not set its 'login password database table' name'.\nYou need "
+                  "complete it.",
+                  "Error! The  'Button Select' (id=33), its  'select rule' is not correct.\nYou need fix it.",
+                  "Caution! The  'Button Select Deleting' (id=34) will delete all data,\nbeause its 'Select Delete Rule' "
+                  "= 'TRUE.",
+                  "Warning! The  'Button Transfer' (id=31), its  'transfer target address' did not be set.\nYou need do "
+                  "it."}));
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "SubMatter_ID = 30";
+    set.Open();
+    EXPECT_EQ(set.m_Filter_Rule, CString("TRUE"));
+    set.Close();
+}

@@ -151,6 +151,10 @@
 #define IDC_NME_ID 583
 #define IDC_NME_CHOICE_GROUP 795
 #define IDC_NME_NAME_LABEL 1086
+// Its radio captions as callers format them with a word for the kind, and Accept without a choice.
+#define IDS_EXISTING_ELEMENT 1254
+#define IDS_NEW_ELEMENT 1255
+#define IDS_NO_SELECTION 1601
 
 // Registry writes.
 #define IDS_REG_SET_VALUE_FAILED 1761
