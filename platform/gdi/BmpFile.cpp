@@ -110,6 +110,8 @@ bool DecodeRle8(const Layout& l, BitmapPixels& out)
             x += l.bits[pos];
             y += l.bits[pos + 1];
             pos += 2;
+            if (x > l.width || y > l.height)
+                return false;
         } else {
             if (pos + value > l.bitsSize)
                 return false;
