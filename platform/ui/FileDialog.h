@@ -14,7 +14,7 @@
 // The seam for the screen: a front end that shows a native file chooser installs a presenter
 // (AfxSetFileDialogPresenter); every file dialog then asks it instead of opening its own window.
 
-#include "platform/ui/CommonDialogIds.h"
+#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Resources.h"
 

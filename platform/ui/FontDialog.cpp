@@ -40,20 +40,6 @@ const NamedColor kColors[] = {
     {"White", RGB(255, 255, 255)},
 };
 
-ResDialogControl Control(LPCTSTR className, LPCTSTR text, UINT id, int x, int y, int cx, int cy, DWORD style)
-{
-    ResDialogControl c;
-    c.className = className;
-    c.text = text;
-    c.id = id;
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style | WS_CHILD | WS_VISIBLE;
-    return c;
-}
-
 // Tenths of a point as the size box shows them: "12", or "10.5".
 CString SizeText(int tenths)
 {
@@ -172,6 +158,7 @@ INT_PTR CFontDialog::DoModal()
     m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     m_template.caption = "Font";
     auto& controls = m_template.controls;
+    const auto Control = AfxCommonDialogControl;
     const DWORD list = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
     controls.push_back(Control("STATIC", "&Font:", stc1, 7, 7, 98, 9, SS_LEFT));
     controls.push_back(Control("COMBOBOX", "", cmb1, 7, 17, 98, 76, list | CBS_SORT));

@@ -14,7 +14,7 @@
 // goes in and out through m_cf.rgbColors.
 
 #include "platform/gdi/GdiObject.h"
-#include "platform/ui/CommonDialogIds.h"
+#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Resources.h"
 
