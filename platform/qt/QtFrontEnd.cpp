@@ -687,6 +687,11 @@ void CQtFrontEnd::Destroy(HWND hWnd)
     m_peers.erase(it);
     m_dirty.erase(hWnd);
     if (QWidget* widget = peer->widget) {
+        // A message box the window owns outlives it (it is on the stack of its loop); the box's
+        // loop shows it again on its own.
+        for (QObject* child : widget->children())
+            if (auto* box = qobject_cast<QMessageBox*>(child))
+                box->setParent(nullptr, box->windowFlags());
         // The widget may be handling the very input that destroys its window: it goes later.
         widget->setProperty(kHwndProperty, QVariant());
         widget->hide();
@@ -776,8 +781,19 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
             widget->setVisible((w->style & WS_VISIBLE) != 0);
         return;
     case WindowChange::Enabled:
-        if (w)
-            widget->setEnabled(!(w->style & WS_DISABLED));
+        if (!w)
+            return;
+        widget->setEnabled(!(w->style & WS_DISABLED));
+        // Qt takes the windows a widget owns (their peers are its child windows) along with it;
+        // Windows leaves owned windows as they are, so a modal dialog's owner being disabled does
+        // not grey the windows it owns, the dialog among them.
+        for (QObject* child : widget->children()) {
+            auto* owned = qobject_cast<QWidget*>(child);
+            if (!owned || !owned->isWindow() || !owned->property(kHwndProperty).isValid())
+                continue;
+            if (WindowRecord* r = AfxFindWindow((HWND)owned->property(kHwndProperty).value<quintptr>()))
+                owned->setEnabled(!(r->style & WS_DISABLED));
+        }
         return;
     case WindowChange::Activation:
         if (!w || w->hParent)
@@ -1471,7 +1487,12 @@ BOOL CQtFrontEnd::WaitForInput()
 int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
 {
     Flush();
-    QMessageBox dialog;
+    // The box belongs to the active window (else the main window), as a Windows message box
+    // belongs to its owner: the desktop keeps it above that window and centres it there.
+    QWidget* owner = PeerWidget(GetActiveWindow());
+    if (!owner && AfxGetMainWnd())
+        owner = PeerWidget(AfxGetMainWnd()->m_hWnd);
+    QMessageBox dialog(owner);
     dialog.setWindowTitle(AfxQtString(box.caption));
     // The system's texts are plain: a "<" in a message is no markup.
     dialog.setTextFormat(Qt::PlainText);
@@ -1534,6 +1555,8 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
         AfxPumpPendingMessages();
         if (!dialog.isVisible())
             dialog.show(); // a box without Cancel cannot be closed unanswered
+        if (!dialog.isEnabled())
+            dialog.setEnabled(true); // its owner disabled takes the box along in Qt
         QTimer wake;
         long next = AfxTicksToNextTimer();
         if (next > 0) {
