@@ -70,10 +70,9 @@ CString NodePrefix(CString fact, CString condition, int kind)
 // undecided. A repeated id keeps its first place and takes the last value.
 void FillValueTable(const CString& variables, const CString& values, std::vector<int>& ids, std::vector<int>& states)
 {
-    CString names[PARALLEL_LIST_CAPACITY], givens[PARALLEL_LIST_CAPACITY];
-    int count = 0;
-    SplitParallelLists(variables, values, names, givens, &count);
-    for (int i = 0; i < count; ++i) {
+    std::vector<CString> names, givens;
+    SplitParallelLists(variables, values, names, givens);
+    for (size_t i = 0; i < names.size(); ++i) {
         const int colon = names[i].Find(':');
         CString idText = colon < 0 ? names[i] : names[i].Mid(colon + 1);
         idText.Trim();
@@ -195,10 +194,9 @@ void CFormStore::AppendButtonRuleTree(CFormingMatterDoc* pDoc, CString formId, C
     if (level + 1 >= levelLimit)
         return;
 
-    CString facts[BOOL_CONDITION_CAPACITY];
-    int factCount = 0;
-    BuildBoolConditions(variables, values, "", facts, &factCount);
-    for (int f = 0; f < factCount; ++f) {
+    std::vector<CString> facts;
+    BuildBoolConditions(variables, values, facts);
+    for (size_t f = 0; f < facts.size(); ++f) {
         const CString& F = facts[f];
         if (F.IsEmpty() || F.Find(':') < 0)
             continue;
