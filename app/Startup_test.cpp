@@ -281,7 +281,7 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
     // it after the frame's title.
     CString caption;
     theApp.m_pMainFrame->GetWindowText(caption);
-    EXPECT_EQ(caption, "Tavi Language main window -  Data_Object Directory        Show [ Database Key Words ] In Some "
+    EXPECT_EQ(caption, "Tavi Language -  Data_Object Directory        Show [ Database Key Words ] In Some "
                        "Pink Node");
     int children = 0;
     for (CWnd* pChild = theApp.m_pMainFrame->MDIGetActive()->GetWindow(GW_HWNDFIRST); pChild;

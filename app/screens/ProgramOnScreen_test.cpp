@@ -116,7 +116,7 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
 
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     // The frame's title with the active window's: the object directory, opened last.
-    EXPECT_EQ(caption, "Tavi Language main window -  Data_Object Directory        Show [ Database Key Words ] In Some "
+    EXPECT_EQ(caption, "Tavi Language -  Data_Object Directory        Show [ Database Key Words ] In Some "
                        "Pink Node");
     EXPECT_EQ(directoryWindows, 3);
     EXPECT_TRUE(copyWhileRunning);
