@@ -14,6 +14,7 @@
 #include "model/ModelService.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/CursorFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "resource.h"
@@ -77,8 +78,8 @@ BOOL COrvoApp::PrepareOpenedModel()
         pFrame->CreateStatusProgress(0, 100, 1);
     else
         pFrame = nullptr;
-    HCURSOR hBusy = LoadCursorFromFile(ProgramDirectory + "/cursors/dinosaur.ani");
-    HCURSOR hPrevious = SetCursor(hBusy ? hBusy : ::LoadCursor(nullptr, IDC_WAIT));
+    // The animated busy cursor of the program folder, or the wait cursor where it is missing.
+    HCURSOR hPrevious = SetCursor(AfxLoadBusyCursor(ProgramDirectory + "/cursors/dinosaur.ani"));
 
     CString why;
     BOOL bPrepared = TRUE;

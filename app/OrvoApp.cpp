@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(COrvoApp, CWinApp)
     ON_COMMAND(ID_PROJECT_COVER_PAGE, OnProjectCoverPage)
     ON_UPDATE_COMMAND_UI(ID_PROJECT_COVER_PAGE, OnUpdateProjectCoverPage)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_DIRECTORY_FONT, OnDirectoryFont)
 END_MESSAGE_MAP()
 
 COrvoApp::COrvoApp() : CWinApp(nullptr)

@@ -14,10 +14,12 @@
 #include "platform/core/Path.h"
 #include "platform/db/DBException.h"
 #include "platform/sys/TickClock.h"
+#include "platform/ui/BitmapResource.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
 
@@ -64,6 +66,24 @@ void CloseAllChildren()
 {
     if (CMainFrame* pFrame = MainFrame())
         pFrame->CloseAllChildren();
+}
+
+// The picture shown over the main window's client area while the chosen model is read; the
+// repaint after the model's preparation takes it away.
+void DrawOpenPicture()
+{
+    CMainFrame* pFrame = MainFrame();
+    CBitmap picture;
+    if (!pFrame || !picture.LoadBitmap(IDB_OPEN_PICTURE))
+        return;
+    // The client area of an MDI frame is its MDI client window.
+    CWnd* pClient = pFrame->m_hWndMDIClient ? CWnd::FromHandle(pFrame->m_hWndMDIClient) : pFrame;
+    CClientDC dc(pClient);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* pOld = memory.SelectObject(&picture);
+    dc.BitBlt(0, 0, 870, 620, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(pOld);
 }
 
 // Opens the model database on the working copy and makes sure it holds a model: FALSE (the
@@ -145,6 +165,7 @@ CString ChooseModelFile(BOOL& bCancelled)
                       MB_OK);
         return CString();
     }
+    DrawOpenPicture();
     return path;
 }
 
@@ -245,7 +266,15 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
                           MB_OK);
             return FALSE;
         }
-        PrepareOpenedModel();
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->m_strTitle = "Tavi Language";
+        if (!PrepareOpenedModel()) {
+            // The preparation said why (1643, and the log): a model whose tables cannot be read is
+            // closed again, nothing of it stays, and the file dialog comes again.
+            theModelDatabase.Close();
+            FreeDirectoryDiagrams();
+            continue;
+        }
         if (CMainFrame* pFrame = MainFrame())
             pFrame->SetWindowText(m_strProgramTitle + " (" + m_strModelPath + ")");
         wait.Restore();

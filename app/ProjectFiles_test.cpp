@@ -1,6 +1,7 @@
 // The project file commands on a working copy of their own: the open checks, the save and its
 // backups, failed copies that keep the work, the replace question and Close Project.
 
+#include "app/MainFrame.h"
 #include "app/StartupDialogs.h"
 #include "app/WorkingCopy.h"
 
@@ -10,14 +11,19 @@
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrontEnd.h"
+#include "platform/ui/Hook.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <cstring>
 
@@ -244,4 +250,90 @@ TEST_F(ProjectFilesTest, SaveAsMovesToTheNewFileAndKeepsTheOldPathWhenTheCopyFai
     EXPECT_EQ(theApp.m_strModelPath, target);
     EXPECT_EQ(boxes.LastText(), "File Copy Error while mirroring back.");
     EXPECT_TRUE(COrvoApp::IsModelOpen());
+}
+
+namespace {
+
+// Keeps what is drawn straight onto windows (client device contexts) while it is attached.
+class BlitRecorder : public CFrontEnd
+{
+public:
+    BlitRecorder() { AfxAttachFrontEnd(this); }
+    ~BlitRecorder() override { AfxAttachFrontEnd(nullptr); }
+    void WindowChanged(HWND, WindowChange) override {}
+    CSize DialogBaseUnits(const LOGFONT&) override { return CSize(6, 13); }
+    void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) override
+    {
+        if (lpUpdate)
+            return;
+        for (const DrawCall& call : list.Calls())
+            if (call.kind == DrawCall::Bitmap && call.bitmap)
+                m_blits.push_back(Blit{hWnd, CRect(call.rect), call.bitmap->width, call.bitmap->height});
+    }
+    struct Blit
+    {
+        HWND hWnd;
+        CRect target;
+        int width;
+        int height;
+    };
+    std::vector<Blit> m_blits;
+};
+
+// A plain model file without the ACTOR table: it opens, but its directories cannot be built.
+void WriteModelWithoutActors(const CString& source, const CString& path)
+{
+    ASSERT_TRUE(CopyFromModelFile(source, path));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(NormalizePath(path), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE ACTOR", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// Each choice in the Open dialog puts the picture over the main window while the model is read;
+// a model whose directories cannot be built is reported, closed, and the dialog comes again.
+TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrepared)
+{
+    const CString broken = m_folder.Path() + "/noactor.mdb";
+    WriteModelWithoutActors(m_strModel, broken);
+    CMainFrame* frame = new CMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
+    SavedValue<CWnd*> mainWnd(theApp.m_pMainWnd);
+    SavedValue<CMainFrame*> mainFrame(theApp.m_pMainFrame);
+    theApp.m_pMainWnd = frame;
+    theApp.m_pMainFrame = frame;
+    BlitRecorder recorder;
+
+    DialogScript dialogs;
+    for (const CString& path : {broken, m_strModel})
+        dialogs.Add<CFileDialog>([path](CFileDialog&) {
+            UserType(edt1, path);
+            UserClick(IDOK);
+        });
+    ChooseDesigning(dialogs);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK);
+    EXPECT_TRUE(theApp.OpenDocumentFile(nullptr));
+
+    // The record set's own message on the missing table, then the model's.
+    CString modelError;
+    modelError.LoadString(IDS_MODEL_OPEN_ERROR);
+    EXPECT_EQ(boxes.LastText(), modelError);
+    EXPECT_EQ(theApp.m_strModelPath, m_strModel);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(frame->m_strTitle, "Tavi Language");
+    ASSERT_EQ(recorder.m_blits.size(), 2u);
+    for (const BlitRecorder::Blit& blit : recorder.m_blits) {
+        EXPECT_EQ(blit.hWnd, frame->m_hWndMDIClient);
+        EXPECT_EQ(blit.target, CRect(0, 0, 870, 620));
+        EXPECT_EQ(blit.width, 870);
+        EXPECT_EQ(blit.height, 620);
+    }
+    frame->DestroyWindow();
+    if (KeyboardHookHandle) {
+        UnhookWindowsHookEx(KeyboardHookHandle);
+        KeyboardHookHandle = nullptr;
+    }
 }

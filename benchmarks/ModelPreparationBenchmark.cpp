@@ -1,103 +1,198 @@
-// The model preparation of the code generator (constructing CCodeGenerator) on a large model:
-// 10,000 objects with 10,000 memberships, 3,000 processes each linked to an object and called by
-// another, and 6,000 process calls in workflows. The progress pauses run on the manual clock, so
-// the figure is the preparation's own work. Built with the tests, run by hand:
+// The model preparation of the code generator (constructing CCodeGenerator) on a large model, next
+// to the record-set reads it makes, alone. The model (PreparationBenchmarkModel) holds 10,000
+// objects, 3,000 processes each linked to an object and called by another, 6,000 process calls in
+// workflows, and 200 forms with 5,000 items; a second figure is the same model without forms. The
+// progress pauses run on the manual clock, so the figures are the preparation's own work.
+//
+// The reads alone: one preparation runs first while the benchmark notes every SELECT that the
+// record sets send to the driver; the measure then opens the same record sets with the same
+// filters and sorts and walks each of them to its end, with nothing else. Built with the tests,
+// run by hand:
 //
 //     build/bin/orvo_benchmark_preparation
 
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelSchema.h"
+#include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "generator/CodeGenerator.h"
+#include "platform/core/ObList.h"
 #include "platform/core/Path.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/MessageBox.h"
 #include "benchmarks/BenchmarkModel.h"
-#include "testing/TempFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
+#include <dlfcn.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr long kObjects = 10000;
-constexpr long kProcesses = 3000;
-constexpr long kCalls = 6000;
+// The statements sent while recording; the driver manager's own function does the work.
+bool g_recording = false;
+std::vector<std::string> g_statements;
 
-class PreparationModel
+} // namespace
+
+// Every statement of the layer goes through here on its way to the driver manager: the program's
+// own definition comes before the library's, which it calls.
+extern "C" short SQLExecDirect(void* hstmt, unsigned char* text, int length)
+{
+    using Real = short (*)(void*, unsigned char*, int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLExecDirect"));
+    if (g_recording)
+        g_statements.emplace_back(reinterpret_cast<const char*>(text),
+                                  length < 0 ? std::strlen(reinterpret_cast<const char*>(text)) : (size_t)length);
+    return real(hstmt, text, length);
+}
+
+namespace {
+
+// A record set's read: its class, filter and sort, taken back from the SELECT the layer composed
+// ("SELECT rowid, <columns> FROM <table> [WHERE <filter>] ORDER BY [<sort>, ]rowid").
+struct RecordSetRead
+{
+    const ModelTableInfo* table = nullptr;
+    CString filter, sort;
+};
+
+bool ParseRead(const std::string& sql, RecordSetRead& read)
+{
+    if (sql.rfind("SELECT rowid", 0) != 0)
+        return false;
+    const size_t from = sql.find(" FROM ");
+    const size_t order = sql.rfind(" ORDER BY ");
+    if (from == std::string::npos || order == std::string::npos || order < from)
+        return false;
+    const size_t where = sql.find(" WHERE ", from);
+    const size_t tableEnd = where != std::string::npos && where < order ? where : order;
+    std::string table = sql.substr(from + 6, tableEnd - from - 6);
+    if (table.size() > 2 && table.front() == '[' && table.back() == ']')
+        table = table.substr(1, table.size() - 2);
+    read.table = FindModelTable(table.c_str());
+    if (!read.table)
+        return false;
+    if (tableEnd == where)
+        read.filter = sql.substr(where + 7, order - where - 7).c_str();
+    std::string sort = sql.substr(order + 10);
+    const std::string rowid = ", rowid";
+    if (sort.size() >= rowid.size() && sort.compare(sort.size() - rowid.size(), rowid.size(), rowid) == 0)
+        read.sort = sort.substr(0, sort.size() - rowid.size()).c_str();
+    return true;
+}
+
+// Opens the model, answers every message box OK and counts them, and runs the preparation's
+// pauses on the manual clock, for the life of one benchmark.
+class PreparationSession
 {
 public:
-    PreparationModel()
+    explicit PreparationSession(const PreparationModelShape& shape) : m_model(shape)
     {
-        m_path = m_folder.File("Preparation.mdb");
-        sqlite3* db = OpenEmptyModelCopy(m_path);
-        BenchmarkExec(db, "BEGIN");
-        for (long id = 1; id <= kObjects; ++id) {
-            std::string n = std::to_string(id);
-            BenchmarkExec(db, "INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) VALUES (" +
-                         n + ", 'Object " + n + "', 'Object_" + n + "', 'Object " + n + "', 'Object')");
-            // A binary tree of owners; the root also holds the last object a second time.
-            long owner = id == 1 ? 1 : id / 2;
-            long member = id == 1 ? kObjects : id;
-            BenchmarkExec(db, "INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (" + std::to_string(owner) +
-                         ", " + std::to_string(member) + ")");
-        }
-        for (long id = 1; id <= kProcesses; ++id) {
-            std::string n = std::to_string(id);
-            BenchmarkExec(db, "INSERT INTO PROCESS (Process_ID, Name, Process_Category, Programming_Name) VALUES (" + n +
-                         ", 'Process " + n + "', 'Program Process', 'Process_" + n + "')");
-            BenchmarkExec(db, "INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + n + ", " +
-                         std::to_string(id * 3) + ")");
-            if (id > 1)
-                BenchmarkExec(db, "INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (" + std::to_string(id / 2) +
-                             ", " + n + ")");
-        }
-        for (long tag = 1; tag <= kCalls; ++tag)
-            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (" +
-                         std::to_string(tag) + ", " + std::to_string(tag % kProcesses + 1) + ", " +
-                         std::to_string(tag * 7 % kProcesses + 1) + ")");
-        BenchmarkExec(db, "COMMIT");
-        sqlite3_close(db);
+        theApp.m_strModelPath = m_model.Path();
+        ModelConnectString = m_model.ConnectText();
+        theModelDatabase.OpenIfClosed();
+        AfxUseManualTickClock(true);
+        CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) {
+            if (m_boxes++ < 5)
+                std::fprintf(stderr, "box: %s\n", box.text.GetString());
+            return IDOK;
+        });
+    }
+    ~PreparationSession()
+    {
+        CMessageBoxService::Instance().SetPresenter(nullptr);
+        AfxUseManualTickClock(false);
+        theModelDatabase.Close();
     }
 
-    CString Path() const { return m_path; }
-    CString ConnectText() const { return "ODBC;DRIVER=SQLite3;Database=" + m_path + ";"; }
+    // One whole preparation; FALSE when the model has errors or an item has no record.
+    bool Prepare() const
+    {
+        CCodeGenerator generator("Bench", -1);
+        const long items = generator.m_pFormItemList ? (long)generator.m_pFormItemList->GetCount() : 0;
+        return !generator.m_bDataError && items == m_model.ItemCount();
+    }
+
+    long Boxes() const { return m_boxes; }
+    const PreparationBenchmarkModel& Model() const { return m_model; }
 
 private:
-    TempFolder m_folder;
-    CString m_path;
+    PreparationBenchmarkModel m_model;
+    long m_boxes = 0;
 };
+
+PreparationModelShape Shape(bool withForms)
+{
+    PreparationModelShape shape;
+    if (!withForms)
+        shape.forms = 0;
+    return shape;
+}
 
 void PrepareModel(benchmark::State& state)
 {
-    PreparationModel model;
-    theApp.m_strModelPath = model.Path();
-    ModelConnectString = model.ConnectText();
-    theModelDatabase.OpenIfClosed();
-    AfxUseManualTickClock(true);
-    long boxes = 0;
-    CMessageBoxService::Instance().SetPresenter([&boxes](const MessageBoxRecord&) {
-        ++boxes;
-        return IDOK;
-    });
-    for (auto _ : state) {
-        CCodeGenerator generator("Bench", -1);
-        if (generator.m_bDataError)
-            state.SkipWithError("the model has errors");
+    PreparationSession session(Shape(state.range(0) != 0));
+    // The first preparation makes the model's silent repairs; every later one finds them made.
+    if (!session.Prepare())
+        state.SkipWithError("the model has errors or lost an item");
+    for (auto _ : state)
+        if (!session.Prepare())
+            state.SkipWithError("the model has errors or lost an item");
+    state.counters["items"] = (double)session.Model().ItemCount();
+    state.counters["boxes"] = (double)session.Boxes();
+}
+
+void RecordSetReads(benchmark::State& state)
+{
+    PreparationSession session(Shape(state.range(0) != 0));
+    session.Prepare();
+    g_statements.clear();
+    g_recording = true;
+    session.Prepare();
+    g_recording = false;
+
+    std::vector<RecordSetRead> reads;
+    long others = 0;
+    for (const std::string& sql : g_statements) {
+        RecordSetRead read;
+        if (ParseRead(sql, read))
+            reads.push_back(read);
+        else
+            ++others;
     }
-    state.counters["boxes"] = (double)boxes;
-    CMessageBoxService::Instance().SetPresenter(nullptr);
-    AfxUseManualTickClock(false);
-    theModelDatabase.Close();
+    g_statements.clear();
+
+    long rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const RecordSetRead& read : reads) {
+            std::unique_ptr<_CExtRecordset> set(CreateModelRecordset(read.table->recordSet, theModelDatabase.m_pDatabase));
+            set->m_strFilter = read.filter;
+            set->m_strSort = read.sort;
+            set->Open();
+            for (; !set->IsEOF(); set->MoveNext())
+                ++rows;
+            set->Close();
+        }
+    }
+    state.counters["reads"] = (double)reads.size();
+    state.counters["rows"] = (double)rows;
+    state.counters["other statements"] = (double)others;
 }
 
 } // namespace
 
-BENCHMARK(PrepareModel)->Name("Model10000Objects3000Processes/Prepare")->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareModel)->Name("Model10000Objects3000Processes200Forms/Prepare")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordSetReads)->Name("Model10000Objects3000Processes200Forms/RecordSetReads")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareModel)->Name("Model10000Objects3000Processes/Prepare")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordSetReads)->Name("Model10000Objects3000Processes/RecordSetReads")->Arg(0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -201,12 +201,13 @@ CString RemoveListItemsBySeparator(CString& list, CString items, CString separat
     return list;
 }
 
-void SplitParallelLists(CString listA, CString listB, CString* itemsA, CString* itemsB, int* count)
+void SplitParallelLists(CString listA, CString listB, std::vector<CString>& itemsA, std::vector<CString>& itemsB)
 {
     listA.Trim();
     listB.Trim();
-    *count = 0;
-    while (!listA.IsEmpty() && !listB.IsEmpty() && *count < PARALLEL_LIST_CAPACITY) {
+    itemsA.clear();
+    itemsB.clear();
+    while (!listA.IsEmpty() && !listB.IsEmpty()) {
         CString a = TakeItem(listA, ";");
         CString b = TakeItem(listB, ";");
         a.TrimRight();
@@ -217,9 +218,19 @@ void SplitParallelLists(CString listA, CString listB, CString* itemsA, CString* 
             break;
         a.TrimLeft();
         b.TrimLeft();
-        itemsA[*count] = a;
-        itemsB[*count] = b;
-        ++*count;
+        itemsA.push_back(a);
+        itemsB.push_back(b);
+    }
+}
+
+void SplitParallelLists(CString listA, CString listB, CString* itemsA, CString* itemsB, int* count)
+{
+    std::vector<CString> a, b;
+    SplitParallelLists(listA, listB, a, b);
+    *count = 0;
+    for (size_t i = 0; i < a.size() && *count < PARALLEL_LIST_CAPACITY; ++i, ++*count) {
+        itemsA[*count] = a[i];
+        itemsB[*count] = b[i];
     }
 }
 
@@ -277,19 +288,27 @@ void TrimEmptyTailItems(CString& list)
     }
 }
 
-void BuildBoolConditions(CString names, CString flags, CString unused, CString* conditions, int* count)
+void BuildBoolConditions(CString names, CString flags, std::vector<CString>& conditions)
 {
-    (void)unused;
     names.Remove(' ');
     flags.Remove(' ');
-    while (!flags.IsEmpty() && *count < BOOL_CONDITION_CAPACITY) {
+    while (!flags.IsEmpty()) {
         CString name = TakeItem(names, ";");
         CString flag = TakeItem(flags, ";");
         if (flag == "TRUE")
-            conditions[(*count)++] = name;
+            conditions.push_back(name);
         else if (flag == "FALSE")
-            conditions[(*count)++] = "!" + name;
+            conditions.push_back("!" + name);
     }
+}
+
+void BuildBoolConditions(CString names, CString flags, CString unused, CString* conditions, int* count)
+{
+    (void)unused;
+    std::vector<CString> built;
+    BuildBoolConditions(names, flags, built);
+    for (size_t i = 0; i < built.size() && *count < BOOL_CONDITION_CAPACITY; ++i)
+        conditions[(*count)++] = built[i];
 }
 
 CString TakeListItem(CString& rest, const CString& separator)

@@ -5,6 +5,8 @@
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
+#include <vector>
+
 class CListBox;
 
 // Empties an object list and destroys its elements; a NULL list is left alone.
@@ -44,6 +46,8 @@ CString RemoveListItemsBySeparator(CString& list, CString items, CString separat
 // Splits two ";" lists into pairs of trimmed items: a pair with an empty second item is skipped,
 // an empty first item ends the split. At most PARALLEL_LIST_CAPACITY pairs are stored.
 void SplitParallelLists(CString listA, CString listB, CString* itemsA, CString* itemsB, int* count);
+// As above with no bound: the pairs grow the two vectors, which are emptied first.
+void SplitParallelLists(CString listA, CString listB, std::vector<CString>& itemsA, std::vector<CString>& itemsB);
 
 // Drops from two parallel lists the pair whose first item is the given one, and every pair with
 // an empty item. A separator of '\0' leaves both lists as they are.
@@ -59,6 +63,8 @@ void TrimEmptyTailItems(CString& list);
 // Pairs names with flags: "TRUE" gives the name, "FALSE" gives "!" and the name, any other flag
 // nothing. Conditions go to the array from *count on; at most BOOL_CONDITION_CAPACITY entries.
 void BuildBoolConditions(CString names, CString flags, CString unused, CString* conditions, int* count);
+// As above with no bound: the conditions are appended to the vector.
+void BuildBoolConditions(CString names, CString flags, std::vector<CString>& conditions);
 
 // Takes the next item of a separator list from its front: the text before the separator, or the
 // whole rest when none follows; the item and its separator leave the rest.

@@ -97,6 +97,13 @@ TEST(ListText, SplitParallelLists)
     SplitParallelLists(a, b, itemsA, itemsB, &count);
     EXPECT_EQ(count, PARALLEL_LIST_CAPACITY);
     EXPECT_STREQ(itemsA[PARALLEL_LIST_CAPACITY], "untouched");
+
+    // The growing form keeps every pair.
+    std::vector<CString> allA{"stale"}, allB;
+    SplitParallelLists(a, b, allA, allB);
+    EXPECT_EQ(allA.size(), size_t(PARALLEL_LIST_CAPACITY + 1));
+    EXPECT_EQ(allB.size(), allA.size());
+    EXPECT_STREQ(allA.front(), "a");
 }
 
 TEST(ListText, PairsSegmentsAndTails)
@@ -156,6 +163,11 @@ TEST(ListText, BuildBoolConditions)
     BuildBoolConditions(names, flags, "", conditions, &count);
     EXPECT_EQ(count, BOOL_CONDITION_CAPACITY);
     EXPECT_STREQ(conditions[BOOL_CONDITION_CAPACITY], "untouched");
+
+    std::vector<CString> all{"kept"};
+    BuildBoolConditions(names, flags, all);
+    EXPECT_EQ(all.size(), size_t(BOOL_CONDITION_CAPACITY + 2));
+    EXPECT_STREQ(all.front(), "kept");
 }
 
 namespace {

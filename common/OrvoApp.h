@@ -39,7 +39,10 @@ public:
     BOOL InitComModule();
     BOOL LoadEditorSettings();
     void SaveEditorSettings();
+    // The font dialog for display font index (0 directory trees, 1 workflow diagrams, 2 form
+    // designer); on OK the font and its colour are replaced. View > Directory Font is index 0.
     void ChooseDisplayFont(int index);
+    void OnDirectoryFont();
 
     // ---- Language (View > Show Native Language Data, and the native-name switch) ----
     void OnShowNativeLanguage();

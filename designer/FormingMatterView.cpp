@@ -1,5 +1,6 @@
 #include "designer/FormingMatterView.h"
 
+#include "common/ListText.h"
 #include "model/MatterObject.h"
 
 IMPLEMENT_DYNCREATE(CFormingMatterDoc, CDocument)
@@ -7,5 +8,6 @@ IMPLEMENT_DYNCREATE(CFormingMatterView, CScrollView)
 
 CFormingMatterDoc::~CFormingMatterDoc()
 {
-    delete m_pForm;
+    DeleteAllObjects(&m_listItems);
+    delete m_pFormObject;
 }

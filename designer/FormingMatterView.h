@@ -1,12 +1,13 @@
 #pragma once
 // CFormingMatterDoc and CFormingMatterView: the form designer's window on one form.
 
+#include "platform/core/ObList.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/ScrollView.h"
 
 class CMatterObject;
 
-// STUB: the form designer's document is not built; it holds no form and stores nothing.
+// STUB: the form designer's document is not built: it holds the form and its items but loads and stores nothing.
 class CFormingMatterDoc : public CDocument
 {
     DECLARE_DYNCREATE(CFormingMatterDoc)
@@ -16,8 +17,12 @@ public:
     // Writes the form into the model; TRUE when something was stored.
     BOOL SaveToDatabase() { return FALSE; }
 
-    // What the opener hands over: the form (owned), the caller's text and its position flag.
-    CMatterObject* m_pForm = nullptr;
+    // The form being designed (owned) and its items (CFormSubMatterObject, owned).
+    CMatterObject* m_pFormObject = nullptr;
+    CObList m_listItems{10};
+    // The opener's name of the form object: the same pointer, owned once.
+    CMatterObject*& m_pForm = m_pFormObject;
+    // What the opener hands over besides the form: the caller's text and its position flag.
     CString m_strText;
     int m_bFixedPosition = 0;
 };

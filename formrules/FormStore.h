@@ -5,7 +5,9 @@
 #include "platform/core/String.h"
 
 class CDC;
+class CFormingMatterDoc;
 class CObList;
+struct CFormCatalogue;
 
 // The sizes of the store's working tables.
 #define FORM_STORE_OBJECTS 5000
@@ -152,6 +154,42 @@ public:
     // ".", the project's "\WWW\" folder and the lowered file name for ".htm" and ".html"; empty
     // (nothing to open) for any other extension.
     static CString WebPageLocation(CString showName);
+
+    // ---- Item definition opened from the workflow, with its catalogue
+    // (formrules/ItemDefinitionFromWorkflow.cpp, formrules/FormCatalogue.cpp) ----
+    // Runs the item definition dialog for the button of a workflow node (the form's own
+    // definition when the form has no items), and after OK offers to load the form's top table by
+    // its keys. The process id is not used.
+    void OpenItemDefinitionFromWorkflow(long itemId, long processId);
+    // Fills the object, database-table and form tables, the form's tables with their columns and
+    // its other data items, and the catalogue's working lists and owner of the item.
+    void BuildItemDefinitionCatalogue(long itemId, long formId, CObList* pItems, CFormCatalogue& catalogue);
+
+    // ---- Button show and hide rules report (formrules/ButtonShowingRules.cpp) ----
+    // Shows, for every start button of the document's form, the tree of buttons its values show
+    // (and, during a dynamic button test, hide), and ends the dynamic button test. The selected
+    // item's id and hiding condition are not used.
+    void ShowButtonShowingRules(CFormingMatterDoc* pDoc, long selectedId, CString selectedHiding);
+    // The report block of one start button.
+    CString BuildStartButtonRules(CFormingMatterDoc* pDoc, CString formId, long startButtonId);
+    // Appends the line of one button and, below the level limit, its children.
+    void AppendButtonRuleTree(CFormingMatterDoc* pDoc, CString formId, CString buttonId, const CString* buttonIds,
+                              const CString* hidingConditions, int rows, int level, int levelLimit, CString& report,
+                              CString fact, CString condition, int kind);
+
+    // ---- Expression builder (formrules/ExpressionBuilder.cpp) ----
+    // Runs the expression builder on the text; the edit when the builder accepted it, the given
+    // text otherwise. The second argument is not used.
+    CString EditExpressionInBuilder(long elementCode, CString unused, long formId, long itemId, CString furtherText,
+                                    CString title, CString text, CString kind, long flag);
+
+    // ---- Form definition corrections (formrules/FormCorrections.cpp) ----
+    // For a form with a list bound to a table or items of several tables: turns its 'Button
+    // Create' items into 'Button Save New' (with a note per button when asked) and answers TRUE.
+    BOOL ConvertCreateButtonToSaveNew(long formId, BOOL showNote);
+    // Checks that the form (when above 0) and every phalanx form hold exactly one grid table;
+    // FALSE after a message for the first that does not, whose phalanx size is then cleared.
+    BOOL CheckPhalanxGridTable(long formId);
 };
 
 extern CFormStore theFormStore;

@@ -11,15 +11,6 @@
 
 namespace {
 
-void AddSubmitRow(long page, long form, long element, LPCTSTR name)
-{
-    CString sql;
-    sql.Format("INSERT INTO SUBMIT_FORM (Web_Page_Matter_ID, Submit_Form_Matter_ID, Submit_Sub_Matter_ID, Name) "
-               "VALUES (%ld, %ld, %ld, '%s')",
-               page, form, element, name);
-    ExecuteModelSql(sql);
-}
-
 void AddTargetRow(long form, long item, LPCTSTR sendList)
 {
     CString sql;
@@ -127,9 +118,9 @@ TEST_F(SubmitLinks, MovingAnItemMovesEveryReferenceOfTheFormAndNoOther)
     AddDefinedItemRow(200, 12, 12, 12);   // another form showing the same object
     ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (100, ':12;:123')");
     ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (200, ':12')");
-    AddSubmitRow(5, 100, 123, "price");
-    AddSubmitRow(5, 100, 12, "amount");
-    AddSubmitRow(6, 200, 12, "amount");
+    AddSubmitFormRow(5, 100, 123, "price");
+    AddSubmitFormRow(5, 100, 12, "amount");
+    AddSubmitFormRow(6, 200, 12, "amount");
     AddTargetRow(100, 30, ":12;:123");
     AddTargetRow(100, 31, "");
     AddTargetRow(200, 32, ":12");
@@ -184,7 +175,7 @@ TEST_F(SubmitLinks, AFailureHalfWayLeavesEveryTableAsItWas)
 {
     AddDefinedItemRow(100, 12, 12, 12);
     ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Dialog_Return_Variables) VALUES (100, ':12')");
-    AddSubmitRow(5, 100, 12, "amount");
+    AddSubmitFormRow(5, 100, 12, "amount");
     ExecuteModelSql("DROP TABLE SUBMIT_TARGETS"); // the last of the four tables cannot be read
 
     EXPECT_FALSE(theModelService.UpdateItemSubmitLinks("100", "12", "12", FALSE, "15", FALSE));
@@ -199,7 +190,7 @@ TEST_F(SubmitLinks, AFailureHalfWayLeavesEveryTableAsItWas)
 TEST_F(SubmitLinks, IdsThatAreNoNumbersChangeNothing)
 {
     AddDefinedItemRow(100, 12, 12, 12);
-    AddSubmitRow(5, 100, 12, "amount");
+    AddSubmitFormRow(5, 100, 12, "amount");
     const char* const ids[][4] = {
         {"100 OR 1 = 1", "12", "12", "15"},
         {"100", "12", "12", "15)"},
@@ -224,9 +215,9 @@ TEST_F(SubmitLinks, NameMismatchesAreTreatedOnePerCallLastFirst)
     AddObjectRow(12, "Amount", "Number");
     AddObjectRow(13, "Price", "Number");
     AddObjectRow(14, "Note", "Text");
-    AddSubmitRow(5, 100, 12, "amt");
-    AddSubmitRow(5, 100, 13, "prc");
-    AddSubmitRow(5, 100, 14, "Note");
+    AddSubmitFormRow(5, 100, 12, "amt");
+    AddSubmitFormRow(5, 100, 13, "prc");
+    AddSubmitFormRow(5, 100, 14, "Note");
 
     m_boxes.Answer(IDOK).Answer(IDOK);
     EXPECT_TRUE(theModelService.SyncWebItemNameWithSubmitForm());
@@ -258,7 +249,7 @@ TEST_F(SubmitLinks, TransferSelfTargetsListTheCountedItemsOfTheLaterButton)
     AddObjectRow(30, "Go", "Button Transfer Self");
     AddObjectRow(31, "Go too", "Button Transfer Self");
     AddObjectRow(40, "Send", "Submit");
-    AddSubmitRow(1, 100, 13, "Price");
+    AddSubmitFormRow(1, 100, 13, "Price");
     struct Row { long item, web; LPCTSTR type; };
     const Row rows[] = {
         {12, 20, "EditBox"},             // stands for another element: counted

@@ -47,12 +47,16 @@ void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* 
             item->m_strText11 = own->m_strText9;
         }
 
-    CSubmitFormSet submitted(theModelDatabase.m_pDatabase);
-    submitted.m_strFilter = "Submit_Sub_Matter_ID = " + IntToText((int)web->m_nNumber3);
-    submitted.Open();
-    if (!submitted.IsEOF())
-        web->m_strText3 = submitted.m_Name;
-    submitted.Close();
+    // The element's name in the captured page. An item that stands for no element (-1) has none:
+    // the page's rows of elements without an object carry the same -1.
+    if (web->m_nNumber3 > -1) {
+        CSubmitFormSet submitted(theModelDatabase.m_pDatabase);
+        submitted.m_strFilter = "Submit_Sub_Matter_ID = " + IntToText((int)web->m_nNumber3);
+        submitted.Open();
+        if (!submitted.IsEOF())
+            web->m_strText3 = submitted.m_Name;
+        submitted.Close();
+    }
 
     if (row.m_Item_Type.Left(8) == "ComboBox" && item->m_strText4.Left(14) == "Database Table" &&
         !row.m_Button_Attribute.IsEmpty())

@@ -432,6 +432,100 @@ TEST_F(FormItemPassTest, ConditionsBecomeGeneratedCodeWithItemVariables)
     EXPECT_EQ(generator->m_bDataError, 1);
 }
 
+TEST_F(FormItemPassTest, WebItemsTakeTheNameOfTheirElementInTheCapturedPage)
+{
+    ExecuteModelSql("DELETE FROM SUBMIT_FORM");
+    // The captured page 70 holds the elements 90 (twice: the first row names it) and 92; an
+    // element of the page without an object keeps the column's -1.
+    AddSubmitFormRow(70, 30, 90, "qty_field");
+    AddSubmitFormRow(70, 30, 90, "qty_again");
+    AddSubmitFormRow(70, 30, -1, "page_title");
+    struct WebCase
+    {
+        long item;
+        long element;      // Web_SubMatter_ID
+        const char* want;  // the web item's name in the page
+    } cases[] = {
+        {41, 90, "qty_field"},  // the page's name
+        {42, 91, "Price Box"},  // not in the page: the element object's shown name
+        {43, -1, ""},           // no element: no name, not that of the page's unbound element
+        {44, 93, ""},           // neither in the page nor an object
+    };
+    for (const WebCase& test : cases) {
+        AddFormItemRow(30, test.item, "EditBox");
+        SetNumber(30, test.item, "Web_SubMatter_ID", test.element);
+    }
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 20, "Orders", "Database Table");
+        Fixture::AddObjectRecord(g, 90, "WebQty", "", "", "Qty Box");
+        Fixture::AddObjectRecord(g, 91, "WebPrice", "", "", "Price Box");
+        for (const WebCase& test : cases) {
+            Fixture::AddObjectRecord(g, test.item, "Field", "", "long");
+            if (test.item != 44)
+                Fixture::AddMemberRecord(g, 20, test.item);
+        }
+    });
+    for (const WebCase& test : cases) {
+        CGenMatterRecord* web = nullptr;
+        for (CGenMatterRecord* record : Fixture::Records(generator->m_pFormItemDetailList))
+            if (record->m_nNumber2 == test.item)
+                web = record;
+        ASSERT_NE(web, nullptr) << test.item;
+        EXPECT_EQ(web->m_strText3, test.want) << test.item;
+        EXPECT_EQ(web->m_nNumber3, test.element) << test.item;
+        // The programming name of the item's object, from its member record or, without one, its own.
+        EXPECT_EQ(web->m_strText2, "Field") << test.item;
+    }
+}
+
+TEST_F(FormItemPassTest, MoveButtonsTakeTheListItemsOfTheirFormsGroups)
+{
+    AddMatterRow(3, "Unit Price", "Price", "Number");
+    AddMatterRow(11, "Quantity", "Qty", "Long");
+    AddMatterRow(12, "Choices", "Choices", "Text");
+    AddMatterRow(13, "Lines", "Lines", "Text");
+    AddMatterRow(14, "Colours", "Colours", "Text");
+    // The form returns four variables; the list box and the grid share the edit box's group.
+    AddReturnVariablesRow(30, "Q:11;C:12;L:13;K:14");
+    const struct
+    {
+        long item;
+        const char* kind;
+        const char* group;
+    } items[] = {{11, "EditBox", "G"}, {12, "ListBox", "G"}, {13, "Grid Table", "G"}, {14, "ComboBox", "H"}};
+    for (const auto& item : items) {
+        AddFormItemRow(30, item.item, item.kind);
+        Set(30, item.item, "Group_ID", item.group);
+    }
+    const struct
+    {
+        long item;
+        const char* kind;
+        const char* special;
+        const char* want; // text 9: the list with the objects' names
+    } buttons[] = {
+        {41, "Button Move", ":3;;", "Unit Price:3;Choices:12;Lines:13"},
+        {42, "Button Move", ";:3", ";Unit Price:3;Lines:13"}, // the edit box is no list item
+        {43, "Button Move", "", ""},
+        {44, "Button Replace", ":3;;", "Unit Price:3;;"}, // only a move button takes the list items
+    };
+    for (const auto& button : buttons) {
+        AddFormItemRow(30, button.item, button.kind);
+        Set(30, button.item, "Form_Special", button.special);
+    }
+    auto generator = Run([&](CCodeGenerator& g) {
+        Fixture::AddObjectRecord(g, 3, "Price", "", "double");
+        for (const auto& item : items)
+            Fixture::AddObjectRecord(g, item.item, "Item", "", "long");
+        for (const auto& button : buttons)
+            Fixture::AddObjectRecord(g, button.item, "Mover");
+    });
+    for (const auto& button : buttons)
+        EXPECT_EQ(Item(*generator, button.item)->m_strText9, button.want) << button.item;
+    // The model keeps the list as the designer wrote it.
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 41 AND Form_Special = ':3;;'"), 1);
+}
+
 TEST_F(FormItemPassTest, FiltersOfOneFormAndTableAreJoined)
 {
     const struct

@@ -121,3 +121,7 @@ void WriteLinkRows(const CString& filter, CObList& links, const std::function<BO
         set.Close();
     }
 }
+
+// The Tag of a new PROCESS_MATTER row: one above the largest in the table, since the database
+// does not number that table's key.
+long NextProcessMatterTag();

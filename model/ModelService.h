@@ -271,6 +271,20 @@ public:
     // waiting kinds, 'Program Command') is named after the object ("<id> :: ...").
     BOOL CheckObjectUsedAsProcessForm(CString idText);
 
+    // ---- Web page objects (model/WebPageObjects.cpp) ----
+    // Adds a page of the modelled application under the model's "WWW" web server object (made
+    // with the first page): from an HTML file, copied into the project's WWW folder, or from an
+    // internet address; with its process and process node, and a snapshot of the model beside the
+    // model file first when the page is asked for here (an empty path). The mode steers the web
+    // capture's globals: "allnondatabase" captures without a database, "allnodataobject" also
+    // without data objects and opens the existing object instead of adding one, "notnewdatabase"
+    // asks for the page's data-source table (as a page whose text names that word does). The page
+    // is then opened in the browser view, with the two values handed on. Returns the duplicate-
+    // page message when a page of that name exists (nothing is added), else empty; a cancelled
+    // choice of the page or its address ends it with nothing added.
+    CString AddWebPageObject(CString pagePath, CString mode, CString unused, long existingId, long value1,
+                             long value2);
+
     // ---- Unnamed object rows, search conditions, hierarchy and member creation, new rows ----
     // Deletes the object's row when its Name is empty, says so, and deletes its member pairs on
     // either side. A named or missing object is left alone.
@@ -476,6 +490,11 @@ public:
     // Stores the code in the process (a 'Program Command' is renamed after it) and in the
     // workflow step the labelled objects and string ids it uses; returns that list.
     CString GetProcessCommandText(long processId, long workflowTag, CString codeText, BOOL saveProcess);
+
+    // ---- Reset values of form items (formrules/ExpressionBuilder.cpp) ----
+    // Whether the item of the form may take the new reset text: FALSE after a logged message
+    // when the text names an item whose stored reset value names this item (one step only).
+    BOOL CheckResetCircularDefinition(long formId, long itemId, CString newReset);
 };
 
 extern CModelService theModelService;

@@ -108,7 +108,8 @@ void MarkProcessClass(CGraphicsTreeNode* pNode, long nProcessID)
     CGraphicsContainer::ApplyFolderRule(matterId);
 }
 
-// The next free Tag of PROCESS_MATTER, whose key the database does not number.
+} // namespace
+
 long NextProcessMatterTag()
 {
     CProcessMatterSet set(theModelDatabase.m_pDatabase);
@@ -119,8 +120,6 @@ long NextProcessMatterTag()
     set.Close();
     return nMax + 1;
 }
-
-} // namespace
 
 BOOL CProcessObject::SaveToDatabase()
 {

@@ -318,3 +318,9 @@
 #define IDS_OBJECT_GLOBAL_STORAGE_QUESTION 396
 #define IDS_OBJECT_STORAGE_TEAM_LEAD 403
 #define IDS_OBJECT_CANNOT_BE_CALLED 367
+// The picture of Open.
+#define IDB_OPEN_PICTURE 192
+// The form item definition dialog, the expression builder and the form rules opened from the workflow.
+#define IDD_FORM_ITEM_DEFINITION 3004
+#define IDD_PROGRAM_CODING 3007
+#define IDS_PROCESS_DELETED 1682

@@ -50,3 +50,14 @@ inline void AddReturnVariablesRow(long form, LPCTSTR variables)
                variables);
     ExecuteModelSql(sql);
 }
+
+// The SUBMIT_FORM row of an element of a captured page (the element is -1 when no object
+// stands for it).
+inline void AddSubmitFormRow(long page, long form, long element, LPCTSTR name)
+{
+    CString sql;
+    sql.Format("INSERT INTO SUBMIT_FORM (Web_Page_Matter_ID, Submit_Form_Matter_ID, Submit_Sub_Matter_ID, Name) "
+               "VALUES (%ld, %ld, %ld, '%s')",
+               page, form, element, name);
+    ExecuteModelSql(sql);
+}

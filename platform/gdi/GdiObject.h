@@ -146,6 +146,10 @@ public:
     {
         return Attach(reinterpret_cast<HGDIOBJ>(::CreateBitmap(nWidth, nHeight, nPlanes, nBitCount, lpBits)));
     }
+    // A bitmap resource of the program (a ".bmp" file that a resource script names); FALSE when
+    // there is none or it cannot be read. Defined beside the resources (platform/ui/BitmapResource.cpp).
+    BOOL LoadBitmap(UINT nIDResource);
+    BOOL LoadBitmap(LPCTSTR lpszResourceName);
     // A black bitmap of the size; the device context only says what it is compatible with.
     BOOL CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) { return CreateBitmap(nWidth, nHeight, 1, 32, nullptr); }
     // Its width and height in pixels, 32 bits per pixel.

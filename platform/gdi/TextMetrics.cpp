@@ -110,6 +110,16 @@ const FontMetrics& AfxGetFontMetrics(LPCTSTR lpszFaceName, LONG lfHeightPixels)
     return found->second;
 }
 
+std::vector<LPCTSTR> AfxGetFontFaceNames()
+{
+    std::vector<LPCTSTR> names;
+    for (const FaceTable* table : kFaces)
+        for (const char* name : table->names)
+            if (name)
+                names.push_back(name);
+    return names;
+}
+
 int AfxTextWidth(const FontMetrics& metrics, LPCTSTR text, int nCount)
 {
     if (!text)

@@ -6,6 +6,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <vector>
+
 // The measures of one face at one height, in device pixels.
 struct FontMetrics
 {
@@ -22,6 +24,9 @@ struct FontMetrics
 // given number of device pixels; faces the table does not know are measured as the sans-serif
 // face. The result lives as long as the program.
 const FontMetrics& AfxGetFontMetrics(LPCTSTR lpszFaceName, LONG lfHeightPixels);
+
+// The face names the table knows, in its order (the faces a font dialog offers).
+std::vector<LPCTSTR> AfxGetFontFaceNames();
 
 // The advance of the text's first nCount bytes in device pixels; a character beyond ASCII
 // counts twice the average width and is never split.

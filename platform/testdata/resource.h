@@ -23,3 +23,5 @@
 #define ID_FILE_SAVE 0xE103
 #define ID_EDIT_COPY 0xE122
 #define ID_HELP_ABOUT 0xE140
+#define IDB_TINY 700
+#define IDB_NOT_A_PICTURE 701

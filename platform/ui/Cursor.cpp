@@ -1,8 +1,11 @@
 #include "platform/ui/Cursor.h"
 
 #include "platform/core/Path.h"
+#include "platform/ui/CursorFile.h"
 
+#include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -10,6 +13,7 @@ struct CursorState
 {
     std::map<UINT_PTR, HCURSOR> loaded; // by name (system ids and resource ids)
     std::map<HCURSOR, UINT> systemIds;
+    std::map<CString, HCURSOR> files; // cursors loaded from files, by on-disk path
     uintptr_t next = 0x70000;
     HCURSOR current = nullptr;
     HCURSOR beforeWait = nullptr;
@@ -51,9 +55,38 @@ HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
 
 HCURSOR LoadCursorFromFile(LPCTSTR lpFileName)
 {
-    if (!lpFileName || !AfxFileExists(lpFileName))
+    if (!lpFileName)
         return nullptr;
-    return NewCursor();
+    CString path = NormalizePath(lpFileName);
+    CursorState& s = State();
+    auto known = s.files.find(path);
+    if (known != s.files.end())
+        return known->second;
+    // A cursor file is small; anything larger is no cursor, and is not read whole.
+    const long kMaxCursorFile = 4 * 1024 * 1024;
+    FILE* file = AfxFopen(path, "rb");
+    if (!file)
+        return nullptr;
+    std::string bytes;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && (long)bytes.size() <= kMaxCursorFile)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    if ((long)bytes.size() > kMaxCursorFile || !AfxIsCursorFile(bytes.data(), bytes.size()))
+        return nullptr;
+    // One handle a file, as a cursor that the program loads again and again needs no more.
+    HCURSOR h = NewCursor();
+    s.files[path] = h;
+    return h;
+}
+
+CString AfxGetCursorFile(HCURSOR hCursor)
+{
+    for (const auto& [path, h] : State().files)
+        if (h == hCursor && hCursor)
+            return path;
+    return CString();
 }
 
 UINT AfxGetCursorId(HCURSOR hCursor)

@@ -2,6 +2,7 @@
 // Cursors as a headless service: the current cursor, its position, the show count and the wait
 // cursor count. The on-screen front end shows what this holds.
 
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
 #include "platform/gdi/GdiTypes.h"
 
@@ -27,8 +28,11 @@
 // A system cursor by its IDC_ name (the module handle is ignored), or an application cursor by
 // resource id; every name gives a handle, the same one each time.
 HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
-// A cursor from a file (an animated cursor); NULL when the file does not exist.
+// A cursor from a ".cur" or ".ani" file (CursorFile.h); NULL when the file does not exist or holds
+// no cursor. A file gives the same handle each time.
 HCURSOR LoadCursorFromFile(LPCTSTR lpFileName);
+// The file a cursor of LoadCursorFromFile came from (on-disk form); empty for other cursors.
+CString AfxGetCursorFile(HCURSOR hCursor);
 // The IDC_ number behind a system cursor handle, 0 for others.
 UINT AfxGetCursorId(HCURSOR hCursor);
 

@@ -18,20 +18,6 @@ FileDialogPresenter& Presenter()
     return presenter;
 }
 
-ResDialogControl Control(LPCTSTR className, LPCTSTR text, UINT id, int x, int y, int cx, int cy, DWORD style)
-{
-    ResDialogControl c;
-    c.className = className;
-    c.text = text;
-    c.id = id;
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style | WS_CHILD | WS_VISIBLE;
-    return c;
-}
-
 bool IsAbsolutePath(const CString& path)
 {
     if (path.IsEmpty())
@@ -155,6 +141,7 @@ INT_PTR CFileDialog::DoModal()
     CString title(m_ofn.lpstrTitle);
     m_template.caption = title.IsEmpty() ? CString(m_bOpenFileDialog ? "Open" : "Save As") : title;
     auto& controls = m_template.controls;
+    const auto Control = AfxCommonDialogControl;
     controls.push_back(Control("STATIC", "Look in:", stc4, 7, 8, 48, 8, SS_LEFT));
     controls.push_back(Control("STATIC", "", stc1, 60, 8, 195, 8, SS_LEFT));
     controls.push_back(Control("STATIC", "File &name:", stc3, 7, 24, 48, 8, SS_LEFT));

@@ -14,6 +14,7 @@
 // The seam for the screen: a front end that shows a native file chooser installs a presenter
 // (AfxSetFileDialogPresenter); every file dialog then asks it instead of opening its own window.
 
+#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Resources.h"
 
@@ -26,15 +27,6 @@
 // A save dialog asks before it accepts a file that exists.
 #define OFN_OVERWRITEPROMPT 0x00000002u
 
-// The ids of the file dialog's controls, as Windows numbers them (other code, a folder chooser on
-// top of this dialog, finds them by these ids).
-#define chx1 0x0410
-#define stc1 0x0440
-#define stc2 0x0441
-#define stc3 0x0442
-#define stc4 0x0443
-#define cmb1 0x0470
-#define edt1 0x0480
 
 // The settings of a file dialog, under Windows' names. The filter is the class library's form:
 // description and pattern pairs separated by "|", ended by "||". Pointers are the caller's and

@@ -1,0 +1,15 @@
+#pragma once
+// Reading the bitmap file format (".bmp"), in which the program's bitmap resources are kept.
+// Headers of 40 bytes or more (BITMAPINFOHEADER and its later forms); 1, 4, 8, 24 and 32 bits a
+// pixel uncompressed, and 8 bits compressed by runs (RLE8). Rows may run bottom-up (the usual
+// form) or top-down (a negative height).
+
+#include "platform/core/Types.h"
+#include "platform/gdi/GdiTypes.h"
+
+#include <cstddef>
+
+// Decodes a whole file's bytes into pixels (rows top to bottom, 0x00RRGGBB). FALSE, with the
+// pixels emptied, for anything that is not such a file or that claims more bytes than it holds;
+// a bitmap is at most 32768 pixels a side and 64 million pixels.
+BOOL AfxDecodeBmp(const void* lpData, size_t nSize, BitmapPixels& pixels);
