@@ -624,7 +624,10 @@ TEST_F(NewMultiExistedTest, MultiNewCreatesAMemberObjectForEachListedName)
         UserClick(IDC_NME_ACCEPT);
         EXPECT_EQ(boxes.LastText(), kNoSelection);
         UserClick(IDC_NME_EXISTING_RADIO);
-        UserSelect(IDC_NME_TREE, ItemOf(dlg, date));
+        // The parent item is chosen by program, as a caller's preselection does: a click would
+        // give the tree the focus, whose selection of the first item makes the clicked leaf a
+        // second selection that starts a new collection in place of the listed names.
+        TreeOf(dlg)->SelectItem(ItemOf(dlg, date));
         UserClick(IDC_NME_ACCEPT);
     });
     CNewMultiExistedDlg dlg(1);

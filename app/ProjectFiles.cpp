@@ -104,19 +104,6 @@ BOOL OpenModelDatabase()
     return FALSE;
 }
 
-// Opens the model database again after a save; the message when it does not open.
-void ReopenAfterSave(UINT nErrorID)
-{
-    BOOL bOpened = FALSE;
-    try {
-        bOpened = theModelDatabase.OpenIfClosed();
-    } catch (CDBException* e) {
-        e->Delete();
-    }
-    if (!bOpened)
-        AfxMessageBox(nErrorID, MB_OK);
-}
-
 // The file-dialog part of Open: the chosen path after its checks, or empty when the user
 // cancelled or the choice was refused (bCancelled tells which).
 CString ChooseModelFile(BOOL& bCancelled)
@@ -369,7 +356,7 @@ void COrvoApp::OnSaveProject()
         }
     }
     WriteWorkingCopyDbq();
-    ReopenAfterSave(IDS_SAVE_INTERNAL_ERROR);
+    theModelDatabase.ReopenOrReport(IDS_SAVE_INTERNAL_ERROR);
 }
 
 void COrvoApp::OnUpdateSaveProject(CCmdUI* pCmdUI)
@@ -409,7 +396,7 @@ void COrvoApp::OnSaveProjectAs()
         } else {
             ReportMirrorError();
         }
-        ReopenAfterSave(IDS_SAVE_AS_INTERNAL_ERROR);
+        theModelDatabase.ReopenOrReport(IDS_SAVE_AS_INTERNAL_ERROR);
     }
     if (bCopied && path != oldPath) {
         CString name = path.Mid(LastSeparator(path) + 1);

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "platform/ui/MessageBox.h"
 
 CModelDatabase theModelDatabase;
 
@@ -20,6 +21,19 @@ BOOL CModelDatabase::OpenIfClosed()
     if (m_pDatabase->IsOpen())
         return FALSE;
     return m_pDatabase->Open(nullptr, FALSE, FALSE, ModelConnectString, TRUE);
+}
+
+BOOL CModelDatabase::ReopenOrReport(UINT nErrorID)
+{
+    BOOL bOpened = FALSE;
+    try {
+        bOpened = OpenIfClosed();
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    if (!bOpened)
+        AfxMessageBox(nErrorID, MB_OK);
+    return bOpened;
 }
 
 BOOL CModelDatabase::Close()

@@ -18,6 +18,10 @@ public:
     // when it was open already (nothing changes) or the open reported failure. A database
     // exception of the open passes to the caller.
     BOOL OpenIfClosed();
+    // Opens the connection again after a file operation on the working copy: TRUE when it
+    // opened; otherwise the message nErrorID is shown and FALSE answered (a database exception of
+    // the open is taken as a failure).
+    BOOL ReopenOrReport(UINT nErrorID);
     // When open: the project's last-modified time in memory becomes the current time and the
     // connection closes. TRUE in every case.
     BOOL Close();

@@ -125,15 +125,7 @@ BOOL TakeModelSnapshot(const CString& pagePath)
     }
     SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\" + ModelDataSourceName, "DBQ",
                  theApp.m_strWorkingCopyPath);
-    BOOL bOpened = FALSE;
-    try {
-        bOpened = theModelDatabase.OpenIfClosed();
-    } catch (CDBException* e) {
-        e->Delete();
-    }
-    if (!bOpened)
-        AfxMessageBox(IDS_SAVE_INTERNAL_ERROR, MB_OK);
-    return bOpened;
+    return theModelDatabase.ReopenOrReport(IDS_SAVE_INTERNAL_ERROR);
 }
 
 // TRUE when the path ends in the extension "htm" or "html", exactly.

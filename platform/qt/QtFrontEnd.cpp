@@ -1,9 +1,12 @@
 #include "platform/qt/QtFrontEnd.h"
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/ControlProcs.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Menu.h"
@@ -11,7 +14,9 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WinThread.h"
 #include "platform/ui/WindowStyles.h"
@@ -77,10 +82,14 @@ enum class PeerKind
 };
 
 
+QColor ColorOf(COLORREF c)
+{
+    return QColor((int)(c & 0xFF), (int)((c >> 8) & 0xFF), (int)((c >> 16) & 0xFF));
+}
+
 QColor SysColor(int index)
 {
-    DWORD c = GetSysColor(index);
-    return QColor((int)(c & 0xFF), (int)((c >> 8) & 0xFF), (int)((c >> 16) & 0xFF));
+    return ColorOf(GetSysColor(index));
 }
 
 bool ClassIs(const WindowRecord& w, const char* name)
@@ -410,6 +419,8 @@ public:
     // A painted window's client area as the window drew it, in device pixels: WM_PAINT paints
     // its update region here, a client DC draws over it, and the peer shows it.
     QImage surface;
+    // A dialog's face, from the brush its control-colour answer gave (invalid: the class colour).
+    QColor face;
 
     // The widget that takes the keyboard focus for the window.
     QWidget* FocusWidget() const
@@ -421,6 +432,16 @@ public:
         return widget;
     }
 };
+
+namespace {
+
+// The colour a window's background is erased with: a dialog's own answer, else its class colour.
+QColor BackgroundOf(const WindowRecord& w, const CQtFrontEnd::Peer* peer)
+{
+    return peer && peer->face.isValid() ? peer->face : BackgroundOf(w);
+}
+
+} // namespace
 
 CQtFrontEnd::CQtFrontEnd() : CQtFrontEnd(Options())
 {
@@ -784,6 +805,8 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
         if (!w)
             return;
         widget->setEnabled(!(w->style & WS_DISABLED));
+        // Windows repaints a control enabled or disabled, asking its colours again.
+        MarkDirty(hWnd);
         // Qt takes the windows a widget owns (their peers are its child windows) along with it;
         // Windows leaves owned windows as they are, so a modal dialog's owner being disabled does
         // not grey the windows it owns, the dialog among them.
@@ -1008,12 +1031,20 @@ void CQtFrontEnd::Flush()
                 break;
             tree->clear();
             HTREEITEM selected = ctrl->GetSelectedItem();
+            // The items' images come from the tree's image list, at the list's size.
+            auto hImages = (HIMAGELIST)SendMessage(hWnd, TVM_GETIMAGELIST, TVSIL_NORMAL);
+            int cx = 0, cy = 0;
+            if (ImageList_GetIconSize(hImages, &cx, &cy))
+                tree->setIconSize(QSize(cx, cy));
             // Items in their order; each remembers its handle for the user's clicks.
             std::function<void(HTREEITEM, QTreeWidgetItem*)> add = [&](HTREEITEM first, QTreeWidgetItem* parentItem) {
                 for (HTREEITEM h = first; h; h = ctrl->GetNextSiblingItem(h)) {
                     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree);
                     item->setText(0, AfxQtString(ctrl->GetItemText(h)));
                     item->setData(0, Qt::UserRole, QVariant::fromValue((quintptr)h));
+                    int image = 0, selectedImage = 0;
+                    if (hImages && ctrl->GetItemImage(h, image, selectedImage))
+                        item->setIcon(0, ImageListIcon(hImages, h == selected ? selectedImage : image));
                     add(ctrl->GetChildItem(h), item);
                     item->setExpanded((ctrl->GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
                     if (h == selected)
@@ -1025,6 +1056,128 @@ void CQtFrontEnd::Flush()
         }
         }
     }
+    // Colours are asked as a window is painted: for every window shown anew, and for all the
+    // controls of a dialog shown anew, whose answer may depend on the dialog's state.
+    std::set<HWND> coloured;
+    std::function<void(HWND)> colour = [&](HWND hWnd) {
+        WindowRecord* w = AfxFindWindow(hWnd);
+        if (!w || !coloured.insert(hWnd).second)
+            return;
+        std::vector<HWND> children = ClassIs(*w, AFX_DIALOG_CLASS) ? w->children : std::vector<HWND>();
+        ApplyControlColors(hWnd);
+        for (HWND hChild : children)
+            colour(hChild);
+    };
+    for (HWND hWnd : dirty)
+        colour(hWnd);
+}
+
+void CQtFrontEnd::ApplyControlColors(HWND hWnd)
+{
+    Peer* peer = Find(hWnd);
+    WindowRecord* w = AfxFindWindow(hWnd);
+    if (!peer || !peer->widget || !w)
+        return;
+    const bool dialog = ClassIs(*w, AFX_DIALOG_CLASS);
+    const PeerKind kind = peer->kind;
+    switch (kind) {
+    case PeerKind::TopLevel:
+    case PeerKind::Window:
+        if (!dialog)
+            return;
+        break;
+    case PeerKind::Static:
+    case PeerKind::CheckBox:
+    case PeerKind::RadioButton:
+    case PeerKind::GroupBox:
+    case PeerKind::LineEdit:
+    case PeerKind::TextEdit:
+    case PeerKind::ListBox:
+    case PeerKind::ComboEdit:
+    case PeerKind::ComboList:
+    case PeerKind::ComboSimple:
+        break;
+    default:
+        // Push buttons, scroll bars and progress bars draw in their own colours, and a tree
+        // control does not ask its parent, as on Windows.
+        return;
+    }
+    CDC dc;
+    HBRUSH hBrush = AfxGetControlColors(hWnd, &dc);
+    // The answer ran the system's handler, which may have changed the window tree.
+    peer = Find(hWnd);
+    if (!peer || !peer->widget)
+        return;
+    // The brush is read now: a handler may reuse its brush object for the next control.
+    const GdiObjectData* brush = AfxGetGdiObjectData((HGDIOBJ)hBrush);
+    QColor fill;
+    if (brush && brush->kind == GdiObjectData::Brush && brush->style != BS_NULL)
+        fill = ColorOf(brush->color);
+    QWidget* widget = peer->widget;
+    if (dialog) {
+        if (fill != peer->face) {
+            peer->face = fill;
+            InvalidateRect(hWnd, nullptr, TRUE);
+            widget->update();
+        }
+        return;
+    }
+    // Entry fields show the brush as their base; labels and buttons as the face behind their text.
+    const bool field = kind == PeerKind::LineEdit || kind == PeerKind::TextEdit || kind == PeerKind::ListBox ||
+                       kind == PeerKind::ComboEdit || kind == PeerKind::ComboList || kind == PeerKind::ComboSimple;
+    // (Qt's buttons fill with their button role, its labels with the window role.)
+    QPalette palette = QApplication::palette(widget);
+    const QPalette::ColorRole back = field ? QPalette::Base : widget->backgroundRole();
+    const QPalette::ColorRole fore = field ? QPalette::Text : widget->foregroundRole();
+    if (fill.isValid()) {
+        palette.setColor(back, fill);
+        if (kind == PeerKind::ComboList)
+            palette.setColor(QPalette::Button, fill);
+    }
+    // A disabled control keeps the greyed text the system draws it with.
+    const QColor text = ColorOf(dc.GetTextColor());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, fore, text);
+        if (kind == PeerKind::ComboList)
+            palette.setColor(group, QPalette::ButtonText, text);
+    }
+    if (palette != widget->palette())
+        widget->setPalette(palette);
+    // A hollow brush leaves the parent's face showing through a label.
+    if (!field && kind != PeerKind::GroupBox)
+        widget->setAutoFillBackground(fill.isValid());
+}
+
+QIcon CQtFrontEnd::ImageListIcon(HIMAGELIST hImageList, int nIndex)
+{
+    const ImageListData* data = AfxGetImageListData(hImageList);
+    if (!data || nIndex < 0 || nIndex >= (int)data->images.size())
+        return QIcon();
+    HICON hIcon = data->images[(size_t)nIndex];
+    auto cached = m_iconImages.find(hIcon);
+    if (cached == m_iconImages.end()) {
+        // An icon handle names the program's icon resource, an icon file.
+        QImage image;
+        if (HRSRC hRes = FindResource(nullptr, MAKEINTRESOURCE((UINT_PTR)hIcon), RT_GROUP_ICON)) {
+            const auto* bytes = static_cast<const uchar*>(LockResource(LoadResource(nullptr, hRes)));
+            if (bytes)
+                image = QImage::fromData(bytes, (int)SizeofResource(nullptr, hRes), "ICO");
+        }
+        cached = m_iconImages.emplace(hIcon, image).first;
+    }
+    if (cached->second.isNull())
+        return QIcon();
+    QPixmap pixmap(data->cx, data->cy);
+    pixmap.fill(data->bkColor == CLR_NONE || data->bkColor == CLR_DEFAULT ? QColor(Qt::transparent) : ColorOf(data->bkColor));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, data->cx, data->cy), cached->second);
+    painter.end();
+    // The same picture whether the item is selected or not, as the list draws it.
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
 }
 
 void CQtFrontEnd::SyncMenuBar(Peer& peer, const WindowRecord& w)
@@ -1096,14 +1249,14 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
     if (!w)
         return;
     bool statusBar = ClassIs(*w, "msctls_statusbar32");
-    painter.fillRect(rect, BackgroundOf(*w));
     Peer* peer = Find(hWnd);
+    painter.fillRect(rect, BackgroundOf(*w, peer));
     if (peer && PrepareSurface(*peer, *w)) {
         if (w->invalid) {
             // The window paints its update region into the surface, on its background.
             CRect update = w->update;
             QPainter erase(&peer->surface);
-            erase.fillRect(QRect(update.left, update.top, update.Width(), update.Height()), BackgroundOf(*w));
+            erase.fillRect(QRect(update.left, update.top, update.Width(), update.Height()), BackgroundOf(*w, peer));
             erase.end();
             HWND hOuter = std::exchange(m_hPainting, hWnd);
             SendMessage(hWnd, WM_PAINT);
@@ -1131,7 +1284,7 @@ bool CQtFrontEnd::PrepareSurface(Peer& peer, const WindowRecord& w)
     if (peer.surface.size() != size) {
         // A new size shows the whole client area anew, as Windows repaints a resized window.
         peer.surface = QImage(size, QImage::Format_RGB32);
-        peer.surface.fill(BackgroundOf(w));
+        peer.surface.fill(BackgroundOf(w, &peer));
         WindowRecord* record = AfxFindWindow(w.hWnd);
         record->invalid = true;
         record->update = client;
@@ -1149,7 +1302,7 @@ void CQtFrontEnd::WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpU
     if (lpUpdate) {
         // A paint DC draws within its update region, on the background it erased.
         QRect update(lpUpdate->left, lpUpdate->top, lpUpdate->right - lpUpdate->left, lpUpdate->bottom - lpUpdate->top);
-        painter.fillRect(update, BackgroundOf(*w));
+        painter.fillRect(update, BackgroundOf(*w, peer));
         AfxPaintDisplayList(painter, list, &update);
     } else {
         AfxPaintDisplayList(painter, list);

@@ -14,7 +14,10 @@
 
 #include "platform/qt/QtPainting.h"
 #include "platform/ui/FrontEnd.h"
+#include "platform/ui/ImageList.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -82,6 +85,12 @@ private:
     void WatchInput(QWidget* widget);
     // The surface of a window's client area, sized to it; false for a window without one.
     bool PrepareSurface(Peer& peer, const WindowRecord& w);
+    // Asks the control-colour message, as painting a window asks it, and shows the answer: a
+    // dialog's face, a control's background brush and text colour.
+    void ApplyControlColors(HWND hWnd);
+    // Image nIndex of an image list at the list's size, on its background colour; null when
+    // there is no such image.
+    QIcon ImageListIcon(HIMAGELIST hImageList, int nIndex);
 
     Options m_options;
     std::map<HWND, std::unique_ptr<Peer>> m_peers;
@@ -91,4 +100,5 @@ private:
     int m_nInputDepth = 0;
     CQtTextMeasure m_measure;
     HWND m_hPainting = nullptr; // the window whose paint event runs
+    std::map<HICON, QImage> m_iconImages; // the program's icons, read once
 };

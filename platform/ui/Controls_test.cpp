@@ -31,8 +31,10 @@ public:
     {
         NMHDR* hdr = reinterpret_cast<NMHDR*>(lParam);
         notes.push_back(hdr->code);
-        if (hdr->code == TVN_SELCHANGED)
+        if (hdr->code == TVN_SELCHANGED) {
             selectionActions.push_back(reinterpret_cast<NMTREEVIEW*>(lParam)->action);
+            selectedItems.push_back(reinterpret_cast<NMTREEVIEW*>(lParam)->itemNew.hItem);
+        }
         return CWnd::OnNotify(wParam, lParam, pResult);
     }
     int Count(UINT id, UINT code) const
@@ -46,6 +48,7 @@ public:
     std::vector<std::pair<UINT, UINT>> events;
     std::vector<UINT> notes;
     std::vector<UINT> selectionActions;
+    std::vector<HTREEITEM> selectedItems;
 };
 
 const DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
@@ -214,6 +217,36 @@ TEST(TreeCtrl, WalksItemsAndTellsClicksBeforeSelection)
 
     tree.DeleteItem(root);
     EXPECT_EQ(tree.GetCount(), 0u);
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+}
+
+TEST(TreeCtrl, FocusWithoutASelectionSelectsTheFirstItemBeforeTheClickedOne)
+{
+    NotifyLog parent;
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(kChild | TVS_HASBUTTONS, CRect(0, 0, 200, 200), &parent, 40));
+    HTREEITEM root = tree.InsertItem("Objects");
+    HTREEITEM leaf = tree.InsertItem("Order", root);
+    tree.Expand(root, TVE_EXPAND);
+    parent.notes.clear();
+
+    // The click on the leaf gives the tree the focus first: the first item is selected then, and
+    // the leaf's selection arrives as a change from it.
+    EXPECT_TRUE(UserSelect(tree.m_hWnd, leaf));
+    EXPECT_EQ(tree.GetSelectedItem(), leaf);
+    EXPECT_EQ(parent.notes, (std::vector<UINT>{TVN_SELCHANGING, TVN_SELCHANGED, NM_SETFOCUS, NM_CLICK, TVN_SELCHANGING,
+                                                TVN_SELCHANGED}));
+    EXPECT_EQ(parent.selectionActions, (std::vector<UINT>{TVC_UNKNOWN, TVC_BYMOUSE}));
+    EXPECT_EQ(parent.selectedItems, (std::vector<HTREEITEM>{root, leaf}));
+
+    // With a selection, or with no items, the focus selects nothing.
+    parent.notes.clear();
+    parent.SetFocus();
+    tree.SetFocus();
+    EXPECT_EQ(parent.notes, (std::vector<UINT>{NM_KILLFOCUS, NM_SETFOCUS}));
+    tree.DeleteAllItems();
+    parent.SetFocus();
+    tree.SetFocus();
     EXPECT_EQ(tree.GetSelectedItem(), nullptr);
 }
 

@@ -90,3 +90,52 @@ TEST(FrameWnd, AcceleratorsRunCommandsUnlessADialogHoldsTheFrame)
     EXPECT_EQ(app.m_nRuns, 2);
     app.m_pMainWnd = nullptr;
 }
+
+namespace {
+
+// A frame whose close handling may refuse, as a frame does that asks whether to save first.
+class CClosingFrame : public CTestFrame
+{
+public:
+    void OnClose()
+    {
+        ++m_nCloseRequests;
+        if (m_bMayClose)
+            CFrameWnd::OnClose();
+    }
+    int m_nCloseRequests = 0;
+    BOOL m_bMayClose = FALSE;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClosingFrame, CTestFrame)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(FrameWnd, ExitIsEnabledAndClosesTheMainWindowThroughItsClosePath)
+{
+    CWinApp app("Test");
+    CClosingFrame frame;
+    app.m_pMainWnd = &frame;
+    CMenu* popup = frame.GetMenu()->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    popup->AppendMenu(MF_STRING | MF_GRAYED, ID_APP_EXIT, "E&xit");
+    frame.SendMessage(WM_INITMENUPOPUP, (WPARAM)popup->m_hMenu, 0);
+    EXPECT_FALSE(popup->GetMenuState(ID_APP_EXIT, MF_BYCOMMAND) & MF_GRAYED);
+
+    // The frame refuses (the person cancelled the save question): the window stays.
+    EXPECT_TRUE(UserCommand(ID_APP_EXIT));
+    EXPECT_EQ(frame.m_nCloseRequests, 1);
+    EXPECT_TRUE(::IsWindow(frame.m_hWnd));
+    EXPECT_EQ(app.m_pMainWnd, &frame);
+
+    frame.m_bMayClose = TRUE;
+    EXPECT_TRUE(UserCommand(ID_APP_EXIT));
+    EXPECT_EQ(frame.m_nCloseRequests, 2);
+    EXPECT_FALSE(::IsWindow(frame.m_hWnd));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    // With no main window left, Exit does nothing.
+    app.OnAppExit();
+}

@@ -80,6 +80,7 @@ WindowChange AfxChangeOfMessage(UINT message)
     case TVM_SELECTITEM:
     case TVM_SETITEM:
     case TVM_SORTCHILDREN:
+    case TVM_SETIMAGELIST:
     case TVM_ENSUREVISIBLE:
         return WindowChange::TreeItems;
     }

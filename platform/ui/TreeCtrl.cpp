@@ -129,9 +129,17 @@ public:
         }
         case WM_KEYDOWN:
             return OnKeyDown(w, (UINT)wParam);
-        case WM_SETFOCUS:
-            Notify(w, NM_SETFOCUS);
+        case WM_SETFOCUS: {
+            // A tree with no selection selects its first visible item when it gets the focus, as
+            // the Windows tree does, so the keyboard has an item to start from; the parent hears
+            // of it as any selection change.
+            HWND hWnd = w.hWnd;
+            if (!m_selected && !m_roots.empty())
+                Select(w, m_roots.front(), TVC_UNKNOWN);
+            if (IsWindow(hWnd))
+                Notify(w, NM_SETFOCUS);
             return 0;
+        }
         case WM_KILLFOCUS:
             Notify(w, NM_KILLFOCUS);
             return 0;

@@ -4,7 +4,7 @@
 // changes (TVN_SELCHANGING, which can refuse, and TVN_SELCHANGED, by program as well as by the
 // user, as Windows does), expansion (TVN_ITEMEXPANDING/ED, the first time an item expands by
 // program, and every time by the user), deletion (TVN_DELETEITEM), clicks (NM_CLICK before the
-// selection moves, NM_DBLCLK, NM_RCLICK). Items are 16 pixels high and indented 19 per level.
+// selection moves, NM_DBLCLK, NM_RCLICK). Getting the focus with no item selected selects the first visible one. Items are 16 pixels high and indented 19 per level.
 
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Wnd.h"

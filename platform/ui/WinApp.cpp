@@ -3,6 +3,7 @@
 #include "platform/sys/Registry.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
@@ -10,17 +11,9 @@ namespace {
 CWinApp* g_app = nullptr;
 } // namespace
 
-const AFX_MSGMAP* CWinApp::GetThisMessageMap()
-{
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
-    static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-
-const AFX_MSGMAP* CWinApp::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
@@ -42,6 +35,14 @@ CWinApp::~CWinApp()
 BOOL CWinApp::OnIdle(LONG lCount)
 {
     return CWinThread::OnIdle(lCount);
+}
+
+void CWinApp::OnAppExit()
+{
+    // Exit closes the main window as its close box does, so the frame's own close handling (and
+    // any question to save) decides whether the program ends.
+    if (m_pMainWnd && ::IsWindow(m_pMainWnd->m_hWnd))
+        m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)

@@ -18,6 +18,10 @@ public:
 
     BOOL OnIdle(LONG lCount) override;
 
+    // File > Exit (ID_APP_EXIT): closes the main window through its close path. Having a handler
+    // is what keeps the menu item enabled.
+    void OnAppExit();
+
     // The registry key under which the profile settings are kept.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
 
