@@ -10,6 +10,8 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
 # The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
+# The test that runs the whole program on a virtual X display.
+PACKAGES+=(xvfb xauth)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -1,13 +1,27 @@
 #include "common/OrvoApp.h"
 
+#include "app/RegistryValues.h"
+#include "common/FileUtilities.h"
 #include "common/Globals.h"
+#include "platform/core/CoreTestSupport_test.h"
+#include "platform/core/StdioFile.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/UserActions.h"
 #include "resource.h"
+#include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemModelFixture.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -81,4 +95,54 @@ TEST(AppCommands, TechnicalCommandsWarnOutsideTheirPhaseAndSyntaxCheckingToggles
     EXPECT_EQ(theApp.m_bSyntaxChecking, 1);
     theApp.OnSyntaxChecking();
     EXPECT_EQ(theApp.m_bSyntaxChecking, 0);
+}
+
+// The check command: Cancel in the file dialog does nothing; OK writes the report and starts the
+// registered browser with the report's path as one argument, blanks and all; with no browser
+// registered and none on the path nothing starts and the program goes on.
+TEST(AppCommands, CheckCommandCancelledOrLaunchingTheReport)
+{
+    TempFolder folder;
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+    theApp.OnCheckDefinitionForms();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path().GetString()));
+
+    // A browser that records its arguments, one a line.
+    const CString browserKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Iexplore.exe";
+    const CString record = folder.File("arguments.txt");
+    CString browser = folder.Write("browser.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" +
+                                                     std::string(record.GetString()) + ".part\"\nmv \"" +
+                                                     std::string(record.GetString()) + ".part\" \"" +
+                                                     std::string(record.GetString()) + "\"\n");
+    ASSERT_EQ(::chmod(browser, 0755), 0);
+    SetRegString(HKEY_LOCAL_MACHINE, browserKey, "", browser);
+    const CString reportPath = folder.File("check report.htm");
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, reportPath);
+        UserClick(IDOK);
+    });
+    theApp.OnCheckDefinitionForms();
+    EXPECT_TRUE(AfxIsRegularFile(reportPath));
+    for (int i = 0; i < 200 && !AfxIsRegularFile(record); ++i)
+        ::usleep(10000);
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(record, CFile::modeRead | CFile::typeText));
+    std::vector<CString> arguments;
+    CString line;
+    while (file.ReadString(line))
+        arguments.push_back(line);
+    EXPECT_EQ(arguments, std::vector<CString>{reportPath});
+
+    // No browser: the registry names none and no xdg-open can be found.
+    ASSERT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, browserKey), ERROR_SUCCESS);
+    EnvGuard path("PATH", folder.Path() + "/nowhere");
+    MessageBoxScript boxes;
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, folder.File("second.htm"));
+        UserClick(IDOK);
+    });
+    theApp.OnCheckDefinitionForms();
+    EXPECT_TRUE(AfxIsRegularFile(folder.File("second.htm")));
+    EXPECT_TRUE(boxes.Texts().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "common/OrvoApp.h"
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/qt/QtSocketNotifiers.h"
 
 #include <QApplication>
 
@@ -26,5 +27,7 @@ int main(int argc, char** argv)
     // On screen: every window gets its peer, and the message loop runs on Qt's event loop.
     QApplication application(argc, argv);
     CQtFrontEnd frontEnd;
+    // The trace link's sockets wake the toolkit's loop.
+    CQtSocketNotifiers socketNotifiers;
     return AfxWinMain(argc, argv);
 }

@@ -66,6 +66,8 @@ public:
     void OnObjectDirectory();
     void OnProcessDirectory();
     void OnActorDirectory();
+    // The three directory windows an opened project shows: processes, actors, objects.
+    void OpenDirectoryWindows();
     void OnSimpleProcessDirectory();
     void OnObjectList() { PickAndOpenElement(1); }
     void OnProcessList() { PickAndOpenElement(2); }

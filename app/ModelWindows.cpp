@@ -34,6 +34,9 @@
 #include "workflow/ProcessDirectoryDlg.h"
 #include "workflow/WorkflowView.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 CString LoadText(UINT nID)
@@ -163,6 +166,47 @@ BOOL ConfirmDelete(const CString& name)
     return AfxMessageBox(text, MB_YESNO) == IDYES;
 }
 
+// A picker's answer: the button that ended it and the element selected then (none for New).
+struct PickerAnswer
+{
+    int result = IDCANCEL;
+    long selected = -1;
+    CString name;
+};
+
+template <class TDialog>
+PickerAnswer RunPicker(TDialog& dlg)
+{
+    PickerAnswer answer;
+    answer.result = (int)dlg.DoModal();
+    if (answer.result != IDC_LIST_NEW && dlg.m_pSelectedItem) {
+        answer.selected = dlg.m_pSelectedItem->m_nID;
+        answer.name = dlg.m_pSelectedItem->m_strName;
+    }
+    return answer;
+}
+
+// What both pickers do with their answer: OK on an element gives its id, New gives -1 (both
+// answer 1); Delete on an element runs deleteElement with its id and name; everything else, and
+// OK without a selection, answers 0.
+int ActOnPickerAnswer(const PickerAnswer& answer, long& id,
+                      const std::function<void(long selected, const CString& name)>& deleteElement)
+{
+    if (answer.result == IDOK) {
+        if (answer.selected == -1)
+            return 0;
+        id = answer.selected;
+        return 1;
+    }
+    if (answer.result == IDC_LIST_NEW) {
+        id = -1;
+        return 1;
+    }
+    if (answer.result == IDC_LIST_DELETE && answer.selected != -1)
+        deleteElement(answer.selected, answer.name);
+    return 0;
+}
+
 int PickRelationType(long& id)
 {
     CObList* pList = CRelationObject::ListRelationTypes();
@@ -170,28 +214,12 @@ int PickRelationType(long& id)
     CListOpenDlg dlg;
     dlg.m_strTitle = "继承关系的定义说明单";
     dlg.m_pItemList = pList ? pList : &empty;
-    const int result = (int)dlg.DoModal();
-    long selected = -1;
-    CString name;
-    if (result != IDC_LIST_NEW && dlg.m_pSelectedItem) {
-        selected = dlg.m_pSelectedItem->m_nID;
-        name = dlg.m_pSelectedItem->m_strName;
-    }
+    const PickerAnswer answer = RunPicker(dlg);
     if (pList) {
         DeleteAllObjects(pList);
         delete pList;
     }
-    if (result == IDOK) {
-        if (selected == -1)
-            return 0;
-        id = selected;
-        return 1;
-    }
-    if (result == IDC_LIST_NEW) {
-        id = -1;
-        return 1;
-    }
-    if (result == IDC_LIST_DELETE && selected != -1) {
+    return ActOnPickerAnswer(answer, id, [](long selected, const CString& name) {
         CInheritMatterSet uses(theModelDatabase.m_pDatabase);
         uses.m_strFilter.Format("Rela_ID = %ld", selected);
         uses.Open();
@@ -199,16 +227,15 @@ int PickRelationType(long& id)
         uses.Close();
         if (bUsed) {
             ShowMessage(IDS_RELATION_IN_USE);
-            return 0;
+            return;
         }
-        if (ConfirmDelete(name)) {
-            long key = selected;
-            if (CRelationObject* pType = CRelationObject::LoadOrCreate(key))
-                if (CRelationObject::DeleteFromModel(pType))
-                    ++theApp.m_nModelVersion;
-        }
-    }
-    return 0;
+        if (!ConfirmDelete(name))
+            return;
+        long key = selected;
+        if (CRelationObject* pType = CRelationObject::LoadOrCreate(key))
+            if (CRelationObject::DeleteFromModel(pType))
+                ++theApp.m_nModelVersion;
+    });
 }
 
 } // namespace
@@ -263,25 +290,11 @@ int PickModelElement(int kind, long& id)
     dlg.m_strTitle = GetElementKindName(kind - 1) + LoadText(IDS_DEFINITION_LIST);
     dlg.m_pTree = pTree;
     dlg.m_bShowNewDelete = TRUE;
-    const int result = (int)dlg.DoModal();
-    long selected = -1;
-    CString name;
-    if (result != IDC_LIST_NEW && dlg.m_pSelectedItem) {
-        selected = dlg.m_pSelectedItem->m_nID;
-        name = dlg.m_pSelectedItem->m_strName;
-    }
+    const PickerAnswer answer = RunPicker(dlg);
     delete pTree;
-    if (result == IDOK) {
-        if (selected == -1)
-            return 0;
-        id = selected;
-        return 1;
-    }
-    if (result == IDC_LIST_NEW) {
-        id = -1;
-        return 1;
-    }
-    if (result == IDC_LIST_DELETE && selected != -1 && ConfirmDelete(name)) {
+    return ActOnPickerAnswer(answer, id, [kind](long selected, const CString& name) {
+        if (!ConfirmDelete(name))
+            return;
         long key = selected;
         BOOL bDeleted = FALSE;
         if (kind == PICK_KIND_OBJECT) {
@@ -297,8 +310,7 @@ int PickModelElement(int kind, long& id)
         }
         if (bDeleted)
             ++theApp.m_nModelVersion;
-    }
-    return 0;
+    });
 }
 
 CString RunStatementEditor(int, CString, int, int, CString, CString, CString text, CString, int)
@@ -393,6 +405,13 @@ void CMainFrame::OnActorDirectory()
 {
     OpenDirectory(this, theApp.GetActorTreeTemplate(), 3, theApp.m_pActorDiagram, DirectoryTitle(IDS_KIND_ACTOR), 270,
                   880);
+}
+
+void CMainFrame::OpenDirectoryWindows()
+{
+    OnProcessDirectory();
+    OnActorDirectory();
+    OnObjectDirectory();
 }
 
 void CMainFrame::OnSimpleProcessDirectory()

@@ -1,6 +1,12 @@
 #include "app/ModelWindows.h"
 
 #include "app/DefinitionViews.h"
+#include "browser/IEHtmlView.h"
+#include "common/ModelDatabase.h"
+#include "diagram/GraphicsObject.h"
+#include "model/MatterObject.h"
+#include "platform/ui/FileDialog.h"
+#include "testing/TempFolder.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"
@@ -115,6 +121,16 @@ TEST_F(ModelWindowsTest, NewObjectFromTheListGetsARowANodeAndItsForm)
     ASSERT_NE(pDoc, nullptr);
     ASSERT_NE(pDoc->m_pElement, nullptr);
     EXPECT_EQ(ActiveTitle().Left(31), "Data_Object Definition Form - ");
+
+    // Placed at the top, 270 from the left or nearer in a narrow frame (in the MDI client's
+    // coordinates).
+    CRect client;
+    frame->GetClientRect(&client);
+    CRect placed;
+    frame->MDIGetActive()->GetWindowRect(&placed);
+    ::MapWindowPoints(nullptr, ::GetParent(frame->MDIGetActive()->m_hWnd), reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, DefinitionFormLeft(client.Width()));
+    EXPECT_EQ(placed.top, 0);
 }
 
 TEST_F(ModelWindowsTest, OkWithoutSelectionOpensNothingAndUsedRelationsStay)
@@ -164,4 +180,105 @@ TEST_F(ModelWindowsTest, SimpleProcessDirectoryRefusesNewAndNoSelection)
     frame->OnSimpleProcessDirectory();
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"New or Delete process is not allowed in State Transition Diagram.",
                                                    "No Data_Object selected. Please select an Data_Object."}));
+}
+
+TEST_F(ModelWindowsTest, DeleteInThePickerAsksAndDeletesOnlyOnYes)
+{
+    const long order = model->AddObject("Order");
+    model->OpenDirectories();
+    auto deleteFirst = [](CProcessDirectoryDlg&) {
+        UserSelect(IDC_ELEMENT_LIST, 0);
+        UserClick(IDC_LIST_DELETE);
+    };
+    CString filter;
+    filter.Format("Matter_ID = %ld", order);
+    struct Case
+    {
+        int answer;
+        long rows;
+        int versionStep;
+    };
+    const Case cases[] = {{IDNO, 1, 0}, {IDYES, 0, 1}};
+    for (const Case& c : cases) {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        dialogs.Add<CProcessDirectoryDlg>(deleteFirst);
+        dialogs.Add<CProcessDirectoryDlg>([](CProcessDirectoryDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        boxes.Answer(c.answer);
+        const long version = theApp.m_nModelVersion;
+        long id = 0;
+        EXPECT_EQ(PickModelElement(PICK_KIND_OBJECT, id), 0);
+        EXPECT_EQ(boxes.LastText(), "Do you really want to delete 'Order'?");
+        EXPECT_EQ(model->CountRows("Matter", filter), c.rows);
+        EXPECT_EQ(theApp.m_nModelVersion, version + c.versionStep);
+        // The list itself stays as it was after the deletion: nothing opens.
+        frame->OnObjectList();
+        EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    }
+}
+
+TEST_F(ModelWindowsTest, AWebFormWithoutAPageAsksForOne)
+{
+    const long formId = model->AddObject("Shop Page");
+    model->OpenDirectories();
+    CString filter;
+    filter.Format("Matter_ID = %ld", formId);
+    DialogScript dialogs;
+
+    // Cancel: the page window opens empty and the form keeps its show name.
+    dialogs.Add<CFileDialog>([](CFileDialog& dlg) {
+        EXPECT_EQ(CString(dlg.m_ofn.lpstrTitle), "Choose A Web Page Name");
+        UserClick(IDCANCEL);
+    });
+    long id = formId;
+    frame->OpenFormWebPage("", CMatterObject::LoadOrCreate(id), -1, -1, 0);
+    auto* pDoc = dynamic_cast<CIEHtmlDoc*>(frame->MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_strPageFile, "");
+    const CString shownBefore = pDoc->m_pForm->m_strShowName;
+    frame->CloseAllChildren();
+
+    // A page chosen: it becomes the form's show name, in the model too.
+    TempFolder pages;
+    const CString page = pages.Write("shop.htm", "<html></html>");
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, page);
+        UserClick(IDOK);
+    });
+    id = formId;
+    frame->OpenFormWebPage("", CMatterObject::LoadOrCreate(id), -1, -1, 0);
+    pDoc = dynamic_cast<CIEHtmlDoc*>(frame->MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_strPageFile, page);
+    EXPECT_EQ(pDoc->m_pForm->m_strShowName, page);
+    EXPECT_NE(shownBefore, page);
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
+    set.Open();
+    ASSERT_FALSE(set.IsEOF());
+    EXPECT_EQ(set.m_FormShow_Name, page);
+    set.Close();
+}
+
+TEST_F(ModelWindowsTest, NewActorGetsANodeAndANewProcessNone)
+{
+    model->OpenDirectories();
+    theApp.m_nWorkingPhase = 2;
+    CGraphicsContainer* pActors = theApp.m_pActorDiagram->m_pContainer;
+    CGraphicsContainer* pProcesses = theApp.m_pProcessDiagram->m_pContainer;
+    const INT_PTR actorNodes = pActors->m_treeNodes.GetCount();
+    const INT_PTR processNodes = pProcesses->m_treeNodes.GetCount();
+    const long actorRows = model->CountRows("ACTOR");
+    const long processRows = model->CountRows("PROCESS");
+    DialogScript dialogs;
+    dialogs.Add<CProcessDirectoryDlg>([](CProcessDirectoryDlg&) { UserClick(IDC_LIST_NEW); });
+    dialogs.Add<CProcessDirectoryDlg>([](CProcessDirectoryDlg&) { UserClick(IDC_LIST_NEW); });
+    frame->OnActorList();
+    EXPECT_EQ(model->CountRows("ACTOR"), actorRows + 1);
+    ASSERT_EQ(pActors->m_treeNodes.GetCount(), actorNodes + 1);
+    auto* pNode = static_cast<CGraphicsObject*>(pActors->m_treeNodes.GetTail());
+    EXPECT_EQ(pNode->m_rect, CRect(0, 0, 10, -10));
+    frame->OnProcessList();
+    EXPECT_EQ(model->CountRows("PROCESS"), processRows + 1);
+    EXPECT_EQ(pProcesses->m_treeNodes.GetCount(), processNodes);
 }

@@ -3,7 +3,7 @@
 #include "common/OrvoApp.h"
 
 #include "app/MainFrame.h"
-#include "app/TraceLinkStubs.h"
+#include "app/TraceLink.h"
 #include "app/WorkingCopy.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
@@ -63,12 +63,13 @@ BOOL COrvoApp::InitInstance()
         AfxMessageBox(IDS_SOCKETS_FAILED, MB_OK);
         return FALSE;
     }
-    m_pDebugListenSocket = new CDebugListenSocket;
-    m_pDebugListenSocket->Create(1001);
-    m_pDebugListenSocket->Listen(5);
     if (!InitComModule())
         return FALSE;
     SetRegistryKey("Pemberly");
+    // The trace link's port may be set under the registry key; a port it cannot take leaves the
+    // link off.
+    m_pDebugListenSocket = new CDebugListenSocket;
+    StartTraceLink(m_pDebugListenSocket);
     if (CheckAccessDriver() != ERROR_SUCCESS) {
         AfxMessageBox(IDS_ACCESS_DRIVER_REQUIRED, MB_OK);
         return FALSE;

@@ -259,6 +259,9 @@ BOOL COrvoApp::RunCoverPageLoop()
         if (!::IsWindow(hWnd))
             return FALSE;
     }
+    // The opened project shows its three directories.
+    if (CMainFrame* pFrame = m_pMainFrame)
+        pFrame->OpenDirectoryWindows();
     return TRUE;
 }
 

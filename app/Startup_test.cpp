@@ -275,9 +275,19 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
     CString workingCopy = theApp.m_strWorkingCopyPath;
     CString dataSource = ModelDataSourceName;
     EXPECT_TRUE(AfxIsDataSourceRegistered(dataSource));
+    EXPECT_TRUE(AfxFileExists(workingCopy));
+    EXPECT_TRUE(AfxFileExists(workingCopy + ".lock"));
+    // The three directories are open, the object directory last and active: the caption names
+    // it after the frame's title.
     CString caption;
     theApp.m_pMainFrame->GetWindowText(caption);
-    EXPECT_EQ(caption, "_ Marlo Language (" + NormalizePath(modelPath) + ")");
+    EXPECT_EQ(caption, "Tavi Language -  Data_Object Directory        Show [ Database Key Words ] In Some "
+                       "Pink Node");
+    int children = 0;
+    for (CWnd* pChild = theApp.m_pMainFrame->MDIGetActive()->GetWindow(GW_HWNDFIRST); pChild;
+         pChild = pChild->GetWindow(GW_HWNDNEXT))
+        ++children;
+    EXPECT_EQ(children, 3);
 
     // Two opens left both backups; the save's rotation starts over with the first.
     EXPECT_TRUE(AfxIsRegularFile(modelPath + "_KeepLast2"));

@@ -3,6 +3,7 @@
 // benchmark program with a message.
 
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
 #include "platform/core/Path.h"
 #include "platform/core/String.h"
 
@@ -34,6 +35,21 @@ inline sqlite3* OpenEmptyModelCopy(const CString& path)
         std::exit(1);
     }
     return db;
+}
+
+// Opens a record set of the model (or of the database db) under a filter and reads every row; the
+// number of rows. The plain work that benchmarks set beside the code they measure.
+template <class TSet>
+long BenchmarkReadRows(const CString& filter = CString(), CDatabase* db = nullptr)
+{
+    TSet set(db ? db : theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
+    set.Open();
+    long rows = 0;
+    for (; !set.IsEOF(); set.MoveNext())
+        ++rows;
+    set.Close();
+    return rows;
 }
 
 // ---- The model of the preparation benchmarks ----

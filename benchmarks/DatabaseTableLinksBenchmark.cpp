@@ -5,6 +5,7 @@
 //
 //     build/bin/orvo_benchmark_tablelinks
 
+#include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -92,18 +93,6 @@ void WalkEditingEveryRow(CDatabase* db)
     set.Close();
 }
 
-template <class TSet>
-long Walk(CDatabase* db)
-{
-    TSet set(db);
-    set.Open();
-    long rows = 0;
-    for (; !set.IsEOF(); set.MoveNext())
-        ++rows;
-    set.Close();
-    return rows;
-}
-
 void RepairPass(benchmark::State& state)
 {
     Prepare();
@@ -117,11 +106,11 @@ void WalksAlone(benchmark::State& state)
     CDatabase* db = theModelDatabase.m_pDatabase;
     for (auto _ : state) {
         db->BeginTrans();
-        benchmark::DoNotOptimize(Walk<CMatterSet>(db));
-        benchmark::DoNotOptimize(Walk<CMatterSubMatterSet>(db));
+        benchmark::DoNotOptimize(BenchmarkReadRows<CMatterSet>(CString(), db));
+        benchmark::DoNotOptimize(BenchmarkReadRows<CMatterSubMatterSet>(CString(), db));
         WalkEditingEveryRow<CMatterSet>(db);
         WalkEditingEveryRow<CFormSubMatterSet>(db);
-        benchmark::DoNotOptimize(Walk<CFormAndTransferSet>(db));
+        benchmark::DoNotOptimize(BenchmarkReadRows<CFormAndTransferSet>(CString(), db));
         db->CommitTrans();
     }
 }

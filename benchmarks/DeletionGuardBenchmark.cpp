@@ -134,20 +134,6 @@ CString Text(long value)
     return N(value).c_str();
 }
 
-// Opens the set with the filter and reads every row; the number of rows.
-template <class TSet>
-long Walk(const CString& filter = CString())
-{
-    TSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = filter;
-    set.Open();
-    long rows = 0;
-    for (; !set.IsEOF(); set.MoveNext())
-        ++rows;
-    set.Close();
-    return rows;
-}
-
 // The member ids of an object, read as the guard reads them.
 std::vector<long> Members(long id)
 {
@@ -164,12 +150,12 @@ std::vector<long> Members(long id)
 // The reads of the forms check of one object.
 long FormsCheckReads(long id, long form)
 {
-    long rows = Walk<CMatterSet>("Matter_ID = " + Text(id));
-    rows += Walk<CFormSubMatterSet>();
-    rows += Walk<CFormSubMatterSet>("FormingMatter_ID = " + Text(form) + " AND SubMatter_ID = " + Text(id));
-    rows += Walk<CFormSubMatterSet>("FormingMatter_ID = " + Text(form) + " AND Web_SubMatter_ID = " + Text(id));
-    rows += Walk<CFormSubMatterSet>();
-    rows += Walk<CSubmitTargetsSet>();
+    long rows = BenchmarkReadRows<CMatterSet>("Matter_ID = " + Text(id));
+    rows += BenchmarkReadRows<CFormSubMatterSet>();
+    rows += BenchmarkReadRows<CFormSubMatterSet>("FormingMatter_ID = " + Text(form) + " AND SubMatter_ID = " + Text(id));
+    rows += BenchmarkReadRows<CFormSubMatterSet>("FormingMatter_ID = " + Text(form) + " AND Web_SubMatter_ID = " + Text(id));
+    rows += BenchmarkReadRows<CFormSubMatterSet>();
+    rows += BenchmarkReadRows<CSubmitTargetsSet>();
     return rows;
 }
 
@@ -179,16 +165,16 @@ long AssignmentReads(long id, long form)
     long rows = 0;
     const std::vector<long> members = Members(id);
     for (long member : members)
-        rows += Walk<CMatterSet>("Matter_ID = " + Text(member));
-    rows += Walk<CProcessSet>("Process_Category = 'Program Form' OR Process_Category = 'Program Dialog'"
+        rows += BenchmarkReadRows<CMatterSet>("Matter_ID = " + Text(member));
+    rows += BenchmarkReadRows<CProcessSet>("Process_Category = 'Program Form' OR Process_Category = 'Program Dialog'"
                               " OR Process_Category = 'Program Form Waiting'"
                               " OR Process_Category = 'Program Dialog Waiting'"
                               " OR Process_Category = 'Program Command'");
     for (long member : members)
         rows += AssignmentReads(member, form);
     rows += FormsCheckReads(id, form);
-    rows += Walk<CFormAndTransferSet>();
-    rows += Walk<CProcessMatterSet>("Matter_ID = " + Text(id));
+    rows += BenchmarkReadRows<CFormAndTransferSet>();
+    rows += BenchmarkReadRows<CProcessMatterSet>("Matter_ID = " + Text(id));
     return rows;
 }
 
@@ -212,9 +198,9 @@ void ReadsAlone(benchmark::State& state)
     Prepare();
     const long container = kTarget / 5;
     for (auto _ : state) {
-        long rows = Walk<CMatterSubMatterSet>("SubMatter_ID = " + Text(kTarget));
-        rows += Walk<CMatterSet>();
-        rows += Walk<CProcessSubMatterSet>();
+        long rows = BenchmarkReadRows<CMatterSubMatterSet>("SubMatter_ID = " + Text(kTarget));
+        rows += BenchmarkReadRows<CMatterSet>();
+        rows += BenchmarkReadRows<CProcessSubMatterSet>();
         std::vector<long> pending{kTarget};
         while (!pending.empty()) {
             const long id = pending.back();
@@ -224,10 +210,10 @@ void ReadsAlone(benchmark::State& state)
         }
         rows += FormsCheckReads(kTarget, container);
         rows += AssignmentReads(kTarget, container);
-        rows += Walk<CProcessSet>();
-        rows += Walk<CSubmitTargetsSet>();
-        rows += Walk<CWorkflowStateSet>();
-        rows += Walk<CProcessSubMatterSet>();
+        rows += BenchmarkReadRows<CProcessSet>();
+        rows += BenchmarkReadRows<CSubmitTargetsSet>();
+        rows += BenchmarkReadRows<CWorkflowStateSet>();
+        rows += BenchmarkReadRows<CProcessSubMatterSet>();
         benchmark::DoNotOptimize(rows);
     }
 }

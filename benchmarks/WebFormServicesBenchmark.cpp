@@ -4,6 +4,7 @@
 //
 //     build/bin/orvo_benchmark_webforms
 
+#include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -126,29 +127,16 @@ CString IdText(long id)
     return text;
 }
 
-template <class TSet>
-long Walk(LPCTSTR filter)
-{
-    TSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = filter;
-    set.Open();
-    long rows = 0;
-    for (; !set.IsEOF(); set.MoveNext())
-        ++rows;
-    set.Close();
-    return rows;
-}
-
 // The reads of listing the visible variables of the form: its row, its boxes, the member table,
 // the columns of each table and the whole object table.
 void ReadsOfVisibleVariables(const BenchModel& model)
 {
-    Walk<CMatterSet>("Matter_ID = " + IdText(model.form));
-    Walk<CFormSubMatterSet>("FormingMatter_ID = " + IdText(model.form));
-    Walk<CMatterSubMatterSet>("");
+    BenchmarkReadRows<CMatterSet>("Matter_ID = " + IdText(model.form));
+    BenchmarkReadRows<CFormSubMatterSet>("FormingMatter_ID = " + IdText(model.form));
+    BenchmarkReadRows<CMatterSubMatterSet>("");
     for (long table : model.tables)
-        Walk<CMatterSubMatterSet>("Matter_ID = " + IdText(table));
-    benchmark::DoNotOptimize(Walk<CMatterSet>(""));
+        BenchmarkReadRows<CMatterSubMatterSet>("Matter_ID = " + IdText(table));
+    benchmark::DoNotOptimize(BenchmarkReadRows<CMatterSet>(""));
 }
 
 std::unique_ptr<ModelFixture> g_model;
@@ -197,7 +185,7 @@ void CheckAllTargets(benchmark::State& state)
         ResetSendLists(state);
         theModelService.CheckAllTransferTargets();
     }
-    if (Walk<CSubmitTargetsSet>("Send_Same_Data_List = ''") != 0)
+    if (BenchmarkReadRows<CSubmitTargetsSet>("Send_Same_Data_List = ''") != 0)
         state.SkipWithError("a target was left without data");
 }
 
@@ -212,10 +200,10 @@ void CheckAllTargetsReads(benchmark::State& state)
         targets.Open();
         for (; !targets.IsEOF(); targets.MoveNext()) {
             for (int pass = 0; pass < 2; ++pass) {
-                Walk<CMatterSubMatterSet>("SubMatter_ID = " + IdText(model.button));
+                BenchmarkReadRows<CMatterSubMatterSet>("SubMatter_ID = " + IdText(model.button));
                 ReadsOfVisibleVariables(model);
             }
-            Walk<CMatterSet>("Data_Type = 'Submit' OR Data_Type = 'submit'");
+            BenchmarkReadRows<CMatterSet>("Data_Type = 'Submit' OR Data_Type = 'submit'");
         }
         targets.Close();
     }

@@ -53,7 +53,7 @@ function(orvo_sanitizer_test_settings)
     if(ORVO_FUZZ)
       target_compile_options(${t} PRIVATE -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
     endif()
-    if(t STREQUAL "test_platform_qt")
+    if(t STREQUAL "test_platform_qt" OR t STREQUAL "test_app_screen")
       # Qt asks for position-independent code, which the shared header was not compiled as.
     elseif(t STREQUAL "orvo_testing")
       target_precompile_headers(${t} PRIVATE <gtest/gtest.h> <filesystem> <functional> <map> <memory> <regex>

@@ -49,7 +49,8 @@ CString CurrentObjectName;
 CString CurrentProcessName;
 CString CurrentActorName;
 CString DebugTraceId = "-1";
-int TraceHighlight = 0;
+int TraceHighlightFlag = 0;
+CDebugSocket* CurrentDebugSocket = nullptr;
 
 HCURSOR ArrowCursor = nullptr;
 HCURSOR WaitCursor = nullptr;

@@ -69,9 +69,12 @@ extern CString CurrentObjectName;
 extern CString CurrentProcessName;
 extern CString CurrentActorName;
 // The trace link: the id of the element whose trace a connected program shows ("-1" for none),
-// and 1 while its reply marks that element.
+// 1 while its reply marks that element (0 after a new id was sent), and the newest connection
+// (NULL when no program is connected).
 extern CString DebugTraceId;
-extern int TraceHighlight;
+extern int TraceHighlightFlag;
+class CDebugSocket;
+extern CDebugSocket* CurrentDebugSocket;
 
 // The system's arrow, hourglass and cross cursors, loaded at start-up.
 extern HCURSOR ArrowCursor;

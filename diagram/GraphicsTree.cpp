@@ -189,7 +189,7 @@ void CGraphicsTextBox::Draw(CDC* pDC)
     // 1. The colours.
     COLORREF fill = GRAPHICS_BOX_COLOR;
     COLORREF textBack = GRAPHICS_BOX_COLOR;
-    if (TraceHighlight) {
+    if (TraceHighlightFlag) {
         if (m_strName == DebugTraceId) {
             fill = RGB(255, 0, 0);
             textBack = m_strColor.IsEmpty() ? GRAPHICS_BOX_COLOR : ParseColorText(m_strColor);

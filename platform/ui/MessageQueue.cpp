@@ -26,6 +26,7 @@ struct QueueState
     std::vector<Timer> timers;
     UINT_PTR nextThreadTimer = 0x7FFF;
     std::function<BOOL()> waiter;
+    std::function<void()> source;
 };
 
 QueueState& State()
@@ -65,6 +66,8 @@ BOOL PeekMessage(LPMSG lpMsg, HWND, UINT, UINT, UINT wRemoveMsg)
 {
     QueueState& s = State();
     bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+    if (s.posted.empty() && s.source)
+        s.source();
     if (!s.posted.empty()) {
         *lpMsg = s.posted.front();
         if (remove)
@@ -182,6 +185,11 @@ long AfxTicksToNextTimer()
             best = left;
     }
     return best;
+}
+
+void AfxSetMessageSource(std::function<void()> source)
+{
+    State().source = std::move(source);
 }
 
 void AfxSetInputWaiter(std::function<BOOL()> waiter)

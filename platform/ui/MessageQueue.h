@@ -28,5 +28,9 @@ long AfxTicksToNextTimer();
 void AfxSetInputWaiter(std::function<BOOL()> waiter);
 BOOL AfxWaitForInput();
 
+// A source of messages from outside the queue (the network sockets' notifications): PeekMessage
+// asks it to post what has arrived whenever no posted message waits. NULL removes it.
+void AfxSetMessageSource(std::function<void()> source);
+
 // Forgets every posted message, quit request and timer (tests, between cases).
 void AfxResetMessageQueue();

@@ -1,0 +1,134 @@
+// The whole program on an X display, as a person runs it with "./orvo.sh run shop": the start
+// with a project name, Designing on the cover page, the Open Project that start-up offers
+// answered with the same file, Designing again; a picture of the main window; then Save, Close
+// Project, Open Project and the end through the window's close box, answering Yes. Runs under
+// xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise).
+
+#include "app/MainFrame.h"
+#include "app/StartupDialogs.h"
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/db/DataSource.h"
+#include "platform/qt/QtTestSupport_test.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ModalScripts.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+bool UnderXvfb()
+{
+    const char* flag = std::getenv("ORVO_UNDER_XVFB");
+    const char* display = std::getenv("DISPLAY");
+    return flag && *flag == '1' && display && *display;
+}
+
+} // namespace
+
+TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
+{
+    if (!UnderXvfb())
+        GTEST_SKIP() << "xvfb-run is not installed: the program is not started on a display";
+    NativeLanguageMode = 0;
+    CString modelPath = "C:\\ORVO\\odbcshop.qel";
+    AfxDeleteFile(modelPath);
+
+    TestApplication();
+    CQtFrontEnd::Options options;
+    options.bPresentMessageBoxes = false; // answered by the script below
+    options.bRunMessageLoop = true;
+    CQtFrontEnd frontEnd(options);
+
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    auto chooseDesigning = [](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); };
+    auto chooseModel = [&](CFileDialog&) {
+        UserType(edt1, NormalizePath(modelPath));
+        UserClick(IDOK);
+    };
+    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
+    boxes.Answer(IDYES); // the open model goes back before another is opened
+    dialogs.Add<CFileDialog>(chooseModel);
+    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
+
+    CString workingCopy, dataSource, caption;
+    bool copyWhileRunning = false, lockWhileRunning = false, sourceWhileRunning = false;
+    bool reopened = false;
+    int directoryWindows = 0;
+    QImage picture;
+    // What the person does once the program waits for them: runs in the program's own loop.
+    std::function<void()> act = [&] {
+        CMainFrame* pFrame = theApp.m_pMainFrame;
+        if (!pFrame || !AfxGetModalDialogs().empty() || !COrvoApp::IsModelOpen()) {
+            QTimer::singleShot(50, act);
+            return;
+        }
+        workingCopy = theApp.m_strWorkingCopyPath;
+        dataSource = ModelDataSourceName;
+        copyWhileRunning = AfxFileExists(workingCopy);
+        lockWhileRunning = AfxFileExists(workingCopy + ".lock");
+        sourceWhileRunning = AfxIsDataSourceRegistered(dataSource);
+        pFrame->GetWindowText(caption);
+        for (CWnd* pChild = pFrame->MDIGetActive() ? pFrame->MDIGetActive()->GetWindow(GW_HWNDFIRST) : nullptr; pChild;
+             pChild = pChild->GetWindow(GW_HWNDNEXT))
+            ++directoryWindows;
+        for (int i = 0; i < 3; ++i) {
+            frontEnd.Flush();
+            QCoreApplication::processEvents();
+        }
+        if (QWidget* top = frontEnd.PeerWidget(pFrame->m_hWnd))
+            picture = top->grab().toImage();
+
+        UserCommand(ID_SAVE_PROJECT);
+        boxes.Answer(IDYES);
+        UserCommand(ID_CLOSE_PROJECT);
+        dialogs.Add<CFileDialog>(chooseModel);
+        dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
+        UserCommand(ID_OPEN_PROJECT);
+        reopened = COrvoApp::IsModelOpen();
+        // The close box; the replace question is answered Yes.
+        boxes.Answer(IDYES);
+        if (QWidget* top = frontEnd.PeerWidget(pFrame->m_hWnd))
+            top->close();
+    };
+    QTimer::singleShot(0, act);
+
+    char program[] = "orvo";
+    char project[] = "shop";
+    char* argv[] = {program, project, nullptr};
+    AfxWinMain(2, argv);
+
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    // The frame's title with the active window's: the object directory, opened last.
+    EXPECT_EQ(caption, "Tavi Language -  Data_Object Directory        Show [ Database Key Words ] In Some "
+                       "Pink Node");
+    EXPECT_EQ(directoryWindows, 3);
+    EXPECT_TRUE(copyWhileRunning);
+    EXPECT_TRUE(lockWhileRunning);
+    EXPECT_TRUE(sourceWhileRunning);
+    EXPECT_TRUE(reopened);
+    EXPECT_FALSE(AfxFileExists(workingCopy));
+    EXPECT_FALSE(AfxFileExists(workingCopy + ".lock"));
+    EXPECT_FALSE(AfxIsDataSourceRegistered(dataSource));
+    EXPECT_TRUE(AfxIsRegularFile(modelPath));
+    ASSERT_FALSE(picture.isNull());
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString("%1/main-window.png").arg(ORVO_SCREENSHOT_DIR)));
+    theApp.m_strCmdLine.Empty();
+}

@@ -1,0 +1,184 @@
+// Opening a model as Open Project does: a model file of 10,000 Objects (four levels), 3,000
+// processes and 100 actors, through COrvoApp::OpenDocumentFile with the main frame standing and
+// the cover page answered Designing, next to the plain work the open makes, issued alone: the
+// copy of the model file to the working copy, and the record-set reads of the directories, the
+// repair pass, the user functions and the settings. The designed pauses (10 s after the copy and
+// 100 progress steps of 50 ms) pass on the manual clock and cost nothing here; a real open adds
+// them. Built with the tests, run by hand (it keeps its data sources and settings in a temporary
+// folder of its own):
+//
+//     build/bin/orvo_benchmark_open --benchmark_repetitions=3
+
+#include "app/MainFrame.h"
+#include "app/StartupDialogs.h"
+#include "benchmarks/BenchmarkModel.h"
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/sys/TickClock.h"
+#include "platform/ui/ModalScripts.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+CString g_folder;
+CString g_modelPath;
+
+// Element rows with ids 1 to count and their parent links: the first `roots` ids at the top, each
+// later id under the id (id - roots - 1) / fanOut + 1.
+std::string TreeRows(const char* table, const char* key, const char* linkTable, const char* parent, const char* child,
+                     int count, int roots, int fanOut, const char* extraColumn, const char* extraValue)
+{
+    const std::string ids = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                            std::to_string(count) + ") ";
+    return "INSERT INTO " + std::string(table) + " (" + key + ", Name" + extraColumn + ") " + ids +
+           "SELECT i, 'Element ' || i" + extraValue + " FROM n; INSERT INTO " + linkTable + " (" + parent + ", " +
+           child + ") " + ids + "SELECT (i - " + std::to_string(roots) + " - 1) / " + std::to_string(fanOut) +
+           " + 1, i FROM n WHERE i > " + std::to_string(roots) + ";";
+}
+
+void MakeModelFile()
+{
+    const CString plain = g_folder + "/plain.mdb";
+    sqlite3* db = OpenEmptyModelCopy(plain);
+    BenchmarkExec(db, "BEGIN");
+    for (const char* table : {"Matter", "Matter_SubMatter", "PROCESS", "PROCESS_SUBPROCESS", "ACTOR",
+                              "ACTOR_SUBACTOR", "INHERIT_MATTER", "PROCESS_MATTER"})
+        BenchmarkExec(db, std::string("DELETE FROM ") + table);
+    BenchmarkExec(db, TreeRows("Matter", "Matter_ID", "Matter_SubMatter", "Matter_ID", "SubMatter_ID", 10000, 10, 10,
+                               ", Data_Type", ", 'Folder'"));
+    BenchmarkExec(db, TreeRows("PROCESS", "Process_ID", "PROCESS_SUBPROCESS", "Process_ID", "Sub_ID", 3000, 300, 9,
+                               "", ""));
+    BenchmarkExec(db, TreeRows("ACTOR", "Actor_ID", "ACTOR_SUBACTOR", "Actor_ID", "SubActor_ID", 100, 10, 9, "", ""));
+    BenchmarkExec(db, "INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) WITH RECURSIVE n(i) AS (SELECT 10 UNION "
+                      "ALL SELECT i + 10 FROM n WHERE i < 3000) SELECT i, i FROM n");
+    BenchmarkExec(db, "COMMIT");
+    sqlite3_close(db);
+    g_modelPath = g_folder + "/shop.qel";
+    if (!CopyToModelFile(plain, g_modelPath)) {
+        std::fprintf(stderr, "cannot write the model file\n");
+        std::exit(1);
+    }
+}
+
+void ScriptCoverPage()
+{
+    AfxScriptDialog<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+}
+
+void Open()
+{
+    ScriptCoverPage();
+    if (!theApp.OpenDocumentFile(g_modelPath) || !COrvoApp::IsModelOpen()) {
+        std::fprintf(stderr, "the model did not open\n");
+        std::exit(1);
+    }
+}
+
+// The program as start-up leaves it (main frame, working copy and data source), and the model
+// opened once and saved back, so that every measured open finds its rows tidied.
+void Prepare()
+{
+    if (!g_modelPath.IsEmpty())
+        return;
+    MakeModelFile();
+    auto* pFrame = new CMainFrame;
+    if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
+        std::fprintf(stderr, "no main frame\n");
+        std::exit(1);
+    }
+    theApp.m_pMainFrame = pFrame;
+    theApp.m_pMainWnd = pFrame;
+    theApp.RegisterModelDsn();
+    Open();
+    theApp.m_bSaveModel = 1;
+    theApp.CloseModel();
+    theApp.m_bSaveModel = 0;
+}
+
+void OpenModel(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state) {
+        Open();
+        state.PauseTiming();
+        theApp.m_pMainFrame->CloseAllChildren();
+        theApp.CloseModel();
+        state.ResumeTiming();
+    }
+}
+
+CString Equals(const char* column, long id)
+{
+    CString text;
+    text.Format("%s = %ld", column, id);
+    return text;
+}
+
+// The plain work: the copy, then each element table whole (the directory's pass and the repair
+// pass), each element's own row and its class links as the tree nodes read them, the link
+// tables, the user functions and the project row.
+void PlainWork(benchmark::State& state)
+{
+    Prepare();
+    Open();
+    const CString copy = g_folder + "/copy.mdb";
+    for (auto _ : state) {
+        CopyFromModelFile(g_modelPath, copy);
+        long rows = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            rows += BenchmarkReadRows<CMatterSet>() + BenchmarkReadRows<CProcessSet>() + BenchmarkReadRows<CActorSet>();
+        for (long id = 1; id <= 10000; ++id)
+            rows += BenchmarkReadRows<CMatterSet>(Equals("Matter_ID", id)) + BenchmarkReadRows<CProcessMatterSet>(Equals("Matter_ID", id));
+        for (long id = 1; id <= 3000; ++id)
+            rows += BenchmarkReadRows<CProcessSet>(Equals("Process_ID", id)) + BenchmarkReadRows<CProcessMatterSet>(Equals("Process_ID", id));
+        for (long id = 1; id <= 100; ++id)
+            rows += BenchmarkReadRows<CActorSet>(Equals("Actor_ID", id));
+        rows += BenchmarkReadRows<CMatterSubMatterSet>() + BenchmarkReadRows<CProcessSubProcessSet>() + BenchmarkReadRows<CActorSubActorSet>() +
+                BenchmarkReadRows<CInheritMatterSet>() + BenchmarkReadRows<CUser_Function_Type_DefinitionSet>() + BenchmarkReadRows<CProjectInfoSet>();
+        benchmark::DoNotOptimize(rows);
+    }
+    theApp.m_pMainFrame->CloseAllChildren();
+    theApp.CloseModel();
+}
+
+} // namespace
+
+BENCHMARK(OpenModel)->Name("OpenModel10000Objects/OpenDocumentFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWork)->Name("OpenModel10000Objects/PlainWorkAlone")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Data sources, settings and the working copy in a folder of this run, never the user's.
+    char pattern[] = "/tmp/orvo-open-benchmark.XXXXXX";
+    if (!mkdtemp(pattern))
+        return 1;
+    g_folder = pattern;
+    for (const char* name : {"config", "data", "tmp"})
+        AfxCreateDirectory(g_folder + "/" + name);
+    setenv("ODBCINI", g_folder + "/odbc.ini", 1);
+    setenv("XDG_CONFIG_HOME", g_folder + "/config", 1);
+    setenv("XDG_DATA_HOME", g_folder + "/data", 1);
+    setenv("TMP", g_folder + "/tmp", 1);
+    ProgramDirectory = AfxGetProgramFolder();
+    theApp.m_strEmptyModelPath = ProgramDirectory + "/res/empty.mdb";
+    AfxUseManualTickClock(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theApp.ExitInstance();
+    std::error_code ignored;
+    std::filesystem::remove_all(g_folder.GetString(), ignored);
+    return 0;
+}
