@@ -68,7 +68,8 @@ TEST(QtOwnedWindowsTest, DisablingTheOwnerLeavesEachOwnedWindowAsItsRecordSays)
 namespace {
 
 // A window that asks a question from its timer and is destroyed, by a second timer, while the
-// question is still up.
+// question is still up (the test starts the second timer once it has seen the box, so a slow run
+// cannot destroy the window before the box is looked at).
 class CAskingWnd : public CWnd
 {
 public:
@@ -82,7 +83,6 @@ protected:
             DestroyWindow();
             return;
         }
-        SetTimer(2, 20);
         m_nAnswer = AfxMessageBox("Close it?", MB_OKCANCEL);
     }
     DECLARE_MESSAGE_MAP()
@@ -112,8 +112,10 @@ TEST(QtOwnedWindowsTest, AMessageBoxBelongsToTheActiveWindowAndOutlivesIt)
             auto* box = qobject_cast<QMessageBox*>(top);
             if (!box || !box->isVisible())
                 continue;
-            if (box->parentWidget() == peer)
+            if (box->parentWidget() == peer && !ownedByWindow) {
                 ownedByWindow = true;
+                wnd.SetTimer(2, 1);
+            }
             if (::IsWindow(wnd.m_hWnd) || box->parentWidget())
                 return;
             shownAfterOwnerWent = box->isEnabled();
