@@ -48,8 +48,8 @@ TEST_F(FormObjectOpenTest, FormsOpenInTheDesignerByTheirKindAndOtherObjectsOpenN
         theFormStore.OpenFormObject(id, -1);
         CFormingMatterDoc* pDoc = ActiveDesignerDocument();
         if (pDoc && pDoc != pBefore) {
-            ASSERT_NE(pDoc->m_pForm, nullptr);
-            ids.push_back(pDoc->m_pForm->m_nMatterID);
+            ASSERT_NE(pDoc->m_pFormObject, nullptr);
+            ids.push_back(pDoc->m_pFormObject->m_nMatterID);
         }
     }
     std::sort(ids.begin(), ids.end());

@@ -500,7 +500,7 @@ CView* CMainFrame::OpenFormDesigner(int kind, CString text, CMatterObject* pForm
     CString title;
     title.Format("The Form Object:   ***   %s  :%ld   ***", (LPCTSTR)pForm->m_strShowName, pForm->m_nMatterID);
     pDoc->SetTitle(title + " [Initial Value]=red   [Key Word]=pink   [Reset Value] = green");
-    pDoc->m_pForm = pForm;
+    pDoc->m_pFormObject = pForm;
     pDoc->m_strText = text;
     pDoc->m_bFixedPosition = bFixedPosition;
     pForm->m_nY = std::abs(pForm->m_nY);

@@ -20,8 +20,6 @@ public:
     // The form being designed (owned) and its items (CFormSubMatterObject, owned).
     CMatterObject* m_pFormObject = nullptr;
     CObList m_listItems{10};
-    // The opener's name of the form object: the same pointer, owned once.
-    CMatterObject*& m_pForm = m_pFormObject;
     // What the opener hands over besides the form: the caller's text and its position flag.
     CString m_strText;
     int m_bFixedPosition = 0;
