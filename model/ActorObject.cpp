@@ -100,17 +100,7 @@ void CActorObject::LoadLists()
 
 int CActorObject::Load(long nActorID)
 {
-    try {
-        if (LoadFromRecord(OpenActorSet(nActorID)) == 0)
-            return 2;
-        LoadLists();
-    } catch (CDBException* e) {
-        // A model that cannot be read has no such actor.
-        e->Delete();
-        return 2;
-    }
-    m_bModified = FALSE;
-    return 1;
+    return LoadObject(*this, [&] { return LoadFromRecord(OpenActorSet(nActorID)) != 0; });
 }
 
 BOOL CActorObject::InsertNewRecord()

@@ -187,17 +187,7 @@ CMatterObject* CMatterObject::CreateNew()
 
 int CMatterObject::Load(long id)
 {
-    try {
-        if (!LoadFromRecord(OpenMatterSet(id)))
-            return 2;
-        LoadLists();
-    } catch (CDBException* e) {
-        // A model that cannot be read has no such object.
-        e->Delete();
-        return 2;
-    }
-    m_bModified = FALSE;
-    return 1;
+    return LoadObject(*this, [&] { return LoadFromRecord(OpenMatterSet(id)); });
 }
 
 BOOL CMatterObject::LoadFromRecord(CMatterSet* pSet)

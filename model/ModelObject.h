@@ -130,6 +130,24 @@ public:
         return object.release();
     }
 
+    // Load of a kind: the row read by readRecord (FALSE or 0 without the row), then the object's
+    // lists; 1 with the modified flag cleared, 2 without the row. A model that cannot be read
+    // (a database exception) has no such object: 2 as well.
+    template <class TObject, class TReadRecord>
+    static int LoadObject(TObject& object, TReadRecord readRecord)
+    {
+        try {
+            if (!readRecord())
+                return 2;
+            object.LoadLists();
+        } catch (CDBException* e) {
+            e->Delete();
+            return 2;
+        }
+        object.m_bModified = FALSE;
+        return 1;
+    }
+
     // Save of a kind: clears the modified flag, then SaveToDatabase. FALSE for no object.
     template <class TObject>
     static BOOL SaveObject(TObject* pObject)

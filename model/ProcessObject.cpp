@@ -287,17 +287,7 @@ void CProcessObject::LoadLists()
 
 int CProcessObject::Load(long nProcessID)
 {
-    try {
-        if (LoadFromRecord(OpenProcessSet(nProcessID)) == 0)
-            return 2;
-        LoadLists();
-    } catch (CDBException* e) {
-        // A model that cannot be read has no such process.
-        e->Delete();
-        return 2;
-    }
-    m_bModified = FALSE;
-    return 1;
+    return LoadObject(*this, [&] { return LoadFromRecord(OpenProcessSet(nProcessID)) != 0; });
 }
 
 BOOL CProcessObject::InsertNewRecord()

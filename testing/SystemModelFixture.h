@@ -10,6 +10,7 @@
 // ModelConnectString back its value.
 
 #include "common/ModelDatabase.h"
+#include "model/ModelRows.h"
 #include "platform/db/Recordset.h"
 #include "testing/TempFolder.h"
 
@@ -34,14 +35,8 @@ public:
     template <class TSet>
     long AddRow(const std::function<void(TSet&)>& fill)
     {
-        TSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "1 = 0";
-        set.Open();
-        set.AddNew();
-        fill(set);
-        set.Update();
-        set.Close();
-        return LastRowNumber(set.GetDefaultSQL());
+        AddModelRow<TSet>(fill);
+        return LastRowNumber(TSet(theModelDatabase.m_pDatabase).GetDefaultSQL());
     }
 
     // The number of rows of a table that match a filter (all rows for an empty filter).

@@ -274,6 +274,22 @@ bool IsDriverKey(const OpenKey& key)
            key.path.Find('\\', prefix.GetLength()) < 0;
 }
 
+// The start of opening or creating a key: the result handle cleared, then the key that the
+// sub-key path names under an open key. ERROR_SUCCESS, or the error the call answers.
+LONG ResolveSubKey(HKEY hKey, LPCTSTR lpSubKey, PHKEY phkResult, OpenKey& key)
+{
+    if (!phkResult)
+        return ERROR_INVALID_PARAMETER;
+    *phkResult = nullptr;
+    OpenKey base;
+    if (!ResolveKey(hKey, base))
+        return ERROR_INVALID_HANDLE;
+    key = OpenKey{base.root, CString()};
+    if (!JoinKeyPath(base.path, lpSubKey, key.path))
+        return ERROR_INVALID_PARAMETER;
+    return ERROR_SUCCESS;
+}
+
 uintptr_t AddOpenKey(const OpenKey& key)
 {
     uintptr_t handle = g_nextHandle;
@@ -294,15 +310,9 @@ LONG RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD, LPTSTR, DWORD, REGSAM, v
                     LPDWORD lpdwDisposition)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (!phkResult)
-        return ERROR_INVALID_PARAMETER;
-    *phkResult = nullptr;
-    OpenKey base;
-    if (!ResolveKey(hKey, base))
-        return ERROR_INVALID_HANDLE;
-    OpenKey key{base.root, CString()};
-    if (!JoinKeyPath(base.path, lpSubKey, key.path))
-        return ERROR_INVALID_PARAMETER;
+    OpenKey key;
+    if (LONG error = ResolveSubKey(hKey, lpSubKey, phkResult, key))
+        return error;
     DWORD disposition = REG_OPENED_EXISTING_KEY;
     if (!key.path.IsEmpty()) {
         RegStore store;
@@ -410,15 +420,9 @@ LONG RegCloseKey(HKEY hKey)
 LONG RegOpenKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD, REGSAM, PHKEY phkResult)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (!phkResult)
-        return ERROR_INVALID_PARAMETER;
-    *phkResult = nullptr;
-    OpenKey base;
-    if (!ResolveKey(hKey, base))
-        return ERROR_INVALID_HANDLE;
-    OpenKey key{base.root, CString()};
-    if (!JoinKeyPath(base.path, lpSubKey, key.path))
-        return ERROR_INVALID_PARAMETER;
+    OpenKey key;
+    if (LONG error = ResolveSubKey(hKey, lpSubKey, phkResult, key))
+        return error;
     bool exists = key.path.IsEmpty();
     CString dataSource;
     if (!exists && IsDriverKey(key)) {
