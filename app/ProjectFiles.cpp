@@ -6,12 +6,14 @@
 
 #include "app/MainFrame.h"
 #include "app/RegistryValues.h"
+#include "app/WorkingCopy.h"
 #include "common/FileCopier.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
 #include "platform/db/DBException.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/BitmapResource.h"
@@ -22,6 +24,8 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
+
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,14 @@ void WriteWorkingCopyDbq()
 {
     SetRegString(HKEY_CURRENT_USER, CString(kDataSourcesKey) + ModelDataSourceName, "DBQ",
                  theApp.m_strWorkingCopyPath);
+}
+
+// Copies a model file into the working copy. Nothing of an earlier database may stay beside the
+// working copy: a journal there would be rolled into the fresh copy on its first read.
+BOOL CopyIntoWorkingCopy(const CString& modelPath)
+{
+    RemoveDatabaseCompanions(theApp.m_strWorkingCopyPath);
+    return CopyFromModelFile(modelPath, theApp.m_strWorkingCopyPath);
 }
 
 // Shows the copy-back failure and writes it to the error log.
@@ -183,17 +195,24 @@ BOOL COrvoApp::RotateBackup(const CString& base)
     int n = 1;
     while (n <= 2 && AfxFileExists(slot(n)))
         ++n;
+    // The new backup is written first (over slot 1 when both are taken, which keeps the old one
+    // until the new one stands); the slot that goes is deleted only then, so a copy that fails
+    // leaves every backup there was.
+    std::vector<int> dropped;
     if (n == 1) {
-        AfxDeleteFile(slot(2));
+        dropped = {2};
     } else if (n == 2) {
-        AfxDeleteFile(slot(3));
+        dropped = {3};
     } else {
-        AfxDeleteFile(slot(1));
-        AfxDeleteFile(slot(2));
+        dropped = {2};
         n = 1;
     }
     CFileCopier copier;
-    return copier.Copy(m_strModelPath, slot(n));
+    if (!copier.Copy(m_strModelPath, slot(n)))
+        return FALSE;
+    for (int old : dropped)
+        AfxDeleteFile(slot(old));
+    return TRUE;
 }
 
 void COrvoApp::CloseMainWindow()
@@ -231,7 +250,9 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
             return FALSE;
         CWaitCursor wait;
         SetModelPath(path);
-        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyFromModelFile(m_strModelPath, m_strWorkingCopyPath);
+        // What a save killed before its rename left beside the model goes now.
+        CReplacementFile::RemoveStaleTemporaries(m_strModelPath);
+        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyIntoWorkingCopy(m_strModelPath);
         DWORD copied = GetTickCount();
         while (GetTickCount() - copied < 10000)
             Sleep(100);
@@ -248,6 +269,9 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
             continue;
         }
         if (!theModelDatabase.m_projectInfo.Load()) {
+            // The file is no model of ours: it is closed as the other refusals close it, so that
+            // nothing (Save above all) works on it as the model.
+            theModelDatabase.Close();
             AfxMessageBox("Error! One database table 'Project_Info' could not be opened. Please close the current "
                           "designing process!.",
                           MB_OK);

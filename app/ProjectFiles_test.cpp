@@ -10,14 +10,17 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
+#include "platform/db/DBException.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Hook.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
+#include "testing/SystemModelRows.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
 
@@ -26,6 +29,10 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -336,4 +343,156 @@ TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrep
         UnhookWindowsHookEx(KeyboardHookHandle);
         KeyboardHookHandle = nullptr;
     }
+}
+
+namespace {
+
+// What a model file holds: SQLite's verdict on it and the names of its objects.
+struct ModelFileFacts
+{
+    std::string integrity;
+    std::vector<std::string> objects;
+};
+
+ModelFileFacts ReadModelFile(const CString& model, const CString& scratch)
+{
+    ModelFileFacts facts;
+    AfxDeleteFile(scratch);
+    if (!CopyFromModelFile(model, scratch))
+        return facts;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(NormalizePath(scratch), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        auto collect = [](void* target, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(target)->push_back(values[0] ? values[0] : "");
+            return 0;
+        };
+        std::vector<std::string> verdict;
+        sqlite3_exec(db, "PRAGMA integrity_check", collect, &verdict, nullptr);
+        for (const std::string& line : verdict)
+            facts.integrity += line;
+        sqlite3_exec(db, "SELECT Name FROM Matter ORDER BY Matter_ID", collect, &facts.objects, nullptr);
+    }
+    sqlite3_close(db);
+    AfxDeleteFile(scratch);
+    return facts;
+}
+
+// The journal of another database caught in the middle of a write that was then killed: a hot
+// journal, whose pages SQLite rolls into whatever file it finds at the journal's database path.
+std::string HotJournalOfAnotherDatabase(const CString& path)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(NormalizePath(path), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE Filler (Bytes BLOB);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                 "INSERT INTO Filler SELECT randomblob(600) FROM n;"
+                 "PRAGMA cache_size = 2; BEGIN; UPDATE Filler SET Bytes = randomblob(600);",
+                 nullptr, nullptr, nullptr);
+    std::string journal = ReadFileBytes(path + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return journal;
+}
+
+} // namespace
+
+// A journal that a killed run left at the working copy's name is not rolled into the model copied
+// there: the model opens, takes an object, saves, and the saved file is whole and holds it.
+TEST_F(ProjectFilesTest, AJournalLeftAtTheWorkingCopyIsNotRolledIntoTheModel)
+{
+    const std::string journal = HotJournalOfAnotherDatabase(m_folder.Path() + "/other.db");
+    ASSERT_GT(journal.size(), 4096u);
+    ASSERT_TRUE(WriteFileBytes(theApp.m_strWorkingCopyPath + "-journal", journal));
+    std::vector<std::string> expected = ReadModelFile(m_strModel, m_folder.Path() + "/scratch.db").objects;
+    OpenModel(m_strModel);
+    AddObjectRow(7001, "Saved Object", "Folder");
+    expected.push_back("Saved Object");
+    theApp.OnSaveProject();
+    ModelFileFacts facts = ReadModelFile(m_strModel, m_folder.Path() + "/scratch.db");
+    EXPECT_EQ(facts.integrity, "ok");
+    EXPECT_EQ(facts.objects, expected);
+    EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"));
+}
+
+// A file whose project table has other columns is refused and closed: no command works on it as
+// the model. A command that fails all the same is reported and written to the log.
+TEST_F(ProjectFilesTest, ARefusedModelIsClosedAndAFailedCommandIsLogged)
+{
+    const CString odd = m_folder.Path() + "/odd.mdb";
+    ASSERT_TRUE(CopyFromModelFile(m_strModel, odd));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(NormalizePath(odd), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE PROJECT_INFO; CREATE TABLE PROJECT_INFO (Other TEXT)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_FALSE(theApp.OpenDocumentFile(odd));
+    EXPECT_EQ(boxes.LastText(), "Error! One database table 'Project_Info' could not be opened. Please close the "
+                                "current designing process!.");
+    EXPECT_FALSE(COrvoApp::IsModelOpen());
+
+    boxes.Answer(IDOK);
+    CDBException* failure = new CDBException(-1, "HY000", "no such table: FORM_SUBMATTER");
+    const MSG command = {nullptr, WM_COMMAND, ID_SAVE_PROJECT, 0, 0, {0, 0}};
+    theApp.ProcessWndProcException(failure, &command);
+    failure->Delete();
+    EXPECT_EQ(boxes.LastText(), "no such table: FORM_SUBMATTER");
+    EXPECT_NE(ReadFileBytes(odd + "_Log").find("no such table: FORM_SUBMATTER"), std::string::npos);
+}
+
+// Both backups stay when the new one cannot be written (a write limit stops the copy); once it can,
+// the new backup stands in slot 1 and slot 2 goes.
+TEST_F(ProjectFilesTest, BackupsStayUntilTheNewOneStands)
+{
+    const CString keep = m_strModel + "_KeepLast";
+    ASSERT_TRUE(WriteFileBytes(keep + "1", "first"));
+    ASSERT_TRUE(WriteFileBytes(keep + "2", "second"));
+    theApp.SetModelPath(m_strModel);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        FileSizeLimit limit(1024);
+        EXPECT_FALSE(theApp.RotateBackup(keep));
+    }
+    EXPECT_EQ(ReadFileBytes(keep + "1"), "first");
+    EXPECT_EQ(ReadFileBytes(keep + "2"), "second");
+    EXPECT_TRUE(theApp.RotateBackup(keep));
+    EXPECT_EQ(ReadFileBytes(keep + "1"), ReadFileBytes(m_strModel));
+    EXPECT_FALSE(AfxFileExists(keep + "2"));
+}
+
+// A model file nobody may write is not replaced by Save, whoever runs the program: the failed write
+// is reported and logged and the save says it failed. A model opened through a link is saved where
+// the link points, and the link stays.
+TEST_F(ProjectFilesTest, SaveRefusesAReadOnlyModelAndWritesThroughALink)
+{
+    OpenModel(m_strModel);
+    AddObjectRow(7002, "Unsaved Object", "Folder");
+    const std::string before = ReadFileBytes(m_strModel);
+    ASSERT_EQ(::chmod(NormalizePath(m_strModel), 0444), 0);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK);
+    theApp.OnSaveProject();
+    CString refused;
+    AfxFormatString1(refused, IDS_CANNOT_CREATE_FILE, m_strModel);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{refused, "File Copy Error while mirroring back."}));
+    EXPECT_EQ(ReadFileBytes(m_strModel), before);
+    EXPECT_NE(ReadFileBytes(m_strModel + "_Log").find("Warning! Cannot create file"), std::string::npos);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    ASSERT_EQ(::chmod(NormalizePath(m_strModel), 0644), 0);
+
+    MessageBoxScript closing;
+    closing.Answer(IDNO);
+    theApp.OnCloseProject();
+    const CString link = m_folder.Path() + "/linked.mdb";
+    ASSERT_EQ(::symlink(NormalizePath(m_strModel).GetString(), NormalizePath(link).GetString()), 0);
+    OpenModel(link);
+    AddObjectRow(7003, "Saved Through The Link", "Folder");
+    theApp.OnSaveProject();
+    EXPECT_TRUE(AfxIsSymbolicLink(link));
+    std::vector<std::string> objects = ReadModelFile(m_strModel, m_folder.Path() + "/scratch.db").objects;
+    EXPECT_EQ(objects.back(), "Saved Through The Link");
 }

@@ -175,6 +175,54 @@ TEST_F(WorkingCopyTest, ChoosesItsNumberFromTheCopiesLeftAndNeverTouchesAHeldOne
     EXPECT_EQ(theApp.m_strEmptyModelPath, GetProgramDirectory() + "\\res\\empty.mdb");
 }
 
+// What killed runs left in the recycle folder (a working copy with its journal, write-ahead log,
+// shared index and lock file, or only some of them) goes with the next start, whatever number the
+// start chooses; a copy that a running instance holds stays with all its parts.
+TEST_F(WorkingCopyTest, AStartDeletesWhatKilledRunsLeftWithEverythingOfIt)
+{
+    const std::vector<CString> parts = {"", "-journal", "-wal", "-shm", ".lock"};
+    struct Case
+    {
+        const char* what;
+        std::vector<CString> stale;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a whole run and a lone journal", {"http2", "http7-journal"}, 4},
+        {"a lone journal at the chosen number", {"http2-journal", "http2-wal"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyRecycleFolder();
+        ::mkdir(RecycleFolder(), 0700);
+        for (const CString& name : c.stale)
+            for (const CString& part : name.Find('-') < 0 ? parts : std::vector<CString>{""})
+                Touch(RecycleFolder() + "/" + name + part);
+        const CString held = RecycleFolder() + "/http3";
+        Touch(held);
+        Touch(held + "-journal");
+        OtherInstance other(held);
+        ASSERT_TRUE(other.Holds());
+        theApp.CreateWorkingCopy();
+        EXPECT_EQ(theApp.m_strWorkingCopyPath, RecycleFolder() + "/http" + Number(c.chosen));
+        const CString ours = "http" + Number(c.chosen);
+        for (const CString& name : {CString("http2"), CString("http7")}) {
+            for (const CString& part : parts) {
+                if (name + part != ours && name + part != ours + ".lock") {
+                    EXPECT_FALSE(AfxFileExists(RecycleFolder() + "/" + name + part)) << (name + part).GetString();
+                }
+            }
+        }
+        for (const char* part : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + part));
+        EXPECT_TRUE(AfxFileExists(held));
+        EXPECT_TRUE(AfxFileExists(held + "-journal"));
+        UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+        theApp.m_nWorkingCopyLock = -1;
+        AfxDeleteFile(held + "-journal");
+    }
+}
+
 TEST_F(WorkingCopyTest, ARecycleFolderThatIsALinkIsNotUsed)
 {
     TempFolder elsewhere;

@@ -12,7 +12,10 @@
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
 
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,18 +33,67 @@ CString NumberText(int n)
     return text;
 }
 
-// Deletes a stale working copy with its data source and lock file; one that an instance holds
-// is left alone.
+const char* const kDatabaseCompanions[] = {"-journal", "-wal", "-shm"};
+
+// Whether anything of a working copy is there: the file, its lock file or a companion.
+bool AnyPartExists(const CString& path)
+{
+    if (AfxFileExists(path) || AfxFileExists(path + ".lock"))
+        return true;
+    for (const char* companion : kDatabaseCompanions)
+        if (AfxFileExists(path + companion))
+            return true;
+    return false;
+}
+
+// Deletes a stale working copy with everything that belongs to it: its journal and the other
+// companions, its data source and its lock file. One that an instance holds is left alone.
 void DeleteStaleCopy(const CString& path, const CString& dataSource)
 {
-    if (!AfxFileExists(path))
+    if (!AnyPartExists(path))
         return;
     int fd = LockWorkingCopy(path);
     if (fd < 0)
         return;
     AfxDeleteFile(path);
+    RemoveDatabaseCompanions(path);
     RemoveModelDataSource(dataSource);
     UnlockWorkingCopy(fd, path, TRUE);
+}
+
+// The number of a working copy or of one of its parts ("http7", "http7-journal", "http7.lock");
+// -1 for any other name.
+int WorkingCopyNumber(const CString& name)
+{
+    if (name.Left(4) != "http")
+        return -1;
+    int end = 4;
+    while (end < name.GetLength() && name[end] >= '0' && name[end] <= '9' && end < 13)
+        ++end;
+    if (end == 4)
+        return -1;
+    CString rest = name.Mid(end);
+    bool part = rest.IsEmpty() || rest == ".lock";
+    for (const char* companion : kDatabaseCompanions)
+        part = part || rest == companion;
+    return part ? atoi(name.Mid(4, end - 4)) : -1;
+}
+
+// Deletes every working copy of the folder that no instance holds, with its parts, but the one
+// with the number kept.
+void DeleteStaleCopies(const CString& folder, int kept)
+{
+    std::set<int> numbers;
+    if (DIR* dir = ::opendir(folder)) {
+        while (dirent* e = ::readdir(dir)) {
+            int n = WorkingCopyNumber(CString(e->d_name));
+            if (n >= 0 && n != kept)
+                numbers.insert(n);
+        }
+        ::closedir(dir);
+    }
+    for (int n : numbers)
+        DeleteStaleCopy(folder + "/http" + NumberText(n), WorkingCopyDataSourceName(n));
 }
 
 // The folder "recyclebin" of the temporary folder, made private to its owner; empty when it is
@@ -66,6 +118,7 @@ bool CreateExclusively(const CString& path)
 {
     if (AfxFileExists(path))
         AfxDeleteFile(path);
+    RemoveDatabaseCompanions(path);
     int fd = AfxOpenDescriptor(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0)
         return false;
@@ -96,6 +149,12 @@ CString GetProgramDirectory()
 CString WorkingCopyDataSourceName(int n)
 {
     return CString(kModelDataSourceBase) + "  (" + NumberText(n) + ")";
+}
+
+void RemoveDatabaseCompanions(const CString& path)
+{
+    for (const char* companion : kDatabaseCompanions)
+        AfxDeleteFile(path + companion);
 }
 
 void RemoveModelDataSource(const CString& name)
@@ -172,6 +231,7 @@ void COrvoApp::CreateWorkingCopy()
                 m_nWorkingCopyLock = fd;
                 m_strWorkingCopyPath = path;
                 ModelDataSourceName = WorkingCopyDataSourceName(number);
+                DeleteStaleCopies(folder, number);
                 return;
             }
             UnlockWorkingCopy(fd, path, FALSE);

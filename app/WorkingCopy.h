@@ -5,7 +5,9 @@
 // The temporary folder is shared by every user and every instance of the program: the working
 // copies lie in its folder "recyclebin", which is private to its owner, and each running instance
 // holds a lock on its working copy (a lock file beside it, "<copy>.lock") for its whole run. A
-// working copy that some instance holds is never deleted, reused or registered over.
+// working copy that some instance holds is never deleted, reused or registered over; one that no
+// instance holds was left by a run that ended without its exit (killed, crashed), and a start
+// deletes it with its journal and lock file.
 
 #include "platform/core/String.h"
 
@@ -19,6 +21,11 @@ CString WorkingCopyDataSourceName(int n);
 // Removes a data source: its key with the keys below it and its entry in the list of data
 // sources, both in the current user's registry.
 void RemoveModelDataSource(const CString& name);
+// Deletes what SQLite keeps beside a database file (its rollback journal, write-ahead log and
+// shared-memory index). A journal left by a run that was killed while writing belongs to the
+// database it was written for: a model copied to that path would have the journal's pages rolled
+// into it on the first read, so every copy into a working-copy path is made without them.
+void RemoveDatabaseCompanions(const CString& path);
 // Takes the lock of a working copy: the descriptor of its lock file, or -1 when another
 // instance holds it or the lock file cannot be made.
 int LockWorkingCopy(const CString& path);

@@ -53,3 +53,9 @@ void COrvoApp::LogStringResource(UINT nID)
     AfxFormatString1(text, nID, "");
     WriteLog(text);
 }
+
+LRESULT COrvoApp::ProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    WriteLog(AfxExceptionText(e));
+    return CWinApp::ProcessWndProcException(e, pMsg);
+}

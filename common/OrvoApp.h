@@ -55,6 +55,9 @@ public:
     void WriteLog(CString text);
     // Appends the text of a string resource, with "%1" removed.
     void LogStringResource(UINT nID);
+    // A command that failed with an exception: shown as the class library shows it, and the same
+    // text written to the log; the program goes on with its unsaved work.
+    LRESULT ProcessWndProcException(CException* e, const MSG* pMsg) override;
 
     // ---- Identifier checks: warn (string 1667) and answer FALSE for a name that cannot be an
     // identifier of the generated program; NameIllegalFree relaxes them ----

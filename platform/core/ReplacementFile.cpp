@@ -3,12 +3,41 @@
 #include "platform/core/Path.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const char kTempMark[] = ".orvo-new-";
+const size_t kTempMarkLength = sizeof kTempMark - 1;
+const size_t kTempSuffixLength = 6; // the XXXXXX that mkstemp fills
+
+FileSyncFunction g_sync = nullptr;
+
+// When this process began (taken as the program loads): a temporary file older than that cannot
+// belong to a write of this run or of a program that is still writing.
+struct timespec ProcessStart()
+{
+    static const struct timespec start = [] {
+        struct timespec now = {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return now;
+    }();
+    return start;
+}
+[[maybe_unused]] const struct timespec g_processStart = ProcessStart();
+
+int SyncDescriptor(int fd)
+{
+    return g_sync ? g_sync(fd) : ::fsync(fd);
+}
 
 // The permission bits a newly created file gets under the process's file-creation mask.
 unsigned NewFilePermissions()
@@ -18,7 +47,74 @@ unsigned NewFilePermissions()
     return 0666u & ~(unsigned)mask;
 }
 
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that writing path reaches: path itself, or where its chain of symbolic links ends
+// (which need not exist yet). FALSE, with errno ELOOP, for a chain that does not end.
+bool FinalTarget(const std::string& path, std::string& final)
+{
+    final = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(final.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        char buffer[PATH_MAX];
+        ssize_t n = ::readlink(final.c_str(), buffer, sizeof buffer - 1);
+        if (n < 0)
+            return false;
+        std::string link(buffer, (size_t)n);
+        final = link[0] == '/' ? link : FolderOf(final) + "/" + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool Older(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+void RemoveStaleTemporariesOf(const std::string& final)
+{
+    const std::string folder = FolderOf(final);
+    const std::string prefix = final.substr(final.rfind('/') + 1) + kTempMark;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const struct timespec start = ProcessStart();
+    while (dirent* e = ::readdir(dir)) {
+        const size_t length = std::strlen(e->d_name);
+        if (length != prefix.size() + kTempSuffixLength || std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        const std::string path = folder + "/" + e->d_name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Older(st.st_mtim, start))
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
 } // namespace
+
+void AfxSetFileSyncFunction(FileSyncFunction pfnSync)
+{
+    g_sync = pfnSync;
+}
+
+void CReplacementFile::RemoveStaleTemporaries(LPCTSTR target)
+{
+    if (!target || !*target)
+        return;
+    std::string final;
+    if (FinalTarget(NormalizePath(target).Str(), final))
+        RemoveStaleTemporariesOf(final);
+}
 
 CReplacementFile::~CReplacementFile()
 {
@@ -36,7 +132,14 @@ BOOL CReplacementFile::Open(LPCTSTR target)
         errno = EBUSY;
         return FALSE;
     }
-    m_strTarget = NormalizePath(target);
+    std::string final;
+    if (!FinalTarget(NormalizePath(target).Str(), final))
+        return FALSE;
+    if (AfxIsFileHeld(CString(final))) {
+        errno = EBUSY;
+        return FALSE;
+    }
+    m_strTarget = CString(final);
     m_targetMode = -1;
     struct stat st;
     if (::stat(m_strTarget, &st) == 0) {
@@ -44,9 +147,16 @@ BOOL CReplacementFile::Open(LPCTSTR target)
             errno = EISDIR;
             return FALSE;
         }
+        // A file that nobody may write is read-only by its owner's choice, also for a process
+        // that the system would let write it.
+        if ((st.st_mode & 0222) == 0 || ::access(m_strTarget, W_OK) != 0) {
+            errno = EACCES;
+            return FALSE;
+        }
         m_targetMode = (int)(st.st_mode & 07777);
     }
-    std::string temp = m_strTarget.Str() + ".orvo-new-XXXXXX";
+    RemoveStaleTemporariesOf(final);
+    std::string temp = final + kTempMark + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return FALSE;
@@ -70,6 +180,8 @@ BOOL CReplacementFile::Finish()
                     : m_targetMode >= 0 ? (unsigned)m_targetMode
                                         : NewFilePermissions();
     ok = ::fchmod(::fileno(m_stream), (mode_t)mode) == 0 && ok;
+    // The bytes reach the disk before the rename can.
+    ok = ok && SyncDescriptor(::fileno(m_stream)) == 0;
     ok = std::fclose(m_stream) == 0 && ok;
     m_stream = nullptr;
     if (!ok)
@@ -82,14 +194,22 @@ BOOL CReplacementFile::Commit()
     if (m_strTempPath.IsEmpty())
         return FALSE;
     bool ok = Finish() && AfxMoveFile(m_strTempPath, m_strTarget);
-    if (ok) {
-        m_strTempPath.Empty();
-    } else {
+    if (!ok) {
         int saved = errno;
         Abandon();
         errno = saved;
+        return FALSE;
     }
-    return ok;
+    m_strTempPath.Empty();
+    // The rename reaches the disk. Should the folder not sync, the new content stands whole all
+    // the same and the old one is gone: there is nothing left to fall back to, so the write
+    // counts as done.
+    int folder = ::open(FolderOf(m_strTarget.Str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        SyncDescriptor(folder);
+        ::close(folder);
+    }
+    return TRUE;
 }
 
 void CReplacementFile::Abandon()

@@ -3,6 +3,17 @@
 // target, and only when every byte of it was written does it take the target's place, by a rename
 // in the same folder. A failed write (a full disk, a read error half-way) therefore leaves the old
 // file whole, and no reader ever sees a half-written one.
+//
+// The new file reaches the disk before the rename and the rename reaches it after (the file and
+// then its folder are synced), so that after a power cut the target holds the old bytes or the
+// new ones, never a renamed file whose bytes were lost. A target that is a symbolic link is
+// written where the link points; the link stays. A target without write permission (no write bit
+// in its mode, or one the process may not write) is refused: a read-only file keeps its content
+// also for a user whom the system would let replace it.
+//
+// A write killed between creating its temporary file and the rename leaves that file behind
+// ("<target>.orvo-new-XXXXXX"). The next write of the same target removes such files when they
+// are older than this process.
 
 #include "platform/core/String.h"
 
@@ -17,27 +28,39 @@ public:
     CReplacementFile(const CReplacementFile&) = delete;
     CReplacementFile& operator=(const CReplacementFile&) = delete;
 
-    // Creates the temporary file beside target, whose folder must exist. FALSE when the target is
-    // a folder, is held by an open resource, or its folder takes no new file.
+    // Creates the temporary file beside the target (beside the file a link points to), whose
+    // folder must exist. FALSE when the target is a folder, is held by an open resource, may not
+    // be written (errno EACCES), or its folder takes no new file.
     BOOL Open(LPCTSTR target);
     // The stream to write the new content to (binary); NULL when not open.
     FILE* GetStream() const { return m_stream; }
     // Permission bits of the new file; by default those of the target it replaces, or the usual
     // ones of a new file.
     void SetPermissions(unsigned mode) { m_givenMode = (int)mode; }
-    // Flushes and closes the temporary file; FALSE when any write to it failed.
+    // Flushes, syncs and closes the temporary file; FALSE when any write to it failed.
     BOOL Finish();
-    // Finishes and renames the temporary file over the target; FALSE, with the target untouched
-    // and the temporary file removed, when anything failed.
+    // Finishes and renames the temporary file over the target, then syncs the folder; FALSE, with
+    // the target untouched and the temporary file removed, when anything before the rename failed.
     BOOL Commit();
     // Closes and removes the temporary file; the target stays as it was.
     void Abandon();
 
+    // Removes the temporary files that writes of target killed before their rename left beside
+    // it, those older than this process (a write of another running program is newer). Open does
+    // this for its own target; a program that reads a file it later writes calls it at the read.
+    static void RemoveStaleTemporaries(LPCTSTR target);
+
 private:
     FILE* m_stream = nullptr;
-    CString m_strTarget;   // on-disk form
+    CString m_strTarget;   // on-disk form, the final file a link points to
     CString m_strTempPath; // on-disk form; empty when nothing is pending
     int m_givenMode = -1;
     int m_targetMode = -1;
     bool m_bFailed = false;
 };
+
+// How written bytes are made to reach the disk: fsync(2) unless a test installs its own function
+// (NULL restores fsync). The replacement file calls it with the new file's descriptor before the
+// rename and with its folder's descriptor after it.
+typedef int (*FileSyncFunction)(int fd);
+void AfxSetFileSyncFunction(FileSyncFunction pfnSync);

@@ -44,11 +44,27 @@ size_t TargetRow(const Layout& l, int y)
     return (size_t)(l.topDown ? y : l.height - 1 - y);
 }
 
+// The bytes of one uncompressed row, padded to four.
+size_t Stride(const Layout& l)
+{
+    return (((size_t)l.width * (size_t)l.bitCount + 31) / 32) * 4;
+}
+
+// Whether the data can hold the pixels the header claims, checked before anything is allocated
+// for them. Uncompressed rows take their full size. Run-length data describes at most 255 pixels
+// with each two bytes (one run), which is what an encoder writes; a file claiming more relies on
+// skips that a picture of that size never needs.
+bool DataHoldsClaimedPixels(const Layout& l)
+{
+    const size_t pixels = (size_t)l.width * (size_t)l.height;
+    if (l.compression == kRle8)
+        return pixels <= (l.bitsSize / 2) * 255;
+    return Stride(l) * (size_t)l.height <= l.bitsSize;
+}
+
 bool DecodeUncompressed(const Layout& l, BitmapPixels& out)
 {
-    const size_t stride = (((size_t)l.width * (size_t)l.bitCount + 31) / 32) * 4;
-    if (stride * (size_t)l.height > l.bitsSize)
-        return false;
+    const size_t stride = Stride(l);
     for (int y = 0; y < l.height; ++y) {
         const unsigned char* row = l.bits + stride * (size_t)y;
         uint32_t* target = &out.pixels[TargetRow(l, y) * (size_t)l.width];
@@ -173,6 +189,8 @@ BOOL AfxDecodeBmp(const void* lpData, size_t nSize, BitmapPixels& pixels)
         return FALSE;
     l.bits = data + bitsOffset;
     l.bitsSize = nSize - bitsOffset;
+    if (!DataHoldsClaimedPixels(l))
+        return FALSE;
 
     pixels.width = l.width;
     pixels.height = l.height;

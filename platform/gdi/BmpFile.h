@@ -10,6 +10,8 @@
 #include <cstddef>
 
 // Decodes a whole file's bytes into pixels (rows top to bottom, 0x00RRGGBB). FALSE, with the
-// pixels emptied, for anything that is not such a file or that claims more bytes than it holds;
-// a bitmap is at most 32768 pixels a side and 64 million pixels.
+// pixels emptied, for anything that is not such a file or that claims more pixels than its bytes
+// hold (uncompressed: every row whole; run-length: at most 255 pixels for each two bytes of data),
+// checked before the pixels are allocated; a bitmap is at most 32768 pixels a side and 64
+// million pixels.
 BOOL AfxDecodeBmp(const void* lpData, size_t nSize, BitmapPixels& pixels);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -129,5 +130,51 @@ TEST(BmpFile, RefusesWhatIsNoBitmapOrClaimsMoreThanItHolds)
         BitmapPixels pixels;
         EXPECT_FALSE(AfxDecodeBmp(c.file.data(), c.file.size(), pixels)) << c.what;
         EXPECT_TRUE(pixels.pixels.empty()) << c.what;
+    }
+}
+
+namespace {
+
+// The most memory the process has held so far, in kilobytes.
+long PeakKilobytes()
+{
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// Headers that claim a huge picture over a few bytes of data are refused before the pixels are
+// allocated: an uncompressed one for its missing rows, a run-length one for what its length can
+// describe (a run covers at most 255 pixels), though its data may end the bitmap at once.
+TEST(BmpFile, ClaimsAreCheckedAgainstTheDataBeforeAllocating)
+{
+    struct Case
+    {
+        const char* what;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"54 bytes claiming 8192 x 8192 x 24", Bmp(8192, 8192, 24, 0, {}, "")},
+        {"run-length data that ends the bitmap at once", Bmp(8192, 8192, 8, 1, {kRed}, Bytes({0, 1}))},
+        {"run-length data of eight bytes for 8 x 256", Bmp(8, 256, 8, 1, {kRed}, Bytes({0, 0, 0, 0, 0, 0, 0, 1}))},
+    };
+    const long before = PeakKilobytes();
+    for (const Case& c : cases) {
+        BitmapPixels pixels;
+        EXPECT_FALSE(AfxDecodeBmp(c.file.data(), c.file.size(), pixels)) << c.what;
+        EXPECT_TRUE(pixels.pixels.empty()) << c.what;
+    }
+    EXPECT_LT(PeakKilobytes() - before, 64 * 1024);
+
+    // Runs that cover the picture pass, also where the rows end early and leave the rest blank.
+    const Case accepted[] = {
+        {"510 pixels in two runs", Bmp(255, 2, 8, 1, {kRed}, Bytes({255, 0, 0, 0, 255, 0, 0, 1}))},
+        {"rows ended early", Bmp(4, 4, 8, 1, {kWhite, kRed}, Bytes({1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1}))},
+    };
+    for (const Case& c : accepted) {
+        BitmapPixels pixels;
+        EXPECT_TRUE(AfxDecodeBmp(c.file.data(), c.file.size(), pixels)) << c.what;
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/WinThread.h"
 
+#include "platform/core/Exception.h"
 #include "platform/ui/Hook.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
 
@@ -137,6 +139,25 @@ BOOL CWinThread::PumpMessage()
         DispatchMessage(&msg);
     }
     return TRUE;
+}
+
+CString AfxExceptionText(const CException* e)
+{
+    char text[1024];
+    if (e && e->GetErrorMessage(text, sizeof text) && text[0])
+        return CString(text);
+    return CString("Command failed.");
+}
+
+void AfxReportException(const CException* e)
+{
+    AfxMessageBox(AfxExceptionText(e), MB_OK | MB_ICONEXCLAMATION);
+}
+
+LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG*)
+{
+    AfxReportException(e);
+    return 0;
 }
 
 int CWinThread::Run()

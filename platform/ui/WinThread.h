@@ -3,11 +3,13 @@
 // to PreTranslateMessage first), calls OnIdle while the queue is empty, and ends with ExitInstance
 // on WM_QUIT or when no input can come any more (a headless run without the on-screen front end).
 
+#include "platform/core/String.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Messages.h"
 
 #include <memory>
 
+class CException;
 class CWnd;
 
 typedef UINT (*AFX_THREADPROC)(LPVOID pParam);
@@ -44,6 +46,10 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    // An exception that a command handler let escape, caught on the command path of the window
+    // procedure: AfxReportException shows it and the program goes on.
+    // The caller deletes the exception. Returns the result of the failed message.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 
     CWnd* m_pMainWnd = nullptr;
     MSG m_msgCur = {};
@@ -56,6 +62,12 @@ private:
 };
 
 CWinThread* AfxGetThread();
+
+// What a failed command tells the user: the exception's own description, or "Command failed."
+// when it has none.
+CString AfxExceptionText(const CException* e);
+// Shows that text in a message box.
+void AfxReportException(const CException* e);
 
 // Offers a message to the windows it passes and to the thread (accelerators, dialog keys).
 BOOL AfxPreTranslateMessage(MSG* pMsg);

@@ -1,5 +1,6 @@
 #include "platform/ui/Wnd.h"
 
+#include "platform/core/Exception.h"
 #include "platform/ui/Caret.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DataExchange.h"
@@ -45,7 +46,24 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     CurrentMessageScope scope(hWnd, nMsg, wParam, lParam);
     if (!pWnd)
         return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
-    return pWnd->WindowProc(nMsg, wParam, lParam);
+    if (nMsg != WM_COMMAND)
+        return pWnd->WindowProc(nMsg, wParam, lParam);
+    // A command whose handler fails with an exception is reported and the program goes on with
+    // its unsaved work, instead of ending.
+    try {
+        return pWnd->WindowProc(nMsg, wParam, lParam);
+    } catch (CException* e) {
+        struct Ender
+        {
+            CException* e;
+            ~Ender() { e->Delete(); }
+        } ender{e};
+        const MSG msg = {hWnd, nMsg, wParam, lParam, 0, {0, 0}};
+        if (CWinThread* pThread = AfxGetThread())
+            return pThread->ProcessWndProcException(e, &msg);
+        AfxReportException(e);
+        return 0;
+    }
 }
 
 BOOL AfxIsCommandEnabled(CCmdTarget* pTarget, UINT nID)

@@ -1,5 +1,6 @@
 // The window tree and its messages: focus order, re-entrant sends and the posted queue.
 
+#include "platform/core/File.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinThread.h"
 #include "platform/ui/WindowStyles.h"
+#include "testing/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,24 @@ public:
 
 BEGIN_MESSAGE_MAP(CNestingEdit, CEdit)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
+END_MESSAGE_MAP()
+
+// A window whose commands fail: 100 with a file exception, 101 with one that has no text; 102
+// works.
+class CFailingCommands : public TestParentWnd
+{
+public:
+    void OnFailWithText() { AfxThrowFileException(CFileException::diskFull, -1, "shop.mdb"); }
+    void OnFailWithoutText() { throw new CException; }
+    void OnWork() { ++worked; }
+    int worked = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFailingCommands, TestParentWnd)
+    ON_COMMAND(100, OnFailWithText)
+    ON_COMMAND(101, OnFailWithoutText)
+    ON_COMMAND(102, OnWork)
 END_MESSAGE_MAP()
 
 } // namespace
@@ -101,4 +121,25 @@ TEST(Wnd, PostedMessagesWaitForThePumpInOrderAndDieWithTheirWindow)
     gone.DestroyWindow();
     AfxPumpPendingMessages();
     EXPECT_TRUE(gone.log.empty());
+}
+
+// An exception that a command handler lets escape is reported in a message box and the program
+// goes on: the window stays and takes its next command, sent or posted.
+TEST(Wnd, ACommandThatFailsWithAnExceptionIsReportedAndTheProgramGoesOn)
+{
+    CFailingCommands wnd;
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK);
+    wnd.SendMessage(WM_COMMAND, 100);
+    wnd.PostMessage(WM_COMMAND, 101);
+    AfxPumpPendingMessages();
+    wnd.SendMessage(WM_COMMAND, 102);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    CFileException diskFull(CFileException::diskFull, -1, "shop.mdb");
+    char text[512];
+    ASSERT_TRUE(diskFull.GetErrorMessage(text, sizeof text));
+    EXPECT_EQ(boxes.Texts()[0], text);
+    EXPECT_EQ(boxes.Texts()[1], "Command failed.");
+    EXPECT_EQ(wnd.worked, 1);
+    EXPECT_TRUE(::IsWindow(wnd.m_hWnd));
 }

@@ -1,0 +1,300 @@
+// Saves killed at a random moment: a child process of the test opens a model, adds an object and
+// saves, again and again, and is killed (SIGKILL) while one of its saves runs; a second child then
+// starts cleanly, opens the model and ends. The model file must always be whole and hold the last
+// save the first child finished or the one it was killed in, and nothing of the killed run
+// (working copy, journal, lock file, temporary file) may stay after the clean start.
+//
+// The children are this test program again, running the disabled test SaveKillChild.Run with the
+// role and the paths in their environment; each has its own temporary, configuration and data
+// folders and data-source file below the test's folder.
+
+#include "app/StartupDialogs.h"
+#include "app/WorkingCopy.h"
+
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/SystemEnglishTest.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const int kReportDescriptor = 3;
+
+void Report(const std::string& line)
+{
+    std::string text = line + "\n";
+    (void)!::write(kReportDescriptor, text.data(), text.size());
+}
+
+// A child: this program running the role given, its report pipe on descriptor 3.
+class Child
+{
+public:
+    Child(const std::string& role, const std::string& folder, const std::string& model)
+    {
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0)
+            return;
+        m_report = pipe[0];
+        std::vector<std::string> env;
+        for (char** p = environ; *p; ++p) {
+            std::string entry(*p);
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != "TMP" && name != "TMPDIR" && name != "XDG_CONFIG_HOME" && name != "XDG_DATA_HOME" &&
+                name != "ODBCINI")
+                env.push_back(entry);
+        }
+        for (const char* sub : {"tmp", "config", "data"})
+            fs::create_directories(folder + "/" + sub);
+        env.push_back("TMP=" + folder + "/tmp");
+        env.push_back("TMPDIR=" + folder + "/tmp");
+        env.push_back("XDG_CONFIG_HOME=" + folder + "/config");
+        env.push_back("XDG_DATA_HOME=" + folder + "/data");
+        env.push_back("ODBCINI=" + folder + "/odbc.ini");
+        env.push_back("ORVO_KILL_ROLE=" + role);
+        env.push_back("ORVO_KILL_MODEL=" + model);
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = fs::read_symlink("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=SaveKillChild.DISABLED_Run";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], kReportDescriptor);
+        m_log = folder + "/" + role + ".log";
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe[1]);
+    }
+    ~Child()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_report >= 0)
+            ::close(m_report);
+    }
+    bool Started() const { return m_pid > 0; }
+    // What the child's test printed.
+    std::string Log() const { return ReadFileBytes(m_log.c_str()); }
+
+    // The next line the child reports; empty when it ended or said nothing within the time.
+    std::string NextLine(int timeoutMs = 60000)
+    {
+        for (;;) {
+            size_t end = m_pending.find('\n');
+            if (end != std::string::npos) {
+                std::string line = m_pending.substr(0, end);
+                m_pending.erase(0, end + 1);
+                return line;
+            }
+            pollfd p = {m_report, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) <= 0)
+                return std::string();
+            char buffer[256];
+            ssize_t n = ::read(m_report, buffer, sizeof buffer);
+            if (n <= 0)
+                return std::string();
+            m_pending.append(buffer, (size_t)n);
+        }
+    }
+
+    void Kill()
+    {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+    // Waits for the child's end: its exit code, or -1 when it did not exit by itself.
+    int Wait()
+    {
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_report = -1;
+    std::string m_pending;
+    std::string m_log;
+};
+
+std::vector<std::string> ObjectsOf(const std::string& model, const std::string& scratch, std::string& integrity)
+{
+    std::vector<std::string> objects;
+    integrity.clear();
+    fs::remove(scratch);
+    if (!CopyFromModelFile(CString(model.c_str()), CString(scratch.c_str())))
+        return objects;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        auto collect = [](void* target, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(target)->push_back(values[0] ? values[0] : "");
+            return 0;
+        };
+        std::vector<std::string> verdict;
+        sqlite3_exec(db, "PRAGMA integrity_check", collect, &verdict, nullptr);
+        for (const std::string& line : verdict)
+            integrity += line;
+        sqlite3_exec(db, "SELECT Name FROM Matter WHERE Name LIKE 'Killed run object %' ORDER BY Matter_ID", collect,
+                     &objects, nullptr);
+    }
+    sqlite3_close(db);
+    fs::remove(scratch);
+    return objects;
+}
+
+std::vector<std::string> Leftovers(const std::string& folder)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".orvo-new-") != std::string::npos || name.find("-journal") != std::string::npos ||
+            name.find("-wal") != std::string::npos || name.rfind("http", 0) == 0)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+std::string ObjectName(int n)
+{
+    return "Killed run object " + std::to_string(n);
+}
+
+} // namespace
+
+// The children's side: "save" opens the model and saves an object after another until it is
+// killed; "start" is the clean start, which opens the model and ends as the program ends.
+TEST(SaveKillChild, DISABLED_Run)
+{
+    const char* role = std::getenv("ORVO_KILL_ROLE");
+    const char* model = std::getenv("ORVO_KILL_MODEL");
+    ASSERT_TRUE(role && model);
+    NativeLanguageMode = 0;
+    theApp.RegisterModelDsn();
+    DialogScript dialogs;
+    dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+    ASSERT_TRUE(theApp.OpenDocumentFile(model));
+    if (std::string(role) == "save") {
+        for (int n = 1; n <= 100; ++n) {
+            ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('" + CString(ObjectName(n).c_str()) +
+                            "', 'Folder')");
+            Report("saving " + std::to_string(n));
+            theApp.OnSaveProject();
+            Report("saved " + std::to_string(n));
+        }
+    }
+    // The end of the program: the model closes, the working copy and its data source go.
+    theModelDatabase.Close();
+    theApp.FreeDirectoryDiagrams();
+    AfxDeleteFile(theApp.m_strWorkingCopyPath);
+    RemoveModelDataSource(ModelDataSourceName);
+    UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+    theApp.m_nWorkingCopyLock = -1;
+    Report("ended");
+}
+
+TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNextStart)
+{
+    TempFolder folder;
+    const std::string project = folder.Path().Str() + "/project";
+    const std::string model = project + "/shop.mdb";
+    fs::create_directories(project);
+    ASSERT_TRUE(CopyToModelFile(GetProgramDirectory() + "/res/empty.mdb", CString(model.c_str())));
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+
+    // How long a save takes here, so that the kills fall within saves.
+    double saveMs = 50;
+    int saved = 0; // objects in the model by the last save a child finished
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
+        int lastSaved = 0;
+        {
+            Child saver("save", runFolder, model);
+            ASSERT_TRUE(saver.Started());
+            // Objects are numbered from 1 in every run: a run adds them to the model anew.
+            const int killAt = 1 + (int)(random() % 3);
+            Clock::time_point began;
+            for (;;) {
+                std::string line = saver.NextLine();
+                ASSERT_FALSE(line.empty()) << "the saving child ended before its kill:\n" << saver.Log();
+                int n = std::atoi(line.c_str() + line.find(' ') + 1);
+                if (line.rfind("saved ", 0) == 0) {
+                    lastSaved = n;
+                    saveMs = 0.8 * saveMs +
+                             0.2 * std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+                    continue;
+                }
+                began = Clock::now();
+                if (n == killAt) {
+                    std::uniform_real_distribution<double> moment(0, 1.2 * saveMs);
+                    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(moment(random)));
+                    saver.Kill();
+                    break;
+                }
+            }
+            for (std::string line; !(line = saver.NextLine(0)).empty();)
+                if (line.rfind("saved ", 0) == 0)
+                    lastSaved = std::atoi(line.c_str() + 6);
+        }
+        std::string integrity;
+        std::vector<std::string> objects = ObjectsOf(model, runFolder + "/scratch.db", integrity);
+        EXPECT_EQ(integrity, "ok");
+        const int held = (int)objects.size() - saved;
+        // The save that was killed may have finished its rename: then it counts too.
+        EXPECT_TRUE(held == lastSaved || held == lastSaved + 1)
+            << held << " objects of this run, last save " << lastSaved;
+        saved = (int)objects.size();
+
+        Child starter("start", runFolder, model);
+        ASSERT_TRUE(starter.Started());
+        EXPECT_EQ(starter.NextLine(), "ended") << starter.Log();
+        EXPECT_EQ(starter.Wait(), 0) << starter.Log();
+        EXPECT_EQ(Leftovers(runFolder + "/tmp"), std::vector<std::string>());
+        EXPECT_EQ(Leftovers(project), std::vector<std::string>());
+        std::vector<std::string> after = ObjectsOf(model, runFolder + "/scratch.db", integrity);
+        EXPECT_EQ(integrity, "ok");
+        EXPECT_EQ(after.size(), objects.size());
+    }
+}
