@@ -479,7 +479,7 @@ TEST_F(ProjectFilesTest, SaveRefusesAReadOnlyModelAndWritesThroughALink)
     CString refused;
     AfxFormatString1(refused, IDS_CANNOT_CREATE_FILE, m_strModel);
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{refused, "File Copy Error while mirroring back."}));
-    EXPECT_EQ(ReadFileBytes(m_strModel), before);
+    EXPECT_TRUE(ReadFileBytes(m_strModel) == before) << "the read-only model was replaced";
     EXPECT_NE(ReadFileBytes(m_strModel + "_Log").find("Warning! Cannot create file"), std::string::npos);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
     ASSERT_EQ(::chmod(NormalizePath(m_strModel), 0644), 0);

@@ -245,7 +245,8 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNe
 
     // How long a save takes here, so that the kills fall within saves.
     double saveMs = 50;
-    int saved = 0; // objects in the model by the last save a child finished
+    int saved = 0;           // objects in the model by the last save a child finished
+    int temporariesLeft = 0; // kills that fell into a copy and left its temporary file
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
@@ -278,6 +279,7 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNe
                 if (line.rfind("saved ", 0) == 0)
                     lastSaved = std::atoi(line.c_str() + 6);
         }
+        temporariesLeft += Leftovers(project).empty() ? 0 : 1;
         std::string integrity;
         std::vector<std::string> objects = ObjectsOf(model, runFolder + "/scratch.db", integrity);
         EXPECT_EQ(integrity, "ok");
@@ -297,4 +299,5 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNe
         EXPECT_EQ(integrity, "ok");
         EXPECT_EQ(after.size(), objects.size());
     }
+    RecordProperty("KillsThatLeftATemporaryFile", temporariesLeft);
 }
