@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/OdbcApi.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/StatementCache.h"
 
 #include <algorithm>
 #include <climits>
@@ -124,7 +125,10 @@ CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
     return out;
 }
 
-CDatabase::CDatabase() = default;
+CDatabase::CDatabase()
+    : m_pStatements(std::make_unique<AfxOdbc::StatementCache>()), m_pRowReader(std::make_unique<AfxOdbc::RowReader>())
+{
+}
 
 CDatabase::~CDatabase()
 {
@@ -203,6 +207,7 @@ void CDatabase::Close()
         m_nTransactionDepth = 0;
         m_bTransactionUndone = FALSE;
     }
+    m_pStatements->Clear();
     AfxOdbc::Disconnect(m_hdbc);
     m_hdbc = nullptr;
     m_strConnect.Empty();
@@ -216,6 +221,8 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
 {
     if (!IsOpen())
         AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
+    if (AfxOdbc::MayChangeSchema(lpszSQL))
+        m_pStatements->Clear();
     void* hstmt = nullptr;
     short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
     if (!AfxOdbc::Succeeded(rc))
