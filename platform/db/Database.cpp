@@ -13,6 +13,9 @@
 
 namespace {
 
+// The SQLite driver's key for results read by stepping through them (see CDatabase::Open).
+const char kStepThroughResults[] = "StepAPI=1;";
+
 // The SQLite library that the ODBC driver loads is the one this program links, so it can be set
 // up before the driver's first connection. The program reaches the model from one thread only,
 // and it never reads SQLite's memory statistics: without the locks that both of those cost, the
@@ -142,7 +145,12 @@ BOOL CDatabase::Open(LPCTSTR lpszDSN, BOOL /*bExclusive*/, BOOL /*bReadOnly*/, L
         return TRUE;
     CString connect = AfxMakeDriverConnect(lpszDSN, lpszConnect);
     AfxOdbc::Error error;
-    short rc = AfxOdbc::Connect(connect.Str(), &m_hdbc, &error);
+    // The driver is asked to step through a result as it is fetched: by default it copies every
+    // cell of the whole result into texts of its own at execution and frees them at the end,
+    // which costs about as much again as reading the rows. The layer reads a result whole before
+    // it runs another statement on the connection, so the stepping cursor is always finished
+    // first. The key is the driver's own; the connect text the program sees is unchanged.
+    short rc = AfxOdbc::Connect((connect + kStepThroughResults).Str(), &m_hdbc, &error);
     if (!AfxOdbc::Succeeded(rc)) {
         m_hdbc = nullptr;
         throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);

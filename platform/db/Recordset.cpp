@@ -899,23 +899,21 @@ void CRecordset::CancelUpdate()
 long CRecordset::ReadLastInsertedKey()
 {
     // The connection answers for the insert it ran last, which is the one just executed: the
-    // layer runs on one thread and nothing writes between the insert and this question.
-    static const std::string kSql = "SELECT last_insert_rowid()";
+    // layer runs on one thread and nothing writes between the insert and this question. The
+    // question runs as written each time (the driver, stepping through results, answers it
+    // prepared and run again with no row), on a spare handle of the connection.
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
-    void* hstmt = cache.Take(kSql);
+    void* hstmt = cache.TakeSpare();
     short rc = AfxOdbc::kSuccess;
     if (!hstmt) {
         rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
         if (!AfxOdbc::Succeeded(rc))
             AfxThrowDBException(rc, m_pDatabase, nullptr);
-        rc = AfxOdbc::Prepare(hstmt, kSql);
     }
-    const unsigned generation = cache.Generation();
     std::unique_ptr<void, void (*)(void*)> statement(hstmt, AfxOdbc::FreeStatement);
     int64_t key = -1;
     bool isNull = true;
-    if (AfxOdbc::Succeeded(rc))
-        rc = AfxOdbc::Execute(hstmt, nullptr, nullptr, 0);
+    rc = AfxOdbc::ExecDirect(hstmt, "SELECT last_insert_rowid()");
     if (AfxOdbc::Succeeded(rc))
         rc = AfxOdbc::Fetch(hstmt);
     if (AfxOdbc::Succeeded(rc))
@@ -923,7 +921,7 @@ long CRecordset::ReadLastInsertedKey()
     if (!AfxOdbc::Succeeded(rc))
         AfxThrowDBException(rc, m_pDatabase, hstmt);
     AfxOdbc::CloseCursor(hstmt);
-    cache.Keep(kSql, statement.release(), generation);
+    cache.KeepSpare(statement.release());
     return isNull ? -1 : (long)key;
 }
 

@@ -41,8 +41,8 @@ public:
     // Gives a statement prepared for that text back, its cursor closed. A statement prepared
     // before the last Clear (generation differs), or one of a text already kept, is freed.
     void Keep(const std::string& sql, void* hstmt, unsigned generation);
-    // A fresh statement handle kept for the next open, or null. An open whose shape is kept gives
-    // the handle it allocated back here instead of freeing it.
+    // A statement handle kept for the next open, or null: one not prepared, its cursor closed. An
+    // open whose shape is kept gives the handle it allocated back here instead of freeing it.
     void* TakeSpare();
     void KeepSpare(void* hstmt);
     // Frees every statement kept; statements taken before it are freed when given back.

@@ -168,6 +168,15 @@ TEST_F(StatementCacheTest, PreparedFiltersGiveTheRowsOrderAndErrorsOfTheFilterAs
 
 TEST_F(StatementCacheTest, AKeptStatementSeesRowsChangedAndSchemaChangedSinceTheLastOpen)
 {
+    // Rows added between opens of the same statement, with and without values bound.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Read(m_db, "").rows.size(), 8u + (size_t)i);
+        EXPECT_EQ(Read(m_db, "Tag = 7").rows.size(), (size_t)i);
+        EXPECT_EQ(Read(m_db, "", "Name").rows.size(), 8u + (size_t)i);
+        AddSample(m_db, "added", 7);
+    }
+    m_db.ExecuteSQL("DELETE FROM Sample WHERE Tag = 7");
+
     Reading before = Read(m_db, "Tag = 1");
     ASSERT_EQ(before.rows.size(), 2u);
     // A row deleted and a row added between two opens of the same shape.
