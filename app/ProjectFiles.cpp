@@ -11,6 +11,7 @@
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelIndexes.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
@@ -107,6 +108,7 @@ BOOL OpenModelDatabase()
         if (!COrvoApp::IsModelOpen())
             return FALSE;
         theModelDatabase.m_pDatabase->ExecuteSQL("SELECT 1 FROM PROJECT_INFO WHERE 0 = 1");
+        AddModelIndexes(theModelDatabase.m_pDatabase);
         return TRUE;
     } catch (CDBException* e) {
         e->Delete();

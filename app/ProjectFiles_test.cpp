@@ -395,6 +395,23 @@ std::string HotJournalOfAnotherDatabase(const CString& path)
     return journal;
 }
 
+// The indexes of the keyed reads that a plain model file holds.
+int CountKeyIndexes(const CString& plainPath)
+{
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(NormalizePath(plainPath), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX!_%' ESCAPE '!'",
+                           -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            count = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
 } // namespace
 
 // A journal that a killed run left at the working copy's name is not rolled into the model copied
@@ -495,4 +512,38 @@ TEST_F(ProjectFilesTest, SaveRefusesAReadOnlyModelAndWritesThroughALink)
     EXPECT_TRUE(AfxIsSymbolicLink(link));
     std::vector<std::string> objects = ReadModelFile(m_strModel, m_folder.Path() + "/scratch.db").objects;
     EXPECT_EQ(objects.back(), "Saved Through The Link");
+}
+
+// A model file made before the indexes of the keyed reads existed: opening it gives its working
+// copy the indexes and leaves the file as it was; the saved copy has them.
+TEST_F(ProjectFilesTest, AModelWithoutIndexesGainsThemInItsWorkingCopyAndKeepsThemWhenSaved)
+{
+    const int nIndexes = CountKeyIndexes(GetProgramDirectory() + "/res/empty.mdb");
+    ASSERT_GT(nIndexes, 20);
+    const CString plain = m_folder.Path() + "/plain.mdb";
+    ASSERT_TRUE(CopyFromModelFile(m_strModel, plain));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(NormalizePath(plain), &db), SQLITE_OK);
+    std::vector<std::string> drops;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX!_%' ESCAPE '!'", -1, &s,
+                       nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        drops.push_back(std::string("DROP INDEX [") + reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + "]");
+    sqlite3_finalize(s);
+    for (const std::string& drop : drops)
+        EXPECT_EQ(sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(CountKeyIndexes(plain), 0);
+    ASSERT_TRUE(CopyToModelFile(plain, m_strModel));
+
+    OpenModel(m_strModel);
+    EXPECT_EQ(CountKeyIndexes(theApp.m_strWorkingCopyPath), nIndexes);
+    const CString stored = m_folder.Path() + "/stored.mdb";
+    ASSERT_TRUE(CopyFromModelFile(m_strModel, stored));
+    EXPECT_EQ(CountKeyIndexes(stored), 0);
+
+    theApp.OnSaveProject();
+    ASSERT_TRUE(CopyFromModelFile(m_strModel, stored));
+    EXPECT_EQ(CountKeyIndexes(stored), nIndexes);
 }

@@ -1,6 +1,9 @@
 // The model database layer next to the SQLite C API, on the same work: opening and walking a set
-// of 10,000 Matter rows, and adding 1,000 Matter rows in one transaction. Built with the tests,
-// run by hand:
+// of 10,000 Matter rows, adding 1,000 Matter rows in one transaction, and 1,000 keyed one-row
+// reads of Matter by its id on a table of 10,000 rows (the read the model's objects make
+// thousands of times when a model opens). The keyed read runs twice: on the program's small heap,
+// and once more after 200 MB were allocated and freed in small pieces, as a large model's session
+// leaves the heap. Built with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_db
 //
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -149,6 +153,84 @@ void SqliteWalk(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// Makes the heap large: 200 MB in pieces below the allocator's own-mapping size, all freed.
+void GrowAndFreeHeap()
+{
+    std::vector<std::unique_ptr<char[]>> pieces;
+    const size_t kPiece = 64 * 1024;
+    for (size_t total = 0; total < 200u * 1024 * 1024; total += kPiece) {
+        pieces.emplace_back(new char[kPiece]);
+        pieces.back()[0] = 1;
+    }
+}
+
+// The ids read: spread over the table, the same for both sides.
+long KeyedId(int i)
+{
+    return 1 + (long)((i * 7919L) % 10000);
+}
+
+void LayerKeyedRead(benchmark::State& state)
+{
+    BenchModel model(10000);
+    ModelConnectString = model.ConnectText();
+    theModelDatabase.OpenIfClosed();
+    if (state.range(0))
+        GrowAndFreeHeap();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            CMatterSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "Matter_ID = " + CString(std::to_string(KeyedId(i)));
+            set.Open();
+            if (set.IsEOF() || set.m_Matter_ID != KeyedId(i))
+                state.SkipWithError("row not found");
+            benchmark::DoNotOptimize(set.m_Name);
+            set.Close();
+        }
+    }
+    theModelDatabase.Close();
+}
+
+void SqliteKeyedRead(benchmark::State& state)
+{
+    BenchModel model(10000);
+    sqlite3* db = model.Open();
+    if (state.range(0))
+        GrowAndFreeHeap();
+    std::string sql = std::string("SELECT ") + kMatterColumns + " FROM Matter WHERE Matter_ID = ?";
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+    MatterRow row;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            sqlite3_bind_int64(s, 1, KeyedId(i));
+            if (sqlite3_step(s) != SQLITE_ROW) {
+                state.SkipWithError("row not found");
+                break;
+            }
+            row.id = sqlite3_column_int(s, 0);
+            row.name = Text(s, 1);
+            row.programming = Text(s, 2);
+            row.shown = Text(s, 3);
+            row.description = Text(s, 4);
+            row.type = Text(s, 5);
+            row.initial = Text(s, 6);
+            row.access = Text(s, 7);
+            row.storage = Text(s, 8);
+            row.opened = sqlite3_column_int(s, 9) != 0;
+            row.attribute = Text(s, 10);
+            row.x = sqlite3_column_int(s, 11);
+            row.y = sqlite3_column_int(s, 12);
+            row.color = Text(s, 13);
+            row.tableId = sqlite3_column_int(s, 14);
+            benchmark::DoNotOptimize(row.name);
+            sqlite3_reset(s);
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
 void LayerInsert(benchmark::State& state)
 {
     BenchModel model(0);
@@ -215,6 +297,10 @@ void SqliteInsert(benchmark::State& state)
 
 BENCHMARK(LayerWalk)->Name("Walk10000Matter/Layer")->Unit(benchmark::kMillisecond);
 BENCHMARK(SqliteWalk)->Name("Walk10000Matter/SqliteCApi")->Unit(benchmark::kMillisecond);
+BENCHMARK(LayerKeyedRead)->Name("KeyedRead1000Matter/Layer")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqliteKeyedRead)->Name("KeyedRead1000Matter/SqliteCApi")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayerKeyedRead)->Name("KeyedRead1000Matter/Layer/LargeHeap")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqliteKeyedRead)->Name("KeyedRead1000Matter/SqliteCApi/LargeHeap")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerInsert)->Name("Insert1000Matter/Layer")->Unit(benchmark::kMillisecond);
 BENCHMARK(SqliteInsert)->Name("Insert1000Matter/SqliteCApi")->Unit(benchmark::kMillisecond);
 

@@ -53,6 +53,75 @@ extern "C" short SQLExecDirect(void* hstmt, unsigned char* text, int length)
     return real(hstmt, text, length);
 }
 
+// A record set whose filter is simple runs a prepared statement with the filter's values bound:
+// its SELECT is noted at execution with the values put back in place of the marks, as the set
+// composed it.
+namespace {
+
+struct PreparedText
+{
+    std::string sql;
+    std::map<int, std::string> values; // by parameter number
+};
+std::map<void*, PreparedText> g_prepared;
+// Set from before the statements are first prepared, which may be before the recording starts:
+// the connection keeps them and runs them again unprepared.
+bool g_notingPrepared = false;
+
+} // namespace
+
+extern "C" short SQLPrepare(void* hstmt, unsigned char* text, int length)
+{
+    using Real = short (*)(void*, unsigned char*, int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLPrepare"));
+    if (g_notingPrepared)
+        g_prepared[hstmt] = PreparedText {std::string(reinterpret_cast<const char*>(text),
+                                                      length < 0 ? std::strlen(reinterpret_cast<const char*>(text))
+                                                                 : (size_t)length),
+                                          {}};
+    return real(hstmt, text, length);
+}
+
+extern "C" short SQLBindParameter(void* hstmt, unsigned short number, short inputOutput, short cType, short sqlType,
+                                  unsigned long columnSize, short digits, void* value, long bufferLength,
+                                  long* indicator)
+{
+    using Real = short (*)(void*, unsigned short, short, short, short, unsigned long, short, void*, long, long*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLBindParameter"));
+    auto found = g_notingPrepared ? g_prepared.find(hstmt) : g_prepared.end();
+    if (found != g_prepared.end()) {
+        const short kCharType = 1, kBigIntType = -25;
+        std::string literal = "NULL";
+        if (cType == kBigIntType) {
+            literal = std::to_string(*static_cast<const long long*>(value));
+        } else if (cType == kCharType) {
+            literal = "'";
+            for (long i = 0; i < *indicator; ++i) {
+                char c = static_cast<const char*>(value)[i];
+                literal += c == '\'' ? std::string("''") : std::string(1, c);
+            }
+            literal += "'";
+        }
+        found->second.values[number] = literal;
+    }
+    return real(hstmt, number, inputOutput, cType, sqlType, columnSize, digits, value, bufferLength, indicator);
+}
+
+extern "C" short SQLExecute(void* hstmt)
+{
+    using Real = short (*)(void*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLExecute"));
+    auto found = g_recording ? g_prepared.find(hstmt) : g_prepared.end();
+    if (found != g_prepared.end()) {
+        std::string sql;
+        int number = 0;
+        for (char c : found->second.sql)
+            sql += c == '?' ? found->second.values[++number] : std::string(1, c);
+        g_statements.push_back(sql);
+    }
+    return real(hstmt);
+}
+
 namespace {
 
 // A record set's read: its class, filter and sort, taken back from the SELECT the layer composed
@@ -151,12 +220,15 @@ void PrepareModel(benchmark::State& state)
 
 void RecordSetReads(benchmark::State& state)
 {
+    g_notingPrepared = true;
     PreparationSession session(Shape(state.range(0) != 0));
     session.Prepare();
     g_statements.clear();
     g_recording = true;
     session.Prepare();
     g_recording = false;
+    g_notingPrepared = false;
+    g_prepared.clear();
 
     std::vector<RecordSetRead> reads;
     long others = 0;

@@ -77,6 +77,19 @@ std::string ColumnSql(const ModelColumnInfo& c)
     return sql;
 }
 
+// The columns the model's record sets filter by as a key ("Process_ID = 12", "Name = '...'"),
+// gathered from their filters. Wherever a table has one of them, it is indexed, unless it is the
+// table's numbered key, which is the row number itself. Columns that only sort out a few kinds of
+// row (Data_Type, Target_Type, Verb) are left out: an index on them would cost every write and
+// spare no reads.
+const char* const kKeyColumns[] = {
+    "Matter_ID",        "FormingMatter_ID",      "FormingMatterID",    "SubMatter_ID",          "SubMatterID",
+    "Submit_Sub_Matter_ID", "Submit_Form_Matter_ID", "Database_TableID", "Process_ID",         "Sub_Process_ID",
+    "WorkflowProcess_ID", "Actor_ID",            "Rela_ID",            "Sub_ID",                "Tag",
+    "WorkflowState_Tag", "PreviousProcessTag",   "NextProcessTag",     "Name",                  "List_Name",
+    "Function_Name",    "Member_Name",           "Variable_Name",      "String_Name",
+};
+
 } // namespace
 
 const ModelTableInfo* GetModelTables(int* pCount)
@@ -101,6 +114,26 @@ std::string MakeModelSchemaSql()
         for (int i = 0; i < t.columnCount; ++i)
             sql += "    " + ColumnSql(t.columns[i]) + (i + 1 < t.columnCount ? ",\n" : "\n");
         sql += ");\n";
+    }
+    return sql;
+}
+
+std::string MakeModelIndexSql()
+{
+    std::string sql;
+    for (const ModelTableInfo& t : g_tables) {
+        for (int i = 0; i < t.columnCount; ++i) {
+            const ModelColumnInfo& c = t.columns[i];
+            if (c.numbered)
+                continue;
+            for (const char* key : kKeyColumns) {
+                if (strcasecmp(key, c.name) != 0)
+                    continue;
+                sql += std::string("CREATE INDEX IF NOT EXISTS [IX_") + t.name + "_" + c.name + "] ON [" + t.name + "] ([" +
+                       c.name + "]);\n";
+                break;
+            }
+        }
     }
     return sql;
 }

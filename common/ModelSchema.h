@@ -45,3 +45,9 @@ const ModelTableInfo* FindModelTable(const char* name);
 // columns hold 0 or 1, every column defaults to its record set's initial value, and the keys the
 // database numbers are INTEGER PRIMARY KEY AUTOINCREMENT.
 std::string MakeModelSchemaSql();
+
+// The statements that give every column the model's readers look rows up by (a process's
+// objects, a form's items, an object by its name, ...) an index of its own, named
+// "IX_<table>_<column>". Each is CREATE INDEX IF NOT EXISTS, so a model file made before the
+// indexes existed gains them when the statements run on its working copy.
+std::string MakeModelIndexSql();

@@ -288,9 +288,22 @@ BOOL OpenElements(typename K::Element*& pSet, const CString* id)
 {
     if (!OpenSet(pSet, IdFilter(K::kIdColumn, id), K::kElementMessage))
         return FALSE;
-    for (; !pSet->IsEOF(); pSet->MoveNext())
-        if (!K::Tidy(*pSet))
-            pSet->Delete();
+    // The rows tidied up are written in one transaction: one commit for the table rather than one
+    // (and a wait for the disk) per row. What was written before a failure is kept, as it was when
+    // each row was committed by itself.
+    CDatabase* pDatabase = pSet->m_pDatabase;
+    const BOOL bTransaction = pDatabase && pDatabase->BeginTrans();
+    try {
+        for (; !pSet->IsEOF(); pSet->MoveNext())
+            if (!K::Tidy(*pSet))
+                pSet->Delete();
+    } catch (...) {
+        if (bTransaction)
+            pDatabase->CommitTrans();
+        throw;
+    }
+    if (bTransaction)
+        pDatabase->CommitTrans();
     pSet->MoveFirst();
     return TRUE;
 }

@@ -254,6 +254,7 @@ int main(int argc, char** argv)
             throw Failure {std::string("cannot create ") + temporary};
         Exec(db, "BEGIN");
         Exec(db, MakeModelSchemaSql());
+        Exec(db, MakeModelIndexSql());
         Seed(db, argv[1]);
         Exec(db, "COMMIT");
         if (sqlite3_close(db) != SQLITE_OK)

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/OdbcApi.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/StatementCache.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +12,9 @@
 #include <sqlite3.h>
 
 namespace {
+
+// The SQLite driver's key for results read by stepping through them (see CDatabase::Open).
+const char kStepThroughResults[] = "StepAPI=1;";
 
 // The SQLite library that the ODBC driver loads is the one this program links, so it can be set
 // up before the driver's first connection. The program reaches the model from one thread only,
@@ -124,7 +128,10 @@ CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
     return out;
 }
 
-CDatabase::CDatabase() = default;
+CDatabase::CDatabase()
+    : m_pStatements(std::make_unique<AfxOdbc::StatementCache>()), m_pRowReader(std::make_unique<AfxOdbc::RowReader>())
+{
+}
 
 CDatabase::~CDatabase()
 {
@@ -138,7 +145,12 @@ BOOL CDatabase::Open(LPCTSTR lpszDSN, BOOL /*bExclusive*/, BOOL /*bReadOnly*/, L
         return TRUE;
     CString connect = AfxMakeDriverConnect(lpszDSN, lpszConnect);
     AfxOdbc::Error error;
-    short rc = AfxOdbc::Connect(connect.Str(), &m_hdbc, &error);
+    // The driver is asked to step through a result as it is fetched: by default it copies every
+    // cell of the whole result into texts of its own at execution and frees them at the end,
+    // which costs about as much again as reading the rows. The layer reads a result whole before
+    // it runs another statement on the connection, so the stepping cursor is always finished
+    // first. The key is the driver's own; the connect text the program sees is unchanged.
+    short rc = AfxOdbc::Connect((connect + kStepThroughResults).Str(), &m_hdbc, &error);
     if (!AfxOdbc::Succeeded(rc)) {
         m_hdbc = nullptr;
         throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
@@ -203,6 +215,7 @@ void CDatabase::Close()
         m_nTransactionDepth = 0;
         m_bTransactionUndone = FALSE;
     }
+    m_pStatements->Clear();
     AfxOdbc::Disconnect(m_hdbc);
     m_hdbc = nullptr;
     m_strConnect.Empty();
@@ -216,6 +229,8 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
 {
     if (!IsOpen())
         AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
+    if (AfxOdbc::MayChangeSchema(lpszSQL))
+        m_pStatements->Clear();
     void* hstmt = nullptr;
     short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
     if (!AfxOdbc::Succeeded(rc))

@@ -12,10 +12,15 @@
 #include "platform/db/DBException.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CRecordset;
+namespace AfxOdbc {
+class RowReader;
+class StatementCache;
+} // namespace AfxOdbc
 
 class CDatabase
 {
@@ -63,6 +68,11 @@ public:
     // The columns of a table that the database numbers itself (its integer key); names in lower
     // case, without brackets. Read from the schema once per table and connection.
     const std::vector<std::string>& GetNumberedColumns(const CString& table);
+    // The connection's prepared statements, dropped at Close and before a statement of
+    // ExecuteSQL that may change the schema.
+    AfxOdbc::StatementCache& GetStatementCache() { return *m_pStatements; }
+    // The fetch buffers the connection's record sets read through, one open after another.
+    AfxOdbc::RowReader& GetRowReader() { return *m_pRowReader; }
 
 protected:
     CString m_strConnect;
@@ -75,6 +85,8 @@ protected:
 private:
     std::vector<CRecordset*> m_recordsets;
     std::map<std::string, std::vector<std::string>> m_numberedColumns;
+    std::unique_ptr<AfxOdbc::StatementCache> m_pStatements;
+    std::unique_ptr<AfxOdbc::RowReader> m_pRowReader;
 };
 
 // The connect text the driver receives for a connect text of the system: the "ODBC;" prefix

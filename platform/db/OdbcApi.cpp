@@ -4,6 +4,7 @@
 #include <sqlext.h>
 #include <odbcinst.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <type_traits>
@@ -13,10 +14,6 @@ static_assert(std::is_same_v<SQLLEN, long>, "length indicators are kept as long"
 namespace AfxOdbc {
 
 namespace {
-
-// Rows fetched per block and bytes bound per text cell; a longer text is read again by itself.
-constexpr size_t kBlockRows = 128;
-constexpr size_t kTextBuffer = 256;
 
 // The one environment of the process, made at first use and kept until exit.
 SQLHENV Environment()
@@ -74,13 +71,13 @@ int64_t FromTimestamp(const SQL_TIMESTAMP_STRUCT& ts)
     return (int64_t)mktime(&local);
 }
 
-size_t CellBytes(Kind kind)
+size_t CellBytes(Kind kind, size_t textWidth)
 {
     switch (kind) {
     case Kind::Integer: return sizeof(SQLBIGINT);
     case Kind::Real: return sizeof(SQLDOUBLE);
     case Kind::Timestamp: return sizeof(SQL_TIMESTAMP_STRUCT);
-    case Kind::Text: return kTextBuffer;
+    case Kind::Text: return textWidth;
     }
     return 0;
 }
@@ -280,52 +277,85 @@ short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull)
     }
 }
 
-short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds)
+short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths)
 {
     m_hstmt = hstmt;
     m_kinds = kinds;
     m_nFetched = 0;
-    m_buffers.clear();
-    m_lengths.clear();
-    m_buffers.resize(kinds.size());
-    m_lengths.resize(kinds.size());
+    m_bEnded = false;
     m_widths.assign(kinds.size(), 0);
+    m_offsets.assign(kinds.size(), 0);
+    for (size_t c = 0; c < kinds.size(); ++c) {
+        size_t width = textWidths && c < textWidths->size() ? (*textWidths)[c] : 0;
+        // Cells stay 8-byte aligned for the integers, doubles and timestamps after a text.
+        width = (CellBytes(kinds[c], width ? width : kDefaultTextWidth) + 7) & ~size_t(7);
+        m_widths[c] = width;
+    }
     SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
     if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kBlockRows), 0);
-    if (SQL_SUCCEEDED(rc))
         rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
-    for (size_t c = 0; SQL_SUCCEEDED(rc) && c < kinds.size(); ++c) {
-        m_widths[c] = CellBytes(kinds[c]);
-        m_buffers[c].reset(new unsigned char[m_widths[c] * kBlockRows]);
-        m_lengths[c].reset(new long[kBlockRows]);
-        rc = SQLBindCol(hstmt, (SQLUSMALLINT)(c + 1), CType(kinds[c]), m_buffers[c].get(),
-                        (SQLLEN)m_widths[c], m_lengths[c].get());
+    if (SQL_SUCCEEDED(rc))
+        rc = BindBlock(kFirstBlockRows);
+    return rc;
+}
+
+short RowReader::BindBlock(size_t nRows)
+{
+    size_t bytes = 0;
+    for (size_t c = 0; c < m_kinds.size(); ++c) {
+        m_offsets[c] = bytes;
+        bytes += m_widths[c] * nRows;
     }
+    if (bytes > m_nBufferBytes) {
+        m_buffer.reset(new unsigned char[bytes]);
+        m_nBufferBytes = bytes;
+    }
+    if (m_lengths.size() < m_kinds.size() * nRows)
+        m_lengths.resize(m_kinds.size() * nRows);
+    m_nBlockRows = nRows;
+    SQLRETURN rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(nRows), 0);
+    for (size_t c = 0; SQL_SUCCEEDED(rc) && c < m_kinds.size(); ++c)
+        rc = SQLBindCol(m_hstmt, (SQLUSMALLINT)(c + 1), CType(m_kinds[c]), m_buffer.get() + m_offsets[c],
+                        (SQLLEN)m_widths[c], &m_lengths[c * nRows]);
     return rc;
 }
 
 short RowReader::FetchBlock(size_t* rows)
 {
+    *rows = 0;
+    // A block that came back short was the last one: the driver has met the end already.
+    if (m_bEnded)
+        return SQL_SUCCESS;
+    // A full block means a walk: the next one is larger, so that a walk of thousands of rows
+    // takes few calls while a keyed read binds no more than its row.
+    if (m_nFetched == m_nBlockRows && m_nBlockRows < kMaxBlockRows) {
+        SQLRETURN rc = BindBlock(std::min(m_nBlockRows * 8, kMaxBlockRows));
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+    }
     m_nFetched = 0;
     SQLRETURN rc = SQLFetch(m_hstmt);
     if (rc == SQL_NO_DATA) {
-        *rows = 0;
+        m_bEnded = true;
         return SQL_SUCCESS;
     }
-    *rows = SQL_SUCCEEDED(rc) ? (size_t)m_nFetched : 0;
+    if (!SQL_SUCCEEDED(rc))
+        return rc;
+    *rows = (size_t)m_nFetched;
+    if (m_nFetched < m_nBlockRows)
+        m_bEnded = true;
     return rc;
 }
 
 RowReader::Cell RowReader::At(size_t nRow, size_t nColumn) const
 {
     Cell cell {};
-    long ind = m_lengths[nColumn][nRow];
+    long ind = m_lengths[nColumn * m_nBlockRows + nRow];
     if (ind == SQL_NULL_DATA) {
         cell.null = true;
         return cell;
     }
-    const unsigned char* p = m_buffers[nColumn].get() + nRow * m_widths[nColumn];
+    const unsigned char* p = m_buffer.get() + m_offsets[nColumn] + nRow * m_widths[nColumn];
     switch (m_kinds[nColumn]) {
     case Kind::Integer:
         std::memcpy(&cell.integer, p, sizeof(SQLBIGINT));
@@ -343,7 +373,7 @@ RowReader::Cell RowReader::At(size_t nRow, size_t nColumn) const
         cell.text = reinterpret_cast<const char*>(p);
         if (ind == SQL_NO_TOTAL || ind >= (long)m_widths[nColumn]) {
             cell.truncated = true;
-            cell.length = m_widths[nColumn] - 1;
+            cell.length = ind == SQL_NO_TOTAL ? 0 : (size_t)ind;
         } else {
             cell.length = (size_t)ind;
         }
@@ -361,8 +391,6 @@ void RowReader::Finish()
     SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
     SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
     m_hstmt = nullptr;
-    m_buffers.clear();
-    m_lengths.clear();
 }
 
 bool WriteDataSourceEntry(const char* section, const char* key, const char* value)

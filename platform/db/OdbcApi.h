@@ -69,8 +69,13 @@ short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull);
 short Fetch(void* hstmt);
 short GetInteger(void* hstmt, int nColumn, int64_t* value, bool* isNull);
 
-// Reads the rows of an executed SELECT a block at a time through bound buffers. Texts are bound
-// with a short buffer: a longer text is marked truncated and must be read again by the caller.
+// Reads the rows of an executed SELECT a block at a time through bound buffers. The buffers belong
+// to the reader and are kept from one statement to the next, grown only when a statement needs
+// more: a connection reads through one reader, so opening a set allocates nothing once the
+// reader has seen a set of its size. The first block holds a few rows, so that a one-row read binds
+// and copies no more; each full block makes the next one larger, up to kMaxBlockRows. Texts are
+// bound with the width the caller asks for: a longer text is marked truncated (with its whole
+// length when the driver knows it) and must be read again by the caller.
 class RowReader
 {
 public:
@@ -81,30 +86,43 @@ public:
         int64_t integer;
         double real;
         const char* text;
-        size_t length;
+        size_t length; // for a truncated text, its whole length, or 0 when not known
     };
+
+    static constexpr size_t kFirstBlockRows = 4;
+    static constexpr size_t kMaxBlockRows = 128;
+    static constexpr size_t kDefaultTextWidth = 256;
 
     RowReader() = default;
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
 
-    // Binds one buffer per result column, in column order.
-    short Bind(void* hstmt, const std::vector<Kind>& kinds);
+    // Binds one buffer per result column, in column order. textWidths, when given, holds the
+    // bytes of each text column's cell (a zero, or no entry, takes kDefaultTextWidth).
+    short Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths = nullptr);
     // Fetches the next block; *rows is 0 at the end.
     short FetchBlock(size_t* rows);
     // Column nColumn (0-based) of row nRow (0-based) of the block last fetched.
     Cell At(size_t nRow, size_t nColumn) const;
-    // Unbinds the buffers and closes the cursor.
+    // Unbinds the buffers and closes the cursor; the buffers stay for the next statement.
     void Finish();
+    // TRUE between Bind and Finish.
+    bool InUse() const { return m_hstmt != nullptr; }
 
 private:
+    short BindBlock(size_t nRows);
+
     void* m_hstmt = nullptr;
     std::vector<Kind> m_kinds;
-    // One buffer per column, left uninitialised: the driver writes every cell it reports.
-    std::vector<std::unique_ptr<unsigned char[]>> m_buffers;
-    std::vector<std::unique_ptr<long[]>> m_lengths; // length or null indicators
-    std::vector<size_t> m_widths;
+    std::vector<size_t> m_widths;  // bytes of one cell of each column
+    std::vector<size_t> m_offsets; // where each column's cells start in m_buffer
+    // The cells of every column, left uninitialised: the driver writes every cell it reports.
+    std::unique_ptr<unsigned char[]> m_buffer;
+    size_t m_nBufferBytes = 0;
+    std::vector<long> m_lengths; // length or null indicators, column by column
+    size_t m_nBlockRows = 0;
     size_t m_nFetched = 0;
+    bool m_bEnded = false;
 };
 
 // ---- Data sources and drivers ----

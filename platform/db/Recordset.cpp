@@ -2,7 +2,9 @@
 
 #include "platform/core/CLocale.h"
 #include "platform/db/OdbcApi.h"
+#include "platform/db/StatementCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -131,6 +133,18 @@ struct CRecordset::Snapshot
     // Columns learnt by the last Name exchange.
     std::vector<Field> named;
 
+    // The statement of a simple filter: its shape with "?" for the literals, the literals, and
+    // whether the statement goes back to the connection's cache at Close.
+    std::string preparedSQL;
+    std::vector<Kind> paramKinds;
+    std::vector<Value> params;
+    bool keepStatement = false;
+    unsigned statementGeneration = 0;
+    // The bytes bound for each result column, the row number first: text columns grow to the
+    // longest text met by this set (up to kMaxTextWidth), so its next open reads them in one go.
+    static constexpr size_t kMaxTextWidth = 4096;
+    std::vector<size_t> widths;
+
     void Clear()
     {
         rowids.clear();
@@ -146,9 +160,13 @@ struct CRecordset::Snapshot
     {
         size_t row = rowids.size();
         if (row % kBlockRows == 0) {
+            // The first block grows with its rows, so that a one-row read allocates one row;
+            // a walk that fills it has its later blocks made whole at once.
             Block& b = blocks.emplace_back();
-            b.cells.reserve(kBlockRows * nFields);
-            b.nulls.reserve(kBlockRows * nFields);
+            if (row > 0) {
+                b.cells.reserve(kBlockRows * nFields);
+                b.nulls.reserve(kBlockRows * nFields);
+            }
         }
         Block& b = blocks.back();
         b.cells.resize(b.cells.size() + nFields);
@@ -371,10 +389,12 @@ BOOL CRecordset::AllocHstmt()
     }
     if (!m_pDatabase->IsOpen() && !m_pDatabase->Open(nullptr, FALSE, FALSE, GetDefaultConnect(), FALSE))
         return FALSE;
-    void* hstmt = nullptr;
-    short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
-    if (!AfxOdbc::Succeeded(rc))
-        AfxThrowDBException(rc, m_pDatabase, nullptr);
+    void* hstmt = m_pDatabase->GetStatementCache().TakeSpare();
+    if (!hstmt) {
+        short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+        if (!AfxOdbc::Succeeded(rc))
+            AfxThrowDBException(rc, m_pDatabase, nullptr);
+    }
     m_hstmt = hstmt;
     m_pDatabase->RegisterRecordset(this);
     return TRUE;
@@ -416,23 +436,59 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would turn
     // the value into a text of 15 digits on its way and lose the last bits. The column keeps its
     // name in the WHERE and the ORDER BY, which still see the number.
-    CString sql = "SELECT rowid";
+    CString select = "SELECT rowid";
     for (const Field& f : m_fields)
-        sql += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
-    sql += " FROM " + table;
-    if (!m_strFilter.IsEmpty())
-        sql += " WHERE " + m_strFilter;
+        select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
+    select += " FROM " + table;
     // Rows come in the order they were added unless a sort is asked for; rows that sort equal
     // keep that order too.
-    sql += m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
-    m_strSQL = sql;
+    const CString order = m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
+    m_strSQL = m_strFilter.IsEmpty() ? select + order : select + " WHERE " + m_strFilter + order;
+
+    // A simple filter runs as a prepared statement of its shape, the literals bound.
+    Snapshot& s = *m_pSnapshot;
+    s.preparedSQL.clear();
+    std::string shape;
+    if (m_strFilter.IsEmpty())
+        s.preparedSQL = m_strSQL.Str();
+    else if (AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params))
+        s.preparedSQL = (select + " WHERE " + CString(shape) + order).Str();
+    if (m_strFilter.IsEmpty()) {
+        s.paramKinds.clear();
+        s.params.clear();
+    }
 }
 
 void CRecordset::PrepareAndExecute()
 {
-    short rc = AfxOdbc::ExecDirect(m_hstmt, m_strSQL.Str());
+    Snapshot& s = *m_pSnapshot;
+    s.keepStatement = false;
+    if (s.preparedSQL.empty()) {
+        short rc = AfxOdbc::ExecDirect(m_hstmt, m_strSQL.Str());
+        if (!AfxOdbc::Succeeded(rc))
+            ThrowDBException(rc);
+        return;
+    }
+    // The connection's statement of this shape, when it keeps one, takes the place of the
+    // statement handle the open allocated.
+    AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
+    short rc = AfxOdbc::kSuccess;
+    if (void* cached = cache.Take(s.preparedSQL)) {
+        cache.KeepSpare(m_hstmt);
+        m_hstmt = cached;
+    } else {
+        rc = AfxOdbc::Prepare(m_hstmt, s.preparedSQL);
+    }
+    s.statementGeneration = cache.Generation();
+    std::vector<const Value*> params;
+    params.reserve(s.params.size());
+    for (const Value& v : s.params)
+        params.push_back(&v);
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::Execute(m_hstmt, s.paramKinds.data(), params.data(), (int)params.size());
     if (!AfxOdbc::Succeeded(rc))
         ThrowDBException(rc);
+    s.keepStatement = true;
 }
 
 void CRecordset::AllocAndCacheFieldInfo()
@@ -483,21 +539,40 @@ void CRecordset::ExchangeField(UINT nOperation, int nField, AfxFieldKind kind, L
 void CRecordset::FirstFetch()
 {
     m_bFetched = true;
+    Snapshot& s = *m_pSnapshot;
+    const size_t nFields = m_fields.size();
     std::vector<Kind> kinds;
-    kinds.reserve(m_fields.size() + 1);
+    kinds.reserve(nFields + 1);
     kinds.push_back(Kind::Integer); // the row number
     for (const Field& f : m_fields)
         kinds.push_back(f.kind == AfxFieldKind::Double ? Kind::Text : StorageKind(f.kind));
-    AfxOdbc::RowReader reader;
-    short rc = reader.Bind(m_hstmt, kinds);
+    if (s.widths.size() != nFields + 1)
+        s.widths.assign(nFields + 1, 0);
+
+    // The connection's reader, unless a set of the same connection is reading through it.
+    AfxOdbc::RowReader ownReader;
+    AfxOdbc::RowReader& reader = m_pDatabase->GetRowReader().InUse() ? ownReader : m_pDatabase->GetRowReader();
+    // The reader is given back on every way out; a failure keeps the statement from the cache.
+    struct ReaderRelease
+    {
+        AfxOdbc::RowReader& reader;
+        Snapshot& s;
+        bool done = false;
+        ~ReaderRelease()
+        {
+            if (!done)
+                s.keepStatement = false;
+            reader.Finish();
+        }
+    } release {reader, s};
+
+    short rc = reader.Bind(m_hstmt, kinds, &s.widths);
     if (!AfxOdbc::Succeeded(rc))
         ThrowDBException(rc);
     m_bBOF = FALSE;
     m_bEOF = FALSE;
 
-    Snapshot& s = *m_pSnapshot;
     s.Clear();
-    const size_t nFields = m_fields.size();
     s.nFields = nFields;
     std::vector<AfxFieldKind> fieldKinds;
     for (const Field& f : m_fields)
@@ -518,9 +593,14 @@ void CRecordset::FirstFetch()
                 s.SetNull(cell, c.null);
                 switch (fieldKinds[f]) {
                 case AfxFieldKind::Text:
-                    s.SetText(cell, c.text ? c.text : "", c.length);
-                    if (c.truncated)
+                    if (c.truncated) {
+                        s.SetText(cell, "", 0);
                         longTexts.push_back(cell);
+                        size_t need = c.length ? c.length + 1 : Snapshot::kMaxTextWidth;
+                        s.widths[f + 1] = std::max(s.widths[f + 1], std::min(need, Snapshot::kMaxTextWidth));
+                    } else {
+                        s.SetText(cell, c.text ? c.text : "", c.length);
+                    }
                     break;
                 case AfxFieldKind::Double:
                     s.SetReal(cell, c.null || !c.text ? 0.0 : RoundTripDouble(std::string(c.text, c.length)));
@@ -532,6 +612,7 @@ void CRecordset::FirstFetch()
             }
         }
     }
+    release.done = true;
     reader.Finish();
     s.deleted.assign(s.rowids.size(), 0);
     s.nLive = (long)s.rowids.size();
@@ -818,11 +899,17 @@ void CRecordset::CancelUpdate()
 long CRecordset::ReadLastInsertedKey()
 {
     // The connection answers for the insert it ran last, which is the one just executed: the
-    // layer runs on one thread and nothing writes between the insert and this question.
-    void* hstmt = nullptr;
-    short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
-    if (!AfxOdbc::Succeeded(rc))
-        AfxThrowDBException(rc, m_pDatabase, nullptr);
+    // layer runs on one thread and nothing writes between the insert and this question. The
+    // question runs as written each time (the driver, stepping through results, answers it
+    // prepared and run again with no row), on a spare handle of the connection.
+    AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
+    void* hstmt = cache.TakeSpare();
+    short rc = AfxOdbc::kSuccess;
+    if (!hstmt) {
+        rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+        if (!AfxOdbc::Succeeded(rc))
+            AfxThrowDBException(rc, m_pDatabase, nullptr);
+    }
     std::unique_ptr<void, void (*)(void*)> statement(hstmt, AfxOdbc::FreeStatement);
     int64_t key = -1;
     bool isNull = true;
@@ -833,6 +920,8 @@ long CRecordset::ReadLastInsertedKey()
         rc = AfxOdbc::GetInteger(hstmt, 1, &key, &isNull);
     if (!AfxOdbc::Succeeded(rc))
         AfxThrowDBException(rc, m_pDatabase, hstmt);
+    AfxOdbc::CloseCursor(hstmt);
+    cache.KeepSpare(statement.release());
     return isNull ? -1 : (long)key;
 }
 
@@ -849,7 +938,14 @@ void CRecordset::Close()
 {
     if (m_hstmt) {
         FreeWriteStatements();
-        AfxOdbc::FreeStatement(m_hstmt);
+        Snapshot& s = *m_pSnapshot;
+        if (s.keepStatement && m_pDatabase && m_pDatabase->IsOpen()) {
+            AfxOdbc::CloseCursor(m_hstmt);
+            m_pDatabase->GetStatementCache().Keep(s.preparedSQL, m_hstmt, s.statementGeneration);
+        } else {
+            AfxOdbc::FreeStatement(m_hstmt);
+        }
+        s.keepStatement = false;
         m_hstmt = nullptr;
         if (m_pDatabase)
             m_pDatabase->UnregisterRecordset(this);

@@ -1,0 +1,207 @@
+#include "platform/db/StatementCache.h"
+
+#include <cctype>
+#include <cstring>
+#include <charconv>
+#include <strings.h>
+
+namespace AfxOdbc {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+void SkipBlanks(const std::string& text, size_t& pos)
+{
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+}
+
+bool IsNameStart(char c)
+{
+    return std::isalpha((unsigned char)c) || c == '_';
+}
+
+bool IsNamePart(char c)
+{
+    return std::isalnum((unsigned char)c) || c == '_';
+}
+
+// A column name at pos, plain or in brackets; empty when there is none.
+std::string ReadColumn(const std::string& text, size_t& pos)
+{
+    size_t start = pos;
+    if (pos < text.size() && text[pos] == '[') {
+        size_t close = text.find(']', pos + 1);
+        if (close == std::string::npos || close == pos + 1)
+            return std::string();
+        pos = close + 1;
+    } else if (pos < text.size() && IsNameStart(text[pos])) {
+        while (pos < text.size() && IsNamePart(text[pos]))
+            ++pos;
+    } else {
+        return std::string();
+    }
+    return text.substr(start, pos - start);
+}
+
+// A quoted text ('' stands for one quote) or an integer that fits 64 bits, at pos.
+bool ReadLiteral(const std::string& text, size_t& pos, Kind* kind, Value* value)
+{
+    if (pos < text.size() && text[pos] == '\'') {
+        std::string literal;
+        for (size_t i = pos + 1; i < text.size(); ++i) {
+            if (text[i] != '\'') {
+                literal += text[i];
+            } else if (i + 1 < text.size() && text[i + 1] == '\'') {
+                literal += '\'';
+                ++i;
+            } else {
+                pos = i + 1;
+                *kind = Kind::Text;
+                value->text = std::move(literal);
+                return true;
+            }
+        }
+        return false;
+    }
+    size_t end = pos;
+    if (end < text.size() && text[end] == '-')
+        ++end;
+    size_t digits = end;
+    while (end < text.size() && std::isdigit((unsigned char)text[end]))
+        ++end;
+    if (end == digits)
+        return false;
+    // A number running into a name or a point ("5e3", "1.5", "5x") is no integer literal.
+    if (end < text.size() && (IsNamePart(text[end]) || text[end] == '.'))
+        return false;
+    int64_t number = 0;
+    auto result = std::from_chars(text.data() + pos, text.data() + end, number);
+    if (result.ec != std::errc() || result.ptr != text.data() + end)
+        return false;
+    pos = end;
+    *kind = Kind::Integer;
+    value->integer = number;
+    return true;
+}
+
+} // namespace
+
+bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vector<Kind>* kinds,
+                        std::vector<Value>* values)
+{
+    std::string outShape;
+    std::vector<Kind> outKinds;
+    std::vector<Value> outValues;
+    size_t pos = 0;
+    for (;;) {
+        SkipBlanks(filter, pos);
+        std::string column = ReadColumn(filter, pos);
+        if (column.empty())
+            return false;
+        SkipBlanks(filter, pos);
+        if (pos >= filter.size() || filter[pos] != '=')
+            return false;
+        ++pos;
+        SkipBlanks(filter, pos);
+        Kind kind;
+        Value value;
+        if (!ReadLiteral(filter, pos, &kind, &value))
+            return false;
+        outShape += outShape.empty() ? "" : " AND ";
+        outShape += column + " = ?";
+        outKinds.push_back(kind);
+        outValues.push_back(std::move(value));
+        SkipBlanks(filter, pos);
+        if (pos == filter.size())
+            break;
+        if (filter.size() - pos < 4 || strncasecmp(filter.c_str() + pos, "AND", 3) != 0 || !IsBlank(filter[pos + 3]))
+            return false;
+        pos += 3;
+    }
+    *shape = std::move(outShape);
+    *kinds = std::move(outKinds);
+    *values = std::move(outValues);
+    return true;
+}
+
+bool MayChangeSchema(const char* sql)
+{
+    if (!sql)
+        return false;
+    while (IsBlank(*sql) || *sql == '(')
+        ++sql;
+    size_t n = 0;
+    while (std::isalpha((unsigned char)sql[n]))
+        ++n;
+    static const char* const kPlain[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE",
+                                         "BEGIN",  "COMMIT", "END",    "ROLLBACK"};
+    for (const char* word : kPlain)
+        if (std::strlen(word) == n && strncasecmp(sql, word, n) == 0)
+            return false;
+    return true;
+}
+
+void* StatementCache::Take(const std::string& sql)
+{
+    for (size_t i = m_entries.size(); i-- > 0;) {
+        if (m_entries[i].sql.size() == sql.size() && m_entries[i].sql == sql) {
+            void* hstmt = m_entries[i].hstmt;
+            m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
+            return hstmt;
+        }
+    }
+    return nullptr;
+}
+
+void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generation)
+{
+    if (!hstmt)
+        return;
+    bool known = false;
+    for (const Entry& e : m_entries)
+        known = known || e.sql == sql;
+    if (generation != m_nGeneration || known) {
+        FreeStatement(hstmt);
+        return;
+    }
+    if (m_entries.size() >= kMaxStatements) {
+        FreeStatement(m_entries.front().hstmt);
+        m_entries.erase(m_entries.begin());
+    }
+    m_entries.push_back(Entry {sql, hstmt});
+}
+
+void* StatementCache::TakeSpare()
+{
+    if (m_spares.empty())
+        return nullptr;
+    void* hstmt = m_spares.back();
+    m_spares.pop_back();
+    return hstmt;
+}
+
+void StatementCache::KeepSpare(void* hstmt)
+{
+    if (m_spares.size() < 4)
+        m_spares.push_back(hstmt);
+    else
+        FreeStatement(hstmt);
+}
+
+void StatementCache::Clear()
+{
+    for (const Entry& e : m_entries)
+        FreeStatement(e.hstmt);
+    m_entries.clear();
+    for (void* hstmt : m_spares)
+        FreeStatement(hstmt);
+    m_spares.clear();
+    ++m_nGeneration;
+}
+
+} // namespace AfxOdbc

@@ -1,0 +1,64 @@
+#pragma once
+// The prepared statements of a connection's record sets, kept for the next open of the same shape.
+//
+// A record set's SELECT is the same text at every open of its class but for the literals of its
+// filter: "Matter_ID = 12" and "Matter_ID = 13". A filter made only of comparisons of a column
+// with an integer or a quoted text, joined by AND, is turned into a shape with "?" in place of the
+// literals and the literals as bound values; the statement of that shape is prepared once per
+// connection and executed with the values, which SQLite compares exactly as it compares the
+// literals. Any other filter runs as written, unprepared.
+
+#include "platform/db/OdbcApi.h"
+
+#include <string>
+#include <vector>
+
+namespace AfxOdbc {
+
+// The shape of a simple filter ("Column = <integer>" or "Column = '<text>'", joined by AND,
+// column names plain or in brackets) and the values taken out of it, in order. FALSE, with
+// nothing changed, for any other filter.
+bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vector<Kind>* kinds,
+                        std::vector<Value>* values);
+
+// TRUE when a statement may change the schema (anything but SELECT, INSERT, UPDATE, DELETE and
+// a transaction's BEGIN, COMMIT, END and ROLLBACK): the prepared statements are dropped before
+// it runs.
+bool MayChangeSchema(const char* sql);
+
+class StatementCache
+{
+public:
+    static constexpr size_t kMaxStatements = 64;
+
+    StatementCache() = default;
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+    ~StatementCache() { Clear(); }
+
+    // The statement prepared for that text, now the caller's, or null when none is kept.
+    void* Take(const std::string& sql);
+    // Gives a statement prepared for that text back, its cursor closed. A statement prepared
+    // before the last Clear (generation differs), or one of a text already kept, is freed.
+    void Keep(const std::string& sql, void* hstmt, unsigned generation);
+    // A statement handle kept for the next open, or null: one not prepared, its cursor closed. An
+    // open whose shape is kept gives the handle it allocated back here instead of freeing it.
+    void* TakeSpare();
+    void KeepSpare(void* hstmt);
+    // Frees every statement kept; statements taken before it are freed when given back.
+    void Clear();
+    unsigned Generation() const { return m_nGeneration; }
+    size_t Size() const { return m_entries.size(); }
+
+private:
+    struct Entry
+    {
+        std::string sql;
+        void* hstmt;
+    };
+    std::vector<Entry> m_entries; // the one given back last is last
+    std::vector<void*> m_spares;
+    unsigned m_nGeneration = 0;
+};
+
+} // namespace AfxOdbc

@@ -1,0 +1,252 @@
+#include "platform/db/StatementCache.h"
+
+#include "platform/db/DbTestSupport_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What one open of a set gives: its rows (key, tag and name, in the order read), or the failure.
+struct Reading
+{
+    std::vector<std::string> rows;
+    CString error;
+    CString state;
+
+    bool operator==(const Reading& other) const
+    {
+        return rows == other.rows && error == other.error && state == other.state;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& r)
+{
+    for (const std::string& row : r.rows)
+        out << "[" << row << "] ";
+    return out << "error '" << r.error.Str() << "' state '" << r.state.Str() << "'";
+}
+
+Reading Read(CDatabase& db, const CString& filter, const CString& sort = CString())
+{
+    Reading reading;
+    CSampleSet set(&db);
+    set.m_strFilter = filter;
+    set.m_strSort = sort;
+    try {
+        set.Open();
+        while (!set.IsEOF()) {
+            reading.rows.push_back(std::to_string(set.m_Sample_ID) + "|" + std::to_string(set.m_Tag) + "|" +
+                                   set.m_Name.Str() + "|" + set.m_Memo.Str());
+            set.MoveNext();
+        }
+    } catch (CDBException* e) {
+        reading.error = e->m_strError;
+        reading.state = e->m_strSqlState;
+        e->Delete();
+    }
+    return reading;
+}
+
+// The same filter in parentheses is no simple filter, so it runs as written, unprepared.
+Reading ReadUnprepared(CDatabase& db, const CString& filter, const CString& sort = CString())
+{
+    return Read(db, filter.IsEmpty() ? filter : "(" + filter + ")", sort);
+}
+
+class StatementCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(m_folder, "cache.mdb")));
+        CreateSampleTable(m_db);
+        const char* names[] = {"alpha", "O'Brien", "beta", "12", "o'brien", "Alpha", "gamma"};
+        long tags[] = {1, 2, 2, 3, 2, 1, -1};
+        for (int i = 0; i < 7; ++i)
+            AddSample(m_db, names[i], tags[i]);
+        m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Memo) VALUES (NULL, 2, '" + CString(std::string(3000, 'm')) +
+                        "')");
+    }
+
+    TempFolder m_folder;
+    CDatabase m_db;
+};
+
+} // namespace
+
+TEST(ParameterizeFilterTest, OnlyColumnsComparedWithLiteralsJoinedByAndAreTakenApart)
+{
+    struct Case
+    {
+        const char* filter;
+        const char* shape; // null: the filter runs as written
+        const char* values;
+    };
+    const Case cases[] = {
+        {"Matter_ID = 12", "Matter_ID = ?", "12;"},
+        {"  [Long Value]=-7  and Name = 'It''s'", "[Long Value] = ? AND Name = ?", "-7;It's;"},
+        {"Name = ''", "Name = ?", ";"},
+        {"Name = 'a' AND Tag = 9223372036854775807", "Name = ? AND Tag = ?", "a;9223372036854775807;"},
+        {"Tag = 9223372036854775808", nullptr, ""},
+        {"Tag = 1.5", nullptr, ""},
+        {"Tag = 5e3", nullptr, ""},
+        {"Tag = 1 OR Tag = 2", nullptr, ""},
+        {"Tag IN (1, 2)", nullptr, ""},
+        {"Name LIKE 'a%'", nullptr, ""},
+        {"Name IS NULL", nullptr, ""},
+        {"Name = NULL", nullptr, ""},
+        {"\"Name\" = 'a'", nullptr, ""},
+        {"Name = 'unclosed", nullptr, ""},
+        {"(Tag = 1)", nullptr, ""},
+        {"Tag = 1 AND", nullptr, ""},
+        {"Tag = 1 ANDName = 'a'", nullptr, ""},
+        {"Tag == 1", nullptr, ""},
+        {"Tag = - 1", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        std::string shape = "unchanged";
+        std::vector<AfxOdbc::Kind> kinds;
+        std::vector<AfxOdbc::Value> values;
+        bool simple = AfxOdbc::ParameterizeFilter(c.filter, &shape, &kinds, &values);
+        ASSERT_EQ(simple, c.shape != nullptr) << c.filter;
+        if (!simple) {
+            EXPECT_EQ(shape, "unchanged") << c.filter;
+            continue;
+        }
+        EXPECT_EQ(shape, c.shape) << c.filter;
+        std::string texts;
+        for (size_t i = 0; i < values.size(); ++i)
+            texts += (kinds[i] == AfxOdbc::Kind::Integer ? std::to_string(values[i].integer) : values[i].text) + ";";
+        EXPECT_EQ(texts, c.values) << c.filter;
+    }
+}
+
+TEST_F(StatementCacheTest, PreparedFiltersGiveTheRowsOrderAndErrorsOfTheFilterAsWritten)
+{
+    struct Case
+    {
+        const char* filter;
+        const char* sort;
+        size_t rows; // to see that the case reads what it means to
+    };
+    const Case cases[] = {
+        {"Tag = 2", "", 4},
+        {"Tag = -1", "", 1},
+        {"[Tag] = 2 AND Name = 'beta'", "", 1},
+        {"Name = 'O''Brien'", "", 2}, // text compares without regard to case
+        {"Name = '12'", "", 1},
+        {"Tag = '2'", "", 4}, // a quoted number against an integer column
+        {"Name = 12", "", 1}, // a number against a text column
+        {"Tag = 2", "Name DESC", 4},
+        {"Tag = 2", "Memo, Name", 4},
+        {"", "", 8},
+        {"", "Tag DESC", 8},
+        {"Tag = 99", "", 0},
+        {"Name = ''", "", 0},
+        {"Name IS NULL", "", 1},
+        {"Name = NULL", "", 0},
+        {"Name LIKE 'a%'", "", 2},
+        {"Tag = 1 OR Tag = 3", "", 3},
+        {"Tag IN (1, 3)", "Name", 3},
+        {"Tag = 9223372036854775808", "", 0},
+        {"No_Such_Column = 5", "", 0},
+        {"Name = 'a' AND No_Such_Column = 'b'", "", 0},
+        {"Tag = 2", "No_Such_Column", 0},
+    };
+    for (const Case& c : cases) {
+        Reading expected = ReadUnprepared(m_db, c.filter, c.sort);
+        EXPECT_EQ(expected.rows.size(), c.rows) << c.filter << " / " << c.sort << ": " << expected;
+        // The first open prepares the statement, the second runs the one kept.
+        EXPECT_EQ(Read(m_db, c.filter, c.sort), expected) << c.filter << " / " << c.sort;
+        EXPECT_EQ(Read(m_db, c.filter, c.sort), expected) << c.filter << " / " << c.sort;
+    }
+    EXPECT_GT(m_db.GetStatementCache().Size(), 0u);
+}
+
+TEST_F(StatementCacheTest, AKeptStatementSeesRowsChangedAndSchemaChangedSinceTheLastOpen)
+{
+    // Rows added between opens of the same statement, with and without values bound.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Read(m_db, "").rows.size(), 8u + (size_t)i);
+        EXPECT_EQ(Read(m_db, "Tag = 7").rows.size(), (size_t)i);
+        EXPECT_EQ(Read(m_db, "", "Name").rows.size(), 8u + (size_t)i);
+        AddSample(m_db, "added", 7);
+    }
+    m_db.ExecuteSQL("DELETE FROM Sample WHERE Tag = 7");
+
+    Reading before = Read(m_db, "Tag = 1");
+    ASSERT_EQ(before.rows.size(), 2u);
+    // A row deleted and a row added between two opens of the same shape.
+    m_db.ExecuteSQL("DELETE FROM Sample WHERE Sample_ID = 1");
+    AddSample(m_db, "delta", 1);
+    Reading after = Read(m_db, "Tag = 1");
+    EXPECT_EQ(after, ReadUnprepared(m_db, "Tag = 1"));
+    ASSERT_EQ(after.rows.size(), 2u);
+    EXPECT_NE(after.rows[0].find("|Alpha|"), std::string::npos);
+    EXPECT_NE(after.rows[1].find("|delta|"), std::string::npos);
+
+    // A schema change drops the kept statements; the table made again is read as it is now.
+    ASSERT_GT(m_db.GetStatementCache().Size(), 0u);
+    m_db.ExecuteSQL("ALTER TABLE Sample ADD COLUMN Extra INTEGER DEFAULT 0");
+    EXPECT_EQ(m_db.GetStatementCache().Size(), 0u);
+    EXPECT_EQ(Read(m_db, "Tag = 1"), after);
+    m_db.ExecuteSQL("DROP TABLE Sample");
+    EXPECT_EQ(m_db.GetStatementCache().Size(), 0u);
+    Reading gone = Read(m_db, "Tag = 1");
+    EXPECT_EQ(gone, ReadUnprepared(m_db, "Tag = 1"));
+    EXPECT_FALSE(gone.error.IsEmpty());
+    CreateSampleTable(m_db);
+    AddSample(m_db, "epsilon", 1);
+    Reading remade = Read(m_db, "Tag = 1");
+    ASSERT_EQ(remade.rows.size(), 1u);
+    EXPECT_EQ(remade.rows[0], "1|1|epsilon|");
+
+    // A set open across the schema change gives its statement back to no cache.
+    CSampleSet open(&m_db);
+    open.m_strFilter = "Tag = 1";
+    open.Open();
+    m_db.ExecuteSQL("CREATE INDEX Sample_Tag ON Sample (Tag)");
+    open.Close();
+    EXPECT_EQ(m_db.GetStatementCache().Size(), 0u);
+    EXPECT_EQ(Read(m_db, "Tag = 1"), remade);
+
+    // Closing the connection frees them all.
+    m_db.Close();
+    EXPECT_EQ(m_db.GetStatementCache().Size(), 0u);
+}
+
+TEST_F(StatementCacheTest, TwoSetsOfOneShapeOpenAtOnceEachReadTheirOwnRows)
+{
+    CSampleSet outer(&m_db);
+    outer.m_strFilter = "Tag = 2";
+    outer.Open();
+    std::vector<std::string> pairs;
+    while (!outer.IsEOF()) {
+        // The same shape with another value, read while the outer set walks.
+        Reading inner = Read(m_db, "Tag = 1");
+        pairs.push_back(outer.m_Name.Str() + ":" + std::to_string(inner.rows.size()));
+        outer.MoveNext();
+    }
+    EXPECT_EQ(pairs, (std::vector<std::string> {"O'Brien:2", "beta:2", "o'brien:2", ":2"}));
+}
+
+TEST_F(StatementCacheTest, WalksOfManyRowsAndLongTextsReadEveryRowWhole)
+{
+    // Enough rows for the growing blocks, and texts longer than a first bound cell.
+    m_db.BeginTrans();
+    for (int i = 0; i < 700; ++i)
+        m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Memo) VALUES ('n" + CString(std::to_string(i)) + "', 5, '" +
+                        CString(std::string((size_t)(i % 7) * 150, 'x')) + "')");
+    m_db.CommitTrans();
+    for (int pass = 0; pass < 2; ++pass) {
+        Reading walk = Read(m_db, "Tag = 5");
+        ASSERT_EQ(walk.rows.size(), 700u);
+        for (int i = 0; i < 700; ++i)
+            EXPECT_EQ(walk.rows[(size_t)i].substr(walk.rows[(size_t)i].find('|') + 1),
+                      "5|n" + std::to_string(i) + "|" + std::string((size_t)(i % 7) * 150, 'x'));
+        EXPECT_EQ(walk, ReadUnprepared(m_db, "Tag = 5"));
+    }
+}
