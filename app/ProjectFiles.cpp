@@ -19,6 +19,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
@@ -232,9 +233,10 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         CWaitCursor wait;
         SetModelPath(path);
         BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyFromModelFile(m_strModelPath, m_strWorkingCopyPath);
+        // The windows stay painted while the clock is polled.
         DWORD copied = GetTickCount();
         while (GetTickCount() - copied < 10000)
-            Sleep(100);
+            AfxWaitPainted(100);
         if (!m_strWorkingCopyPath.IsEmpty())
             RotateBackup(m_strModelPath + "_KeepLast");
         if (m_strWorkingCopyPath.IsEmpty() || !bCopied) {
