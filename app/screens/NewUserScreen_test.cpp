@@ -5,6 +5,7 @@
 // program, which runs with the offscreen platform; the pictures go to build/screenshots/.
 
 #include "app/MainFrameTestSupport_test.h"
+#include "app/NameInputDlg.h"
 #include "app/StartupDialogs.h"
 #include "diagram/TreeView.h"
 #include "platform/gdi/DC.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinThread.h"
 #include "testing/DialogScript.h"
 #include "testing/SavedValue.h"
@@ -135,6 +137,23 @@ TEST_F(NewUserScreenTest, ProjectInformationKeepsTheNameTypedAndPutsBackOnlyTheR
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_strProjectName, "ShopDemo");
     EXPECT_EQ(dlg.m_strChiefDesigner, "Chen");
+}
+
+TEST_F(NewUserScreenTest, KeysTypedRightAfterAModalDialogShowsReachItsFirstEdit)
+{
+    CNameInputDlg dlg;
+    dlg.m_bNoNameCheck = 1;
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([&](CNameInputDlg& shown) {
+        // What the window system says of the dialog shown comes before the person's keys.
+        Settle();
+        EXPECT_EQ(QApplication::activeWindow(), frontEnd->PeerWidget(shown.m_hWnd));
+        TypeLetters("Order");
+        Settle();
+        UserKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_strName, "Order");
 }
 
 TEST_F(NewUserScreenTest, DirectoryLabelsLieWholeInsideTheirBoxesAsTheScreenDrawsThem)
