@@ -863,11 +863,12 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
 
 void CQtFrontEnd::KeepPainted()
 {
-    // Windows are brought up to date and painted; input from the person stays in Qt's queue, and
-    // a close box pressed meanwhile is not taken (see eventFilter).
+    // Windows are brought up to date and painted. Input from the person stays in Qt's queue, Qt's
+    // timers wait too (what they would do waits with the program), and a close box pressed
+    // meanwhile waits in the program's queue (see eventFilter).
     ++m_nPaintOnly;
     Flush();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
     Flush();
     --m_nPaintOnly;
 }
@@ -1465,8 +1466,9 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (event->type() == QEvent::Close && m_nPaintOnly > 0) {
-        // The program is busy: the close box waits like any other input.
+        // The program is busy: the close box waits in the queue like any other input.
         event->ignore();
+        PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
     if (event->type() == QEvent::Close) {
