@@ -300,8 +300,6 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
     if (down && GetCapture() != hWnd) {
         // A press above the client area of a window with a caption is on its caption: it only
         // activates, as a click on a title bar does.
-        CRect client;
-        GetClientRect(hWnd, &client);
         WindowRecord* w = AfxFindWindow(hWnd);
         bool onCaption = w && (w->style & WS_CAPTION) == WS_CAPTION && clientPoint.y < 0;
         bool eaten = !MouseActivate(hWnd, onCaption ? HTCAPTION : HTCLIENT, message);
