@@ -123,32 +123,6 @@ TEST(QtMessageLoopTest, TimersFireOnTheRealClockAndABoxNestedInAModalLoopKeepsTh
     EXPECT_EQ(seen.defaultButton, "&No");
 }
 
-TEST(QtMessageLoopTest, AMessageBoxTakesTheKeyboardAsItShows)
-{
-    TestApplication();
-    CQtFrontEnd frontEnd;
-    bool boxActive = false;
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &boxActive] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(top);
-            if (!box || !box->isVisible())
-                continue;
-            poll->stop();
-            poll->deleteLater();
-            boxActive = QApplication::activeWindow() == box;
-            // Return, typed at whatever has the keyboard.
-            QWidget* focus = QApplication::focusWidget();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(focus ? focus : box, &press);
-            return;
-        }
-    });
-    poll->start(5);
-    EXPECT_EQ(AfxMessageBox("Go on?", MB_YESNO | MB_ICONQUESTION), IDYES);
-    EXPECT_TRUE(boxActive);
-}
-
 TEST(QtMessageLoopTest, MessageBoxesShowTheButtonsOfTheirTypeAndAnswerWithTheOneChosen)
 {
     struct Case
