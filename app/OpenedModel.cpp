@@ -12,10 +12,10 @@
 #include "diagram/DirectoryDiagram.h"
 #include "model/ModelObject.h"
 #include "model/ModelService.h"
-#include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/CursorFile.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Resources.h"
 #include "resource.h"
 
@@ -26,11 +26,12 @@ namespace {
 // The message of a model that could not be read as a model (shared with the open command).
 const UINT kModelOpenError = 1643;
 
-// Waits 50 ms and advances the progress control by one step, count times.
+// Waits 50 ms and advances the progress control by one step, count times; the windows stay
+// painted meanwhile, so the progress shows.
 void ProgressSteps(CMainFrame* pFrame, int count)
 {
     for (int i = 0; i < count; ++i) {
-        Sleep(50);
+        AfxWaitPainted(50);
         if (pFrame && pFrame->m_wndProgress.GetSafeHwnd())
             pFrame->m_wndProgress.StepIt();
     }

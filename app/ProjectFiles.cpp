@@ -22,6 +22,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
@@ -255,9 +256,10 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         // What a save killed before its rename left beside the model goes now.
         CReplacementFile::RemoveStaleTemporaries(m_strModelPath);
         BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyIntoWorkingCopy(m_strModelPath);
+        // The windows stay painted while the clock is polled.
         DWORD copied = GetTickCount();
         while (GetTickCount() - copied < 10000)
-            Sleep(100);
+            AfxWaitPainted(100);
         if (!m_strWorkingCopyPath.IsEmpty())
             RotateBackup(m_strModelPath + "_KeepLast");
         if (m_strWorkingCopyPath.IsEmpty() || !bCopied) {

@@ -160,31 +160,35 @@ CString CProjectInfoDlg::StartStateText(long nTag)
     return text;
 }
 
-void CProjectInfoDlg::UndoUnlessPhase(int nPhases)
+void CProjectInfoDlg::UndoUnlessPhase(int nID, const CString& value, int nPhases)
 {
-    if (!(theApp.m_nWorkingPhase & nPhases))
-        UpdateData(FALSE);
+    if (theApp.m_nWorkingPhase & nPhases)
+        return;
+    // The refused control's member was never read from it, so it still holds the shown value.
+    if (CWnd* pControl = GetDlgItem(nID))
+        AfxSetWindowText(pControl->m_hWnd, value);
 }
 
 void CProjectInfoDlg::OnChangeProjectName()
 {
-    UndoUnlessPhase(1 | 2);
+    UndoUnlessPhase(IDC_PI_PROJECT_NAME, m_strProjectName, 1 | 2);
 }
 
 void CProjectInfoDlg::OnChangeDesigner()
 {
-    UndoUnlessPhase(1);
+    UndoUnlessPhase(IDC_PI_DESIGNER, m_strChiefDesigner, 1);
 }
 
 void CProjectInfoDlg::OnChangeStartState()
 {
-    UndoUnlessPhase(32);
+    UndoUnlessPhase(IDC_PI_START_STATE, m_strStartState, 32);
 }
 
 void CProjectInfoDlg::OnEditDescription()
 {
     if (theApp.m_nWorkingPhase != 2) {
-        UpdateData(FALSE);
+        // The refused edits were put back as they were typed; writing every member back now would
+        // only wipe what the phase allows and has not been read yet, so the controls stay.
         AfxMessageBox(NativeLanguageMode == 1 ? IDS_MODEL_DESIGN_PHASE_ONLY + 10000 : IDS_MODEL_DESIGN_PHASE_ONLY, MB_OK);
         return;
     }

@@ -57,8 +57,10 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    // Undoes an edit at once unless the working phase allows it (one of the phase bits).
-    void UndoUnlessPhase(int nPhases);
+    // Undoes an edit of one control at once unless the working phase allows it (one of the phase
+    // bits): only that control gets its member's value back, so what was typed into an allowed
+    // control and not read yet stays.
+    void UndoUnlessPhase(int nID, const CString& value, int nPhases);
     void OnChangeProjectName();
     void OnChangeDesigner();
     void OnChangeStartState();

@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "platform/db/Database.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/VirtualKeys.h"
 #include "resource.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
@@ -128,6 +129,46 @@ TEST_F(StartupDialogsTest, ProjectInformationGuardsItsFieldsAndStoresOnOK)
     dialogs.Add<CProjectInfoDlg>([](CProjectInfoDlg&) { UserClick(IDC_PI_OK); });
     EXPECT_TRUE(theApp.ShowProjectInformation());
     EXPECT_EQ(boxes.LastText(), "Cannot save Process Information, possibly Repository error.");
+}
+
+TEST_F(StartupDialogsTest, ARefusedEditPutsBackOnlyItsOwnFieldAndKeepsTheAllowedOnes)
+{
+    CProjectInfo& info = theModelDatabase.m_projectInfo;
+    info.m_strProjectName = "";
+    info.m_strChiefDesigner = "Chen";
+    DialogScript dialogs;
+
+    // Designing: the project name may change, the designer name may not.
+    theApp.m_nWorkingPhase = 2;
+    dialogs.Add<CProjectInfoDlg>([](CProjectInfoDlg& dlg) {
+        UserType(IDC_PI_PROJECT_NAME, "ShopDemo");
+        UserKey(VK_TAB);
+        UserType(IDC_PI_DESIGNER, "Tester");
+        EXPECT_EQ(ControlText(dlg, IDC_PI_PROJECT_NAME), "ShopDemo");
+        EXPECT_EQ(ControlText(dlg, IDC_PI_DESIGNER), "Chen");
+        UserClick(IDC_PI_OK);
+    });
+    EXPECT_TRUE(theApp.ShowProjectInformation());
+    EXPECT_EQ(info.m_strProjectName, "ShopDemo");
+    EXPECT_EQ(info.m_strChiefDesigner, "Chen");
+
+    // Managing: both may change, and the refused description button leaves them as typed.
+    theApp.m_nWorkingPhase = 1;
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    dialogs.Add<CProjectInfoDlg>([](CProjectInfoDlg& dlg) {
+        UserType(IDC_PI_PROJECT_NAME, "Store");
+        UserType(IDC_PI_DESIGNER, "Wang");
+        UserType(IDC_PI_START_STATE, "Idle");
+        UserClick(IDC_PI_EDIT_DESCRIPTION);
+        EXPECT_EQ(ControlText(dlg, IDC_PI_PROJECT_NAME), "Store");
+        EXPECT_EQ(ControlText(dlg, IDC_PI_DESIGNER), "Wang");
+        EXPECT_EQ(ControlText(dlg, IDC_PI_START_STATE), "");
+        UserClick(IDC_PI_OK);
+    });
+    EXPECT_TRUE(theApp.ShowProjectInformation());
+    EXPECT_EQ(info.m_strProjectName, "Store");
+    EXPECT_EQ(info.m_strChiefDesigner, "Wang");
 }
 
 TEST_F(StartupDialogsTest, AboutShowsTheProgramTitle)

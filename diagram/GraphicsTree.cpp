@@ -177,6 +177,14 @@ CRect CGraphicsTextBox::CalcRect(CDC* pDC)
     r.top += 4;
     r.bottom += 14;
     pDC->DrawText(measured, r, DT_CALCRECT | DT_NOCLIP);
+    // The label is drawn between the two margins inside the box, in the font of this device
+    // context: the box holds the drawn text and both margins whatever the width of the character
+    // added above (one unit more for each edge's rounding to pixels).
+    CString drawn;
+    MakeText(TRUE, drawn);
+    const LONG needed = pDC->GetTextExtent(drawn).cx + 2 * GRAPHICS_TEXT_MARGIN_X + 2;
+    if (r.right - r.left < needed)
+        r.right = r.left + needed;
     r.top -= 4;
     r.bottom -= 14;
     SetRect(r);

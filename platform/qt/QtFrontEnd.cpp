@@ -6,6 +6,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/ControlProcs.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
@@ -474,6 +475,8 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
 
 CQtFrontEnd::~CQtFrontEnd()
 {
+    if (m_bBusyCursor && qApp)
+        QApplication::restoreOverrideCursor();
     if (AfxGetFrontEnd() == this)
         AfxAttachFrontEnd(nullptr);
     if (AfxGetTextMeasure() == &m_measure)
@@ -800,6 +803,10 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
             widget->showMinimized();
         else
             widget->setVisible((w->style & WS_VISIBLE) != 0);
+        // A window that became the active one while hidden (a dialog focuses its first control
+        // before it shows) takes the keyboard now: without a window manager nobody else gives it.
+        if (!w->hParent && (w->style & WS_VISIBLE) && GetActiveWindow() == hWnd)
+            ActivatePeer(hWnd);
         return;
     case WindowChange::Enabled:
         if (!w)
@@ -821,8 +828,7 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
     case WindowChange::Activation:
         if (!w || w->hParent)
             return;
-        widget->raise();
-        widget->activateWindow();
+        ActivatePeer(hWnd);
         return;
     case WindowChange::ZOrder: {
         if (!w || !w->hParent)
@@ -853,6 +859,51 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
         MarkDirty(hWnd);
         return;
     }
+}
+
+void CQtFrontEnd::KeepPainted()
+{
+    // Windows are brought up to date and painted. Input from the person stays in Qt's queue, Qt's
+    // timers wait too (what they would do waits with the program), and a close box pressed
+    // meanwhile waits in the program's queue (see eventFilter).
+    ++m_nPaintOnly;
+    Flush();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    Flush();
+    --m_nPaintOnly;
+}
+
+void CQtFrontEnd::CursorChanged()
+{
+    // The wait cursor, the busy cursor and an animated cursor file show as Qt's busy pointer; the
+    // other cursors are the widgets' own.
+    HCURSOR hCursor = GetCursor();
+    UINT id = AfxGetCursorId(hCursor);
+    CString file = AfxGetCursorFile(hCursor);
+    file.MakeLower();
+    bool busy = id == (UINT)(uintptr_t)IDC_WAIT || id == (UINT)(uintptr_t)IDC_APPSTARTING || (file.GetLength() > 4 && file.Right(4) == ".ani");
+    if (busy == m_bBusyCursor || !qApp)
+        return;
+    m_bBusyCursor = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void CQtFrontEnd::ActivatePeer(HWND hWnd)
+{
+    Peer* peer = Find(hWnd);
+    if (!peer || !peer->widget || !peer->widget->isVisible())
+        return;
+    peer->widget->raise();
+    peer->widget->activateWindow();
+    // The control that has the keyboard in the record has it on screen too.
+    HWND hFocus = GetFocus();
+    if (hFocus && AfxGetTopLevel(hFocus) == hWnd)
+        if (Peer* focused = Find(hFocus))
+            if (QWidget* focus = focused->FocusWidget())
+                focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CQtFrontEnd::Flush()
@@ -1414,6 +1465,12 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             SetActiveWindow(hWnd);
         return false;
     }
+    if (event->type() == QEvent::Close && m_nPaintOnly > 0) {
+        // The program is busy: the close box waits in the queue like any other input.
+        event->ignore();
+        PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
     if (event->type() == QEvent::Close) {
         // The close box: the system decides (a dialog cancels, a frame may ask to save).
         event->ignore();
@@ -1490,7 +1547,9 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             UserMouse(hWnd, WM_MOUSEWHEEL, ClientPoint(p), MAKEWPARAM(keys, wheel->angleDelta().y()));
             return true;
         }
-        QPoint p = target->mapTo(widget, mouse->position().toPoint());
+        // The peer holds the window's frame and caption (a document window) or menu bar above
+        // its client area: a press there lands above the client area's top.
+        QPoint p = target->mapTo(widget, mouse->position().toPoint()) - ClientOffset(*w);
         UINT message = 0;
         Qt::MouseButton button = mouse->button();
         if (event->type() == QEvent::MouseMove)
@@ -1701,6 +1760,9 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
     });
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
+    // The box takes the keyboard, with or without a window manager.
+    dialog.raise();
+    dialog.activateWindow();
     // The box runs its own loop, nested in whatever loop showed it: the queue and the timers go
     // on meanwhile, as they do under a Windows message box.
     while (answer == 0) {

@@ -51,6 +51,8 @@ public:
     void WindowChanged(HWND hWnd, WindowChange change) override;
     CSize DialogBaseUnits(const LOGFONT& font) override;
     void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) override;
+    void KeepPainted() override;
+    void CursorChanged() override;
 
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;
@@ -76,6 +78,9 @@ private:
     void Create(HWND hWnd);
     void Destroy(HWND hWnd);
     void MarkDirty(HWND hWnd);
+    // Raises a shown top-level peer, makes it Qt's active window and gives the keyboard to the
+    // peer of the record's focus window within it.
+    void ActivatePeer(HWND hWnd);
     void ScheduleFlush();
     BOOL WaitForInput();
     int PresentMessageBox(const struct MessageBoxRecord& box);
@@ -98,6 +103,8 @@ private:
     bool m_bFlushScheduled = false;
     bool m_bIdlePending = false;
     int m_nInputDepth = 0;
+    int m_nPaintOnly = 0;       // inside KeepPainted: the person's input waits
+    bool m_bBusyCursor = false; // the busy cursor is shown over the application
     CQtTextMeasure m_measure;
     HWND m_hPainting = nullptr; // the window whose paint event runs
     std::map<HICON, QImage> m_iconImages; // the program's icons, read once

@@ -2,6 +2,7 @@
 
 #include "platform/core/Path.h"
 #include "platform/ui/CursorFile.h"
+#include "platform/ui/FrontEnd.h"
 
 #include <cstdio>
 #include <map>
@@ -99,6 +100,9 @@ HCURSOR SetCursor(HCURSOR hCursor)
 {
     HCURSOR previous = State().current;
     State().current = hCursor;
+    if (previous != hCursor)
+        if (CFrontEnd* pFrontEnd = AfxGetFrontEnd())
+            pFrontEnd->CursorChanged();
     return previous;
 }
 

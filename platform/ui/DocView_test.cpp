@@ -184,6 +184,40 @@ TEST_F(MdiFixture, SwitchingChildrenDeactivatesTheOldViewBeforeActivatingTheNew)
     EXPECT_EQ(g_log, (std::vector<std::string>{"deactivate A", "activate B"}));
 }
 
+TEST_F(MdiFixture, AClickOnAnInactiveChildsCaptionOrClientAreaBringsItForward)
+{
+    CDocument* a = Open("A");
+    CDocument* b = Open("B");
+    ASSERT_TRUE(a && b);
+    CMDIChildWnd* childB = frame->MDIGetActive();
+    frame->MDINext();
+    CMDIChildWnd* childA = frame->MDIGetActive();
+    ASSERT_NE(childA, childB);
+    CView* viewB = childB->GetActiveView();
+    ASSERT_NE(viewB, nullptr);
+
+    // A press in the inactive child's view: the child, its view and its menu follow.
+    g_log.clear();
+    EXPECT_TRUE(UserMouse(viewB->m_hWnd, WM_LBUTTONDOWN, CPoint(5, 5), MK_LBUTTON));
+    UserMouse(viewB->m_hWnd, WM_LBUTTONUP, CPoint(5, 5));
+    EXPECT_EQ(frame->MDIGetActive(), childB);
+    EXPECT_EQ(frame->GetActiveView(), viewB);
+    EXPECT_EQ(frame->GetActiveDocument(), b);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"deactivate A", "activate B"}));
+
+    // A press on the other child's caption strip (above its client area) only activates it.
+    g_log.clear();
+    EXPECT_TRUE(UserMouse(childA->m_hWnd, WM_LBUTTONDOWN, CPoint(20, -8), MK_LBUTTON));
+    EXPECT_EQ(frame->MDIGetActive(), childA);
+    EXPECT_EQ(frame->GetActiveDocument(), a);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"deactivate B", "activate A"}));
+
+    // A press within the active child changes nothing.
+    g_log.clear();
+    UserMouse(childA->GetActiveView()->m_hWnd, WM_LBUTTONDOWN, CPoint(5, 5), MK_LBUTTON);
+    EXPECT_TRUE(g_log.empty());
+}
+
 TEST_F(MdiFixture, MdiDestroyClosesTheChildAndItsDocumentAndActivatesTheNext)
 {
     Open("A");

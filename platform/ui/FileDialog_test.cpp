@@ -79,6 +79,23 @@ TEST(FileDialog, ShowsItsSettingsAndStaysOpenForAPatternOrNoName)
     EXPECT_EQ(dlg.m_ofn.nFilterIndex, 2u);
 }
 
+TEST(FileDialog, KeysTypedAsItShowsReplaceTheInitialName)
+{
+    TempFolder tmp;
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([&](CFileDialog& dlg) {
+        EXPECT_EQ(GetFocus(), dlg.GetDlgItem(edt1)->m_hWnd);
+        UserKey('A', MK_SHIFT);
+        CString text;
+        dlg.GetDlgItemText(edt1, text);
+        EXPECT_EQ(text, "A");
+        UserClick(IDCANCEL);
+    });
+    CFileDialog dlg(TRUE, "MODEL", "*.html;*.htm", OFN_HIDEREADONLY, kFilter);
+    dlg.m_ofn.lpstrInitialDir = tmp.Path();
+    dlg.DoModal();
+}
+
 TEST(FileDialog, ReadOnlyBoxWithoutTheHideFlagAndTheDefaultTitles)
 {
     DialogScript dialogs;

@@ -46,6 +46,11 @@ public:
     // painted (client coordinates), a CClientDC's (lpUpdate NULL) drawn at once over what the
     // window shows. A front end that shows no drawing ignores it.
     virtual void WindowPainted(HWND, const CDisplayList&, LPCRECT) {}
+    // The program pauses on purpose (AfxWaitPainted): the front end paints what needs painting
+    // now and holds the person's input back until the pause ends.
+    virtual void KeepPainted() {}
+    // The cursor changed (SetCursor); the front end shows the busy cursor while one is set.
+    virtual void CursorChanged() {}
 };
 
 namespace afx_detail {

@@ -1,9 +1,11 @@
 #include "platform/ui/MessageQueue.h"
 
 #include "platform/sys/TickClock.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/WindowApi.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -185,6 +187,57 @@ long AfxTicksToNextTimer()
             best = left;
     }
     return best;
+}
+
+namespace {
+
+// Handles the timers that are due now, each once, leaving the posted messages where they are.
+void HandleDueTimers()
+{
+    QueueState& s = State();
+    DWORD now = GetTickCount();
+    std::vector<MSG> due;
+    for (Timer& t : s.timers) {
+        if (!IsDue(t, now))
+            continue;
+        due.push_back(Make(t.hWnd, WM_TIMER, t.id, (LPARAM)t.proc));
+        t.due = now + t.period;
+    }
+    // A handler may kill a later timer or destroy its window.
+    for (const MSG& msg : due) {
+        bool alive = std::any_of(s.timers.begin(), s.timers.end(),
+                                 [&](const Timer& t) { return t.hWnd == msg.hwnd && t.id == msg.wParam; });
+        if (alive && (!msg.hwnd || IsWindow(msg.hwnd)))
+            DispatchMessage(&msg);
+    }
+}
+
+void KeepPainted()
+{
+    HandleDueTimers();
+    if (CFrontEnd* pFrontEnd = AfxGetFrontEnd())
+        pFrontEnd->KeepPainted();
+}
+
+} // namespace
+
+void AfxWaitPainted(DWORD dwMilliseconds)
+{
+    // Steps short enough that a window uncovered meanwhile is painted again at once.
+    const long kStep = 50;
+    const DWORD end = GetTickCount() + dwMilliseconds;
+    KeepPainted();
+    for (;;) {
+        long left = (long)(int32_t)(end - GetTickCount());
+        if (left <= 0)
+            break;
+        long step = std::min(left, kStep);
+        long next = AfxTicksToNextTimer();
+        if (next > 0)
+            step = std::min(step, next);
+        Sleep((DWORD)step);
+        KeepPainted();
+    }
 }
 
 void AfxSetMessageSource(std::function<void()> source)

@@ -28,6 +28,11 @@ long AfxTicksToNextTimer();
 void AfxSetInputWaiter(std::function<BOOL()> waiter);
 BOOL AfxWaitForInput();
 
+// A pause the program makes on purpose (a wait on the tick clock, Sleep's steps) during which its
+// windows stay painted: due timers are handled and the front end paints what needs painting, while
+// posted messages and the person's input wait until it ends, as under a modal loop.
+void AfxWaitPainted(DWORD dwMilliseconds);
+
 // A source of messages from outside the queue (the network sockets' notifications): PeekMessage
 // asks it to post what has arrived whenever no posted message waits. NULL removes it.
 void AfxSetMessageSource(std::function<void()> source);

@@ -574,6 +574,14 @@ typedef TVHITTESTINFO* LPTVHITTESTINFO;
 #define HTCAPTION 2
 #define HTBOTTOMRIGHT 17
 
+// WM_MOUSEACTIVATE answers.
+#ifndef MA_ACTIVATE
+#define MA_ACTIVATE 1
+#endif
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+
 // GetWindow relations.
 #define GW_HWNDFIRST 0
 #define GW_HWNDLAST 1

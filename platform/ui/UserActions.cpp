@@ -43,6 +43,27 @@ void Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     AfxPumpPendingMessages();
 }
 
+// A press of a mouse button on a window that is not the active one activates it first, as
+// Windows does: WM_MOUSEACTIVATE asks the window (and through it its parents), then its top-level
+// window becomes the active one unless the answer says not to. FALSE when the answer eats the
+// click.
+bool MouseActivate(HWND hWnd, int nHitTest, UINT message)
+{
+    // Clicks within what is active already change nothing: no question is asked.
+    bool inactive = GetActiveWindow() != AfxGetTopLevel(hWnd);
+    for (WindowRecord* w = AfxFindWindow(hWnd); w && !inactive; w = AfxFindWindow(w->hParent))
+        if ((w->exStyle & WS_EX_MDICHILD) && w->hParent)
+            inactive = (HWND)SendMessage(w->hParent, WM_MDIGETACTIVE, 0, 0) != w->hWnd;
+    if (!inactive)
+        return true;
+    HWND hTop = AfxGetTopLevel(hWnd);
+    LRESULT answer = SendMessage(hWnd, WM_MOUSEACTIVATE, (WPARAM)hTop, MAKELPARAM(nHitTest, message));
+    if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && IsWindow(hTop) && GetActiveWindow() != hTop &&
+        IsWindowEnabled(hTop))
+        SetActiveWindow(hTop);
+    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
+}
+
 CPoint ClientCenter(HWND hWnd)
 {
     CRect r;
@@ -53,6 +74,8 @@ CPoint ClientCenter(HWND hWnd)
 void Click(HWND hWnd, CPoint point, bool twice)
 {
     LPARAM lp = MAKELPARAM(point.x, point.y);
+    if (!MouseActivate(hWnd, HTCLIENT, WM_LBUTTONDOWN) || !IsWindow(hWnd))
+        return;
     AfxSetKeyDown(VK_LBUTTON, true);
     Post(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lp);
     AfxSetKeyDown(VK_LBUTTON, false);
@@ -274,6 +297,20 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
                                                                             : VK_LBUTTON;
     if (message != WM_MOUSEMOVE && message != WM_MOUSEWHEEL)
         AfxSetKeyDown(button, down);
+    if (down && GetCapture() != hWnd) {
+        // A press above the client area of a window with a caption is on its caption: it only
+        // activates, as a click on a title bar does.
+        WindowRecord* w = AfxFindWindow(hWnd);
+        bool onCaption = w && (w->style & WS_CAPTION) == WS_CAPTION && clientPoint.y < 0;
+        bool eaten = !MouseActivate(hWnd, onCaption ? HTCAPTION : HTCLIENT, message);
+        if (onCaption || eaten || !IsWindow(hWnd)) {
+            AfxSetKeyDown(button, false);
+            AfxSetKeyDown(VK_SHIFT, false);
+            AfxSetKeyDown(VK_CONTROL, false);
+            AfxPumpPendingMessages();
+            return TRUE;
+        }
+    }
     if (GetCapture() != hWnd && message != WM_MOUSEWHEEL)
         SendMessage(hWnd, WM_SETCURSOR, (WPARAM)hWnd, MAKELPARAM(HTCLIENT, message));
     if (IsWindow(hWnd)) {

@@ -46,7 +46,10 @@ BOOL UserKey(UINT nVirtKey, UINT nModifiers = 0);
 // A mouse message at a screen point, to the window there (or the window that holds the capture):
 // WM_MOUSEMOVE, WM_LBUTTONDOWN, ... nFlags holds the MK_ keys; button state follows the message.
 BOOL UserMouse(UINT message, POINT screenPoint, UINT nFlags = 0);
-// The same at a point in the client area of a window.
+// The same at a point in the client area of a window. A press first activates a window that is not
+// active (its top-level window, or its document window in an MDI area), as a click does on
+// Windows; a press above the client area of a window with a caption lands on its caption and only
+// activates it. UserClick and UserDoubleClick activate the same way.
 BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags = 0);
 // A menu or accelerator command to the main window (to the application when there is none). FALSE
 // when the command is disabled, has no handler, or its window is disabled.

@@ -1068,6 +1068,20 @@ static void CollectControls(HWND hParent, std::vector<HWND>& out)
     }
 }
 
+namespace {
+
+// A control that is shown and enabled, as are the windows between it and the dialog; the dialog
+// itself may still be hidden (a dialog chooses its first control before it shows).
+bool IsReachableWithin(HWND hDlg, HWND hCtl)
+{
+    for (WindowRecord* w = AfxFindWindow(hCtl); w && w->hWnd != hDlg; w = AfxFindWindow(w->hParent))
+        if (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED))
+            return false;
+    return true;
+}
+
+} // namespace
+
 HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
 {
     std::vector<HWND> controls;
@@ -1081,7 +1095,7 @@ HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
     for (size_t i = 0; i < controls.size(); ++i) {
         HWND h = controls[(first + i) % controls.size()];
         WindowRecord* c = AfxFindWindow(h);
-        if (c && (c->style & WS_TABSTOP) && AfxIsWindowReachable(h))
+        if (c && (c->style & WS_TABSTOP) && IsReachableWithin(hDlg, h))
             return h;
     }
     return hCtl;

@@ -11,6 +11,7 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/Wnd.h"
 
@@ -162,7 +163,18 @@ LRESULT WindowClassProc::DefaultProc(WindowRecord& w, UINT message, WPARAM wPara
     case WM_CTLCOLORSTATIC:
         return (LRESULT)DefaultControlColors(message, (HDC)wParam);
     case WM_MOUSEACTIVATE:
-        return 1; // MA_ACTIVATE
+        // A document window clicked anywhere (its caption or what lies in it) comes forward in
+        // its MDI area; the frame's active view and menu follow its activation.
+        if (w.exStyle & WS_EX_MDICHILD) {
+            if (w.hParent && (HWND)SendMessage(w.hParent, WM_MDIGETACTIVE, 0, 0) != hWnd)
+                SendMessage(w.hParent, WM_MDIACTIVATE, (WPARAM)hWnd, 0);
+            return MA_ACTIVATE;
+        }
+        // Otherwise the parent decides first, as on Windows; its answer stands.
+        if (w.hParent)
+            if (LRESULT answer = SendMessage(w.hParent, WM_MOUSEACTIVATE, wParam, lParam))
+                return answer;
+        return MA_ACTIVATE;
     }
     return 0;
 }
