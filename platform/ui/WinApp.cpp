@@ -155,13 +155,37 @@ CString AfxGetAppName()
     return title;
 }
 
+static std::vector<CString>& CommandLineArguments()
+{
+    static std::vector<CString> arguments;
+    return arguments;
+}
+
+const std::vector<CString>& AfxGetCommandLineArguments()
+{
+    return CommandLineArguments();
+}
+
+static std::function<void()>& AfterInitInstance()
+{
+    static std::function<void()> work;
+    return work;
+}
+
+void AfxSetAfterInitInstance(std::function<void()> work)
+{
+    AfterInitInstance() = std::move(work);
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
     CString cmdLine;
+    CommandLineArguments().clear();
     for (int i = 1; i < argc; ++i) {
+        CommandLineArguments().push_back(argv[i]);
         if (i > 1)
             cmdLine += ' ';
         cmdLine += argv[i];
@@ -169,5 +193,7 @@ int AfxWinMain(int argc, char** argv)
     app->m_strCmdLine = cmdLine;
     if (!app->InitInstance())
         return app->ExitInstance();
+    if (AfterInitInstance())
+        AfterInitInstance()();
     return app->Run();
 }
