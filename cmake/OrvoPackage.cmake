@@ -34,6 +34,7 @@ export(EXPORT OrvoPlatformTargets NAMESPACE OrvoPlatform:: FILE ${ORVO_PACKAGE_B
 set(ORVO_PACKAGE_COMMAND_IDS "\${CMAKE_CURRENT_LIST_DIR}/../../../include/platform/ui/CommandIds.h")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/package/OrvoPlatformConfig.cmake.in
   ${CMAKE_BINARY_DIR}/generated/install/OrvoPlatformConfig.cmake @ONLY)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/package/README.md DESTINATION . COMPONENT OrvoPlatform)
 install(FILES ${CMAKE_BINARY_DIR}/generated/install/OrvoPlatformConfig.cmake
   ${CMAKE_SOURCE_DIR}/cmake/package/OrvoPlatformResources.cmake
   DESTINATION lib/cmake/OrvoPlatform COMPONENT OrvoPlatform)

@@ -43,3 +43,10 @@ foreach(variant build_tree installed)
       -P ${CMAKE_SOURCE_DIR}/cmake/package/TestPackage.cmake)
   set_tests_properties(test_platform_package_${variant} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# orvo_add_app_resources on a small project of its own.
+add_test(NAME test_platform_package_resources
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/cmake/package/testapp -DWORK=${CMAKE_BINARY_DIR}/testenv/package_resources
+    -DPACKAGE_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform "-DCOMPILER_ARGS=${args}"
+    -P ${CMAKE_SOURCE_DIR}/cmake/package/TestAppResources.cmake)
+set_tests_properties(test_platform_package_resources PROPERTIES TIMEOUT 900)
