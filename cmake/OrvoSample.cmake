@@ -20,7 +20,7 @@ ExternalProject_Add(halvane
   CMAKE_ARGS -DOrvoPlatform_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform ${ORVO_SAMPLE_ARGS}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  DEPENDS ${ORVO_PACKAGE_TARGETS})
+  DEPENDS orvo_platform orvo_qt orvo_entry orvo_rccheck)
 
 # The sample's tests, with the environment every test program gets.
 set(env ${CMAKE_BINARY_DIR}/testenv/test_halvane)
