@@ -1,5 +1,7 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/ui/DocTemplate.h"
+
 #include "platform/sys/Registry.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
@@ -28,6 +30,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    for (CDocTemplate* pTemplate : m_templates)
+        delete pTemplate;
     if (g_app == this)
         g_app = nullptr;
 }

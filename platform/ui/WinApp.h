@@ -46,7 +46,7 @@ public:
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     // The program's document types, for File > New and File > Open (the first type serves both).
-    // The templates live as long as the program.
+    // The application owns them and deletes them with itself.
     void AddDocTemplate(CDocTemplate* pTemplate);
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     void OnFileNew();
