@@ -6,6 +6,7 @@
 
 #include "app/NameInputDlg.h"
 #include "app/OrvoFormView.h"
+#include "app/shared/MainFrameEdit.h"
 #include "common/FileUtilities.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
@@ -30,14 +31,6 @@ const char kMergeTool[] = "QelMerge.EXE";
 const char kExportTool[] = "QelExport.EXE";
 const char kMergeExchange[] = "_QelTmp.qel";
 const char kMergeMarker[] = "_QelMerge.qel";
-
-// Sends a clipboard message to the focused window when it has text (Copy, Cut).
-void SendToFocusWithText(UINT message)
-{
-    CWnd* pFocus = CWnd::GetFocus();
-    if (pFocus && pFocus->GetWindowTextLength() > 0)
-        pFocus->SendMessage(message);
-}
 
 // Whether a database file holds a model: it opens and its object table reads.
 BOOL OpensAsModel(const CString& path)
@@ -95,23 +88,9 @@ void ReportWinExecError(UINT code)
     AfxMessageBox(message, MB_OK);
 }
 
-void CMainFrame::OnEditCopy()
-{
-    SendToFocusWithText(WM_COPY);
-}
-
 void CMainFrame::OnEditCut()
 {
     SendToFocusWithText(WM_CUT);
-}
-
-void CMainFrame::OnEditPaste()
-{
-    CWnd* pFocus = CWnd::GetFocus();
-    if (!pFocus)
-        return;
-    pFocus->SendMessage(WM_PASTE);
-    pFocus->SendMessage(EM_SETMODIFY, TRUE);
 }
 
 BOOL CMainFrame::FamilyToolPresent(LPCTSTR fileName)

@@ -3,6 +3,9 @@
 // other names, + - | and parentheses) and comments.
 #pragma once
 
+// The standard command ids (File, Edit, Window, Help) of the window layer.
+#include "platform/ui/CommandIds.h"
+
 // Messages of the common file functions.
 #define IDS_CANNOT_OPEN_SOURCE_FILE 1613
 #define IDS_DISK_FULL 1614
@@ -195,7 +198,6 @@
 #define ID_DATABASE_GENERATOR 1898
 #define ID_INTERNET_GENERATOR 1899
 #define ID_APP_HELP_FILE 1980
-#define ID_FILE_PRINT_SETUP 57606
 #define ID_SYNTAX_CHECKING 1812
 #define ID_DIRECTORY_MATTERS 1784
 #define ID_DIRECTORY_PROCESSES 1782
@@ -209,9 +211,6 @@
 #define ID_CLOSE_ALL 3123
 #define ID_CREATE_COMPONENTS 3069
 #define ID_COMPONENTS 3067
-#define ID_EDIT_CUT 57635
-#define ID_EDIT_COPY 57634
-#define ID_EDIT_PASTE 57637
 #define ID_MERGE_PROJECT 1830
 #define ID_EXPORT_PROJECT 1852
 #define ID_IMPORT_REMAINED_FILE 1814

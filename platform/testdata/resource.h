@@ -1,6 +1,8 @@
 // Ids of the resources that the platform's own tests read.
 #pragma once
 
+#include "platform/ui/CommandIds.h"
+
 #define IDS_HELLO 100
 #define IDS_ESCAPES 101
 #define IDS_CHINESE 102
@@ -19,9 +21,6 @@
 #define IDR_MAINMENU 500
 #define IDR_MENUEX 501
 #define IDR_KEYS 600
-#define ID_FILE_OPEN 0xE101
-#define ID_FILE_SAVE 0xE103
-#define ID_EDIT_COPY 0xE122
 #define ID_HELP_ABOUT 0xE140
 #define IDB_TINY 700
 #define IDB_NOT_A_PICTURE 701

@@ -81,6 +81,19 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR, BOOL bMakeVisible)
             delete pDoc;
         return nullptr;
     }
+    if (pDoc->GetTitle().IsEmpty()) {
+        CString text;
+        text.LoadString(m_nIDResource);
+        // The fields: window title, document name, file filter, ...
+        int first = text.Find('\n');
+        int second = first < 0 ? -1 : text.Find('\n', first + 1);
+        CString name = first < 0 ? CString() : second < 0 ? text.Mid(first + 1) : text.Mid(first + 1, second - first - 1);
+        if (!name.IsEmpty()) {
+            CString title;
+            title.Format("%s%u", name.GetString(), ++m_nUntitledCount);
+            pDoc->SetTitle(title);
+        }
+    }
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     return pDoc;
 }

@@ -20,7 +20,9 @@ public:
     // A new frame for pDoc with its view inside; NULL (and nothing left behind) when it fails.
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
-    // A new empty document in a new frame: OnNewDocument, then the initial update.
+    // A new empty document in a new frame: OnNewDocument, then the initial update. When the
+    // template's string names a document type ("\nGenera\n..."), a document without a title is
+    // called after it with a number counting up from 1 ("Genera1").
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE);
 
     virtual void AddDocument(CDocument* pDoc);
@@ -39,6 +41,7 @@ public:
 
 protected:
     std::vector<CDocument*> m_docList;
+    UINT m_nUntitledCount = 0;
 };
 
 class CMultiDocTemplate : public CDocTemplate

@@ -12,7 +12,6 @@ class CView;
 
 // The control ids of a frame's parts: the view (or MDI client) fills what the bars leave.
 #define AFX_IDW_PANE_FIRST 0xE900
-#define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 // A frame style: the title shows the active document's.
 #define FWS_ADDTOTITLE 0x00008000u
@@ -26,6 +25,8 @@ struct CCreateContext
     CView* m_pLastView = nullptr;
     CFrameWnd* m_pCurrentFrame = nullptr;
 };
+
+class CControlBar;
 
 class CFrameWnd : public CWnd
 {
@@ -62,6 +63,12 @@ public:
     // The document's frame asks it before closing; the main frame closes with its children.
     virtual BOOL CanCloseFrameOf(CDocument* pDoc);
 
+    // Docking of control bars (ToolBar.h): the sides of the frame bars may dock to, and a bar
+    // docked at a side (0: the first side both allow, top first).
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetDockingSides() const { return m_dwDockSides; }
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0);
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
     void OnDestroy();
@@ -84,6 +91,7 @@ protected:
     void LoadFrameResources(UINT nIDResource, DWORD dwDefaultStyle);
 
     UINT m_nIDAccelerators = 0;
+    DWORD m_dwDockSides = 0;
     CView* m_pViewActive = nullptr;
     CCreateContext* m_pCreateContext = nullptr; // during LoadFrame
     BOOL m_bAddToTitle = FALSE;

@@ -38,8 +38,10 @@ struct MenuTable
 
 MenuTable& Table()
 {
-    static MenuTable table;
-    return table;
+    // Never destroyed: menus are still released while the program's globals go (the application's
+    // document templates take their shared menus with them).
+    static MenuTable* table = new MenuTable;
+    return *table;
 }
 
 MenuData* Find(HMENU hMenu)

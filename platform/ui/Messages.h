@@ -5,6 +5,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/VirtualKeys.h"
 
 // ---- Window messages ----
@@ -685,6 +686,3 @@ typedef void (*TIMERPROC)(HWND hWnd, UINT uMsg, UINT_PTR idEvent, DWORD dwTime);
 
 // ---- Commands ----
 // The standard command ids of dialog buttons (IDOK, IDCANCEL, ...) are in MessageBox.h.
-#define ID_APP_EXIT 0xE141
-#define ID_APP_ABOUT 0xE140
-#define ID_HELP 0xE146

@@ -32,14 +32,21 @@ CModalScripts& CModalScripts::Instance()
 
 void CModalScripts::Add(const std::type_info& dialogClass, Script script, UINT nTemplateID)
 {
-    m_entries.push_back(Entry{std::type_index(dialogClass), nTemplateID, std::move(script)});
+    m_entries.push_back(Entry{std::type_index(dialogClass), nTemplateID, std::move(script), nullptr});
+}
+
+void CModalScripts::AddMatching(std::function<bool(const CDialog& dialog)> matches, Script script)
+{
+    m_entries.push_back(Entry{std::type_index(typeid(void)), 0, std::move(script), std::move(matches)});
 }
 
 CModalScripts::Script CModalScripts::Take(const CDialog& dialog)
 {
     std::type_index type(typeid(dialog));
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->type == type && (it->nTemplateID == 0 || it->nTemplateID == dialog.GetTemplateID())) {
+        bool match = it->matches ? it->matches(dialog)
+                                 : it->type == type && (it->nTemplateID == 0 || it->nTemplateID == dialog.GetTemplateID());
+        if (match) {
             Script script = std::move(it->script);
             m_entries.erase(it);
             return script;

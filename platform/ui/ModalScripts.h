@@ -29,6 +29,9 @@ public:
 
     // nTemplateID 0 takes any template of the class.
     void Add(const std::type_info& dialogClass, Script script, UINT nTemplateID = 0);
+    // A script for the next dialog that the test accepts, of whatever class (a script file that
+    // names a dialog by its template id or class name).
+    void AddMatching(std::function<bool(const CDialog& dialog)> matches, Script script);
     // Removes and returns the script for this dialog, or an empty one.
     Script Take(const CDialog& dialog);
     size_t Pending() const;
@@ -40,6 +43,8 @@ private:
         std::type_index type;
         UINT nTemplateID;
         Script script;
+        std::function<bool(const CDialog& dialog)> matches; // set instead of a class
+
     };
     std::vector<Entry> m_entries;
 };

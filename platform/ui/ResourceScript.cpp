@@ -824,8 +824,15 @@ void CResourceScriptParser::ReadScript(const AfxEmbeddedFile& file)
                 Accelerators(numericName("accelerator table"), line);
                 continue;
             }
-            if (type.text == "VERSIONINFO" || type.text == "TEXTINCLUDE" || type.text == "DLGINIT" ||
-                type.text == "TOOLBAR" || type.text == "DESIGNINFO")
+            if (type.text == "TOOLBAR") {
+                ToolBar(numericName("toolbar"), line);
+                continue;
+            }
+            if (type.text == "VERSIONINFO") {
+                SkipVersionInfo();
+                continue;
+            }
+            if (type.text == "TEXTINCLUDE" || type.text == "DLGINIT" || type.text == "DESIGNINFO")
                 FailAt(type.line, type.text + " resources are not supported");
         }
         DataResource(TypeKey(type), name, line);
@@ -1112,6 +1119,52 @@ void CResourceScriptParser::MenuItems(bool extended, std::vector<ResMenuItem>& i
     }
 }
 
+void CResourceScriptParser::ToolBar(UINT id, int line)
+{
+    Declare("toolbar " + std::to_string(id), line);
+    SkipOptions();
+    ResToolBar toolbar;
+    toolbar.id = id;
+    toolbar.cx = (int)Expression();
+    ExpectPunct(',', "between the toolbar's button width and height");
+    toolbar.cy = (int)Expression();
+    if (toolbar.cx <= 0 || toolbar.cy <= 0)
+        FailAt(line, "a toolbar's buttons need a width and a height above 0");
+    ExpectBlockOpen("the toolbar");
+    while (!AcceptBlockClose()) {
+        if (AcceptWord("SEPARATOR")) {
+            toolbar.buttons.push_back(0);
+        } else if (AcceptWord("BUTTON")) {
+            toolbar.buttons.push_back(NumericId("button command"));
+        } else {
+            Fail("expected BUTTON or SEPARATOR in the toolbar, found " + Describe(Peek()));
+        }
+    }
+    m_table.m_toolbars[id] = std::move(toolbar);
+}
+
+// The version block describes the program file to Windows' explorer; nothing here reads it, so
+// its statements and nested blocks are passed over whole.
+void CResourceScriptParser::SkipVersionInfo()
+{
+    while (!AcceptBlockOpen()) {
+        if (Peek().kind == Token::End)
+            Fail("the VERSIONINFO block is not opened");
+        Next();
+    }
+    int depth = 1;
+    while (depth > 0) {
+        if (Peek().kind == Token::End)
+            Fail("the VERSIONINFO block is not closed");
+        if (AcceptBlockOpen())
+            ++depth;
+        else if (AcceptBlockClose())
+            --depth;
+        else
+            Next();
+    }
+}
+
 void CResourceScriptParser::Accelerators(UINT id, int line)
 {
     Declare("accelerator table " + std::to_string(id), line);
@@ -1251,6 +1304,8 @@ std::string CResourceScriptParser::EmbeddedFileData(const std::string& path, std
     for (size_t i = 0; i < m_fileCount && !match; ++i)
         if (CString(m_files[i].name).CompareNoCase(wanted.c_str()) == 0)
             match = &m_files[i];
+    if (!match && m_table.m_fileSource)
+        match = m_table.m_fileSource(wanted);
     if (!match)
         FailAt(line, "file \"" + path + "\" is not in the resource folder");
     embeddedName = match->name;

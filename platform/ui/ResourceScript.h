@@ -90,6 +90,8 @@ private:
     void Menu(UINT id, bool extended, int line);
     void MenuItems(bool extended, std::vector<ResMenuItem>& items);
     void Accelerators(UINT id, int line);
+    void ToolBar(UINT id, int line);
+    void SkipVersionInfo();
     void DataResource(const CString& type, const CString& name, int line);
     std::string EmbeddedFileData(const std::string& path, std::string& embeddedName, int line);
 

@@ -43,6 +43,12 @@ const ResAcceleratorTable* CResourceTable::FindAccelerators(UINT id) const
     return found == m_accelerators.end() ? nullptr : &found->second;
 }
 
+const ResToolBar* CResourceTable::FindToolBar(UINT id) const
+{
+    auto found = m_toolbars.find(id);
+    return found == m_toolbars.end() ? nullptr : &found->second;
+}
+
 const ResCustom* CResourceTable::FindCustom(LPCTSTR type, LPCTSTR name) const
 {
     if (!type || !name)

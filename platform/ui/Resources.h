@@ -15,6 +15,8 @@
 //   id DIALOG | DIALOGEX x, y, cx, cy  with CAPTION, STYLE, EXSTYLE, FONT, MENU, CLASS,
 //                                      then BEGIN controls END
 //   id MENU | MENUEX BEGIN POPUP / MENUITEM ... END
+//   id TOOLBAR cx, cy BEGIN BUTTON id | SEPARATOR ... END   (the picture: BITMAP of the same id)
+//   id VERSIONINFO ...                 accepted and ignored
 //   id ACCELERATORS BEGIN event, id [, VIRTKEY|ASCII] [, CONTROL, SHIFT, ALT, NOINVERT] END
 //   name TYPE "file"                   a file of the resource folder, relative to the script
 //   name TYPE BEGIN "text", 12, 34L END  inline data: strings as bytes, numbers as 16-bit words
@@ -25,6 +27,7 @@
 #include "platform/core/Embedded.h"
 #include "platform/core/String.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,6 +102,16 @@ struct ResAcceleratorTable
     std::vector<ResAccelerator> entries;
 };
 
+// A toolbar: the button size and the command of each button, 0 for a separator. Its picture is
+// the bitmap resource of the same id.
+struct ResToolBar
+{
+    UINT id = 0;
+    int cx = 0;
+    int cy = 0;
+    std::vector<UINT> buttons;
+};
+
 // A resource held as bytes: a file the script names, or inline data.
 struct ResCustom
 {
@@ -131,6 +144,10 @@ public:
     // resources before it are kept.
     BOOL Parse(const AfxEmbeddedFile* files, size_t count);
     const std::vector<ResourceError>& GetErrors() const { return m_errors; }
+    // Where a file that a script names comes from when it is not among the files given to Parse
+    // (the build's check of one program script reads such files from disk); NULL when it does not
+    // exist. The file must stay valid for the life of the table.
+    void SetFileSource(std::function<const AfxEmbeddedFile*(const std::string& name)> source) { m_fileSource = std::move(source); }
 
     // NULL when the resource does not exist.
     const CString* FindString(UINT id) const;
@@ -139,6 +156,7 @@ public:
     const std::map<UINT, ResDialogTemplate>& Dialogs() const { return m_dialogs; }
     const ResMenu* FindMenu(UINT id) const;
     const ResAcceleratorTable* FindAccelerators(UINT id) const;
+    const ResToolBar* FindToolBar(UINT id) const;
     // type and name: MAKEINTRESOURCE values, "#123" texts or names. RT_ICON and RT_CURSOR find
     // icons and cursors as RT_GROUP_ICON and RT_GROUP_CURSOR do.
     const ResCustom* FindCustom(LPCTSTR type, LPCTSTR name) const;
@@ -159,11 +177,13 @@ private:
     std::map<UINT, ResDialogTemplate> m_dialogs;
     std::map<UINT, ResMenu> m_menus;
     std::map<UINT, ResAcceleratorTable> m_accelerators;
+    std::map<UINT, ResToolBar> m_toolbars;
     std::map<std::pair<std::string, std::string>, ResCustom> m_custom; // by (type, name) keys
     // Where each resource was declared ("kind name" -> "file:line"), to report one declared twice.
     std::map<std::string, std::string> m_origins;
     std::map<std::string, Define> m_defines;
     std::vector<ResourceError> m_errors;
+    std::function<const AfxEmbeddedFile*(const std::string& name)> m_fileSource;
 };
 
 // The program's table, parsed from its embedded files on first use. A parse error (which the

@@ -156,12 +156,36 @@ TEST(Resources, EveryFaultIsReportedWithFileLineAndReason)
         {"/* open comment\n", "a.rc:1: error: comment is not closed"},
         {"1 DATA BEGIN 1 / (2 - 2) END", "a.rc:1: error: division by zero"},
         {"STRINGTABLE BEGIN 99999999999 \"x\" END", "a.rc:1: error: number 99999999999 does not fit in 32 bits"},
+        {"5 TOOLBAR 16 BEGIN END", "a.rc:1: error: expected ',' between the toolbar's button width and height, found 'BEGIN'"},
+        {"5 TOOLBAR 0, 15 BEGIN END", "a.rc:1: error: a toolbar's buttons need a width and a height above 0"},
+        {"5 TOOLBAR 16, 15\nBEGIN\n BUTTON 1\n MENUITEM 2\nEND", "a.rc:4: error: expected BUTTON or SEPARATOR in the toolbar, found 'MENUITEM'"},
+        {"1 VERSIONINFO FILEVERSION 1,0,0,1\nBEGIN\n BLOCK \"x\"\n BEGIN\n END\n", "a.rc:6: error: the VERSIONINFO block is not closed"},
     };
     for (const Case& c : cases) {
         ParsedFiles parsed({{"a.rc", c.script}});
         EXPECT_FALSE(parsed.ok) << c.script;
         EXPECT_EQ(parsed.Errors(), std::string(c.error) + "\n") << c.script;
     }
+}
+
+TEST(Resources, ToolbarsAreReadAndVersionBlocksPassedOver)
+{
+    ParsedFiles parsed({
+        {"ids.h", "#define ID_NEW 0xE100\n#define IDR_BAR 128\n"},
+        {"a.rc", "1 VERSIONINFO\n FILEVERSION 1,0,0,1\n FILEFLAGSMASK 0x3fL\nBEGIN\n BLOCK \"StringFileInfo\"\n BEGIN\n"
+                 "  BLOCK \"040904B0\" { VALUE \"FileVersion\", \"1, 0, 0, 1\\0\" }\n END\n"
+                 " BLOCK \"VarFileInfo\" BEGIN VALUE \"Translation\", 0x409, 1200 END\nEND\n"
+                 "IDR_BAR TOOLBAR DISCARDABLE 16, 15\nBEGIN\n BUTTON ID_NEW\n SEPARATOR\n BUTTON 57664\nEND\n"
+                 "STRINGTABLE BEGIN 7 \"after\" END\n"},
+    });
+    ASSERT_TRUE(parsed.ok) << parsed.Errors();
+    const ResToolBar* bar = parsed.table.FindToolBar(128);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->cx, 16);
+    EXPECT_EQ(bar->cy, 15);
+    EXPECT_EQ(bar->buttons, (std::vector<UINT>{0xE100, 0, 57664}));
+    EXPECT_EQ(parsed.table.FindToolBar(1), nullptr);
+    ASSERT_NE(parsed.table.FindString(7), nullptr); // what follows the version block is read
 }
 
 TEST(Resources, FaultsInIdHeadersPointAtTheHeader)
@@ -347,7 +371,7 @@ TEST(Resources, FaultsInDialogsMenusAndAccelerators)
         {"1 ACCELERATORS BEGIN\n \"a\", 1, CONTROL\nEND", "a.rc:2: error: SHIFT and CONTROL need VIRTKEY"},
         {"1 ACCELERATORS BEGIN\n \"a\", 1, ASCII, VIRTKEY\nEND", "a.rc:2: error: an accelerator is VIRTKEY or ASCII, not both"},
         {"1 BITMAP BEGIN 1 END", "a.rc:1: error: a bitmap, icon or cursor comes from a file"},
-        {"1 VERSIONINFO BEGIN END", "a.rc:1: error: VERSIONINFO resources are not supported"},
+        {"1 TEXTINCLUDE BEGIN END", "a.rc:1: error: TEXTINCLUDE resources are not supported"},
     };
     for (const Case& c : cases) {
         ParsedFiles parsed({{"a.rc", c.script}});

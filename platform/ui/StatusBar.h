@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#define ID_SEPARATOR 0
 #define SBPS_NORMAL 0x0000u
 #define SBPS_NOBORDERS 0x0100u
 #define SBPS_POPOUT 0x0200u

@@ -1,5 +1,7 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/ui/DocTemplate.h"
+
 #include "platform/sys/Registry.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
@@ -28,6 +30,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    for (CDocTemplate* pTemplate : m_templates)
+        delete pTemplate;
     if (g_app == this)
         g_app = nullptr;
 }
@@ -155,13 +159,37 @@ CString AfxGetAppName()
     return title;
 }
 
+static std::vector<CString>& CommandLineArguments()
+{
+    static std::vector<CString> arguments;
+    return arguments;
+}
+
+const std::vector<CString>& AfxGetCommandLineArguments()
+{
+    return CommandLineArguments();
+}
+
+static std::function<void()>& AfterInitInstance()
+{
+    static std::function<void()> work;
+    return work;
+}
+
+void AfxSetAfterInitInstance(std::function<void()> work)
+{
+    AfterInitInstance() = std::move(work);
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
     CString cmdLine;
+    CommandLineArguments().clear();
     for (int i = 1; i < argc; ++i) {
+        CommandLineArguments().push_back(argv[i]);
         if (i > 1)
             cmdLine += ' ';
         cmdLine += argv[i];
@@ -169,5 +197,7 @@ int AfxWinMain(int argc, char** argv)
     app->m_strCmdLine = cmdLine;
     if (!app->InitInstance())
         return app->ExitInstance();
+    if (AfterInitInstance())
+        AfterInitInstance()();
     return app->Run();
 }

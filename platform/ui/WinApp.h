@@ -6,6 +6,12 @@
 #include "platform/core/StringArray.h"
 #include "platform/ui/WinThread.h"
 
+#include <functional>
+#include <vector>
+
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
 class CWnd;
 
 class CWinApp : public CWinThread
@@ -34,6 +40,20 @@ public:
     CStringArray m_recentFiles;
     UINT m_nMaxRecentFiles = 0;
 
+    // The standard command line (CommandLineInfo.h): the program's arguments into the record, and
+    // the record carried out (no argument: a new document). FALSE when that fails.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // The program's document types, for File > New and File > Open (the first type serves both).
+    // The application owns them and deletes them with itself.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    std::vector<CDocTemplate*> m_templates;
+
     // The wait cursor: +1 begins, -1 ends, 0 restores.
     virtual void DoWaitCursor(int nCode);
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
@@ -60,3 +80,8 @@ CString AfxGetAppName();
 // The program's entry: takes the command line, runs InitInstance and, when it succeeds, Run;
 // when it fails, ExitInstance. Returns the exit code.
 int AfxWinMain(int argc, char** argv);
+// The program's arguments after its name, as AfxWinMain was given them.
+const std::vector<CString>& AfxGetCommandLineArguments();
+// Work to do once InitInstance has succeeded, before the message loop (the headless script
+// player of HeadlessScript.h). An empty function removes it.
+void AfxSetAfterInitInstance(std::function<void()> work);

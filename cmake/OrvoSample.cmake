@@ -1,0 +1,52 @@
+# The sample program (sample/) as a sub-build against the build tree's platform package, like any
+# outside program: the platform is compiled once, here, and the sub-build links it. CTest runs the
+# sample's tests and the package's own build test (cmake/package/TestPackage.cmake).
+include(ExternalProject)
+set(ORVO_SAMPLE_DIR ${CMAKE_BINARY_DIR}/sample)
+set(ORVO_SAMPLE_ARGS -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
+  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  list(APPEND ORVO_SAMPLE_ARGS -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+    -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER})
+endif()
+if(ORVO_SANITIZE)
+  string(REPLACE ";" " " flags "${ORVO_SANITIZER_FLAGS} -O1 -gline-tables-only -fno-omit-frame-pointer -Wno-overloaded-virtual")
+  list(APPEND ORVO_SAMPLE_ARGS "-DCMAKE_CXX_FLAGS=${flags}")
+endif()
+ExternalProject_Add(halvane
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/sample
+  BINARY_DIR ${ORVO_SAMPLE_DIR}
+  CMAKE_GENERATOR ${CMAKE_GENERATOR}
+  CMAKE_ARGS -DOrvoPlatform_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform ${ORVO_SAMPLE_ARGS}
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  DEPENDS orvo_platform orvo_qt orvo_entry orvo_rccheck)
+
+# The sample's tests, with the environment every test program gets.
+set(env ${CMAKE_BINARY_DIR}/testenv/test_halvane)
+file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${env}/tmp)
+add_test(NAME test_halvane COMMAND ${ORVO_SAMPLE_DIR}/test_halvane WORKING_DIRECTORY ${env}/work)
+set_tests_properties(test_halvane PROPERTIES TIMEOUT 600
+  ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC")
+
+# The package: the sample configured and built in a fresh folder against the build tree's export,
+# and against the package installed into a prefix of its own.
+string(REPLACE ";" "|" args "${ORVO_SAMPLE_ARGS}")
+foreach(variant build_tree installed)
+  set(extra)
+  if(variant STREQUAL "installed")
+    set(extra -DINSTALL_FROM=${CMAKE_BINARY_DIR})
+  endif()
+  add_test(NAME test_platform_package_${variant}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/sample -DWORK=${CMAKE_BINARY_DIR}/testenv/package_${variant}
+      -DPACKAGE_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform ${extra} "-DCOMPILER_ARGS=${args}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/package/TestPackage.cmake)
+  set_tests_properties(test_platform_package_${variant} PROPERTIES TIMEOUT 900)
+endforeach()
+
+# orvo_add_app_resources on a small project of its own.
+add_test(NAME test_platform_package_resources
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/cmake/package/testapp -DWORK=${CMAKE_BINARY_DIR}/testenv/package_resources
+    -DPACKAGE_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform "-DCOMPILER_ARGS=${args}"
+    -P ${CMAKE_SOURCE_DIR}/cmake/package/TestAppResources.cmake)
+set_tests_properties(test_platform_package_resources PROPERTIES TIMEOUT 900)

@@ -1,0 +1,318 @@
+#include "platform/ui/HeadlessScript.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalScripts.h"
+#include "platform/ui/UiChecks.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Step
+{
+    int line = 0;
+    std::string text;                       // the line as written, for messages
+    std::string verb;
+    std::vector<std::string> words;         // the words after the verb
+    std::string rest;                       // the text after the first word after the verb
+    std::vector<Step> inner;                // the steps of a dialog scope
+};
+
+struct ParseError
+{
+    int line;
+    std::string reason;
+};
+
+std::string Trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return std::string();
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool ToNumber(const std::string& word, long& value)
+{
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtol(word.c_str(), &end, 0);
+    return end && *end == '\0';
+}
+
+// Reads steps up to the end of the text, or up to the "end" of the scope being read.
+std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, int scopeLine)
+{
+    std::vector<Step> steps;
+    std::string raw;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#')
+            continue;
+        Step step;
+        step.line = lineNo;
+        step.text = line;
+        std::istringstream words(line);
+        words >> step.verb;
+        std::string word;
+        while (words >> word)
+            step.words.push_back(word);
+        if (step.verb == "end") {
+            if (!inScope)
+                throw ParseError{lineNo, "\"end\" without a dialog scope"};
+            return steps;
+        }
+        if (step.verb == "type") {
+            // The text is everything after the control id, blanks inside it kept.
+            size_t idStart = line.find_first_not_of(" \t", 4);
+            size_t idEnd = idStart == std::string::npos ? std::string::npos : line.find_first_of(" \t", idStart);
+            step.rest = idEnd == std::string::npos ? std::string() : line.substr(line.find_first_not_of(" \t", idEnd) == std::string::npos ? line.size() : line.find_first_not_of(" \t", idEnd));
+        }
+        static const std::pair<const char*, size_t> arity[] = {{"command", 1}, {"click", 1}, {"select", 2},
+            {"doubleclick", 2}, {"wait", 1}, {"answer", 1}, {"dialog", 1}};
+        bool known = step.verb == "type" || step.verb == "key";
+        for (const auto& [verb, count] : arity) {
+            if (step.verb == verb) {
+                known = true;
+                if (step.words.size() != count)
+                    throw ParseError{lineNo, "\"" + step.verb + "\" takes " + std::to_string(count) + " argument(s)"};
+            }
+        }
+        if (!known)
+            throw ParseError{lineNo, "unknown step \"" + step.verb + "\""};
+        if ((step.verb == "type" || step.verb == "key") && step.words.empty())
+            throw ParseError{lineNo, "\"" + step.verb + "\" needs an argument"};
+        if (step.verb == "dialog")
+            step.inner = ParseSteps(in, lineNo, true, lineNo);
+        steps.push_back(std::move(step));
+    }
+    if (inScope)
+        throw ParseError{scopeLine, "the dialog scope is not closed with \"end\""};
+    return steps;
+}
+
+std::string Demangled(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+class CScriptPlayer
+{
+public:
+    explicit CScriptPlayer(std::string scriptName) : m_scriptName(std::move(scriptName)) {}
+
+    // The first fault of the run: the step being played when it happened, and what went wrong.
+    void Fail(const std::string& what)
+    {
+        if (m_failed)
+            return;
+        m_failed = true;
+        if (m_current)
+            std::fprintf(stderr, "%s:%d: step \"%s\" failed: %s\n", m_scriptName.c_str(), m_current->line,
+                         m_current->text.c_str(), what.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", m_scriptName.c_str(), what.c_str());
+        std::fflush(stderr);
+    }
+
+    bool Failed() const { return m_failed; }
+
+    void Play(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            if (m_failed)
+                return;
+            const Step* outer = m_current;
+            m_current = &step;
+            Do(step);
+            AfxPumpPendingMessages();
+            m_current = outer;
+        }
+    }
+
+    // What is left when the steps are done: scopes whose dialog never opened, answers never used.
+    void CheckLeftovers()
+    {
+        if (m_failed)
+            return;
+        if (m_openScopes > 0) {
+            m_current = m_lastScope;
+            Fail("its dialog never opened");
+            return;
+        }
+        if (CMessageBoxService::Instance().PendingAnswers() > 0) {
+            m_current = m_lastAnswer;
+            Fail("no message box came to take the answer");
+        }
+    }
+
+    const Step* m_current = nullptr;
+
+private:
+    void Do(const Step& step)
+    {
+        long a = 0, b = 0;
+        auto number = [&](size_t i, long& out) {
+            if (i >= step.words.size() || !ToNumber(step.words[i], out)) {
+                Fail("\"" + (i < step.words.size() ? step.words[i] : std::string()) + "\" is not a number");
+                return false;
+            }
+            return true;
+        };
+        BOOL done = TRUE;
+        if (step.verb == "command") {
+            if (!number(0, a))
+                return;
+            done = UserCommand((UINT)a);
+            if (!done)
+                Fail("the command is disabled or has no handler");
+            return;
+        }
+        if (step.verb == "click") {
+            if (number(0, a))
+                done = UserClick((int)a);
+        } else if (step.verb == "type") {
+            if (number(0, a))
+                done = UserType((int)a, step.rest.c_str());
+        } else if (step.verb == "select" || step.verb == "doubleclick") {
+            if (number(0, a) && number(1, b))
+                done = step.verb == "select" ? UserSelect((int)a, (int)b) : UserDoubleClick((int)a, (int)b);
+        } else if (step.verb == "key") {
+            if (!number(0, a))
+                return;
+            UINT modifiers = 0;
+            for (size_t i = 1; i < step.words.size(); ++i) {
+                if (step.words[i] == "shift")
+                    modifiers |= MK_SHIFT;
+                else if (step.words[i] == "ctrl")
+                    modifiers |= MK_CONTROL;
+                else if (step.words[i] == "alt")
+                    modifiers |= AFX_MK_ALT;
+                else
+                    Fail("unknown key modifier \"" + step.words[i] + "\"");
+            }
+            done = UserKey((UINT)a, modifiers);
+        } else if (step.verb == "wait") {
+            if (number(0, a))
+                AdvanceClock((DWORD)a);
+        } else if (step.verb == "answer") {
+            static const std::pair<const char*, int> names[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"abort", IDABORT},
+                {"retry", IDRETRY}, {"ignore", IDIGNORE}, {"yes", IDYES}, {"no", IDNO}};
+            long answer = -1;
+            for (const auto& [name, id] : names)
+                if (step.words[0] == name)
+                    answer = id;
+            if (answer < 0 && !number(0, answer))
+                return;
+            CMessageBoxService::Instance().QueueAnswer((int)answer);
+            m_lastAnswer = &step;
+        } else if (step.verb == "dialog") {
+            InstallScope(step);
+        }
+        if (!done && !m_failed)
+            Fail("the control cannot take this action now (hidden or disabled)");
+    }
+
+    void InstallScope(const Step& step)
+    {
+        long id = 0;
+        const bool byTemplate = ToNumber(step.words[0], id);
+        const std::string className = step.words[0];
+        ++m_openScopes;
+        m_lastScope = &step;
+        CModalScripts::Instance().AddMatching(
+            [=](const CDialog& dialog) {
+                return byTemplate ? dialog.GetTemplateID() == (UINT)id : Demangled(typeid(dialog)) == className;
+            },
+            [this, &step](CDialog& dialog) {
+                --m_openScopes;
+                const Step* outer = m_current;
+                m_current = &step;
+                Play(step.inner);
+                AfxPumpPendingMessages();
+                if (dialog.ContinueModal())
+                    Fail("the dialog was left open");
+                m_current = outer;
+            });
+    }
+
+    std::string m_scriptName;
+    bool m_failed = false;
+    int m_openScopes = 0;
+    const Step* m_lastScope = nullptr;
+    const Step* m_lastAnswer = nullptr;
+};
+
+} // namespace
+
+int AfxRunHeadlessScript(int argc, char** argv, const char* scriptText, const char* scriptName)
+{
+    std::vector<Step> steps;
+    try {
+        std::istringstream in(scriptText ? scriptText : "");
+        int lineNo = 0;
+        steps = ParseSteps(in, lineNo, false, 0);
+    } catch (const ParseError& e) {
+        std::fprintf(stderr, "%s:%d: %s\n", scriptName, e.line, e.reason.c_str());
+        return 1;
+    }
+    CScriptPlayer player(scriptName);
+    AfxSetUiFaultHandler([&](const CString& what) { player.Fail(what.GetString()); });
+    CMessageBoxService::Instance().SetStrict(true, [&](const MessageBoxRecord& box, LPCTSTR problem) {
+        player.Fail(std::string(problem) + ": \"" + box.text.GetString() + "\"");
+    });
+    bool started = false;
+    AfxSetAfterInitInstance([&]() {
+        started = true;
+        AfxPumpPendingMessages();
+        player.Play(steps);
+        player.CheckLeftovers();
+        player.m_current = nullptr;
+        // At the end the main window is closed through its close path, as a user closes it.
+        CWinApp* app = AfxGetApp();
+        CWnd* pMain = app ? app->m_pMainWnd : nullptr;
+        if (pMain && ::IsWindow(pMain->GetSafeHwnd()))
+            pMain->SendMessage(WM_CLOSE);
+        AfxPumpPendingMessages();
+    });
+    int code = AfxWinMain(argc, argv);
+    AfxSetAfterInitInstance(nullptr);
+    AfxSetUiFaultHandler(nullptr);
+    CMessageBoxService::Instance().SetStrict(false);
+    if (!started) {
+        player.Fail("the program did not start (InitInstance failed)");
+        return 1;
+    }
+    return player.Failed() ? 1 : code;
+}
+
+int AfxRunHeadless(int argc, char** argv)
+{
+    const char* path = std::getenv(AFX_HEADLESS_SCRIPT_VARIABLE);
+    if (!path || !*path)
+        return AfxWinMain(argc, argv);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: the script cannot be read\n", path);
+        return 1;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return AfxRunHeadlessScript(argc, argv, text.c_str(), path);
+}

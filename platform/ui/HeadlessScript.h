@@ -1,0 +1,32 @@
+#pragma once
+// Headless runs of a program with a script of user actions. The environment variable
+// ORVO_HEADLESS_SCRIPT names a text file of steps, one a line, played once the main window is
+// shown (after InitInstance); at its end the main window is closed. Blank lines and lines that
+// begin with '#' are skipped. Steps (ids are numbers, decimal or 0x hexadecimal):
+//
+//   command <id>              a menu or accelerator command (UserCommand)
+//   click <id>                a button (UserClick)
+//   type <id> <text>          types the rest of the line into a text box (UserType)
+//   select <id> <index>       picks a line of a list or combo box (UserSelect)
+//   doubleclick <id> <index>  double-clicks a line of a list box (UserDoubleClick)
+//   key <virtual key> [shift] [ctrl] [alt]   presses a key (UserKey)
+//   wait <milliseconds>       lets the clock move on (AdvanceClock)
+//   answer <button>           answers the next message box: ok, cancel, yes, no, abort, retry,
+//                             ignore or the button's number
+//   dialog <template id or class name>   the steps up to the matching "end" run in the next
+//   ...                                  modal dialog of that template or class, which they
+//   end                                  must end
+//
+// The run fails (exit code 1, the failing step and what went wrong on standard error) when a step
+// cannot be done (a disabled control, an unknown control id), a message box finds no answer, a
+// dialog opens that no scope names or is left open by its scope, a scope's dialog never opens, an
+// answer is left over, or start-up fails; otherwise the program's own exit code is returned.
+
+// The program's entry for a headless run: with ORVO_HEADLESS_SCRIPT set, AfxWinMain with the
+// script played; without it, AfxWinMain.
+int AfxRunHeadless(int argc, char** argv);
+
+// The same with the script given as text (the path is only named in messages).
+int AfxRunHeadlessScript(int argc, char** argv, const char* scriptText, const char* scriptName);
+
+#define AFX_HEADLESS_SCRIPT_VARIABLE "ORVO_HEADLESS_SCRIPT"

@@ -1,0 +1,8 @@
+#include "ChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    return CMDIChildWnd::PreCreateWindow(cs);
+}

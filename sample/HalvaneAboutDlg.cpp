@@ -1,0 +1,7 @@
+#include "HalvaneAboutDlg.h"
+
+#include "resource.h"
+
+CHalvaneAboutDlg::CHalvaneAboutDlg() : CDialog(IDD_ABOUTBOX)
+{
+}

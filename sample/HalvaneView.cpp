@@ -1,0 +1,7 @@
+#include "HalvaneView.h"
+
+IMPLEMENT_DYNCREATE(CHalvaneView, CView)
+
+void CHalvaneView::OnDraw(CDC*)
+{
+}

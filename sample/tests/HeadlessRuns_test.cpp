@@ -1,0 +1,99 @@
+// Programs run headless with a script of user actions (the package's program entry): the small
+// probe program as a table of outcomes, and the Halvane program through its start-up and menus.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult
+{
+    int code;
+    std::string errors;
+};
+
+// Runs a program without a display, with the script (none when null); its standard error is kept.
+RunResult RunHeadless(const fs::path& program, const char* script, const fs::path& work)
+{
+    fs::create_directories(work);
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY";
+    if (script) {
+        std::ofstream(work / "script.txt") << script;
+        command += " ORVO_HEADLESS_SCRIPT='" + (work / "script.txt").string() + "'";
+    }
+    command += " '" + program.string() + "' 2>'" + (work / "errors.txt").string() + "'";
+    int status = std::system(command.c_str());
+    std::ifstream in(work / "errors.txt");
+    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {})};
+    return result;
+}
+
+fs::path TempFolder(const char* name)
+{
+    return fs::path(std::getenv("TMP")) / name;
+}
+
+TEST(HeadlessRuns, ScriptOutcomes)
+{
+    struct Case
+    {
+        const char* name;
+        const char* script; // null: no script
+        int code;
+        const char* error;  // what standard error names; empty: nothing
+    };
+    const Case cases[] = {
+        {"to the end", "# every step answered\nanswer yes\ncommand 0xE100\ndialog 100\n  click 1\nend\ncommand 0xE140\n", 0, ""},
+        {"by class", "dialog CDialog\nclick 1\nend\ncommand 0xE140\n", 0, ""},
+        {"no script", nullptr, 0, ""},
+        {"box unanswered", "command 0xE100\n", 1, "script.txt:1: step \"command 0xE100\" failed: unanswered message box"},
+        {"dialog left open", "dialog 100\nend\ncommand 0xE140\n", 1, "script.txt:1: step \"dialog 100\" failed: the dialog was left open"},
+        {"unknown control", "dialog 100\nclick 4242\nend\ncommand 0xE140\n", 1, "script.txt:2: step \"click 4242\" failed: a user action on control 4242"},
+        {"dialog never opens", "dialog 100\nclick 1\nend\n", 1, "script.txt:1: step \"dialog 100\" failed: its dialog never opened"},
+        {"dialog without scope", "command 0xE140\n", 1, "script.txt:1: step \"command 0xE140\" failed: dialog"},
+        {"answer left over", "answer ok\n", 1, "script.txt:1: step \"answer ok\" failed: no message box came"},
+        {"faulty script", "dialog 100\nclick 1\n", 1, "script.txt:1: the dialog scope is not closed"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = RunHeadless(HEADLESS_PROBE, c.script, TempFolder("probe"));
+        EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.errors;
+        if (*c.error)
+            EXPECT_NE(run.errors.find(c.error), std::string::npos) << c.name << "\n" << run.errors;
+        else
+            EXPECT_EQ(run.errors, "") << c.name;
+    }
+}
+
+// Halvane in a program folder of its own: the program file and its database.
+TEST(HeadlessRuns, HalvaneAboutAndVaccinationForm)
+{
+    const fs::path folder = TempFolder("halvane_program");
+    fs::remove_all(folder);
+    fs::create_directories(folder / "db");
+    fs::copy_file(HALVANE_PROGRAM, folder / "Halvane");
+    fs::permissions(folder / "Halvane", fs::perms::owner_exec, fs::perm_options::add);
+    fs::copy_file(HALVANE_DATABASE, folder / "db" / "Object__3.mdb");
+
+    const char* script = "# Help > About, OK\n"
+                         "dialog 100\n  click 1\nend\ncommand 57664\n"
+                         "# Form > Vaccination Form, closed\n"
+                         "dialog CVaccinationFormDlg\n  click 2\nend\ncommand 10000\n";
+    RunResult run = RunHeadless(folder / "Halvane", script, folder / "run");
+    EXPECT_EQ(run.code, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(folder / "db" / "Object__3_Last1.mdb"));
+
+    // Without its database the program ends with code 1 before any window.
+    fs::remove(folder / "db" / "Object__3.mdb");
+    run = RunHeadless(folder / "Halvane", nullptr, folder / "run");
+    EXPECT_EQ(run.code, 1) << run.errors;
+    fs::remove_all(folder);
+}
+
+} // namespace
