@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/SqlTypeTranslation.h"
 
 #include "platform/core/Path.h"
 #include "platform/db/DataSource.h"
@@ -216,11 +217,15 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
 {
     if (!IsOpen())
         AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
+    // A CREATE TABLE in the Access engine's column types runs with SQLite's.
+    CString statement, error;
+    if (!TranslateCreateTableForSqlite(lpszSQL ? lpszSQL : "", &statement, &error))
+        AfxThrowDBLayerException(AFX_SQL_ERROR, error);
     void* hstmt = nullptr;
     short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
     if (!AfxOdbc::Succeeded(rc))
         AfxThrowDBException(rc, this, nullptr);
-    rc = AfxOdbc::ExecDirect(hstmt, lpszSQL ? lpszSQL : "");
+    rc = AfxOdbc::ExecDirect(hstmt, statement.Str());
     if (!AfxOdbc::Succeeded(rc)) {
         AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
         AfxOdbc::FreeStatement(hstmt);
