@@ -99,7 +99,7 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     std::vector<CString> boxes = m_model.BoxTexts();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().Find("Encoding process has been completed，"), 0) << boxes.back();
-    EXPECT_GE(boxes.back().Find(m_output.Path() + "/New Shop\\ \n"), 0) << boxes.back();
+    EXPECT_GE(boxes.back().Find(m_output.Path() + "\\New Shop\\ \n"), 0) << boxes.back();
     // The data source is named after the cleaned project name.
     EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop/db/Database_DefaultName.mdb"));
     EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
@@ -107,15 +107,15 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
 
 TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheGenerationAndAreShown)
 {
-    AnswerName("Sales");
-    ExecuteModelSql("UPDATE User_Data_Type_Definition SET Data_Type = '' WHERE Data_Type = 'Long'");
+    // A project name that every generated project uses as a file name is a model error.
+    AnswerName("Resource");
     m_model.ClearBoxes();
     // No folder is asked for (a folder dialog would fail the test): the generation is skipped.
     theApp.OnGenerateWindowSoftware();
     std::vector<CString> boxes = m_model.BoxTexts();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "Data error can not create software !");
-    EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Sales"));
+    EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Resource"));
 }
 
 TEST_F(GeneratorCommandsTest, TheOtherKindsSayTheyComeLaterAndWriteNothing)

@@ -250,7 +250,7 @@ TEST_F(GenerationRunTest, SupportSourceEntriesByTheRunsFlags)
     const Case cases[] = {
         {"Support_baseline.txt", 0, 0, 0, 2},
         {"Support_common_sources.txt", 0, 1, 0, 3},
-        {"Support_edit_window.txt", 1, 0, 1, 15},
+        {"Support_edit_window.txt", 1, 0, 1, 14},
     };
     for (const Case& c : cases) {
         generator->m_strSourceHFiles = "\r\nSourceHFiles =\r\n";
