@@ -125,7 +125,7 @@ void COrvoApp::OnSyntaxChecking()
 
 void COrvoApp::OnLaterGeneratorCommand(UINT)
 {
-    // STUB: the code generator commands are not built.
+    // STUB: the web program commands are not built.
     RunLaterDialog("This code generator command");
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+class CCodeGenerator;
 class CMainFrame;
 class CDebugListenSocket;
 class CDirectoryDiagram;
@@ -138,6 +139,8 @@ public:
     CString m_strWorkingCopyPath;
     CString m_strModelPath;
     CString m_strProjectFolder;
+    // The generator of the code-generator command that runs; never owned here.
+    CCodeGenerator* m_pCodeGenerator = nullptr;
     CString m_strModelFileName;
     CString m_strModelBaseName;
     // The model file's name up to its first point, set before the project information loads.
@@ -303,6 +306,19 @@ public:
     void OnModularSheet();
     void OnSyntaxChecking();
     void OnLaterGeneratorCommand(UINT nID);
+    // ---- File > Code Generator (app/GeneratorCommands.cpp) ----
+    void OnGenerateWindowSoftware();
+    void OnGenerateClassSet();
+    void OnGenerateServerServices();
+    void OnGenerateStatementTesting();
+    void OnGenerateGroupDataTesting();
+    void OnGenerateGlobalStateTesting();
+    void OnGenerateRemoteControl();
+    // Says in the interface's language that the kind of software comes later.
+    void OnGenerateLaterKind(LPCTSTR kindName);
+    // Builds the generated project of the generator; 0 when nothing was built. programPath gets
+    // the built program.
+    int BuildGeneratedProject(CCodeGenerator* pGenerator, CString& programPath);
     void OnPrintSetup();
     void OnUpdateTechnicalOnly(CCmdUI* pCmdUI);
     void OnUpdateProjectInformation(CCmdUI* pCmdUI);

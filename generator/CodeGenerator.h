@@ -4,7 +4,58 @@
 // a few rows of the working copy in passing and reports each defect (an error sets the error
 // flag; warnings and notes only inform). The preparation always runs to its end; the command
 // decides from m_bDataError and GenerationErrorText whether to write the project. The object is
-// large and lives on the heap for the length of one command.
+// large and lives on the heap for the length of one command. Generate then asks for the output
+// folder and writes every file of the project (GenerationRun.cpp).
+//
+// The writers name the generator's members by the names they were first described with; the
+// members that landed under other names, writer's name -> member or field here:
+//   m_bError                          -> m_bDataError
+//   m_strSoftwareKind                 -> m_strKindId
+//   m_strFrameFolder                  -> m_strFramesFolder
+//   m_bWindowSoftware, m_bClassFileSet -> m_bProgram, m_bClassSet
+//   m_bWebApplication                 -> m_bWebProgram
+//   m_strUsedFileNames                -> m_strReservedNames
+//   m_lWebFormId                      -> m_nSubmitItemId
+//   m_bUsesEditWindow, m_bUsesWebButton -> m_bHasEditWindow, m_bHasButtonWeb
+//   m_bWebServerMode                  -> m_nWebServerMode
+//   m_strDspHeaderEntries, m_strDspSourceEntries, m_strHeaderList, m_strSourceList
+//   (also m_strSourceCppFiles, m_strMakeFileHFiles, m_strMakeFileCppFiles)
+//                                     -> m_strSourceHFiles, m_strSourceCPPFiles, m_strMakeFileHFile,
+//                                        m_strMakeFileCPPFile
+//   m_nSourceFileCount                -> m_nSourceFiles
+//   m_strOutputDir                    -> m_strOutputFolder + "\\"
+//   m_strFormFileUsedByActorSet       -> m_strUserActorSetName
+//   m_lstMatters, m_lstMemberLinks    -> m_pObjectList, m_pMemberList
+//   m_lstActors, m_lstActorLinks, m_lstDataTypes, m_lstFormTransfers, m_lstWebPageUsers
+//                                     -> m_pActorList, m_pActorLinkList, m_pDataTypeList,
+//                                        m_pFormTransferList, m_pWebPageUserList
+//   m_strAdministratorPosition        -> m_strAdministratorRef
+//   m_strActorTableNames, m_nActorTableCount -> m_strActorTables (its size is the count)
+//   COrvoApp::m_strModelFolder        -> COrvoApp::m_strProjectFolder
+//   m_nMemberId (member links)        -> m_nNumber2
+//   GenerateDialogFormFiles, WriteDialogFiles -> WriteDialogFormFiles
+//   CheckCircularResets               -> CheckFormEqualToResetCycles
+//   CollectGridTables                 -> ArrangeFormGridTables
+//   BuildControlBoxDataList           -> BuildDialogControlMemberDeclarations
+//   BuildDialogButtonFunction         -> BuildDialogClassParameters
+//   WriteTableSetFiles                -> WriteDatabaseTableSets
+//   WriteUserActorSetFiles            -> WriteFormFileUsedByActorSet
+//   WriteIPAddressSetFiles            -> WriteIpAddressUserPositionSet
+//   CTree_To_Database::BuildDatabase  -> CTree_To_Database::ImportModelFromTxt
+// Fields of the record lists (CGenMatterRecord) as the writers name them:
+//   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
+//                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
+//                  m_strFormShowName T11
+//   member links:  m_nId N1, m_nMemberId N2, m_bMemberIsTable N8, m_nKeyFlags N9, m_strName T1,
+//                  m_strMemberName T2, m_strShowName T9, m_strMemberClassName T10,
+//                  m_strContainerDataType T11
+//   data types:    m_strName T1, m_strClassName T2, m_strInitialValue T3, m_strSqlCode T6
+//   actors:        m_strName T1;  actor links: m_nId N1, m_nMemberId N2, m_strMemberName T2,
+//                  m_strDescription T4 (m_strEMail is always empty)
+//   form transfers: m_nFormId N1, m_strUsedByNames T3, m_strDescription T4, m_strFormShowName T6,
+//                  m_strFormDataType T7
+//   web page users: m_strFormShowName T1, m_strUsedBy T2 (m_strDescription is always empty)
+//   form items:    target form N7, run text T3;  processes: opened form N7
 
 #include "platform/core/StringArray.h"
 #include "platform/core/String.h"
@@ -19,6 +70,7 @@
 class CFormSubMatterSet;
 class CGenMatterRecord;
 class CObList;
+class CWnd;
 
 class CCodeGenerator
 {
@@ -38,6 +90,60 @@ public:
     // replaced by the expressions of their objects).
     void BuildGlobalVariableSection(CString* statement, CString list);
 
+    // ---- The run (GenerationRun.cpp) ----
+    // Asks for the output folder (unless m_bFolderGiven), refuses a flagged model, prepares the
+    // project's folders and runs the "Create Files:" dialog, whose first tick writes the project.
+    // 1 when the dialog ran to its end, 0 otherwise.
+    int Generate();
+    // Writes every file of the project in its fixed order, showing what it writes in the two
+    // text windows (either may be null).
+    void WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText);
+    // The support sources the project and make files list, by the run's flags.
+    void AddSupportSourceEntries();
+    // The names the run will give files, checked before anything is written: each must be
+    // identifier characters, and no two output files may be one file. FALSE after one message
+    // naming the two (or the bad name), with the error flag set.
+    BOOL CheckOutputNames();
+    // One file of the project in the project-file and make-file lists: a header (".h") or a
+    // source (".cpp") of the name.
+    void AddSourceEntry(const CString& name, BOOL bHeader);
+    // The first object record of the id, in list order; null when there is none.
+    CGenMatterRecord* FindObjectRecord(long id) const;
+
+private:
+    // One record set: its project entries, then the data, header and source expansions.
+    BOOL WriteRecordSetFiles(const CString& projectName, const CString& databaseName, const CString& setName,
+                             LPCTSTR dataPattern, const CString& dataText);
+    // One expansion of a "\Table Set\" pattern; a failure is logged with the engine's reasons and
+    // flags the run.
+    BOOL ExpandTableSetPattern(LPCTSTR pattern, const CString& parameterText, const CString& outputPath,
+                               CString* pResult);
+
+public:
+
+    // ---- Record-set class files (project/TableSets.cpp) ----
+    BOOL WriteDatabaseTableSets(CString projectName, long tableId, CString databaseName, CString setName);
+    BOOL WriteIpAddressUserPositionSet(CString projectName);
+    BOOL WriteFormFileUsedByActorSet(CString projectName, CString databaseName, CString setName);
+    // The data pattern's parameter text of a model table: its settings and one field row per
+    // member (TableSets.cpp).
+    CString TableSetDataText(long tableId, const CString& setName);
+    // The same for a fixed set: "_FormFile_UsedBy_Actor" (under the set name given) or
+    // "_IP_Address_User_Position".
+    CString FixedSetDataText(BOOL bUserActorSet, CString setName = CString());
+
+    // ---- Writers of later parts of the project; each records its call in m_strWriterCalls ----
+    long WriteFormViewFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
+                            CString showName, CString folder, CString* pText, long onMenu, long waitingFormId);
+    long WriteDialogFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
+                              CString showName, CString folder, CString* pText, long onMenu, long waitingFormId);
+    long WriteWebFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
+                           CString showName, CString folder, CString* pText, long onMenu, long waitingFormId);
+    void WriteObjectClassFiles(long objectId, long rootId, CString objectName, CString folder, int& fileCount);
+    void BuildMainProgram(CString projectName, CString startClassName, CString startProcessName, CString ignored);
+    // One line per call of a writer that is not built yet: its name and arguments.
+    CString m_strWriterCalls;
+
     // ---- The run's names and kind ----
     CString m_strProjectName;
     // Matter_ID of the submit form of a web run; -1 for every other command.
@@ -56,6 +162,26 @@ public:
     int m_bRemoteControl = 0;
     int m_bWebProgram = 0;
     int m_bDataError = 0;
+    // 1 when the caller has set the output folder: Generate then asks for none.
+    int m_bFolderGiven = 0;
+    // Before the run the suggested output folder; after Generate the output folder and "\\".
+    CString m_strProjectFolder;
+    // The run's names: tables by kind, the record sets written, the user-actor set, the owner of
+    // the web form being written and the parameter line naming the first database table.
+    std::vector<CString> m_strMatterTables;
+    std::vector<CString> m_strProcessTables;
+    std::vector<CString> m_strActorTables;
+    std::vector<CString> m_strWrittenSets;
+    CString m_strUserActorSetName;
+    CString m_strWebFormOwnerName;
+    CString m_strEmptyDatabaseLine;
+    // Set by the form writers: the forms need the common sources, picture buttons, a web form.
+    int m_bUsesCommonOpenSource = 0;
+    int m_bUsesPictureButtons = 0;
+    int m_bHasWebForm = 0;
+    // The dialog's two text lines while WriteProjectFiles runs.
+    CWnd* m_pTitleText = nullptr;
+    CWnd* m_pLineText = nullptr;
 
     // ---- Web settings and the submit page of a web run ----
     int m_nWebServerMode = 0;

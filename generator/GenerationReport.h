@@ -7,3 +7,7 @@
 
 void ReportGenerationError(const CString& text, int& bErrorFlag);
 void ReportGenerationNote(const CString& text);
+
+// The program-wide list of the model's errors (GenerationErrorText) in the text window, under
+// "Some errors must fixed before compiling:", without Cancel; nothing when the list is empty.
+void ShowGenerationErrorList();

@@ -31,6 +31,7 @@ GeneratorFixture::GeneratorFixture()
     : m_modelPath(theApp.m_strModelPath), m_errorText(GenerationErrorText), m_webServerKind(theApp.m_nWebServerKind)
 {
     theApp.m_strModelPath = m_model.ModelPath();
+    m_bManualClockBefore = AfxIsManualTickClock();
     AfxUseManualTickClock(true);
     CMessageBoxService::Instance().ClearRecords();
     CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) {
@@ -56,7 +57,8 @@ GeneratorFixture::~GeneratorFixture()
         AfxResetMessageQueue();
     }
     CMessageBoxService::Instance().SetPresenter(nullptr);
-    AfxUseManualTickClock(false);
+    // The clock the test program ran with before (every test program starts with the manual one).
+    AfxUseManualTickClock(m_bManualClockBefore);
 }
 
 CMainFrame* GeneratorFixture::MakeMainFrame()

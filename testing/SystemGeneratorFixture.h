@@ -108,4 +108,5 @@ private:
     SavedValue<CString> m_errorText;
     SavedValue<int> m_webServerKind;
     CMainFrame* m_pFrame = nullptr;
+    bool m_bManualClockBefore = true;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/OdbcApi.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqlTypeTranslation.h"
 #include "platform/db/StatementCache.h"
 
 #include <algorithm>
@@ -231,11 +232,15 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
         AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
     if (AfxOdbc::MayChangeSchema(lpszSQL))
         m_pStatements->Clear();
+    // A CREATE TABLE in the Access engine's column types runs with SQLite's.
+    CString statement, error;
+    if (!TranslateCreateTableForSqlite(lpszSQL ? lpszSQL : "", &statement, &error))
+        AfxThrowDBLayerException(AFX_SQL_ERROR, error);
     void* hstmt = nullptr;
     short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
     if (!AfxOdbc::Succeeded(rc))
         AfxThrowDBException(rc, this, nullptr);
-    rc = AfxOdbc::ExecDirect(hstmt, lpszSQL ? lpszSQL : "");
+    rc = AfxOdbc::ExecDirect(hstmt, statement.Str());
     if (!AfxOdbc::Succeeded(rc)) {
         AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
         AfxOdbc::FreeStatement(hstmt);

@@ -1,0 +1,479 @@
+// The generation run: the output folder, the "Create Files:" dialog and the order in which the
+// files of a generated project are written, with the support sources its project files list.
+
+#include "generator/CodeGenerator.h"
+
+#include "app/HelpEditDlg.h"
+#include "app/ProgramDirectoryDlg.h"
+#include "common/Globals.h"
+#include "common/ListText.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/CreateFilesDlg.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/GenerationReport.h"
+#include "generator/ObjectRecords.h"
+#include "generator/project/TreeToDatabase.h"
+#include "model/ModelService.h"
+#include "platform/core/ObList.h"
+#include "platform/core/Path.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+
+namespace {
+
+void ShowLines(CWnd* pTitle, CWnd* pLine, const CString& title, const CString& line)
+{
+    if (pTitle)
+        pTitle->SetWindowText(title);
+    if (pLine)
+        pLine->SetWindowText(line);
+}
+
+BOOL BeginsWithText(const CString& text, LPCTSTR head)
+{
+    return text.Left((int)strlen(head)) == head;
+}
+
+// A name that becomes part of a file name: letters, digits and "_" (bytes of other scripts
+// too), never empty, never a separator, a point or a drive colon.
+BOOL IsOutputName(const CString& name)
+{
+    if (name.IsEmpty())
+        return FALSE;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (!(std::isalnum(c) || c == '_' || c >= 0x80))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+CString LowerText(const CString& text)
+{
+    CString lower = text;
+    lower.MakeLower();
+    return lower;
+}
+
+} // namespace
+
+void ShowGenerationErrorList()
+{
+    if (GenerationErrorText.IsEmpty())
+        return;
+    CHelpEditDlg dlg;
+    dlg.m_strText = GenerationErrorText;
+    dlg.m_strTitle = "Some errors must fixed before compiling:";
+    dlg.m_bHideCancel = 1;
+    dlg.DoModal();
+}
+
+int CCodeGenerator::Generate()
+{
+    m_strOutputFolder.Empty();
+    CProgramDirectoryDlg folderDlg;
+    folderDlg.m_strPrompt = "Choosing A Directory Name:";
+    folderDlg.m_strInitialDir = m_strProjectFolder;
+    m_strOutputFolder = m_strProjectFolder;
+    if (!m_bFolderGiven) {
+        if (folderDlg.DoModal() != IDOK) {
+            CString text = "Return from 'Choosing A Directory Name' ";
+            AfxMessageBox(text, MB_OK);
+            theApp.WriteLog(text);
+            SetError(1);
+            return 0;
+        }
+        m_strOutputFolder = folderDlg.m_strDirectory;
+    }
+    if (m_bDataError || !GenerationErrorText.IsEmpty()) {
+        AfxMessageBox("Data error can not create software !", MB_OK);
+        ShowGenerationErrorList();
+        return 0;
+    }
+    while (!m_strOutputFolder.IsEmpty() &&
+           (m_strOutputFolder.Right(1) == "\\" || m_strOutputFolder.Right(1) == "/"))
+        m_strOutputFolder = m_strOutputFolder.Left(m_strOutputFolder.GetLength() - 1);
+    m_strProjectFolder = m_strOutputFolder + "\\";
+    // A folder without a separator is refused before anything is made of it, so that no folder
+    // appears in the working folder for a refused name.
+    if (m_strOutputFolder.Find('\\') < 0 && m_strOutputFolder.Find('/') < 0) {
+        CString text = "Error ! the file address: '" + m_strOutputFolder + "'  is not corrent, try again.";
+        AfxMessageBox(text, MB_OK);
+        theApp.WriteLog(text);
+        SetError(1);
+        return 0;
+    }
+    // Names that would write outside the project or over one another stop the run here, before
+    // the folder is cleared and before any file is written.
+    if (!CheckOutputNames())
+        return 0;
+    if (!AfxIsDirectory(m_strOutputFolder))
+        AfxCreateDirectory(m_strOutputFolder);
+    theModelService.PrepareProjectFolders(m_strOutputFolder, m_bFolderGiven,
+                                          m_nLibraryCount > 0 ? m_strLibraryFiles.GetData() : nullptr,
+                                          m_nLibraryCount);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    CCreateFilesDlg filesDlg;
+    filesDlg.m_strCaption = "Create Files:  " + m_strOutputFolder;
+    filesDlg.m_bRun = 1;
+    filesDlg.m_pGenerator = this;
+    filesDlg.DoModal();
+    if (filesDlg.m_bCancelled) {
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        return 0;
+    }
+    return 1;
+}
+
+BOOL CCodeGenerator::CheckOutputNames()
+{
+    // Every output file of the run, lower case -> what writes it.
+    std::map<CString, CString> files;
+    CString problem;
+    auto claim = [&](const CString& file, const CString& owner) {
+        if (!problem.IsEmpty())
+            return;
+        auto [at, added] = files.emplace(LowerText(file), owner);
+        if (!added && at->second != owner)
+            problem = "Error ! the file '" + file + "' of " + owner + " would be written over the file of " +
+                      at->second + ".\nPlease give one of them another programming name.";
+    };
+    auto checkName = [&](const CString& name, const CString& owner) {
+        if (problem.IsEmpty() && !IsOutputName(name))
+            problem = "Error ! the name '" + name + "' of " + owner +
+                      " cannot be a file name of the project: use letters, digits and '_' only.";
+        return problem.IsEmpty();
+    };
+    BOOL ownUserActorSet = FALSE;
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
+        if (member->m_nNumber8 != 1)
+            continue;
+        CString owner = "the table '" + member->m_strText2 + "' (id= " + IntToText(member->m_nNumber2) + ")";
+        if (!checkName(member->m_strText2, owner))
+            break;
+        // A table listed in two databases is one set written twice, not a clash.
+        CString tableOwner = owner;
+        claim(member->m_strText2 + "Set.h", tableOwner);
+        claim(member->m_strText2 + "Set.cpp", tableOwner);
+        if (member->m_strText2 == "_FormFile_UsedBy_Actor")
+            ownUserActorSet = TRUE;
+    }
+    claim("_IP_Address_User_Position" + CString("Set.h"), "the fixed set '_IP_Address_User_Position'");
+    claim("_IP_Address_User_Position" + CString("Set.cpp"), "the fixed set '_IP_Address_User_Position'");
+    if (!ownUserActorSet) {
+        claim("_FormFile_UsedBy_ActorSet.h", "the fixed set '_FormFile_UsedBy_Actor'");
+        claim("_FormFile_UsedBy_ActorSet.cpp", "the fixed set '_FormFile_UsedBy_Actor'");
+    }
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (!problem.IsEmpty())
+            break;
+        const CString& kind = object->m_strText7;
+        CString idText = IntToText(object->m_nNumber1);
+        BOOL form = BeginsWithText(kind, "Form");
+        BOOL dialog = BeginsWithText(kind, "Dialog");
+        BOOL webForm = BeginsWithText(kind, "Web Form") && object->m_nNumber1 == m_nSubmitItemId;
+        if (form || dialog || webForm) {
+            CString owner = "the form '" + object->m_strText1 + "' (id= " + idText + ")";
+            if (!checkName(object->m_strText1, owner))
+                break;
+            CString base = object->m_strText1 + "_" + idText;
+            for (LPCTSTR ending : form     ? std::vector<LPCTSTR>{"Doc.h", "Doc.cpp", "View.h", "View.cpp"}
+                                  : dialog ? std::vector<LPCTSTR>{"Dlg.h", "Dlg.cpp"}
+                                           : std::vector<LPCTSTR>{"WebForm.h", "WebForm.cpp"})
+                claim(base + ending, owner);
+        }
+        if (object->m_nNumber1 == object->m_nNumber4) {
+            CString owner = "the root object '" + object->m_strText1 + "' (id= " + idText + ")";
+            if (!checkName(object->m_strText1, owner))
+                break;
+            claim(object->m_strText1 + ".h", owner);
+            claim(object->m_strText1 + ".cpp", owner);
+        }
+    }
+    if (problem.IsEmpty())
+        return TRUE;
+    ReportGenerationError(problem, m_bDataError);
+    return FALSE;
+}
+
+void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
+{
+    m_pTitleText = pTitleText;
+    m_pLineText = pLineText;
+    const CString folder = m_strOutputFolder;
+
+    // 1. The record sets of the model's database tables.
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
+        if (member->m_nNumber8 != 1)
+            continue;
+        if (m_strEmptyDatabaseLine.IsEmpty())
+            m_strEmptyDatabaseLine = "Empty_Database_Name = " + member->m_strText1 + ";\r\n";
+        ShowLines(pTitleText, pLineText, "Build Database Table File: ", member->m_strText1 + ": " + member->m_strText2);
+        if (member->m_nNumber9 & 0x100)
+            m_strMatterTables.push_back(member->m_strText2);
+        else if (member->m_nNumber9 & 0x200)
+            m_strProcessTables.push_back(member->m_strText2);
+        else if (member->m_nNumber9 & 0x400)
+            m_strActorTables.push_back(member->m_strText2);
+        if (!WriteDatabaseTableSets(m_strProjectName, member->m_nNumber2, member->m_strText1, member->m_strText2)) {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            return;
+        }
+        m_strWrittenSets.push_back(member->m_strText2);
+    }
+
+    // 2, 3. The two fixed sets; a model table of the user-actor set's name keeps its own.
+    WriteIpAddressUserPositionSet(m_strProjectName);
+    if (std::find(m_strWrittenSets.begin(), m_strWrittenSets.end(), CString("_FormFile_UsedBy_Actor")) ==
+        m_strWrittenSets.end()) {
+        m_strUserActorSetName = "_FormFile_UsedBy_ActorSet";
+        WriteFormFileUsedByActorSet(m_strProjectName, "", "_FormFile_UsedBy_Actor");
+    }
+
+    // 4. The forms.
+    if (m_pObjectList && !m_pObjectList->IsEmpty()) {
+        m_strFormCounterA = "0";
+        m_strFormCounterB = "0";
+        std::vector<CGenMatterRecord*> processes = RecordsOf(m_pProcessList);
+        std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+        for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+            CString& kind = object->m_strText7;
+            const long id = object->m_nNumber1;
+            const CString idText = IntToText(id);
+            long onMenu = (kind == "Form On Menu" || kind == "Dialog On Menu" || kind == "Dialog Typing Box On Menu") ? 1 : 0;
+            long openerId = -1;
+            for (CGenMatterRecord* process : processes)
+                if (process->m_nNumber7 == id) {
+                    openerId = id;
+                    break;
+                }
+            BOOL form = BeginsWithText(kind, "Form");
+            BOOL dialog = BeginsWithText(kind, "Dialog");
+            if (form || dialog) {
+                BOOL called = FALSE;
+                const CString reference = ":" + idText + ";";
+                for (CGenMatterRecord* item : items)
+                    if (item->m_nNumber7 == id || item->m_strText3.Find(reference) >= 0) {
+                        called = TRUE;
+                        break;
+                    }
+                if (!onMenu && !called) {
+                    CString question = "Note: this dialog/form: " + object->m_strText11 + "(id= " + idText +
+                                       ") is not called by other forms, you must set it in menu 'Table' list if you want call it.\n" +
+                                       "Do you allow to add this form name in the menu 'Table' list ? ";
+                    if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+                        onMenu = 1;
+                        kind = form ? "Form On Menu" : "Dialog On Menu";
+                    }
+                }
+            }
+            long written = 1;
+            CString baseName = object->m_strText1 + "_" + idText;
+            if (form) {
+                ShowLines(pTitleText, pLineText, "Build Form File: ", object->m_strText1);
+                written = WriteFormViewFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
+                                             object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
+            } else if (dialog) {
+                ShowLines(pTitleText, pLineText, "Build Dialog File: ", object->m_strText1);
+                written = WriteDialogFormFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
+                                               object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
+            } else if (BeginsWithText(kind, "Web Form") && id == m_nSubmitItemId) {
+                ShowLines(pTitleText, pLineText, "Build Web Form File: ", object->m_strText1);
+                for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+                    if (member->m_nNumber2 == id) {
+                        if (CGenMatterRecord* owner = FindObjectRecord(member->m_nNumber1))
+                            m_strWebFormOwnerName = owner->m_strText11;
+                        break;
+                    }
+                written = WriteWebFormFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
+                                            object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
+            }
+            if (written == 0) {
+                SetCursor(LoadCursor(nullptr, IDC_ARROW));
+                return;
+            }
+        }
+    }
+
+    // 5. The support sources the project and make files list.
+    AddSupportSourceEntries();
+
+    // 6. The object class files.
+    int classFiles = 0;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (object->m_nNumber1 != object->m_nNumber4)
+            continue;
+        if (m_strReservedNames.Find(";" + object->m_strText1 + ";") >= 0) {
+            CString text = "This file name '" + CString(";") + object->m_strText1 + ";" +
+                           "' has been used as an other file file name.\n" +
+                           "Please change the name in root node in object directory tree.";
+            ReportGenerationError(text, m_bDataError);
+        }
+        ShowLines(pTitleText, pLineText, "Build Object File:", object->m_strText1);
+        WriteObjectClassFiles(object->m_nNumber1, object->m_nNumber4, object->m_strText1, folder, classFiles);
+    }
+
+    // 7. The main program, for every kind but the class set and the server services.
+    if (m_bProgram == 1 || m_bTestingStatement == 1 || m_bTestingGroupData == 1 || m_bTestingGlobalState == 1 ||
+        m_bRemoteControl == 1) {
+        ShowLines(pTitleText, pLineText, "Build Main Program: ", "");
+        BuildMainProgram(m_strProjectName, m_strStartProcessClass, m_strStartProcessName, "Initial");
+    }
+
+    // 8. The application's own database.
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    CString modelFile = theApp.m_strModelPath;
+    int slash = std::max(modelFile.ReverseFind('\\'), modelFile.ReverseFind('/'));
+    ShowLines(pTitleText, pLineText, "Build Source File: ", modelFile.Mid(slash + 1));
+    CTree_To_Database database;
+    database.m_pMatters = m_pObjectList;
+    database.m_pMemberLinks = m_pMemberList;
+    database.m_pActors = m_pActorList;
+    database.m_pActorLinks = m_pActorLinkList;
+    database.m_pDataTypes = m_pDataTypeList;
+    database.m_pFormTransfers = m_pFormTransferList;
+    database.m_pWebPageUsers = m_pWebPageUserList;
+    if (!database.ImportModelFromTxt(m_strOutputFolder, m_strAdministratorRef, m_strActorTables.data(),
+                                     (int)m_strActorTables.size(), m_strProjectName) ||
+        database.m_bStatementFailed)
+        SetError(1);
+    m_pTitleText = nullptr;
+    m_pLineText = nullptr;
+}
+
+void CCodeGenerator::AddSourceEntry(const CString& name, BOOL bHeader)
+{
+    CString extension = bHeader ? "h" : "cpp";
+    CString& entries = bHeader ? m_strSourceHFiles : m_strSourceCPPFiles;
+    entries += "# Begin Source File\r\n";
+    entries += "\r\n";
+    entries += "SOURCE=.\\" + name + "." + extension + "\r\n";
+    (bHeader ? m_strMakeFileHFile : m_strMakeFileCPPFile) += name + ";" + extension + ";" + extension + ";\r\n";
+    entries += "# End Source File\r\n";
+}
+
+void CCodeGenerator::AddSupportSourceEntries()
+{
+    // A header alone, a header with its source; + counts one more source unit.
+    auto header = [&](LPCTSTR name, BOOL counted = FALSE) {
+        AddSourceEntry(name, TRUE);
+        if (counted)
+            ++m_nSourceFiles;
+    };
+    auto pair = [&](LPCTSTR name) {
+        AddSourceEntry(name, TRUE);
+        AddSourceEntry(name, FALSE);
+        ++m_nSourceFiles;
+    };
+    pair("_DatabaseRegister");
+    if (m_strSourceCPPFiles.Find("SOURCE=.\\_CommonOpenSource.cpp") < 0)
+        pair("_CommonOpenSource");
+    if (m_bHasEditWindow > 0) {
+        for (LPCTSTR name : {"_coloreditwnd", "_colorizer", "_scripttext", "_undoframe"})
+            pair(name);
+        header("_memdc", TRUE);
+        for (LPCTSTR name : {"_grammarcolorizer", "_scrolldialog"})
+            pair(name);
+    }
+    if (m_bHasButtonWeb > 0) {
+        for (LPCTSTR name : {"_IEHtmlView", "_IEHtmlDoc", "_IEHtmlFrm", "_IEHtmlDocument2"})
+            pair(name);
+        header("_IEHtmlObj");
+        pair("_ShowIEInfoDlg");
+    }
+    if (m_nWebServerMode != 0 || m_bHasWebForm != 0)
+        for (LPCTSTR name : {"_Web_Array", "_Web_Dict", "_Web_ParseHtm", "_Web_cgilib", "_Web_String"})
+            pair(name);
+    if (m_bUsesPictureButtons > 0)
+        for (LPCTSTR name : {"_BCMenu", "_BtnST"})
+            pair(name);
+    if (m_bUsesCommonOpenSource > 0 && m_strSourceCPPFiles.Find("SOURCE=.\\_CommonOpenSource.cpp") < 0)
+        pair("_CommonOpenSource");
+    if (m_bUsesCommonOpenSource > 0 && m_bHasEditWindow < 1)
+        header("_memdc", TRUE);
+}
+
+CGenMatterRecord* CCodeGenerator::FindObjectRecord(long id) const
+{
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+        if (object->m_nNumber1 == id)
+            return object;
+    return nullptr;
+}
+
+// ---- Writers of later parts of the project ----
+
+namespace {
+
+CString CallLine(LPCTSTR writer, std::initializer_list<CString> arguments)
+{
+    CString line = CString(writer) + "(";
+    BOOL first = TRUE;
+    for (const CString& argument : arguments) {
+        if (!first)
+            line += ", ";
+        line += argument;
+        first = FALSE;
+    }
+    return line + ")\n";
+}
+
+CString FormWriterCall(LPCTSTR writer, long formId, long rootId, long initialClean, const CString& baseName,
+                       const CString& name, const CString& showName, const CString& folder, long onMenu,
+                       long waitingFormId)
+{
+    return CallLine(writer, {IntToText(formId), IntToText(rootId), IntToText(initialClean), baseName, name, showName,
+                             folder, IntToText(onMenu), IntToText(waitingFormId)});
+}
+
+} // namespace
+
+long CCodeGenerator::WriteFormViewFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
+                                        CString showName, CString folder, CString*, long onMenu, long waitingFormId)
+{
+    // STUB: the form view's document and view classes are not written yet; the call is recorded.
+    m_strWriterCalls += FormWriterCall("WriteFormViewFiles", formId, rootId, initialClean, baseName, name, showName,
+                                       folder, onMenu, waitingFormId);
+    return 1;
+}
+
+long CCodeGenerator::WriteDialogFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
+                                          CString showName, CString folder, CString*, long onMenu, long waitingFormId)
+{
+    // STUB: the dialog form's class is not written yet; the call is recorded.
+    m_strWriterCalls += FormWriterCall("WriteDialogFormFiles", formId, rootId, initialClean, baseName, name, showName,
+                                       folder, onMenu, waitingFormId);
+    return 1;
+}
+
+long CCodeGenerator::WriteWebFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
+                                       CString showName, CString folder, CString*, long onMenu, long waitingFormId)
+{
+    // STUB: the web form's class is not written yet; the call is recorded.
+    m_strWriterCalls += FormWriterCall("WriteWebFormFiles", formId, rootId, initialClean, baseName, name, showName,
+                                       folder, onMenu, waitingFormId);
+    return 1;
+}
+
+void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString objectName, CString folder,
+                                           int& fileCount)
+{
+    // STUB: the object class header and source are not written yet; the call is recorded.
+    // Nothing is written, so the caller's file count stays.
+    (void)fileCount;
+    m_strWriterCalls += CallLine("WriteObjectClassFiles", {IntToText(objectId), IntToText(rootId), objectName, folder});
+}
+
+void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassName, CString startProcessName,
+                                      CString ignored)
+{
+    // STUB: the main program, framework, resource and project files are not written yet; the
+    // call is recorded.
+    m_strWriterCalls += CallLine("BuildMainProgram", {projectName, startClassName, startProcessName, ignored});
+}

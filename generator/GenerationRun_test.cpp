@@ -1,0 +1,273 @@
+// The generation run as the Window Software command drives it: the folder question, the refusals
+// before anything is written, the order of the files and the calls of the later writers, the
+// support sources of the project files, and the record-set files of the tables.
+
+#include "generator/CodeGenerator.h"
+
+#include "app/HelpEditDlg.h"
+#include "app/ProgramDirectoryDlg.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "generator/CreateFilesDlg.h"
+#include "generator/GenMatterRecord.h"
+#include "platform/core/Path.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/Golden.h"
+#include "testing/OrvoTest.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+class GenerationRunTest : public OrvoTest
+{
+protected:
+    // The small model with a database 'Shop' holding the table 'Staff' (a key, a password and
+    // a position column).
+    void AddShop()
+    {
+        m_model.AddSmallModel();
+        AddObjectRow(40, "Shop", "Database");
+        AddMemberRow(40, 20);
+        AddObjectRow(22, "Password", "Password");
+        AddObjectRow(23, "Position", "Text");
+        AddMemberRow(20, 22);
+        AddMemberRow(20, 23);
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    }
+
+    // Answers the folder question with the folder and lets the "Create Files:" tick come.
+    void ScriptRun(const CString& folder)
+    {
+        m_dialogs.Add<CProgramDirectoryDlg>([folder](CProgramDirectoryDlg&) {
+            UserType(IDC_PROGRAM_DIRECTORY, folder);
+            UserClick(IDC_PROGRAM_DIRECTORY_OK);
+        });
+        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    }
+
+    // The names of the files in the output folder (not below it).
+    std::set<std::string> FilesWritten() const
+    {
+        std::set<std::string> names;
+        CString folder = NormalizePath(m_output.Path() + "/Sales");
+        if (!std::filesystem::is_directory(folder.Str()))
+            return names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Str()))
+            if (entry.is_regular_file())
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    GeneratorFixture m_model;
+    DialogScript m_dialogs;
+    TempFolder m_output;
+};
+
+TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWriters)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    ASSERT_EQ(generator->m_bDataError, 0) << m_model.LogText();
+    generator->m_bProgram = 1;
+    generator->m_strProjectFolder = m_output.Path() + "\\Sales";
+    m_model.ClearBoxes();
+    ScriptRun(m_output.Path() + "/Sales/");
+
+    EXPECT_EQ(generator->Generate(), 1);
+
+    EXPECT_EQ(generator->m_strOutputFolder, m_output.Path() + "/Sales");
+    EXPECT_EQ(generator->m_strProjectFolder, m_output.Path() + "/Sales\\");
+    EXPECT_EQ(generator->m_strWrittenSets, (std::vector<CString>{"Staff"}));
+    EXPECT_EQ(generator->m_strEmptyDatabaseLine, "Empty_Database_Name = Shop;\r\n");
+    EXPECT_EQ(generator->m_strUserActorSetName, "_FormFile_UsedBy_ActorSet");
+    std::set<std::string> expected = {"StaffSet.h", "StaffSet.cpp", "_IP_Address_User_PositionSet.h",
+                                      "_IP_Address_User_PositionSet.cpp", "_FormFile_UsedBy_ActorSet.h",
+                                      "_FormFile_UsedBy_ActorSet.cpp"};
+    std::set<std::string> written = FilesWritten();
+    for (const std::string& name : expected)
+        EXPECT_TRUE(written.count(name)) << name;
+    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/Sales/db/Shop.mdb"));
+    // The form is neither on the menu nor called: the question, answered Yes, puts it there.
+    ASSERT_FALSE(m_model.BoxTexts().empty());
+    EXPECT_EQ(m_model.BoxTexts()[0],
+              "Note: this dialog/form: Order Form(id= 30) is not called by other forms, you must set it in menu "
+              "'Table' list if you want call it.\nDo you allow to add this form name in the menu 'Table' list ? ");
+    CString folder = m_output.Path() + "/Sales";
+    EXPECT_EQ(generator->m_strWriterCalls,
+              "WriteFormViewFiles(30, 12, 0, Order_Form_30, Order Form, Order Form, " + folder + ", 1, -1)\n" +
+                  "WriteObjectClassFiles(12, 12, Order, " + folder + ")\n" +
+                  "WriteObjectClassFiles(40, 40, Shop, " + folder + ")\n" +
+                  "BuildMainProgram(Sales, " + generator->m_strStartProcessClass + ", " +
+                  generator->m_strStartProcessName + ", Initial)\n");
+    EXPECT_EQ(generator->m_bDataError, 0) << m_model.LogText();
+}
+
+TEST_F(GenerationRunTest, TheRecordSetFilesOfATableAndTheFixedSets)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    ScriptRun(m_output.Path() + "\\Sales");
+    ASSERT_EQ(generator->Generate(), 1);
+    CString folder = m_output.Path() + "/Sales/";
+    EXPECT_GOLDEN(ReadFileBytes(folder + "StaffSet.h"), "StaffSet.h");
+    EXPECT_GOLDEN(ReadFileBytes(folder + "StaffSet.cpp"), "StaffSet.cpp");
+    EXPECT_GOLDEN(ReadFileBytes(folder + "_FormFile_UsedBy_ActorSet.cpp"), "_FormFile_UsedBy_ActorSet.cpp");
+    EXPECT_GOLDEN(ReadFileBytes(folder + "_IP_Address_User_PositionSet.h"), "_IP_Address_User_PositionSet.h");
+}
+
+TEST_F(GenerationRunTest, DataPatternParameterTexts)
+{
+    AddShop();
+    // A member of kind "memo" finds no data type "Memo": message, empty cells, the row stays.
+    AddObjectRow(24, "Notes", "memo");
+    AddMemberRow(20, 24);
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    auto generator = m_model.Prepare("Sales");
+    m_model.ClearBoxes();
+    EXPECT_GOLDEN(generator->TableSetDataText(20, "Staff").Str(), "Staff_DATA.txt");
+    EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{"Error !. Please check you user data (id=24).\n"
+                                                        "It is a wrong user data name that will cause some error later."}));
+    EXPECT_GOLDEN(generator->FixedSetDataText(FALSE).Str(), "IP_Address_User_Position_DATA.txt");
+    EXPECT_GOLDEN(generator->FixedSetDataText(TRUE).Str(), "FormFile_UsedBy_Actor_DATA.txt");
+    // A table without members: the heading and no rows.
+    EXPECT_EQ(generator->TableSetDataText(77, "Empty"),
+              "Project_Is_WebApplication = 0;\r\nSet_Name    = Empty;\nSet_ID    = 77;\r\n\r\n"
+              "Field(Name,TypingName,AcceptItemClass,C++_Type,Initial)\r\n");
+}
+
+TEST_F(GenerationRunTest, AFailedExpansionFlagsTheRunAndStopsIt)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    // A file where the output folder should be: no set file can be written.
+    generator->m_strOutputFolder = m_output.Write("Sales", "a file");
+    generator->WriteProjectFiles(nullptr, nullptr);
+    EXPECT_EQ(generator->m_bDataError, 1);
+    EXPECT_TRUE(generator->m_strWrittenSets.empty());
+    // The run ended at the table: no form, no class, no main program.
+    EXPECT_TRUE(generator->m_strWriterCalls.IsEmpty());
+    EXPECT_GE(m_model.LogText().Find("\\Table Set\\DatabaseSet"), 0) << m_model.LogText();
+}
+
+TEST_F(GenerationRunTest, TheFolderQuestionAndTheModelErrorsStopTheRun)
+{
+    AddShop();
+    struct Case
+    {
+        const char* what;
+        const char* folder; // null: the question is cancelled
+        int dataError;
+        CString message;
+    };
+    const Case cases[] = {
+        {"cancelled", nullptr, 0, "Return from 'Choosing A Directory Name' "},
+        {"no separator", "Sales", 0, "Error ! the file address: 'Sales'  is not corrent, try again."},
+        {"model errors", "/x/Sales", 1, "Data error can not create software !"},
+    };
+    for (const Case& c : cases) {
+        auto generator = m_model.Prepare("Sales");
+        generator->m_bDataError = c.dataError;
+        m_model.ClearBoxes();
+        if (c.folder) {
+            CString folder = c.folder[0] == '/' ? m_output.Path() + c.folder : CString(c.folder);
+            m_dialogs.Add<CProgramDirectoryDlg>([folder](CProgramDirectoryDlg&) {
+                UserType(IDC_PROGRAM_DIRECTORY, folder);
+                UserClick(IDC_PROGRAM_DIRECTORY_OK);
+            });
+        } else {
+            m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDCANCEL); });
+        }
+        EXPECT_EQ(generator->Generate(), 0) << c.what;
+        EXPECT_EQ(generator->m_bDataError, 1) << c.what;
+        ASSERT_FALSE(m_model.BoxTexts().empty()) << c.what;
+        EXPECT_EQ(m_model.BoxTexts().back(), c.message) << c.what;
+        EXPECT_TRUE(FilesWritten().empty()) << c.what;
+    }
+    EXPECT_FALSE(AfxFileExists("Sales"));
+}
+
+TEST_F(GenerationRunTest, OutputNamesThatWouldLeaveTheFolderOrClashAreRefusedBeforeWriting)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> rows;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {"a path in a table name", [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = '../x' WHERE Matter_ID = 20"); },
+         "Error ! the name '../x' of the table"},
+        {"a separator in a table name", [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'a/b' WHERE Matter_ID = 20"); },
+         "Error ! the name 'a/b' of the table"},
+        {"a root named after a set",
+         [] {
+             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Orders' WHERE Matter_ID = 20");
+             AddObjectRow(50, "OrdersSet", "Object");
+             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'OrdersSet' WHERE Matter_ID = 50");
+         },
+         "Error ! the file 'OrdersSet.h' of the root object 'OrdersSet'"},
+        {"a table named as the fixed set",
+         [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = '_IP_Address_User_Position' WHERE Matter_ID = 20"); },
+         "Error ! the file '_IP_Address_User_PositionSet.h' of the fixed set"},
+    };
+    for (const Case& c : cases) {
+        m_model.EmptyAllTables();
+        AddShop();
+        c.rows();
+        auto generator = m_model.Prepare("Sales");
+        generator->m_bDataError = 0;
+        GenerationErrorText.Empty();
+        m_model.ClearBoxes();
+        ScriptRun(m_output.Path() + "/Sales");
+        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) {}); // not reached
+        EXPECT_EQ(generator->Generate(), 0) << c.what;
+        EXPECT_EQ(generator->m_bDataError, 1) << c.what;
+        ASSERT_FALSE(m_model.BoxTexts().empty()) << c.what;
+        EXPECT_EQ(m_model.BoxTexts().back().Find(c.messageStart), 0) << m_model.BoxTexts().back();
+        EXPECT_TRUE(FilesWritten().empty()) << c.what;
+        ResetUserInterface();
+    }
+}
+
+TEST_F(GenerationRunTest, SupportSourceEntriesByTheRunsFlags)
+{
+    auto generator = m_model.Prepare("Sales");
+    struct Case
+    {
+        const char* golden;
+        int editWindow, commonSources, webButton;
+        int sourceFiles;
+    };
+    const Case cases[] = {
+        {"Support_baseline.txt", 0, 0, 0, 2},
+        {"Support_common_sources.txt", 0, 1, 0, 3},
+        {"Support_edit_window.txt", 1, 0, 1, 14},
+    };
+    for (const Case& c : cases) {
+        generator->m_strSourceHFiles = "\r\nSourceHFiles =\r\n";
+        generator->m_strSourceCPPFiles = "\r\nSourceCPPFiles =\r\n";
+        generator->m_strMakeFileHFile = "\r\nMakeFileHFile(File_Name,File_Extension,File_Type)\r\n";
+        generator->m_strMakeFileCPPFile = "\r\nMakeFileCPPFile(File_Name,File_Extension,File_Type)\r\n";
+        generator->m_nSourceFiles = 0;
+        generator->m_bHasEditWindow = c.editWindow;
+        generator->m_bUsesCommonOpenSource = c.commonSources;
+        generator->m_bHasButtonWeb = c.webButton;
+        generator->AddSupportSourceEntries();
+        EXPECT_GOLDEN((generator->m_strSourceHFiles + generator->m_strSourceCPPFiles + generator->m_strMakeFileHFile +
+                       generator->m_strMakeFileCPPFile)
+                          .Str(),
+                      c.golden);
+        EXPECT_EQ(generator->m_nSourceFiles, c.sourceFiles) << c.golden;
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The record-set class files: one header and one source per database table of the model, and the
+// two tables every generated application has, "_IP_Address_User_Position" and
+// "_FormFile_UsedBy_Actor". A data pattern turns the table's field rows into parameter text, which
+// behind the project and database names feeds the header and the source pattern.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "formrules/FormStore.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/PatternEngine.h"
+#include "platform/ui/MessageBox.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+// The kinds of member whose column is a text of any length.
+BOOL IsMemoKind(const CString& dataType)
+{
+    for (LPCTSTR kind : {"Memo", "Database Key Text", "Database Text", "Password", "Database Key Memo",
+                         "Database Key TextMemo", "Database Memo", "Database TextMemo"})
+        if (dataType == kind)
+            return TRUE;
+    return FALSE;
+}
+
+struct FixedField
+{
+    LPCTSTR name, typingName, acceptItemClass, type, initial;
+};
+
+const FixedField kIpAddressFields[] = {
+    {"IP_Address", "IP Address", "CString", "CString", "\"\""},
+    {"User_Name", "User Name", "CString", "CString", "\"\""},
+    {"Position", "Position", "CString", "CString", "\"\""},
+    {"Begin_Time", "Begin Time", "CTime", "CTime", "CTime::GetCurrentTime()"},
+    {"End_Time", "End Time", "CTime", "CTime", "CTime::GetCurrentTime()"},
+    {"Canceled", "Canceled", "BOOL", "BOOL", "0"},
+};
+
+const FixedField kUserActorFields[] = {
+    {"Tag", "Tag", "long", "long", "0"},
+    {"FormID", "FormID", "long", "long", "0"},
+    {"FormFile_Name", "FormFile Name", "CString", "CString", "\"\""},
+    {"Form_Type", "Form Type", "CString", "CString", "\"\""},
+    {"Use_By", "Use By", "CString", "Memo", "\"\""},
+    {"Forbid_IP_Adresses", "Forbid IP_Adresses", "CString", "Memo", "\"\""},
+    {"Description", "Description", "CString", "Memo", "\"\""},
+    {"Wide_Rate", "Wide Rate", "double", "double", "1.0"},
+    {"Hight_Rate", "Hight Rate", "double", "double", "1.0"},
+};
+
+CString FieldRow(const CString& name, const CString& typingName, const CString& acceptItemClass, const CString& type,
+                 const CString& initial, LPCTSTR lineEnd)
+{
+    return name + ";  " + typingName + ";  " + acceptItemClass + ";  " + type + ";  " + initial + ";" + lineEnd;
+}
+
+CString FixedSetText(int webProgram, const CString& setName, const FixedField* fields, size_t count)
+{
+    CString text = "Project_Is_WebApplication = " + IntToText(webProgram) + ";\r\n";
+    text += "Set_Name    = " + setName + ";\n";
+    text += "Set_ID    = " + CString("0") + ";\n";
+    text += "Field(Name,TypingName,AcceptItemClass,C++_Type,Initial)\n";
+    for (size_t i = 0; i < count; ++i)
+        text += FieldRow(fields[i].name, fields[i].typingName, fields[i].acceptItemClass, fields[i].type,
+                         fields[i].initial, "\n");
+    return text;
+}
+
+} // namespace
+
+BOOL CCodeGenerator::ExpandTableSetPattern(LPCTSTR pattern, const CString& parameterText, const CString& outputPath,
+                                           CString* pResult)
+{
+    CString path = CString("\\Table Set\\") + pattern;
+    CString builtIn = theFormStore.LoadBuiltInPattern(1, CString(), -1, path, 0);
+    auto engine = std::make_unique<CPatternEngine>();
+    CString result;
+    BOOL ok = engine->GenerateFromPattern(ProgramDirectory + "\\Language\\Project Frames" + path, parameterText,
+                                          outputPath, &result, builtIn);
+    if (!ok) {
+        // The engine shows nothing of its own; the log says which pattern failed and why.
+        theApp.WriteLog("The pattern '" + path + "' of the record set '" + outputPath + "' failed:\n" +
+                        engine->GetLastErrorText());
+        SetError(1);
+        return FALSE;
+    }
+    if (pResult)
+        *pResult = result;
+    return TRUE;
+}
+
+BOOL CCodeGenerator::WriteRecordSetFiles(const CString& projectName, const CString& databaseName,
+                                         const CString& setName, LPCTSTR dataPattern, const CString& dataText)
+{
+    AddSourceEntry(setName + "Set", TRUE);
+    AddSourceEntry(setName + "Set", FALSE);
+    ++m_nSourceFiles;
+    CString headerPath = m_strOutputFolder + "\\" + setName + "Set.h";
+    CString sourcePath = m_strOutputFolder + "\\" + setName + "Set.cpp";
+    CString produced;
+    if (!ExpandTableSetPattern(dataPattern, dataText, CString(), &produced))
+        return FALSE;
+    CString parameterText = "Project_Name = " + projectName + "; " + "Database_Name = " + databaseName + "; " + produced;
+    if (!ExpandTableSetPattern("DatabaseSetH", parameterText, headerPath, nullptr))
+        return FALSE;
+    return ExpandTableSetPattern("DatabaseSetCPP", parameterText, sourcePath, nullptr);
+}
+
+CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
+{
+    CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
+    text += "Set_Name    = " + setName + ";\n";
+    text += "Set_ID    = " + IntToText(tableId) + ";\r\n\r\n";
+    text += "Field(Name,TypingName,AcceptItemClass,C++_Type,Initial)\r\n";
+    if (m_objectById.empty())
+        for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+            m_objectById.emplace(object->m_nNumber1, object);
+    std::unordered_map<std::string, CGenMatterRecord*> typeByName;
+    for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+        typeByName.emplace(type->m_strText1.Str(), type);
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
+        if (link->m_nNumber1 != tableId)
+            continue;
+        CString acceptItemClass, type, initial;
+        auto object = m_objectById.find(link->m_nNumber2);
+        if (object != m_objectById.end()) {
+            CGenMatterRecord* member = object->second;
+            acceptItemClass = member->m_strText4;
+            auto dataType = typeByName.find(member->m_strText7.Str());
+            if (dataType != typeByName.end()) {
+                type = IsMemoKind(member->m_strText7) ? CString("Memo") : dataType->second->m_strText2;
+                initial = dataType->second->m_strText3;
+            }
+        }
+        if (type.IsEmpty())
+            AfxMessageBox("Error !. Please check you user data (id=" + IntToText(link->m_nNumber2) + ").\n" +
+                              "It is a wrong user data name that will cause some error later.",
+                          MB_OK);
+        text += FieldRow(link->m_strText2, link->m_strText9, acceptItemClass, type, initial, "\r\n");
+    }
+    return text;
+}
+
+BOOL CCodeGenerator::WriteDatabaseTableSets(CString projectName, long tableId, CString databaseName, CString setName)
+{
+    return WriteRecordSetFiles(projectName, databaseName, setName, "DatabaseSet__DATA",
+                               TableSetDataText(tableId, setName));
+}
+
+CString CCodeGenerator::FixedSetDataText(BOOL bUserActorSet, CString setName)
+{
+    if (bUserActorSet)
+        return FixedSetText(m_bWebProgram, setName.IsEmpty() ? CString("_FormFile_UsedBy_Actor") : setName,
+                                  kUserActorFields, std::size(kUserActorFields));
+    return FixedSetText(m_bWebProgram, "_IP_Address_User_Position", kIpAddressFields, std::size(kIpAddressFields));
+}
+
+BOOL CCodeGenerator::WriteIpAddressUserPositionSet(CString projectName)
+{
+    return WriteRecordSetFiles(projectName, CString(), "_IP_Address_User_Position", "NoCHead_DatabaseSet__DATA",
+                               FixedSetDataText(FALSE));
+}
+
+BOOL CCodeGenerator::WriteFormFileUsedByActorSet(CString projectName, CString databaseName, CString setName)
+{
+    return WriteRecordSetFiles(projectName, databaseName, setName, "NoCHead_DatabaseSet__DATA",
+                               FixedSetDataText(TRUE, setName));
+}

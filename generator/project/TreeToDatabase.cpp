@@ -1,0 +1,300 @@
+#include "generator/project/TreeToDatabase.h"
+
+#include "app/RegistryValues.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/GenerationReport.h"
+#include "generator/ObjectRecords.h"
+#include "platform/core/Path.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+CString Quoted(const CString& text)
+{
+    return "'" + SqlQuote(text) + "'";
+}
+
+CString TrimmedRight(CString text)
+{
+    text.TrimRight();
+    return text;
+}
+
+BOOL IsNameColumn(const CString& column, const CString& formShowName)
+{
+    for (LPCTSTR name : {"Name", "name", "NAME", "User Name", "User name", "user name", "USER NAME", "User_Name",
+                         "User_name", "user_name", "USER_NAME"})
+        if (column == name)
+            return TRUE;
+    return formShowName == "使用者姓名" || formShowName == "使用者 姓名";
+}
+
+BOOL IsPositionColumn(const CString& column)
+{
+    for (LPCTSTR word : {"Position", "position", "POSITION", "Duty", "duty", "DUTY", "Duties", "duties", "DUTIES", "Job",
+                         "job", "JOB"})
+        if (column.Left((int)strlen(word)) == word)
+            return TRUE;
+    return FALSE;
+}
+
+// Shown without an owner window, with its own caption.
+void ShowOwnerlessBox(const CString& text, LPCTSTR caption)
+{
+    CMessageBoxService::Instance().Show(text, caption, MB_OK);
+}
+
+} // namespace
+
+CTree_To_Database::~CTree_To_Database()
+{
+    m_database.Close();
+}
+
+void CTree_To_Database::Execute(const CString& statement)
+{
+    m_statements.push_back(statement);
+    m_database.ExecuteSQL(statement);
+}
+
+BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString administratorRef, const CString* actorTables,
+                                           int actorTableCount, CString dataSourceName)
+{
+    m_strDataSourceName = dataSourceName;
+    m_strContext.Empty();
+    // Look-ups by id and class keep the first record in list order.
+    for (CGenMatterRecord* matter : RecordsOf(m_pMatters))
+        m_matterById.emplace(matter->m_nNumber1, matter);
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberLinks))
+        m_linksByContainer[link->m_nNumber1].push_back(link);
+    for (CGenMatterRecord* type : RecordsOf(m_pDataTypes))
+        m_typeByClass.emplace(type->m_strText2.Str(), type);
+    for (CGenMatterRecord* actor : RecordsOf(m_pActors))
+        if (actor->m_strText1 == "Administrator" || actor->m_strText1 == "administrator" ||
+            actor->m_strText1 == "ADMINISTRATOR")
+            m_bHasAdministrator = TRUE;
+    const CString dbFolder = outputFolder + "\\db";
+    try {
+        // 1. Every table of every 'Database' object, all in the file named after the first one.
+        for (CGenMatterRecord* database : RecordsOf(m_pMatters)) {
+            if (database->m_strText7 != "Database")
+                continue;
+            if (!m_database.IsOpen()) {
+                if (!AfxIsDirectory(dbFolder))
+                    AfxCreateDirectory(dbFolder);
+                if (!CreateEmptyMDB(dbFolder + "\\" + database->m_strText1 + ".mdb"))
+                    return FALSE;
+            }
+            for (CGenMatterRecord* table : m_linksByContainer[database->m_nNumber1])
+                BuildTable(table->m_nNumber2, table->m_strText2, table->m_strText11, table->m_strText10,
+                               administratorRef);
+        }
+        // 2. Without a 'Database' object the project still gets its database.
+        if (!m_database.IsOpen()) {
+            if (!AfxIsDirectory(dbFolder))
+                AfxCreateDirectory(dbFolder);
+            if (!CreateEmptyMDB(dbFolder + "\\Database_DefaultName.mdb"))
+                return FALSE;
+        }
+        // 3. The actor hierarchy in every actor table.
+        for (int i = 0; i < actorTableCount; ++i) {
+            const CString& name = actorTables[i];
+            m_strContext = "Error2! the set " + name + "'s record did not be inserted.";
+            for (CGenMatterRecord* actor : RecordsOf(m_pActorLinks))
+                Execute("INSERT INTO " + name + "([Actor ID],[SubActor ID],[SubActor Name],[EMail Address],[Description]) " +
+                        "VALUES (" + IntToText(actor->m_nNumber1) + "," + IntToText(actor->m_nNumber2) + "," +
+                        Quoted(actor->m_strText2) + "," + Quoted(CString()) + "," + Quoted(actor->m_strText4) + ")");
+        }
+        // 4. The table of the forms and their users.
+        m_strContext = "Error2! the set _FormFile_UsedBy_Actor did not be built.";
+        Execute(CString("CREATE TABLE _FormFile_UsedBy_Actor(") + "[Tag] COUNTER CONSTRAINT FldConst UNIQUE," +
+                "[FormID] LONG NULL," + "[FormFile Name] Text(255) NULL," + "[Form Type] Text(255) NULL," +
+                "[Use By] Memo NULL," + "[Forbid IP_Adresses] Memo NULL," + "[Description] Memo NULL," +
+                "[Wide Rate] Numeric NULL," + "[Hight Rate] Numeric NULL" + ")");
+        // 5. One row per form.
+        m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
+            if (form->m_strText6 == "Web Form")
+                continue;
+            Execute(CString("INSERT INTO _FormFile_UsedBy_Actor([FormID],[FormFile Name],[Form Type],[Use By],") +
+                    "[Forbid IP_Adresses],[Description],[Wide Rate],[Hight Rate]) " + "VALUES (" +
+                    Quoted(IntToText(form->m_nNumber1)) + "," + Quoted(form->m_strText6) + "," +
+                    Quoted(form->m_strText7) + "," + Quoted(form->m_strText3) + "," + Quoted(CString()) + "," +
+                    Quoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
+        }
+        // 6. One row per web page with users.
+        m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        for (CGenMatterRecord* page : RecordsOf(m_pWebPageUsers))
+            Execute("INSERT INTO _FormFile_UsedBy_Actor([FormFile Name],[Use By],[Forbid IP_Adresses],[Description]) " +
+                    CString("VALUES (") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
+                    Quoted(CString()) + "," + Quoted(CString()) + ")");
+    } catch (CException* e) {
+        e->Delete();
+        CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file.";
+        AfxMessageBox(text, MB_OK);
+        theApp.WriteLog(text);
+        // What ran before the failure stays; nothing after it runs.
+        if (m_database.IsOpen())
+            m_database.CommitTrans();
+        m_database.Close();
+        m_bStatementFailed = TRUE;
+        return TRUE;
+    }
+    m_database.CommitTrans();
+    m_database.Close();
+    return TRUE;
+}
+
+void CTree_To_Database::BuildTable(long containerId, const CString& tableName, const CString& containerDataType,
+                                   const CString& memberClassName, const CString& administratorRef)
+{
+    m_strContext = "Error1! the set " + tableName + " did not be built.";
+    CString columns, insertColumns, values;
+    BOOL hasPassword = FALSE, hasName = FALSE;
+    BOOL firstField = TRUE;
+    for (CGenMatterRecord* field : m_linksByContainer[containerId]) {
+        auto found = m_matterById.find(field->m_nNumber2);
+        if (found == m_matterById.end()) {
+            columns += "[" + CString("] ") + ", ";
+            insertColumns += firstField ? "[] " : ",[] ";
+            firstField = FALSE;
+            continue;
+        }
+        CGenMatterRecord* matter = found->second;
+        const CString column = matter->m_strText9;
+        if (column.Find(']') >= 0) {
+            // A bracket in a column name would end the name inside the statement.
+            m_strContext = "Error1! the column name '" + column + "' of the set " + tableName +
+                           " holds ']', which no column name may hold.";
+            AfxThrowDBLayerException(AFX_SQL_ERROR, m_strContext);
+        }
+        const CString sqlType = TrimmedRight(matter->m_strText10);
+        if (sqlType.IsEmpty())
+            ReportGenerationNote(CString("Error ! Please check the database table 'User_Data_Type_Definition' in your model.\n") +
+                                 "The Data_Type: '" + matter->m_strText7 + "' has no correct Data_SQL_Code.\n" +
+                                 "You should save your project model, then to correct the table 'User_Data_Type_Definition' values.");
+        if (matter->m_strText7 == "Password")
+            hasPassword = TRUE;
+
+        // The field's value in the first row.
+        CString value = "''";
+        auto foundType = m_typeByClass.find(matter->m_strText4.Str());
+        CGenMatterRecord* type = foundType == m_typeByClass.end() ? nullptr : foundType->second;
+        if (type) {
+            const CString& className = type->m_strText2;
+            if (className == "CTime" || className == "Date")
+                value = "2";
+            else if (className.Left(17) == "Database Auto Key")
+                value = "1";
+            else if (className != "CString")
+                value = type->m_strText3;
+        }
+        if (!type || value.IsEmpty())
+            ReportGenerationNote("The data type: '" + matter->m_strText7 + "'  of object (id = " +
+                                 IntToText(field->m_nNumber2) + ") is not designed correct\n" +
+                                 "in your database table: 'User_Data_Type_Definition' (see your input project model).");
+        if (matter->m_strText4 == "CString") {
+            if (IsNameColumn(column, matter->m_strText11) ||
+                (!hasName && (column.Find("Name") >= 0 || column.Find("name") >= 0 || column.Find("NAME") >= 0))) {
+                hasName = TRUE;
+                value = "'administrator'";
+            }
+            if (IsPositionColumn(column)) {
+                value = "''";
+                if (m_bHasAdministrator) {
+                    value = Quoted(administratorRef);
+                } else if (NativeLanguageMode == 0) {
+                    ReportGenerationNote(CString("Caution ! the new generated project (system) has no actor 'Administrator'.\n") +
+                                         "You need add an actor 'Administrator' in actor director tree,\n" +
+                                         "and also consider a field 'Position' in the database table for password.");
+                } else {
+                    ReportGenerationNote(CString("注意！新生成的项目（系统）没有管理员'Administrator'.\n") +
+                                         "你需要actor de 目录里添加一个演员管理员'Administrator'.\n" +
+                                         "并考虑在密码数据库表中添加一个字段的名字：位置'Position'");
+                }
+            }
+        }
+        if (value.IsEmpty())
+            value = "''";
+        values += (firstField ? "" : ",") + value;
+        columns += "[" + column + "] " + sqlType + ", ";
+        insertColumns += (firstField ? "[" : ",[") + column + "] ";
+        firstField = FALSE;
+    }
+    columns.TrimRight();
+    if (columns.Right(1) == ",")
+        columns = columns.Left(columns.GetLength() - 1);
+    Execute("CREATE TABLE " + tableName + "(" + columns + ")");
+    if (hasPassword && hasName) {
+        m_strContext = "Error1! the set " + tableName + "'s record did not be inserted.\n" + "The record name: '" +
+                       containerDataType + "'    " + "and its type: '" + memberClassName + "'.";
+        Execute("INSERT INTO " + tableName + "(" + insertColumns + ") " + "VALUES (" + values + ")");
+    }
+}
+
+BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
+{
+    const CString empty = ProgramDirectory + "\\" + "res\\emptyMDB.mdb";
+    if (!AfxIsRegularFile(empty)) {
+        ShowOwnerlessBox(empty + " not existed or locked !", "CTree_To_Database::ImportModelFromTxt");
+        return FALSE;
+    }
+    AfxCopyFile(empty, databasePath, FALSE);
+    RegisterDsn(m_strDataSourceName, "Translate Empty Model File", databasePath);
+    SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\" + m_strDataSourceName, "DBQ", databasePath);
+    try {
+        m_database.Open(nullptr, FALSE, FALSE, "ODBC;DSN=" + m_strDataSourceName, TRUE);
+    } catch (CException* e) {
+        e->Delete();
+        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + m_strDataSourceName, "CTree_To_Database::CreateEmptyMDB");
+        return FALSE;
+    }
+    m_database.BeginTrans();
+    return TRUE;
+}
+
+void CTree_To_Database::RegisterDsn(CString dataSourceName, CString description, CString databasePath)
+{
+    const CString key = "SOFTWARE\\ODBC\\odbc.ini\\" + dataSourceName;
+    const CString jet = key + "\\Engines\\Jet";
+    SetRegString(HKEY_CURRENT_USER, key, "", "");
+    SetRegString(HKEY_CURRENT_USER, key, "Description", description);
+    SetRegString(HKEY_CURRENT_USER, key, "Driver",
+                 GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)", "Driver"));
+    SetRegDWord(HKEY_CURRENT_USER, key, "DriverID", 25);
+    SetRegString(HKEY_CURRENT_USER, key, "DefaultDir", databasePath.Left(std::max(databasePath.ReverseFind('\\'), 0)));
+    SetRegString(HKEY_CURRENT_USER, key, "FIL", "MS Access;");
+    SetRegDWord(HKEY_CURRENT_USER, key, "Safe Transactions", 0);
+    SetRegString(HKEY_CURRENT_USER, key, "UID", "CTree_To_Database");
+    SetRegString(HKEY_CURRENT_USER, key + "\\Engines", "", "");
+    SetRegString(HKEY_CURRENT_USER, jet, "", "");
+    SetRegString(HKEY_CURRENT_USER, jet, "ImplicitCommitSync", "Yes");
+    SetRegDWord(HKEY_CURRENT_USER, jet, "MaxBufferSize", 512);
+    SetRegDWord(HKEY_CURRENT_USER, jet, "Page Timeout", 5);
+    SetRegDWord(HKEY_CURRENT_USER, jet, "Threads", 3);
+    SetRegString(HKEY_CURRENT_USER, jet, "UserCommitSync", "Yes");
+    SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", dataSourceName,
+                 "Microsoft Access Driver (*.mdb)");
+}
+
+CString CTree_To_Database::GetRegString(HKEY hRoot, CString keyPath, CString valueName)
+{
+    return ::GetRegString(hRoot, keyPath, valueName);
+}
+
+void CTree_To_Database::SetRegString(HKEY hRoot, CString keyPath, CString valueName, CString value)
+{
+    ::SetRegString(hRoot, keyPath, valueName, value);
+}
+
+void CTree_To_Database::SetRegDWord(HKEY hRoot, CString keyPath, CString valueName, DWORD value)
+{
+    ::SetRegDWord(hRoot, keyPath, valueName, value);
+}

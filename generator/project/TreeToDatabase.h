@@ -1,0 +1,68 @@
+#pragma once
+// CTree_To_Database: the builder of a generated application's own database, the last step of the
+// generation run. It copies the empty database of the program folder into the project's "db"
+// folder, registers the user data source named after the project for it, creates one table per
+// database table of every 'Database' object (columns typed by the model's user data types), writes
+// a first user row into a login table, copies the actor hierarchy into the actor tables, and
+// creates and fills "_FormFile_UsedBy_Actor". Everything runs on one connection in one
+// transaction; the builder only reads the lists it is given.
+
+#include "platform/core/String.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Registry.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CGenMatterRecord;
+class CObList;
+
+class CTree_To_Database
+{
+public:
+    CTree_To_Database() = default;
+    ~CTree_To_Database();
+    CTree_To_Database(const CTree_To_Database&) = delete;
+    CTree_To_Database& operator=(const CTree_To_Database&) = delete;
+
+    // Builds the database in outputFolder + "\db"; its data source is named dataSourceName (the
+    // project name). TRUE when the run reached its end, also after a failed statement that was
+    // reported (m_bStatementFailed then says so); FALSE when the empty database is missing or
+    // the data source cannot be opened.
+    BOOL ImportModelFromTxt(CString outputFolder, CString administratorRef, const CString* actorTables,
+                            int actorTableCount, CString dataSourceName);
+    // Copies the empty database to the path, registers the data source and opens it.
+    BOOL CreateEmptyMDB(CString databasePath);
+    void RegisterDsn(CString dataSourceName, CString description, CString databasePath);
+    CString GetRegString(HKEY hRoot, CString keyPath, CString valueName);
+    void SetRegString(HKEY hRoot, CString keyPath, CString valueName, CString value);
+    void SetRegDWord(HKEY hRoot, CString keyPath, CString valueName, DWORD value);
+
+    // The lists of the prepared model (owned by the generator).
+    CObList* m_pMatters = nullptr;
+    CObList* m_pMemberLinks = nullptr;
+    CObList* m_pActors = nullptr;
+    CObList* m_pActorLinks = nullptr;
+    CObList* m_pDataTypes = nullptr;
+    CObList* m_pFormTransfers = nullptr;
+    CObList* m_pWebPageUsers = nullptr;
+
+    // Every statement run (or tried), in order.
+    std::vector<CString> m_statements;
+    // Set when a statement failed: the run was reported and stopped there.
+    BOOL m_bStatementFailed = FALSE;
+
+private:
+    void BuildTable(long containerId, const CString& tableName, const CString& containerDataType,
+                    const CString& memberClassName, const CString& administratorRef);
+    void Execute(const CString& statement);
+
+    std::unordered_map<long, CGenMatterRecord*> m_matterById;
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> m_linksByContainer;
+    std::unordered_map<std::string, CGenMatterRecord*> m_typeByClass;
+    BOOL m_bHasAdministrator = FALSE;
+    CDatabase m_database;
+    CString m_strDataSourceName;
+    CString m_strContext;
+};

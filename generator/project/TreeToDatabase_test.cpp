@@ -1,0 +1,216 @@
+// The generated application's database, read back with SQLite: its statements, tables and column
+// types, the first user row of a login table, the actor and form rows, the data source named
+// after the project, and what happens to an earlier database and to a failed statement.
+
+#include "generator/project/TreeToDatabase.h"
+
+#include "app/RegistryValues.h"
+#include "common/Globals.h"
+#include "generator/CodeGenerator.h"
+#include "platform/core/Path.h"
+#include "testing/Golden.h"
+#include "testing/SavedValue.h"
+#include "testing/OrvoTest.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The rows of a query, each as its cells joined by "|".
+std::vector<std::string> Query(const CString& file, const char* sql)
+{
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(NormalizePath(file).Str().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                row += (i ? "|" : "") + std::string(text ? (const char*)text : "NULL");
+            }
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+class TreeToDatabaseTest : public OrvoTest
+{
+protected:
+    // A database 'Shop' with the login table 'Staff' (user name key, password, position, a date
+    // and a description) and the actor table 'Roles'.
+    void AddShop()
+    {
+        m_model.AddSmallModel();
+        AddObjectRow(40, "Shop", "Database");
+        AddMemberRow(40, 20);
+        AddObjectRow(22, "Password", "Password");
+        AddObjectRow(23, "Position", "Text");
+        AddObjectRow(25, "Hired", "Date");
+        AddObjectRow(26, "Remark", "Memo");
+        for (long field : {22, 23, 25, 26})
+            AddMemberRow(20, field);
+        AddObjectRow(60, "Roles", "Database Table Actor");
+        AddMemberRow(40, 60);
+        AddObjectRow(61, "Actor ID", "Long");
+        AddObjectRow(62, "SubActor ID", "Long");
+        AddObjectRow(63, "SubActor Name", "Text");
+        AddObjectRow(64, "EMail Address", "Text");
+        AddObjectRow(65, "Description", "Memo");
+        for (long id : {61, 62, 63, 64, 65})
+            AddMemberRow(60, id);
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+        ExecuteModelSql("UPDATE ACTOR SET Description = 'Keeps the shop''s books' WHERE Actor_ID = 5");
+        ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, Discription) VALUES (30, 'The clerk''s form')");
+    }
+
+    BOOL Build(CCodeGenerator& generator, CTree_To_Database& database)
+    {
+        database.m_pMatters = generator.m_pObjectList;
+        database.m_pMemberLinks = generator.m_pMemberList;
+        database.m_pActors = generator.m_pActorList;
+        database.m_pActorLinks = generator.m_pActorLinkList;
+        database.m_pDataTypes = generator.m_pDataTypeList;
+        database.m_pFormTransfers = generator.m_pFormTransferList;
+        database.m_pWebPageUsers = generator.m_pWebPageUserList;
+        CString actorTables[] = {"Roles"};
+        return database.ImportModelFromTxt(m_output.Path(), generator.m_strAdministratorRef, actorTables, 1, "Sales");
+    }
+
+    GeneratorFixture m_model;
+    TempFolder m_output;
+};
+
+CString Joined(const std::vector<CString>& statements)
+{
+    CString text;
+    for (const CString& statement : statements)
+        text += statement + "\n";
+    return text;
+}
+
+TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersTheProjectsDataSource)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    m_model.ClearBoxes();
+    CTree_To_Database database;
+    EXPECT_TRUE(Build(*generator, database));
+    EXPECT_FALSE(database.m_bStatementFailed) << m_model.LogText();
+    EXPECT_GOLDEN(Joined(database.m_statements).Str(), "Shop_statements.sql");
+
+    CString file = m_output.Path() + "/db/Shop.mdb";
+    ASSERT_TRUE(AfxIsRegularFile(file));
+    EXPECT_EQ(Query(file, "SELECT name, type FROM pragma_table_info('Staff') ORDER BY cid"),
+              (std::vector<std::string>{"User_Name|TEXT", "Password|TEXT", "Position|TEXT", "Hired|DATETIME",
+                                        "Remark|TEXT"}));
+    EXPECT_EQ(Query(file, "SELECT name, type FROM pragma_table_info('_FormFile_UsedBy_Actor') WHERE pk = 1"),
+              (std::vector<std::string>{"Tag|INTEGER"}));
+    // The first user: administrator, the Administrator's position, a date that reads as a time.
+    EXPECT_EQ(Query(file, "SELECT [User_Name], [Password], [Position], typeof([Hired]), [Remark] FROM Staff"),
+              (std::vector<std::string>{"administrator||" + generator->m_strAdministratorRef.Str() + "|integer|"}));
+    // The actor rows, a description with an apostrophe among them.
+    EXPECT_EQ(Query(file, "SELECT [Actor ID], [SubActor ID], [SubActor Name], [Description] FROM Roles"),
+              (std::vector<std::string>{"-1|3|Administrator|About Administrator", "-1|1|President|", "1|2|Administrator|",
+                                        "3|5|Clerk|Keeps the shop's books"}));
+    EXPECT_EQ(Query(file, "SELECT [FormID], [FormFile Name], [Form Type], [Description] FROM _FormFile_UsedBy_Actor"),
+              (std::vector<std::string>{"30|Order Form|Form|The clerk's form"}));
+    // The data source is the project's own.
+    EXPECT_EQ(NormalizePath(GetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\Sales", "DBQ")),
+              NormalizePath(m_output.Path() + "\\db\\Shop.mdb"));
+}
+
+TEST_F(TreeToDatabaseTest, WithoutADatabaseObjectTheDefaultFileAndWithTwoOneFile)
+{
+    m_model.AddSmallModel();
+    {
+        auto generator = m_model.Prepare("Sales");
+        CTree_To_Database database;
+        database.m_pMatters = generator->m_pObjectList;
+        database.m_pMemberLinks = generator->m_pMemberList;
+        EXPECT_TRUE(database.ImportModelFromTxt(m_output.Path(), "", nullptr, 0, "Sales"));
+        EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/db/Database_DefaultName.mdb"));
+    }
+    AddObjectRow(40, "Shop", "Database");
+    AddObjectRow(41, "Depot", "Database");
+    AddMemberRow(41, 20);
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    auto generator = m_model.Prepare("Sales");
+    m_model.ClearBoxes();
+    CTree_To_Database database;
+    database.m_pMatters = generator->m_pObjectList;
+    database.m_pMemberLinks = generator->m_pMemberList;
+    database.m_pDataTypes = generator->m_pDataTypeList;
+    EXPECT_TRUE(database.ImportModelFromTxt(m_output.Path(), "", nullptr, 0, "Sales"));
+    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/db/Shop.mdb"));
+    EXPECT_FALSE(AfxFileExists(m_output.Path() + "/db/Depot.mdb"));
+    EXPECT_EQ(Query(m_output.Path() + "/db/Shop.mdb", "SELECT name FROM sqlite_master WHERE name = 'Staff'"),
+              (std::vector<std::string>{"Staff"}));
+}
+
+TEST_F(TreeToDatabaseTest, NoAdministratorCautionsInTheInterfacesLanguage)
+{
+    AddShop();
+    ExecuteModelSql("UPDATE ACTOR SET Name = 'Boss' WHERE Name = 'Administrator'");
+    auto generator = m_model.Prepare("Sales");
+    for (int native : {0, 1}) {
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = native;
+        m_model.ClearBoxes();
+        CTree_To_Database database;
+        EXPECT_TRUE(Build(*generator, database));
+        std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u) << native;
+        EXPECT_EQ(boxes[0], native ? CString("注意！新生成的项目（系统）没有管理员'Administrator'.\n"
+                                             "你需要actor de 目录里添加一个演员管理员'Administrator'.\n"
+                                             "并考虑在密码数据库表中添加一个字段的名字：位置'Position'")
+                                   : CString("Caution ! the new generated project (system) has no actor 'Administrator'.\n"
+                                             "You need add an actor 'Administrator' in actor director tree,\n"
+                                             "and also consider a field 'Position' in the database table for password."));
+    }
+}
+
+TEST_F(TreeToDatabaseTest, AFailedStatementIsReportedFlaggedAndEndsTheBuild)
+{
+    AddShop();
+    // A column name with "]" is refused; nothing after it runs.
+    ExecuteModelSql("UPDATE Matter SET Name = 'Re]mark', Programming_Object_Name = 'Remark' WHERE Matter_ID = 26");
+    auto generator = m_model.Prepare("Sales");
+    m_model.ClearBoxes();
+    CTree_To_Database database;
+    EXPECT_TRUE(Build(*generator, database));
+    EXPECT_TRUE(database.m_bStatementFailed);
+    ASSERT_FALSE(m_model.BoxTexts().empty());
+    EXPECT_EQ(m_model.BoxTexts().back(), "Error1! the column name 'Re]mark' of the set Staff holds ']', which no column "
+                                         "name may hold.\n\n Please try to open other correct designed .mdb file.");
+    EXPECT_TRUE(database.m_statements.empty());
+    EXPECT_GE(m_model.LogText().Find("Re]mark"), 0);
+}
+
+TEST_F(TreeToDatabaseTest, ASecondRunFindsTheEarlierDatabaseReplaced)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    for (int run = 0; run < 2; ++run) {
+        CTree_To_Database database;
+        EXPECT_TRUE(Build(*generator, database));
+        EXPECT_FALSE(database.m_bStatementFailed) << run;
+    }
+    EXPECT_EQ(Query(m_output.Path() + "/db/Shop.mdb", "SELECT count(*) FROM Roles"), (std::vector<std::string>{"4"}));
+}
+
+} // namespace
