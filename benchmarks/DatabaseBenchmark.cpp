@@ -96,6 +96,27 @@ CString Text(sqlite3_stmt* s, int column)
     return CString(text ? reinterpret_cast<const char*>(text) : "");
 }
 
+// Reads the current row of a statement selecting the walk's columns in the record set's order
+// into the members, as the record set fills them.
+void ReadMatterRow(sqlite3_stmt* s, MatterRow& row)
+{
+    row.id = sqlite3_column_int(s, 0);
+    row.name = Text(s, 1);
+    row.programming = Text(s, 2);
+    row.shown = Text(s, 3);
+    row.description = Text(s, 4);
+    row.type = Text(s, 5);
+    row.initial = Text(s, 6);
+    row.access = Text(s, 7);
+    row.storage = Text(s, 8);
+    row.opened = sqlite3_column_int(s, 9) != 0;
+    row.attribute = Text(s, 10);
+    row.x = sqlite3_column_int(s, 11);
+    row.y = sqlite3_column_int(s, 12);
+    row.color = Text(s, 13);
+    row.tableId = sqlite3_column_int(s, 14);
+}
+
 void LayerWalk(benchmark::State& state)
 {
     BenchModel model(10000);
@@ -128,21 +149,7 @@ void SqliteWalk(benchmark::State& state)
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
-            row.id = sqlite3_column_int(s, 0);
-            row.name = Text(s, 1);
-            row.programming = Text(s, 2);
-            row.shown = Text(s, 3);
-            row.description = Text(s, 4);
-            row.type = Text(s, 5);
-            row.initial = Text(s, 6);
-            row.access = Text(s, 7);
-            row.storage = Text(s, 8);
-            row.opened = sqlite3_column_int(s, 9) != 0;
-            row.attribute = Text(s, 10);
-            row.x = sqlite3_column_int(s, 11);
-            row.y = sqlite3_column_int(s, 12);
-            row.color = Text(s, 13);
-            row.tableId = sqlite3_column_int(s, 14);
+            ReadMatterRow(s, row);
             benchmark::DoNotOptimize(row.name);
             ++rows;
         }
@@ -208,21 +215,7 @@ void SqliteKeyedRead(benchmark::State& state)
                 state.SkipWithError("row not found");
                 break;
             }
-            row.id = sqlite3_column_int(s, 0);
-            row.name = Text(s, 1);
-            row.programming = Text(s, 2);
-            row.shown = Text(s, 3);
-            row.description = Text(s, 4);
-            row.type = Text(s, 5);
-            row.initial = Text(s, 6);
-            row.access = Text(s, 7);
-            row.storage = Text(s, 8);
-            row.opened = sqlite3_column_int(s, 9) != 0;
-            row.attribute = Text(s, 10);
-            row.x = sqlite3_column_int(s, 11);
-            row.y = sqlite3_column_int(s, 12);
-            row.color = Text(s, 13);
-            row.tableId = sqlite3_column_int(s, 14);
+            ReadMatterRow(s, row);
             benchmark::DoNotOptimize(row.name);
             sqlite3_reset(s);
         }

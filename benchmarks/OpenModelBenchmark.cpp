@@ -12,13 +12,13 @@
 #include "app/MainFrame.h"
 #include "app/StartupDialogs.h"
 #include "benchmarks/BenchmarkModel.h"
+#include "benchmarks/BenchmarkProgram.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
-#include "platform/sys/TickClock.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -26,9 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -66,10 +64,7 @@ void MakeModelFile()
     BenchmarkExec(db, "COMMIT");
     sqlite3_close(db);
     g_modelPath = g_folder + "/shop.qel";
-    if (!CopyToModelFile(plain, g_modelPath)) {
-        std::fprintf(stderr, "cannot write the model file\n");
-        std::exit(1);
-    }
+    WriteBenchmarkModelFile(plain, g_modelPath);
 }
 
 void ScriptCoverPage()
@@ -160,25 +155,5 @@ BENCHMARK(PlainWork)->Name("OpenModel10000Objects/PlainWorkAlone")->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    // Data sources, settings and the working copy in a folder of this run, never the user's.
-    char pattern[] = "/tmp/orvo-open-benchmark.XXXXXX";
-    if (!mkdtemp(pattern))
-        return 1;
-    g_folder = pattern;
-    for (const char* name : {"config", "data", "tmp"})
-        AfxCreateDirectory(g_folder + "/" + name);
-    setenv("ODBCINI", g_folder + "/odbc.ini", 1);
-    setenv("XDG_CONFIG_HOME", g_folder + "/config", 1);
-    setenv("XDG_DATA_HOME", g_folder + "/data", 1);
-    setenv("TMP", g_folder + "/tmp", 1);
-    ProgramDirectory = AfxGetProgramFolder();
-    theApp.m_strEmptyModelPath = ProgramDirectory + "/res/empty.mdb";
-    AfxUseManualTickClock(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theApp.ExitInstance();
-    std::error_code ignored;
-    std::filesystem::remove_all(g_folder.GetString(), ignored);
-    return 0;
+    return RunBenchmarksInFolderOfTheirOwn(argc, argv, "open", g_folder);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+// The frame of a benchmark program that runs the application's own open and save paths: its data
+// sources, settings and working copies live in a temporary folder of the run, never the user's.
+
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "platform/core/String.h"
+#include "platform/sys/TickClock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Copies a plain database to the model file a benchmark opens; a benchmark cannot go on without it.
+inline void WriteBenchmarkModelFile(const CString& plainPath, const CString& modelPath)
+{
+    if (!CopyToModelFile(plainPath, modelPath)) {
+        std::fprintf(stderr, "cannot write the model file\n");
+        std::exit(1);
+    }
+}
+
+// Makes the run's folder (named after the benchmark), points the program's settings, data
+// sources and temporary files into it, runs the benchmarks on the manual clock and removes the
+// folder again.
+inline int RunBenchmarksInFolderOfTheirOwn(int argc, char** argv, const char* name, CString& folder)
+{
+    std::string pattern = std::string("/tmp/orvo-") + name + "-benchmark.XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        return 1;
+    folder = pattern.c_str();
+    for (const char* sub : {"config", "data", "tmp"})
+        AfxCreateDirectory(folder + "/" + sub);
+    setenv("ODBCINI", folder + "/odbc.ini", 1);
+    setenv("XDG_CONFIG_HOME", folder + "/config", 1);
+    setenv("XDG_DATA_HOME", folder + "/data", 1);
+    setenv("TMP", folder + "/tmp", 1);
+    ProgramDirectory = AfxGetProgramFolder();
+    theApp.m_strEmptyModelPath = ProgramDirectory + "/res/empty.mdb";
+    AfxUseManualTickClock(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theApp.ExitInstance();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.GetString(), ignored);
+    return 0;
+}
