@@ -6,23 +6,13 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-
-// A display to show windows on: X or Wayland.
-static bool HasDisplay()
-{
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
 int main(int argc, char** argv)
 {
     // theApp registers itself as the application when it is constructed; naming it here also
     // keeps its definition in the program.
     if (AfxGetApp() != &theApp)
         return 1;
-    if (!HasDisplay())
+    if (!AfxHasDisplay())
         return AfxWinMain(argc, argv);
     // On screen: every window gets its peer, and the message loop runs on Qt's event loop.
     QApplication application(argc, argv);

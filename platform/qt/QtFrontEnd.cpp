@@ -56,6 +56,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -1783,4 +1784,11 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
     }
     dialog.hide();
     return answer;
+}
+
+bool AfxHasDisplay()
+{
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
 }

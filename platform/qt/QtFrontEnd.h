@@ -31,6 +31,9 @@ class QPainter;
 class CStatusBar;
 struct WindowRecord;
 
+// Whether there is a display to show windows on: X or Wayland. Without one a program runs headless.
+bool AfxHasDisplay();
+
 class CQtFrontEnd : public QObject, public CFrontEnd
 {
 public:

@@ -10,21 +10,11 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-
-// A display to show windows on: X or Wayland.
-static bool HasDisplay()
-{
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
 int main(int argc, char** argv)
 {
     if (!AfxGetApp())
         return 1;
-    if (!HasDisplay())
+    if (!AfxHasDisplay())
         return AfxRunHeadless(argc, argv);
     QApplication application(argc, argv);
     CQtFrontEnd frontEnd;
