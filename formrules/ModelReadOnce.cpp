@@ -9,7 +9,11 @@
 namespace {
 
 // The tables of the outermost scope open now, or null.
-CModelReadOnce* g_activeTables = nullptr;
+thread_local CModelReadOnce* g_activeTables = nullptr;
+// The one set of kept tables of the thread, emptied when the outermost scope ends but keeping its
+// room: a check then does not take and give back a megabyte of fresh memory each time (on a small
+// heap that costs as much as the walk it saves).
+thread_local CModelReadOnce g_keptTables;
 
 } // namespace
 
@@ -115,18 +119,30 @@ const std::vector<KeptTargetRow>& CModelReadOnce::SubmitTargets()
     return m_targets;
 }
 
-CModelReadOnceScope::CModelReadOnceScope()
+void CModelReadOnce::Forget()
 {
-    if (g_activeTables) {
-        m_tables = g_activeTables;
-    } else {
-        m_own = std::make_unique<CModelReadOnce>();
-        m_tables = g_activeTables = m_own.get();
-    }
+    m_objectsRead = m_membersRead = m_formItemsRead = m_targetsRead = false;
+    m_objects.clear();
+    m_members.clear();
+    m_formItems.clear();
+    m_targets.clear();
+    m_objectIndex.clear();
+    m_memberIndex.clear();
+    m_ownerMembers.clear();
+}
+
+CModelReadOnceScope::CModelReadOnceScope()
+    : m_outermost(g_activeTables == nullptr)
+{
+    if (m_outermost)
+        g_activeTables = &g_keptTables;
+    m_tables = g_activeTables;
 }
 
 CModelReadOnceScope::~CModelReadOnceScope()
 {
-    if (m_own)
+    if (m_outermost) {
+        g_keptTables.Forget();
         g_activeTables = nullptr;
+    }
 }

@@ -13,7 +13,6 @@
 #include "platform/core/String.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +81,8 @@ public:
     void ClearSameData(long form, long item);
     // Every submit target row, in walk order.
     const std::vector<KeptTargetRow>& SubmitTargets();
+    // Lets every kept row go (keeping the room they took), so that the next use reads afresh.
+    void Forget();
 
 private:
     // An index: (id, place) pairs sorted by id, then place.
@@ -122,6 +123,6 @@ public:
     CModelReadOnce& Tables() { return *m_tables; }
 
 private:
-    std::unique_ptr<CModelReadOnce> m_own;
+    bool m_outermost;
     CModelReadOnce* m_tables;
 };
