@@ -1,7 +1,7 @@
 // The form store's deletion guard of an object that nothing uses, so that it walks every
 // definition, on a model of 10,000 objects, 3,000 processes, 20,000 form items and 2,000 submit
 // targets; next to the record-set reads the guard makes, alone (the same opens, walks and keyed
-// reads in the same order, without looking at the rows). Built with the tests, run by hand:
+// reads in the same order, without looking at the rows; the form items and targets it reads once). Built with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_deletion_guard
 
@@ -147,20 +147,23 @@ std::vector<long> Members(long id)
     return members;
 }
 
-// The reads of the forms check of one object.
-long FormsCheckReads(long id, long form)
+// The reads of the forms check of one object: the guard reads the form items and the submit
+// targets once for all its checks (the first check's walks), the rest are keyed reads.
+long FormsCheckReads(long id, long form, bool& tablesRead)
 {
     long rows = BenchmarkReadRows<CMatterSet>("Matter_ID = " + Text(id));
-    rows += BenchmarkReadRows<CFormSubMatterSet>();
+    if (!tablesRead)
+        rows += BenchmarkReadRows<CFormSubMatterSet>();
     rows += BenchmarkReadRows<CFormSubMatterSet>("FormingMatter_ID = " + Text(form) + " AND SubMatter_ID = " + Text(id));
     rows += BenchmarkReadRows<CFormSubMatterSet>("FormingMatter_ID = " + Text(form) + " AND Web_SubMatter_ID = " + Text(id));
-    rows += BenchmarkReadRows<CFormSubMatterSet>();
-    rows += BenchmarkReadRows<CSubmitTargetsSet>();
+    if (!tablesRead)
+        rows += BenchmarkReadRows<CSubmitTargetsSet>();
+    tablesRead = true;
     return rows;
 }
 
 // The reads of the process-assignment check of one object and, first, of its members.
-long AssignmentReads(long id, long form)
+long AssignmentReads(long id, long form, bool& tablesRead)
 {
     long rows = 0;
     const std::vector<long> members = Members(id);
@@ -171,8 +174,8 @@ long AssignmentReads(long id, long form)
                               " OR Process_Category = 'Program Dialog Waiting'"
                               " OR Process_Category = 'Program Command'");
     for (long member : members)
-        rows += AssignmentReads(member, form);
-    rows += FormsCheckReads(id, form);
+        rows += AssignmentReads(member, form, tablesRead);
+    rows += FormsCheckReads(id, form, tablesRead);
     rows += BenchmarkReadRows<CFormAndTransferSet>();
     rows += BenchmarkReadRows<CProcessMatterSet>("Matter_ID = " + Text(id));
     return rows;
@@ -208,10 +211,10 @@ void ReadsAlone(benchmark::State& state)
             for (long member : Members(id))
                 pending.push_back(member);
         }
-        rows += FormsCheckReads(kTarget, container);
-        rows += AssignmentReads(kTarget, container);
+        bool tablesRead = false;
+        rows += FormsCheckReads(kTarget, container, tablesRead);
+        rows += AssignmentReads(kTarget, container, tablesRead);
         rows += BenchmarkReadRows<CProcessSet>();
-        rows += BenchmarkReadRows<CSubmitTargetsSet>();
         rows += BenchmarkReadRows<CWorkflowStateSet>();
         rows += BenchmarkReadRows<CProcessSubMatterSet>();
         benchmark::DoNotOptimize(rows);

@@ -127,12 +127,15 @@ CString IdText(long id)
     return text;
 }
 
-// The reads of listing the visible variables of the form: its row, its boxes, the member table,
-// the columns of each table and the whole object table.
-void ReadsOfVisibleVariables(const BenchModel& model)
+// The reads of listing the visible variables of the form: its row and its boxes; the member table,
+// the columns of each table and the whole object table only when the check has not read them yet
+// (it reads them once for all its targets).
+void ReadsOfVisibleVariables(const BenchModel& model, bool tablesRead = false)
 {
     BenchmarkReadRows<CMatterSet>("Matter_ID = " + IdText(model.form));
     BenchmarkReadRows<CFormSubMatterSet>("FormingMatter_ID = " + IdText(model.form));
+    if (tablesRead)
+        return;
     BenchmarkReadRows<CMatterSubMatterSet>("");
     for (long table : model.tables)
         BenchmarkReadRows<CMatterSubMatterSet>("Matter_ID = " + IdText(table));
@@ -190,7 +193,8 @@ void CheckAllTargets(benchmark::State& state)
 }
 
 // Per target, the reads of the two collections the check makes for the button (each finds the
-// button's owner first), and the submit objects; then the walk over the targets.
+// button's owner first), the object and member tables once for all targets; then the walk over
+// the targets.
 void CheckAllTargetsReads(benchmark::State& state)
 {
     const BenchModel& model = Bench();
@@ -198,12 +202,13 @@ void CheckAllTargetsReads(benchmark::State& state)
         ResetSendLists(state);
         CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
         targets.Open();
+        bool tablesRead = false;
         for (; !targets.IsEOF(); targets.MoveNext()) {
             for (int pass = 0; pass < 2; ++pass) {
                 BenchmarkReadRows<CMatterSubMatterSet>("SubMatter_ID = " + IdText(model.button));
-                ReadsOfVisibleVariables(model);
+                ReadsOfVisibleVariables(model, tablesRead);
+                tablesRead = true;
             }
-            BenchmarkReadRows<CMatterSet>("Data_Type = 'Submit' OR Data_Type = 'submit'");
         }
         targets.Close();
     }

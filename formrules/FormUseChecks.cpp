@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "formrules/FormStore.h"
+#include "formrules/ModelReadOnce.h"
 #include "formrules/ObjectUseText.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Keyboard.h"
@@ -65,19 +66,20 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
     TryTextToLong(objectId, id);
     const CString idText = UseIdText(id);
 
+    // The form items and targets are read once for the guard around this check (the check itself
+    // writes only same-data lists, which the kept rows follow).
+    CModelReadOnceScope scope;
+    CModelReadOnce& tables = scope.Tables();
     if (DeletingFormId != 0) {
-        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
         long form = -1, item = -1;
         bool used = false;
-        for (; !set.IsEOF(); set.MoveNext())
-            if (set.m_FormingMatter_ID != id && set.m_Run_A_Dialog_Form == id) {
-                form = set.m_FormingMatter_ID;
-                item = set.m_SubMatter_ID;
+        for (const KeptFormItemRow& row : tables.FormItems())
+            if (row.form != id && row.runDialogForm == id) {
+                form = row.form;
+                item = row.item;
                 used = true;
                 break;
             }
-        set.Close();
         if (used)
             return RefuseUse("Caution! This object (ID= " + idText +
                                  ") has been used as dialog/form name in the definition of object (ID= " +
@@ -105,44 +107,44 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
     CString english, chinese;
     bool refused = false, quietRefusal = false;
     {
-        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF() && !refused; set.MoveNext()) {
-            const long F = set.m_FormingMatter_ID, S = set.m_SubMatter_ID;
+        for (const KeptFormItemRow& row : tables.FormItems()) {
+            if (refused)
+                break;
+            const long F = row.form, S = row.item;
             if (listed(F) || listed(S))
                 continue;
             const bool formCondition = itemFormId == -1 || itemFormId == F;
-            const CString s = UseIdText(S), f = UseIdText(F), type = set.m_Item_Type;
+            const CString s = UseIdText(S), f = UseIdText(F), type = row.itemType;
             const auto refers = [&](const CString& text) { return !text.IsEmpty() && HasColonReference(idText, text); };
             refused = true;
-            if (set.m_Equal_To_Data == id && formCondition) {
+            if (row.equalToData == id && formCondition) {
                 english = "Caution! It is used for the 'Equal To Data ID' in the definition of item (id = " + s + ") .";
                 chinese = "注意！它是用于项 ( 编号= " + s + ") 的取指定值定义中. ";
-            } else if (formCondition && refers(set.m_Filter_Rule)) {
+            } else if (formCondition && refers(row.filterRule)) {
                 english = "Caution! It is used for the 'Filter' in the definition of item (id = " + s + ") ";
                 chinese = "注意！它被用于项 (编号 = " + s + ") 的定义中的“筛选器”";
-            } else if (set.m_Run_A_Dialog_Form == id) {
+            } else if (row.runDialogForm == id) {
                 english = "Caution! It is used for the 'Form/dialog:Name' in the definition of item (id = " + s + ") ";
                 chinese = "注意！它用于一个项目 ( 编号= " + s + ")的 '窗体:名字' 的定义里";
-            } else if (formCondition && refers(set.m_ResetData)) {
+            } else if (formCondition && refers(row.resetData)) {
                 english = "Caution! It or its sub-object (ID = " + idText +
                           " ) is used for the 'Reset Date' in the definition of item (id = " + s + ") ";
                 chinese = "注意!！它或者它的子对象 ( 编号=" + idText + ") 正被用于另一物品( 编号 = " + s +
                           ") 的重置数据的定义中";
-            } else if (formCondition && refers(set.m_Form_Special)) {
+            } else if (formCondition && refers(row.formSpecial)) {
                 const CString label = IsSequenceButton(type) ? "Object Sequence" : "Get some final data at last";
                 english = "Caution! It is used for the '" + label + "' in the definition of item (id = " + s + ") ";
                 chinese = "注意！它被用于 '" + label + "' 在项 ( 编号= " + s + ") 的定义中";
             } else {
                 refused = false;
-                const bool sameData = itemFormId == -1 && refers(set.m_Same_Database_Data);
+                const bool sameData = itemFormId == -1 && refers(row.sameData);
                 bool dropped = false;
-                if (sameData && set.m_Run_A_Dialog_Form == -1 &&
+                if (sameData && row.runDialogForm == -1 &&
                     IsOneOf(type, {"Button Add", "Button Move", "Button Replace", "Button Close", "Button Clean",
                                    "Button Cancel"})) {
                     staleButtons.emplace_back(F, S);
                     dropped = true;
-                } else if (sameData && set.m_Run_A_Dialog_Form == -1 &&
+                } else if (sameData && row.runDialogForm == -1 &&
                            IsOneOf(type, {"Button Login", "Button Make Message", "Button Select Changing"})) {
                     refused = true;
                     english = "Caution! It is used for the 'Check the following unique record in its database' in "
@@ -151,7 +153,7 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
                               ") 的'在其数据库中检查以下独特的记录'栏目的定义中.";
                 } else if (sameData &&
                            (F == -1 ||
-                            (set.m_Run_A_Dialog_Form == -1 &&
+                            (row.runDialogForm == -1 &&
                              (type.Left(15) == "Button Transfer" ||
                               IsOneOf(type, {"Button Select Changing", "Button Input", "Button Output", "Button Web",
                                              "Button OK", "Button Create", "Button Run", "Button Display All",
@@ -165,15 +167,15 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
                 if (refused)
                     break;
                 refused = true;
-                if (formCondition && refers(set.m_Condition_Of_Hiding)) {
+                if (formCondition && refers(row.hidingCondition)) {
                     english = "Caution! It is used for the 'Dindition of Hiding' in the definition of item (id = " +
                               s + ") ";
                     chinese = "注意! 它被用窗体中的项目 ( 编号= " + s + ") 定义里的 隐藏条件.";
-                } else if (formCondition && refers(set.m_Condition_Of_Unable)) {
+                } else if (formCondition && refers(row.unableCondition)) {
                     english = "Caution! It is used for the 'Condition_Of_Unable' in the definition of item (id = " +
                               s + ") ";
                     chinese = "注意! 它被用于项 (编号 = " + s + ") 的 '有否反应的条件'里";
-                } else if (refers(set.m_Run_Process_Form_Dialog)) {
+                } else if (refers(row.finalOperation)) {
                     english = "Caution! the '" + type + "' (id = " + s + ") definition box at '"
                               "Dialog/Form final Operation Definition' on form (id = " + f +
                               ") has used the deleting object. \n"
@@ -181,7 +183,7 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
                     chinese = "注意! 在表格 (ID =" + f + ")上的 '" + type + "' (ID =" + s +
                               ") 定义 '在视图对话框关闭后，\n能执行以下按钮结束时最后的进程 序列 ( 按钮,  窗体, 进程 )' "
                               "里 已用了这个要删除的物件.\n所以，在删除该物件之前，你必须先废除它在该定义中的使用。";
-                } else if (!theFormStore.CanDeleteDataLine(F, S, set.m_Run_Process_Form_Dialog, objectId)) {
+                } else if (!theFormStore.CanDeleteDataLine(F, S, row.finalOperation, objectId)) {
                     quietRefusal = true;
                 } else if (containerId != F && S == id) {
                     english = "Caution! Table member used could not delete before it need be deleted on form first";
@@ -190,7 +192,7 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
                     // Another item that names the object as its group (a group id that is no
                     // number stands for the item itself); Ctrl held lets the designer go on.
                     long group = S;
-                    if (!TryTextToLong(set.m_Group_ID, group))
+                    if (!TryTextToLong(row.groupId, group))
                         group = S;
                     if (!ctrlHeld && formCondition && group == id && S != id && type != "Label") {
                         english = "Caution! It's ID is used for the 'Group ID' in the definition of item (id = " + s +
@@ -207,7 +209,6 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
             if (refused)
                 break;
         }
-        set.Close();
     }
     if (quietRefusal)
         return FALSE;
@@ -215,18 +216,15 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
         return RefuseUse(english, chinese);
 
     {
-        CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
-        set.Open();
         const CString key = ";" + objectId + ";";
         long form = -1;
         bool used = false;
-        for (; !set.IsEOF(); set.MoveNext())
-            if (set.m_Send_Same_Data_List.Find(key) >= 0) {
-                form = set.m_FormingMatterID;
+        for (const KeptTargetRow& row : tables.SubmitTargets())
+            if (row.sendList.Find(key) >= 0) {
+                form = row.form;
                 used = true;
                 break;
             }
-        set.Close();
         if (used)
             return RefuseUse("Caution! the object (id = " + objectId +
                                  ")  has been used as a button definition of Web process (id = " + UseIdText(form) +
@@ -243,6 +241,8 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
             db->ExecuteSQL("UPDATE FORM_SUBMATTER SET Same_Database_Data = '' WHERE FormingMatter_ID = " +
                            UseIdText(form) + " AND SubMatter_ID = " + UseIdText(item));
         db->CommitTrans();
+        for (const auto& [form, item] : staleButtons)
+            tables.ClearSameData(form, item);
     }
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "formrules/ModelReadOnce.h"
 #include "formrules/ObjectUseText.h"
 #include "model/ModelService.h"
 
@@ -60,6 +61,8 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
             processItems += UseIdText(set.m_SubMatter_ID) + "[" + UseIdText(set.m_Process_ID) + "];";
         set.Close();
     }
+    // The form items and submit targets are read once for every check below.
+    CModelReadOnceScope tables;
     std::vector<long> tree{matterId}, containers{container};
     int count = 1;
     theModelService.CollectMemberTree(matterId, tree, containers, &count);
@@ -90,17 +93,12 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
 
         bool used = false;
         long form = -1;
-        {
-            CSubmitTargetsSet set(db);
-            set.Open();
-            for (; !set.IsEOF(); set.MoveNext())
-                if (set.m_Send_Same_Data_List.Find(";" + id + ";") >= 0) {
-                    form = set.m_FormingMatterID;
-                    used = true;
-                    break;
-                }
-            set.Close();
-        }
+        for (const KeptTargetRow& row : tables.Tables().SubmitTargets())
+            if (row.sendList.Find(";" + id + ";") >= 0) {
+                form = row.form;
+                used = true;
+                break;
+            }
         if (used)
             return RefuseUse("Caution! the object (id = " + id + ")  has been used as a button definition of Web process (id = " +
                                  UseIdText(form) + "). \nYou must delete  the object used the process first.",

@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "formrules/ModelReadOnce.h"
 #include "formrules/WebFormHelpers.h"
 
 #include <vector>
@@ -193,6 +194,9 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
                                         int nested)
 {
     sendList.Empty();
+    // The check writes form items and targets only (and the names of objects through their kept
+    // rows), so the objects and members it keeps stay as the tables hold them.
+    CModelReadOnceScope tables;
 
     long objectId = -1;
     CString dataType;
@@ -270,12 +274,10 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
     if (targets.size() == 1 && webItemCount == 1) {
         // A page that takes one value from a form with one box gets the form's key.
         const Candidate* choice = nullptr;
-        CMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (!BeginsWithWord(set.m_Data_Type, "Database Key") && !BeginsWithWord(set.m_Data_Type, "Database Auto"))
+        for (const KeptObjectRow& row : tables.Tables().Objects()) {
+            if (!BeginsWithWord(row.dataType, "Database Key") && !BeginsWithWord(row.dataType, "Database Auto"))
                 continue;
-            const CString idPart = ":" + IdToText(set.m_Matter_ID);
+            const CString idPart = ":" + IdToText(row.id);
             BOOL exact = FALSE;
             for (const Candidate& v : visible) {
                 if (v.idPart == idPart) {
@@ -291,7 +293,6 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
             if (exact)
                 break;
         }
-        set.Close();
         if (choice)
             sendList = choice->whole;
     }
@@ -334,16 +335,31 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
 
 void CModelService::CheckAllTransferTargets()
 {
-    CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
-    set.Open();
-    for (; !set.IsEOF(); set.MoveNext()) {
-        if (set.m_Target_Data_List.IsEmpty() || !set.m_Send_Same_Data_List.IsEmpty())
-            continue;
-        CString sendList;
-        CheckButtonTransfer(0, set.m_FormingMatterID, set.m_SubMatterID, set.m_Target_Data_List, sendList, 0);
-        set.Edit();
-        set.m_Send_Same_Data_List = sendList;
-        set.Update();
+    // The object and member tables are read once for all the targets.
+    CModelReadOnceScope tables;
+    // The send lists (and any hidden key boxes) are written in one transaction: one commit, and one
+    // wait for the disk, for the check rather than one per target. What was written before a
+    // failure is kept, as it was when each target was committed by itself.
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    const BOOL bTransaction = pDatabase && pDatabase->BeginTrans();
+    try {
+        CSubmitTargetsSet set(pDatabase);
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext()) {
+            if (set.m_Target_Data_List.IsEmpty() || !set.m_Send_Same_Data_List.IsEmpty())
+                continue;
+            CString sendList;
+            CheckButtonTransfer(0, set.m_FormingMatterID, set.m_SubMatterID, set.m_Target_Data_List, sendList, 0);
+            set.Edit();
+            set.m_Send_Same_Data_List = sendList;
+            set.Update();
+        }
+        set.Close();
+    } catch (...) {
+        if (bTransaction)
+            pDatabase->CommitTrans();
+        throw;
     }
-    set.Close();
+    if (bTransaction)
+        pDatabase->CommitTrans();
 }

@@ -340,3 +340,32 @@ TEST_F(TransferImprovementTest, EveryTargetRowWithoutASendListIsChecked)
 }
 
 } // namespace
+
+namespace {
+
+// The targets of one check share what it reads, but not the boxes it adds: the second of two
+// badly matched targets sees the key box the first added, adds none, and gets the same data.
+TEST_F(TransferImprovementTest, TargetsOfOneCheckSeeTheKeyBoxAnEarlierTargetAdded)
+{
+    const long rows = FormRows(m_source.form);
+    std::vector<long> tags;
+    for (int i = 0; i < 2; ++i)
+        tags.push_back(m_model.AddRow<CSubmitTargetsSet>([&](CSubmitTargetsSet& s) {
+            s.m_FormingMatterID = m_source.form;
+            s.m_SubMatterID = m_source.item;
+            s.m_Target_Data_List = kClientTargets;
+        }));
+    theModelService.CheckAllTransferTargets();
+    const CString expected = Entry(m_name) + ";" + Entry(m_boxes[1]) + ";" + Entry(m_boxes[2]) + ";" + Entry(m_boxes[3]);
+    for (long tag : tags) {
+        CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Tag = " + Id(tag);
+        set.Open();
+        EXPECT_EQ(set.m_Send_Same_Data_List, expected);
+        set.Close();
+    }
+    EXPECT_EQ(FormRows(m_source.form), rows + 1);
+    EXPECT_EQ(LogCount(kBoxLog), 1);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "formrules/ModelReadOnce.h"
 #include "formrules/WebFormHelpers.h"
 
 #include <algorithm>
@@ -47,17 +48,15 @@ CString CModelService::CollectTransferSourceItems(int& webItemCount, long& sourc
     if (!FindObjectOfElement(matterId, memberId, processId, variableProcessId, dataType, FALSE))
         return CString();
 
+    CModelReadOnceScope scope;
+    CModelReadOnce& tables = scope.Tables();
+    std::vector<KeptObjectRow>& objects = tables.Objects();
+
     // Submit objects stand for the page's submit itself, not for data.
     std::unordered_set<long> submitObjects;
-    {
-        CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Data_Type = 'Submit' OR Data_Type = 'submit'";
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (set.m_Data_Type == "Submit" || set.m_Data_Type == "submit")
-                submitObjects.insert(set.m_Matter_ID);
-        }
-        set.Close();
+    for (const KeptObjectRow& row : objects) {
+        if (row.dataType == "Submit" || row.dataType == "submit")
+            submitObjects.insert(row.id);
     }
 
     // The caller's weights hold TRANSFER_SOURCE_CAPACITY entries: collection stops there.
@@ -98,46 +97,38 @@ CString CModelService::CollectTransferSourceItems(int& webItemCount, long& sourc
         known.insert(e.itemId);
         known.insert(e.webId);
     }
-    {
-        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF() && ownerTableCount < TRANSFER_OWNER_TABLE_CAPACITY; set.MoveNext()) {
-            if (boundItems.count(set.m_SubMatter_ID) &&
-                std::find(ownerTables, ownerTables + ownerTableCount, set.m_Matter_ID) == ownerTables + ownerTableCount)
-                ownerTables[ownerTableCount++] = set.m_Matter_ID;
-        }
-        set.Close();
+    const std::vector<KeptMemberRow>& members = tables.Members();
+    for (size_t place : tables.MemberPlacesOf(boundItems)) {
+        if (ownerTableCount >= TRANSFER_OWNER_TABLE_CAPACITY)
+            break;
+        const long owner = members[place].owner;
+        if (std::find(ownerTables, ownerTables + ownerTableCount, owner) == ownerTables + ownerTableCount)
+            ownerTables[ownerTableCount++] = owner;
     }
     for (int i = 0; i < ownerTableCount; ++i) {
-        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdToText(ownerTables[i]);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
+        for (long member : tables.MembersOfOwner(ownerTables[i])) {
             // A column keeps the weight the caller set for its place.
-            if (known.insert(set.m_SubMatter_ID).second)
-                collect(set.m_SubMatter_ID, -1, FALSE, 0);
+            if (known.insert(member).second)
+                collect(member, -1, FALSE, 0);
         }
-        set.Close();
     }
 
     // The first entry of each item gets the item's text.
     std::unordered_map<long, size_t> firstEntry;
     for (size_t i = entries.size(); i-- > 0;)
         firstEntry[entries[i].itemId] = i;
-    {
-        CMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            auto found = firstEntry.find(set.m_Matter_ID);
-            if (found == firstEntry.end() || IsNoSourceData(set.m_Data_Type))
-                continue;
-            entries[found->second].text = StoreCollectedItemName(set) + ":" + IdToText(set.m_Matter_ID);
-            if (IsKeyColumnType(set.m_Data_Type)) {
-                sourceKeyId = set.m_Matter_ID;
-                sourceKeyType = set.m_Data_Type;
-            }
+    std::vector<long> entryIds;
+    for (const auto& [itemId, entry] : firstEntry)
+        entryIds.push_back(itemId);
+    for (size_t place : tables.ObjectPlaces(entryIds)) {
+        KeptObjectRow& row = objects[place];
+        if (IsNoSourceData(row.dataType))
+            continue;
+        entries[firstEntry[row.id]].text = StoreCollectedItemName(row) + ":" + IdToText(row.id);
+        if (IsKeyColumnType(row.dataType)) {
+            sourceKeyId = row.id;
+            sourceKeyType = row.dataType;
         }
-        set.Close();
     }
 
     CString result;
@@ -170,40 +161,31 @@ long CModelService::FindTargetTable(int targetCount, CString* targets, long& key
     std::unordered_map<long, size_t> tableIndex;
     std::vector<KeyColumn> keys;
     std::unordered_map<long, size_t> firstKey;
-    {
-        CMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            const CString name = NormalizeCompareName(set.m_Name, FALSE);
-            names.emplace(set.m_Matter_ID, name);
-            if (BeginsWithWord(set.m_Data_Type, "Database Table")) {
-                tableIndex.emplace(set.m_Matter_ID, tables.size());
-                tables.push_back({set.m_Matter_ID});
-            } else if (IsKeyColumnType(set.m_Data_Type)) {
-                firstKey.emplace(set.m_Matter_ID, keys.size());
-                keys.push_back({name, set.m_Data_Type, set.m_Matter_ID});
-            }
+    CModelReadOnceScope scope;
+    for (const KeptObjectRow& row : scope.Tables().Objects()) {
+        const CString name = NormalizeCompareName(row.name, FALSE);
+        names.emplace(row.id, name);
+        if (BeginsWithWord(row.dataType, "Database Table")) {
+            tableIndex.emplace(row.id, tables.size());
+            tables.push_back({row.id});
+        } else if (IsKeyColumnType(row.dataType)) {
+            firstKey.emplace(row.id, keys.size());
+            keys.push_back({name, row.dataType, row.id});
         }
-        set.Close();
     }
-    {
-        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            auto table = tableIndex.find(set.m_Matter_ID);
-            if (table == tableIndex.end())
-                continue;
-            auto name = names.find(set.m_SubMatter_ID);
-            const CString column = name == names.end() ? CString() : name->second;
-            if (targetNames.count(column))
-                ++tables[table->second].matched;
-            else
-                ++tables[table->second].unmatched;
-            auto key = firstKey.find(set.m_SubMatter_ID);
-            if (key != firstKey.end())
-                keys[key->second].owner = set.m_Matter_ID;
-        }
-        set.Close();
+    for (const KeptMemberRow& row : scope.Tables().Members()) {
+        auto table = tableIndex.find(row.owner);
+        if (table == tableIndex.end())
+            continue;
+        auto name = names.find(row.member);
+        const CString column = name == names.end() ? CString() : name->second;
+        if (targetNames.count(column))
+            ++tables[table->second].matched;
+        else
+            ++tables[table->second].unmatched;
+        auto key = firstKey.find(row.member);
+        if (key != firstKey.end())
+            keys[key->second].owner = row.owner;
     }
 
     keyId = -1;

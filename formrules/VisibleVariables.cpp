@@ -5,6 +5,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "formrules/ModelReadOnce.h"
 #include "formrules/WebFormHelpers.h"
 
 #include <unordered_set>
@@ -40,7 +41,7 @@ struct FormItems {
 
 // Reads the form's rows (skipping those whose type begins with skipWord), keeps those of the table
 // when one is given, and adds the columns of the tables their bound boxes belong to.
-void CollectFormItems(long formId, LPCTSTR skipWord, long tableId, FormItems& items)
+void CollectFormItems(CModelReadOnce& tables, long formId, LPCTSTR skipWord, long tableId, FormItems& items)
 {
     std::unordered_set<long> boundItems;
     {
@@ -66,48 +67,38 @@ void CollectFormItems(long formId, LPCTSTR skipWord, long tableId, FormItems& it
     }
     std::vector<long> owners;
     std::unordered_set<long> ownerSet;
-    {
-        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (!boundItems.count(set.m_SubMatter_ID))
-                continue;
-            if (tableId > 0 && set.m_Matter_ID != tableId)
-                continue;
-            if (ownerSet.insert(set.m_Matter_ID).second)
-                owners.push_back(set.m_Matter_ID);
-        }
-        set.Close();
+    const std::vector<KeptMemberRow>& members = tables.Members();
+    for (size_t place : tables.MemberPlacesOf(boundItems)) {
+        const KeptMemberRow& row = members[place];
+        if (tableId > 0 && row.owner != tableId)
+            continue;
+        if (ownerSet.insert(row.owner).second)
+            owners.push_back(row.owner);
     }
     for (long owner : owners) {
-        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdToText(owner);
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (items.known.insert(set.m_SubMatter_ID).second)
-                items.itemIds.push_back(set.m_SubMatter_ID);
+        for (long member : tables.MembersOfOwner(owner)) {
+            if (items.known.insert(member).second)
+                items.itemIds.push_back(member);
         }
-        set.Close();
     }
 }
 
-// Walks every object once and appends name:id for each collected item the walk does not leave
+// Walks the kept objects once and appends name:id for each collected item the walk does not leave
 // out, storing its name with "_" for "-". With bSkipListed an item already in the list is not
 // listed again.
-void AppendItems(const std::vector<long>& itemIds, ItemWalk walk, BOOL bSkipListed, CString& list)
+void AppendItems(CModelReadOnce& tables, const std::vector<long>& itemIds, ItemWalk walk, BOOL bSkipListed,
+                 CString& list)
 {
-    const std::unordered_set<long> wanted(itemIds.begin(), itemIds.end());
-    CMatterSet set(theModelDatabase.m_pDatabase);
-    set.Open();
-    for (; !set.IsEOF(); set.MoveNext()) {
-        if (!wanted.count(set.m_Matter_ID) || IsLeftOut(set.m_Data_Type, walk))
+    std::vector<KeptObjectRow>& rows = tables.Objects();
+    for (size_t place : tables.ObjectPlaces(itemIds)) {
+        KeptObjectRow& row = rows[place];
+        if (IsLeftOut(row.dataType, walk))
             continue;
-        const CString id = IdToText(set.m_Matter_ID);
+        const CString id = IdToText(row.id);
         if (bSkipListed && (list + ";").Find(":" + id + ";") >= 0)
             continue;
-        AppendListEntry(list, StoreCollectedItemName(set) + ":" + id);
+        AppendListEntry(list, StoreCollectedItemName(row) + ":" + id);
     }
-    set.Close();
 }
 
 BOOL IsFormType(const CString& type)
@@ -141,24 +132,19 @@ CString CModelService::Collect_Variables_For_MatterData_Or_Process(long& matterI
     }
 
     if (matterId > -1) {
+        CModelReadOnceScope tables;
         if (!IsFormType(dataType)) {
-            std::vector<long> own;
-            CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdToText(matterId);
-            set.Open();
-            for (; !set.IsEOF(); set.MoveNext())
-                own.push_back(set.m_SubMatter_ID);
-            set.Close();
-            AppendItems(own, ItemWalk::OwnItems, FALSE, list);
+            const std::vector<long> own = tables.Tables().MembersOfOwner(matterId);
+            AppendItems(tables.Tables(), own, ItemWalk::OwnItems, FALSE, list);
             if (formId > 0) {
                 FormItems items;
-                CollectFormItems(formId, "Button", tableId, items);
-                AppendItems(items.itemIds, ItemWalk::OtherForm, TRUE, list);
+                CollectFormItems(tables.Tables(), formId, "Button", tableId, items);
+                AppendItems(tables.Tables(), items.itemIds, ItemWalk::OtherForm, TRUE, list);
             }
         } else {
             FormItems items;
-            CollectFormItems(matterId, "Submit", tableId, items);
-            AppendItems(items.itemIds, ItemWalk::FormItself, FALSE, list);
+            CollectFormItems(tables.Tables(), matterId, "Submit", tableId, items);
+            AppendItems(tables.Tables(), items.itemIds, ItemWalk::FormItself, FALSE, list);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "formrules/ModelReadOnce.h"
 #include "model/ModelService.h"
 
 BOOL BeginsWithWord(const CString& text, LPCTSTR word)
@@ -51,13 +52,20 @@ CString NormalizeCompareName(CString name, BOOL bTrim)
     return name;
 }
 
-CString StoreCollectedItemName(CMatterSet& set)
+CString StoreCollectedItemName(KeptObjectRow& row)
 {
-    CString name = set.m_Name;
+    CString name = row.name;
     if (name.Replace('-', '_') > 0) {
-        set.Edit();
-        set.m_Name = name;
-        set.Update();
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Matter_ID = " + IdToText(row.id);
+        set.Open();
+        if (!set.IsEOF()) {
+            set.Edit();
+            set.m_Name = name;
+            set.Update();
+        }
+        set.Close();
+        row.name = name;
     }
     return name;
 }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CMatterSet;
+struct KeptObjectRow;
 
 // TRUE when the text begins with the word, compared on as many characters as the word has.
 BOOL BeginsWithWord(const CString& text, LPCTSTR word);
@@ -21,9 +21,9 @@ std::vector<CString> SplitListEntries(const CString& list, TCHAR separator = ';'
 // A name as the web-form services compare it: ASCII letters in lower case and every blank as "_";
 // trimmed on both sides first when bTrim is set.
 CString NormalizeCompareName(CString name, BOOL bTrim);
-// The current row's name with every "-" as "_"; the row is rewritten when the name changed, so
-// that the name the designer sees is the one the generated program uses.
-CString StoreCollectedItemName(CMatterSet& set);
+// The kept object row's name with every "-" as "_"; the object row and its kept copy are rewritten
+// when the name changed, so that the name the designer sees is the one the generated program uses.
+CString StoreCollectedItemName(KeptObjectRow& row);
 // Finds the object whose data are listed: the owner of the member when no object is given,
 // otherwise the object of the process (climbing from variableProcessId when it is not negative,
 // which then may receive the first parent reached). dataType is the object's data type. TRUE when
