@@ -2,6 +2,7 @@
 
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
 
 void CCommandLineInfo::ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast)
@@ -80,7 +81,13 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     if (m_templates.empty())
         return nullptr;
-    return m_templates.front()->OpenDocumentFile(lpszFileName);
+    if (lpszFileName && *lpszFileName) {
+        // STUB: documents are not read from files yet; a named file opens nothing rather than an
+        // empty document under its name.
+        AfxMessageBox("Opening a document from a file is not supported yet.", MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    return m_templates.front()->OpenDocumentFile(nullptr);
 }
 
 void CWinApp::OnFileOpen()
@@ -93,5 +100,5 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::OnFilePrintSetup()
 {
-    // STUB: the printer set-up dialog (printing goes to the default PDF printer meanwhile).
+    // STUB: the printer set-up dialog and printing are not built; the command does nothing.
 }

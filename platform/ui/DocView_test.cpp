@@ -13,6 +13,7 @@
 #include "platform/ui/Hook.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinApp.h"
+#include "testing/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,20 @@ TEST_F(MdiFixture, AFormViewFromTheTemplateOpensInAnActiveChildWithTheTemplatesM
     CRect client;
     view->GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(300, 162));
+}
+
+// Documents are not read from files yet: File > Open or a file on the command line says so and
+// makes no document, instead of an empty one under the file's name; File > New still makes one.
+TEST_F(MdiFixture, OpeningANamedFileMakesNoDocumentWhileNewStillDoes)
+{
+    app.AddDocTemplate(new CMultiDocTemplate{IDR_DV_FORM, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                             RUNTIME_CLASS(CTestFormView)});
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_EQ(app.OpenDocumentFile("orders.doc"), nullptr);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Opening a document from a file is not supported yet."}));
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_NE(app.OpenDocumentFile(nullptr), nullptr);
 }
 
 TEST_F(MdiFixture, SwitchingChildrenDeactivatesTheOldViewBeforeActivatingTheNew)
