@@ -29,6 +29,18 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 }
 
+# Runs one step and says how long it took ("time: plain build 4:05"); where ORVO_STAGE_TIMES names
+# a file, the step and its seconds are also added to it (.ci/run sums them up at its end).
+timed() {
+  local step="$1" start took
+  shift
+  start=$(date +%s)
+  "$@"
+  took=$(( $(date +%s) - start ))
+  printf 'time: %s %d:%02d\n' "$step" $((took / 60)) $((took % 60))
+  [ -z "${ORVO_STAGE_TIMES:-}" ] || printf '%s\t%d\n' "$step" "$took" >> "$ORVO_STAGE_TIMES"
+}
+
 build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build
@@ -45,19 +57,20 @@ build_sanitized() {
 mode="${1:-run}"
 [ $# -gt 0 ] && shift
 if [ "$mode" = sanitize ]; then
-  install_missing "${PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
-  build_sanitized
+  timed "sanitizer set-up" install_missing "${PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
+  timed "sanitizer build" build_sanitized
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
   jobs=$(nproc 2>/dev/null || echo 2)
-  exec ctest --test-dir build-asan --output-on-failure -j "$jobs" "$@"
+  timed "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs" "$@"
+  exit 0
 fi
-install_missing "${PACKAGES[@]}"
-build
+timed "set-up" install_missing "${PACKAGES[@]}"
+timed "plain build" build
 case "$mode" in
   test)
     jobs=$(nproc 2>/dev/null || echo 2)
-    ctest --test-dir build --output-on-failure -j "$jobs" "$@"
+    timed "plain tests" ctest --test-dir build --output-on-failure -j "$jobs" "$@"
     ;;
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
