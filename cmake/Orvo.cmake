@@ -11,6 +11,17 @@ function(orvo_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# Every target defined in a folder and the folders below it.
+function(orvo_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    orvo_targets_below(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
 # Embeds every file under a resource folder (scripts, id headers and the files the scripts name)
 # into an object library, each under its path relative to the folder ("Strings.rc",
 # "patterns/3200.txt"), and the layer's standard command ids as "platform/ui/CommandIds.h"; the program that links it serves them through the platform's resource
@@ -77,15 +88,25 @@ function(orvo_register_test name)
     ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC;CI=$ENV{CI}")
 endfunction()
 
-# One test program per folder of the system, from the folder's *_test.cpp files.
+# One test program per folder of the system, from the folder's *_test.cpp files. A folder's
+# *TestSupport_test.cpp files, which other test programs use as well, form the object library
+# test_<folder>_support, so that each is compiled once.
 function(orvo_add_system_tests)
   foreach(folder ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*_test.cpp)
     if(tests)
       string(REPLACE "/" "_" name "${folder}")
       set(name "test_${name}")
+      set(support ${tests})
+      list(FILTER support INCLUDE REGEX "TestSupport_test\\.cpp$")
+      list(FILTER tests EXCLUDE REGEX "TestSupport_test\\.cpp$")
       add_executable(${name} ${tests})
       target_link_libraries(${name} PRIVATE orvo_testing_system orvo_system orvo_resources)
+      if(support)
+        add_library(${name}_support OBJECT ${support})
+        target_link_libraries(${name}_support PUBLIC orvo_testing_system orvo_system orvo_resources)
+        target_link_libraries(${name} PRIVATE ${name}_support)
+      endif()
       add_dependencies(${name} orvo_program_files)
       orvo_register_test(${name})
     endif()

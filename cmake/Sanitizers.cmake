@@ -29,37 +29,3 @@ if(ORVO_SANITIZE)
     add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
 endif()
-
-# In the sanitizer build the test programs compile without optimisation and share one
-# precompiled header of the test framework and the standard library: their sources are most of
-# the build's time, and they need neither speed nor coverage feedback. Called once every target
-# exists. (The plain build keeps compiling each header on its own, which is what shows a header
-# that does not compile alone.)
-function(orvo_sanitizer_test_settings)
-  if(NOT ORVO_SANITIZE)
-    return()
-  endif()
-  set(tests)
-  foreach(dir ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/testing)
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(t ${targets})
-      if(t MATCHES "^(test_|orvo_testing)")
-        list(APPEND tests ${t})
-      endif()
-    endforeach()
-  endforeach()
-  foreach(t ${tests})
-    target_compile_options(${t} PRIVATE -O0)
-    if(ORVO_FUZZ)
-      target_compile_options(${t} PRIVATE -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
-    endif()
-    if(t STREQUAL "test_platform_qt" OR t STREQUAL "test_app_screen")
-      # Qt asks for position-independent code, which the shared header was not compiled as.
-    elseif(t STREQUAL "orvo_testing")
-      target_precompile_headers(${t} PRIVATE <gtest/gtest.h> <filesystem> <functional> <map> <memory> <regex>
-                                <string> <vector> "${CMAKE_SOURCE_DIR}/platform/core/String.h")
-    else()
-      target_precompile_headers(${t} REUSE_FROM orvo_testing)
-    endif()
-  endforeach()
-endfunction()
