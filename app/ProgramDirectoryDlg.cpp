@@ -78,6 +78,13 @@ BOOL CSelectDirectoryDlg::OnInitDialog()
         open->GetWindowRect(&openRect);
         ScreenToClient(&openRect);
     }
+    // A combo box's window reaches over its dropped list here; the box keeps one line's height,
+    // that of the file-name box it replaces.
+    if (CWnd* name = GetDlgItem(0x480)) {
+        CRect nameRect;
+        name->GetWindowRect(&nameRect);
+        typesRect.bottom = typesRect.top + nameRect.Height();
+    }
     typesRect.OffsetRect(-1, -26);
     m_editDirectory.m_pChooser = this;
     m_editDirectory.Create(0x50010080, typesRect, this, IDC_SELECT_DIRECTORY_EDIT);

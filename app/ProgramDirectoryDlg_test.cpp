@@ -120,6 +120,11 @@ TEST_F(ProgramDirectoryTest, TypingCompletesTheOneMatchingFolderAndKeysSettleThe
     boxes.Answer(IDYES);
     m_dialogs.Add<CSelectDirectoryDlg>([base](CSelectDirectoryDlg& dlg) {
         HWND edit = AfxFindUserControl(IDC_SELECT_DIRECTORY_EDIT);
+        // The box is one line high, like the file-name box it replaces (not the file types' list).
+        CRect box, name;
+        GetWindowRect(edit, &box);
+        dlg.GetDlgItem(0x480)->GetWindowRect(&name);
+        EXPECT_EQ(box.Height(), name.Height());
         // One folder begins with "Or" (the file does not count): its name is completed and the
         // added part selected, so that typing on replaces it.
         UserType(edit, base + "Or");
