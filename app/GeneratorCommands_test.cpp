@@ -92,7 +92,13 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     });
     m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     m_model.m_nYesNoAnswer = IDYES; // the menu question, then: end without a build
+    // A form item never placed on its form is removed once the run is over.
+    ExecuteModelSql("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, X1, X2, Y1, Y2) "
+                    "VALUES (30, 31, 'Edit', 0, 0, 0, 0)");
+    const char* unplaced = "X1 = 0 AND X2 = 0 AND Y1 = 0 AND Y2 = 0";
+    ASSERT_GT(m_model.Model().CountRows("FORM_SUBMATTER", unplaced), 0);
     theApp.OnGenerateWindowSoftware();
+    EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", unplaced), 0);
     EXPECT_EQ(suggested, m_output.Path() + "\\New Shop");
     EXPECT_EQ(StoredName(), "New Shop");
     EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop/_IP_Address_User_PositionSet.h"));

@@ -42,6 +42,7 @@
 //   WriteUserActorSetFiles            -> WriteFormFileUsedByActorSet
 //   WriteIPAddressSetFiles            -> WriteIpAddressUserPositionSet
 //   CTree_To_Database::BuildDatabase  -> CTree_To_Database::ImportModelFromTxt
+//   CModelService::EditTextFile       -> CModelService::OpenHelpFile
 // Fields of the record lists (CGenMatterRecord) as the writers name them:
 //   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
 //                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
@@ -107,6 +108,8 @@ public:
     // One file of the project in the project-file and make-file lists: a header (".h") or a
     // source (".cpp") of the name.
     void AddSourceEntry(const CString& name, BOOL bHeader);
+    // A class set's run: waits up to 40 s for the class's source, then opens it in the editor.
+    void ShowClassSource(const CString& sourcePath);
     // The first object record of the id, in list order; null when there is none.
     CGenMatterRecord* FindObjectRecord(long id) const;
 

@@ -17,6 +17,7 @@
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
+#include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 
@@ -317,6 +318,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         }
         ShowLines(pTitleText, pLineText, "Build Object File:", object->m_strText1);
         WriteObjectClassFiles(object->m_nNumber1, object->m_nNumber4, object->m_strText1, folder, classFiles);
+        if (m_strKindId == "ID_AUTO_CLASS_FILE_SET")
+            ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
     }
 
     // 7. The main program, for every kind but the class set and the server services.
@@ -345,6 +348,20 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         SetError(1);
     m_pTitleText = nullptr;
     m_pLineText = nullptr;
+}
+
+void CCodeGenerator::ShowClassSource(const CString& sourcePath)
+{
+    // A class set shows each class's source as soon as it is there: at most 20 tries of a second
+    // before and a second after the test; the editor opens whether or not it came.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Sleep(1000);
+        BOOL found = AfxFileExists(sourcePath);
+        Sleep(1000);
+        if (found)
+            break;
+    }
+    theModelService.OpenHelpFile(sourcePath, 1);
 }
 
 void CCodeGenerator::AddSourceEntry(const CString& name, BOOL bHeader)

@@ -4,6 +4,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "app/HelpDlg.h"
 #include "app/HelpEditDlg.h"
 #include "app/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
@@ -11,6 +12,7 @@
 #include "generator/CreateFilesDlg.h"
 #include "generator/GenMatterRecord.h"
 #include "platform/core/Path.h"
+#include "platform/sys/TickClock.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -156,6 +158,80 @@ TEST_F(GenerationRunTest, AFailedExpansionFlagsTheRunAndStopsIt)
     // The run ended at the table: no form, no class, no main program.
     EXPECT_TRUE(generator->m_strWriterCalls.IsEmpty());
     EXPECT_GE(m_model.LogText().Find("\\Table Set\\DatabaseSet"), 0) << m_model.LogText();
+}
+
+TEST_F(GenerationRunTest, AClassSetOpensEachClassSourceOnceItIsThereOrAfterFortySeconds)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    generator->m_strKindId = "ID_AUTO_CLASS_FILE_SET";
+    generator->m_bClassSet = 1;
+    generator->m_strOutputFolder = m_output.Path() + "/Sales";
+    // The class 'Order' has its source already; 'Shop' never gets one (its writer writes nothing).
+    m_output.Write("Sales/Order.cpp", "// Order\n");
+    struct Shown
+    {
+        CString text;
+        DWORD tick;
+    };
+    std::vector<Shown> shown;
+    for (int i = 0; i < 2; ++i)
+        m_dialogs.Add<CHelpDlg>([&shown](CHelpDlg& dlg) {
+            shown.push_back({dlg.m_strText, GetTickCount()});
+            UserClick(IDOK);
+        });
+    const DWORD start = GetTickCount();
+    generator->WriteProjectFiles(nullptr, nullptr);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "// Order\r\n");
+    EXPECT_EQ(shown[0].tick - start, 2000u);
+    EXPECT_EQ(shown[1].text, "");
+    EXPECT_EQ(shown[1].tick - shown[0].tick, 40000u);
+    // The editor writes its text back: the missing source now exists, empty.
+    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/Sales/Shop.cpp"));
+    // A class set has no main program.
+    EXPECT_LT(generator->m_strWriterCalls.Find("BuildMainProgram"), 0);
+}
+
+TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
+{
+    AddShop();
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Dialog Typing Box On Menu' WHERE Matter_ID = 30");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'MainFrm' WHERE Matter_ID = 12");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = '_FormFile_UsedBy_Actor' WHERE Matter_ID = 20");
+    auto generator = m_model.Prepare("Sales");
+    generator->m_bProgram = 1;
+    generator->m_bDataError = 0;
+    GenerationErrorText.Empty();
+    CString folder = m_output.Path() + "/Sales";
+    generator->m_strOutputFolder = folder;
+    m_model.ClearBoxes();
+    generator->WriteProjectFiles(nullptr, nullptr);
+
+    // The model's own table takes the user-actor set's place: written once, by the table step.
+    EXPECT_EQ(generator->m_strWrittenSets, (std::vector<CString>{"_FormFile_UsedBy_Actor"}));
+    EXPECT_EQ(generator->m_strUserActorSetName, "");
+    const CString entry = "SOURCE=.\\_FormFile_UsedBy_ActorSet.cpp";
+    const int first = generator->m_strSourceCPPFiles.Find(entry);
+    EXPECT_GE(first, 0);
+    EXPECT_LT(generator->m_strSourceCPPFiles.Find(entry, first + 1), 0);
+    // A typing box on the menu is not asked about; a root named like a frame file is reported,
+    // flagged and logged, and the run goes on to its class and the main program.
+    const CString reserved = "This file name ';MainFrm;' has been used as an other file file name.\n"
+                             "Please change the name in root node in object directory tree.";
+    // (The database then cannot add its own table of that name beside the model's: reported.)
+    std::vector<CString> boxes = m_model.BoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], reserved);
+    EXPECT_EQ(boxes[1].Find("Error2! the set _FormFile_UsedBy_Actor did not be built."), 0);
+    EXPECT_EQ(generator->m_bDataError, 1);
+    EXPECT_GE(m_model.LogText().Find("This file name ';MainFrm;' has been used as an other file file name."), 0);
+    EXPECT_GE(generator->m_strWriterCalls.Find("WriteDialogFormFiles(30, 12, 0, Order_Form_30, Order Form, Order Form, " +
+                                               folder + ", 1, -1)\n"),
+              0)
+        << generator->m_strWriterCalls;
+    EXPECT_GE(generator->m_strWriterCalls.Find("WriteObjectClassFiles(12, 12, MainFrm, " + folder + ")\n"), 0);
+    EXPECT_GE(generator->m_strWriterCalls.Find("BuildMainProgram(Sales"), 0);
 }
 
 TEST_F(GenerationRunTest, TheFolderQuestionAndTheModelErrorsStopTheRun)

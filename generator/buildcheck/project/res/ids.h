@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/ui/CommandIds.h"
+#define IDS_CHECK_TITLE 1
