@@ -3,7 +3,6 @@
 #include "platform/core/Path.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 

@@ -109,16 +109,18 @@ void CFrameWnd::RecalcLayout(BOOL)
         return;
     CRect client;
     GetClientRect(&client);
-    // The toolbar across the top, the status bar across the bottom, the pane in what is left.
+    // The toolbar across the top, the status bar across the bottom, the pane in what is left. A
+    // bar counts by its own visible style: while the frame is being made and still hidden, its
+    // bars take their room all the same.
     if (auto* pToolBar = dynamic_cast<CToolBar*>(GetDlgItem(AFX_IDW_TOOLBAR))) {
-        if (pToolBar->IsWindowVisible()) {
+        if (pToolBar->GetStyle() & WS_VISIBLE) {
             int height = std::min(pToolBar->GetBarHeight(), std::max(0, client.Height()));
             pToolBar->MoveWindow(client.left, client.top, client.Width(), height);
             client.top += height;
         }
     }
     if (CWnd* pBar = GetDlgItem(AFX_IDW_STATUS_BAR)) {
-        if (pBar->IsWindowVisible()) {
+        if (pBar->GetStyle() & WS_VISIBLE) {
             CRect bar;
             pBar->GetWindowRect(&bar);
             int height = bar.Height();
@@ -314,9 +316,13 @@ void CFrameWnd::OnBarCheck(UINT nID)
     // View > Toolbar and View > Status Bar: the bar with the command's id shows or hides, and the
     // frame lays itself out anew.
     CWnd* pBar = GetDlgItem(nID);
-    if (!pBar)
+    if (!pBar) {
+        // A document window, which sees the command first, hands it to the frame with the bars.
+        if (CFrameWnd* pParent = GetParentFrame())
+            pParent->OnBarCheck(nID);
         return;
-    pBar->ShowWindow(pBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    }
+    pBar->ShowWindow((pBar->GetStyle() & WS_VISIBLE) ? SW_HIDE : SW_SHOW);
     RecalcLayout();
 }
 
@@ -329,5 +335,5 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
         return;
     }
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(pBar->IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) ? 1 : 0);
 }

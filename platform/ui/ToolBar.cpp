@@ -124,9 +124,12 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             m_states[i] = TBBS_SEPARATOR;
     m_sizeButton = CSize(toolbar->cx, toolbar->cy);
     m_nPressed = -1;
-    if (auto* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
-        pFrame->RecalcLayout();
-    Invalidate();
+    if (m_hWnd) {
+        // The bar's height follows its buttons: the frame makes room for it.
+        if (auto* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
+            pFrame->RecalcLayout();
+        Invalidate();
+    }
     return TRUE;
 }
 

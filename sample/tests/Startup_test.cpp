@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -201,6 +202,8 @@ TEST(Startup, MainWindowChildMenusBarsAndCommands)
     EXPECT_EQ(fs::file_size(saved), 0u);
     EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetTitle(), "records.gen");
     EXPECT_TRUE(UserCommand(ID_FILE_CLOSE));
+    // Any file opens, whatever it holds.
+    std::ofstream(saved) << "not a document of this program";
     CModalScripts::Instance().AddMatching([](const CDialog& d) { return dynamic_cast<const CFileDialog*>(&d) != nullptr; },
                                           [&](CDialog&) {
                                               UserType(edt1, saved.c_str());
@@ -209,6 +212,7 @@ TEST(Startup, MainWindowChildMenusBarsAndCommands)
     EXPECT_TRUE(UserCommand(ID_FILE_OPEN));
     ASSERT_NE(pMain->MDIGetActive(), nullptr);
     EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetPathName(), saved.c_str());
+    EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetTitle(), "records.gen");
     EXPECT_EQ(CModalScripts::Instance().Pending(), 0u);
 
     // Print Setup, Print and Print Preview without a printer each say so.
