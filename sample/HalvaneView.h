@@ -1,5 +1,5 @@
 #pragma once
-// The document's view: it draws nothing.
+// The document's view: it draws nothing. Its printing is the class library's, on an empty page.
 
 #include "platform/ui/View.h"
 
@@ -10,4 +10,11 @@ class CHalvaneView : public CView
 public:
     CHalvaneView() = default;
     void OnDraw(CDC* pDC) override;
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,8 +1,9 @@
 #include "platform/ui/CommandLineInfo.h"
 
+#include "platform/core/Path.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
 void CCommandLineInfo::ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast)
@@ -81,13 +82,26 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     if (m_templates.empty())
         return nullptr;
-    if (lpszFileName && *lpszFileName) {
-        // STUB: documents are not read from files yet; a named file opens nothing rather than an
-        // empty document under its name.
-        AfxMessageBox("Opening a document from a file is not supported yet.", MB_OK | MB_ICONEXCLAMATION);
-        return nullptr;
+    if (!lpszFileName || !*lpszFileName)
+        return m_templates.front()->OpenDocumentFile(nullptr);
+    // A file that is open already is shown again instead of being opened twice.
+    CString path = NormalizePath(lpszFileName);
+    for (CDocTemplate* pTemplate : m_templates) {
+        POSITION pos = pTemplate->GetFirstDocPosition();
+        while (CDocument* pDoc = pTemplate->GetNextDoc(pos)) {
+            if (pDoc->GetPathName() != path)
+                continue;
+            POSITION viewPos = pDoc->GetFirstViewPosition();
+            if (CView* pView = pDoc->GetNextView(viewPos))
+                if (CFrameWnd* pFrame = pView->GetParentFrame())
+                    pFrame->ActivateFrame();
+            return pDoc;
+        }
     }
-    return m_templates.front()->OpenDocumentFile(nullptr);
+    CDocument* pDoc = m_templates.front()->OpenDocumentFile(path);
+    if (pDoc)
+        AddToRecentFileList(path);
+    return pDoc;
 }
 
 void CWinApp::OnFileOpen()
@@ -96,9 +110,4 @@ void CWinApp::OnFileOpen()
     if (dialog.DoModal() != IDOK)
         return;
     OpenDocumentFile(dialog.GetPathName());
-}
-
-void CWinApp::OnFilePrintSetup()
-{
-    // STUB: the printer set-up dialog and printing are not built; the command does nothing.
 }

@@ -65,7 +65,24 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR, BOOL bMakeVisible)
+BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
+{
+    rString.Empty();
+    CString text;
+    text.LoadString(m_nIDResource);
+    int start = 0;
+    for (int field = 0; field < (int)index; ++field) {
+        start = text.Find('\n', start);
+        if (start < 0)
+            return FALSE;
+        ++start;
+    }
+    int end = text.Find('\n', start);
+    rString = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+    return !rString.IsEmpty();
+}
+
+CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
 {
     CDocument* pDoc = CreateNewDocument();
     if (!pDoc)
@@ -74,21 +91,19 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR, BOOL bMakeVisible)
     pDoc->m_bAutoDelete = FALSE; // a frame that fails must not take the document with it
     CFrameWnd* pFrame = CreateNewFrame(pDoc, nullptr);
     pDoc->m_bAutoDelete = autoDelete;
-    if (!pFrame || !pDoc->OnNewDocument()) {
+    const bool named = lpszPathName && *lpszPathName;
+    if (!pFrame || !(named ? pDoc->OnOpenDocument(lpszPathName) : pDoc->OnNewDocument())) {
         if (pFrame)
             pFrame->DestroyWindow();
         else
             delete pDoc;
         return nullptr;
     }
-    if (pDoc->GetTitle().IsEmpty()) {
-        CString text;
-        text.LoadString(m_nIDResource);
-        // The fields: window title, document name, file filter, ...
-        int first = text.Find('\n');
-        int second = first < 0 ? -1 : text.Find('\n', first + 1);
-        CString name = first < 0 ? CString() : second < 0 ? text.Mid(first + 1) : text.Mid(first + 1, second - first - 1);
-        if (!name.IsEmpty()) {
+    if (named) {
+        pDoc->SetPathName(lpszPathName);
+    } else if (pDoc->GetTitle().IsEmpty()) {
+        CString name;
+        if (GetDocString(name, docName)) {
             CString title;
             title.Format("%s%u", name.GetString(), ++m_nUntitledCount);
             pDoc->SetTitle(title);

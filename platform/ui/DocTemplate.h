@@ -15,6 +15,19 @@ public:
     ~CDocTemplate() override;
 
     UINT GetResourceID() const { return m_nIDResource; }
+    // The fields of the template's string (its resource id), separated by "\n".
+    enum DocStringIndex
+    {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
+    };
+    // FALSE, with rString empty, when the string has no such field.
+    BOOL GetDocString(CString& rString, DocStringIndex index) const;
     // A new document of the template's class, added to its list; NULL when the class cannot be made.
     virtual CDocument* CreateNewDocument();
     // A new frame for pDoc with its view inside; NULL (and nothing left behind) when it fails.
@@ -22,7 +35,8 @@ public:
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
     // A new empty document in a new frame: OnNewDocument, then the initial update. When the
     // template's string names a document type ("\nGenera\n..."), a document without a title is
-    // called after it with a number counting up from 1 ("Genera1").
+    // called after it with a number counting up from 1 ("Genera1"). With a path, the document is
+    // read from that file (OnOpenDocument) and takes its path and name; NULL when it cannot be.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE);
 
     virtual void AddDocument(CDocument* pDoc);

@@ -1,9 +1,13 @@
 // Document windows in a multiple-document frame: templates making a document, its child frame and
-// a form view; activation order on switching; closing a child closing its document; commands routed
+// a form view; saving to and opening from files; activation order on switching; closing a child closing its document; commands routed
 // through the active view and refused when disabled; painting through OnPrepareDC and OnDraw.
 
 #include "platform/testdata/DocViewTestIds.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Path.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIds.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -13,7 +17,9 @@
 #include "platform/ui/Hook.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinApp.h"
+#include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -172,16 +178,115 @@ TEST_F(MdiFixture, AFormViewFromTheTemplateOpensInAnActiveChildWithTheTemplatesM
 
 // Documents are not read from files yet: File > Open or a file on the command line says so and
 // makes no document, instead of an empty one under the file's name; File > New still makes one.
-TEST_F(MdiFixture, OpeningANamedFileMakesNoDocumentWhileNewStillDoes)
+namespace {
+
+// A document of one text, stored as the archive's counted string; a store can be made to fail
+// half-way, after the text went out.
+bool g_bFailStore = false;
+class CTextDoc : public CDocument
 {
-    app.AddDocTemplate(new CMultiDocTemplate{IDR_DV_FORM, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMDIChildWnd),
+    DECLARE_DYNCREATE(CTextDoc)
+
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << m_strText;
+            if (g_bFailStore)
+                AfxThrowArchiveException(CArchiveException::generic, nullptr);
+        } else {
+            ar >> m_strText;
+        }
+    }
+    CString m_strText;
+};
+IMPLEMENT_DYNCREATE(CTextDoc, CDocument)
+
+} // namespace
+
+TEST_F(MdiFixture, DocumentsSaveToAndOpenFromFiles)
+{
+    TempFolder folder;
+    g_bFailStore = false;
+    app.AddDocTemplate(new CMultiDocTemplate{IDR_DV_FORM, RUNTIME_CLASS(CTextDoc), RUNTIME_CLASS(CMDIChildWnd),
                                              RUNTIME_CLASS(CTestFormView)});
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
-    EXPECT_EQ(app.OpenDocumentFile("orders.doc"), nullptr);
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Opening a document from a file is not supported yet."}));
+    auto* pDoc = dynamic_cast<CTextDoc*>(app.OpenDocumentFile(nullptr));
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->m_strText = "first";
+    pDoc->SetModifiedFlag();
+
+    // File > Save of a document without a file asks for a name, proposing its title.
+    const CString path = folder.File("orders.doc");
+    CString proposed;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CFileDialog>([&](CFileDialog& dialog) {
+            EXPECT_FALSE(dialog.IsOpenDialog());
+            dialog.GetDlgItem(edt1)->GetWindowText(proposed);
+            UserType(edt1, path);
+            UserClick(IDOK);
+        });
+        EXPECT_TRUE(UserCommand(ID_FILE_SAVE));
+    }
+    EXPECT_EQ(proposed, "Form1");
+    EXPECT_EQ(pDoc->GetPathName(), path);
+    EXPECT_EQ(pDoc->GetTitle(), "orders.doc");
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(app.m_recentFiles.GetSize(), 1);
+    const std::string saved = ReadFileBytes(path);
+    EXPECT_EQ(saved, std::string("\x05" "first"));
+
+    // Save again goes to the same file without asking; a store that fails half-way leaves the
+    // file as it was and the document modified, and says so.
+    pDoc->m_strText = "second";
+    pDoc->SetModifiedFlag();
+    g_bFailStore = true;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_TRUE(UserCommand(ID_FILE_SAVE));
+        EXPECT_EQ(boxes.LastText().Find("Cannot save the document " + path + "."), 0) << boxes.LastText();
+    }
+    g_bFailStore = false;
+    EXPECT_EQ(ReadFileBytes(path), saved);
+    EXPECT_TRUE(pDoc->IsModified());
+
+    // Opening a file that is open already shows its document; after File > Close it is read anew.
+    EXPECT_EQ(app.OpenDocumentFile(path), pDoc);
+    EXPECT_TRUE(UserCommand(ID_FILE_CLOSE));
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
-    EXPECT_NE(app.OpenDocumentFile(nullptr), nullptr);
+    auto* pRead = dynamic_cast<CTextDoc*>(app.OpenDocumentFile(path));
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->m_strText, "first");
+    EXPECT_EQ(pRead->GetTitle(), "orders.doc");
+    CString caption;
+    frame->MDIGetActive()->GetWindowText(caption);
+    EXPECT_EQ(caption, "orders.doc");
+
+    // Files that cannot be read or written: a message naming the file, no document window left.
+    struct Case { CString path; bool open; const char* message; };
+    const CString notAFolder = folder.Write("plain", "x");
+    const Case cases[] = {
+        {folder.File("missing.doc"), true, "Cannot open the document "},
+        {folder.Path(), true, "Cannot open the document "},
+        {folder.Write("short.doc", std::string("\x09" "abc")), true, "Cannot read the document "},
+        {notAFolder + "/inside.doc", false, "Cannot save the document "},
+    };
+    for (const Case& c : cases) {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        if (c.open)
+            EXPECT_EQ(app.OpenDocumentFile(c.path), nullptr) << c.path;
+        else
+            EXPECT_FALSE(pRead->DoSave(c.path)) << c.path;
+        EXPECT_EQ(boxes.LastText().Find(CString(c.message) + NormalizePath(c.path) + "."), 0) << boxes.LastText();
+    }
+    EXPECT_EQ(pRead->GetPathName(), path);
+    int children = 0;
+    for (CWnd* pChild = CWnd::FromHandle(::GetWindow(frame->m_hWndMDIClient, GW_CHILD)); pChild;
+         pChild = pChild->GetWindow(GW_HWNDNEXT))
+        ++children;
+    EXPECT_EQ(children, 1);
 }
 
 TEST_F(MdiFixture, SwitchingChildrenDeactivatesTheOldViewBeforeActivatingTheNew)

@@ -1,13 +1,62 @@
 #include "platform/ui/Document.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/File.h"
+#include "platform/core/ReplacementFile.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The message for a file the document could not read or write, with the system's reason.
+void ReportFileError(LPCTSTR format, LPCTSTR lpszPathName, CException* e)
+{
+    char reason[256] = "";
+    if (e)
+        e->GetErrorMessage(reason, sizeof reason);
+    CString text;
+    text.Format(format, lpszPathName);
+    if (reason[0]) {
+        text += "\n";
+        text += reason;
+    }
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The archive's file while a document is stored: the stream of the replacement file.
+class CStreamWriter : public CFile
+{
+public:
+    CStreamWriter(FILE* stream, LPCTSTR lpszPathName) : m_stream(stream) { m_strFileName = lpszPathName; }
+    void Write(const void* lpBuf, UINT nCount) override
+    {
+        if (nCount && std::fwrite(lpBuf, 1, nCount, m_stream) != nCount)
+            CFileException::ThrowErrno(errno, m_strFileName);
+    }
+
+private:
+    FILE* m_stream;
+};
+
+} // namespace
 
 CDocument::~CDocument()
 {
@@ -88,6 +137,108 @@ BOOL CDocument::OnNewDocument()
     m_strPathName.Empty();
     m_bModified = FALSE;
     return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    CFile file;
+    CFileException error;
+    if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        ReportFileError("Cannot open the document %s.", lpszPathName, &error);
+        return FALSE;
+    }
+    DeleteContents();
+    try {
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        Serialize(ar);
+        ar.Close();
+    } catch (CException* e) {
+        DeleteContents();
+        ReportFileError("Cannot read the document %s.", lpszPathName, e);
+        e->Delete();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    // The new content replaces the file only once it is whole (CReplacementFile), so a failed
+    // write never leaves the old document half overwritten.
+    CReplacementFile replacement;
+    if (!replacement.Open(lpszPathName)) {
+        CFileException error(CFileException::ErrnoToException(errno), errno, lpszPathName);
+        ReportFileError("Cannot save the document %s.", lpszPathName, &error);
+        return FALSE;
+    }
+    try {
+        CStreamWriter file(replacement.GetStream(), lpszPathName);
+        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+        Serialize(ar);
+        ar.Close();
+    } catch (CException* e) {
+        replacement.Abandon();
+        ReportFileError("Cannot save the document %s.", lpszPathName, e);
+        e->Delete();
+        return FALSE;
+    }
+    if (!replacement.Commit()) {
+        CFileException error(CFileException::ErrnoToException(errno), errno, lpszPathName);
+        ReportFileError("Cannot save the document %s.", lpszPathName, &error);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
+{
+    CString path = lpszPathName ? lpszPathName : "";
+    if (path.IsEmpty()) {
+        // The proposed name: the title with the template's extension when it has one.
+        CString extension;
+        if (m_pDocTemplate)
+            m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
+        CString name = m_strTitle;
+        if (!extension.IsEmpty() && name.Find('.') < 0)
+            name += extension;
+        CFileDialog dialog(FALSE, extension.IsEmpty() ? nullptr : extension.Mid(extension[0] == '.' ? 1 : 0).GetString(),
+                           name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        path = dialog.GetPathName();
+    }
+    if (!OnSaveDocument(path))
+        return FALSE;
+    if (bReplace) {
+        SetPathName(path);
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->AddToRecentFileList(path);
+    }
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave()
+{
+    return DoSave(m_strPathName.IsEmpty() ? nullptr : m_strPathName.GetString());
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs()
+{
+    DoSave(nullptr);
 }
 
 void CDocument::Serialize(CArchive&) {}

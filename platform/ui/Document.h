@@ -2,6 +2,8 @@
 // CDocument: the data one or more views show. It keeps its title and path, its views in the order
 // they were added, and the modified flag. Without a document manager, a document closes when its
 // last view goes (with m_bAutoDelete), which is how closing a child frame closes its document.
+// A document is read from and written to its file through Serialize, and handles File > Close,
+// File > Save and File > Save As itself.
 
 #include "platform/core/String.h"
 #include "platform/ui/CmdTarget.h"
@@ -38,6 +40,7 @@ class CView;
 class CDocument : public CCmdTarget
 {
     DECLARE_DYNAMIC(CDocument)
+    DECLARE_MESSAGE_MAP()
 
 public:
     CDocument() = default;
@@ -62,6 +65,19 @@ public:
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 
     virtual BOOL OnNewDocument();
+    // Empties the document and loads the file through Serialize; FALSE, after a message naming
+    // the file, when it cannot be opened or read.
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    // Writes the document through Serialize into the file, made anew, and clears the modified
+    // flag; FALSE, after a message naming the file, when it cannot be written. A file that was
+    // there keeps its old content until the new one is whole.
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    // Saves under lpszPathName, or, when that is NULL or empty, under the name the user gives in
+    // a save dialog (proposed: the title, with the template's extension). bReplace: the document
+    // takes the new path as its own.
+    virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+    // Saves under the document's own path; one without a path asks for one.
+    virtual BOOL DoFileSave();
     virtual void DeleteContents() {}
     // The documents of this program keep their data elsewhere: nothing goes into the archive.
     void Serialize(CArchive& ar) override;
@@ -71,6 +87,11 @@ public:
     // Destroys the frames of the views, empties the document and, with m_bAutoDelete, deletes it.
     virtual void OnCloseDocument();
     virtual void OnChangedViewList();
+
+    // File > Close, File > Save and File > Save As.
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
 
     BOOL m_bAutoDelete = TRUE;
     CDocTemplate* m_pDocTemplate = nullptr;

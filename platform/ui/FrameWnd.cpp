@@ -1,6 +1,7 @@
 #include "platform/ui/FrameWnd.h"
 
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Keyboard.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ToolBar.h"
 
 #include <algorithm>
 
@@ -21,6 +23,9 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_QUERYENDSESSION()
     ON_WM_ENDSESSION()
+    ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 CCmdTarget* CFrameWnd::GetRoutingView() const
@@ -104,8 +109,18 @@ void CFrameWnd::RecalcLayout(BOOL)
         return;
     CRect client;
     GetClientRect(&client);
+    // The toolbar across the top, the status bar across the bottom, the pane in what is left. A
+    // bar counts by its own visible style: while the frame is being made and still hidden, its
+    // bars take their room all the same.
+    if (auto* pToolBar = dynamic_cast<CToolBar*>(GetDlgItem(AFX_IDW_TOOLBAR))) {
+        if (pToolBar->GetStyle() & WS_VISIBLE) {
+            int height = std::min(pToolBar->GetBarHeight(), std::max(0, client.Height()));
+            pToolBar->MoveWindow(client.left, client.top, client.Width(), height);
+            client.top += height;
+        }
+    }
     if (CWnd* pBar = GetDlgItem(AFX_IDW_STATUS_BAR)) {
-        if (pBar->IsWindowVisible()) {
+        if (pBar->GetStyle() & WS_VISIBLE) {
             CRect bar;
             pBar->GetWindowRect(&bar);
             int height = bar.Height();
@@ -294,4 +309,31 @@ BOOL AfxTranslateAccelerator(HWND hWnd, UINT nIDResource, MSG* pMsg)
         return TRUE;
     }
     return FALSE;
+}
+
+void CFrameWnd::OnBarCheck(UINT nID)
+{
+    // View > Toolbar and View > Status Bar: the bar with the command's id shows or hides, and the
+    // frame lays itself out anew.
+    CWnd* pBar = GetDlgItem(nID);
+    if (!pBar) {
+        // A document window, which sees the command first, hands it to the frame with the bars.
+        if (CFrameWnd* pParent = GetParentFrame())
+            pParent->OnBarCheck(nID);
+        return;
+    }
+    pBar->ShowWindow((pBar->GetStyle() & WS_VISIBLE) ? SW_HIDE : SW_SHOW);
+    RecalcLayout();
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    // A frame without the bar (a document window) leaves the item to the main frame.
+    CWnd* pBar = GetDlgItem(pCmdUI->m_nID);
+    if (!pBar) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) ? 1 : 0);
 }

@@ -26,6 +26,7 @@ struct CCreateContext
     CFrameWnd* m_pCurrentFrame = nullptr;
 };
 
+class CCmdUI;
 class CControlBar;
 
 class CFrameWnd : public CWnd
@@ -68,6 +69,9 @@ public:
     void EnableDocking(DWORD dwDockStyle);
     DWORD GetDockingSides() const { return m_dwDockSides; }
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0);
+    // View > Toolbar and View > Status Bar (their ids are the bars' control ids).
+    void OnBarCheck(UINT nID);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();

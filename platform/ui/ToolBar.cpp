@@ -1,9 +1,87 @@
 #include "platform/ui/ToolBar.h"
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/SysColor.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FrontEnd.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/WindowApi.h"
+
+#include <cstdint>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The bar's metrics: a button is its image with a border of 3 and 4 pixels around it (23 x 22
+// for the usual 16 x 15 images), a separator a gap of 8, the gripper a strip of 8 at the left.
+const CSize kButtonPadding(7, 7);
+const int kSeparatorWidth = 8;
+const int kGripperWidth = 8;
+const int kBarBorder = 2;
+// The colour toolbar pictures are painted on; it shows as the button face.
+const uint32_t kPictureBackground = 0xC0C0C0;
+
+uint32_t PixelOf(COLORREF color)
+{
+    return ((uint32_t)GetRValue(color) << 16) | ((uint32_t)GetGValue(color) << 8) | GetBValue(color);
+}
+
+// The picture with its background in the button face, and its greyed twin for disabled buttons.
+void MapPicture(CBitmap& picture, CBitmap& disabled)
+{
+    std::shared_ptr<const BitmapPixels> pixels = picture.GetPixels();
+    if (!pixels)
+        return;
+    const uint32_t face = PixelOf(GetSysColor(COLOR_BTNFACE));
+    const uint32_t shadow = PixelOf(GetSysColor(COLOR_BTNSHADOW));
+    std::vector<uint8_t> mapped, greyed;
+    mapped.reserve(pixels->pixels.size() * 4);
+    greyed.reserve(pixels->pixels.size() * 4);
+    auto put = [](std::vector<uint8_t>& bytes, uint32_t pixel) {
+        bytes.push_back((uint8_t)pixel);         // blue
+        bytes.push_back((uint8_t)(pixel >> 8));  // green
+        bytes.push_back((uint8_t)(pixel >> 16)); // red
+        bytes.push_back(0);
+    };
+    for (uint32_t pixel : pixels->pixels) {
+        const bool background = (pixel & 0xFFFFFF) == kPictureBackground;
+        put(mapped, background ? face : pixel);
+        put(greyed, background ? face : shadow);
+    }
+    picture.SetBitmapBits((DWORD)mapped.size(), mapped.data());
+    disabled.DeleteObject();
+    if (disabled.CreateBitmap(pixels->width, pixels->height, 1, 32, nullptr))
+        disabled.SetBitmapBits((DWORD)greyed.size(), greyed.data());
+}
+
+// Asks a button's update handler; the answer goes into the button.
+class CToolCmdUI : public CCmdUI
+{
+public:
+    CToolBar* m_pBar = nullptr;
+    BOOL (*m_pfnSet)(CToolBar*, int, UINT, BOOL) = nullptr;
+    void Enable(BOOL bOn) override
+    {
+        m_bEnableChanged = TRUE;
+        m_pfnSet(m_pBar, (int)m_nIndex, TBBS_DISABLED, !bOn);
+    }
+    void SetCheck(int nCheck) override { m_pfnSet(m_pBar, (int)m_nIndex, TBBS_CHECKED, nCheck != 0); }
+    void SetText(LPCTSTR) override {}
+};
+
+} // namespace
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
@@ -38,9 +116,186 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         return FALSE;
     m_bitmap.DeleteObject();
     m_bitmap.Attach(bitmap.Detach());
+    MapPicture(m_bitmap, m_bitmapDisabled);
     m_buttons = toolbar->buttons;
+    m_states.assign(m_buttons.size(), 0);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i] == 0)
+            m_states[i] = TBBS_SEPARATOR;
     m_sizeButton = CSize(toolbar->cx, toolbar->cy);
+    m_nPressed = -1;
+    if (m_hWnd) {
+        // The bar's height follows its buttons: the frame makes room for it.
+        if (auto* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
+            pFrame->RecalcLayout();
+        Invalidate();
+    }
     return TRUE;
+}
+
+int CToolBar::GetBarHeight() const
+{
+    return m_buttons.empty() ? 0 : m_sizeButton.cy + kButtonPadding.cy + 2 * kBarBorder;
+}
+
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    *lpRect = CRect();
+    if (nIndex < 0 || nIndex >= GetCount())
+        return;
+    int x = kBarBorder + ((m_dwBarStyle & CBRS_GRIPPER) ? kGripperWidth : 0);
+    const int height = m_sizeButton.cy + kButtonPadding.cy;
+    for (int i = 0; i < GetCount(); ++i) {
+        const int width = m_buttons[(size_t)i] == 0 ? kSeparatorWidth : m_sizeButton.cx + kButtonPadding.cx;
+        if (i == nIndex) {
+            *lpRect = CRect(x, kBarBorder, x + width, kBarBorder + height);
+            return;
+        }
+        x += width;
+    }
+}
+
+UINT CToolBar::GetButtonState(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_states[(size_t)nIndex] : 0;
+}
+
+void CToolBar::SetButtonStateBits(int nIndex, UINT nBits, BOOL bOn)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return;
+    UINT& state = m_states[(size_t)nIndex];
+    const UINT changed = bOn ? state | nBits : state & ~nBits;
+    if (changed == state)
+        return;
+    state = changed;
+    CRect rect;
+    GetItemRect(nIndex, &rect);
+    InvalidateRect(&rect);
+}
+
+int CToolBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        CRect rect;
+        GetItemRect(i, &rect);
+        if (m_buttons[(size_t)i] != 0 && rect.PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+void CToolBar::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    CBrush face(GetSysColor(COLOR_BTNFACE));
+    dc.FillRect(&client, &face);
+    CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    CPen highlight(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    CPen* pOldPen = dc.SelectObject(&shadow);
+    // The line that parts the bar from what lies below it.
+    dc.MoveTo(client.left, client.bottom - 1);
+    dc.LineTo(client.right, client.bottom - 1);
+    if (m_dwBarStyle & CBRS_GRIPPER) {
+        // Two raised ridges to hold the bar by.
+        for (int x : {kBarBorder + 1, kBarBorder + 4}) {
+            dc.SelectObject(&highlight);
+            dc.MoveTo(x, kBarBorder + 1);
+            dc.LineTo(x, client.bottom - kBarBorder - 1);
+            dc.SelectObject(&shadow);
+            dc.MoveTo(x + 1, kBarBorder + 1);
+            dc.LineTo(x + 1, client.bottom - kBarBorder - 1);
+        }
+    }
+    CDC picture;
+    picture.CreateCompatibleDC(&dc);
+    int image = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        CRect rect;
+        GetItemRect(i, &rect);
+        const UINT state = m_states[(size_t)i];
+        if (state & TBBS_SEPARATOR) {
+            const int x = rect.left + rect.Width() / 2 - 1;
+            dc.SelectObject(&shadow);
+            dc.MoveTo(x, rect.top + 1);
+            dc.LineTo(x, rect.bottom - 1);
+            dc.SelectObject(&highlight);
+            dc.MoveTo(x + 1, rect.top + 1);
+            dc.LineTo(x + 1, rect.bottom - 1);
+            continue;
+        }
+        // A pressed or checked button is sunken; a flat bar draws no edge around the others.
+        const bool sunken = (state & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+        if (sunken || !(m_dwCtrlStyle & TBSTYLE_FLAT)) {
+            dc.SelectObject(sunken ? &shadow : &highlight);
+            dc.MoveTo(rect.left, rect.bottom - 1);
+            dc.LineTo(rect.left, rect.top);
+            dc.LineTo(rect.right - 1, rect.top);
+            dc.SelectObject(sunken ? &highlight : &shadow);
+            dc.LineTo(rect.right - 1, rect.bottom - 1);
+            dc.LineTo(rect.left, rect.bottom - 1);
+        }
+        const bool disabled = (state & TBBS_DISABLED) != 0 && m_bitmapDisabled.GetSafeHandle();
+        CBitmap* pOld = picture.SelectObject(disabled ? &m_bitmapDisabled : &m_bitmap);
+        const int offset = sunken ? 1 : 0;
+        dc.BitBlt(rect.left + (rect.Width() - m_sizeButton.cx) / 2 + offset,
+                  rect.top + (rect.Height() - m_sizeButton.cy) / 2 + offset, m_sizeButton.cx, m_sizeButton.cy, &picture,
+                  image * m_sizeButton.cx, 0, SRCCOPY);
+        picture.SelectObject(pOld);
+        ++image;
+    }
+    dc.SelectObject(pOldPen);
+}
+
+void CToolBar::OnLButtonDown(UINT, CPoint point)
+{
+    const int index = HitTest(point);
+    if (index < 0 || (m_states[(size_t)index] & TBBS_DISABLED))
+        return;
+    m_nPressed = index;
+    SetButtonStateBits(index, TBBS_PRESSED, TRUE);
+    SetCapture();
+}
+
+void CToolBar::OnLButtonUp(UINT, CPoint point)
+{
+    const int index = m_nPressed;
+    if (index < 0)
+        return;
+    m_nPressed = -1;
+    SetButtonStateBits(index, TBBS_PRESSED, FALSE);
+    if (GetCapture() == this)
+        ::ReleaseCapture();
+    // The command goes only when the mouse is let go over the button it went down on.
+    if (HitTest(point) != index || (m_states[(size_t)index] & TBBS_DISABLED))
+        return;
+    if (CWnd* pOwner = GetParent())
+        pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(m_buttons[(size_t)index], 0), (LPARAM)m_hWnd);
+}
+
+LRESULT CToolBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    CWnd* pTarget = GetParentFrame();
+    if (!pTarget)
+        pTarget = GetParent();
+    if (!pTarget)
+        return 0;
+    CToolCmdUI state;
+    state.m_pBar = this;
+    state.m_pfnSet = [](CToolBar* pBar, int nIndex, UINT nBits, BOOL bOn) {
+        pBar->SetButtonStateBits(nIndex, nBits, bOn);
+        return TRUE;
+    };
+    state.m_pOther = this;
+    state.m_nIndexMax = (UINT)GetCount();
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = m_buttons[state.m_nIndex];
+        if (state.m_nID != 0)
+            state.DoUpdate(pTarget, TRUE);
+    }
+    return 0;
 }
 
 UINT CToolBar::GetItemID(int nIndex) const
@@ -82,4 +337,5 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID)
         }
     }
     pBar->m_dwDockedSide = side;
+    RecalcLayout();
 }

@@ -1,10 +1,15 @@
 #pragma once
-// Control bars: the toolbar and the docking calls that place it. Headless they are stand-ins
-// that keep their state (the buttons of the toolbar resource, its picture, the sides a bar may
-// dock to and where it is docked); they take no room in the frame's layout.
+// Control bars: the toolbar and the docking calls that place it. A bar keeps its state (the
+// buttons of the toolbar resource, its picture, the sides a bar may dock to and where it is
+// docked). The toolbar is a window across the top of its frame, which lays it out above the
+// view or MDI area: it paints its buttons from the picture (a disabled button greyed, a pressed
+// one sunken), enables them through the command-update handlers as menus are, and a click on an
+// enabled button sends its command to the frame. Floating and docking at other sides by dragging
+// are not offered: a bar docks where DockControlBar places it.
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/Messages.h"
 
 #include <vector>
 
@@ -24,6 +29,9 @@
 #define TBSTYLE_FLAT 0x0800u
 #define TBBS_BUTTON 0x0000u
 #define TBBS_SEPARATOR 0x0001u
+#define TBBS_CHECKED 0x0100u
+#define TBBS_PRESSED 0x0200u
+#define TBBS_DISABLED 0x0400u
 
 class CControlBar : public CWnd
 {
@@ -65,10 +73,30 @@ public:
     CSize GetButtonSize() const { return m_sizeButton; }
     DWORD GetControlStyle() const { return m_dwCtrlStyle; }
     CBitmap& GetBitmap() { return m_bitmap; }
+    // The button's rectangle in the bar's client area; empty for an index out of range.
+    void GetItemRect(int nIndex, LPRECT lpRect) const;
+    // The height the bar takes at the top of its frame (0 before the buttons are loaded).
+    int GetBarHeight() const;
+    // TBBS_SEPARATOR, TBBS_CHECKED, TBBS_PRESSED and TBBS_DISABLED of the button.
+    UINT GetButtonState(int nIndex) const;
+
+    void OnPaint();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
 protected:
+    // Sets or clears state bits of a button and repaints it when they changed.
+    void SetButtonStateBits(int nIndex, UINT nBits, BOOL bOn);
+    int HitTest(CPoint point) const;
+
     std::vector<UINT> m_buttons; // commands; 0 for a separator
+    std::vector<UINT> m_states;  // TBBS_* of each button
     CSize m_sizeButton;
     DWORD m_dwCtrlStyle = 0;
     CBitmap m_bitmap;
+    CBitmap m_bitmapDisabled; // the picture greyed, for disabled buttons
+    int m_nPressed = -1;      // the button the mouse went down on
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -2,8 +2,12 @@
 
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/Printing.h"
+
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -93,4 +97,58 @@ LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
 {
     OnInitialUpdate();
     return 0;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    std::vector<CString> printers = AfxGetPrinterNames();
+    if (printers.empty()) {
+        AfxReportNoPrinter();
+        return FALSE;
+    }
+    pInfo->m_strPrinterName = printers.front();
+    return TRUE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnFilePrint()
+{
+    RunPrintJob(FALSE, FALSE);
+}
+
+void CView::OnFilePrintDirect()
+{
+    RunPrintJob(FALSE, TRUE);
+}
+
+void CView::OnFilePrintPreview()
+{
+    RunPrintJob(TRUE, FALSE);
+}
+
+void CView::RunPrintJob(BOOL bPreview, BOOL bDirect)
+{
+    CPrintInfo info;
+    info.m_bPreview = bPreview;
+    info.m_bDirect = bDirect;
+    if (!OnPreparePrinting(&info))
+        return;
+    // STUB: pages are not rendered for a printer or a preview window yet; the job says so and
+    // ends without printing.
+    CString text;
+    text.Format("Printing on \"%s\" is not available in this program yet.", info.m_strPrinterName.GetString());
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Wnd.h"
 
 class CDocument;
+struct CPrintInfo;
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 #ifndef MA_ACTIVATE
@@ -37,6 +38,19 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;
 
+    // Printing: File > Print, Print Direct and Print Preview, for views whose message map routes
+    // them here. A job is prepared (OnPreparePrinting, whose usual body is DoPreparePrinting),
+    // begun, printed page by page (OnPrint draws the page with OnDraw) and ended.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // Finds the printer the job goes to; FALSE, after saying so, when there is none.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
     void OnPaint();
     void OnDestroy();
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
@@ -47,6 +61,8 @@ protected:
     // Joins the document the frame is being made for.
     void JoinContext(void* pContext);
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+    // The steps of one print job; bPreview and bDirect as the command asked.
+    void RunPrintJob(BOOL bPreview, BOOL bDirect);
 
     DECLARE_MESSAGE_MAP()
 };

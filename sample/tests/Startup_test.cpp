@@ -9,11 +9,14 @@
 #include "platform/sys/Module.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalScripts.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -21,6 +24,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -144,6 +148,83 @@ TEST(Startup, MainWindowChildMenusBarsAndCommands)
     EXPECT_EQ(formsRun, 2);
     EXPECT_EQ(pMain->MDIGetActive(), nullptr);
     EXPECT_EQ(CModalScripts::Instance().Pending(), 0u);
+
+    // The toolbar lies across the top of the frame, above the document area.
+    CRect barRect, areaRect;
+    pMain->m_wndToolBar.GetWindowRect(&barRect);
+    ::GetWindowRect(pMain->m_hWndMDIClient, &areaRect);
+    EXPECT_GT(barRect.Height(), 15);
+    EXPECT_EQ(barRect.bottom, areaRect.top);
+
+    // With no document window: the document's commands are off on the toolbar, the others on.
+    auto enabledButtons = [&] {
+        theApp.OnIdle(0);
+        std::string ids;
+        for (int i = 0; i < pMain->m_wndToolBar.GetCount(); ++i) {
+            UINT id = pMain->m_wndToolBar.GetItemID(i);
+            if (id && !(pMain->m_wndToolBar.GetButtonState(i) & TBBS_DISABLED))
+                ids += std::to_string(id) + " ";
+        }
+        return ids;
+    };
+    EXPECT_EQ(enabledButtons(), "57600 57601 57634 57637 57664 ");
+
+    // A click on a toolbar button runs its command: New opens a document window.
+    auto clickButton = [&](UINT id) {
+        CRect button;
+        pMain->m_wndToolBar.GetItemRect(pMain->m_wndToolBar.CommandToIndex(id), &button);
+        UserMouse(pMain->m_wndToolBar.m_hWnd, WM_LBUTTONDOWN, button.CenterPoint(), MK_LBUTTON);
+        UserMouse(pMain->m_wndToolBar.m_hWnd, WM_LBUTTONUP, button.CenterPoint(), 0);
+    };
+    clickButton(ID_FILE_NEW);
+    ASSERT_NE(pMain->MDIGetActive(), nullptr);
+    EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetTitle(), "Genera2");
+    EXPECT_EQ(enabledButtons(), "57600 57601 57603 57634 57637 57607 57664 ");
+
+    // View > Toolbar hides the bar and gives its room to the document area, and shows it again.
+    EXPECT_TRUE(UserCommand(ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(pMain->m_wndToolBar.IsWindowVisible());
+    ::GetWindowRect(pMain->m_hWndMDIClient, &areaRect);
+    EXPECT_EQ(areaRect.top, barRect.top);
+    EXPECT_TRUE(UserCommand(ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(pMain->m_wndToolBar.IsWindowVisible());
+
+    // File > Save writes an empty file under the name given; File > Open reads one back as an
+    // empty document named after it.
+    const fs::path saved = folder.parent_path() / "records.gen";
+    CModalScripts::Instance().AddMatching([](const CDialog& d) { return dynamic_cast<const CFileDialog*>(&d) != nullptr; },
+                                          [&](CDialog&) {
+                                              UserType(edt1, saved.c_str());
+                                              UserClick(IDOK);
+                                          });
+    EXPECT_TRUE(UserCommand(ID_FILE_SAVE));
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(fs::file_size(saved), 0u);
+    EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetTitle(), "records.gen");
+    EXPECT_TRUE(UserCommand(ID_FILE_CLOSE));
+    // Any file opens, whatever it holds.
+    std::ofstream(saved) << "not a document of this program";
+    CModalScripts::Instance().AddMatching([](const CDialog& d) { return dynamic_cast<const CFileDialog*>(&d) != nullptr; },
+                                          [&](CDialog&) {
+                                              UserType(edt1, saved.c_str());
+                                              UserClick(IDOK);
+                                          });
+    EXPECT_TRUE(UserCommand(ID_FILE_OPEN));
+    ASSERT_NE(pMain->MDIGetActive(), nullptr);
+    EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetPathName(), saved.c_str());
+    EXPECT_EQ(pMain->MDIGetActive()->GetActiveDocument()->GetTitle(), "records.gen");
+    EXPECT_EQ(CModalScripts::Instance().Pending(), 0u);
+
+    // Print Setup, Print and Print Preview without a printer each say so.
+    AfxSetPrinterSource([] { return std::vector<CString>(); });
+    CMessageBoxService& boxes = CMessageBoxService::Instance();
+    boxes.ClearRecords();
+    for (UINT id : {ID_FILE_PRINT_SETUP, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
+        EXPECT_TRUE(UserCommand(id)) << id;
+    ASSERT_EQ(boxes.Records().size(), 3u);
+    for (const MessageBoxRecord& box : boxes.Records())
+        EXPECT_EQ(box.text, AfxNoPrinterMessage);
+    AfxSetPrinterSource(nullptr);
 
     pMain->DestroyWindow();
     theApp.m_pMainWnd = nullptr;
