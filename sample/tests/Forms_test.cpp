@@ -14,6 +14,13 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/VirtualKeys.h"
 
+#include "platform/qt/QtFrontEnd.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -335,4 +342,44 @@ TEST_F(FormsTest, TheListFormReopensAtItsLastSizeIgnoringChangesUnderTwoPerCent)
     EXPECT_NEAR(scales[1], 1.10, 0.01);
     EXPECT_GT(sizes[2].cy, sizes[0].cy * 1.08);
     EXPECT_GT(sizes[2].cx, sizes[0].cx * 1.08);
+}
+
+TEST_F(FormsTest, TheListFormWithFiveLinesOnScreen)
+{
+    Exec("INSERT INTO [Vaccination_Record] ([Name_7], [Object__8], [Object__9], [Object__10]) VALUES "
+         "('Ada Lovelace', 'Vaxigen 20', 'Halvane Clinic', '2023-07-17 06:52:17'), "
+         "('Alan Turing', 'Immuno Plus', 'Halvane Clinic', '2023-07-18 09:10:11'), "
+         "('Grace Hopper', 'Vaxigen 20', 'North Site', '2023-08-01 14:00:00'), "
+         "('Edsger Dijkstra', 'Immuno Plus', 'North Site', '2023-08-02 08:30:00'), "
+         "('Barbara Liskov', 'Vaxigen 20', 'Halvane Clinic', '2023-09-12 16:45:59')");
+    OpenDatabase();
+    static int argc = 1;
+    static char name[] = "test_halvane";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    CQtFrontEnd::Options options;
+    options.bPresentMessageBoxes = false;
+    options.bRunMessageLoop = false;
+    auto frontEnd = std::make_unique<CQtFrontEnd>(options);
+
+    QImage picture;
+    AfxScriptDialog<CVaccinationFormDlg>([&](CVaccinationFormDlg& form) {
+        EXPECT_EQ(form.m_nLineCount, 5);
+        frontEnd->Flush();
+        QCoreApplication::processEvents();
+        frontEnd->Flush();
+        QWidget* top = frontEnd->PeerWidget(form.m_hWnd);
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(frontEnd->PeerWidget(form.m_grid.m_hWnd), nullptr) << "the grid is shown";
+        picture = top->grab().toImage();
+        UserKey(VK_ESCAPE);
+    });
+    CVaccinationFormDlg form;
+    form.DoModal();
+    frontEnd.reset();
+    ASSERT_FALSE(picture.isNull());
+    QDir().mkpath(HALVANE_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString(HALVANE_SCREENSHOT_DIR) + "/halvane-list-form.png"));
+    EXPECT_GT(picture.width(), 300);
 }
