@@ -383,3 +383,33 @@ TEST_F(FormsTest, TheListFormWithFiveLinesOnScreen)
     EXPECT_TRUE(picture.save(QString(HALVANE_SCREENSHOT_DIR) + "/halvane-list-form.png"));
     EXPECT_GT(picture.width(), 300);
 }
+
+TEST_F(FormsTest, ClicksOutsideTheLinesKeepTheCurrentLineAndADoubleClickBelowAdds)
+{
+    Exec("INSERT INTO [Vaccination_Record] ([Name_7]) VALUES ('Al'), ('Ben')");
+    OpenDatabase();
+    AfxScriptDialog<CVaccinationFormDlg>([&](CVaccinationFormDlg& form) {
+        ClickLine(form, 1);
+        ASSERT_EQ(form.m_nCurrentLine, 0);
+        for (int row : {0, 5}) { // the header and a blank row
+            ClickLine(form, row);
+            EXPECT_EQ(form.m_nCurrentLine, 0) << row;
+            EXPECT_TRUE(form.m_grid.IsCellSelected(1, 1)) << "the selection goes back to the current line";
+        }
+        // The view menu's command turns the scroll bars off after a click on the grid, once.
+        form.SendMessage(WM_COMMAND, ID_VIEW_SCROLL_BARS);
+        EXPECT_TRUE(form.m_grid.GetScrollBarsOff());
+        form.SendMessage(WM_COMMAND, ID_VIEW_SCROLL_BARS);
+        EXPECT_TRUE(form.m_grid.GetScrollBarsOff()) << "only after a click";
+
+        EnterRecord("Cy");
+        CRect rect;
+        ASSERT_TRUE(form.m_grid.GetCellRect(6, 1, &rect));
+        UserMouse(form.m_grid.m_hWnd, WM_LBUTTONDBLCLK, rect.CenterPoint(), MK_LBUTTON);
+        EXPECT_EQ(form.m_nLineCount, 3);
+        EXPECT_EQ(form.m_grid.GetItemText(3, 1), "Cy");
+        UserKey(VK_ESCAPE);
+    });
+    CVaccinationFormDlg form;
+    form.DoModal();
+}
