@@ -17,7 +17,7 @@ ExternalProject_Add(halvane
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/sample
   BINARY_DIR ${ORVO_SAMPLE_DIR}
   CMAKE_GENERATOR ${CMAKE_GENERATOR}
-  CMAKE_ARGS -DOrvoPlatform_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform ${ORVO_SAMPLE_ARGS}
+  CMAKE_ARGS -DOrvoPlatform_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform -DHALVANE_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots ${ORVO_SAMPLE_ARGS}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   DEPENDS orvo_platform orvo_qt orvo_entry orvo_rccheck)
@@ -27,7 +27,7 @@ set(env ${CMAKE_BINARY_DIR}/testenv/test_halvane)
 file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${env}/tmp)
 add_test(NAME test_halvane COMMAND ${ORVO_SAMPLE_DIR}/test_halvane WORKING_DIRECTORY ${env}/work)
 set_tests_properties(test_halvane PROPERTIES TIMEOUT 600
-  ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC")
+  ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
 
 # The sample's frame on screen, with the Qt front end offscreen.
 set(env ${CMAKE_BINARY_DIR}/testenv/test_halvane_screen)

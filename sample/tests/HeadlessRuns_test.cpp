@@ -2,6 +2,9 @@
 // probe program as a table of outcomes, and the Halvane program through its start-up and menus.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <vector>
 
 #include <cstdlib>
 #include <filesystem>
@@ -83,11 +86,37 @@ TEST(HeadlessRuns, HalvaneAboutAndVaccinationForm)
 
     const char* script = "# Help > About, OK\n"
                          "dialog 100\n  click 1\nend\ncommand 57664\n"
-                         "# Form > Vaccination Form, closed\n"
-                         "dialog CVaccinationFormDlg\n  click 2\nend\ncommand 10000\n";
+                         "# Form > Vaccination Form: Add a record, save it and close\n"
+                         "dialog CVaccinationFormDlg\n"
+                         "  dialog CDataTypingFormDlg\n"
+                         "    type 20013 Ada Lovelace\n"
+                         "    select 20015 1\n"
+                         "    answer yes\n"
+                         "    click 20009\n"
+                         "  end\n"
+                         "  click 20006\n"
+                         "  answer yes\n  answer ok\n  click 20004\n"
+                         "  answer yes\n  click 20001\n"
+                         "end\ncommand 10000\n";
     RunResult run = RunHeadless(folder / "Halvane", script, folder / "run");
     EXPECT_EQ(run.code, 0) << run.errors;
     EXPECT_TRUE(fs::exists(folder / "db" / "Object__3_Last1.mdb"));
+
+    // The row is in the table, read back without the program.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "db" / "Object__3.mdb").string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT [Object__6], [Name_7], [Object__8], [Object__9] FROM [Vaccination_Record]", -1, &stmt, nullptr), SQLITE_OK);
+    std::vector<std::string> rows;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        std::string row;
+        for (int c = 0; c < 4; c++)
+            row += std::string(c ? "|" : "") + reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        rows.push_back(row);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1|Ada Lovelace|Immuno Plus|Halvane Clinic"}));
 
     // Without its database the program ends with code 1 before any window.
     fs::remove(folder / "db" / "Object__3.mdb");

@@ -138,7 +138,8 @@ TEST(Startup, MainWindowChildMenusBarsAndCommands)
         CModalScripts::Instance().AddMatching([](const CDialog& d) { return d.GetTemplateID() == IDD_VACCINATION_FORM; },
                                               [&](CDialog&) {
                                                   ++formsRun;
-                                                  UserClick(IDCANCEL);
+                                                  // Esc ends the list form without a question.
+                                                  UserKey(VK_ESCAPE);
                                               });
         EXPECT_TRUE(UserCommand(ID_FORM_VACCINATION_FORM)) << round;
         // Then again with the document window closed.
