@@ -10,6 +10,7 @@
 #include "common/ModelTables.h"
 #include "generator/CodeGenerator.h"
 #include "generator/CreateFilesDlg.h"
+#include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -92,6 +93,10 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     });
     m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     m_model.m_nYesNoAnswer = IDYES; // the menu question, then: end without a build
+    // The record sets are expanded; the application's frame patterns give canned texts.
+    PatternRecording frames;
+    frames.writeFiles = true;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
     theApp.OnGenerateWindowSoftware();
     EXPECT_EQ(suggested, m_output.Path() + "\\New Shop");
     EXPECT_EQ(StoredName(), "New Shop");

@@ -42,6 +42,23 @@
 //   WriteUserActorSetFiles            -> WriteFormFileUsedByActorSet
 //   WriteIPAddressSetFiles            -> WriteIpAddressUserPositionSet
 //   CTree_To_Database::BuildDatabase  -> CTree_To_Database::ImportModelFromTxt
+//   m_strStartProcessText, m_strStartClassHeader, m_strGlobalStateTest
+//                                     -> m_strStartProcessClass, m_strStartProcessInclude,
+//                                        m_strGlobalTestSpec
+//   m_strAppIncludes                  -> m_strIncludeAddInAppFile
+//   m_strAppCommandMap, m_strAppHeaderCommandMap
+//                                     -> m_strAppFileOnCommandInMsgMap, m_strAppHFileOnCommandInMsgMap
+//   m_strAppFormViewFunctions, m_strAppDialogOnMenuFunctions, m_strAppWebFormFunctions,
+//   m_strAppProcessFunctions          -> m_strAppFileFunctionDefinition_FormView, _DialogOnMenu,
+//                                        _WebForm, _Process
+//   m_strPositionButtonRows           -> m_strButtonUsedBy_Get_Position_From_UserNameID
+//   m_strMenuFormCommands             -> m_strMenuFormCommandList
+//   m_strWebHtmlLocatedFolder, m_strWebHtmlPublicFolder, m_strWebServerProduct
+//                                     -> m_strHtmlDirectory, m_strHtmlPublicDirectory, m_strWebServerKind
+//   m_bWebFormHasCreateButton, m_strTargetWebPageFile -> m_bHasButtonCreate, m_strSubmitPageFile
+//   m_strAllIconRows, m_strAllBitmapRows, m_strAllAviRows
+//                                     -> m_strAllIconFromResFile_AddInRcFile, ..Bitmap.., ..Avi..
+//   m_strApsNextResource (and Command, Control, Symed) -> m_strResourceFor_APS_NEXT_RESOURCE_VALUE (...)
 // Fields of the record lists (CGenMatterRecord) as the writers name them:
 //   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
 //                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
@@ -144,6 +161,46 @@ public:
     // One line per call of a writer that is not built yet: its name and arguments.
     CString m_strWriterCalls;
 
+    // ---- The main program and the application's files (project/MainProgram.cpp,
+    // project/FrameworkFiles.cpp) ----
+    // The two main program texts, composed line by line.
+    CString MainProgramHeaderText() const;
+    CString MainProgramSourceText(const CString& startClassName, const CString& startProcessName) const;
+    // m_nNextResourceValue from the built-in resource header, when it is still 0.
+    void SeedResourceValue();
+    // The main program and the framework units in the project and make-file lists.
+    void AddFrameworkSourceEntries(const CString& projectName);
+    // The parameter text of the project, workspace and make files (empties the link libraries).
+    CString ProjectFilesParameterText();
+    // The project, workspace and make files of the run's kind, and CMakeLists.txt; hands the make
+    // file's pattern and parameters to the application. FALSE after a failure (logged, flagged).
+    BOOL WriteProjectFilesOfKind(const CString& projectName);
+    // Copies the frame's and the user's picture folders into the project.
+    void CopyResourceFolders();
+    // The parameter texts of the file table.
+    CString CommonParameterText() const;
+    CString EmptyDatabaseText() const;
+    CString WebServerBlock() const;
+    CString WebFormLines() const;
+    CString ApplicationSourceText(const CString& common);
+    CString ApplicationHeaderText(const CString& common);
+    CString RegistrationSourceText(const CString& common) const;
+    CString ResourceScriptText(const CString& common);
+    CString ResourceHeaderText(const CString& common);
+    // The model's string table in the symbols and the resource script's string table.
+    void AddModelStringTable();
+    // Writes the file table's rows in order; stops at the first failure (logged, flagged).
+    void WriteFrameworkFiles();
+    // One expansion for a file of the project; a failure is logged with the engine's reasons and
+    // what it was for, and flags the run. An empty store key asks the store nothing.
+    BOOL ExpandProjectPattern(const CString& patternPath, const CString& storeKey, int frameKind,
+                              const CString& defaultFolder, int rowNumber, const CString& parameterText,
+                              const CString& outputPath, CString* pResult, const CString& what);
+    // Writes the text to the file (folders made as needed); a failure shows and logs the message
+    // and flags the run.
+    BOOL WriteProjectText(const CString& path, const CString& text, const CString& failureMessage);
+    void ReportProjectFileFailure(const CString& message);
+
     // ---- The run's names and kind ----
     CString m_strProjectName;
     // Matter_ID of the submit form of a web run; -1 for every other command.
@@ -192,6 +249,19 @@ public:
     CString m_strWebServerKind;
     long m_nSubmitPageId = -1;
     CString m_strSubmitPageFile;
+    // The web server of a web program command: 1 Apache, 2 IIS, 0 none (a window application).
+    int m_nWebServerKind = 0;
+    // Left by the web form writers for the application class files; empty without a web form.
+    CString m_strWebFormSelfTransfer;
+    CString m_strWebFormAppText;
+    CString m_strAppWebFormText;
+    CString m_strHavePointToSelfLine;
+    // The registration unit's login texts; nothing of the run fills them.
+    CString m_strDatabaseDriver;
+    CString m_strDatabaseUserId;
+    CString m_strDatabasePassword;
+    CString m_strDatabaseServer;
+    CString m_strDatabaseDriverProcess;
 
     // ---- Values found by the loaders ----
     // Name, ":" and id of the actor named administrator (any letter case).
@@ -243,6 +313,10 @@ public:
 
     // ---- The global-state test call: its statement with the global variable section ----
     CString m_strGlobalTestSpec;
+    // The global variable definitions and the statements computing the test's values, for the
+    // main program of the global-state testing kind.
+    CString m_strGlobalVariableSection;
+    CString m_strGlobalStateStatements;
 
     // ---- Settings and defaults read by the writers ----
     CString m_strStaticStorageType;
