@@ -13,6 +13,8 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/core/Path.h"
 #include "testing/Golden.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemGeneratorFixture.h"
@@ -480,6 +482,201 @@ TEST_F(FormResourcesTest, AFailingWriterFlagsTheRunAndTheLaterWritersStillRun)
     EXPECT_NE(m_generator->m_strIconAddInRcFile.Find("IDR_ORDERVIEW_TMPL"), -1);
     EXPECT_NE(m_generator->m_strStringtableAddInRcFile.Find("IDR_ORDERVIEW_TMPL"), -1);
     EXPECT_NE(m_generator->m_strAcceleratorAddInRcFile.Find("IDC_ORDERVIEW_FORM_SAVE_23"), -1);
+}
+
+
+// ---- Picture resources and the browser's ids ----
+
+class PictureResourcesTest : public FormResourcesTest
+{
+protected:
+    // The listing of the three folders as the main-program writer asks for it.
+    void ListAll(const TempFolder& project)
+    {
+        for (LPCTSTR folder : {"res", "User Picture", "使用者图片"})
+            m_generator->ListPictureResources("\\\\", project.Path() + "\\" + folder, m_icons, m_bitmaps, m_jpegs,
+                                              m_avis);
+    }
+
+    CString m_icons = ";", m_bitmaps = ";", m_jpegs = ";", m_avis = ";";
+};
+
+TEST_F(PictureResourcesTest, EachPictureNameIsListedOnceWithItsIdAndPath)
+{
+    TempFolder project, outside;
+    for (LPCTSTR name : {"res/Logo.ico", "res/Logo.bmp", "res/README", "res/Notes.txt", "res/old/Photo.JPG",
+                         "res/zz.avi", "User Picture/Logo.ico", "User Picture/Photo.jpeg", "User Picture/a b.ico"})
+        project.Write(name, "x");
+    // A link never leads the listing out of the project.
+    outside.Write("Secret.ico", "x");
+    std::filesystem::create_symlink(NormalizePath(outside.Path()).Str(),
+                                    NormalizePath(project.File("res/linked")).Str());
+    ::testing::internal::CaptureStdout();
+    ListAll(project);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No files found\n\n");
+
+    const CCodeGenerator& g = *m_generator;
+    EXPECT_EQ(g.m_strAllIconFromResFile_AddInRcFile, "AllIconFromResFile_AddInRcFile(1, 2)\r\n"
+                                                      "IDR_RESOURCE__LOGO__ICON;  \\\\Logo.ico;\r\n"
+                                                      "IDR_RESOURCE__A_B__ICON;  \\\\a b.ico;\r\n");
+    EXPECT_EQ(g.m_strAllBitmapFromResFile_AddInRcFile, "AllBitmapFromResFile_AddInRcFile(1, 2)\r\n"
+                                                        "IDR_RESOURCE__LOGO__BITMAP;  \\\\Logo.bmp;\r\n"
+                                                        "IDR_RESOURCE__PHOTO__JPEG;  \\\\old\\\\Photo.JPG;\r\n"
+                                                        "IDR_RESOURCE__PHOTO__JPEG;  \\\\Photo.jpeg;\r\n");
+    EXPECT_EQ(g.m_strAllAviFromResFile_AddInRcFile, "AllAviFromResFile_AddInRcFile(1, 2)\r\n"
+                                                     "IDR_RESOURCE__ZZ__AVI;  \\\\zz.avi;\r\n");
+    EXPECT_EQ(m_icons, ";Logo.ico;a b.ico;");
+    EXPECT_EQ(m_bitmaps, ";Logo.bmp;");
+    EXPECT_EQ(m_jpegs, ";Photo.JPG;Photo.jpeg;");
+    EXPECT_EQ(m_avis, ";zz.avi;");
+    EXPECT_EQ(g.m_strPictureIds, (std::vector<CString>{"IDR_RESOURCE__LOGO__BITMAP", "IDR_RESOURCE__LOGO__ICON",
+                                                         "IDR_RESOURCE__PHOTO__JPEG", "IDR_RESOURCE__ZZ__AVI",
+                                                         "IDR_RESOURCE__PHOTO__JPEG", "IDR_RESOURCE__A_B__ICON"}));
+    EXPECT_EQ(g.m_nPictureIdCount, 6);
+}
+
+TEST_F(PictureResourcesTest, BrowserIdsOnlyWithAWebButton)
+{
+    auto texts = [](const CCodeGenerator& g) {
+        return g.m_strSymbolsOther + g.m_strSymbolsCommand + g.m_strSymbolsControl + g.m_strSymbolsDialog +
+               g.m_strResourceFor_APS_NEXT_RESOURCE_VALUE + "\n" + g.m_strResourceFor_APS_NEXT_COMMAND_VALUE + "\n" +
+               g.m_strResourceFor_APS_NEXT_CONTROL_VALUE + "\n" + g.m_strResourceFor_APS_NEXT_SYMED_VALUE + "\n" +
+               g.m_strDialogAddInRcFile + g.m_strMenuAddInRcFile + g.m_strIncludeAddInAppFile;
+    };
+    ASSERT_TRUE(WriteAskDialog());
+    CString before = texts(*m_generator);
+    m_generator->AddBrowserResources();
+    EXPECT_EQ(texts(*m_generator), before);
+
+    m_generator->m_bHasButtonWeb = 1;
+    m_generator->AddBrowserResources();
+    EXPECT_GOLDEN(texts(*m_generator).Str(), "FormResources_browser.txt");
+    EXPECT_EQ(m_generator->m_nNextResourceValue, 135);
+    EXPECT_EQ(m_generator->m_nNextCommandValue, 10004);
+    EXPECT_EQ(m_generator->m_nNextControlValue, 20007);
+    EXPECT_EQ(m_generator->m_nNextSymedValue, 30003);
+}
+
+// ---- The fragments read back by the layer ----
+
+// Embedded files of a resource folder held in memory for one parse.
+struct ResourceFiles
+{
+    std::map<std::string, std::string> contents;
+    std::vector<AfxEmbeddedFile> files;
+
+    const AfxEmbeddedFile* Build()
+    {
+        files.clear();
+        for (const auto& [name, data] : contents)
+            files.push_back({name.c_str(), data.data(), data.size()});
+        return files.data();
+    }
+};
+
+// A collecting text without its heading line.
+std::string Body(const CString& text)
+{
+    std::string body = text.Str();
+    size_t heading = body.find(" =\r\n");
+    return heading == std::string::npos ? body : body.substr(heading + 4);
+}
+
+TEST_F(PictureResourcesTest, TheFragmentsOfTwoFormsMakeAScriptTheLayerReadsAndBuilds)
+{
+    // The project's pictures, listed and numbered as the main-program writer does.
+    TempFolder project;
+    for (LPCTSTR name : {"res/logo.ico", "res/back.bmp", "res/back.JPG", "res/movie.avi", "res/FormDialog.ico"})
+        project.Write(name, "picture");
+    ListAll(project);
+    ASSERT_TRUE(WriteOrderForm());
+    ASSERT_TRUE(WriteAskDialog());
+    ASSERT_TRUE(m_generator->AddResourceSymbols(m_generator->m_nPictureIdCount, m_generator->m_strPictureIds.data()));
+    const CCodeGenerator& g = *m_generator;
+
+    ResourceFiles resources;
+    std::string header = "// Resource.h\r\n";
+    header += (g.m_strSymbolsOther + g.m_strSymbolsCommand + g.m_strSymbolsControl + g.m_strSymbolsDialog).Str();
+    for (const CString* next : {&g.m_strResourceFor_APS_NEXT_RESOURCE_VALUE, &g.m_strResourceFor_APS_NEXT_COMMAND_VALUE,
+                                &g.m_strResourceFor_APS_NEXT_CONTROL_VALUE, &g.m_strResourceFor_APS_NEXT_SYMED_VALUE})
+        header += Body(*next) + "\r\n";
+    resources.contents["Resource.h"] = header;
+    resources.contents["CommandIds.h"] = ReadFileBytes(GoldenFilePath(__FILE__, "../../../platform/ui/CommandIds.h").c_str());
+    ASSERT_FALSE(resources.contents["CommandIds.h"].empty());
+
+    // Our frame: the picture rows as resources, then the forms' fragments.
+    std::string script = "#include \"Resource.h\"\r\n\r\n";
+    struct Rows
+    {
+        const CString* rows;
+        const char* type;
+    };
+    for (const Rows& block : {Rows{&g.m_strAllIconFromResFile_AddInRcFile, "ICON"},
+                              Rows{&g.m_strAllBitmapFromResFile_AddInRcFile, "BITMAP"},
+                              Rows{&g.m_strAllAviFromResFile_AddInRcFile, "AVI"}}) {
+        std::string rows = block.rows->Str();
+        for (size_t at = rows.find("\r\n") + 2; at < rows.size();) {
+            size_t end = rows.find("\r\n", at);
+            std::string row = rows.substr(at, end - at);
+            size_t cut = row.find(";  ");
+            std::string path = row.substr(cut + 3, row.size() - cut - 4);
+            script += row.substr(0, cut) + " " + block.type + " \"res" + path + "\"\r\n";
+            at = end + 2;
+        }
+    }
+    for (const CString* fragment : {&g.m_strIconAddInRcFile, &g.m_strMenuAddInRcFile, &g.m_strAcceleratorAddInRcFile,
+                                    &g.m_strDialogAddInRcFile, &g.m_strStringtableAddInRcFile})
+        script += Body(*fragment);
+    resources.contents["Sales.rc"] = script;
+    for (LPCTSTR name : {"logo.ico", "back.bmp", "back.JPG", "movie.avi", "FormDialog.ico"})
+        resources.contents[std::string("res/") + name] = "picture";
+
+    CResourceTable table;
+    const AfxEmbeddedFile* files = resources.Build();
+    BOOL parsed = table.Parse(files, resources.files.size());
+    for (const ResourceError& error : table.GetErrors())
+        ADD_FAILURE() << error.Text().Str();
+    ASSERT_TRUE(parsed) << script;
+
+    // Both templates, with every control of their items, are made by the layer without a screen.
+    ASSERT_EQ(table.Dialogs().size(), 2u);
+    int made = 0;
+    for (const auto& [id, dialog] : table.Dialogs()) {
+        CWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, "FormResourcesParent", "Parent", WS_OVERLAPPED, 0, 0, 800, 600, nullptr, nullptr));
+        ASSERT_TRUE(AfxCreateTemplateControls(parent.m_hWnd, dialog, CSize(6, 13))) << id;
+        for (const ResDialogControl& control : dialog.controls) {
+            HWND hCtl = ::GetDlgItem(parent.m_hWnd, (int)control.id);
+            ASSERT_NE(hCtl, nullptr) << control.id;
+            char className[64] = {};
+            ::GetClassName(hCtl, className, sizeof className);
+            EXPECT_STREQ(className, control.className.GetString());
+            ++made;
+        }
+        parent.DestroyWindow();
+    }
+    EXPECT_EQ(made, 19 + 5);
+
+    // The hidden and disabled items keep their states, and the grid is a control of the grid's class.
+    const ResDialogTemplate* order = table.Dialogs().begin()->second.controls.size() > 5
+                                         ? &table.Dialogs().begin()->second
+                                         : &table.Dialogs().rbegin()->second;
+    std::map<std::string, DWORD> styles;
+    std::map<std::string, std::string> classes;
+    for (const ResDialogControl& control : order->controls) {
+        styles[std::to_string(control.id)] = control.style;
+        classes[std::to_string(control.id)] = control.className.Str();
+    }
+    auto idOf = [&](const char* name) {
+        std::string text = header;
+        size_t at = text.find(std::string("#define ") + name + " ");
+        return at == std::string::npos ? std::string() : std::to_string(std::stoi(text.substr(at + 41)));
+    };
+    EXPECT_EQ(styles[idOf("IDC_ORDERVIEW_FORM_CAPTION_22")] & WS_VISIBLE, 0u);
+    EXPECT_NE(styles[idOf("IDC_ORDERVIEW_FORM_LINES_15")] & WS_DISABLED, 0u);
+    EXPECT_NE(styles[idOf("IDC_ORDERVIEW_FORM_AMOUNT_12")] & WS_VISIBLE, 0u);
+    EXPECT_EQ(classes[idOf("IDC_ORDER_17GRID")], "MF_BasicGridCtrl");
+    EXPECT_EQ(classes[idOf("IDC_ORDERVIEW_FORM_FOLDERS_26")], "SysTreeView32");
 }
 
 } // namespace
