@@ -13,6 +13,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/core/Path.h"
 #include "testing/Golden.h"
@@ -574,6 +575,16 @@ struct ResourceFiles
     }
 };
 
+// The generated program's grid registers its window class as this one does; the procedure counts
+// the grid windows made.
+int g_nGridWindows = 0;
+LRESULT GridClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+        ++g_nGridWindows;
+    return DefWindowProc(hWnd, message, wParam, lParam);
+}
+
 // A collecting text without its heading line.
 std::string Body(const CString& text)
 {
@@ -638,7 +649,14 @@ TEST_F(PictureResourcesTest, TheFragmentsOfTwoFormsMakeAScriptTheLayerReadsAndBu
         ADD_FAILURE() << error.Text().Str();
     ASSERT_TRUE(parsed) << script;
 
-    // Both templates, with every control of their items, are made by the layer without a screen.
+    // Both templates, with every control of their items, are made by the layer without a screen;
+    // the grids are windows of the grid's registered class.
+    WNDCLASS grid = {};
+    grid.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    grid.lpfnWndProc = GridClassProc;
+    grid.lpszClassName = "MF_BasicGridCtrl";
+    ASSERT_TRUE(AfxRegisterClass(&grid));
+    g_nGridWindows = 0;
     ASSERT_EQ(table.Dialogs().size(), 2u);
     int made = 0;
     for (const auto& [id, dialog] : table.Dialogs()) {
@@ -656,6 +674,8 @@ TEST_F(PictureResourcesTest, TheFragmentsOfTwoFormsMakeAScriptTheLayerReadsAndBu
         parent.DestroyWindow();
     }
     EXPECT_EQ(made, 19 + 5);
+    EXPECT_EQ(g_nGridWindows, 2);
+    UnregisterClass("MF_BasicGridCtrl", nullptr);
 
     // The hidden and disabled items keep their states, and the grid is a control of the grid's class.
     const ResDialogTemplate* order = table.Dialogs().begin()->second.controls.size() > 5
