@@ -312,16 +312,23 @@ TEST_F(FormResourcesTest, PrefixesChooseTheCounterAndLongNamesGetOneBlank)
         {"IDC_AN_IDENTIFIER_OF_THIRTY_TWO_C", &CCodeGenerator::m_strSymbolsControl,
          "#define IDC_AN_IDENTIFIER_OF_THIRTY_TWO_C 20000\r\n"},
     };
+    CCodeGenerator& g = *m_generator;
+    // A run that has defined nothing yet.
+    auto restart = [&g]() {
+        g.m_strSymbolsOther = g.m_strSymbolsCommand = g.m_strSymbolsControl = g.m_strSymbolsDialog = "\r\n";
+        g.m_nNextResourceValue = g.m_nNextCommandValue = g.m_nNextControlValue = g.m_nNextSymedValue = 0;
+    };
     for (const Case& c : cases) {
-        auto generator = m_model.Prepare("Sales");
+        restart();
         CString identifier = c.identifier;
-        ASSERT_TRUE(generator->AddResourceSymbols(1, &identifier));
-        EXPECT_EQ((*generator).*c.section, CString("\r\n") + c.line) << c.identifier;
+        ASSERT_TRUE(g.AddResourceSymbols(1, &identifier));
+        EXPECT_EQ(g.*c.section, CString("\r\n") + c.line) << c.identifier;
     }
     // Without "_" an identifier keeps the prefix of the one before it in the call.
+    restart();
     CString pair[] = {"IDC_FIRST", "LONELY"};
-    ASSERT_TRUE(m_generator->AddResourceSymbols(2, pair));
-    EXPECT_NE(m_generator->m_strSymbolsControl.Find("#define LONELY                           20001"), -1);
+    ASSERT_TRUE(g.AddResourceSymbols(2, pair));
+    EXPECT_NE(g.m_strSymbolsControl.Find("#define LONELY                           20001"), -1);
 }
 
 TEST_F(FormResourcesTest, AnEmptyIdentifierStopsTheCallAndFlagsTheRun)
