@@ -45,7 +45,6 @@
 //   m_strStartProcessText, m_strStartClassHeader, m_strGlobalStateTest
 //                                     -> m_strStartProcessClass, m_strStartProcessInclude,
 //                                        m_strGlobalTestSpec
-//   m_strAppIncludes                  -> m_strIncludeAddInAppFile
 //   m_strAppCommandMap, m_strAppHeaderCommandMap
 //                                     -> m_strAppFileOnCommandInMsgMap, m_strAppHFileOnCommandInMsgMap
 //   m_strAppFormViewFunctions, m_strAppDialogOnMenuFunctions, m_strAppWebFormFunctions,
@@ -56,9 +55,21 @@
 //   m_strWebHtmlLocatedFolder, m_strWebHtmlPublicFolder, m_strWebServerProduct
 //                                     -> m_strHtmlDirectory, m_strHtmlPublicDirectory, m_strWebServerKind
 //   m_bWebFormHasCreateButton, m_strTargetWebPageFile -> m_bHasButtonCreate, m_strSubmitPageFile
-//   m_strAllIconRows, m_strAllBitmapRows, m_strAllAviRows
-//                                     -> m_strAllIconFromResFile_AddInRcFile, ..Bitmap.., ..Avi..
-//   m_strApsNextResource (and Command, Control, Symed) -> m_strResourceFor_APS_NEXT_RESOURCE_VALUE (...)
+//   m_strAllIconRows, m_strIconResourceRows (bitmap, AVI likewise)
+//                                     -> m_strAllIconFromResFile_AddInRcFile (...Bitmap..., ...Avi...)
+//   m_strApsNextResource, m_strNextResourceValueBlock (command, control, symbol likewise)
+//                                     -> m_strResourceFor_APS_NEXT_RESOURCE_VALUE (..._COMMAND_...,
+//                                        ..._CONTROL_..., ..._SYMED_...)
+//   m_strResourceDefines, m_strCommandDefines, m_strControlDefines, m_strSymedDefines
+//                                     -> m_strSymbolsOther, m_strSymbolsCommand, m_strSymbolsControl,
+//                                        m_strSymbolsDialog
+//   m_strDialogAddInRc, m_strMenuAddInRc -> m_strDialogAddInRcFile, m_strMenuAddInRcFile
+//   m_strAppIncludes, m_strAppIncludeText -> m_strIncludeAddInAppFile
+//   m_bHasWebButton                   -> m_bHasButtonWeb
+//   m_strPictureResourceIds, m_nPictureResourceCount -> m_strPictureIds, m_nPictureIdCount
+//   CollectPictureResources, AddHtmlViewResources -> ListPictureResources, AddBrowserResources
+//   m_nFormPhalanxCols, m_nFormPhalanxRows -> m_nPhalanxCols, m_nPhalanxRows
+//   the coordinate scale of the form resources -> m_dResourceScale
 // Fields of the record lists (CGenMatterRecord) as the writers name them:
 //   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
 //                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
@@ -166,8 +177,6 @@ public:
     // The two main program texts, composed line by line.
     CString MainProgramHeaderText() const;
     CString MainProgramSourceText(const CString& startClassName, const CString& startProcessName) const;
-    // m_nNextResourceValue from the built-in resource header, when it is still 0.
-    void SeedResourceValue();
     // The main program and the framework units in the project and make-file lists.
     void AddFrameworkSourceEntries(const CString& projectName);
     // The parameter text of the project, workspace and make files (empties the link libraries).
@@ -175,7 +184,8 @@ public:
     // The project, workspace and make files of the run's kind, and CMakeLists.txt; hands the make
     // file's pattern and parameters to the application. FALSE after a failure (logged, flagged).
     BOOL WriteProjectFilesOfKind(const CString& projectName);
-    // Copies the frame's and the user's picture folders into the project.
+    // Copies the frame's and the user's picture folders into the project and lists their
+    // pictures, then adds the browser's resources.
     void CopyResourceFolders();
     // The parameter texts of the file table.
     CString CommonParameterText() const;
@@ -200,6 +210,56 @@ public:
     // and flags the run.
     BOOL WriteProjectText(const CString& path, const CString& text, const CString& failureMessage);
     void ReportProjectFileFailure(const CString& message);
+    // ---- Resource texts of the generated forms (project/FormResources.cpp) ----
+    // The resources of one form view or dialog form: its items' identifiers, dialog template,
+    // menu, icon, string-table entry and accelerators, appended to the collecting texts below.
+    // FALSE when the form was refused or a writer failed (the run is then flagged).
+    BOOL BuildFormViewResources(CString stem, CString dialogId, CString menuId, CString commandId, long formId,
+                                CString formName, CString formTitle, CString caption);
+    BOOL BuildDialogResources(CString stem, CString dialogId, CString menuId, CString commandId, long formId,
+                              CString formName, CString formTitle, CString caption);
+    // Defines each identifier with the next number of the counter its prefix selects.
+    BOOL AddResourceSymbols(int count, CString* identifiers);
+    // rectangles holds four numbers per item (x1, y1, x2, y2 in design units).
+    BOOL BuildDialogTemplateText(CString dialogType, CString formTitle, CString caption, long formId, CString formName,
+                                 CString dialogId, long designWidth, long designHeight, int n, CString* kinds,
+                                 CString* columnWidths, CString stem, CString* names, CString* ids, CString* types,
+                                 int* rectangles, CString* styles, int* alignments, CString* visibility);
+    BOOL BuildFormMenuText(CString menuId, CString formName, int viewOrDialog);
+    BOOL BuildFormIconText(CString menuId);
+    BOOL BuildFormStringTableText(CString menuId, CString formName);
+    BOOL BuildFormAcceleratorText(CString menuId, int rows, CString* targets, CString* keys, CString* modifiers,
+                                  CString* types);
+
+    // ---- Picture resources and the browser's resource ids (project/PictureResources.cpp) ----
+    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource; the
+    // four seen-name lists ("; name; name;") keep a file name from being listed twice.
+    BOOL ListPictureResources(CString prefix, CString folder, CString& iconNames, CString& bitmapNames,
+                              CString& jpegNames, CString& aviNames);
+    // The ids, dialog, menu and include lines of the embedded browser, when a form has a "Button Web".
+    void AddBrowserResources();
+    // Told the pattern and the parameter text of every resource expansion, before it runs; the
+    // tests compare the parameter texts with their golden files. Empty in a program run.
+    std::function<void(const CString& pattern, const CString& parameterText)> m_resourceParameterSink;
+    // The identifiers of the listed pictures, in listing order; the count is their number.
+    std::vector<CString> m_strPictureIds;
+    int m_nPictureIdCount = 0;
+
+    // ---- The form being written: its command blocks, character grid and grids, set by the form
+    // writers before they ask for the form's resources ----
+    CString m_strOnGridGroupIdBlock = "\r\nOnGridGroupID(1)\r\n";
+    CString m_strOnGridGroupBlock = "\r\nOnGridGroup(1, 2, 3, 4)\r\n";
+    CString m_strOnCommandBlock = "\r\nOnCommandInMsgMapOfFormFile(1, 2, 3, 4, 5, 6,7,8,9,10)\r\n";
+    CString m_strOnCommand222Block = "\r\nOnCommandInMsgMapOfFormFile222(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    CString m_strOnCommandGridBlock = "\r\nOnCommandInMsgMapOfFormGrid(1, 2, 3, 4, 5, 6)\r\n";
+    CString m_strGridTableBlock = "\r\nGrid_Table_Of_FormFile(GridTable_ID)\r\n";
+    int m_nPhalanxCols = 0;
+    int m_nPhalanxRows = 0;
+    // Per grid of the form: the item ids of its columns (-1 free; column 0 names the grid) and
+    // its width.
+    int m_nGridCount = 0;
+    int m_nGridColumnItems[10][30] = {};
+    int m_nGridWidth[10] = {};
 
     // ---- The run's names and kind ----
     CString m_strProjectName;
@@ -474,6 +534,17 @@ private:
 
     // One block of progress: each step a pause of 10 ms and one step of the control.
     void StepProgress(int steps);
+
+    // The two form entry points share one walk over the form's items.
+    BOOL BuildFormResources(BOOL bDialog, CString stem, CString dialogId, CString menuId, CString commandId,
+                            long formId, CString formName, CString formTitle, CString caption);
+    // Expands a resource pattern with the parameter text and appends the result to the collecting
+    // text; a failed expansion flags the run and appends nothing.
+    BOOL AppendResourcePattern(LPCTSTR patternPath, const CString& parameterText, CString& collecting);
+    // Seeds the counters that are still 0 from the next-value lines of the resource header pattern.
+    void SeedResourceCounters();
+    // The walk of ListPictureResources below the folder the first call was given.
+    void ListPictureFolder(const CString& prefix, const CString& folder, const CString& root, CString* seen[4]);
 
     // Tests run the form phases again over object lists of their own.
     friend class GeneratorFixture;

@@ -62,32 +62,7 @@ struct FileRow
 
 } // namespace
 
-// ---- The resource numbering and the project's string table ----
-
-void CCodeGenerator::SeedResourceValue()
-{
-    CString text = theFormStore.LoadBuiltInPattern(1, CString(), -1, "\\GeneralApplication\\ResourceH", 0);
-    text.TrimLeft();
-    while (!text.IsEmpty()) {
-        CString line;
-        int end = text.Find('\n');
-        if (end < 0) {
-            line = text;
-            text.Empty();
-        } else {
-            line = text.Left(end);
-            text = text.Mid(end + 1);
-            text.TrimLeft();
-        }
-        int at = line.Find("_APS_NEXT_RESOURCE_VALUE");
-        if (at < 0 || line.Find("#define") < 0)
-            continue;
-        CString value = line.Mid(at + (int)strlen("_APS_NEXT_RESOURCE_VALUE"));
-        value.Trim();
-        if (IsIntegerText(value) && m_nNextResourceValue == 0)
-            m_nNextResourceValue = (int)TextToLong(value);
-    }
-}
+// ---- The project's string table and resource folders ----
 
 void CCodeGenerator::AddModelStringTable()
 {
@@ -118,12 +93,16 @@ void CCodeGenerator::CopyResourceFolders()
     const CString sources[] = {m_strFramesFolder + "res", ProgramDirectory + "\\User Picture",
                                ProgramDirectory + "\\使用者图片"};
     const CString targets[] = {"res", "User Picture", "使用者图片"};
+    // The seen-name lists are shared: a picture name listed from one folder is not listed again.
+    CString icons = ";", bitmaps = ";", jpegs = ";", videos = ";";
     for (int i = 0; i < 3; ++i) {
         CString target = m_strProjectFolder + targets[i];
         if (!AfxIsDirectory(target))
             AfxCreateDirectory(target);
         theModelService.CopyResourceFolder("GeneralApplication", m_strProjectName, sources[i], target);
+        ListPictureResources("\\\\", target, icons, bitmaps, jpegs, videos);
     }
+    AddBrowserResources();
 }
 
 // ---- Parameter texts ----
@@ -295,6 +274,8 @@ CString CCodeGenerator::ResourceScriptText(const CString& common)
 
 CString CCodeGenerator::ResourceHeaderText(const CString& common)
 {
+    // The registered pictures' ids first; a refused id has been reported and flagged.
+    AddResourceSymbols(m_nPictureIdCount, m_strPictureIds.data());
     CString text = common + "ResourceForNameDefinitions =\r\n";
     text += m_strSymbolsOther + m_strSymbolsCommand + m_strSymbolsControl + m_strSymbolsDialog + ";\r\n";
     for (const CString* next : {&m_strResourceFor_APS_NEXT_RESOURCE_VALUE, &m_strResourceFor_APS_NEXT_COMMAND_VALUE,

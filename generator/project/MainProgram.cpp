@@ -89,7 +89,7 @@ void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassNam
     if (!WriteProjectText(headerPath, MainProgramHeaderText(),
                           "14. The File Does Not Exist Or Could Not Be Read: " + headerPath))
         return;
-    SeedResourceValue();
+    SeedResourceCounters();
     if (!hasStart && !m_bFolderGiven)
         AfxMessageBox(CString("Caution! You must indicate a 'starting state' in a workflow of a process.\n") +
                           "Otherwise, the new generated program must be started at menu 'Form' on main menu bar.",

@@ -15,3 +15,10 @@ BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpC
     }
     return !text.IsEmpty();
 }
+
+IMPLEMENT_DYNAMIC(CResourceException, CException)
+
+void AfxThrowResourceException()
+{
+    throw new CResourceException;
+}

@@ -25,3 +25,17 @@ protected:
     // The description; empty for the base.
     virtual CString GetErrorText() const { return CString(); }
 };
+
+// A resource (a window class, a drawing object) could not be had.
+class CResourceException : public CException
+{
+    DECLARE_DYNAMIC(CResourceException)
+
+public:
+    CResourceException() = default;
+
+protected:
+    CString GetErrorText() const override { return "A required resource was unavailable."; }
+};
+
+[[noreturn]] void AfxThrowResourceException();

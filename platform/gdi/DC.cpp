@@ -1,5 +1,6 @@
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/SysColor.h"
 #include "platform/gdi/TextMetrics.h"
 
 #include <algorithm>
@@ -78,6 +79,11 @@ int CDC::GetClipBox(LPRECT lpRect) const
     if (!lpRect)
         return 0; // the error answer
     if (!m_state.clipped) {
+        if (m_bSurface) {
+            *lpRect = m_surface;
+            DPtoLP(lpRect);
+            return CRect(m_surface).IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+        }
         *lpRect = RECT{0, 0, 0, 0};
         return NULLREGION;
     }
@@ -180,6 +186,8 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
         ChangedFont();
         return std::exchange(m_hFont, hObject);
     case GdiObjectData::Bitmap:
+        if (m_bMemory && data->bitmap)
+            SetSurfaceBounds(RECT{0, 0, data->bitmap->width, data->bitmap->height});
         return std::exchange(m_hBitmap, hObject);
     }
     return nullptr;
@@ -271,6 +279,60 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
     }
 }
 
+void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
+{
+    SetBkColor(clr);
+    DrawCall& call = Record(DrawCall::FillRect);
+    call.rect = *lpRect;
+    call.fillStyle = BS_SOLID;
+    call.fillColor = clr;
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
+{
+    RECT rect = {x, y, x + cx, y + cy};
+    FillSolidRect(&rect, clr);
+}
+
+BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags)
+{
+    if (!lpRect)
+        return FALSE;
+    // Each edge: its top-left and bottom-right colours, outer edge first.
+    struct Edge
+    {
+        UINT raised, sunken;
+        int raisedTopLeft, raisedBottomRight, sunkenTopLeft, sunkenBottomRight;
+    };
+    const Edge edges[] = {
+        {BDR_RAISEDOUTER, BDR_SUNKENOUTER, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT},
+        {BDR_RAISEDINNER, BDR_SUNKENINNER, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW, COLOR_3DDKSHADOW, COLOR_3DLIGHT},
+    };
+    CRect r(*lpRect);
+    for (const Edge& e : edges) {
+        bool raised = (nEdge & e.raised) != 0;
+        if (!raised && !(nEdge & e.sunken))
+            continue;
+        COLORREF topLeft = GetSysColor(raised ? e.raisedTopLeft : e.sunkenTopLeft);
+        COLORREF bottomRight = GetSysColor(raised ? e.raisedBottomRight : e.sunkenBottomRight);
+        COLORREF background = m_bkColor;
+        if (nFlags & BF_LEFT)
+            FillSolidRect(r.left, r.top, 1, r.Height(), topLeft);
+        if (nFlags & BF_TOP)
+            FillSolidRect(r.left, r.top, r.Width(), 1, topLeft);
+        if (nFlags & BF_RIGHT)
+            FillSolidRect(r.right - 1, r.top, 1, r.Height(), bottomRight);
+        if (nFlags & BF_BOTTOM)
+            FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, bottomRight);
+        SetBkColor(background);
+        r.DeflateRect((nFlags & BF_LEFT) ? 1 : 0, (nFlags & BF_TOP) ? 1 : 0, (nFlags & BF_RIGHT) ? 1 : 0,
+                      (nFlags & BF_BOTTOM) ? 1 : 0);
+    }
+    if (nFlags & BF_ADJUST)
+        *lpRect = r;
+    return TRUE;
+}
+
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
     Record(DrawCall::Rectangle).rect = RECT{x1, y1, x2, y2};
@@ -332,8 +394,44 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     return TRUE;
 }
 
+BOOL CDC::CreateCompatibleDC(CDC*)
+{
+    m_bMemory = true;
+    return TRUE;
+}
+
 BOOL CDC::Blit(const RECT& target, CDC* pSrcDC, const RECT& source, DWORD dwRop)
 {
+    if (pSrcDC && pSrcDC->m_bMemory && pSrcDC->m_displayList.GetCount() > 0) {
+        // The drawing moves by what puts the source's corner on the target's, in device pixels,
+        // and is clipped to the target rectangle as the copied pixels would be.
+        CPoint from(source.left, source.top);
+        CPoint to(target.left, target.top);
+        pSrcDC->LPtoDP(&from);
+        LPtoDP(&to);
+        CRect box(target);
+        LPtoDP(&box);
+        box.NormalizeRect();
+        if (m_state.clipped)
+            box.IntersectRect(&box, &m_state.clipRect);
+        const CDisplayList& list = pSrcDC->m_displayList;
+        for (const DrawCall& call : list.Calls()) {
+            DrawState state = list.StateOf(call);
+            state.viewportOrg.x += to.x - from.x;
+            state.viewportOrg.y += to.y - from.y;
+            CRect clip = box;
+            if (state.clipped) {
+                CRect own(state.clipRect);
+                own.OffsetRect(to.x - from.x, to.y - from.y);
+                clip.IntersectRect(&clip, &own);
+            }
+            state.clipped = true;
+            state.clipRect = clip;
+            m_displayList.Add(call, state);
+        }
+        m_nState = -1;
+        return TRUE;
+    }
     const GdiObjectData* data = pSrcDC ? AfxGetGdiObjectData(pSrcDC->m_hBitmap) : nullptr;
     if (!data || data->kind != GdiObjectData::Bitmap || !data->bitmap)
         return FALSE;
@@ -354,6 +452,17 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
                      int nSrcHeight, DWORD dwRop)
 {
     return Blit(RECT{x, y, x + nWidth, y + nHeight}, pSrcDC, RECT{xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight}, dwRop);
+}
+
+BOOL CDC::DrawPicture(LPCRECT lpRect, std::shared_ptr<const BitmapPixels> picture)
+{
+    if (!lpRect || !picture || picture->encoded.empty())
+        return FALSE;
+    DrawCall& call = Record(DrawCall::Bitmap);
+    call.rect = *lpRect;
+    call.options = SRCCOPY;
+    call.bitmap = std::move(picture);
+    return TRUE;
 }
 
 CPoint CDC::MoveTo(int x, int y)

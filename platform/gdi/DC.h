@@ -37,6 +37,27 @@
 #define DT_NOCLIP 0x0100
 #define DT_CALCRECT 0x0400
 #define DT_NOPREFIX 0x0800
+#define DT_INTERNAL 0x1000
+#define DT_EDITCONTROL 0x2000
+#define DT_PATH_ELLIPSIS 0x4000
+#define DT_END_ELLIPSIS 0x8000
+#define DT_WORD_ELLIPSIS 0x40000
+
+// DrawEdge: the edges and the sides they go on.
+#define BDR_RAISEDOUTER 0x0001
+#define BDR_SUNKENOUTER 0x0002
+#define BDR_RAISEDINNER 0x0004
+#define BDR_SUNKENINNER 0x0008
+#define EDGE_RAISED (BDR_RAISEDOUTER | BDR_RAISEDINNER)
+#define EDGE_SUNKEN (BDR_SUNKENOUTER | BDR_SUNKENINNER)
+#define EDGE_ETCHED (BDR_SUNKENOUTER | BDR_RAISEDINNER)
+#define EDGE_BUMP (BDR_RAISEDOUTER | BDR_SUNKENINNER)
+#define BF_LEFT 0x0001
+#define BF_TOP 0x0002
+#define BF_RIGHT 0x0004
+#define BF_BOTTOM 0x0008
+#define BF_RECT (BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM)
+#define BF_ADJUST 0x2000
 
 // ExtTextOut options.
 #define ETO_OPAQUE 0x0002
@@ -94,7 +115,12 @@ public:
     COLORREF GetNearestColor(COLORREF color) const { return color; }
 
     // A memory device context: a bitmap selected into it is the source of BitBlt and StretchBlt.
-    BOOL CreateCompatibleDC(CDC*) { return TRUE; }
+    // What is drawn into a memory context stays in its display list; a blit from it copies that
+    // drawing (placed and clipped as the bitmap's pixels would be) when anything was drawn, else
+    // the selected bitmap's pixels.
+    BOOL CreateCompatibleDC(CDC*);
+    // Nothing to free: the context ends with its object.
+    BOOL DeleteDC() { return TRUE; }
 
     // Saves the whole state (objects, colours, modes, mapping, clipping) on a stack; RestoreDC
     // takes back the state saved by the SaveDC that returned nSavedDC, or with -1 the last one.
@@ -107,7 +133,9 @@ public:
     int IntersectClipRect(LPCRECT lpRect) { return IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
     // Removes the clipping (the class library's SelectClipRgn(NULL)).
     int SelectClipRgn(std::nullptr_t);
-    // The clipping rectangle in logical units; without clipping an empty rectangle and NULLREGION.
+    // The clipping rectangle in logical units. Without clipping, the bounds of the surface drawn
+    // on (a paint context's update rectangle, a client context's client area, a memory context's
+    // bitmap), or an empty rectangle and NULLREGION when the context has none.
     int GetClipBox(LPRECT lpRect) const;
     // ---- Mapping between logical units and device pixels (96 per inch) ----
     void DPtoLP(LPPOINT lpPoints, int nCount = 1) const;
@@ -119,6 +147,13 @@ public:
 
     // ---- Drawing: each call is recorded ----
     void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    // Fills the rectangle with a colour; like Windows, this leaves the colour as the background
+    // colour.
+    void FillSolidRect(LPCRECT lpRect, COLORREF clr);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
+    // Draws the outer and inner edges that nEdge names on the sides nFlags names, one pixel each,
+    // in the system's 3D colours; with BF_ADJUST the rectangle shrinks by what was drawn.
+    BOOL DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags);
     BOOL Rectangle(int x1, int y1, int x2, int y2);
     BOOL Rectangle(LPCRECT lpRect) { return Rectangle(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
     BOOL Ellipse(int x1, int y1, int x2, int y2);
@@ -144,6 +179,9 @@ public:
     // The same, stretching the source's nSrcWidth x nSrcHeight to nWidth x nHeight.
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                     int nSrcHeight, DWORD dwRop);
+    // Draws a picture file's bytes stretched into the rectangle; the display list keeps the bytes
+    // and the screen decodes them. FALSE when there are none.
+    BOOL DrawPicture(LPCRECT lpRect, std::shared_ptr<const BitmapPixels> picture);
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
@@ -180,6 +218,14 @@ public:
 
     HDC m_hDC;
 
+protected:
+    // The bounds of the surface, in device pixels, that GetClipBox answers without clipping.
+    void SetSurfaceBounds(const RECT& rect)
+    {
+        m_surface = rect;
+        m_bSurface = true;
+    }
+
 private:
     void Changed() { m_nState = -1; }
     void ChangedFont()
@@ -211,6 +257,9 @@ private:
     HGDIOBJ m_hPen;
     HGDIOBJ m_hFont;
     HGDIOBJ m_hBitmap = nullptr;
+    bool m_bMemory = false;
+    bool m_bSurface = false;
+    RECT m_surface = {0, 0, 0, 0};
     CPoint m_position;
     CDisplayList m_displayList;
     DrawState m_state; // the state the next call runs under, kept by every setter

@@ -1,5 +1,6 @@
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/SysColor.h"
 #include "platform/gdi/TextMetrics.h"
 
 #include <gtest/gtest.h>
@@ -329,4 +330,70 @@ TEST(DC, WordBreakWrapsAtBlanksWithinTheRectangle)
         CRect box(0, 0, width(c.box), 100);
         EXPECT_EQ(dc.DrawText(c.text, -1, box, DT_WORDBREAK), c.lines * lineHeight) << c.text;
     }
+}
+
+TEST(DC, AMemoryContextCopiesItsDrawingPlacedAndClippedWhereTheBlitPutsIt)
+{
+    CDC target;
+    target.IntersectClipRect(0, 0, 200, 200);
+    CDC memory;
+    memory.CreateCompatibleDC(&target);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&target, 50, 40));
+    CBitmap* pOld = memory.SelectObject(&bitmap);
+    RECT box;
+    EXPECT_EQ(memory.GetClipBox(&box), SIMPLEREGION) << "the bitmap bounds a memory context";
+    EXPECT_EQ(CRect(box), CRect(0, 0, 50, 40));
+    // The memory context draws in the target's coordinates of the area it stands for.
+    memory.SetWindowOrg(100, 100);
+    memory.FillSolidRect(100, 100, 50, 40, RGB(1, 2, 3));
+    EXPECT_EQ(memory.GetBkColor(), RGB(1, 2, 3)) << "filling leaves the colour as the background";
+    memory.FillSolidRect(140, 130, 30, 30, RGB(4, 5, 6)); // runs off the bitmap
+    ASSERT_TRUE(target.BitBlt(100, 100, 50, 40, &memory, 100, 100, SRCCOPY));
+    memory.SelectObject(pOld);
+
+    const CDisplayList& list = target.GetDisplayList();
+    ASSERT_EQ(list.GetCount(), 2) << "the drawing, not the bitmap's pixels";
+    for (const DrawCall& call : list.Calls()) {
+        EXPECT_EQ(call.kind, DrawCall::FillRect);
+        const DrawState& state = list.StateOf(call);
+        EXPECT_TRUE(state.clipped);
+        EXPECT_EQ(CRect(state.clipRect), CRect(100, 100, 150, 140));
+        POINT corner = AfxLogicalToDevice(state, POINT{call.rect.left, call.rect.top});
+        EXPECT_EQ(corner.x, call.rect.left) << "logical 100 lands on device 100";
+        EXPECT_EQ(corner.y, call.rect.top);
+    }
+    // An untouched memory context copies its bitmap as before.
+    CDC plain;
+    plain.CreateCompatibleDC(&target);
+    plain.SelectObject(&bitmap);
+    ASSERT_TRUE(target.BitBlt(0, 0, 50, 40, &plain, 0, 0, SRCCOPY));
+    EXPECT_EQ(list[list.GetCount() - 1].kind, DrawCall::Bitmap);
+}
+
+TEST(DC, EdgesAreOnePixelStripsInTheThreeDColoursAndAdjustTheRectangle)
+{
+    struct Case { UINT edge; COLORREF topLeft, bottomRight; };
+    const Case cases[] = {
+        {BDR_SUNKENINNER, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT)},
+        {BDR_RAISEDINNER, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DSHADOW)},
+        {BDR_SUNKENOUTER, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT)},
+    };
+    for (const Case& c : cases) {
+        CDC dc;
+        dc.SetBkColor(RGB(9, 9, 9));
+        CRect r(10, 10, 30, 20);
+        ASSERT_TRUE(dc.DrawEdge(&r, c.edge, BF_RECT | BF_ADJUST));
+        EXPECT_EQ(r, CRect(11, 11, 29, 19)) << c.edge;
+        EXPECT_EQ(dc.GetBkColor(), RGB(9, 9, 9)) << "an edge keeps the background colour";
+        const CDisplayList& list = dc.GetDisplayList();
+        ASSERT_EQ(list.GetCount(), 4);
+        EXPECT_EQ(CRect(list[0].rect), CRect(10, 10, 11, 20));
+        EXPECT_EQ(list[0].fillColor, c.topLeft);
+        EXPECT_EQ(CRect(list[3].rect), CRect(10, 19, 30, 20));
+        EXPECT_EQ(list[3].fillColor, c.bottomRight);
+    }
+    CDC none;
+    RECT r = {0, 0, 5, 5};
+    EXPECT_EQ(none.GetClipBox(&r), NULLREGION) << "a context without a surface has no clip box";
 }

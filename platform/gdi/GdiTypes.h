@@ -73,4 +73,7 @@ struct BitmapPixels
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    // A picture kept as its file's bytes (an icon, bitmap or JPEG file), decoded only where it is
+    // painted on screen; width and height are then 0 and pixels empty.
+    std::vector<unsigned char> encoded;
 };

@@ -299,6 +299,8 @@ private:
             flags |= Qt::TextDontClip;
         QString text = AfxQtString(call.text);
         text.remove(QLatin1Char('\r'));
+        if ((f & DT_END_ELLIPSIS) && (f & DT_SINGLELINE))
+            text = QFontMetrics(m_painter.font()).elidedText(text, Qt::ElideRight, DevRect(call.rect).width());
         m_painter.drawText(DevRect(call.rect), flags, text);
     }
 
@@ -337,6 +339,15 @@ private:
 
     void DrawBitmap(const DrawCall& call)
     {
+        if (call.bitmap && !call.bitmap->encoded.empty()) {
+            // A picture file: Qt reads icons, bitmaps and JPEG files alike.
+            QImage picture = QImage::fromData(call.bitmap->encoded.data(), (int)call.bitmap->encoded.size());
+            if (!picture.isNull()) {
+                m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                m_painter.drawImage(DevRect(call.rect), picture);
+            }
+            return;
+        }
         if (!call.bitmap || call.bitmap->width <= 0 || call.bitmap->height <= 0)
             return;
         const BitmapPixels& b = *call.bitmap;

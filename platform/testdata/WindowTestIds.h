@@ -21,3 +21,5 @@
 #define ID_FORM_RUN 740
 #define ID_FORM_LOCKED 741
 #define IDR_FORM_KEYS 750
+#define IDD_CUSTOM 760
+#define IDC_CUSTOM_PANEL 761

@@ -25,6 +25,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_ps{m_hDC, TRUE, RECT{0, 0, 0, 0
     if (HWND hWnd = SafeHandle(m_pWnd)) {
         ::GetUpdateRect(hWnd, &m_ps.rcPaint, TRUE);
         m_pWnd->ValidateRect(nullptr);
+        SetSurfaceBounds(m_ps.rcPaint);
     }
 }
 
@@ -33,7 +34,14 @@ CPaintDC::~CPaintDC()
     HandOver(m_pWnd, GetDisplayList(), &m_ps.rcPaint);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {}
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
+{
+    if (HWND hWnd = SafeHandle(m_pWnd)) {
+        RECT client;
+        ::GetClientRect(hWnd, &client);
+        SetSurfaceBounds(client);
+    }
+}
 
 CClientDC::~CClientDC()
 {

@@ -916,6 +916,28 @@ BOOL DrawMenuBar(HWND hWnd)
     return IsWindow(hWnd);
 }
 
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT)
+{
+    auto* metrics = static_cast<NONCLIENTMETRICS*>(pvParam);
+    if (uiAction != SPI_GETNONCLIENTMETRICS || !metrics || metrics->cbSize != sizeof(NONCLIENTMETRICS) ||
+        (uiParam != 0 && uiParam != sizeof(NONCLIENTMETRICS)))
+        return FALSE;
+    LOGFONT font = {};
+    font.lfHeight = -11;
+    font.lfWeight = FW_NORMAL;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    metrics->iBorderWidth = 1;
+    metrics->iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    metrics->iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    metrics->iCaptionWidth = metrics->iCaptionHeight = GetSystemMetrics(SM_CYCAPTION) - 1;
+    metrics->iSmCaptionWidth = metrics->iSmCaptionHeight = 15;
+    metrics->iMenuWidth = metrics->iMenuHeight = GetSystemMetrics(SM_CYMENU) - 1;
+    metrics->lfCaptionFont = metrics->lfSmCaptionFont = metrics->lfMenuFont = metrics->lfStatusFont =
+        metrics->lfMessageFont = font;
+    metrics->lfCaptionFont.lfWeight = metrics->lfSmCaptionFont.lfWeight = FW_BOLD;
+    return TRUE;
+}
+
 int GetSystemMetrics(int nIndex)
 {
     switch (nIndex) {

@@ -83,6 +83,32 @@ HMENU GetMenu(HWND hWnd);
 BOOL DrawMenuBar(HWND hWnd);
 
 int GetSystemMetrics(int nIndex);
+
+// The metrics of the non-client parts of windows and their fonts.
+struct NONCLIENTMETRICS
+{
+    UINT cbSize;
+    int iBorderWidth;
+    int iScrollWidth;
+    int iScrollHeight;
+    int iCaptionWidth;
+    int iCaptionHeight;
+    LOGFONT lfCaptionFont;
+    int iSmCaptionWidth;
+    int iSmCaptionHeight;
+    LOGFONT lfSmCaptionFont;
+    int iMenuWidth;
+    int iMenuHeight;
+    LOGFONT lfMenuFont;
+    LOGFONT lfStatusFont;
+    LOGFONT lfMessageFont;
+};
+#define SPI_GETNONCLIENTMETRICS 0x0029
+// The system parameters the layer knows: SPI_GETNONCLIENTMETRICS fills a NONCLIENTMETRICS whose
+// cbSize (and uiParam) is its size, with fixed metrics and the dialog font for every text (the same
+// answer on every machine, so that what the program measures does not depend on the desktop).
+// FALSE for any other parameter or size.
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
 BOOL MessageBeep(UINT uType);
 BOOL Beep(DWORD dwFreq, DWORD dwDuration);
 

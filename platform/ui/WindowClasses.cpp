@@ -10,12 +10,14 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/Wnd.h"
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -70,12 +72,116 @@ HBRUSH DefaultControlColors(UINT message, HDC hDC)
     return GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE);
 }
 
+// A class a program registered, keyed by its upper-cased name.
+struct RegisteredClass
+{
+    WNDCLASS wc;
+    CString name; // the name as registered; wc.lpszClassName points here
+};
+
+std::map<CString, RegisteredClass>& Registered()
+{
+    static std::map<CString, RegisteredClass> classes;
+    return classes;
+}
+
+const RegisteredClass* FindRegistered(LPCTSTR lpClassName)
+{
+    if (!lpClassName)
+        return nullptr;
+    CString key(lpClassName);
+    key.MakeUpper();
+    auto it = Registered().find(key);
+    return it == Registered().end() ? nullptr : &it->second;
+}
+
+// The behaviour of a registered class: the class's own procedure when it has one, which reaches
+// the shared default behaviour through DefWindowProc; the class's cursor in the client area.
+class RegisteredClassProc : public WindowClassProc
+{
+public:
+    RegisteredClassProc(WNDPROC proc, HCURSOR hCursor) : m_proc(proc), m_hCursor(hCursor) {}
+
+    LRESULT WindowProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (m_proc && m_proc != &::DefWindowProc && m_depth == 0) {
+            // DefWindowProc called from inside the class's procedure comes back here and takes
+            // the default behaviour.
+            ++m_depth;
+            HWND hWnd = w.hWnd;
+            LRESULT result = m_proc(hWnd, message, wParam, lParam);
+            --m_depth;
+            return result;
+        }
+        if (message == WM_SETCURSOR && m_hCursor && (short)LOWORD(lParam) == HTCLIENT) {
+            if (w.hParent && SendMessage(w.hParent, WM_SETCURSOR, wParam, lParam))
+                return TRUE;
+            SetCursor(m_hCursor);
+            return TRUE;
+        }
+        return DefaultProc(w, message, wParam, lParam);
+    }
+
+private:
+    WNDPROC m_proc;
+    HCURSOR m_hCursor;
+    int m_depth = 0;
+};
+
 } // namespace
+
+ATOM RegisterClass(const WNDCLASS* lpWndClass)
+{
+    if (!lpWndClass || !lpWndClass->lpszClassName || !*lpWndClass->lpszClassName)
+        return 0;
+    CString name(lpWndClass->lpszClassName);
+    if (FindClass(name) || FindRegistered(name))
+        return 0;
+    CString key(name);
+    key.MakeUpper();
+    RegisteredClass& entry = Registered()[key];
+    entry.name = name;
+    entry.wc = *lpWndClass;
+    entry.wc.lpszClassName = entry.name.GetString();
+    entry.wc.lpszMenuName = nullptr;
+    // Atoms of program classes lie where Windows puts them: from 0xC000 up.
+    return (ATOM)(0xC000 + Registered().size());
+}
+
+BOOL UnregisterClass(LPCTSTR lpClassName, HINSTANCE)
+{
+    if (!FindRegistered(lpClassName))
+        return FALSE;
+    CString key(lpClassName);
+    key.MakeUpper();
+    Registered().erase(key);
+    return TRUE;
+}
+
+BOOL GetClassInfo(HINSTANCE, LPCTSTR lpClassName, LPWNDCLASS lpWndClass)
+{
+    const RegisteredClass* entry = FindRegistered(lpClassName);
+    if (!entry || !lpWndClass)
+        return FALSE;
+    *lpWndClass = entry->wc;
+    return TRUE;
+}
+
+BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
+{
+    WNDCLASS existing;
+    if (lpWndClass && GetClassInfo(lpWndClass->hInstance, lpWndClass->lpszClassName, &existing))
+        return TRUE;
+    return RegisterClass(lpWndClass) != 0;
+}
 
 std::unique_ptr<WindowClassProc> AfxNewWindowClassProc(const CString& className)
 {
-    const ClassEntry* entry = FindClass(className);
-    return entry ? entry->newProc() : NewDefaultProc();
+    if (const ClassEntry* entry = FindClass(className))
+        return entry->newProc();
+    if (const RegisteredClass* registered = FindRegistered(className))
+        return std::make_unique<RegisteredClassProc>(registered->wc.lpfnWndProc, registered->wc.hCursor);
+    return NewDefaultProc();
 }
 
 std::unique_ptr<CWnd> AfxNewWindowObject(const CString& className)

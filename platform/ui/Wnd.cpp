@@ -162,10 +162,12 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
         m_hWnd = hWnd;
         old.reset();
         CWindowTable::Instance().LeaveDispatch();
+        PreSubclassWindow();
         return TRUE;
     }
     w->pWnd = this;
     m_hWnd = hWnd;
+    PreSubclassWindow();
     return TRUE;
 }
 

@@ -52,6 +52,9 @@ public:
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
+    // Called once this object has become the window's object by SubclassWindow (and so by
+    // SubclassDlgItem and DDX_Control), before any further message reaches it through the object.
+    virtual void PreSubclassWindow() {}
 
     // ---- Creation and destruction ----
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
