@@ -8,7 +8,9 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/PatternRecording.h"
+#include "platform/core/Embedded.h"
 #include "platform/core/Path.h"
+#include "platform/ui/Resources.h"
 #include "testing/Golden.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
@@ -443,6 +445,36 @@ TEST_F(ResourceTextTest, FramePicturesArriveUnderTheProjectsName)
     std::filesystem::create_directories(NormalizePath(Folder()).Str());
     m_generator->CopyResourceFolders();
     EXPECT_EQ(ReadFileBytes(Folder() + "/res/Sales.ico"), "icon");
+}
+
+} // namespace
+
+namespace {
+
+// The resource header of the string-table model, expanded by the frame's resource header
+// pattern, is a header the layer's resource reader takes without a fault.
+TEST_F(ResourceTextTest, ExpandedResourceHeaderPassesTheResourceReader)
+{
+    ExecuteModelSql("DELETE FROM STRING_TABLE");
+    AddString("IDS_FIRST", 500, "First", "Message");
+    m_patterns.expands = [](const CString&) { return true; };
+    CString common = m_generator->CommonParameterText();
+    m_generator->ResourceScriptText(common);
+    CString header;
+    ASSERT_TRUE(m_generator->ExpandProjectPattern(ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\ResourceH",
+                                                  "\\GeneralApplication\\ResourceH", 1, "\\GeneralApplication", 11,
+                                                  m_generator->ResourceHeaderText(common), CString(), &header,
+                                                  "the resource header"))
+        << m_model.LogText();
+    for (LPCTSTR name : {"_APS_NEXT_RESOURCE_VALUE", "_APS_NEXT_COMMAND_VALUE", "_APS_NEXT_CONTROL_VALUE",
+                         "_APS_NEXT_SYMED_VALUE"})
+        EXPECT_NE(header.Find(CString("#define ") + name), -1) << name << "\n" << header;
+    const std::string bytes = header.Str();
+    const AfxEmbeddedFile files[] = {{"resource.h", bytes.data(), bytes.size()}};
+    CResourceTable table;
+    EXPECT_TRUE(table.Parse(files, 1));
+    for (const ResourceError& error : table.GetErrors())
+        ADD_FAILURE() << error.Text().Str();
 }
 
 } // namespace
