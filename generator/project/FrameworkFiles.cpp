@@ -39,11 +39,11 @@ CString DatabaseDefault(LPCTSTR key)
     return value;
 }
 
-// The text padded with blanks to the width, or followed by one blank when it is as wide or wider
-// than the limit.
-CString PaddedName(const CString& name, int limit, int width)
+// The head, the name and one blank; for a name of at most limit characters, blanks up to the
+// width of the whole line, so that what follows begins after width characters.
+CString PaddedName(const CString& head, const CString& name, int limit, int width)
 {
-    CString text = name + " ";
+    CString text = head + name + " ";
     if (name.GetLength() <= limit)
         while (text.GetLength() < width)
             text += " ";
@@ -75,13 +75,13 @@ void CCodeGenerator::AddModelStringTable()
             continue;
         int value = strings.m_String_Value >= m_nNextResourceValue ? (int)strings.m_String_Value : m_nNextResourceValue;
         m_nNextResourceValue = value + 1;
-        m_strSymbolsOther += "#define " + PaddedName(strings.m_String_Name, 30, 40) + IntToText(value) + "\r\n";
+        m_strSymbolsOther += PaddedName("#define ", strings.m_String_Name, 30, 40) + IntToText(value) + "\r\n";
         m_strResourceFor_APS_NEXT_RESOURCE_VALUE = "ResourceFor_APS_NEXT_RESOURCE_VALUE =\r\n";
         m_strResourceFor_APS_NEXT_RESOURCE_VALUE += "#define _APS_NEXT_RESOURCE_VALUE         " + IntToText(m_nNextResourceValue);
         if (!added)
             m_strStringtableAddInRcFile += "STRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
         added = TRUE;
-        m_strStringtableAddInRcFile += "    " + PaddedName(strings.m_String_Name, 22, 28) + "\"" + strings.m_String_Caption + "\"\r\n";
+        m_strStringtableAddInRcFile += PaddedName("    ", strings.m_String_Name, 22, 28) + "\"" + strings.m_String_Caption + "\"\r\n";
     }
     if (added)
         m_strStringtableAddInRcFile += "END\r\n\r\n";

@@ -416,11 +416,11 @@ TEST_F(ResourceTextTest, ScriptAndHeaderTextsWithTheModelsStringTable)
     CString header = m_generator->ResourceHeaderText(common);
     EXPECT_GOLDEN(std::string(script.GetString()), "resource_script.txt");
     EXPECT_GOLDEN(std::string(header.GetString()), "resource_header.txt");
-    EXPECT_NE(header.Find("#define IDS_FIRST                               500\r\n"), -1);
-    EXPECT_NE(header.Find("#define IDS_SECOND                              501\r\n"), -1);
+    EXPECT_NE(header.Find("#define IDS_FIRST                       500\r\n"), -1);
+    EXPECT_NE(header.Find("#define IDS_SECOND                      501\r\n"), -1);
     EXPECT_NE(header.Find("#define IDS_A_NAME_OF_THIRTY_ONE_LETTER 503\r\n"), -1);
     EXPECT_NE(script.Find("    IDS_TWENTY_THREE_LETTER \"Twenty-three\"\r\n"), -1);
-    EXPECT_NE(script.Find("    IDS_TWENTY_THREE_LETTE      \"Twenty-two\"\r\n"), -1);
+    EXPECT_NE(script.Find("    IDS_TWENTY_THREE_LETTE  \"Twenty-two\"\r\n"), -1);
     EXPECT_EQ(script.Find("IDS_SKIPPED"), -1);
     EXPECT_EQ(m_generator->m_nNextResourceValue, 506);
 }
