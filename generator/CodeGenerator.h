@@ -168,6 +168,8 @@ public:
     long WriteWebFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
                            CString showName, CString folder, CString* pText, long onMenu, long waitingFormId);
     void WriteObjectClassFiles(long objectId, long rootId, CString objectName, CString folder, int& fileCount);
+    // Writes the main program, the project, workspace and make files and the framework file table
+    // (project/MainProgram.cpp); it records no call. The last text is not used.
     void BuildMainProgram(CString projectName, CString startClassName, CString startProcessName, CString ignored);
     // One line per call of a writer that is not built yet: its name and arguments.
     CString m_strWriterCalls;
