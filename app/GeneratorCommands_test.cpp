@@ -10,6 +10,7 @@
 #include "common/ModelTables.h"
 #include "generator/CodeGenerator.h"
 #include "generator/CreateFilesDlg.h"
+#include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -97,6 +98,10 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
                     "VALUES (30, 31, 'Edit', 0, 0, 0, 0)");
     const char* unplaced = "X1 = 0 AND X2 = 0 AND Y1 = 0 AND Y2 = 0";
     ASSERT_GT(m_model.Model().CountRows("FORM_SUBMATTER", unplaced), 0);
+    // The record sets are expanded; the application's frame patterns give canned texts.
+    PatternRecording frames;
+    frames.writeFiles = true;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
     theApp.OnGenerateWindowSoftware();
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", unplaced), 0);
     EXPECT_EQ(suggested, m_output.Path() + "\\New Shop");

@@ -151,7 +151,7 @@ BOOL COrvoApp::CopyUserFunctionsToModel()
         set.Close();
 
         set.Open();
-        const int count = m_nUserFunctionCount < 0 ? 0 : std::min(m_nUserFunctionCount, MAX_USER_FUNCTIONS);
+        const int count = m_nUserFunctionCount < 0 ? 0 : std::min(m_nUserFunctionCount, (int)m_strUserFunctionName.size());
         for (int i = 0; i < count; ++i) {
             BOOL bTwin = FALSE;
             for (int j = 0; j < i && !bTwin; ++j)

@@ -11,6 +11,7 @@
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,15 @@ TEST(OpenedModel, UserFunctionsAreCopiedOnceByNameAndParameterCount)
         {"Trim", "CString", 1, "CString"},
         {"Now", "String", 0, "leftover"},     // no parameters: no classes
     });
+    // Without a library the table stays as filled here, after the library's own message.
+    TempFolder noLibrary;
+    SavedValue<CString> program(ProgramDirectory);
+    ProgramDirectory = noLibrary.Path();
     MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    boxes.Answer(IDOK).Answer(IDOK);
     ASSERT_TRUE(theApp.CopyUserFunctionsToModel());
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0].Find("20. The 'Userself Definided Function' File"), 0);
     EXPECT_NE(boxes.LastText().Find("'Sum' has existed."), -1);
     theApp.m_nUserFunctionCount = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <cstdio>
+#include <vector>
 
 class CCodeGenerator;
 class CMainFrame;
@@ -154,6 +155,10 @@ public:
     CString m_strMemberName;
     int m_bNoOrderDesigning = 1;
     int m_nWebServerKind = 1;
+    // The make file of the last generated project: its pattern's full path and its parameter
+    // text, from which the build step writes the make file again.
+    CString m_strMakePattern;
+    CString m_strMakeParameters;
     // While 0, the directory diagrams do not write their nodes back to the model.
     int m_bDirectorySaveAllowed = 0;
 
@@ -272,16 +277,22 @@ public:
     DesignerItemRecord m_designerItem;
 
     // ---- User function table, filled from the user calculation library when a model opens ----
+    // Each table starts with MAX_USER_FUNCTIONS entries and grows when the library declares more;
+    // entry i of every table describes the i-th function, and only the first count are current.
     int m_nUserFunctionCount = 0;
-    CString m_strUserFunctionName[MAX_USER_FUNCTIONS];
-    CString m_strUserFunctionReturnClass[MAX_USER_FUNCTIONS];
-    int m_bUserFunctionFullList[MAX_USER_FUNCTIONS] = {};
-    int m_nUserFunctionParamCount[MAX_USER_FUNCTIONS] = {};
-    CString m_strUserFunctionParamClasses[MAX_USER_FUNCTIONS];
-    CString m_strUserFunctionDescription[MAX_USER_FUNCTIONS];
-    CString m_strUserFunctionExtra1[MAX_USER_FUNCTIONS];
-    CString m_strUserFunctionExtra2[MAX_USER_FUNCTIONS];
-    CString m_strUserFunctionExtra3[MAX_USER_FUNCTIONS];
+    std::vector<CString> m_strUserFunctionName = std::vector<CString>(MAX_USER_FUNCTIONS);
+    std::vector<CString> m_strUserFunctionReturnClass = std::vector<CString>(MAX_USER_FUNCTIONS);
+    std::vector<int> m_bUserFunctionFullList = std::vector<int>(MAX_USER_FUNCTIONS);
+    std::vector<int> m_nUserFunctionParamCount = std::vector<int>(MAX_USER_FUNCTIONS);
+    std::vector<CString> m_strUserFunctionParamClasses = std::vector<CString>(MAX_USER_FUNCTIONS);
+    std::vector<CString> m_strUserFunctionDescription = std::vector<CString>(MAX_USER_FUNCTIONS);
+    // Conversion functions only: the name as declared and "(" + its parameter list + ")".
+    std::vector<CString> m_strUserFunctionDeclaredName = std::vector<CString>(MAX_USER_FUNCTIONS);
+    std::vector<CString> m_strUserFunctionParameters = std::vector<CString>(MAX_USER_FUNCTIONS);
+    // The return type as declared.
+    std::vector<CString> m_strUserFunctionReturnType = std::vector<CString>(MAX_USER_FUNCTIONS);
+    // Makes room in every table for entry i.
+    void ReserveUserFunction(int i);
 
     int m_bComModuleInitialized = 0;
 

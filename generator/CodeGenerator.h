@@ -43,6 +43,34 @@
 //   WriteIPAddressSetFiles            -> WriteIpAddressUserPositionSet
 //   CTree_To_Database::BuildDatabase  -> CTree_To_Database::ImportModelFromTxt
 //   CModelService::EditTextFile       -> CModelService::OpenHelpFile
+//   m_strStartProcessText, m_strStartClassHeader, m_strGlobalStateTest
+//                                     -> m_strStartProcessClass, m_strStartProcessInclude,
+//                                        m_strGlobalTestSpec
+//   m_strAppCommandMap, m_strAppHeaderCommandMap
+//                                     -> m_strAppFileOnCommandInMsgMap, m_strAppHFileOnCommandInMsgMap
+//   m_strAppFormViewFunctions, m_strAppDialogOnMenuFunctions, m_strAppWebFormFunctions,
+//   m_strAppProcessFunctions          -> m_strAppFileFunctionDefinition_FormView, _DialogOnMenu,
+//                                        _WebForm, _Process
+//   m_strPositionButtonRows           -> m_strButtonUsedBy_Get_Position_From_UserNameID
+//   m_strMenuFormCommands             -> m_strMenuFormCommandList
+//   m_strWebHtmlLocatedFolder, m_strWebHtmlPublicFolder, m_strWebServerProduct
+//                                     -> m_strHtmlDirectory, m_strHtmlPublicDirectory, m_strWebServerKind
+//   m_bWebFormHasCreateButton, m_strTargetWebPageFile -> m_bHasButtonCreate, m_strSubmitPageFile
+//   m_strAllIconRows, m_strIconResourceRows (bitmap, AVI likewise)
+//                                     -> m_strAllIconFromResFile_AddInRcFile (...Bitmap..., ...Avi...)
+//   m_strApsNextResource, m_strNextResourceValueBlock (command, control, symbol likewise)
+//                                     -> m_strResourceFor_APS_NEXT_RESOURCE_VALUE (..._COMMAND_...,
+//                                        ..._CONTROL_..., ..._SYMED_...)
+//   m_strResourceDefines, m_strCommandDefines, m_strControlDefines, m_strSymedDefines
+//                                     -> m_strSymbolsOther, m_strSymbolsCommand, m_strSymbolsControl,
+//                                        m_strSymbolsDialog
+//   m_strDialogAddInRc, m_strMenuAddInRc -> m_strDialogAddInRcFile, m_strMenuAddInRcFile
+//   m_strAppIncludes, m_strAppIncludeText -> m_strIncludeAddInAppFile
+//   m_bHasWebButton                   -> m_bHasButtonWeb
+//   m_strPictureResourceIds, m_nPictureResourceCount -> m_strPictureIds, m_nPictureIdCount
+//   CollectPictureResources, AddHtmlViewResources -> ListPictureResources, AddBrowserResources
+//   m_nFormPhalanxCols, m_nFormPhalanxRows -> m_nPhalanxCols, m_nPhalanxRows
+//   the coordinate scale of the form resources -> m_dResourceScale
 // Fields of the record lists (CGenMatterRecord) as the writers name them:
 //   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
 //                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
@@ -143,9 +171,100 @@ public:
     long WriteWebFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
                            CString showName, CString folder, CString* pText, long onMenu, long waitingFormId);
     void WriteObjectClassFiles(long objectId, long rootId, CString objectName, CString folder, int& fileCount);
+    // Writes the main program, the project, workspace and make files and the framework file table
+    // (project/MainProgram.cpp); it records no call. The last text is not used.
     void BuildMainProgram(CString projectName, CString startClassName, CString startProcessName, CString ignored);
     // One line per call of a writer that is not built yet: its name and arguments.
     CString m_strWriterCalls;
+
+    // ---- The main program and the application's files (project/MainProgram.cpp,
+    // project/FrameworkFiles.cpp) ----
+    // The two main program texts, composed line by line.
+    CString MainProgramHeaderText() const;
+    CString MainProgramSourceText(const CString& startClassName, const CString& startProcessName) const;
+    // The main program and the framework units in the project and make-file lists.
+    void AddFrameworkSourceEntries(const CString& projectName);
+    // The parameter text of the project, workspace and make files (empties the link libraries).
+    CString ProjectFilesParameterText();
+    // The project, workspace and make files of the run's kind, and CMakeLists.txt; hands the make
+    // file's pattern and parameters to the application. FALSE after a failure (logged, flagged).
+    BOOL WriteProjectFilesOfKind(const CString& projectName);
+    // Copies the frame's and the user's picture folders into the project and lists their
+    // pictures, then adds the browser's resources.
+    void CopyResourceFolders();
+    // The parameter texts of the file table.
+    CString CommonParameterText() const;
+    CString EmptyDatabaseText() const;
+    CString WebServerBlock() const;
+    CString WebFormLines() const;
+    CString ApplicationSourceText(const CString& common);
+    CString ApplicationHeaderText(const CString& common);
+    CString RegistrationSourceText(const CString& common) const;
+    CString ResourceScriptText(const CString& common);
+    CString ResourceHeaderText(const CString& common);
+    // The model's string table in the symbols and the resource script's string table.
+    void AddModelStringTable();
+    // Writes the file table's rows in order; stops at the first failure (logged, flagged).
+    void WriteFrameworkFiles();
+    // One expansion for a file of the project; a failure is logged with the engine's reasons and
+    // what it was for, and flags the run. An empty store key asks the store nothing.
+    BOOL ExpandProjectPattern(const CString& patternPath, const CString& storeKey, int frameKind,
+                              const CString& defaultFolder, int rowNumber, const CString& parameterText,
+                              const CString& outputPath, CString* pResult, const CString& what);
+    // Writes the text to the file (folders made as needed); a failure shows and logs the message
+    // and flags the run.
+    BOOL WriteProjectText(const CString& path, const CString& text, const CString& failureMessage);
+    void ReportProjectFileFailure(const CString& message);
+    // ---- Resource texts of the generated forms (project/FormResources.cpp) ----
+    // The resources of one form view or dialog form: its items' identifiers, dialog template,
+    // menu, icon, string-table entry and accelerators, appended to the collecting texts below.
+    // FALSE when the form was refused or a writer failed (the run is then flagged).
+    BOOL BuildFormViewResources(CString stem, CString dialogId, CString menuId, CString commandId, long formId,
+                                CString formName, CString formTitle, CString caption);
+    BOOL BuildDialogResources(CString stem, CString dialogId, CString menuId, CString commandId, long formId,
+                              CString formName, CString formTitle, CString caption);
+    // Defines each identifier with the next number of the counter its prefix selects.
+    BOOL AddResourceSymbols(int count, CString* identifiers);
+    // rectangles holds four numbers per item (x1, y1, x2, y2 in design units).
+    BOOL BuildDialogTemplateText(CString dialogType, CString formTitle, CString caption, long formId, CString formName,
+                                 CString dialogId, long designWidth, long designHeight, int n, CString* kinds,
+                                 CString* columnWidths, CString stem, CString* names, CString* ids, CString* types,
+                                 int* rectangles, CString* styles, int* alignments, CString* visibility);
+    BOOL BuildFormMenuText(CString menuId, CString formName, int viewOrDialog);
+    BOOL BuildFormIconText(CString menuId);
+    BOOL BuildFormStringTableText(CString menuId, CString formName);
+    BOOL BuildFormAcceleratorText(CString menuId, int rows, CString* targets, CString* keys, CString* modifiers,
+                                  CString* types);
+
+    // ---- Picture resources and the browser's resource ids (project/PictureResources.cpp) ----
+    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource; the
+    // four seen-name lists ("; name; name;") keep a file name from being listed twice.
+    BOOL ListPictureResources(CString prefix, CString folder, CString& iconNames, CString& bitmapNames,
+                              CString& jpegNames, CString& aviNames);
+    // The ids, dialog, menu and include lines of the embedded browser, when a form has a "Button Web".
+    void AddBrowserResources();
+    // Told the pattern and the parameter text of every resource expansion, before it runs; the
+    // tests compare the parameter texts with their golden files. Empty in a program run.
+    std::function<void(const CString& pattern, const CString& parameterText)> m_resourceParameterSink;
+    // The identifiers of the listed pictures, in listing order; the count is their number.
+    std::vector<CString> m_strPictureIds;
+    int m_nPictureIdCount = 0;
+
+    // ---- The form being written: its command blocks, character grid and grids, set by the form
+    // writers before they ask for the form's resources ----
+    CString m_strOnGridGroupIdBlock = "\r\nOnGridGroupID(1)\r\n";
+    CString m_strOnGridGroupBlock = "\r\nOnGridGroup(1, 2, 3, 4)\r\n";
+    CString m_strOnCommandBlock = "\r\nOnCommandInMsgMapOfFormFile(1, 2, 3, 4, 5, 6,7,8,9,10)\r\n";
+    CString m_strOnCommand222Block = "\r\nOnCommandInMsgMapOfFormFile222(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    CString m_strOnCommandGridBlock = "\r\nOnCommandInMsgMapOfFormGrid(1, 2, 3, 4, 5, 6)\r\n";
+    CString m_strGridTableBlock = "\r\nGrid_Table_Of_FormFile(GridTable_ID)\r\n";
+    int m_nPhalanxCols = 0;
+    int m_nPhalanxRows = 0;
+    // Per grid of the form: the item ids of its columns (-1 free; column 0 names the grid) and
+    // its width.
+    int m_nGridCount = 0;
+    int m_nGridColumnItems[10][30] = {};
+    int m_nGridWidth[10] = {};
 
     // ---- The run's names and kind ----
     CString m_strProjectName;
@@ -195,6 +314,19 @@ public:
     CString m_strWebServerKind;
     long m_nSubmitPageId = -1;
     CString m_strSubmitPageFile;
+    // The web server of a web program command: 1 Apache, 2 IIS, 0 none (a window application).
+    int m_nWebServerKind = 0;
+    // Left by the web form writers for the application class files; empty without a web form.
+    CString m_strWebFormSelfTransfer;
+    CString m_strWebFormAppText;
+    CString m_strAppWebFormText;
+    CString m_strHavePointToSelfLine;
+    // The registration unit's login texts; nothing of the run fills them.
+    CString m_strDatabaseDriver;
+    CString m_strDatabaseUserId;
+    CString m_strDatabasePassword;
+    CString m_strDatabaseServer;
+    CString m_strDatabaseDriverProcess;
 
     // ---- Values found by the loaders ----
     // Name, ":" and id of the actor named administrator (any letter case).
@@ -246,6 +378,10 @@ public:
 
     // ---- The global-state test call: its statement with the global variable section ----
     CString m_strGlobalTestSpec;
+    // The global variable definitions and the statements computing the test's values, for the
+    // main program of the global-state testing kind.
+    CString m_strGlobalVariableSection;
+    CString m_strGlobalStateStatements;
 
     // ---- Settings and defaults read by the writers ----
     CString m_strStaticStorageType;
@@ -403,6 +539,17 @@ private:
 
     // One block of progress: each step a pause of 10 ms and one step of the control.
     void StepProgress(int steps);
+
+    // The two form entry points share one walk over the form's items.
+    BOOL BuildFormResources(BOOL bDialog, CString stem, CString dialogId, CString menuId, CString commandId,
+                            long formId, CString formName, CString formTitle, CString caption);
+    // Expands a resource pattern with the parameter text and appends the result to the collecting
+    // text; a failed expansion flags the run and appends nothing.
+    BOOL AppendResourcePattern(LPCTSTR patternPath, const CString& parameterText, CString& collecting);
+    // Seeds the counters that are still 0 from the next-value lines of the resource header pattern.
+    void SeedResourceCounters();
+    // The walk of ListPictureResources below the folder the first call was given.
+    void ListPictureFolder(const CString& prefix, const CString& folder, const CString& root, CString* seen[4]);
 
     // Tests run the form phases again over object lists of their own.
     friend class GeneratorFixture;

@@ -486,11 +486,3 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     (void)fileCount;
     m_strWriterCalls += CallLine("WriteObjectClassFiles", {IntToText(objectId), IntToText(rootId), objectName, folder});
 }
-
-void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassName, CString startProcessName,
-                                      CString ignored)
-{
-    // STUB: the main program, framework, resource and project files are not written yet; the
-    // call is recorded.
-    m_strWriterCalls += CallLine("BuildMainProgram", {projectName, startClassName, startProcessName, ignored});
-}

@@ -11,6 +11,7 @@
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
 #include "generator/GenMatterRecord.h"
+#include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/UserActions.h"
@@ -82,6 +83,10 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     generator->m_bProgram = 1;
     generator->m_strProjectFolder = m_output.Path() + "\\Sales";
     m_model.ClearBoxes();
+    // The record sets are expanded; the application's frame patterns give canned texts.
+    PatternRecording frames;
+    frames.writeFiles = true;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
     ScriptRun(m_output.Path() + "/Sales/");
 
     EXPECT_EQ(generator->Generate(), 1);
@@ -107,9 +112,11 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     EXPECT_EQ(generator->m_strWriterCalls,
               "WriteFormViewFiles(30, 12, 0, Order_Form_30, Order Form, Order Form, " + folder + ", 1, -1)\n" +
                   "WriteObjectClassFiles(12, 12, Order, " + folder + ")\n" +
-                  "WriteObjectClassFiles(40, 40, Shop, " + folder + ")\n" +
-                  "BuildMainProgram(Sales, " + generator->m_strStartProcessClass + ", " +
-                  generator->m_strStartProcessName + ", Initial)\n");
+                  "WriteObjectClassFiles(40, 40, Shop, " + folder + ")\n");
+    // The main program and the application's files come after the classes.
+    EXPECT_TRUE(written.count("main_start_program.cpp"));
+    EXPECT_TRUE(written.count("Sales.dsp"));
+    EXPECT_TRUE(written.count("StdAfx.h"));
     EXPECT_EQ(generator->m_bDataError, 0) << m_model.LogText();
 }
 

@@ -43,6 +43,7 @@ BOOL EndsWith(const CString& text, LPCTSTR tail)
 } // namespace
 
 CPatternEngine::Limits CPatternEngine::s_limits;
+CPatternEngine::ExpansionRecorder* CPatternEngine::s_pRecorder = nullptr;
 
 CPatternEngine::CPatternEngine() : CPatternEngine(CString())
 {
@@ -169,6 +170,12 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
                                          CString* resultText, CString builtInText)
 {
     m_strLastErrorText.Empty();
+    if (s_pRecorder) {
+        resultText->Empty();
+        BOOL recorded = (*s_pRecorder)(patternName, parameterText, outputPath, resultText, &m_strLastErrorText);
+        if (recorded >= 0)
+            return recorded;
+    }
     m_budget = Budget();
     parameterText = (NativeLanguageMode != 0 ? "ShowNameInNativeLanguage = 1 ;\r\n\r\n" : "ShowNameInNativeLanguage = 0 ;\r\n\r\n") + parameterText;
 

@@ -9,6 +9,7 @@
 #include "platform/core/String.h"
 
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
         long maxExpandedTexts = kMaxExpandedTexts;
     };
     static Limits s_limits;
+    // Tests of the generators put a recorder here: while it is set, GenerateFromPattern expands
+    // nothing and hands it the pattern name, the parameter text and the output path as given; it
+    // fills the result text (string mode) and the error text and gives the expansion's result,
+    // or a number below 0 to let the engine expand that pattern as usual.
+    using ExpansionRecorder = std::function<BOOL(const CString& patternName, const CString& parameterText,
+                                                 const CString& outputPath, CString* resultText, CString* errorText)>;
+    static ExpansionRecorder* s_pRecorder;
     // Beyond the numbered errors of the pattern language, these end an expansion as pattern
     // errors: 60 expansions nested too deep, 61 a WHILE past its passes, 62 the name/value table
     // full, 63 the field-function table full, 64 a field function with too many columns, 65

@@ -91,9 +91,14 @@ bool RefusedAsHeld(const CString& disk)
 
 } // namespace
 
+CString AfxGetUserDataFolder()
+{
+    return CString(EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/orvo");
+}
+
 CString AfxGetDrivesFolder()
 {
-    return CString(EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/orvo/drives");
+    return AfxGetUserDataFolder() + "/drives";
 }
 
 CString AfxGetConfigFolder()

@@ -21,6 +21,9 @@ CString AfxFullPath(LPCTSTR path);
 CString AfxPathFileName(LPCTSTR path);
 CString AfxPathFileTitle(LPCTSTR path);
 
+// The program's folder in the user's data: $XDG_DATA_HOME, default ~/.local/share, then "orvo".
+CString AfxGetUserDataFolder();
+
 // The user's data folder for drive-letter paths ("$XDG_DATA_HOME/orvo/drives").
 CString AfxGetDrivesFolder();
 

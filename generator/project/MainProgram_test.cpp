@@ -1,0 +1,480 @@
+// The main program writer: the two main program files, the file table of the framework and
+// support files, the application and registration texts, the project, workspace and make files,
+// and the resource texts with the model's string table. The pattern engine is recorded, not run:
+// each string-mode expansion gives "expanded " and its pattern key.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "generator/PatternRecording.h"
+#include "platform/core/Embedded.h"
+#include "platform/core/Path.h"
+#include "platform/ui/Resources.h"
+#include "testing/Golden.h"
+#include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+class MainProgramTest : public OrvoTest
+{
+protected:
+    void SetUp() override
+    {
+        m_savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+        setenv("XDG_DATA_HOME", (m_data.Path() + "/data").GetString(), 1);
+        m_generator = m_model.Prepare("Sales");
+        ASSERT_EQ(m_generator->m_bDataError, 0) << m_model.LogText();
+        m_generator->m_bProgram = 1;
+        m_generator->m_strOutputFolder = m_output.Path() + "/Sales";
+        m_generator->m_strProjectFolder = m_generator->m_strOutputFolder + "\\";
+        m_generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\";
+        m_model.ClearBoxes();
+    }
+    void TearDown() override { setenv("XDG_DATA_HOME", m_savedData.c_str(), 1); }
+
+    // Runs the writer as the generation run does: the support entries first.
+    void Build(const CString& startClass = "", const CString& startProcess = "")
+    {
+        m_generator->AddSupportSourceEntries();
+        m_generator->BuildMainProgram("Sales", startClass, startProcess, "Initial");
+    }
+
+    CString Folder() const { return m_generator->m_strOutputFolder; }
+
+    // The files of the project folder (not below it) and their texts.
+    std::map<std::string, std::string> Files() const
+    {
+        std::map<std::string, std::string> files;
+        CString folder = NormalizePath(Folder());
+        if (std::filesystem::is_directory(folder.Str()))
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Str()))
+                if (entry.is_regular_file())
+                    files[entry.path().filename().string()] = ReadFileBytes(entry.path().c_str());
+        return files;
+    }
+
+    // The calls recorded for one pattern key.
+    std::vector<RecordedExpansion> CallsOf(const CString& key) const
+    {
+        std::vector<RecordedExpansion> found;
+        for (const RecordedExpansion& call : m_patterns.calls)
+            if (PatternRecording::KeyOf(call.patternName) == key)
+                found.push_back(call);
+        return found;
+    }
+
+    GeneratorFixture m_model;
+    TempFolder m_output;
+    TempFolder m_data;
+    std::string m_savedData;
+    SavedValue<CString> m_savedMakePattern{theApp.m_strMakePattern};
+    SavedValue<CString> m_savedMakeParameters{theApp.m_strMakeParameters};
+    std::unique_ptr<CCodeGenerator> m_generator;
+    PatternRecording m_patterns;
+};
+
+int Occurrences(const CString& text, LPCTSTR part)
+{
+    int count = 0;
+    for (int at = text.Find(part); at >= 0; at = text.Find(part, at + 1))
+        ++count;
+    return count;
+}
+
+const char kCaution[] = "Caution! You must indicate a 'starting state' in a workflow of a process.\n"
+                        "Otherwise, the new generated program must be started at menu 'Form' on main menu bar.";
+
+TEST_F(MainProgramTest, MainProgramFilesByStartStateAndGlobalStateKind)
+{
+    struct Case
+    {
+        bool start;
+        bool globalState;
+        const char* golden;
+    };
+    for (const Case& c : {Case{true, false, "main_start"}, Case{false, false, "main_nostart"},
+                          Case{true, true, "main_start_gs"}, Case{false, true, "main_nostart_gs"}}) {
+        SCOPED_TRACE(c.golden);
+        m_generator->m_bTestingGlobalState = c.globalState ? 1 : 0;
+        m_generator->m_strStartStateName = c.start ? "Order Taken" : "";
+        m_generator->m_strStartProcessInclude = "Order.h";
+        // With a start state the test is given; without, the global state has no test.
+        m_generator->m_strGlobalTestSpec = c.start ? "Until_State(X1 == 1, Until_State(X2, -1))" : "";
+        m_generator->m_strUntilStateCount = c.start ? "2" : "0";
+        m_generator->m_strGlobalVariableSection = "int X1 = 0;\r\nint X2 = 0;";
+        m_generator->m_strGlobalStateStatements = "\tX2 = X1 + 1;\r\n";
+        m_generator->m_lGlobalStateTestTag = 17;
+        m_model.ClearBoxes();
+        m_generator->BuildMainProgram("Sales", "COrder", "Take_Order", "Initial");
+        auto files = Files();
+        EXPECT_GOLDEN(files["main_start_program.h"], (std::string(c.golden) + ".h").c_str());
+        EXPECT_GOLDEN(files["main_start_program.cpp"], (std::string(c.golden) + ".cpp").c_str());
+        EXPECT_EQ(m_model.BoxTexts(), c.start ? std::vector<CString>{} : std::vector<CString>{kCaution});
+        if (c.globalState && !c.start) {
+            EXPECT_NE(files["main_start_program.cpp"].find("\tint iResult = -1;\r\n"), std::string::npos);
+            EXPECT_NE(files["main_start_program.cpp"].find("\tint iUntil_State_Total = 0;\r\n"), std::string::npos);
+        }
+    }
+    // A folder fixed before the run (later programs of one web command) is not cautioned.
+    m_generator->m_strStartStateName.Empty();
+    m_generator->m_bFolderGiven = 1;
+    m_model.ClearBoxes();
+    m_generator->BuildMainProgram("Sales", "COrder", "Take_Order", "Initial");
+    EXPECT_TRUE(m_model.BoxTexts().empty());
+}
+
+TEST_F(MainProgramTest, MainProgramThatCannotBeCreatedIsReportedAndFlagged)
+{
+    // A folder stands where the header should be written.
+    std::filesystem::create_directories((NormalizePath(Folder()) + "/main_start_program.h").Str());
+    m_generator->m_strStartStateName = "Order Taken";
+    Build("COrder", "Take_Order");
+    EXPECT_EQ(m_generator->m_bDataError, 1);
+    ASSERT_EQ(m_model.BoxTexts().size(), 1u);
+    EXPECT_EQ(m_model.BoxTexts()[0], "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\main_start_program.h");
+    EXPECT_NE(m_model.LogText().Find("main_start_program.h"), -1);
+    EXPECT_TRUE(m_patterns.calls.empty());
+}
+
+// The table's rows by the run's flags: which files are written, each from which pattern.
+TEST_F(MainProgramTest, FileTableRowsFollowTheFlags)
+{
+    const CString remainders = NormalizePath(m_data.Path() + "/data") + "/orvo/Language/Project Frames/GeneralApplication/";
+    std::map<std::string, CString> baseline = {
+        {"ChildFrm.cpp", "\\GeneralApplication\\ChildFrmCPP"},
+        {"ChildFrm.h", "\\GeneralApplication\\ChildFrmH"},
+        {"MainFrm.cpp", "\\GeneralApplication\\MainFrmCPP"},
+        {"MainFrm.h", "\\GeneralApplication\\MainFrmH"},
+        {"Sales.cpp", "\\GeneralApplication\\GeneralApplicationCPP"},
+        {"Sales.h", "\\GeneralApplication\\GeneralApplicationH"},
+        {"Sales.rc", "\\GeneralApplication\\GeneralApplicationRC"},
+        {"SalesDoc.cpp", "\\GeneralApplication\\GeneralApplicationDocCPP"},
+        {"SalesDoc.h", "\\GeneralApplication\\GeneralApplicationDocH"},
+        {"SalesView.cpp", "\\GeneralApplication\\GeneralApplicationViewCPP"},
+        {"SalesView.h", "\\GeneralApplication\\GeneralApplicationViewH"},
+        {"Resource.h", "\\GeneralApplication\\ResourceH"},
+        {"StdAfx.cpp", "\\GeneralApplication\\StdAfxCPP"},
+        {"StdAfx.h", "\\GeneralApplication\\StdAfxH"},
+        {"_DatabaseRegister.h", "\\Database_Register\\DatabaseRegisterH"},
+        {"_DatabaseRegister.cpp", "\\Database_Register\\DatabaseRegisterCPP"},
+        {"_CommonOpenSource.h", "\\GeneralApplication\\CommonOpenSourceH"},
+        {"_CommonOpenSource.cpp", "\\GeneralApplication\\CommonOpenSourceCPP"},
+        {"_Convert.h", "\\GeneralApplication\\ConvertH"},
+        {"_Convert.cpp", "\\GeneralApplication\\ConvertCPP"},
+        {"_User_Calculation.h", remainders + "User_CalculationH__REMAIN"},
+        {"_User_Calculation.cpp", remainders + "User_CalculationCPP__REMAIN"}};
+    ASSERT_EQ(baseline.size(), 22u);
+    auto rows = [](std::initializer_list<const char*> pairs) {
+        std::map<std::string, CString> added;
+        for (auto it = pairs.begin(); it != pairs.end(); it += 2)
+            added[*it] = CString("\\GeneralApplication\\") + *(it + 1);
+        return added;
+    };
+    const auto editWindow = rows({"_ColorEditWnd.h", "ColorEditWndH", "_ColorEditWnd.cpp", "ColorEditWndCPP", "_Colorizer.h",
+                                  "ColorizerH", "_Colorizer.cpp", "ColorizerCPP", "_ScriptText.h", "ScriptTextH",
+                                  "_ScriptText.cpp", "ScriptTextCPP", "_UndoFrame.h", "UndoFrameH", "_UndoFrame.cpp",
+                                  "UndoFrameCPP", "_GrammarColorizer.h", "GrammarColorizerH", "_GrammarColorizer.cpp",
+                                  "GrammarColorizerCPP", "_ScrollDialog.h", "ScrollDialogH", "_ScrollDialog.cpp",
+                                  "ScrollDialogCPP", "_MemDC.h", "MemDCH"});
+    const auto browser = rows({"_IEHtmlView.h", "IEHtmlViewH", "_IEHtmlView.cpp", "IEHtmlViewCPP", "_IEHtmlDoc.h", "IEHtmlDocH",
+                               "_IEHtmlDoc.cpp", "IEHtmlDocCPP", "_IEHtmlFrm.h", "IEHtmlFrmH", "_IEHtmlFrm.cpp", "IEHtmlFrmCPP",
+                               "_IEHtmlDocument2.h", "IEHtmlDocument2H", "_IEHtmlDocument2.cpp", "IEHtmlDocument2CPP",
+                               "_IEHtmlObj.h", "IEHtmlObjH", "_ShowIEInfoDlg.h", "ShowIEInfoDlgH", "_ShowIEInfoDlg.cpp",
+                               "ShowIEInfoDlgCPP"});
+    const auto pictures = rows({"_BCMenu.h", "BCMENUH", "_BCMenu.cpp", "BCMENUCPP", "_BtnST.h", "BTNSTH", "_BtnST.cpp", "BTNSTCPP"});
+    // Common sources: rows 50 and 51 write over 16 and 17, and the memory drawing header comes.
+    const auto common = rows({"_CommonOpenSource.h", "CommonOpenSourceH", "_CommonOpenSource.cpp", "CommonOpenSourceCPP",
+                              "_MemDC.h", "MemDCH"});
+    auto web = rows({"_Web_STRING.h", "WEBFORMSTRINGH", "_Web_STRING.cpp", "WEBFORMSTRINGCPP", "_Web_PARSEHTM.h",
+                     "WEBFORMPARSEHTMH", "_Web_PARSEHTM.cpp", "WEBFORMPARSEHTMCPP", "_Web_DICT.h", "WEBFORMDICTH",
+                     "_Web_DICT.cpp", "WEBFORMDICTCPP", "_Web_CGILib.h", "WEBFORMCGILibH", "_Web_CGILib.cpp",
+                     "WEBFORMCGILibCPP", "_Web_Array.h", "WEBFORMARRAYH", "_Web_Array.cpp", "WEBFORMARRAYCPP",
+                     "Sales.cpp", "GeneralApplicationWebAppCPP", "Sales.h", "GeneralApplicationWebAppH"});
+    web["_DatabaseRegister.h"] = "\\Database_Register\\DatabaseRegisterWebH";
+    web["_DatabaseRegister.cpp"] = "\\Database_Register\\DatabaseRegisterWebCPP";
+
+    struct Case
+    {
+        const char* name;
+        int CCodeGenerator::*flag;
+        std::map<std::string, CString> added;
+    };
+    const Case cases[] = {{"baseline", nullptr, {}},
+                          {"edit window", &CCodeGenerator::m_bHasEditWindow, editWindow},
+                          {"browser button", &CCodeGenerator::m_bHasButtonWeb, browser},
+                          {"picture buttons", &CCodeGenerator::m_bUsesPictureButtons, pictures},
+                          {"common sources", &CCodeGenerator::m_bUsesCommonOpenSource, common},
+                          {"web mode", &CCodeGenerator::m_nWebServerMode, web}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.flag)
+            (*m_generator).*c.flag = 1;
+        Build();
+        std::map<std::string, CString> expected = baseline;
+        for (const auto& [file, key] : c.added)
+            expected[file] = key;
+        expected["main_start_program.h"] = "";
+        expected["main_start_program.cpp"] = "";
+        expected["Sales.mak"] = "";
+        std::map<std::string, CString> written;
+        for (const auto& [file, text] : Files())
+            written[file] = file.rfind("main_start_program", 0) == 0 || file == "Sales.mak"
+                                ? CString()
+                                : CString(text.c_str()).Mid(9);
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(m_generator->m_bDataError, 0) << m_model.LogText();
+        std::filesystem::remove_all(NormalizePath(Folder()).Str());
+    }
+}
+
+TEST_F(MainProgramTest, WrittenTextTakesPlainSemicolonsAndTabEscapes)
+{
+    m_patterns.result = [](const CString& name) {
+        return PatternRecording::KeyOf(name) == "\\GeneralApplication\\StdAfxH" ? CString("a\\;b ^^t c\\\\;") : CString("x");
+    };
+    Build();
+    EXPECT_EQ(Files()["StdAfx.h"], "a;b \\t c\\;");
+}
+
+TEST_F(MainProgramTest, FailingRowEndsTheTableLogsTheEngineAndFlagsTheRun)
+{
+    m_patterns.fails = [](const CString& name) { return name.Find("GeneralApplicationDocCPP") >= 0; };
+    m_patterns.failureText = "3) Error happened when using the pattern: no such parameter";
+    Build();
+    std::set<std::string> written;
+    for (const auto& [file, text] : Files())
+        written.insert(file);
+    EXPECT_EQ(written, (std::set<std::string>{"main_start_program.h", "main_start_program.cpp", "Sales.mak", "ChildFrm.cpp",
+                                              "ChildFrm.h", "MainFrm.cpp", "MainFrm.h", "Sales.cpp", "Sales.h", "Sales.rc"}));
+    EXPECT_EQ(m_generator->m_bDataError, 1);
+    CString log = m_model.LogText();
+    EXPECT_NE(log.Find("row 7"), -1) << log;
+    EXPECT_NE(log.Find(Folder() + "\\SalesDoc.cpp"), -1) << log;
+    EXPECT_NE(log.Find("3) Error happened when using the pattern: no such parameter"), -1) << log;
+}
+
+TEST_F(MainProgramTest, OutputFileThatCannotBeCreatedStopsTheTable)
+{
+    std::filesystem::create_directories((NormalizePath(Folder()) + "/MainFrm.cpp").Str());
+    Build();
+    EXPECT_EQ(m_generator->m_bDataError, 1);
+    std::vector<CString> boxes = m_model.BoxTexts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "1. The File (2 ) Does Not Exist Or Could Not Be Read: " + Folder() + "\\MainFrm.cpp");
+    EXPECT_EQ(Files().count("MainFrm.h"), 0u);
+}
+
+// ---- The project, workspace and make files ----
+
+TEST_F(MainProgramTest, ProjectFilesShareOneParameterTextAndHandTheMakeFileOver)
+{
+    theApp.m_strMakePattern = "an earlier run's pattern";
+    theApp.m_strMakeParameters = "an earlier run's parameters";
+    m_generator->m_strOutputFolder = m_output.Path() + "/My Project/Sales";
+    m_generator->m_strProjectFolder = m_generator->m_strOutputFolder + "\\";
+    m_patterns.result = [](const CString& name) {
+        return name.Right(3) == "MAK" ? CString("all:\r\n'\\t'cmake --build build\r\n") : CString("x");
+    };
+    Build();
+
+    const CString keys[] = {"\\GeneralApplication\\GeneralApplicationDSP", "\\GeneralApplication\\GeneralApplicationDSW",
+                            "\\GeneralApplication\\GeneralApplicationMAK", "\\GeneralApplication\\GeneralApplicationCMAKE"};
+    const CString outputs[] = {Folder() + "\\Sales.dsp", Folder() + "\\Sales.dsw", "", Folder() + "\\CMakeLists.txt"};
+    CString parameters;
+    for (int i = 0; i < 4; ++i) {
+        auto calls = CallsOf(keys[i]);
+        ASSERT_EQ(calls.size(), 1u) << keys[i];
+        EXPECT_EQ(calls[0].outputPath, outputs[i]);
+        if (i == 0)
+            parameters = calls[0].parameterText;
+        EXPECT_EQ(calls[0].parameterText, parameters) << keys[i];
+    }
+    EXPECT_EQ(theApp.m_strMakePattern, ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\GeneralApplicationMAK");
+    EXPECT_EQ(theApp.m_strMakeParameters, parameters);
+    // The folder in its on-disk form, the folder with a blank quoted; the link libraries empty.
+    CString disk = NormalizePath(m_output.Path());
+    EXPECT_NE(parameters.Find("Project_MakeFile_Directory =" + disk + "/\"My Project\"/Sales;\r\n"), -1) << parameters;
+    EXPECT_NE(parameters.Find("GeneralLinkLibList =;\r\n"), -1);
+    EXPECT_NE(parameters.Find("\r\nmain_start_program;cpp;cpp;\r\nChildFrm;cpp;cpp;\r\n"), -1);
+    EXPECT_NE(parameters.Find("SOURCE=.\\main_start_program.h\r\n"), -1);
+    // _DatabaseRegister, listed by the support sources already, is listed once.
+    EXPECT_EQ(Occurrences(parameters, "_DatabaseRegister;cpp;cpp;"), 1);
+    EXPECT_EQ(Files()["Sales.mak"], "all:\r\n\tcmake --build build\r\n");
+}
+
+TEST_F(MainProgramTest, GlobalStateProjectFilesAreNamedAfterTheirFrame)
+{
+    m_generator->m_bProgram = 0;
+    m_generator->m_bTestingGlobalState = 1;
+    Build();
+    EXPECT_EQ(CallsOf("\\GeneralStateControl\\GeneralStateControl.dsp").at(0).outputPath,
+              Folder() + "\\GeneralStateControl.dsp");
+    EXPECT_EQ(CallsOf("\\GeneralStateControl\\GeneralApplicationDSW").at(0).outputPath,
+              Folder() + "\\GeneralStateControl.dsw");
+    EXPECT_EQ(Files().count("GeneralStateControl.mak"), 1u);
+}
+
+TEST_F(MainProgramTest, MakeFileThatCannotBeCreatedIsReportedLoggedAndFlagged)
+{
+    std::filesystem::create_directories((NormalizePath(Folder()) + "/Sales.mak").Str());
+    Build();
+    CString message = "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\Sales.mak";
+    EXPECT_EQ(m_model.BoxTexts().back(), message);
+    EXPECT_NE(m_model.LogText().Find(message), -1);
+    EXPECT_EQ(m_generator->m_bDataError, 1);
+    // The writer ends there: no framework file.
+    EXPECT_EQ(Files().count("ChildFrm.cpp"), 0u);
+    EXPECT_TRUE(CallsOf("\\GeneralApplication\\GeneralApplicationCMAKE").empty());
+}
+
+// ---- Application and registration texts ----
+
+TEST_F(MainProgramTest, ApplicationTextOfAWindowApplicationWithoutADataSourceRow)
+{
+    ExecuteModelSql("DELETE FROM ODBC_Database");
+    m_generator->m_strEmptyDatabaseLine = "Empty_Database_Name = Shop;\r\n";
+    m_generator->m_strPositionSetName = "StaffSet";
+    m_generator->m_strPositionSetKey = "Staff_ID";
+    m_generator->m_strUserActorSetName = "_FormFile_UsedBy_ActorSet";
+    m_generator->m_strAppFileOnCommandInMsgMap += "\tON_COMMAND(ID_FORM_1, OnForm1);\r\n";
+    m_generator->m_strAppHFileOnCommandInMsgMap += "\tafx_msg void OnForm1();\r\n";
+    CString common = m_generator->CommonParameterText();
+    EXPECT_GOLDEN(std::string(m_generator->ApplicationSourceText(common).GetString()), "application_source.txt");
+    EXPECT_GOLDEN(std::string(m_generator->ApplicationHeaderText(common).GetString()), "application_header.txt");
+    EXPECT_GOLDEN(std::string(m_generator->RegistrationSourceText(common).GetString()), "registration_source.txt");
+    // A second composition adds no include line twice.
+    CString again = m_generator->ApplicationSourceText(common);
+    EXPECT_EQ(Occurrences(again, "#include \"StaffSet.h\""), 1);
+}
+
+TEST_F(MainProgramTest, DataSourceRowOfTheServerReplacesTheDefaults)
+{
+    ExecuteModelSql("UPDATE ODBC_Database SET UID = 'clerk', PWD = 'from the model', DB_Located_Directory = '  data/db' "
+                    "WHERE Web_Server_Product = 'Window Apache Server'");
+    CString text = m_generator->ApplicationSourceText(m_generator->CommonParameterText());
+    EXPECT_NE(text.Find("ODBC_UID = clerk;\r\n"), -1);
+    EXPECT_NE(text.Find("ODBC_PWD = from the model;\r\n"), -1);
+    EXPECT_NE(text.Find("ODBC_DB_Located_Directory = data/db;\r\n"), -1);
+}
+
+TEST_F(MainProgramTest, MessageMapSemicolonsReachTheFilePlain)
+{
+    m_generator->m_strAppFileOnCommandInMsgMap += "\tON_COMMAND(ID_FORM_1, OnForm1);\r\n";
+    // The recorded expansion gives back its parameter text, as a pattern that writes it would.
+    m_patterns.result = [this](const CString&) { return m_patterns.calls.back().parameterText; };
+    Build();
+    std::string source = Files()["Sales.cpp"];
+    EXPECT_NE(source.find("\tON_COMMAND(ID_FORM_1, OnForm1);\r\n"), std::string::npos);
+    EXPECT_EQ(source.find("\\;"), std::string::npos);
+}
+
+// ---- Resource texts and the model's string table ----
+
+class ResourceTextTest : public MainProgramTest
+{
+protected:
+    void AddString(LPCTSTR name, long value, LPCTSTR caption, LPCTSTR category)
+    {
+        CString sql;
+        sql.Format("INSERT INTO STRING_TABLE (Variable, String_Name, String_Value, String_Caption, String_Dimention, "
+                   "StringTable_Category) VALUES ('', '%s', %ld, '%s', 1, '%s')",
+                   name, value, caption, category);
+        ExecuteModelSql(sql);
+    }
+};
+
+TEST_F(ResourceTextTest, ScriptAndHeaderTextsWithTheModelsStringTable)
+{
+    ExecuteModelSql("DELETE FROM STRING_TABLE");
+    AddString("IDS_FIRST", 500, "First", "Message");
+    AddString("IDS_SECOND", 0, "Second", "Message");
+    AddString("IDS_SKIPPED_UPPER", 0, "x", "RESERVED");
+    AddString("IDS_SKIPPED_TITLE", 0, "x", "Reserved");
+    AddString("IDS_SKIPPED_LOWER", 0, "x", "reserved");
+    AddString("IDS_KEPT", 0, "Kept", "ReSeRvEd");
+    AddString("IDS_A_NAME_OF_THIRTY_ONE_LETTER", 0, "Long", "Message");      // 31 characters
+    AddString("IDS_TWENTY_THREE_LETTE", 0, "Twenty-two", "Message");           // 22 characters
+    AddString("IDS_TWENTY_THREE_LETTER", 0, "Twenty-three", "Message");        // 23 characters
+    m_generator->m_nNextResourceValue = 134;
+    CString common = m_generator->CommonParameterText();
+    CString script = m_generator->ResourceScriptText(common);
+    CString header = m_generator->ResourceHeaderText(common);
+    EXPECT_GOLDEN(std::string(script.GetString()), "resource_script.txt");
+    EXPECT_GOLDEN(std::string(header.GetString()), "resource_header.txt");
+    EXPECT_NE(header.Find("#define IDS_FIRST                       500\r\n"), -1);
+    EXPECT_NE(header.Find("#define IDS_SECOND                      501\r\n"), -1);
+    EXPECT_NE(header.Find("#define IDS_A_NAME_OF_THIRTY_ONE_LETTER 503\r\n"), -1);
+    EXPECT_NE(script.Find("    IDS_TWENTY_THREE_LETTER \"Twenty-three\"\r\n"), -1);
+    EXPECT_NE(script.Find("    IDS_TWENTY_THREE_LETTE  \"Twenty-two\"\r\n"), -1);
+    EXPECT_EQ(script.Find("IDS_SKIPPED"), -1);
+    EXPECT_EQ(m_generator->m_nNextResourceValue, 506);
+}
+
+TEST_F(ResourceTextTest, EmptyStringTableGivesNoStringTableAndKeepsTheNextValues)
+{
+    ExecuteModelSql("DELETE FROM STRING_TABLE");
+    CString common = m_generator->CommonParameterText();
+    EXPECT_EQ(m_generator->ResourceScriptText(common).Find("STRINGTABLE"), -1);
+    CString header = m_generator->ResourceHeaderText(common);
+    for (LPCTSTR name : {"_APS_NEXT_RESOURCE_VALUE", "_APS_NEXT_COMMAND_VALUE", "_APS_NEXT_CONTROL_VALUE",
+                         "_APS_NEXT_SYMED_VALUE"})
+        EXPECT_NE(header.Find(CString("#define ") + name), -1) << name;
+}
+
+TEST_F(ResourceTextTest, FramePicturesArriveUnderTheProjectsName)
+{
+    TempFolder frames;
+    std::filesystem::create_directories((NormalizePath(frames.Path()) + "/res").Str());
+    WriteFileBytes(frames.Path() + "/res/GeneralApplication.ico", "icon");
+    m_generator->m_strFramesFolder = frames.Path() + "\\";
+    std::filesystem::create_directories(NormalizePath(Folder()).Str());
+    m_generator->CopyResourceFolders();
+    EXPECT_EQ(ReadFileBytes(Folder() + "/res/Sales.ico"), "icon");
+}
+
+} // namespace
+
+namespace {
+
+// The resource header of the string-table model, expanded by the frame's resource header
+// pattern, is a header the layer's resource reader takes without a fault.
+TEST_F(ResourceTextTest, ExpandedResourceHeaderPassesTheResourceReader)
+{
+    ExecuteModelSql("DELETE FROM STRING_TABLE");
+    AddString("IDS_FIRST", 500, "First", "Message");
+    m_patterns.expands = [](const CString&) { return true; };
+    CString common = m_generator->CommonParameterText();
+    m_generator->ResourceScriptText(common);
+    CString header;
+    ASSERT_TRUE(m_generator->ExpandProjectPattern(ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\ResourceH",
+                                                  "\\GeneralApplication\\ResourceH", 1, "\\GeneralApplication", 11,
+                                                  m_generator->ResourceHeaderText(common), CString(), &header,
+                                                  "the resource header"))
+        << m_model.LogText();
+    for (LPCTSTR name : {"_APS_NEXT_RESOURCE_VALUE", "_APS_NEXT_COMMAND_VALUE", "_APS_NEXT_CONTROL_VALUE",
+                         "_APS_NEXT_SYMED_VALUE"})
+        EXPECT_NE(header.Find(CString("#define ") + name), -1) << name << "\n" << header;
+    const std::string bytes = header.Str();
+    const AfxEmbeddedFile files[] = {{"resource.h", bytes.data(), bytes.size()}};
+    CResourceTable table;
+    EXPECT_TRUE(table.Parse(files, 1));
+    for (const ResourceError& error : table.GetErrors())
+        ADD_FAILURE() << error.Text().Str();
+}
+
+} // namespace
