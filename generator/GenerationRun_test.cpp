@@ -197,7 +197,7 @@ TEST_F(GenerationRunTest, AClassSetOpensEachClassSourceOnceItIsThereOrAfterForty
     // The editor writes its text back: the missing source now exists, empty.
     EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/Sales/Shop.cpp"));
     // A class set has no main program.
-    EXPECT_LT(generator->m_strWriterCalls.Find("BuildMainProgram"), 0);
+    EXPECT_FALSE(AfxIsRegularFile(m_output.Path() + "/Sales/main_start_program.cpp"));
 }
 
 TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
@@ -212,7 +212,11 @@ TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
     GenerationErrorText.Empty();
     CString folder = m_output.Path() + "/Sales";
     generator->m_strOutputFolder = folder;
+    generator->m_strProjectFolder = folder + "\\";
     m_model.ClearBoxes();
+    PatternRecording frames;
+    frames.writeFiles = true;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
     generator->WriteProjectFiles(nullptr, nullptr);
 
     // The model's own table takes the user-actor set's place: written once, by the table step.
@@ -238,7 +242,7 @@ TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
               0)
         << generator->m_strWriterCalls;
     EXPECT_GE(generator->m_strWriterCalls.Find("WriteObjectClassFiles(12, 12, MainFrm, " + folder + ")\n"), 0);
-    EXPECT_GE(generator->m_strWriterCalls.Find("BuildMainProgram(Sales"), 0);
+    EXPECT_TRUE(AfxIsRegularFile(folder + "/main_start_program.cpp"));
 }
 
 TEST_F(GenerationRunTest, TheFolderQuestionAndTheModelErrorsStopTheRun)

@@ -7,6 +7,7 @@
 
 #include "app/ProgramDirectoryDlg.h"
 #include "generator/CreateFilesDlg.h"
+#include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -107,6 +108,11 @@ TEST_F(GeneratedRecordSetBuildTest, TheSetOfATableCompilesOpensItsDataSourceAndK
         UserClick(IDC_PROGRAM_DIRECTORY_OK);
     });
     m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    // The record sets are expanded; the application's frame patterns, which this check does not
+    // build, give canned texts.
+    PatternRecording frames;
+    frames.writeFiles = true;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
     ASSERT_EQ(generator->Generate(), 1);
     ASSERT_EQ(generator->m_bDataError, 0) << m_model.LogText();
     ASSERT_TRUE(AfxIsRegularFile(project + "/StockSet.cpp"));
