@@ -124,7 +124,7 @@ void WalkClassLinks(LPCTSTR partnerColumn, long CProcessMatterSet::*partner)
         Walk<TPartner>(CString(partnerColumn) + " = " + Number(id));
 }
 
-// The reads of the three builds: the element table (its rows give each node its colour and
+// The reads of the three builds and the repair pass after them: the element table (its rows give each node its colour and
 // class), the class links with the linked partner of each, the parent links with the parent's
 // row and type for each parent of an Object link, and the relation links.
 void ReadsOfBuild()
@@ -153,6 +153,14 @@ void ReadsOfBuild()
     WalkElements<CProcessSet>([](CProcessSet& s) { return s.m_Process_ID; });
     WalkClassLinks<CMatterSet>("Matter_ID", &CProcessMatterSet::m_Matter_ID);
     Walk<CProcessSubProcessSet>("");
+
+    // The repair of the database-table links that follows the build: the Objects twice with
+    // their member links, then the Objects, the form items and the transfer rows once more.
+    Walk<CMatterSet>("");
+    Walk<CMatterSubMatterSet>("");
+    Walk<CMatterSet>("");
+    Walk<CFormSubMatterSet>("");
+    Walk<CFormAndTransferSet>("");
 }
 
 void BuildDirectories(benchmark::State& state)
