@@ -109,16 +109,28 @@ std::vector<long> WalkElements(Id id)
     return ids;
 }
 
-// The reads of the three builds: the element table, the element row of each node (its colour),
-// the class links of each Object and process, the parent links with the parent's row and type
-// for each parent of an Object link, and the relation links.
+// The class links, read whole once per build of Objects and of processes: each linked element's
+// partner read by its key.
+template <class TPartner>
+void WalkClassLinks(LPCTSTR partnerColumn, long CProcessMatterSet::*partner)
+{
+    CProcessMatterSet links(theModelDatabase.m_pDatabase);
+    links.Open();
+    std::vector<long> ids;
+    for (; !links.IsEOF(); links.MoveNext())
+        ids.push_back(links.*partner);
+    links.Close();
+    for (long id : ids)
+        Walk<TPartner>(CString(partnerColumn) + " = " + Number(id));
+}
+
+// The reads of the three builds and the repair pass after them: the element table (its rows give each node its colour and
+// class), the class links with the linked partner of each, the parent links with the parent's
+// row and type for each parent of an Object link, and the relation links.
 void ReadsOfBuild()
 {
-    std::vector<long> ids = WalkElements<CMatterSet>([](CMatterSet& s) { return s.m_Matter_ID; });
-    for (long id : ids) {
-        Walk<CMatterSet>("Matter_ID = " + Number(id));
-        Walk<CProcessMatterSet>("Matter_ID = " + Number(id));
-    }
+    WalkElements<CMatterSet>([](CMatterSet& s) { return s.m_Matter_ID; });
+    WalkClassLinks<CProcessSet>("Process_ID", &CProcessMatterSet::m_Process_ID);
     {
         std::set<long> parents;
         CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
@@ -135,17 +147,20 @@ void ReadsOfBuild()
     Walk<CInheritTypeDefinitionSet>("Rela_ID = 1");
     Walk<CInheritMatterSet>("Rela_ID = 1");
 
-    ids = WalkElements<CActorSet>([](CActorSet& s) { return s.m_Actor_ID; });
-    for (long id : ids)
-        Walk<CActorSet>("Actor_ID = " + Number(id));
+    WalkElements<CActorSet>([](CActorSet& s) { return s.m_Actor_ID; });
     Walk<CActorSubActorSet>("");
 
-    ids = WalkElements<CProcessSet>([](CProcessSet& s) { return s.m_Process_ID; });
-    for (long id : ids) {
-        Walk<CProcessSet>("Process_ID = " + Number(id));
-        Walk<CProcessMatterSet>("Process_ID = " + Number(id));
-    }
+    WalkElements<CProcessSet>([](CProcessSet& s) { return s.m_Process_ID; });
+    WalkClassLinks<CMatterSet>("Matter_ID", &CProcessMatterSet::m_Matter_ID);
     Walk<CProcessSubProcessSet>("");
+
+    // The repair of the database-table links that follows the build: the Objects twice with
+    // their member links, then the Objects, the form items and the transfer rows once more.
+    Walk<CMatterSet>("");
+    Walk<CMatterSubMatterSet>("");
+    Walk<CMatterSet>("");
+    Walk<CFormSubMatterSet>("");
+    Walk<CFormAndTransferSet>("");
 }
 
 void BuildDirectories(benchmark::State& state)

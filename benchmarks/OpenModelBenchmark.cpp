@@ -122,7 +122,7 @@ CString Equals(const char* column, long id)
 }
 
 // The plain work: the copy, then each element table whole (the directory's pass and the repair
-// pass), each element's own row and its class links as the tree nodes read them, the link
+// pass), the class links and the partner of each link as the tree nodes take them, the link
 // tables, the user functions and the project row.
 void PlainWork(benchmark::State& state)
 {
@@ -134,12 +134,12 @@ void PlainWork(benchmark::State& state)
         long rows = 0;
         for (int pass = 0; pass < 2; ++pass)
             rows += BenchmarkReadRows<CMatterSet>() + BenchmarkReadRows<CProcessSet>() + BenchmarkReadRows<CActorSet>();
-        for (long id = 1; id <= 10000; ++id)
-            rows += BenchmarkReadRows<CMatterSet>(Equals("Matter_ID", id)) + BenchmarkReadRows<CProcessMatterSet>(Equals("Matter_ID", id));
-        for (long id = 1; id <= 3000; ++id)
-            rows += BenchmarkReadRows<CProcessSet>(Equals("Process_ID", id)) + BenchmarkReadRows<CProcessMatterSet>(Equals("Process_ID", id));
-        for (long id = 1; id <= 100; ++id)
-            rows += BenchmarkReadRows<CActorSet>(Equals("Actor_ID", id));
+        // The class links, whole, once for the Objects and once for the processes: each link's
+        // process and Object by its key (the model links every tenth process to its Object).
+        for (int pass = 0; pass < 2; ++pass)
+            rows += BenchmarkReadRows<CProcessMatterSet>();
+        for (long id = 10; id <= 3000; id += 10)
+            rows += BenchmarkReadRows<CProcessSet>(Equals("Process_ID", id)) + BenchmarkReadRows<CMatterSet>(Equals("Matter_ID", id));
         rows += BenchmarkReadRows<CMatterSubMatterSet>() + BenchmarkReadRows<CProcessSubProcessSet>() + BenchmarkReadRows<CActorSubActorSet>() +
                 BenchmarkReadRows<CInheritMatterSet>() + BenchmarkReadRows<CUser_Function_Type_DefinitionSet>() + BenchmarkReadRows<CProjectInfoSet>();
         benchmark::DoNotOptimize(rows);

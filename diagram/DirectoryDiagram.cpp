@@ -75,6 +75,7 @@ struct ObjectRows
     static constexpr UINT kLinkMessage = IDS_CANNOT_OPEN_MEMBER_LINKS;
 
     static long Id(const Element& set) { return set.m_Matter_ID; }
+    static CString Category(const Element&) { return CString(); }
     static long Child(const Link& set) { return set.m_SubMatter_ID; }
     static long Parent(const Link& set) { return set.m_Matter_ID; }
     static void SetLink(Link& set, long parent, long child)
@@ -137,6 +138,7 @@ struct ProcessRows
     static constexpr UINT kLinkMessage = IDS_CANNOT_OPEN_SUB_PROCESSES;
 
     static long Id(const Element& set) { return set.m_Process_ID; }
+    static CString Category(const Element& set) { return set.m_Process_Category; }
     static long Child(const Link& set) { return set.m_Sub_ID; }
     static long Parent(const Link& set) { return set.m_Process_ID; }
     static void SetLink(Link& set, long parent, long child)
@@ -205,6 +207,7 @@ struct ActorRows
     static constexpr UINT kLinkMessage = IDS_CANNOT_OPEN_SUB_ACTORS;
 
     static long Id(const Element& set) { return set.m_Actor_ID; }
+    static CString Category(const Element&) { return CString(); }
     static long Child(const Link& set) { return set.m_SubActor_ID; }
     static long Parent(const Link& set) { return set.m_Actor_ID; }
     static void SetLink(Link& set, long parent, long child)
@@ -341,6 +344,30 @@ BOOL SaveLinkRows(D& diagram, CGraphicsObject* pObject)
     return TRUE;
 }
 
+// Reads PROCESS_MATTER whole into the build's rows, in table order, for the notes of Object and
+// process nodes. A link naming an id below 0 is deleted by the node that meets it, and a table
+// that cannot be read fails there too: then the nodes read their links themselves.
+void ReadClassLinks(DirectoryBuildRows& rows)
+{
+    CProcessMatterSet set(theModelDatabase.m_pDatabase);
+    try {
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext()) {
+            if (set.m_Process_ID <= -1 || set.m_Matter_ID <= -1) {
+                set.Close();
+                return;
+            }
+            rows.processesOfObject.emplace(set.m_Matter_ID, set.m_Process_ID);
+            rows.objectsOfProcess.emplace(set.m_Process_ID, set.m_Matter_ID);
+        }
+        set.Close();
+    } catch (CDBException* e) {
+        e->Delete();
+        return;
+    }
+    rows.bLinks = true;
+}
+
 // Builds the hierarchy; more runs after the parent links (the Object directory's relation links)
 // and answers FALSE when its table cannot be read.
 template <class K, class D, class More>
@@ -356,14 +383,30 @@ int LoadDirectory(D& diagram, More more)
         ReleaseSet(diagram.m_pElementSet);
         return 1;
     }
-    for (; !elements.IsEOF(); elements.MoveNext()) {
-        if (elements.m_Name.IsEmpty())
-            continue;
-        CGraphicsTreeNode* pNode = K::MakeNode(elements);
-        pNode->SetRect(CRect(0, 0, 10, -10));
-        pNode->m_bRelayout = 1;
-        pContainer->AddObject(pNode);
-        K::AfterNode(elements);
+    {
+        // Each node takes its colour and class from the row it is made from, and its note from
+        // the class links read once, instead of reading them again (thousands of one-row reads).
+        DirectoryBuildRows rows;
+        rows.kind = K::kKind;
+        if (rows.kind != "Actor")
+            ReadClassLinks(rows);
+        CGraphicsTreeNode::s_pBuildRows = &rows;
+        struct Reset
+        {
+            ~Reset() { CGraphicsTreeNode::s_pBuildRows = nullptr; }
+        } reset;
+        for (; !elements.IsEOF(); elements.MoveNext()) {
+            if (elements.m_Name.IsEmpty())
+                continue;
+            rows.nId = K::Id(elements);
+            rows.color = elements.m_Node_Color;
+            rows.category = K::Category(elements);
+            CGraphicsTreeNode* pNode = K::MakeNode(elements);
+            pNode->SetRect(CRect(0, 0, 10, -10));
+            pNode->m_bRelayout = 1;
+            pContainer->AddObject(pNode);
+            K::AfterNode(elements);
+        }
     }
     ReleaseSet(diagram.m_pElementSet);
 

@@ -125,6 +125,79 @@ TEST_F(DirectoryLoadTest, TheBuildMakesTheHierarchyAndTheRelationLinks)
     EXPECT_EQ(Node(m_model.ProcessDirectory(), sub)->GetParentName(), Id(top));
 }
 
+// The build hands each node the rows it already read; every node must come out as a node made on
+// its own, which reads its rows, would: colour, note and class label.
+TEST_F(DirectoryLoadTest, TheBuildGivesEachNodeWhatItsOwnRowsWouldGive)
+{
+    auto colour = [](LPCTSTR table, LPCTSTR column, long id, LPCTSTR text) {
+        theModelDatabase.m_pDatabase->ExecuteSQL(CString("UPDATE ") + table + " SET Node_Color = '" + text +
+                                                 "' WHERE " + Eq(column, id));
+    };
+    auto link = [this](long process, long object) {
+        m_model.AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = process;
+            s.m_Matter_ID = object;
+        });
+    };
+    long order = m_model.AddObject("Order", "Folder");
+    long amount = m_model.AddObject("Amount", "Integer", order);
+    long plain = m_model.AddObject("Plain");
+    colour("Matter", "Matter_ID", amount, "RGB(1,2,3)");
+    long orderClass = m_model.AddProcess("Order class", -1, "Process Class Node");
+    long lower = m_model.AddProcess("Lower class", -1, "process class node"); // texts compare without case
+    long spaced = m_model.AddProcess("Spaced class", -1, "Process Class Node  ");
+    long sell = m_model.AddProcess("Sell", orderClass);
+    colour("PROCESS", "Process_ID", sell, "RGB(4,5,6)");
+    long clerk = m_model.AddActor("Clerk");
+    colour("ACTOR", "Actor_ID", clerk, "RGB(7,8,9)");
+    link(999, order);        // no such process: the next link names the note
+    link(orderClass, order);
+    link(sell, order);
+    link(lower, amount);
+    link(spaced, plain);
+    long orphan = m_model.AddProcess("Orphan");
+    link(orphan, 998); // no such Object
+
+    auto expectAsMadeAlone = [this](CGraphicsContainer* pContainer) {
+        for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
+            auto* pBuilt = static_cast<CGraphicsTreeNode*>(pContainer->m_treeNodes.GetNext(pos));
+            SCOPED_TRACE(pBuilt->m_strKind + " " + pBuilt->m_strName);
+            CString native;
+            CGraphicsTreeNode alone(pBuilt->m_strName, pBuilt->m_strLabel, native, pBuilt->m_strKind,
+                                    pBuilt->m_strText, new CGraphicsTextBox);
+            EXPECT_EQ(pBuilt->m_strColor, alone.m_strColor);
+            EXPECT_EQ(pBuilt->GetTextBox()->m_strColor, alone.GetTextBox()->m_strColor);
+            EXPECT_EQ(pBuilt->m_strNote, alone.m_strNote);
+            EXPECT_EQ(pBuilt->GetTextBox()->m_strNote, alone.GetTextBox()->m_strNote);
+            EXPECT_EQ(pBuilt->GetTextBox()->m_strLabel, alone.GetTextBox()->m_strLabel);
+        }
+    };
+    m_model.OpenDirectories();
+    CGraphicsContainer* pObjects = m_model.ObjectDirectory();
+    CGraphicsContainer* pProcesses = m_model.ProcessDirectory();
+    EXPECT_EQ(Node(pObjects, order)->m_strNote, "  <:" + Id(orderClass) + ">");
+    EXPECT_EQ(Node(pObjects, amount)->m_strColor, "RGB(1,2,3)");
+    EXPECT_EQ(Node(pProcesses, orderClass)->GetTextBox()->m_strLabel, "( Order )");
+    EXPECT_EQ(Node(pProcesses, lower)->GetTextBox()->m_strLabel, "( Amount )");
+    EXPECT_EQ(Node(pProcesses, spaced)->GetTextBox()->m_strLabel, "Spaced class");
+    EXPECT_EQ(Node(pProcesses, spaced)->m_strNote, "  ( :" + Id(plain) + ")");
+    EXPECT_TRUE(Node(pProcesses, orphan)->m_strNote.IsEmpty());
+    for (CGraphicsContainer* pContainer : {pObjects, pProcesses, m_model.ActorDirectory()})
+        expectAsMadeAlone(pContainer);
+
+    // A link naming no element is deleted by the node that meets it, in the build as alone.
+    long loose = m_model.AddObject("Loose");
+    long stray = m_model.AddProcess("Stray");
+    link(-1, loose);
+    link(stray, -1);
+    m_model.OpenDirectories();
+    EXPECT_EQ(m_model.CountRows("PROCESS_MATTER", "Process_ID = -1 OR Matter_ID = -1"), 0);
+    EXPECT_EQ(Node(m_model.ProcessDirectory(), sell)->m_strNote, "  ( :" + Id(order) + ")");
+    EXPECT_TRUE(Node(m_model.ObjectDirectory(), loose)->m_strNote.IsEmpty());
+    for (CGraphicsContainer* pContainer : {m_model.ObjectDirectory(), m_model.ProcessDirectory()})
+        expectAsMadeAlone(pContainer);
+}
+
 TEST_F(DirectoryLoadTest, TheBuildAnswersByWhatItCouldRead)
 {
     CObjectDirectoryDiagram objects;

@@ -318,13 +318,19 @@ BOOL CGraphicsNode::HitTestWithMargin(CPoint* pPoint)
 
 int CGraphicsNode::GetLabelPosition(int index) const
 {
-    return index >= 0 && index < GRAPHICS_LABEL_POSITIONS ? m_nLabelPositions[index] : 0;
+    return index >= 0 && index < (int)m_labelPositions.size() ? m_labelPositions[(size_t)index] : 0;
 }
 
 void CGraphicsNode::SetLabelPosition(int index, int x)
 {
-    if (index >= 0 && index < GRAPHICS_LABEL_POSITIONS)
-        m_nLabelPositions[index] = x;
+    if (index < 0 || index >= GRAPHICS_LABEL_POSITIONS)
+        return;
+    if (index >= (int)m_labelPositions.size()) {
+        if (x == 0)
+            return;
+        m_labelPositions.resize((size_t)index + 1);
+    }
+    m_labelPositions[(size_t)index] = x;
 }
 
 // ---- CGraphicsLink ----

@@ -11,6 +11,8 @@
 #include "platform/core/StringList.h"
 #include "platform/gdi/DC.h"
 
+#include <vector>
+
 class CGraphicsObject;
 
 // Type codes of the diagram classes, archived with each object.
@@ -168,7 +170,9 @@ public:
     int m_bHasSubtree = 0;
 
 private:
-    int m_nLabelPositions[GRAPHICS_LABEL_POSITIONS] = {};
+    // The positions set so far, from index 0: a directory holds thousands of nodes and most never
+    // carry a label, so the table grows only as far as a position is set (the rest read 0).
+    std::vector<int> m_labelPositions;
 };
 
 class CGraphicsLink : public CGraphicsObject

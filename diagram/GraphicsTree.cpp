@@ -16,6 +16,8 @@
 
 TreeLayoutState TreeLayout;
 
+const DirectoryBuildRows* CGraphicsTreeNode::s_pBuildRows = nullptr;
+
 namespace {
 
 // Reads one number of a colour text: an optional sign and digits, blanks around; FALSE for
@@ -49,6 +51,26 @@ void ReadNodeColor(const CString& filter, CString& color)
     if (!set.IsEOF())
         color = set.m_Node_Color;
     set.Close();
+}
+
+// Whether the process row of the id is a class node. The category text of the row, where the
+// caller holds it, answers without a read when it settles the question under any collation:
+// equal as written, or not even equal ignoring case and trailing text.
+bool IsClassNodeProcess(const CString& id, const CString* pCategory)
+{
+    static const CString kClassNode = "Process Class Node";
+    if (pCategory) {
+        if (*pCategory == kClassNode)
+            return true;
+        if (pCategory->Left(kClassNode.GetLength()).CompareNoCase(kClassNode) != 0)
+            return false;
+    }
+    CProcessSet classNode(theModelDatabase.m_pDatabase);
+    classNode.m_strFilter = "Process_ID = " + id + " AND Process_Category = '" + kClassNode + "'";
+    classNode.Open();
+    bool bClassNode = !classNode.IsEOF();
+    classNode.Close();
+    return bClassNode;
 }
 
 // The directory container that holds nodes of a kind text, or NULL.
@@ -325,9 +347,16 @@ CGraphicsTreeNode::CGraphicsTreeNode(CString name, CString label, CString& nativ
     m_pTextBox = pBox;
 
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    CString id = IdFilterText(name);
+    const long nId = (int)GraphicsNameToId(name);
+    CString id = IntToText((int)nId);
+    // A directory build hands over the row this node is made from and the class links it read.
+    const DirectoryBuildRows* pKnown = s_pBuildRows && s_pBuildRows->kind == kind ? s_pBuildRows : nullptr;
+    const bool bRowKnown = pKnown && (int)pKnown->nId == nId;
+    const bool bLinksKnown = pKnown && pKnown->bLinks;
     // The colour of the element's row: the box shows it and the node keeps it for the drawing.
-    if (kind == "Matter")
+    if (bRowKnown)
+        pBox->m_strColor = pKnown->color;
+    else if (kind == "Matter")
         ReadNodeColor<CMatterSet>("Matter_ID = " + id, pBox->m_strColor);
     else if (kind == "Process")
         ReadNodeColor<CProcessSet>("Process_ID = " + id, pBox->m_strColor);
@@ -337,43 +366,45 @@ CGraphicsTreeNode::CGraphicsTreeNode(CString name, CString label, CString& nativ
 
     m_strNote.Empty();
     if (kind == "Process") {
-        // The Object whose class the process belongs to.
-        CProcessMatterSet link(pDatabase);
-        link.m_strFilter = "Process_ID = " + id;
-        link.Open();
-        if (!link.IsEOF()) {
-            if (link.m_Matter_ID <= -1) {
-                link.Delete();
-            } else {
-                CString objectId = IntToText((int)link.m_Matter_ID);
-                CMatterSet object(pDatabase);
-                object.m_strFilter = "Matter_ID = " + objectId;
-                object.Open();
-                if (!object.IsEOF()) {
-                    CProcessSet classNode(pDatabase);
-                    classNode.m_strFilter = "Process_ID = " + id + " AND Process_Category = 'Process Class Node'";
-                    classNode.Open();
-                    if (!classNode.IsEOF())
-                        pBox->m_strLabel = "( " + object.m_Name + " )";
-                    classNode.Close();
-                    m_strNote = "  ( :" + objectId + ")";
-                    pBox->m_strNote = m_strNote;
+        // The Object whose class the process belongs to: the first link of the process.
+        bool bLinked = false;
+        long objectIdValue = -1;
+        if (bLinksKnown) {
+            auto found = pKnown->objectsOfProcess.find(nId);
+            bLinked = found != pKnown->objectsOfProcess.end();
+            if (bLinked)
+                objectIdValue = found->second;
+        } else {
+            CProcessMatterSet link(pDatabase);
+            link.m_strFilter = "Process_ID = " + id;
+            link.Open();
+            if (!link.IsEOF()) {
+                if (link.m_Matter_ID <= -1) {
+                    link.Delete();
+                } else {
+                    bLinked = true;
+                    objectIdValue = link.m_Matter_ID;
                 }
-                object.Close();
             }
+            link.Close();
         }
-        link.Close();
+        if (bLinked) {
+            CString objectId = IntToText((int)objectIdValue);
+            CMatterSet object(pDatabase);
+            object.m_strFilter = "Matter_ID = " + objectId;
+            object.Open();
+            if (!object.IsEOF()) {
+                if (IsClassNodeProcess(id, bRowKnown ? &pKnown->category : nullptr))
+                    pBox->m_strLabel = "( " + object.m_Name + " )";
+                m_strNote = "  ( :" + objectId + ")";
+                pBox->m_strNote = m_strNote;
+            }
+            object.Close();
+        }
     } else if (kind == "Matter") {
         // The first existing process of the Object's class.
-        CProcessMatterSet link(pDatabase);
-        link.m_strFilter = "Matter_ID = " + id;
-        link.Open();
-        for (; !link.IsEOF(); link.MoveNext()) {
-            if (link.m_Process_ID <= -1) {
-                link.Delete();
-                continue;
-            }
-            CString processId = IntToText((int)link.m_Process_ID);
+        auto noteIfExists = [&](long processIdValue) {
+            CString processId = IntToText((int)processIdValue);
             CProcessSet process(pDatabase);
             process.m_strFilter = "Process_ID = " + processId;
             process.Open();
@@ -382,10 +413,27 @@ CGraphicsTreeNode::CGraphicsTreeNode(CString name, CString label, CString& nativ
             if (exists) {
                 m_strNote = "  <:" + processId + ">";
                 pBox->m_strNote = m_strNote;
-                break;
             }
+            return exists;
+        };
+        if (bLinksKnown) {
+            for (auto [link, end] = pKnown->processesOfObject.equal_range(nId); link != end; ++link)
+                if (noteIfExists(link->second))
+                    break;
+        } else {
+            CProcessMatterSet link(pDatabase);
+            link.m_strFilter = "Matter_ID = " + id;
+            link.Open();
+            for (; !link.IsEOF(); link.MoveNext()) {
+                if (link.m_Process_ID <= -1) {
+                    link.Delete();
+                    continue;
+                }
+                if (noteIfExists(link.m_Process_ID))
+                    break;
+            }
+            link.Close();
         }
-        link.Close();
     }
     pBox->m_strNote = m_strNote;
 }

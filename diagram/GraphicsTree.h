@@ -6,6 +6,8 @@
 
 #include "diagram/GraphicsObject.h"
 
+#include <map>
+
 // Light yellow: the background of every label box.
 #define GRAPHICS_BOX_COLOR RGB(255, 255, 220)
 // The colour of Objects whose data type is a database key.
@@ -46,6 +48,21 @@ private:
     COLORREF m_crParsedColor = RGB(255, 255, 255);
 };
 
+// What a directory build already holds while it makes the nodes of one element table, so that each
+// new node need not read it again: the row the next node is made from, and the model's class links
+// (PROCESS_MATTER) read once. The build points CGraphicsTreeNode::s_pBuildRows at it while it makes
+// its nodes, and nothing writes those rows meanwhile.
+struct DirectoryBuildRows
+{
+    CString kind;       // "Matter", "Process" or "Actor": the nodes being made
+    long nId = -1;      // the element row the next node is made from
+    CString color;      // its Node_Color
+    CString category;   // its Process_Category (processes)
+    bool bLinks = false; // the links below were read, and none names an id below 0
+    // PROCESS_MATTER in table order: the processes of each Object, the Objects of each process.
+    std::multimap<long, long> processesOfObject, objectsOfProcess;
+};
+
 class CGraphicsTreeNode : public CGraphicsNode
 {
     DECLARE_SERIAL(CGraphicsTreeNode)
@@ -58,6 +75,9 @@ public:
     // or no Object are deleted on the way.
     CGraphicsTreeNode(CString name, CString label, CString& nativeLabel, CString kind, CString text,
                       CGraphicsTextBox* pBox);
+    // While a directory build makes its nodes: what the constructor takes from it instead of
+    // reading the rows (NULL otherwise).
+    static const DirectoryBuildRows* s_pBuildRows;
     ~CGraphicsTreeNode() override;
 
     // The node layout, the box as an object, then the opened flag as one byte.

@@ -226,10 +226,23 @@ void CDatabase::Close()
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
 
+void CDatabase::ForgetKeyPending(const CRecordset* pSet)
+{
+    if (m_pKeyPending == pSet)
+        m_pKeyPending = nullptr;
+}
+
+void CDatabase::SettlePendingKey(const CRecordset* pWriter)
+{
+    if (m_pKeyPending && m_pKeyPending != pWriter)
+        m_pKeyPending->SettleInsertedKey();
+}
+
 void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
 {
     if (!IsOpen())
         AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
+    SettlePendingKey();
     if (AfxOdbc::MayChangeSchema(lpszSQL))
         m_pStatements->Clear();
     // A CREATE TABLE in the Access engine's column types runs with SQLite's.

@@ -73,6 +73,13 @@ public:
     AfxOdbc::StatementCache& GetStatementCache() { return *m_pStatements; }
     // The fetch buffers the connection's record sets read through, one open after another.
     AfxOdbc::RowReader& GetRowReader() { return *m_pRowReader; }
+    // The set whose last insert's key is still to be asked of the connection (NULL for none).
+    // Before any statement writes, the writer settles it: the connection answers for its latest
+    // insert only. The set that inserted may insert again without it (its new key replaces the
+    // old one).
+    void NoteKeyPending(CRecordset* pSet) { m_pKeyPending = pSet; }
+    void ForgetKeyPending(const CRecordset* pSet);
+    void SettlePendingKey(const CRecordset* pWriter = nullptr);
 
 protected:
     CString m_strConnect;
@@ -84,6 +91,7 @@ protected:
 
 private:
     std::vector<CRecordset*> m_recordsets;
+    CRecordset* m_pKeyPending = nullptr;
     std::map<std::string, std::vector<std::string>> m_numberedColumns;
     std::unique_ptr<AfxOdbc::StatementCache> m_pStatements;
     std::unique_ptr<AfxOdbc::RowReader> m_pRowReader;

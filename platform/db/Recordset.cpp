@@ -832,6 +832,8 @@ BOOL CRecordset::Update()
         sql = "UPDATE " + TableName() + " SET " + sets + " WHERE rowid = ?";
     }
 
+    // This set's own next insert replaces its pending key; any other write settles it first.
+    m_pDatabase->SettlePendingKey(m_nEditMode == addnew ? this : nullptr);
     void* hstmt = WriteStatement(which);
     short rc = AfxOdbc::kSuccess;
     if (m_strWriteSQL[which] != sql) {
@@ -844,7 +846,8 @@ BOOL CRecordset::Update()
         ThrowDBException(rc, hstmt);
 
     if (m_nEditMode == addnew) {
-        m_nLastInsertedKey = ReadLastInsertedKey();
+        m_bKeyPending = true;
+        m_pDatabase->NoteKeyPending(this);
         for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
             MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
     } else {
@@ -864,6 +867,7 @@ void CRecordset::Delete()
     Snapshot& s = *m_pSnapshot;
     if (!s.HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
         AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to delete.");
+    m_pDatabase->SettlePendingKey();
     void* hstmt = WriteStatement(kDelete);
     CString sql = "DELETE FROM " + TableName() + " WHERE rowid = ?";
     short rc = AfxOdbc::kSuccess;
@@ -896,10 +900,34 @@ void CRecordset::CancelUpdate()
     m_nEditMode = noMode;
 }
 
+long CRecordset::GetLastInsertedKey() const
+{
+    const_cast<CRecordset*>(this)->SettleInsertedKey();
+    return m_nLastInsertedKey;
+}
+
+void CRecordset::SettleInsertedKey()
+{
+    if (!m_bKeyPending)
+        return;
+    m_bKeyPending = false;
+    m_nLastInsertedKey = -1;
+    if (!m_pDatabase)
+        return;
+    m_pDatabase->ForgetKeyPending(this);
+    if (!m_pDatabase->IsOpen())
+        return;
+    try {
+        m_nLastInsertedKey = ReadLastInsertedKey();
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
 long CRecordset::ReadLastInsertedKey()
 {
-    // The connection answers for the insert it ran last, which is the one just executed: the
-    // layer runs on one thread and nothing writes between the insert and this question. The
+    // The connection answers for the insert it ran last, which is this set's: the layer runs on
+    // one thread, and every write settles a pending key before it runs. The
     // question runs as written each time (the driver, stepping through results, answers it
     // prepared and run again with no row), on a spare handle of the connection.
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
@@ -936,6 +964,7 @@ void CRecordset::FreeWriteStatements()
 
 void CRecordset::Close()
 {
+    SettleInsertedKey();
     if (m_hstmt) {
         FreeWriteStatements();
         Snapshot& s = *m_pSnapshot;

@@ -76,8 +76,11 @@ public:
     virtual void CancelUpdate();
     // The key of the row that the last AddNew and Update of this set inserted: the row number
     // the database gave it, which is the value of a key column the database numbers. -1 before
-    // the set has inserted a row.
-    long GetLastInsertedKey() const { return m_nLastInsertedKey; }
+    // the set has inserted a row (or when the connection could not say).
+    long GetLastInsertedKey() const;
+    // Used by CDatabase: asks the connection for the key of the set's last insert, if it has not
+    // been asked yet. Never throws: a failure leaves the key at -1.
+    void SettleInsertedKey();
 
     virtual CString GetDefaultConnect();
     virtual CString GetDefaultSQL();
@@ -159,5 +162,9 @@ private:
     // Statements of the writes, prepared at first use: insert, update, delete.
     void* m_hstmtWrite[3] = {nullptr, nullptr, nullptr};
     CString m_strWriteSQL[3];
+    // The connection answers for its latest insert only, so the key is asked when it is wanted,
+    // before another statement writes on the connection, or at Close, whichever comes first; a
+    // run of inserts by one set asks once, not once per row.
     long m_nLastInsertedKey = -1;
+    bool m_bKeyPending = false;
 };

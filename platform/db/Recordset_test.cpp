@@ -131,6 +131,47 @@ TEST_F(RecordsetTest, TheSetGivesTheKeyOfTheRowItInsertedLast)
     EXPECT_EQ(Count("Name = 'third' AND Sample_ID = 3"), 1);
 }
 
+// The connection is asked for a key only when it is wanted: whatever wrote on the connection
+// between an insert and the question, each set answers for its own last insert.
+TEST_F(RecordsetTest, EachSetAnswersForItsOwnLastInsertWhateverWroteSince)
+{
+    auto add = [](CSampleSet& set, LPCTSTR name) {
+        set.AddNew();
+        set.m_Name = name;
+        set.Update();
+    };
+    CSampleSet first(&m_db), second(&m_db);
+    first.m_strFilter = second.m_strFilter = "1 = 0";
+    first.Open();
+    second.Open();
+    add(first, "a");  // 1
+    add(first, "b");  // 2
+    add(second, "c"); // 3
+    m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag) VALUES ('d', 4)");
+    add(first, "e"); // 5
+    {
+        CSampleSet other(&m_db);
+        other.m_strFilter = "Name = 'a'";
+        other.Open();
+        other.Delete();
+    }
+    EXPECT_EQ(second.GetLastInsertedKey(), 3);
+    add(second, "f"); // 6
+    first.Close();
+    EXPECT_EQ(first.GetLastInsertedKey(), 5);
+    {
+        // A set that goes with its key unasked leaves nothing for the next writer to settle.
+        CSampleSet gone(&m_db);
+        gone.m_strFilter = "1 = 0";
+        gone.Open();
+        add(gone, "g"); // 7
+    }
+    EXPECT_EQ(second.GetLastInsertedKey(), 6);
+    add(second, "h"); // 8
+    EXPECT_EQ(second.GetLastInsertedKey(), 8);
+    EXPECT_EQ(Count("Name = 'e' AND Sample_ID = 5"), 1);
+}
+
 TEST_F(RecordsetTest, EveryKindIsStoredAndReadBack)
 {
     std::string memo;
