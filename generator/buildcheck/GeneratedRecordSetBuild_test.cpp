@@ -13,6 +13,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -49,27 +50,6 @@ std::string Quote(const CString& text)
     return "'" + NormalizePath(text).Str() + "'";
 }
 
-// Each row of a query as its cells joined by "|".
-std::vector<std::string> Query(const CString& file, const char* sql)
-{
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(NormalizePath(file).Str().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                std::string row;
-                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                    const unsigned char* text = sqlite3_column_text(statement, i);
-                    row += (i ? "|" : "") + std::string(text ? (const char*)text : "NULL");
-                }
-                rows.push_back(row);
-            }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
 
 class GeneratedRecordSetBuildTest : public OrvoTest
 {
@@ -134,10 +114,10 @@ TEST_F(GeneratedRecordSetBuildTest, TheSetOfATableCompilesOpensItsDataSourceAndK
     // the set's members:
     // long and BOOL whole numbers, double real, CString text ("00123" too), CTime a time text.
     CString database = project + "/db/Depot.mdb";
-    EXPECT_EQ(Query(database, "SELECT name, type FROM pragma_table_info('Stock') ORDER BY cid"),
+    EXPECT_EQ(QueryWithSqlite(database, "SELECT name, type FROM pragma_table_info('Stock') ORDER BY cid"),
               (std::vector<std::string>{"Stock ID|INTEGER", "Name|TEXT", "Code|TEXT", "Notes|TEXT",
                                         "Count|INTEGER", "Price|REAL", "Received|DATETIME", "Active|INTEGER"}));
-    EXPECT_EQ(Query(database, "SELECT typeof([Stock ID]), typeof(Name), typeof(Code), typeof(Notes), typeof(Count), "
+    EXPECT_EQ(QueryWithSqlite(database, "SELECT typeof([Stock ID]), typeof(Name), typeof(Code), typeof(Notes), typeof(Count), "
                               "typeof(Price), typeof(Received), typeof(Active), Code, Received FROM Stock"),
               (std::vector<std::string>{"integer|text|text|text|integer|real|text|integer|00123|2024-03-09 14:30:05.000"}));
     std::ifstream header(NormalizePath(project + "/StockSet.h").Str());

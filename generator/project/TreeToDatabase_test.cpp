@@ -11,6 +11,7 @@
 #include "testing/Golden.h"
 #include "testing/SavedValue.h"
 #include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -23,30 +24,6 @@
 
 namespace {
 
-// The rows of a query, each as its cells joined by "|".
-std::vector<std::string> Query(const CString& file, const char* sql)
-{
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(NormalizePath(file).Str().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            std::string row;
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                const unsigned char* text = sqlite3_column_text(statement, i);
-                row += (i ? "|" : "") + std::string(text ? (const char*)text : "NULL");
-            }
-            rows.push_back(row);
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
 
 class TreeToDatabaseTest : public OrvoTest
 {
@@ -115,19 +92,19 @@ TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersTheProjectsDataSour
 
     CString file = m_output.Path() + "/db/Shop.mdb";
     ASSERT_TRUE(AfxIsRegularFile(file));
-    EXPECT_EQ(Query(file, "SELECT name, type FROM pragma_table_info('Staff') ORDER BY cid"),
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT name, type FROM pragma_table_info('Staff') ORDER BY cid"),
               (std::vector<std::string>{"User_Name|TEXT", "Password|TEXT", "Position|TEXT", "Hired|DATETIME",
                                         "Remark|TEXT"}));
-    EXPECT_EQ(Query(file, "SELECT name, type FROM pragma_table_info('_FormFile_UsedBy_Actor') WHERE pk = 1"),
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT name, type FROM pragma_table_info('_FormFile_UsedBy_Actor') WHERE pk = 1"),
               (std::vector<std::string>{"Tag|INTEGER"}));
     // The first user: administrator, the Administrator's position, a date that reads as a time.
-    EXPECT_EQ(Query(file, "SELECT [User_Name], [Password], [Position], typeof([Hired]), [Remark] FROM Staff"),
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT [User_Name], [Password], [Position], typeof([Hired]), [Remark] FROM Staff"),
               (std::vector<std::string>{"administrator||" + generator->m_strAdministratorRef.Str() + "|integer|"}));
     // The actor rows, a description with an apostrophe among them.
-    EXPECT_EQ(Query(file, "SELECT [Actor ID], [SubActor ID], [SubActor Name], [Description] FROM Roles"),
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT [Actor ID], [SubActor ID], [SubActor Name], [Description] FROM Roles"),
               (std::vector<std::string>{"-1|3|Administrator|About Administrator", "-1|1|President|", "1|2|Administrator|",
                                         "3|5|Clerk|Keeps the shop's books"}));
-    EXPECT_EQ(Query(file, "SELECT [FormID], [FormFile Name], [Form Type], [Description] FROM _FormFile_UsedBy_Actor"),
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT [FormID], [FormFile Name], [Form Type], [Description] FROM _FormFile_UsedBy_Actor"),
               (std::vector<std::string>{"30|Order Form|Form|The clerk's form"}));
     // The data source is the project's own.
     EXPECT_EQ(NormalizePath(GetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\Sales", "DBQ")),
@@ -158,7 +135,7 @@ TEST_F(TreeToDatabaseTest, WithoutADatabaseObjectTheDefaultFileAndWithTwoOneFile
     EXPECT_TRUE(database.ImportModelFromTxt(m_output.Path(), "", nullptr, 0, "Sales"));
     EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/db/Shop.mdb"));
     EXPECT_FALSE(AfxFileExists(m_output.Path() + "/db/Depot.mdb"));
-    EXPECT_EQ(Query(m_output.Path() + "/db/Shop.mdb", "SELECT name FROM sqlite_master WHERE name = 'Staff'"),
+    EXPECT_EQ(QueryWithSqlite(m_output.Path() + "/db/Shop.mdb", "SELECT name FROM sqlite_master WHERE name = 'Staff'"),
               (std::vector<std::string>{"Staff"}));
 }
 
@@ -210,7 +187,7 @@ TEST_F(TreeToDatabaseTest, ASecondRunFindsTheEarlierDatabaseReplaced)
         EXPECT_TRUE(Build(*generator, database));
         EXPECT_FALSE(database.m_bStatementFailed) << run;
     }
-    EXPECT_EQ(Query(m_output.Path() + "/db/Shop.mdb", "SELECT count(*) FROM Roles"), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(QueryWithSqlite(m_output.Path() + "/db/Shop.mdb", "SELECT count(*) FROM Roles"), (std::vector<std::string>{"4"}));
 }
 
 } // namespace
