@@ -25,13 +25,6 @@ protected:
     SavedValue<int> m_phase{theApp.m_nWorkingPhase};
 };
 
-inline CString ControlText(CWnd& dlg, int nID)
-{
-    CString text;
-    dlg.GetDlgItemText(nID, text);
-    return text;
-}
-
 } // namespace
 
 TEST_F(StartupDialogsTest, APhaseButtonSetsThePhaseAndEmptiesTheTemplateCache)

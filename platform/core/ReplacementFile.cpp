@@ -16,7 +16,6 @@
 namespace {
 
 const char kTempMark[] = ".orvo-new-";
-const size_t kTempMarkLength = sizeof kTempMark - 1;
 const size_t kTempSuffixLength = 6; // the XXXXXX that mkstemp fills
 
 FileSyncFunction g_sync = nullptr;
