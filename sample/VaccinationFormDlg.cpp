@@ -580,15 +580,17 @@ void CVaccinationFormDlg::OnLoad()
     EnableByError();
 }
 
-void CVaccinationFormDlg::OnSave()
+// Save and Save_Close: asks, writes the pending lines and reloads them from the table; false when
+// the table is in error or the user says No.
+bool CVaccinationFormDlg::SaveAfterQuestion()
 {
     UpdateData(TRUE);
     if (m_bTableError) {
         AfxMessageBox("The database table has error when it was open, and not save data into this database !");
-        return;
+        return false;
     }
     if (AfxMessageBox("Do you want save these data into database ?", MB_YESNO) == IDNO)
-        return;
+        return false;
     UpdateFields(TRUE);
     Refresh();
     ToBuffer();
@@ -596,6 +598,13 @@ void CVaccinationFormDlg::OnSave()
     FromBuffer();
     UpdateFields(TRUE);
     Refresh();
+    return true;
+}
+
+void CVaccinationFormDlg::OnSave()
+{
+    if (!SaveAfterQuestion())
+        return;
     ToBuffer();
     UpdateData(FALSE);
     EnableByError();
@@ -604,21 +613,8 @@ void CVaccinationFormDlg::OnSave()
 
 void CVaccinationFormDlg::OnSaveClose()
 {
-    UpdateData(TRUE);
-    if (m_bTableError) {
-        AfxMessageBox("The database table has error when it was open, and not save data into this database !");
-        return;
-    }
-    if (AfxMessageBox("Do you want save these data into database ?", MB_YESNO) == IDNO)
-        return;
-    UpdateFields(TRUE);
-    Refresh();
-    ToBuffer();
-    SaveAll();
-    FromBuffer();
-    UpdateFields(TRUE);
-    Refresh();
-    CDialog::OnOK();
+    if (SaveAfterQuestion())
+        CDialog::OnOK();
 }
 
 void CVaccinationFormDlg::OnCancelForm()

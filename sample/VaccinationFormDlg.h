@@ -27,6 +27,7 @@ public:
     void OnLoad();
     void OnDeleteLine();
     void OnSave();
+    bool SaveAfterQuestion();
     void OnAdd();
     void OnChange();
     void OnGridDblClick(NMHDR* pNotifyStruct, LRESULT* pResult);
