@@ -158,7 +158,7 @@ TEST_F(DirectoryLoadTest, TheBuildGivesEachNodeWhatItsOwnRowsWouldGive)
     long orphan = m_model.AddProcess("Orphan");
     link(orphan, 998); // no such Object
 
-    auto expectAsMadeAlone = [this](CGraphicsContainer* pContainer) {
+    auto expectAsMadeAlone = [](CGraphicsContainer* pContainer) {
         for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
             auto* pBuilt = static_cast<CGraphicsTreeNode*>(pContainer->m_treeNodes.GetNext(pos));
             SCOPED_TRACE(pBuilt->m_strKind + " " + pBuilt->m_strName);

@@ -11,6 +11,9 @@ public:
     CSize() : SIZE{0, 0} {}
     CSize(int x, int y) : SIZE{x, y} {}
     CSize(SIZE s) : SIZE(s) {}
+    // Same-type overloads keep C++20's reversed candidates from making CSize == CSize ambiguous.
+    bool operator==(const CSize& s) const { return cx == s.cx && cy == s.cy; }
+    bool operator!=(const CSize& s) const { return !(*this == s); }
     bool operator==(const SIZE& s) const { return cx == s.cx && cy == s.cy; }
     bool operator!=(const SIZE& s) const { return !(*this == s); }
     CSize operator+(SIZE s) const { return CSize(cx + s.cx, cy + s.cy); }
@@ -26,6 +29,8 @@ public:
     CPoint(SIZE s) : POINT{s.cx, s.cy} {}
     void Offset(int dx, int dy) { x += dx; y += dy; }
     void Offset(POINT p) { Offset(p.x, p.y); }
+    bool operator==(const CPoint& p) const { return x == p.x && y == p.y; }
+    bool operator!=(const CPoint& p) const { return !(*this == p); }
     bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
     bool operator!=(const POINT& p) const { return !(*this == p); }
     CPoint& operator+=(SIZE s) { x += s.cx; y += s.cy; return *this; }
@@ -94,6 +99,8 @@ public:
         else SetRect(std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right), std::max(a->bottom, b->bottom));
         return !IsRectEmpty();
     }
+    bool operator==(const CRect& r) const { return EqualRect(&r); }
+    bool operator!=(const CRect& r) const { return !EqualRect(&r); }
     bool operator==(const RECT& r) const { return EqualRect(&r); }
     bool operator!=(const RECT& r) const { return !EqualRect(&r); }
     CRect& operator+=(POINT p) { OffsetRect(p); return *this; }
