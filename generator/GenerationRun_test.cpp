@@ -34,7 +34,7 @@ class GenerationRunTest : public OrvoTest
 {
 protected:
     // The small model with a database 'Shop' holding the table 'Staff' (a key, a password and
-    // a position column), and the order form's size.
+    // a position column).
     void AddShop()
     {
         m_model.AddSmallModel();
@@ -45,8 +45,6 @@ protected:
         AddMemberRow(20, 22);
         AddMemberRow(20, 23);
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-        // The order form has a size its items fit in, so that its resources are written.
-        ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID = 30");
     }
 
     // Answers the folder question with the folder and lets the "Create Files:" tick come.

@@ -81,6 +81,21 @@ TEST_F(FormBlocksTest, GridColumnsFollowTheirLeftEdgesAndAWideItemOpensItsOwnGri
     EXPECT_EQ(G().m_nGridWidth[1], 20);
 }
 
+TEST_F(FormBlocksTest, AnEleventhGridIsReportedOnceAndLeftOut)
+{
+    for (auto& row : G().m_nGridColumnItems)
+        for (int& column : row)
+            column = -1;
+    for (long owner = 1; owner <= 12; ++owner)
+        Item(91, 100 + owner, "Grid Table", owner, "G");
+    G().ArrangeFormGridTables(91, "Parts_91", G().m_nGridColumnItems, G().m_nGridOwnerIds, &G().m_nGridCount);
+    EXPECT_EQ(G().m_nGridCount, 10);
+    EXPECT_EQ(G().m_nGridColumnItems[9][0], 110);
+    EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{"Error ! The form (id = 91 ) has more than ten grid tables;\n"
+                                                       "the grid of the item (id = 111 ) and later grids are left out.\n"});
+    EXPECT_EQ(G().m_bDataError, 1);
+}
+
 TEST_F(FormBlocksTest, ListRowsOfTheTablesAndTheNonTableItems)
 {
     AddParts();

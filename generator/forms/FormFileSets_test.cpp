@@ -40,7 +40,7 @@ protected:
         AddMemberRow(12, 35);
         AddFormItemRow(35, 21, "EditBox");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-        ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID IN (30, 35)");
+        ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID = 35");
         m_generator = m_model.Prepare("Sales");
         m_model.ClearBoxes();
         // Those who may use the dialog.
