@@ -93,9 +93,10 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     });
     m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     m_model.m_nYesNoAnswer = IDYES; // the menu question, then: end without a build
-    // A form item never placed on its form is removed once the run is over.
+    // A form item never placed on its form is removed once the run is over (its object is gone,
+    // so the form's resources pass it by).
     ExecuteModelSql("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, X1, X2, Y1, Y2) "
-                    "VALUES (30, 31, 'Edit', 0, 0, 0, 0)");
+                    "VALUES (30, 99, 'Edit', 0, 0, 0, 0)");
     const char* unplaced = "X1 = 0 AND X2 = 0 AND Y1 = 0 AND Y2 = 0";
     ASSERT_GT(m_model.Model().CountRows("FORM_SUBMATTER", unplaced), 0);
     // The record sets are expanded; the application's frame patterns give canned texts.

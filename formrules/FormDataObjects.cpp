@@ -10,8 +10,10 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "formrules/FormTableOrder.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -146,83 +148,42 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
         rows.Close();
     }
 
-    // Order: passes over the table list until every table is placed after its dependencies.
-    auto orderPosition = [&](long table) {
-        for (int j = 0; j < *orderCount; ++j)
-            if (order[j] == table)
-                return j;
-        return -1;
+    // Order: every table after the tables its columns take values from.
+    std::vector<FormTableSlot> slots;
+    for (const FormTable& table : tables)
+        slots.push_back({table.id, table.dependencies});
+    FormTableOrder found;
+    for (int i = 0; i < *orderCount && i < FORM_STORE_TABLE_ORDER; ++i) {
+        found.tables.push_back(order[i]);
+        found.flags.push_back(dependentCounts[i]);
+        found.texts.push_back(dependentTexts[i]);
+        found.slots.push_back(-1);
+    }
+    auto giveBack = [&]() {
+        *orderCount = std::min<int>((int)found.tables.size(), FORM_STORE_TABLE_ORDER);
+        for (int i = 0; i < *orderCount; ++i) {
+            order[i] = static_cast<int>(found.tables[i]);
+            dependentCounts[i] = static_cast<int>(found.flags[i]);
+            dependentTexts[i] = found.texts[i];
+        }
     };
-    for (;;) {
-        int placed = 0;
-        long lastUnplaced = -1;
-        for (const FormTable& table : tables) {
-            if (*orderCount < FORM_STORE_TABLE_ORDER) {
-                dependentCounts[*orderCount] = 0;
-                dependentTexts[*orderCount] = CString(",");
-            }
-            if (orderPosition(table.id) >= 0)
-                continue;
-            BOOL satisfied = TRUE;
-            for (long dependency : table.dependencies) {
-                if (dependency <= 0 || dependency == table.id)
-                    continue;
-                const int j = orderPosition(dependency);
-                if (j < 0) {
-                    satisfied = FALSE;
-                    break;
-                }
-                ++dependentCounts[j];
-                dependentTexts[j] += DecimalText(table.id);
-                dependentTexts[j] += ",";
-            }
-            if (satisfied) {
-                // The table list holds at most as many tables as the order has places.
-                order[(*orderCount)++] = static_cast<int>(table.id);
-                ++placed;
-            } else {
-                lastUnplaced = table.id;
-            }
-        }
-        if (lastUnplaced < 0)
-            break;
-        if (placed == 0) {
-            CString message;
-            if (NativeLanguageMode == 1)
-                message = "错误 ! 窗体(编号 = " + DecimalText(formId) + " ) 有两个项, \n" +
-                          "它们的' 指定值' 和 '重置值' 的定义是相互构成死循环的.5.\n";
-            else
-                message = "Error ! The form (id = " + DecimalText(formId) + " ) has two items, \n" +
-                          "their 'database Equale-To' and 'reset' values are pointing to each other or circle.5.\n";
-            AfxMessageBox(message, MB_OK);
-            theApp.WriteLog(message);
-            if (*orderCount < FORM_STORE_TABLE_ORDER)
-                order[(*orderCount)++] = static_cast<int>(lastUnplaced);
-            return FALSE;
-        }
+    if (OrderFormTables(slots, found) >= 0) {
+        CString message;
+        if (NativeLanguageMode == 1)
+            message = "错误 ! 窗体(编号 = " + DecimalText(formId) + " ) 有两个项, \n" +
+                      "它们的' 指定值' 和 '重置值' 的定义是相互构成死循环的.5.\n";
+        else
+            message = "Error ! The form (id = " + DecimalText(formId) + " ) has two items, \n" +
+                      "their 'database Equale-To' and 'reset' values are pointing to each other or circle.5.\n";
+        AfxMessageBox(message, MB_OK);
+        theApp.WriteLog(message);
+        giveBack();
+        return FALSE;
     }
 
     // Tables without dependencies of their own come first, both groups keeping their order.
-    for (int i = 0; i < *orderCount; ++i) {
-        const FormTable* pTable = nullptr;
-        for (const FormTable& table : tables)
-            if (table.id == order[i])
-                pTable = &table;
-        if (pTable == nullptr || !pTable->dependencies.empty())
-            continue;
-        const int id = order[i];
-        const int count = dependentCounts[i];
-        const CString text = "," + dependentTexts[i];
-        int j = i;
-        for (; j > 0 && dependentTexts[j - 1].Find(",,") < 0; --j) {
-            order[j] = order[j - 1];
-            dependentCounts[j] = dependentCounts[j - 1];
-            dependentTexts[j] = dependentTexts[j - 1];
-        }
-        order[j] = id;
-        dependentCounts[j] = count;
-        dependentTexts[j] = text;
-    }
+    MoveUnreferencingTablesFirst(slots, found);
+    giveBack();
     return complete;
 }
 

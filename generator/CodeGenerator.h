@@ -598,4 +598,112 @@ private:
 
     HCURSOR m_hCursorBefore = nullptr;
     BOOL m_bProgressShown = FALSE;
+
+public:
+    // ---- The file set of one form view or dialog form (forms/FormFileSets.cpp) ----
+    // The local tables of one form: the items that belong to no database table, and the form's
+    // tables in load order with their reference counts and texts (at most ten).
+    struct FormTables
+    {
+        long nonTableCount = 0;
+        std::vector<long> nonTableIds;
+        long tableCount = 0;
+        long tableIds[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        long tableFlags[10] = {};
+        CString tableNames[10];
+    };
+    // The grid tables of the form being written.
+    CString m_strGridColumnNames[10][30];
+    CString m_strGridColumnTexts[10][30];
+    int m_nGridColumnX[10][30] = {};
+    int m_nGridColumnAlign[10][30] = {};
+    CString m_strGridAlignList[10];
+    int m_nGridOwnerIds[10] = {};
+    CString m_strGridClasses[10];
+    int m_bHasGridTable = 0;
+    // The inputs each body generator was called with, by its name; kept while the body
+    // generators of the forms are not built.
+    std::vector<std::pair<CString, std::vector<CString>>> m_bodyGeneratorCalls;
+
+    // Splits the form's items into non-table items and orders its tables (Equal-To and reset
+    // references). 0 after reporting references that point at each other or in a circle.
+    long CheckFormEqualToResetCycles(long formId, long* nonTableCount, std::vector<long>& nonTableIds,
+                                     long* tableCount, long* tableIds, long* tableFlags, CString* tableNames);
+    // The form's Grid Table items arranged into grids (at most 10 of 30 columns).
+    void ArrangeFormGridTables(long formId, CString baseName, int (*columnItems)[30], int* ownerIds, int* gridCount);
+    long BuildNonTableItemRows(long formId, CString baseName, long* nonTableCount, const std::vector<long>& nonTableIds,
+                               CString* block, CString* includeText);
+    long BuildListObjectItemRows(long formId, CString baseName, long nonTableCount, const std::vector<long>& nonTableIds,
+                                 long* tableCount, long* tableIds, CString* parentBlock, CString* listBlock,
+                                 CString* includeText);
+    long BuildListObjectClassNames(long formId, CString baseName, long* tableCount, long* tableIds, CString* block,
+                                   CString* includeText);
+    long BuildListItemInitialValues(long formId, CString baseName, long* tableCount, long* tableIds, CString* block,
+                                    CString* includeText);
+    // The load, check, filter, delete and page blocks of the form's tables, its container classes
+    // and its waiting items.
+    long BuildFormTableBlocks(long formId, CString baseName, long tableCount, long* tableIds, long* tableFlags,
+                              CString* tableNames, CString* keyControlBlock, CString* autoKeyBlock,
+                              CString* filterBlock, CString* deleteBlock, CString* extensionPageBlock,
+                              CString* includeText, CString* headerIncludeBlock, CString* classNamesBlock,
+                              CString* waitingMessageBlock);
+    // The value transfers of the form's buttons, with the conversion each pair needs.
+    long BuildSavingTimeValueRows(long formId, CString* block);
+    long BuildFinalTimeValueRows(long formId, CString* block);
+    // The control rows of the members of the form's tables (record set, control, type, name, id).
+    BOOL BuildFormViewControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
+                                                CString* includeText);
+    BOOL BuildDialogControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
+                                              CString* includeText);
+    // The form's include in the application source, its command handler and its form-command row.
+    BOOL AddFormViewAppInclude(CString templateId, long formId, CString baseName);
+    BOOL AddDialogAppInclude(CString templateId, long formId, CString baseName);
+    BOOL AddFormViewMenuCommand(long formId, CString commandName, CString className, CString templateId,
+                                CString documentClass, CString formName, CString showName, CString commandId,
+                                long width, long height, int onMenu, long processOpenId);
+    BOOL AddDialogMenuCommand(long formId, CString commandName, CString className, CString templateId,
+                              CString documentClass, CString formName, CString showName, CString commandId,
+                              long width, long height, int onMenu, long processOpenId);
+    // The body generators: the class files of a form view and of a dialog form.
+    long GenerateFormViewBody(CString stem, CString identifier, CString classBase, CString dialogId,
+                              CString controlId, CString name, CString showName, long formId, long initialClean,
+                              CString baseName, long* tableIds, long tableCount, CString* tableNames,
+                              CString keyControlBlock, CString autoKeyBlock, CString filterBlock,
+                              CString extensionPageBlock, CString finalValueBlock, CString presetValueBlock,
+                              CString joinedText, CString parentListBlock, CString includeText,
+                              CString headerIncludeBlock, CString classNamesBlock, long waitingFormId);
+    long GenerateDialogFormBody(CString stem, CString identifier, CString classBase, CString dialogId,
+                                CString controlId, CString name, CString showName, long formId, long initialClean,
+                                CString baseName, long* tableIds, long tableCount, CString* tableNames,
+                                CString keyControlBlock, CString autoKeyBlock, CString filterBlock,
+                                CString extensionPageBlock, CString setListBlock, CString finalValueBlock,
+                                CString presetValueBlock, CString joinedText, CString parentListBlock,
+                                CString includeText, CString headerIncludeBlock, CString classNamesBlock,
+                                long waitingFormId);
+
+    // ---- Expression fragments shared by the form generators (forms/ExpressionFragments.cpp) ----
+    // The processes a list text refers to ("::" after a process id): a row each in the block and
+    // the include line of the process's class once. The process list holds placement records
+    // (process id, class text, class object id), the object list object records.
+    void CollectProcessReferences(CString text, CString* processBlock, CObList* processList, CObList* objectList,
+                                  CString* includeText);
+    // Reorders an 11-field definition block so that a row referring to another row comes after it.
+    CString SortDefinitionsByReference(CString& block);
+    // Removes every to-text conversion applied directly to its own from-text conversion.
+    void RemoveInverseConversions(CString& text);
+    // The value text with its item references as variable names, and the type it has.
+    void ResolveItemReferenceList(const CString& text, CString* valueText, CString* typeText, CObList* objects);
+    void ResolveItemMemberReferenceList(const CString& text, CString* valueText, CString* typeText, CObList* objects,
+                                        CString objectName);
+
+private:
+    // The writer of both form kinds.
+    long WriteFormFileSet(BOOL bDialog, long formId, long initialClean, CString baseName, CString name,
+                          CString showName, long onMenu, long waitingFormId);
+    long BuildButtonValueRows(BOOL bFinalTime, long formId, CString* block);
+    BOOL BuildControlMemberRows(long formId, int tableCount, long* tableIds, CString* block);
+    BOOL AddFormAppInclude(LPCTSTR patternPath, CString templateId, CString baseName);
+    BOOL AddFormMenuCommand(BOOL bDialog, long formId, CString commandName, CString className, CString templateId,
+                            CString documentClass, CString formName, CString showName, CString commandId,
+                            long width, long height, int onMenu, long processOpenId);
 };

@@ -451,24 +451,6 @@ CString FormWriterCall(LPCTSTR writer, long formId, long rootId, long initialCle
 
 } // namespace
 
-long CCodeGenerator::WriteFormViewFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
-                                        CString showName, CString folder, CString*, long onMenu, long waitingFormId)
-{
-    // STUB: the form view's document and view classes are not written yet; the call is recorded.
-    m_strWriterCalls += FormWriterCall("WriteFormViewFiles", formId, rootId, initialClean, baseName, name, showName,
-                                       folder, onMenu, waitingFormId);
-    return 1;
-}
-
-long CCodeGenerator::WriteDialogFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
-                                          CString showName, CString folder, CString*, long onMenu, long waitingFormId)
-{
-    // STUB: the dialog form's class is not written yet; the call is recorded.
-    m_strWriterCalls += FormWriterCall("WriteDialogFormFiles", formId, rootId, initialClean, baseName, name, showName,
-                                       folder, onMenu, waitingFormId);
-    return 1;
-}
-
 long CCodeGenerator::WriteWebFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
                                        CString showName, CString folder, CString*, long onMenu, long waitingFormId)
 {

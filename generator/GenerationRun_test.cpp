@@ -110,14 +110,35 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
               "'Table' list if you want call it.\nDo you allow to add this form name in the menu 'Table' list ? ");
     CString folder = m_output.Path() + "/Sales";
     EXPECT_EQ(generator->m_strWriterCalls,
-              "WriteFormViewFiles(30, 12, 0, Order_Form_30, Order Form, Order Form, " + folder + ", 1, -1)\n" +
-                  "WriteObjectClassFiles(12, 12, Order, " + folder + ")\n" +
+              "GenerateFormViewBody(Order_Form_30)\n"
+              "WriteObjectClassFiles(12, 12, Order, " + folder + ")\n" +
                   "WriteObjectClassFiles(40, 40, Shop, " + folder + ")\n");
     // The main program and the application's files come after the classes.
     EXPECT_TRUE(written.count("main_start_program.cpp"));
     EXPECT_TRUE(written.count("Sales.dsp"));
     EXPECT_TRUE(written.count("StdAfx.h"));
     EXPECT_EQ(generator->m_bDataError, 0) << m_model.LogText();
+}
+
+TEST_F(GenerationRunTest, AFormWhoseResourcesFailEndsTheRunWithItsEntriesKept)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    ASSERT_EQ(generator->m_bDataError, 0) << m_model.LogText();
+    generator->m_bProgram = 1;
+    PatternRecording frames;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
+    frames.fails = [](const CString& name) { return name.Find("\\Resource\\") >= 0; };
+    ScriptRun(m_output.Path() + "/Sales/");
+
+    EXPECT_EQ(generator->Generate(), 1);
+
+    EXPECT_EQ(generator->m_bDataError, 1);
+    // The form's body was asked for; nothing after the form was written.
+    EXPECT_EQ(generator->m_strWriterCalls, "GenerateFormViewBody(Order_Form_30)\n");
+    EXPECT_GE(generator->m_strSourceHFiles.Find("SOURCE=.\\Order_Form_30View.h"), 0);
+    EXPECT_GE(generator->m_strMakeFileCPPFile.Find("Order_Form_30Doc;cpp;cpp;\r\n"), 0);
+    EXPECT_FALSE(AfxIsRegularFile(m_output.Path() + "/Sales/main_start_program.cpp"));
 }
 
 TEST_F(GenerationRunTest, TheRecordSetFilesOfATableAndTheFixedSets)
@@ -237,9 +258,7 @@ TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
     EXPECT_EQ(boxes[1].Find("Error2! the set _FormFile_UsedBy_Actor did not be built."), 0);
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_GE(m_model.LogText().Find("This file name ';MainFrm;' has been used as an other file file name."), 0);
-    EXPECT_GE(generator->m_strWriterCalls.Find("WriteDialogFormFiles(30, 12, 0, Order_Form_30, Order Form, Order Form, " +
-                                               folder + ", 1, -1)\n"),
-              0)
+    EXPECT_GE(generator->m_strWriterCalls.Find("GenerateDialogFormBody(Order_Form_30)\n"), 0)
         << generator->m_strWriterCalls;
     EXPECT_GE(generator->m_strWriterCalls.Find("WriteObjectClassFiles(12, 12, MainFrm, " + folder + ")\n"), 0);
     EXPECT_TRUE(AfxIsRegularFile(folder + "/main_start_program.cpp"));

@@ -532,6 +532,11 @@ void CCodeGenerator::BuildKeyFilterTexts()
                 middle = "] = \" + theCnv.Long_To_String(";
             }
             CString variable = member->m_strText2 + "_" + IntToText(member->m_nNumber2);
+            // The first key member names the table's key: its variable and its name.
+            if (table->m_strText5.IsEmpty()) {
+                table->m_strText5 = variable;
+                table->m_strText6 = member->m_strText2;
+            }
             table->m_strText3 += opening + member->m_strText9 + middle + variable + closing;
             table->m_strText4 += opening + member->m_strText9 + middle + "*" + member->m_strText2 + closing;
         }

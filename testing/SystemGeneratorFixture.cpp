@@ -236,6 +236,8 @@ void GeneratorFixture::AddSmallModel()
     AddMemberRow(30, 31);
     AddFormItemRow(30, 31, "EditBox");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    // The form has a size its item fits in, so that its resources can be written.
+    ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID = 30");
     // Actors: the administrator over a clerk.
     AddActor(3, "Administrator", "Administrator");
     AddActor(5, "Clerk", "Clerk");

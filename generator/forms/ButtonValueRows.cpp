@@ -1,0 +1,138 @@
+// The value transfers of a form's buttons: each pair of a return variable of the form and a value
+// of the button becomes a row with the conversion that makes the value fit the variable.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/ListText.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstring>
+
+// Form transfers: number 1 the form, text 1 the return variables. Form items: number 1 the form,
+// 2 the item; text 1 the kind, 2 the value list of a saving button, 9 that of a final-time one.
+
+namespace {
+
+enum class Conversion
+{
+    Same,
+    Named,
+    Error,
+    Fatal
+};
+
+// The conversion of a value of the source type into the target type. The time type takes only
+// texts and times; every other mismatch is an error the user can mend.
+Conversion ConversionOf(const CString& target, const CString& source, CString& name)
+{
+    static const char* const kTypes[] = {"CString", "double", "long", "int", "BOOL", "char"};
+    static const char* const kWords[] = {"String", "Double", "Long", "Integer", "BOOL", "Char"};
+    auto indexOf = [](const CString& type) {
+        for (int i = 0; i < 6; ++i)
+            if (type == kTypes[i])
+                return i;
+        return -1;
+    };
+    const int s = indexOf(source);
+    if (target == "CTime")
+        return source == "CString" || source == "CTime" ? Conversion::Same : Conversion::Fatal;
+    const int t = indexOf(target);
+    if (t < 0 || s < 0)
+        return Conversion::Error;
+    if (s == t)
+        return Conversion::Same;
+    name = CString("theCnv.") + kWords[s] + "_To_" + kWords[t];
+    return Conversion::Named;
+}
+
+BOOL IsKindOf(const CString& kind, std::initializer_list<const char*> kinds)
+{
+    for (const char* one : kinds)
+        if (kind == one)
+            return TRUE;
+    return FALSE;
+}
+
+} // namespace
+
+long CCodeGenerator::BuildSavingTimeValueRows(long formId, CString* block)
+{
+    return BuildButtonValueRows(FALSE, formId, block);
+}
+
+long CCodeGenerator::BuildFinalTimeValueRows(long formId, CString* block)
+{
+    return BuildButtonValueRows(TRUE, formId, block);
+}
+
+long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString* block)
+{
+    CString returnList;
+    for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+        if (transfer->m_nNumber1 == formId) {
+            returnList = transfer->m_strText1;
+            returnList.TrimRight();
+            break;
+        }
+    for (CGenMatterRecord* button : RecordsOf(m_pFormItemList)) {
+        if (button->m_nNumber1 != formId)
+            continue;
+        const CString& kind = button->m_strText1;
+        CString values = bFinalTime ? button->m_strText9 : button->m_strText2;
+        if (values.IsEmpty())
+            continue;
+        BOOL saving = IsKindOf(kind, {"Button OK", "Button Create", "Button Save", "Button Save New",
+                                      "Button Save Existed"});
+        if (bFinalTime ? !(saving || IsKindOf(kind, {"Button Close", "Button Load", "Button Search", "Button Login",
+                                                      "Button Select", "Button Select Deleting",
+                                                      "Button Select Changing", "Button Delete Record",
+                                                      "Button Clean Database", "Button Delete", "Button Delete Line",
+                                                      "Button Open Message", "Button Submit", "Button Send Mail",
+                                                      "Button Display All"}))
+                       : !saving)
+            continue;
+        values.TrimRight();
+        if (returnList.IsEmpty() || values.IsEmpty())
+            continue;
+        std::vector<CString> receivers, sources;
+        SplitParallelLists(returnList, values, receivers, sources);
+        for (size_t i = 0; i < receivers.size(); ++i) {
+            const CString& entry = receivers[i];
+            CString idText = entry.Mid(entry.ReverseFind(':') + 1);
+            idText.Trim();
+            const long id = TextToLong(idText);
+            CString targetType, receiverName;
+            if (CGenMatterRecord* receiver = FindObjectRecord(id)) {
+                targetType = receiver->m_strText4;
+                receiverName = receiver->m_strText1;
+            }
+            CString value, sourceType;
+            ResolveItemReferenceList(sources[i], &value, &sourceType, m_pObjectList);
+            CString conversion;
+            Conversion found = ConversionOf(targetType, sourceType, conversion);
+            if (found == Conversion::Error || found == Conversion::Fatal) {
+                AfxMessageBox("Error ! the data type '" + targetType + "' of " + receiverName + " ( id = " + idText +
+                                  " )\n" + "can not match the data type '" + sourceType + "' of " + value + "." +
+                                  "Please fix their data type to be matched, then make compile again.",
+                              MB_OK);
+                if (found == Conversion::Fatal) {
+                    SetError(1);
+                    return 1;
+                }
+            }
+            CString tableId, tableSet;
+            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                if (link->m_nNumber2 == id && link->m_nNumber7 == 1) {
+                    tableId = IntToText((int)link->m_nNumber1);
+                    tableSet = "C" + link->m_strText1 + "Set";
+                    break;
+                }
+            *block += tableId + "; " + tableSet + "; " + kind + "; " + IntToText((int)button->m_nNumber2) + "; " +
+                      receiverName + ";" + idText + ";" + ";;;" + value + ";" + conversion + ";\r\n";
+        }
+    }
+    return 1;
+}

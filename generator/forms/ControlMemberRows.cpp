@@ -1,0 +1,72 @@
+// The control rows of a form class: for every item that shows a member of one of the form's
+// tables, the table's record set, the control class, the member's type class, name and id.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+
+// Member links: number 1 the container, 2 the member, 7 the container is a table; text 1 the
+// container's name, 2 the member's. Form items: number 1 the form, 2 the item; text 1 the kind,
+// 4 the container's data type. Objects: text 3 the class of the user data type.
+
+namespace {
+
+// The control class with its separator; null when the item gives no row.
+const char* ControlClassOf(const CString& kind, const CString& ownerDataType)
+{
+    if (kind.Left(8) == "ComboBox")
+        return ownerDataType.Left(14) == "Database Table" ? "CComboBox; " : nullptr;
+    if (kind.Left(7) == "ListBox")
+        return "CListBox; ";
+    if (kind == "Directory Tree")
+        return "CTreeCtrl; ";
+    if (kind.Left(10) == "Grid Table")
+        return "CGridTable; ";
+    if (kind.Left(7) == "EditBox" || kind == "Edit Window" || kind == "CheckBox" || kind == "Radio Button")
+        return "CObList; ";
+    return nullptr;
+}
+
+} // namespace
+
+BOOL CCodeGenerator::BuildFormViewControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
+                                                            CString*)
+{
+    return BuildControlMemberRows(formId, tableCount, tableIds, block);
+}
+
+BOOL CCodeGenerator::BuildDialogControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
+                                                          CString*)
+{
+    return BuildControlMemberRows(formId, tableCount, tableIds, block);
+}
+
+BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* tableIds, CString* block)
+{
+    std::vector<CGenMatterRecord*> items;
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
+        if (item->m_nNumber1 == formId)
+            items.push_back(item);
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
+        if (link->m_nNumber7 == 0)
+            continue;
+        for (int i = 0; i < tableCount; ++i) {
+            if (tableIds[i] != link->m_nNumber1)
+                continue;
+            for (CGenMatterRecord* item : items) {
+                if (item->m_nNumber2 != link->m_nNumber2)
+                    continue;
+                const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
+                if (!control)
+                    continue;
+                *block += "C" + link->m_strText1 + "Set; " + control;
+                if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
+                    *block += member->m_strText3 + "; ";
+                *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + "; ";
+            }
+        }
+    }
+    return TRUE;
+}

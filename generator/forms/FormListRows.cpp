@@ -1,0 +1,208 @@
+// The grids of a form and the rows of its non-table items, its list objects and their initial
+// values, with the headers the form's class includes.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/forms/FormTexts.h"
+#include "generator/ObjectRecords.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <utility>
+
+// Form item records: number 1 the form, 2 the item's object, 5 its alignment, 6 its container
+// (-1 none), 8 and 10 its left and right edges; text 1 the kind, 4 the container's data type,
+// 10 the programming name, 11 the show name. Size records (web records): number 1 the form,
+// 2 the item, 4 Wide_No. Member links: number 1 the container, 2 the member, 4 the outermost
+// container; text 1 the container's name, 2 the member's, 5 and 6 the container's class and
+// object, 8 the member's storage, 10 its class.
+
+namespace {
+
+CString HeaderOf(const CString& name)
+{
+    return "#include \"" + name + ".h\"";
+}
+
+} // namespace
+
+void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnItems)[30], int* ownerIds, int* gridCount)
+{
+    int columns[10] = {};
+    BOOL tooManyReported = FALSE;
+    std::vector<CGenMatterRecord*> sizes = RecordsOf(m_pFormItemDetailList);
+    auto setColumn = [&](int g, int j, CGenMatterRecord* item, const CString& text) {
+        columnItems[g][j] = (int)item->m_nNumber2;
+        m_strGridColumnNames[g][j] = item->m_strText10;
+        m_strGridColumnTexts[g][j] = text;
+        m_nGridColumnX[g][j] = (int)item->m_nNumber8;
+        m_nGridColumnAlign[g][j] = (int)item->m_nNumber5;
+    };
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        if (item->m_nNumber1 != formId || item->m_strText1.Left(10) != "Grid Table")
+            continue;
+        m_bHasGridTable = 1;
+        CString shown = item->m_strText11;
+        shown.Trim();
+        BOOL ownGrid = FALSE;
+        for (CGenMatterRecord* size : sizes)
+            if (size->m_nNumber1 == formId && size->m_nNumber2 == item->m_nNumber2 && size->m_nNumber4 > 0) {
+                ownGrid = TRUE;
+                break;
+            }
+        int g = *gridCount;
+        for (int i = 0; i < *gridCount; ++i)
+            if (ownerIds[i] == item->m_nNumber6) {
+                g = i;
+                break;
+            }
+        const int width = (int)(item->m_nNumber10 - item->m_nNumber8);
+        if (g == *gridCount || ownGrid) {
+            const int n = *gridCount;
+            if (n >= 10) {
+                // The grid tables hold ten grids: a further one is reported once and left out.
+                if (!tooManyReported) {
+                    CString message =
+                        NativeLanguageMode == 1
+                            ? "错误 ! 窗体(编号 = " + IntToText((int)formId) + " ) 有十个以上的表格, 表格项 (编号 = " +
+                                  IntToText((int)item->m_nNumber2) + " ) 及其后的表格不会生成.\n"
+                            : "Error ! The form (id = " + IntToText((int)formId) +
+                                  " ) has more than ten grid tables;\nthe grid of the item (id = " +
+                                  IntToText((int)item->m_nNumber2) + " ) and later grids are left out.\n";
+                    AfxMessageBox(message, MB_OK);
+                    theApp.WriteLog(message);
+                    SetError(1);
+                    tooManyReported = TRUE;
+                }
+                continue;
+            }
+            ownerIds[n] = (int)item->m_nNumber6;
+            if (item->m_strText4.Left(14) == "Database Table") {
+                for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                    if (link->m_nNumber2 == item->m_nNumber2) {
+                        m_strGridClasses[n] = "C" + link->m_strText1 + "Set";
+                        break;
+                    }
+            } else {
+                m_strGridClasses[n] = item->m_strText10 + "_" + IntToText((int)item->m_nNumber2);
+            }
+            setColumn(n, 0, item, shown);
+            columns[n] = 1;
+            m_nGridWidth[n] = width;
+            *gridCount = n + 1;
+            continue;
+        }
+        int j = 0;
+        while (j < 30 && columnItems[g][j] > 0)
+            ++j;
+        if (j == 30)
+            continue;
+        setColumn(g, j, item, shown);
+        m_nGridWidth[g] = std::max({m_nGridWidth[g], (int)item->m_nNumber10 - m_nGridColumnX[g][0], width});
+        for (; j > 0 && m_nGridColumnX[g][j - 1] > m_nGridColumnX[g][j]; --j) {
+            std::swap(columnItems[g][j], columnItems[g][j - 1]);
+            std::swap(m_strGridColumnNames[g][j], m_strGridColumnNames[g][j - 1]);
+            std::swap(m_strGridColumnTexts[g][j], m_strGridColumnTexts[g][j - 1]);
+            std::swap(m_nGridColumnX[g][j], m_nGridColumnX[g][j - 1]);
+            std::swap(m_nGridColumnAlign[g][j], m_nGridColumnAlign[g][j - 1]);
+        }
+        ++columns[g];
+    }
+    for (int g = 0; g < *gridCount && g < 10; ++g) {
+        m_strGridAlignList[g] = IntToText(m_nGridColumnAlign[g][0]);
+        for (int j = 1; j < columns[g] && j < 30; ++j)
+            m_strGridAlignList[g] += "," + IntToText(m_nGridColumnAlign[g][j]);
+    }
+}
+
+long CCodeGenerator::BuildNonTableItemRows(long, CString, long* nonTableCount, const std::vector<long>& nonTableIds,
+                                           CString* block, CString* includeText)
+{
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    for (long i = 0; i < *nonTableCount && i < (long)nonTableIds.size(); ++i)
+        for (CGenMatterRecord* link : links) {
+            if (link->m_nNumber2 != nonTableIds[i])
+                continue;
+            *block += link->m_strText2 + "_" + IntToText((int)link->m_nNumber2) + "; " + link->m_strText2 + "; " +
+                      link->m_strText5 + "; " + link->m_strText6 + "; " + link->m_strText10 + "; " + link->m_strText8 +
+                      ";\r\n";
+            // The class header of the outermost container; the container's own root when the
+            // link has not cached it.
+            long root = link->m_nNumber4;
+            if (root <= 0)
+                if (CGenMatterRecord* container = FindObjectRecord(link->m_nNumber1))
+                    root = container->m_nNumber4;
+            if (CGenMatterRecord* outer = FindObjectRecord(root))
+                AddIncludeLine(*includeText, HeaderOf(outer->m_strText1));
+        }
+    return 1;
+}
+
+long CCodeGenerator::BuildListObjectItemRows(long, CString, long, const std::vector<long>&, long* tableCount,
+                                             long* tableIds, CString* parentBlock, CString* listBlock,
+                                             CString* includeText)
+{
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    for (long k = 0; k < *tableCount; ++k) {
+        CString className;
+        BOOL found = FALSE;
+        for (CGenMatterRecord* link : links) {
+            if (link->m_nNumber1 != tableIds[k])
+                continue;
+            *listBlock += link->m_strText2 + "_" + IntToText((int)link->m_nNumber2) + "; " + link->m_strText2 + ";  " +
+                          link->m_strText5 + "; " + link->m_strText6 + ";\r\n" + link->m_strText10 + ";\r\n";
+            className = link->m_strText5;
+            found = TRUE;
+            AddIncludeLine(*includeText, HeaderOf(link->m_strText1 + "Set"));
+        }
+        if (found)
+            *parentBlock += className + ";\r\n";
+    }
+    return 1;
+}
+
+long CCodeGenerator::BuildListObjectClassNames(long, CString, long* tableCount, long* tableIds, CString* block,
+                                               CString*)
+{
+    for (long k = 0; k < *tableCount; ++k)
+        if (CGenMatterRecord* object = FindObjectRecord(tableIds[k]))
+            *block += object->m_strText4 + ";\r\n";
+    return 1;
+}
+
+long CCodeGenerator::BuildListItemInitialValues(long, CString, long* tableCount, long* tableIds, CString* block,
+                                                CString* includeText)
+{
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    for (long k = 0; k < *tableCount; ++k)
+        for (CGenMatterRecord* link : links) {
+            if (link->m_nNumber1 != tableIds[k])
+                continue;
+            *block += "C" + link->m_strText1 + "Set; " + link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) +
+                      "; " + link->m_strText5 + "; " + link->m_strText6 + "; ";
+            CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2);
+            CString dataType = member ? member->m_strText7 : CString();
+            CGenMatterRecord* type = nullptr;
+            for (CGenMatterRecord* candidate : types)
+                if (candidate->m_strText1 == dataType) {
+                    type = candidate;
+                    break;
+                }
+            if (type) {
+                *block += type->m_strText3 + "; ";
+            } else {
+                *block += "; ";
+                CString message = "Wrong ! The Data Type ' " + dataType + " '  Has No Defined Initial Value !!!";
+                AfxMessageBox(message, MB_OK);
+                theApp.WriteLog(message);
+            }
+            *block += link->m_strText10 + ";\r\n";
+            AddIncludeLine(*includeText, HeaderOf(link->m_strText1 + "Set"));
+        }
+    return 1;
+}

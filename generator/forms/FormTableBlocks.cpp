@@ -1,0 +1,171 @@
+// The blocks through which a form's class loads, checks, filters, deletes and pages the records
+// of its tables, the classes of the objects that contain its items, and its waiting items.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/forms/FormTexts.h"
+#include "generator/ObjectRecords.h"
+
+#include <algorithm>
+
+// Object records: number 1 the id, 4 the outermost owner; text 1 the programming name, 4 the
+// class, 5 the object name, 7 the data type. Member links: number 1 the container, 2 the member,
+// 5 the member kind (256 a folder), 7 the container is a table, 9 the key kind; text 2 the
+// member's name, 10 its class, 11 the container's data type, 12 the table's key condition.
+// Table records: number 1 the id; text 3 the key filter, 5 the key variable, 6 the key name.
+// Form items: number 1 the form, 2 the item, 4 Equal-To, 6 the container, 12 the page; text 1
+// the kind, 2 the filter, 10 the programming name.
+
+namespace {
+
+BOOL Contains(const std::vector<long>& ids, long id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount, long* tableIds, long* tableFlags,
+                                          CString* tableNames, CString* keyControlBlock, CString* autoKeyBlock,
+                                          CString* filterBlock, CString* deleteBlock, CString* extensionPageBlock,
+                                          CString* includeText, CString* headerIncludeBlock, CString* classNamesBlock,
+                                          CString* waitingMessageBlock)
+{
+    std::vector<CGenMatterRecord*> items;
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
+        if (item->m_nNumber1 == formId)
+            items.push_back(item);
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+
+    // 1. The objects that contain the form's items.
+    std::vector<long> handled;
+    for (CGenMatterRecord* item : items) {
+        const CString& kind = item->m_strText1;
+        if (kind.Left(6) == "Button" || kind.Left(5) == "Label" || kind == "Picture" || kind == "GroupBox")
+            continue;
+        const long owner = item->m_nNumber6;
+        if (owner <= -1 || Contains(handled, owner))
+            continue;
+        handled.push_back(owner);
+        CGenMatterRecord* container = FindObjectRecord(owner);
+        if (!container)
+            continue;
+        *classNamesBlock += container->m_strText4 + ";" + container->m_strText5 + ";\r\n";
+        if (CGenMatterRecord* outer = FindObjectRecord(container->m_nNumber4))
+            AddIncludeLine(*headerIncludeBlock, "#include \"" + outer->m_strText1 + ".h\"");
+        for (CGenMatterRecord* link : links) {
+            const CString& containerKind = link->m_strText11;
+            if (link->m_nNumber1 == container->m_nNumber1 && (link->m_nNumber5 & 0x100) &&
+                (containerKind.Left(4) == "Form" || containerKind.Left(6) == "Dialog" || containerKind == "Web Form"))
+                *classNamesBlock += link->m_strText10 + ";\r\n" + link->m_strText2 + ";\r\n";
+        }
+    }
+
+    // 2. The tables that fill the form's lists, combo boxes and grids.
+    std::vector<long> listTables;
+    {
+        CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+        rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
+        rows.Open();
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const CString& kind = rows.m_Item_Type;
+            if (rows.m_Database_TableID >= 1 &&
+                (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table") &&
+                !Contains(listTables, rows.m_Database_TableID))
+                listTables.push_back(rows.m_Database_TableID);
+        }
+        rows.Close();
+    }
+
+    // 3. The key members of those tables.
+    for (CGenMatterRecord* link : links) {
+        if (link->m_nNumber7 != 1 || !Contains(listTables, link->m_nNumber1))
+            continue;
+        const CString& condition = link->m_strText12;
+        CString tail = condition;
+        int at = condition.Find("&&");
+        if (at >= 0)
+            tail = condition.Mid(at + 2);
+        tail.TrimLeft();
+        *keyControlBlock += IntToText((int)link->m_nNumber1) + "; " + IntToText((int)link->m_nNumber2) + "; " +
+                            link->m_strText2 + "; " + condition + "; " + tail + "; " +
+                            ((link->m_nNumber9 & 0x67) ? "1;\r\n" : "0;\r\n");
+    }
+
+    // 4. The form's tables.
+    std::vector<CGenMatterRecord*> tables = RecordsOf(m_pTableList);
+    for (long k = 0; k < tableCount; ++k) {
+        CGenMatterRecord* table = nullptr;
+        for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+            if (object->m_nNumber1 == tableIds[k] && object->m_strText7.Left(14) == "Database Table") {
+                table = object;
+                break;
+            }
+        if (!table)
+            continue;
+        const CString idText = IntToText((int)table->m_nNumber1);
+        const CString set = "C" + table->m_strText1 + "Set";
+        AddIncludeLine(*includeText, "#include \"" + table->m_strText1 + "Set.h\"");
+        *deleteBlock += set + ";\r\n";
+        *filterBlock += idText + ";  " + set + ";  " + IntToText((int)tableFlags[k]) + "; ";
+        BOOL paged = FALSE;
+        for (CGenMatterRecord* item : items)
+            if (item->m_nNumber6 == tableIds[k] && item->m_nNumber12 == 1) {
+                paged = TRUE;
+                break;
+            }
+        *extensionPageBlock += idText + ";" + set + ";" + (paged ? "1;\r\n" : "0;\r\n");
+        *filterBlock += tableNames[k] + "; ";
+        CString itemFilter;
+        for (CGenMatterRecord* item : items)
+            if (item->m_nNumber6 == tableIds[k] && !item->m_strText2.IsEmpty() && item->m_strText1.Left(6) != "Button") {
+                itemFilter = item->m_strText2;
+                break;
+            }
+        *filterBlock += itemFilter + "; ";
+        CGenMatterRecord* keys = nullptr;
+        for (CGenMatterRecord* candidate : tables)
+            if (candidate->m_nNumber1 == table->m_nNumber1) {
+                keys = candidate;
+                break;
+            }
+        if (keys) {
+            *filterBlock += keys->m_strText3 + "; " + keys->m_strText5 + ";\r\n";
+            *autoKeyBlock += keys->m_strText5 + "; " + keys->m_strText6 + ";";
+        } else {
+            // A table without its key record would leave the row open for the next one to run
+            // into: it is closed with empty fields, and the log names the table.
+            *filterBlock += "; ;\r\n";
+            theApp.WriteLog("The database table (id = " + idText + " ) of the form (id = " +
+                            IntToText((int)formId) + " ) has no key filter; its filter row is written without one.");
+        }
+    }
+
+    // 5. The items that wait for a message value (Equal-To themselves).
+    for (CGenMatterRecord* item : items) {
+        if (item->m_nNumber4 != item->m_nNumber2)
+            continue;
+        CString ownerName, className;
+        int matches = 0;
+        for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+            if (object->m_nNumber1 == item->m_nNumber6) {
+                ownerName = object->m_strText1;
+                ++matches;
+            }
+            if (object->m_nNumber1 == item->m_nNumber2) {
+                className = object->m_strText4;
+                ++matches;
+            }
+            if (matches >= 2)
+                break;
+        }
+        *waitingMessageBlock += ownerName + "__" + IntToText((int)item->m_nNumber6) + "; " + item->m_strText10 + "; " +
+                                className + ";\r\n";
+    }
+    return 1;
+}
