@@ -454,7 +454,9 @@ CString FormWriterCall(LPCTSTR writer, long formId, long rootId, long initialCle
 long CCodeGenerator::WriteWebFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
                                        CString showName, CString folder, CString*, long onMenu, long waitingFormId)
 {
-    // STUB: the web form's class is not written yet; the call is recorded.
+    // STUB: the web form's class is not written yet; the call is recorded and the error log says
+    // the form was skipped, so the run goes on without claiming the form's files.
+    theApp.WriteLog("Web form " + name + " (" + baseName + ") skipped: web forms are not generated yet.");
     m_strWriterCalls += FormWriterCall("WriteWebFormFiles", formId, rootId, initialClean, baseName, name, showName,
                                        folder, onMenu, waitingFormId);
     return 1;
