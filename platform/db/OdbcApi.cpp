@@ -172,8 +172,17 @@ short Prepare(void* hstmt, const std::string& sql)
     return SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(text.data()), (SQLINTEGER)text.size());
 }
 
+short PrepareRepeatedWrite(void* hstmt, const std::string& sql)
+{
+    return Prepare(hstmt, "WITH orvo_kept_write(n) AS (SELECT 1) " + sql);
+}
+
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count)
 {
+    // The parameters of the statement's last execution were bound to buffers that are gone.
+    // They are dropped here, before the next execution, not when that one returned: any call on
+    // the statement clears its diagnostics, and a failure must keep its message for the caller.
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
     // The buffers the driver reads at execution: indicators and converted values, one per parameter.
     std::vector<SQLLEN> indicators((size_t)count);
     std::vector<SQL_TIMESTAMP_STRUCT> stamps((size_t)count);
@@ -200,7 +209,11 @@ short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int co
                                   &stamps[(size_t)i], 0, &ind);
             break;
         case Kind::Text:
-            ind = v.null ? SQL_NULL_DATA : (SQLLEN)v.text.size();
+            // A text with no NUL inside goes as a NUL-terminated text, which the driver reads in
+            // place; a text given with its length the driver first copies into a buffer of its own.
+            ind = v.null ? SQL_NULL_DATA
+                  : std::memchr(v.text.data(), 0, v.text.size()) ? (SQLLEN)v.text.size()
+                                                                  : (SQLLEN)SQL_NTS;
             rc = SQLBindParameter(hstmt, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
                                   v.text.empty() ? 1 : v.text.size(), 0,
                                   const_cast<char*>(v.text.data()), (SQLLEN)v.text.size(), &ind);
@@ -210,15 +223,14 @@ short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int co
             return rc;
     }
     SQLRETURN rc = SQLExecute(hstmt);
-    // The bound buffers live on this function's stack: unbind them before returning.
     if (rc == SQL_NO_DATA)
         rc = SQL_SUCCESS; // a write that touched no row
-    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
     return rc;
 }
 
 short ExecDirect(void* hstmt, const std::string& sql)
 {
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS); // see Execute
     std::string text = sql;
     SQLRETURN rc = SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(text.data()), (SQLINTEGER)text.size());
     return rc == SQL_NO_DATA ? (short)SQL_SUCCESS : rc;

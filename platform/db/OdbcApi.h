@@ -57,8 +57,18 @@ short EndTransaction(void* hdbc, bool commit);
 short AllocStatement(void* hdbc, void** phstmt);
 void FreeStatement(void* hstmt);
 short Prepare(void* hstmt, const std::string& sql);
-// Binds the parameters and executes a prepared statement; the parameters are unbound again
-// before it returns. A statement that returned rows must have its cursor closed first.
+// Prepares a write (INSERT, UPDATE or DELETE with at least one parameter) that is to run many
+// times. The SQLite driver keeps the compiled form only of a statement it takes for a query (its
+// text starts with SELECT or WITH) and runs it again at each Execute with the new parameters; any
+// other statement it compiles anew at every Execute, which costs more than the write itself. An
+// unused WITH clause in front of the write makes it one the driver keeps; what the write does, its
+// errors and their texts are the same. A statement without parameters must not be prepared so:
+// the driver would run it only at the first fetch.
+short PrepareRepeatedWrite(void* hstmt, const std::string& sql);
+// Binds the parameters and executes a prepared statement. The parameters stay bound to buffers
+// of the call until the statement's next Execute or ExecDirect drops them, so that a failure
+// keeps its diagnostics; nothing else reads them. A statement that returned rows must have its
+// cursor closed first.
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count);
 short ExecDirect(void* hstmt, const std::string& sql);
 void CloseCursor(void* hstmt);

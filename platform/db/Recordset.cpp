@@ -796,17 +796,23 @@ BOOL CRecordset::Update()
         // Every column is written but a key the database numbers: a value the program assigned
         // must reach the row even where it equals the members' initial values, which need not
         // be the column's default.
+        // The text depends on the columns alone, which stay from Open to Close: once this set
+        // has prepared it, a run of inserts does not compose it again.
+        const bool prepared = !m_strWriteSQL[kInsert].IsEmpty();
         CString names, marks;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].numbered)
                 continue;
-            Kind kind = StorageKind(m_fields[i].kind);
+            kinds.push_back(StorageKind(m_fields[i].kind));
+            params.push_back(&values[i]);
+            if (prepared)
+                continue;
             names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
             marks += marks.IsEmpty() ? "?" : ", ?";
-            kinds.push_back(kind);
-            params.push_back(&values[i]);
         }
-        if (names.IsEmpty())
+        if (prepared)
+            sql = m_strWriteSQL[kInsert];
+        else if (names.IsEmpty())
             sql = "INSERT INTO " + TableName() + " DEFAULT VALUES";
         else
             sql = "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
@@ -837,7 +843,7 @@ BOOL CRecordset::Update()
     void* hstmt = WriteStatement(which);
     short rc = AfxOdbc::kSuccess;
     if (m_strWriteSQL[which] != sql) {
-        rc = AfxOdbc::Prepare(hstmt, sql.Str());
+        rc = params.empty() ? AfxOdbc::Prepare(hstmt, sql.Str()) : AfxOdbc::PrepareRepeatedWrite(hstmt, sql.Str());
         m_strWriteSQL[which] = AfxOdbc::Succeeded(rc) ? sql : CString();
     }
     if (AfxOdbc::Succeeded(rc))
@@ -872,7 +878,7 @@ void CRecordset::Delete()
     CString sql = "DELETE FROM " + TableName() + " WHERE rowid = ?";
     short rc = AfxOdbc::kSuccess;
     if (m_strWriteSQL[kDelete] != sql) {
-        rc = AfxOdbc::Prepare(hstmt, sql.Str());
+        rc = AfxOdbc::PrepareRepeatedWrite(hstmt, sql.Str());
         m_strWriteSQL[kDelete] = AfxOdbc::Succeeded(rc) ? sql : CString();
     }
     Value rowid;

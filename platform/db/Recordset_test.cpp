@@ -352,3 +352,62 @@ TEST_F(RecordsetTest, AValueAssignedBeforeTheFirstOpenIsWritten)
     set.Update();
     EXPECT_EQ(Count("Small = 5 AND Name = 'before'"), 1);
 }
+
+TEST_F(RecordsetTest, ARunOfWritesByOneSetKeepsItsRowsAndItsErrors)
+{
+    // A set prepares each kind of write once and runs it again for every row: a failing write in
+    // the middle of a run must fail as a single write would, and the run go on after it.
+    m_db.ExecuteSQL("CREATE UNIQUE INDEX Sample_Tag ON Sample (Tag)");
+    auto expectUniqueFailure = [](CSampleSet& set, const char* what) {
+        try {
+            set.Update();
+            ADD_FAILURE() << what << " was accepted";
+        } catch (CDBException* e) {
+            EXPECT_NE(e->m_strError.Find("UNIQUE constraint failed: Sample.Tag"), -1) << what << ": " << e->m_strError.GetString();
+            e->Delete();
+            set.CancelUpdate();
+        }
+    };
+    CSampleSet set(&m_db);
+    set.Open();
+    for (long tag = 1; tag <= 40; ++tag) {
+        set.AddNew();
+        set.m_Tag = tag;
+        set.m_Name = tag % 2 ? "O'Brien" : "";
+        set.Update();
+        if (tag == 20) {
+            set.AddNew();
+            set.m_Tag = 20;
+            expectUniqueFailure(set, "a second row of tag 20");
+        }
+    }
+    EXPECT_EQ(set.GetLastInsertedKey(), 40);
+    // A text with a NUL inside is written whole.
+    set.AddNew();
+    set.m_Tag = 41;
+    set.m_Memo = CString(std::string("line\0rest", 9));
+    set.Update();
+    EXPECT_EQ(Count("length(CAST(Memo AS BLOB)) = 9"), 1);
+
+    set.Close();
+    set.Open();
+    while (!set.IsEOF()) {
+        set.Edit();
+        set.m_Tag += 100;
+        set.Update();
+        if (set.m_Tag == 110) {
+            set.Edit();
+            set.m_Tag = 101;
+            expectUniqueFailure(set, "a change to a tag in use");
+        }
+        if (set.m_Tag % 3 == 0)
+            set.Delete();
+        set.MoveNext();
+    }
+    std::vector<long> expected;
+    for (long tag = 101; tag <= 141; ++tag)
+        if (tag % 3 != 0)
+            expected.push_back(tag);
+    EXPECT_EQ(Tags(), expected);
+    EXPECT_EQ(Count("Name = 'O''Brien'"), (long)std::count_if(expected.begin(), expected.end(), [](long t) { return t % 2 == 1; }));
+}
