@@ -238,18 +238,20 @@ public:
 
 // The fixture's root: Orders (stored globally) owns the item CItem__5, which comes later in the
 // object list, a table Line with a column of a user data type, a label, a button and a long-named
-// object; Line derives from CObject as the loader links every table.
+// object whose class name is 50 characters long; Line derives from CObject as the loader links
+// every table.
 void AddOrdersTree(ObjectClassesTest& t, CCodeGenerator& g)
 {
     (void)g;
     t.Object(1, "Orders", "Database", 1, "public", "global");
     t.Object(7, "Line", "Database Table", 1);
-    t.Object(8, "Qty", "Long Number", 1);
-    t.Object(9, "Line_ID", "Database Auto Key Long", 1);
+    // The preparation gives an object of a user data type the type's class.
+    t.Object(8, "Qty", "Long Number", 1)->m_strText4 = "long";
+    t.Object(9, "Line_ID", "Database Auto Key Long", 1)->m_strText4 = "long";
     t.Object(5, "Item", "Form", 1);
     t.Object(10, "Caption", "Label", 1);
     t.Object(11, "OK_Button", "Button Save", 1);
-    t.Object(12, "A_Name_Of_Forty_Three_Characters_For_Title", "Dialog", 1);
+    t.Object(12, "A_Name_Of_Forty_Five_Characters_For_The_Title", "Dialog", 1);
     t.Object(13, "Note", "Object List", 1, "private");
     t.DataType("Long Number", "long", "0", "#include <limits.h>");
     t.DataType("Database Auto Key Long", "long", "0");
@@ -278,7 +280,7 @@ TEST_F(ObjectClassesTest, TheClassFilesOfARootObject)
     Variable(40, "long", "Total_Count", 0, 40, 1, "0", "#include \"a.h\"; ;#include \"b.h\";#include \"a.h\"");
     Variable(40, "long", "Total_Count", 0, 40, 1);
     Variable(40, "int", "Local_One", 1, 40, 1);
-    Process(40, "Run_Orders", "Program Process", "", 0, "x = 1;");
+    Process(40, "Run_Orders", "Process", "", 0, "x = 1;");
     Link(40, 1);
     int files = 0;
 
@@ -316,15 +318,16 @@ TEST_F(ObjectClassesTest, ProcessMethodsAsStateLoops)
     Object(1, "Orders", "Database", 1);
     Object(2, "Clerk", "Database", 2);
     DataType("Real", "double", "0.0");
+    DataType("Whole", "int", "0");
     // The workflow of Run_Order: Start_12 leads to Check_Stock (long, same class, two typed
     // values), whose end state Paid_14 leads to a command; Ready_13 (case Start_1a) leads to a
     // boolean call with yes and no states; Again_17 leads back into Check_Stock; Later_18 leads
     // to a process of the class Clerk.
-    Process(30, "Run_Order", "Program Process", "", 1);
-    Process(40, "Check_Stock", "Program Process", "long");
+    Process(30, "Run_Order", "Process", "", 1);
+    Process(40, "Check_Stock", "Process", "long");
     Process(41, "On_Print_5();", "Program Command");
-    Process(42, "Is_Big", "Program Process", "bool");
-    Process(43, "Serve", "Program Process");
+    Process(42, "Is_Big", "Process", "bool");
+    Process(43, "Serve", "Process");
     Placement(30, 1);
     Placement(40, 1);
     Placement(43, 2);
@@ -343,18 +346,18 @@ TEST_F(ObjectClassesTest, ProcessMethodsAsStateLoops)
     StateLink(30, 16, 102, -1, "No_16", "", "", "No", "No");
     StateLink(30, 17, 102, 101, "Again_17", "Again_17");
     StateLink(30, 18, -1, 104, "Later_18", "Later_18");
-    Box(30, 101, 40, "Check_Stock", "Program Process", "(long)5; \"abc\"");
-    Box(30, 102, 42, "if (Total > 100)", "Program Process");
+    Box(30, 101, 40, "Check_Stock", "Process", "(long)5; \"abc\"");
+    Box(30, 102, 42, "if (Total > 100)", "Process");
     Box(30, 103, 41, "On_Print_5();", "Program Command");
-    Box(30, 104, 43, "Serve", "Program Process");
+    Box(30, 104, 43, "Serve", "Process");
     // Without a workflow: a null process, default returns by type and code with and without
     // its return; one with links but no box writes the Initial case.
-    Process(31, "Idle", "Program Process", "", 1);
-    Process(32, "Rate", "Program Process", "double");
-    Process(33, "Count", "Program Process", "int");
-    Process(34, "Done", "Program Process", "", 0, "x = 1;\r\n    return TRUE;");
-    Process(35, "Bump", "Program Process", "", 0, "x = 1;");
-    Process(36, "Nothing", "Program Process");
+    Process(31, "Idle", "Process", "", 1);
+    Process(32, "Rate", "Process", "double");
+    Process(33, "Count", "Process", "int");
+    Process(34, "Done", "Process", "", 0, "x = 1;\r\n    return TRUE;");
+    Process(35, "Bump", "Process", "", 0, "x = 1;");
+    Process(36, "Nothing", "Process");
     OpenClass(1, "Orders");
 
     for (long process : {30, 31, 32, 33, 34, 35, 36})
@@ -368,11 +371,11 @@ TEST_F(ObjectClassesTest, ProcessMethodsAsStateLoops)
 TEST_F(ObjectClassesTest, AConflictOfExitStatesIsAWarning)
 {
     Object(1, "Orders", "Database", 1);
-    Process(30, "Run_Order", "Program Process", "", 1);
+    Process(30, "Run_Order", "Process", "", 1);
     StateLink(30, 12, -1, 102, "Start_12", "Start_12");
     StateLink(30, 15, 102, -1, "Ok_15", "", "", "Ok", "Ok");
     StateLink(30, 16, 102, -1, "Yes_16", "", "", "Yes", "Yes");
-    Box(30, 102, 42, "if (Total > 100)", "Program Process");
+    Box(30, 102, 42, "if (Total > 100)", "Process");
     OpenClass(1, "Orders");
     Method(1, 30, "Orders");
     EXPECT_EQ(m_model.BoxTexts(),
@@ -398,12 +401,12 @@ TEST_F(ObjectClassesTest, MembersAndMethodDeclarations)
         Item(1, member);
     Item(1, 11, 0, "protected");
     Item(6, 8);
-    Process(60, "Add", "Program Process", "", 0, "", "Total = Add(long, long)");
-    Process(61, "Clear", "Program Process", "", 0, "", "Clear()");
-    Process(62, "Take", "Program Process", "BOOL", 0, "", "Take(Order:7&, Shop:1*)");
+    Process(60, "Add", "Process", "", 0, "", "Total = Add(long, long)");
+    Process(61, "Clear", "Process", "", 0, "", "Clear()");
+    Process(62, "Take", "Process", "BOOL", 0, "", "Take(Order:7&, Shop:1*)");
     Process(63, "Show_Form", "Program Form Waiting");
-    Process(64, "Step", "Program Process");
-    Process(65, "Inner", "Program Process");
+    Process(64, "Step", "Process");
+    Process(65, "Inner", "Process");
     SubProcess(60, 63, "Show_Form");
     SubProcess(63, 65, "Inner");
     SubProcess(60, 64, "Step", "protected");

@@ -9,7 +9,6 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
-#include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -129,8 +128,9 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
         return;
     }
 
-    // A reference: prefix, name, ":", the object's id, suffix.
-    theModelService.ConvertIdsToProgrammingNames(item, 0);
+    // A reference: prefix, name, ":", the object's id, suffix. The expression comes from the
+    // object's record, which holds its programming name; the name as written stays for an id
+    // that names no object (a refresh through the model would drop such a reference).
     int colon = FindOutsideQuotes(item, ":");
     int digitsEnd = colon + 1;
     while (digitsEnd < item.GetLength() && std::isdigit((unsigned char)item[digitsEnd]))
