@@ -127,9 +127,11 @@ void PlainWrite(benchmark::State& state)
 {
     Bench& bench = TheBench();
     std::vector<std::pair<std::string, std::string>> files;
+    const std::string plain = NormalizePath(bench.output.Path() + "/Plain").Str();
+    std::filesystem::create_directories(plain);
     for (const auto& entry : std::filesystem::directory_iterator(NormalizePath(bench.output.Path() + "/Bench").Str()))
         if (entry.is_regular_file())
-            files.emplace_back(entry.path().string() + ".plain", FileBytes(entry.path()));
+            files.emplace_back(plain + "/" + entry.path().filename().string(), FileBytes(entry.path()));
     size_t total = 0;
     for (const auto& file : files)
         total += file.second.size();
