@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Every Debian package the build and the tests need, also those a machine usually has.
-PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
+PACKAGES=(g++ cmake make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
 # The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 # The test that runs the whole program on a virtual X display.

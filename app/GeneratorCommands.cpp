@@ -2,22 +2,34 @@
 // model into a generator, runs the generation and offers to build and start the program. The
 // other kinds of software come later: their commands say so and write nothing.
 
+#include "app/BuildProgressDlg.h"
 #include "app/NameInputDlg.h"
+#include "app/ProgramBuild.h"
+#include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "common/TextFiles.h"
 #include "common/TextScan.h"
 #include "generator/CodeGenerator.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
+#include "platform/core/Path.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WinThread.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -75,6 +87,9 @@ void COrvoApp::OnGenerateWindowSoftware()
     CString typedName = nameDlg.m_strName;
     if (HasDoubleByteChars(typedName) || typedName.IsEmpty())
         return;
+    // The tools the build needs are checked before anything is generated.
+    if (!CheckProgramBuildTools())
+        return;
     SetCursor(WaitCursor);
     if (hasRow) {
         theModelDatabase.m_projectInfo.m_strProjectName = typedName;
@@ -94,6 +109,8 @@ void COrvoApp::OnGenerateWindowSoftware()
             projectName.SetAt(i, '_');
     }
 
+    m_strMakePattern.Empty();
+    m_strMakeParameters.Empty();
     auto generator = std::make_unique<CCodeGenerator>(projectName, -1);
     CCurrentGenerator current(generator.get());
     generator->m_bProgram = 1;
@@ -170,11 +187,305 @@ void COrvoApp::OnGenerateRemoteControl()
     OnGenerateLaterKind("Remote-Control-Executing");
 }
 
+namespace {
+
+// The reminder of step 1: the old text, then what is missing here.
+const char kToolsReminder[] =
+    "Reminder! Your computer window system, do not install a perfect inheritance in C language strong VC++6.\n"
+    "You will not be able to convert your code to an executable software.\n"
+    "Others with VC++6 compiler to compile the code into a single software product.";
+
+const char kBuildFailed[] = "Error! Window operating system did not support to create codes!";
+
+// The environment help of step 9 (B: the Visual C++ folder; D: its drive letter). The short
+// list is the in-place build's.
+CString EnvironmentHelp(BOOL shortList)
+{
+    const CString D = "C";
+    const CString B = D + ":\\Program Files\\Microsoft Visual Studio\\VC98\\Bin";
+    CString text = shortList ? "为什么 “在结束设计与程序码生成后，编译不工作（也就是这个软件 nmake.exe 的地址找不到）”\n"
+                             : "为什么“在结束设计与程序码生成后，编译不工作（也就是这个软件 nmake.exe 的地址找不到）”\n";
+    text += "很大的可能是：\n";
+    text += "\n";
+    text += "When you install a product VC++6 in you computer, you did not select “need add Path Variable ? ” as “ no ”’.（应该选 “ yes ” )\n";
+    text += "So, your window system did not set “Environment Variables” data which is for finding  the address of  your  nmake.exe file.\n";
+    text += " \n";
+    text += "解决方法是：\n";
+    text += "(A) Easy way:  You need re-install your VC++6 again. And to check the “ Environment Variables ”.\n";
+    text += " \n";
+    text += "(B) Difficult way: you add  “ Environment Variables ” by  manually.\n";
+    text += "We find your software nmake is located in a director “ " + B + "”" + ",\n";
+    text += "you need to do the following works:\n";
+    text += "\n";
+    text += "(1) you go to main window place:\n";
+    text += "Start -> Control Panel ->System and Maintenance -> System -> Advanced-> Environment Variables->User variables.\n";
+    text += "\n";
+    text += "(2) you need set:\n";
+    struct Block
+    {
+        const char* variable;
+        std::vector<const char*> values;
+        BOOL drive;
+    };
+    const Block blocks[] = {
+        {"include \n",
+         {":\\Program Files\\Microsoft Visual Studio\\VC98\\atl\\include;", ":\\Program Files\\Microsoft Visual Studio\\VC98\\mfc\\include;",
+          ":\\Program Files\\Microsoft Visual Studio\\VC98\\include"},
+         TRUE},
+        {"lib\n", {":\\Program Files\\Microsoft Visual Studio\\VC98\\mfc\\lib;", ":\\Program Files\\Microsoft Visual Studio\\VC98\\lib"}, TRUE},
+        {"MSDevDir \n", {":\\Program Files\\Microsoft Visual Studio\\Common\\MSDev98"}, TRUE},
+        {"path \n",
+         {":\\Program Files\\Microsoft Visual Studio\\Common\\Tools\\WinNT;", ":\\Program Files\\Microsoft Visual Studio\\Common\\MSDev98\\Bin;",
+          ":\\Program Files\\Microsoft Visual Studio\\Common\\Tools;", ":\\Program Files\\Microsoft Visual Studio\\VC98\\bin"},
+         TRUE},
+        {"TEMP\n", {"%USERPROFILE%\\Local Settings\\Temp"}, FALSE},
+        {"TMP\n", {"%USERPROFILE%\\Local Settings\\Temp"}, FALSE}};
+    for (const Block& block : blocks) {
+        text += "(a) Variable\n";
+        text += block.variable;
+        text += "(b) Value\n";
+        for (const char* value : block.values)
+            text += (block.drive ? D : CString()) + value + "\n";
+        text += " \n";
+    }
+    text += shortList ? "(结束。你的编译现在可能工作了（也就是这个软件 nmake.exe 的地址能找到了）\n"
+                      : "(结束。你的编译现在可能能工作了（也就是这个软件 nmake.exe 的地址能找到了）\n";
+    return text;
+}
+
+// Why a program could not be started, from the start's result.
+CString StartFailureReason(UINT result)
+{
+    switch (result) {
+    case WINEXEC_FILE_NOT_FOUND:
+        return "make was not found in PATH.";
+    case WINEXEC_PATH_NOT_FOUND:
+        return "the release folder or its Build_Log.txt cannot be used.";
+    case WINEXEC_BAD_FORMAT:
+        return "make is not a program that can be run.";
+    default:
+        return "the system could not start a process.";
+    }
+}
+
+// The first line of the compiler's output that reports an error ("file:line:col: error: ..."),
+// else the first line with "error" in it; empty when there is none.
+CString FirstErrorLine(const CString& output)
+{
+    CString fallback;
+    int start = 0;
+    while (start < output.GetLength()) {
+        int end = output.Find('\n', start);
+        if (end < 0)
+            end = output.GetLength();
+        CString line = output.Mid(start, end - start);
+        line.TrimRight();
+        if (line.Find(": error:") > 0 || line.Find(": fatal error:") > 0)
+            return line;
+        if (fallback.IsEmpty() && (line.Find("Error") >= 0 || line.Find("error") >= 0))
+            fallback = line;
+        start = end + 1;
+    }
+    return fallback;
+}
+
+// Removes a folder with everything in it; a missing folder is no failure.
+void RemoveFolderTree(const CString& folder)
+{
+    std::error_code error;
+    std::filesystem::remove_all(NormalizePath(folder).GetString(), error);
+}
+
+// A message of the build: shown, and written to the error log.
+void ReportBuild(const CString& text)
+{
+    AfxMessageBox(text, MB_OK);
+    theApp.WriteLog(text);
+}
+
+} // namespace
+
+CString MissingProgramBuildTools()
+{
+    auto inPath = [](const char* name) {
+        const char* path = std::getenv("PATH");
+        CString rest = path ? path : "";
+        while (!rest.IsEmpty()) {
+            int colon = rest.Find(':');
+            CString folder = colon < 0 ? rest : rest.Left(colon);
+            rest = colon < 0 ? CString() : rest.Mid(colon + 1);
+            if (!folder.IsEmpty() && AfxIsRegularFile(folder + "/" + name))
+                return TRUE;
+        }
+        return FALSE;
+    };
+    CString missing;
+    auto add = [&missing](const char* what) { missing += missing.IsEmpty() ? CString(what) : CString(", ") + what; };
+    if (!inPath("cmake"))
+        add("cmake (Debian package \"cmake\")");
+    if (!inPath("c++") && !inPath("g++") && !inPath("clang++"))
+        add("a C++ compiler (Debian package \"g++\")");
+    if (!AfxIsRegularFile(ProgramPlatformPackage() + "/lib/cmake/OrvoPlatform/OrvoPlatformConfig.cmake"))
+        add("the platform package (the folder \"sdk\" beside the program)");
+    // make alone missing is left to the start of the build, which explains the environment.
+    if (missing.IsEmpty())
+        return CString();
+    if (!inPath("make"))
+        add("make (Debian package \"make\")");
+    return "Missing for the build: " + missing + ".";
+}
+
+CString ProgramPlatformPackage()
+{
+    return NormalizePath(ProgramDirectory + "\\sdk");
+}
+
+BOOL CheckProgramBuildTools()
+{
+    CString missing = MissingProgramBuildTools();
+    if (missing.IsEmpty())
+        return TRUE;
+    ReportBuild(CString(kToolsReminder) + "\n" + missing);
+    return FALSE;
+}
+
 int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& programPath)
 {
-    // STUB: the build of the generated project (cmake and make over the platform package) is not
-    // built yet; no program is made.
-    (void)pGenerator;
-    programPath.Empty();
-    return 0;
+    // 1. The tools: cmake, a compiler, make and the platform package.
+    if (!CheckProgramBuildTools())
+        return 0;
+    if (m_strMakePattern.IsEmpty() || m_strMakeParameters.IsEmpty()) {
+        theApp.WriteLog("The build was skipped: the run wrote no make file.");
+        programPath.Empty();
+        return 0;
+    }
+    auto flagError = [this]() {
+        if (m_pCodeGenerator)
+            m_pCodeGenerator->SetError(1);
+    };
+
+    // 2, 3. The release folder, under the release root; a program left by an earlier build goes.
+    // The root maps to the user's data folder, whose parents may not exist yet.
+    const CString releaseRoot = "C:\\Product_Released";
+    if (!AfxIsDirectory(releaseRoot)) {
+        std::error_code error;
+        std::filesystem::create_directories(NormalizePath(releaseRoot).GetString(), error);
+    }
+    CString projectFolder = pGenerator->m_strProjectFolder;
+    projectFolder.TrimRight();
+    if (projectFolder.Right(1) == "/" || projectFolder.Right(1) == "\\")
+        projectFolder = projectFolder.Left(projectFolder.GetLength() - 1);
+    const CString name = pGenerator->m_strProjectName;
+    const CString releaseFolder = releaseRoot + "\\" + name;
+    if (!AfxIsDirectory(releaseFolder))
+        AfxCreateDirectory(releaseFolder);
+    programPath = releaseFolder + "\\" + name;
+    AfxDeleteFile(programPath);
+    const CString makePath = releaseFolder + "\\" + name + ".mak";
+
+    // 4. Built in place when the project was generated into the release folder itself.
+    const BOOL inPlace = NormalizePath(projectFolder) == NormalizePath(releaseFolder);
+    if (!inPlace) {
+        // 5. The project is copied in; a database the release folder has already is kept with
+        // its rows.
+        SetCursor(WaitCursor);
+        const CString releaseDb = releaseFolder + "\\db";
+        const CString keptDb = releaseFolder + "\\db.kept";
+        const BOOL keepDb = AfxIsDirectory(releaseDb);
+        if (keepDb) {
+            RemoveFolderTree(keptDb);
+            AfxMoveFile(releaseDb, keptDb);
+        }
+        theModelService.CopyResourceFolder("", "", projectFolder, releaseFolder);
+        if (keepDb) {
+            RemoveFolderTree(releaseDb);
+            AfxMoveFile(keptDb, releaseDb);
+        }
+
+        // 6 to 8. The make file, from the pattern the run used, for the release folder.
+        CString parameters = "Project_MakeFile_Directory = " + QuotePathForCommandLine(NormalizePath(releaseFolder)) +
+                             ";\r\n\r\n" + m_strMakeParameters;
+        int frames = m_strMakePattern.Find("Project Frames");
+        CString storeKey = frames >= 0 ? m_strMakePattern.Mid(frames + 14) : CString();
+        CString makeText;
+        if (!pGenerator->ExpandProjectPattern(m_strMakePattern, storeKey, 1, CString(), -1, parameters, CString(), &makeText,
+                                              "the make file '" + makePath + "'")) {
+            programPath.Empty();
+            return 0;
+        }
+        makeText = ExpandTabEscapes(makeText);
+        FILE* file = OpenFileCreatingDirectories(makePath, "w+b");
+        BOOL written = file != nullptr && WriteTextToFile(makeText, file);
+        if (file && std::fclose(file) != 0)
+            written = FALSE;
+        if (!written) {
+            ReportBuild("14. The File Does Not Exist Or Could Not Be Read: " + makePath);
+            programPath.Empty();
+            return 0;
+        }
+    }
+
+    // 9. make, in the release folder, its output and errors into Build_Log.txt; the tool's own
+    // current folder stays as it is.
+    const CString logPath = releaseFolder + "\\Build_Log.txt";
+    AfxProgramStart start;
+    start.workingFolder = releaseFolder;
+    start.outputFile = logPath;
+    start.bOwnProcessGroup = TRUE;
+    start.environment.push_back("OrvoPlatform_ROOT=" + ProgramPlatformPackage());
+    CProgramRun run;
+    UINT started = AfxStartProgramIn("make -f " + QuotePathForCommandLine(NormalizePath(makePath)), &run, start);
+    if (started == WINEXEC_FILE_NOT_FOUND || started == WINEXEC_PATH_NOT_FOUND || started == WINEXEC_BAD_FORMAT) {
+        ReportBuild(EnvironmentHelp(inPlace) + StartFailureReason(started));
+        return 0;
+    }
+    if (started < 32) {
+        // 10. The system could not make a process.
+        ReportBuild(CString(kBuildFailed) + "\n" + StartFailureReason(started));
+        flagError();
+        return 0;
+    }
+
+    // 11. The build is waited for; messages go on meanwhile.
+    m_strBuiltProgram = programPath;
+    CBuildProgressDlg progress(&run);
+    progress.m_strProgram = name;
+    if (progress.DoModal() != IDOK || progress.m_bCancelled) {
+        run.EndProcessGroup();
+        run.WaitForEnd(5000);
+    }
+    // Whatever ended the window, make has ended when the build is judged.
+    while (!run.WaitForEnd(50))
+        AfxPumpPendingMessages();
+    const int status = run.GetExitCode();
+    CString output;
+    if (FILE* log = AfxFopen(logPath, "rb")) {
+        char buffer[4096];
+        size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, log)) > 0)
+            output += CString(buffer, (int)read);
+        std::fclose(log);
+    }
+    theApp.WriteLog("The build of " + name + " (make -f " + makePath + ") ended with status " + IntToText(status) +
+                    ":\n" + output);
+    if (status != 0 || !AfxIsRegularFile(programPath)) {
+        CString cause = progress.m_bCancelled ? CString("The build was cancelled.") : FirstErrorLine(output);
+        if (cause.IsEmpty())
+            cause = status != 0 ? "make ended with status " + IntToText(status) + "."
+                                : CString("make ended without making the program ") + name + ".";
+        ReportBuild(CString(kBuildFailed) + "\n" + cause);
+        flagError();
+        return 0;
+    }
+
+    // 12. The release folder keeps the program, its database and resources, the books and texts;
+    // built in place, only the build folder goes, so that the sources stay.
+    // CMake's build folder goes whole (its links to the headers too).
+    RemoveFolderTree(releaseFolder + "\\build");
+    if (!inPlace)
+        RemoveGeneratedFiles(releaseFolder, CString(),
+                             ";db;res;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
+                             "Description_Book;WWW_Book;ProcessCode_Comment_Book;",
+                             ";" + name + ";");
+    return 1;
 }

@@ -159,6 +159,8 @@ public:
     // text, from which the build step writes the make file again.
     CString m_strMakePattern;
     CString m_strMakeParameters;
+    // The program of the last build that was started.
+    CString m_strBuiltProgram;
     // While 0, the directory diagrams do not write their nodes back to the model.
     int m_bDirectorySaveAllowed = 0;
 

@@ -135,7 +135,8 @@ BOOL WriteTextToFile(const CString& text, FILE* file)
     return !std::ferror(file);
 }
 
-void RemoveGeneratedFiles(const CString& folder, const CString& extensions, const CString& folders)
+void RemoveGeneratedFiles(const CString& folder, const CString& extensions, const CString& folders,
+                          const CString& keptFiles)
 {
     CFileFind finder;
     BOOL more = finder.FindFile(folder + "\\*");
@@ -158,6 +159,8 @@ void RemoveGeneratedFiles(const CString& folder, const CString& extensions, cons
             AfxRemoveDirectory(path);
             continue;
         }
+        if (!keptFiles.IsEmpty() && keptFiles.Find(";" + name + ";") >= 0)
+            continue;
         int point = name.ReverseFind('.');
         if (point >= 0) {
             CString extension = name.Mid(point);

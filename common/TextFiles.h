@@ -33,8 +33,10 @@ BOOL WriteTextToFile(const CString& text, FILE* file);
 // ".html", ".txt", ".exe" in their usual spellings); a file whose extension followed by "." occurs
 // in extensions (as ".mdb.model.") is first copied to its name with "_Old" appended. Subfolders
 // are emptied and removed, except those named, each wrapped in ";", in folders (as ";db;res;"),
-// which are only removed when already empty.
-void RemoveGeneratedFiles(const CString& folder, const CString& extensions, const CString& folders);
+// which are only removed when already empty. Files of the folder itself named, each wrapped in
+// ";", in keptFiles (as ";Shop;", a program without an extension) are kept too.
+void RemoveGeneratedFiles(const CString& folder, const CString& extensions, const CString& folders,
+                          const CString& keptFiles = CString());
 
 // Stores the full path of every file of the folder tree in files, from *pCount on, raising
 // *pCount; at most nCapacity paths are stored in all. A folder without ":" lies under the program

@@ -366,8 +366,10 @@ void CCodeGenerator::WriteFrameworkFiles()
           m_bHasButtonWeb >= 1);
     range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, {"_CommonOpenSource.h", "_CommonOpenSource.cpp"},
           m_bUsesCommonOpenSource >= 1);
-    // The memory drawing header goes with the support sources that list it.
-    set(52, "MemDCH", "_MemDC.h", common, m_strMakeFileHFile.Find("\n_memdc;h;h;") >= 0);
+    // The memory drawing header goes with the support sources that list it, and with the grid
+    // (_CommonOpenSource.h), which includes it.
+    set(52, "MemDCH", "_MemDC.h", common,
+        m_strMakeFileHFile.Find("\n_memdc;h;h;") >= 0 || rows[16].written || rows[50].written);
     range(53, {"BCMENUH", "BCMENUCPP", "BTNSTH", "BTNSTCPP"}, {"_BCMenu.h", "_BCMenu.cpp", "_BtnST.h", "_BtnST.cpp"},
           m_bUsesPictureButtons >= 1);
     range(57, {"WEBFORMSTRINGH", "WEBFORMSTRINGCPP", "WEBFORMPARSEHTMH", "WEBFORMPARSEHTMCPP", "WEBFORMDICTH", "WEBFORMDICTCPP",

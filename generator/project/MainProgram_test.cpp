@@ -174,9 +174,11 @@ TEST_F(MainProgramTest, FileTableRowsFollowTheFlags)
         {"_CommonOpenSource.cpp", "\\GeneralApplication\\CommonOpenSourceCPP"},
         {"_Convert.h", "\\GeneralApplication\\ConvertH"},
         {"_Convert.cpp", "\\GeneralApplication\\ConvertCPP"},
+        // The grid's header includes the memory drawing header: it comes with the grid.
+        {"_MemDC.h", "\\GeneralApplication\\MemDCH"},
         {"_User_Calculation.h", remainders + "User_CalculationH__REMAIN"},
         {"_User_Calculation.cpp", remainders + "User_CalculationCPP__REMAIN"}};
-    ASSERT_EQ(baseline.size(), 22u);
+    ASSERT_EQ(baseline.size(), 23u);
     auto rows = [](std::initializer_list<const char*> pairs) {
         std::map<std::string, CString> added;
         for (auto it = pairs.begin(); it != pairs.end(); it += 2)

@@ -112,3 +112,54 @@ TEST(AfxStartProgram, TheRunTellsWhenTheProgramHasEnded)
     EXPECT_EQ(AfxStartProgram("\"" + tmp.File("missing.sh") + "\"", &none), (UINT)WINEXEC_FILE_NOT_FOUND);
     EXPECT_TRUE(none.WaitForEnd(0)) << "nothing was started";
 }
+
+TEST(AfxStartProgramIn, RunsInItsFolderWithItsOutputFileEnvironmentAndExitCode)
+{
+    TempFolder tmp;
+    CString script = tmp.Write("tool.sh", "#!/bin/sh\npwd\necho \"$ORVO_PROBE\"\necho oops >&2\nexit 7\n");
+    chmod(script.GetString(), 0755);
+    tmp.Write("in here/x", "");
+    AfxProgramStart start;
+    start.workingFolder = tmp.File("in here");
+    start.outputFile = tmp.File("in here/log.txt");
+    start.environment.push_back("ORVO_PROBE=probe value");
+    CProgramRun run;
+    ASSERT_GE(AfxStartProgramIn("\"" + script + "\"", &run, start), 32u);
+    ASSERT_TRUE(run.WaitForEnd(10000));
+    EXPECT_EQ(run.GetExitCode(), 7);
+    EXPECT_EQ(ReadFileBytes(start.outputFile), std::string(tmp.File("in here").GetString()) + "\nprobe value\noops\n");
+
+    // A working folder or log that cannot be used starts nothing.
+    AfxProgramStart missing;
+    missing.workingFolder = tmp.File("no such folder");
+    EXPECT_EQ(AfxStartProgramIn("\"" + script + "\"", nullptr, missing), (UINT)WINEXEC_PATH_NOT_FOUND);
+    AfxProgramStart badLog;
+    badLog.outputFile = tmp.File("x/in/nothing.txt");
+    EXPECT_EQ(AfxStartProgramIn("\"" + script + "\"", nullptr, badLog), (UINT)WINEXEC_PATH_NOT_FOUND);
+}
+
+TEST(AfxStartProgramIn, EndProcessGroupEndsTheProgramAndWhatItStarted)
+{
+    TempFolder tmp;
+    // The program starts a child that would outlive it, and both sleep.
+    CString script = tmp.Write("tool.sh", "#!/bin/sh\nsleep 60 &\necho $! > child.pid\nsleep 60\n");
+    chmod(script.GetString(), 0755);
+    AfxProgramStart start;
+    start.workingFolder = tmp.Path();
+    start.bOwnProcessGroup = TRUE;
+    CProgramRun run;
+    ASSERT_GE(AfxStartProgramIn("\"" + script + "\"", &run, start), 32u);
+    std::string pid = WaitForFile(tmp.File("child.pid"));
+    ASSERT_FALSE(pid.empty());
+    run.EndProcessGroup();
+    EXPECT_TRUE(run.WaitForEnd(5000));
+    EXPECT_EQ(run.GetExitCode(), -1); // ended by a signal
+    // The child is gone too (or a zombie of init's, which kill(0) still finds: check its state).
+    const CString stat = CString("/proc/") + std::to_string(std::stoi(pid)).c_str() + "/stat";
+    std::string state = ReadFileBytes(stat);
+    for (int i = 0; i < 300 && !state.empty() && state.find(") Z") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        state = ReadFileBytes(stat);
+    }
+    EXPECT_TRUE(state.empty() || state.find(") Z") != std::string::npos) << state;
+}

@@ -1,0 +1,26 @@
+# Checks that a pattern file holds a text shared with a source of the program verbatim: the whole
+# source, or its part from the line holding BEGIN (to the end, or to the line holding END).
+#   cmake -DSOURCE=<file> -DPATTERN=<pattern file> [-DBEGIN=<marker>] [-DEND=<marker>] -P CheckSharedText.cmake
+file(READ "${SOURCE}" text)
+file(READ "${PATTERN}" pattern)
+if(DEFINED BEGIN AND NOT BEGIN STREQUAL "")
+  string(FIND "${text}" "${BEGIN}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${SOURCE}: the line with \"${BEGIN}\" is missing")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 text)
+endif()
+if(DEFINED END AND NOT END STREQUAL "")
+  string(FIND "${text}" "${END}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${SOURCE}: the line with \"${END}\" is missing")
+  endif()
+  string(LENGTH "${END}" length)
+  math(EXPR length "${at} + ${length}")
+  string(SUBSTRING "${text}" 0 ${length} text)
+endif()
+string(FIND "${pattern}" "${text}" found)
+if(found LESS 0)
+  message(FATAL_ERROR "${PATTERN} no longer holds the text of ${SOURCE}: copy the changed text into the pattern "
+    "file, then write the built-in patterns anew (cmake --build <build> --target orvo_patterns)")
+endif()

@@ -1,0 +1,79 @@
+# The first generated program: test_generated_program generates the fixture model with Window
+# Software and lets the build step compile it with cmake and make over the program folder's
+# "sdk" (once per run of the test program, with -O0 and no debug information; a sanitizer build
+# passes its flags on through CXXFLAGS and LDFLAGS).
+set(generated_flags "")
+set(generated_link_flags "")
+if(ORVO_SANITIZE)
+  string(REPLACE ";" " " generated_flags "${ORVO_SANITIZER_FLAGS} -fno-omit-frame-pointer")
+  set(generated_link_flags "${generated_flags}")
+endif()
+target_compile_definitions(orvo_testing_system PUBLIC ORVO_GENERATED_CXX_FLAGS="${generated_flags}"
+  ORVO_GENERATED_LINK_FLAGS="${generated_link_flags}" ORVO_GENERATED_CXX="${CMAKE_CXX_COMPILER}"
+  ORVO_GENERATED_CC="${CMAKE_C_COMPILER}")
+
+add_executable(test_generated_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/GeneratedProgram_test.cpp)
+target_link_libraries(test_generated_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_program)
+
+# Texts a generated program shares with this program's own sources live twice, in the source and
+# in a pattern: the grid and its off-screen drawing (the sample's), the record-set base and the
+# declarations of the conversions (the user calculation library's _Convert.h). The build stops
+# when a pattern no longer holds its source's text.
+set(ORVO_FRAMES "${CMAKE_SOURCE_DIR}/data/program/Language/Project Frames")
+set(ORVO_SHARED_TEXTS
+  "sample/_CommonOpenSource.h|GeneralApplication/CommonOpenSourceH||"
+  "sample/_CommonOpenSource.cpp|GeneralApplication/CommonOpenSourceCPP||"
+  "sample/_MemDC.h|GeneralApplication/MemDCH||"
+  "common/ExtRecordset.h|Database_Register/DatabaseRegisterH|class _CExtRecordset|"
+  "common/ExtRecordset.cpp|Database_Register/DatabaseRegisterCPP|IMPLEMENT_DYNAMIC|"
+  "data/program/Language/User_Calculation_Lib/_Convert.h|GeneralApplication/ConvertH|//Do not remove this beging line|//Do not remove this ending line")
+set(shared_commands)
+set(shared_depends)
+foreach(entry IN LISTS ORVO_SHARED_TEXTS)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 source)
+  list(GET parts 1 pattern)
+  list(GET parts 2 begin)
+  list(GET parts 3 end)
+  list(APPEND shared_commands COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/${source}
+    "-DPATTERN=${ORVO_FRAMES}/${pattern}" "-DBEGIN=${begin}" "-DEND=${end}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckSharedText.cmake)
+  list(APPEND shared_depends ${CMAKE_SOURCE_DIR}/${source} "${ORVO_FRAMES}/${pattern}")
+  # The check fails when the source changes and the pattern does not.
+  string(MAKE_C_IDENTIFIER "${pattern}" id)
+  set(changed ${CMAKE_BINARY_DIR}/generated/shared_text_changed_${id})
+  add_test(NAME shared_text_drift_${id}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${changed} "-DPATTERN=${ORVO_FRAMES}/${pattern}" "-DBEGIN=${begin}" "-DEND=${end}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckSharedText.cmake)
+  file(READ ${CMAKE_SOURCE_DIR}/${source} original)
+  string(REPLACE "\n}" "\n    // changed\n}" original "${original}")
+  string(REPLACE "\n//Do not remove this ending line" "    int Changed();\n//Do not remove this ending line" original "${original}")
+  file(WRITE ${changed} "${original}")
+  set_tests_properties(shared_text_drift_${id} PROPERTIES WILL_FAIL TRUE)
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/shared_texts.checked
+  ${shared_commands}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/generated/shared_texts.checked
+  DEPENDS ${shared_depends} ${CMAKE_SOURCE_DIR}/cmake/CheckSharedText.cmake
+  COMMENT "Checking the texts shared by patterns and sources" VERBATIM)
+add_custom_target(orvo_shared_texts_check ALL DEPENDS ${CMAKE_BINARY_DIR}/generated/shared_texts.checked)
+
+# The generated program's conversions (theCnv), compiled from their patterns into a test of their
+# own: the project name in the patterns is "ConvertCheck", the files are named as the generated
+# project's sources include them.
+set(convert_dir ${CMAKE_BINARY_DIR}/generated/convert_check)
+foreach(pair "StdAfxH|stdafx.h" "ConvertH|_convert.h" "ConvertCPP|_Convert.cpp")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 pattern)
+  list(GET pair 1 output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ORVO_FRAMES}/GeneralApplication/${pattern}")
+  file(READ "${ORVO_FRAMES}/GeneralApplication/${pattern}" text)
+  string(REPLACE "$#GeneralApplication#" "ConvertCheck" text "${text}")
+  file(CONFIGURE OUTPUT ${convert_dir}/${output} CONTENT "${text}" @ONLY)
+endforeach()
+add_executable(test_generated_convert ${CMAKE_SOURCE_DIR}/generator/buildcheck/GeneratedConvert_test.cpp
+  ${convert_dir}/_Convert.cpp)
+target_include_directories(test_generated_convert PRIVATE ${convert_dir})
+target_link_libraries(test_generated_convert PRIVATE orvo_testing platform_test_resources)
+orvo_register_test(test_generated_convert)

@@ -1,0 +1,184 @@
+#include "testing/SystemGeneratedProgram.h"
+
+#include "app/BuildProgressDlg.h"
+#include "app/NameInputDlg.h"
+#include "app/ProgramDirectoryDlg.h"
+#include "app/UserCalculationLibrary.h"
+#include "common/OrvoApp.h"
+#include "generator/CreateFilesDlg.h"
+#include "platform/core/Path.h"
+#include "platform/sys/Process.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::string Quote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+std::string GeneratedProgram::Explain() const
+{
+    std::string text = "boxes:\n";
+    for (const CString& box : boxes)
+        text += std::string("  [") + box.GetString() + "]\n";
+    return text + "log:\n" + log.GetString();
+}
+
+void AddFixtureWithoutForms(GeneratorFixture& model)
+{
+    // A staff table with its key, kept in the database "Depot".
+    AddObjectRow(40, "Depot", "Database");
+    AddObjectRow(20, "Staff", "Database Table");
+    AddObjectRow(21, "User_Name", "Database Key Text");
+    AddObjectRow(22, "Hours", "Long");
+    AddMemberRow(40, 20);
+    AddMemberRow(20, 21);
+    AddMemberRow(20, 22);
+    AddObjectRow(12, "Order", "Object");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    // The administrator over a clerk.
+    model.AddActor(3, "Administrator", "Administrator");
+    model.AddActor(5, "Clerk", "Clerk");
+    model.AddSubActor(3, 5);
+    // A process on the order, without a start state: the program starts from its menus.
+    model.AddProcess(1, "Sell", "Program Process", "Sell");
+    model.AddProcessObject(1, 12);
+    model.AddProcessActor(1, 5);
+}
+
+GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)
+{
+    GeneratedProgram result;
+    result.projectName = projectName;
+    CString folder = outputFolder + "/" + projectName;
+    result.outputFolder = NormalizePath(folder);
+    std::filesystem::create_directories(NormalizePath(outputFolder).GetString());
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    theApp.m_strProjectFolder = outputFolder;
+
+    // The user calculation library's remainders, which start-up writes, are copied into the project.
+    ConvertUserCalculationLibrary();
+
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([projectName](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, projectName);
+        UserClick(IDC_NAME_OK);
+    });
+    dialogs.Add<CProgramDirectoryDlg>([folder](CProgramDirectoryDlg&) {
+        UserType(IDC_PROGRAM_DIRECTORY, folder);
+        UserClick(IDC_PROGRAM_DIRECTORY_OK);
+    });
+    dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    AddBuildWaitScript(dialogs);
+    model.m_nYesNoAnswer = IDNO;
+    model.ClearBoxes();
+
+    // The program the command starts at the end runs headless and ends at once.
+    CString script = NormalizePath(AfxGetTempFolder() + "/empty_headless_script.txt");
+    if (FILE* file = std::fopen(script.GetString(), "w"))
+        std::fclose(file);
+    setenv("ORVO_HEADLESS_SCRIPT", script.GetString(), 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // The generated project: no optimisation, no debug information; a sanitizer build's flags.
+    setenv("BUILD_TYPE", "None", 1);
+    setenv("CXXFLAGS", ORVO_GENERATED_CXX_FLAGS, 1);
+    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
+    // The compilers the package was built with.
+    setenv("CXX", ORVO_GENERATED_CXX, 1);
+    setenv("CC", ORVO_GENERATED_CC, 1);
+
+    auto begin = std::chrono::steady_clock::now();
+    theApp.OnGenerateWindowSoftware();
+    result.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    result.boxes = model.BoxTexts();
+    result.log = model.LogText();
+    result.releaseFolder = NormalizePath("C:\\Product_Released\\" + projectName);
+    result.program = result.releaseFolder + "/" + projectName;
+    result.built = AfxIsRegularFile(result.program);
+    WaitForProgramToEnd(result.program);
+    return result;
+}
+
+const GeneratedProgram& FixtureProgram()
+{
+    static std::unique_ptr<GeneratedProgram> program;
+    if (!program) {
+        GeneratorFixture model;
+        AddFixtureWithoutForms(model);
+        program = std::make_unique<GeneratedProgram>(
+            GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/fixture program")));
+        std::printf("The fixture program was generated and built in %.1f s\n", program->buildSeconds);
+    }
+    return *program;
+}
+
+int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
+                       const std::vector<std::string>& environment)
+{
+    output.clear();
+    CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
+    if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
+        std::fputs(script.c_str(), file);
+        std::fclose(file);
+    }
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
+    for (const std::string& variable : environment)
+        command += " " + Quote(variable);
+    command += " " + Quote(program.GetString()) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, read);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void AddBuildWaitScript(DialogScript& dialogs)
+{
+    dialogs.Add<CBuildProgressDlg>([](CBuildProgressDlg& dlg) {
+        dlg.m_pRun->WaitForEnd(600000);
+        AdvanceClock(200);
+    });
+}
+
+void WaitForProgramToEnd(const CString& program)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path wanted = fs::weakly_canonical(fs::path(program.GetString()), error);
+    for (int i = 0; i < 200; ++i) {
+        bool running = false;
+        for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+            std::error_code linkError;
+            fs::path exe = fs::read_symlink(it->path() / "exe", linkError);
+            if (!linkError && exe == wanted)
+                running = true;
+        }
+        if (!running)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}

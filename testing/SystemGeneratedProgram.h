@@ -1,0 +1,59 @@
+#pragma once
+// The first generated program, for end-to-end tests: the fixture model without forms (a database
+// table with its key, actors, a process without a start state) generated with File > Code
+// Generator > Window Software, answered No to "end?", so that the build step copies the project
+// into the release folder, builds it with cmake and make over the platform package and leaves the
+// program there. The generated project is built with -O0 and no debug information (and with the
+// sanitizer flags of a sanitizer build). Building costs time: FixtureProgram() builds once per
+// test program and hands the same result to every later caller.
+//
+//     GeneratorFixture model;            // the model database, boxes answered and recorded
+//     const GeneratedProgram& program = FixtureProgram();
+//     ASSERT_TRUE(program.built) << program.Explain();
+//     std::string output;
+//     EXPECT_EQ(RunProgramHeadless(program.program, "", output), 0) << output;
+
+#include "platform/core/String.h"
+#include "testing/SystemGeneratorFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct GeneratedProgram
+{
+    CString projectName;
+    CString outputFolder;  // the folder the project was generated into (on disk)
+    CString releaseFolder; // the release folder of the build (on disk)
+    CString program;       // the program in the release folder (on disk)
+    BOOL built = FALSE;    // the program exists after the command
+    int nFlagged = 0;      // the generator's error flag after the build
+    std::vector<CString> boxes; // the message boxes of the command, in order
+    CString log;           // the error log after the command
+    double buildSeconds = 0; // wall time of the whole command (generation, build, clean-up)
+
+    // What went wrong, for a failed assertion: the boxes and the log.
+    std::string Explain() const;
+};
+
+// The fixture model without forms, written into the model of the fixture.
+void AddFixtureWithoutForms(GeneratorFixture& model);
+
+// Runs Window Software on the model in the fixture: the project name, the output folder (made
+// when missing), Yes/No answered No. The model must be in the fixture already.
+GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder);
+
+// The fixture program, generated and built once per test program (in a fixture of its own).
+const GeneratedProgram& FixtureProgram();
+
+// Runs a program without a display with a headless script of the given text; its exit code, and
+// its output and errors in `output`. Extra "NAME=value" variables go into its environment.
+int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
+                       const std::vector<std::string>& environment = {});
+
+// The script of the build's window: waits for make to end, then lets its timer see that.
+void AddBuildWaitScript(class DialogScript& dialogs);
+
+// Waits (up to 20 s) until no process runs the program any more: the command starts the built
+// program itself, and a test should not run it a second time alongside.
+void WaitForProgramToEnd(const CString& program);
