@@ -114,7 +114,7 @@
 //   processes:     m_nId N1, m_bHasLinks N2, m_bHasBoxes N5, m_strCallText T1, m_strAccess T2,
 //                  m_strMethodFunction T3, m_strReturnType T4, m_strCategory T7, m_strCode T8,
 //                  m_strName T10;  process notes: m_nId N1, include text T2, m_strDescription T4
-//   process-object links: process N1, object N2;  tables: save filter T3
+//   process-object links: process N1, object N2;  tables: save filter over the class members T4
 //   process classes: m_nId N1, m_strCallText T1, m_strClassObjectName T2, m_strClassName T4,
 //                  m_strObjectName T5, m_bHasBoxes N5, m_nRootObjectId N6, m_nClassObjectId N8
 //   workflow states: m_nTag N1, m_nWorkflowProcessId N2, m_strProgName T1, m_strCondition T2

@@ -295,9 +295,11 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
     CString text = "Project_Is_WebApplication = " + IntToText(m_nWebServerMode) + ";\r\n";
     text += "\r\nClassName = " + (object ? object->m_strText4 : CString()) + ";\r\n";
     text += "\r\nSetName = C" + objectName + "Set;\r\n";
+    // The filter over the class's own key members (the table record's other filter names the
+    // key items' form controls).
     for (CGenMatterRecord* table : RecordsOf(m_pTableList))
         if (table->m_nNumber1 == objectId) {
-            text += "\r\nSaveFilter = " + table->m_strText3 + ";\r\n";
+            text += "\r\nSaveFilter = " + table->m_strText4 + ";\r\n";
             break;
         }
     text += "\r\nItemNames_Of_Load_Save(1, 2, 3)\r\n";

@@ -270,7 +270,7 @@ void AddOrdersTree(ObjectClassesTest& t, CCodeGenerator& g)
     base->m_strText2 = "CObject";
     CGenMatterRecord* table = ObjectClassesTest::Add(g.m_pTableList);
     table->m_nNumber1 = 7;
-    table->m_strText3 = "\"[Line_ID] = \" + theCnv.Long_To_String(*Line_ID)";
+    table->m_strText4 = "\"[Line_ID] = \" + theCnv.Long_To_String(*Line_ID)";
 }
 
 TEST_F(ObjectClassesTest, TheClassFilesOfARootObject)
