@@ -46,17 +46,7 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
             T = type->m_strText2;
             initial = type->m_strText3;
             typed = TRUE;
-            CString message = type->m_strText5;
-            for (int start = 0;;) {
-                int end = message.Find(';', start);
-                CString piece = end < 0 ? message.Mid(start) : message.Mid(start, end - start);
-                piece.Trim();
-                if (!piece.IsEmpty())
-                    AddOnce(m_strTypeIncludes, piece);
-                if (end < 0)
-                    break;
-                start = end + 1;
-            }
+            AddIncludePieces(m_strTypeIncludes, type->m_strText5);
             break;
         }
 

@@ -772,8 +772,8 @@ private:
     void HandOverWebFormFunctions(const CString& className, const CString& noted);
     // Adds a source include line unless it is there.
     void AddCppInclude(const CString& line);
-    // Splits a ';'-separated include text and adds each trimmed, non-empty piece.
-    void AddCppIncludePieces(const CString& text);
+    // Splits a ';'-separated include text and adds each trimmed, non-empty piece not yet there.
+    static void AddIncludePieces(std::vector<CString>& table, const CString& text);
     // Writes the two files of the pair from the texts; FALSE after a reported failure.
     BOOL WriteClassFilePair(const CString& headerPath, const CString& sourcePath);
 };

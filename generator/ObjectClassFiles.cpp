@@ -169,15 +169,15 @@ void CCodeGenerator::AddCppInclude(const CString& line)
         m_strCppIncludes.push_back(line);
 }
 
-void CCodeGenerator::AddCppIncludePieces(const CString& text)
+void CCodeGenerator::AddIncludePieces(std::vector<CString>& table, const CString& text)
 {
     int start = 0;
     for (;;) {
         int end = text.Find(';', start);
         CString piece = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
         piece.Trim();
-        if (!piece.IsEmpty())
-            AddCppInclude(piece);
+        if (!piece.IsEmpty() && !Contains(table, piece))
+            table.push_back(piece);
         if (end < 0)
             break;
         start = end + 1;
@@ -247,10 +247,10 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     std::vector<CGenMatterRecord*> variables = RecordsOf(m_pProcessVariableList);
     for (CGenMatterRecord* variable : variables)
         if (variable->m_nNumber7 == objectId)
-            AddCppIncludePieces(variable->m_strText4);
+            AddIncludePieces(m_strCppIncludes, variable->m_strText4);
     for (CGenMatterRecord* note : RecordsOf(m_pProcessIncludeList))
         if (m_nFileRootProcessId != -1 && note->m_nNumber1 == m_nFileRootProcessId)
-            AddCppIncludePieces(note->m_strText2);
+            AddIncludePieces(m_strCppIncludes, note->m_strText2);
 
     // 9. The path tag of a global-state testing run: defined once, where the start state is.
     if (m_bTestingGlobalState == 1)
