@@ -77,3 +77,5 @@ add_executable(test_generated_convert ${CMAKE_SOURCE_DIR}/generator/buildcheck/G
 target_include_directories(test_generated_convert PRIVATE ${convert_dir})
 target_link_libraries(test_generated_convert PRIVATE orvo_testing platform_test_resources)
 orvo_register_test(test_generated_convert)
+# The object classes of a generated program, built on the same helper.
+target_sources(test_generated_program PRIVATE ${CMAKE_SOURCE_DIR}/generator/buildcheck/ObjectClassesProgram_test.cpp)

@@ -71,6 +71,26 @@
 //   CollectPictureResources, AddHtmlViewResources -> ListPictureResources, AddBrowserResources
 //   m_nFormPhalanxCols, m_nFormPhalanxRows -> m_nPhalanxCols, m_nPhalanxRows
 //   the coordinate scale of the form resources -> m_dResourceScale
+//   ResetHeaderFileSections, ResetSourceFileSections -> ResetHeaderSections, InitGlobalSections
+//   ClearClassParts, InitClassHeaderParts, InitClassSourceParts
+//                                     -> ClearClassTexts, InitClassDeclarationSections,
+//                                        InitConstructorSections
+//   BuildMemberDeclaration, WriteProcessFunction, WriteSubProcessFunctions
+//                                     -> DeclareClassMember, DeclareProcessMethod,
+//                                        DeclareSubProcessMethods
+//   the per-class text arrays (m_strClassHead[i] ...) -> m_classTexts[i].m_strClassHead ...
+//   the counts of the class-file tables (m_nCppIncludeCount, lCPPIncludeArrayInd ...)
+//                                     -> the sizes of m_strCppIncludes ...
+//   the defined global variable names of a file pair -> m_strDefinedGlobalNames
+//   m_bAutoTestGlobalState            -> m_bTestingGlobalState
+//   m_lstMatters, m_lstMemberLinks    -> m_pObjectList, m_pMemberList (as above)
+//   m_lstProcesses, m_lstProcessNotes, m_lstProcessMatters
+//                                     -> m_pProcessList, m_pProcessIncludeList, m_pProcessObjectList
+//   m_lstProcessClasses               -> m_pProcessPlacementList
+//   m_lstWorkflowStates, m_lstWorkflowLinks -> m_pStateList, m_pWorkflowLinkList
+//   m_lstWorkflowBoxes, m_lstWorkflowBoxLinks -> m_pProcessCallList, m_pProcessCallEndList
+//   m_lstSubProcessLinks, m_lstProcessVariables -> m_pSubProcessPairList, m_pProcessVariableList
+//   m_lstSystemNames, m_lstTables     -> m_pSystemNameList, m_pTableList
 // Fields of the record lists (CGenMatterRecord) as the writers name them:
 //   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
 //                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
@@ -85,6 +105,31 @@
 //                  m_strFormDataType T7
 //   web page users: m_strFormShowName T1, m_strUsedBy T2 (m_strDescription is always empty)
 //   form items:    target form N7, run text T3;  processes: opened form N7
+//   objects (more): m_strObjectName T5, m_strAccess T6, m_strStorage T8, m_bInTableObject N7
+//   member links (more): m_strContainerAccess T3, m_strMemberAccess T4, m_strClassName T5,
+//                  m_strObjectName T6, m_strContainerStorage T7, m_strMemberStorage T8,
+//                  m_nRootCache N4, m_nLinkFlags N5, m_bContainerIsTable N7
+//   data types (more): m_strDataMessage T5;  class sources: m_strClassName T1, initial value T2
+//   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
+//   processes:     m_nId N1, m_bHasLinks N2, m_bHasBoxes N5, m_strCallText T1, m_strAccess T2,
+//                  m_strMethodFunction T3, m_strReturnType T4, m_strCategory T7, m_strCode T8,
+//                  m_strName T10;  process notes: m_nId N1, include text T2, m_strDescription T4
+//   process-object links: process N1, object N2;  tables: save filter over the class members T4
+//   process classes: m_nId N1, m_strCallText T1, m_strClassObjectName T2, m_strClassName T4,
+//                  m_strObjectName T5, m_bHasBoxes N5, m_nRootObjectId N6, m_nClassObjectId N8
+//   workflow states: m_nTag N1, m_nWorkflowProcessId N2, m_strProgName T1, m_strCondition T2
+//   workflow links: m_nWorkflowProcessId N1, m_nStateTag N2, m_nPrevBoxTag N3, m_nNextBoxTag N4,
+//                  m_strStateCodeName T2, m_strNextBeginState T4, m_strPrevEndStates T5,
+//                  m_strStateProgName T7, m_strStateShowName T8
+//   workflow boxes: m_nTag N2, m_nSubProcessId N3, m_strCallText T2, m_strParameterValues T7,
+//                  m_strClassObjectName T8, m_strCategory T10
+//   box links:     m_nTag N2, m_nSubProcessId N3, m_strLinkToEndStates T8
+//   sub-process links: m_nParentId N1, m_nChildId N2, m_strCallText T2, m_strAccess T7,
+//                  m_strClassObjectName T8
+//   process variables: m_nProcessId N2, m_nClassObjectId N3, m_nRootProcessId N4, m_bLocal N5,
+//                  constant N6, root object N7, m_strClassName T1, m_strProgName T2,
+//                  m_strInitialValue T3, source-file text T4
+//   system names:  list name T2, item T3
 
 #include "platform/core/StringArray.h"
 #include "platform/core/String.h"
@@ -706,4 +751,137 @@ private:
     BOOL AddFormMenuCommand(BOOL bDialog, long formId, CString commandName, CString className, CString templateId,
                             CString documentClass, CString formName, CString showName, CString commandId,
                             long width, long height, int onMenu, long processOpenId);
+
+public:
+    // ---- The object class files: one header and source pair per root object, its classes in
+    // dependency order with members, process methods and table classes (ObjectClassFiles.cpp,
+    // ObjectClasses.cpp, ClassMembers.cpp, ProcessMethods.cpp, TypeVariableList.cpp) ----
+    // The texts of one class, in the order the files place them: sixteen header parts, then the
+    // source parts. m_strMethodBody is never written by itself: each method's body is appended to
+    // m_strClassFunctions when the method is done.
+    struct CClassTexts
+    {
+        CString m_strClassHead, m_strClassBases, m_strClassOpen, m_strPrivateLabel, m_strPrivateMembers,
+            m_strPrivateMemberList, m_strPrivateFunctions, m_strProtectedLabel, m_strProtectedMembers,
+            m_strProtectedMemberList, m_strProtectedFunctions, m_strPublicLabel, m_strPublicMembers,
+            m_strPublicMemberList, m_strPublicFunctions, m_strClassClose;
+        CString m_strClassPrefix, m_strConstructorHead, m_strConstructorBody, m_strConstructorClose,
+            m_strDestructorHead, m_strDestructorBody, m_strDestructorClose, m_strClassFunctions, m_strMethodBody,
+            m_strClassTail;
+    };
+    // Section starting values of a file pair.
+    void ResetHeaderSections();
+    void InitGlobalSections();
+    // Empties every text of one class index (the index is made when it does not exist yet).
+    void ClearClassTexts(int classIndex);
+    // The starting values of the current class's header parts, then of its source parts.
+    void InitClassDeclarationSections();
+    void InitConstructorSections(CString className);
+    // Builds the classes of every object of the root's tree, in dependency order; classIndex is -1
+    // on entry and the last class index opened on return.
+    void BuildObjectClasses(int& classIndex, long rootId);
+    // Fills the texts of the current class index for one object.
+    void BuildClassDefinition(CString className, long objectId, CString objectName, CString dataType);
+    // The base-class list of the current class and the header include of its first base.
+    void BuildBaseClassList(long objectId);
+    // One member object of the current class: declaration, static definition, creation, deletion.
+    void DeclareClassMember(long memberId, CString className);
+    // One process of the current class: its parameters, declaration and method.
+    void DeclareProcessMethod(long classObjectId, long processId, CString callText, CString returnType,
+                              CString className);
+    void WriteMethodDeclaration(CString callText, CString returnType);
+    // The sub-processes written in the same class, depth first; seen holds ";" and every process
+    // id written so far followed by ";".
+    void DeclareSubProcessMethods(long classObjectId, long processId, CString className, CString* seen);
+    // The method of one process: its head into m_strClassFunctions, its state loop or code into
+    // m_strMethodBody.
+    void WriteProcessMethod(long classObjectId, long processId, CString callText, CString returnType,
+                            CString className);
+    void WriteWorkflowCases(long classObjectId, long processId, int* caseCount);
+    void WriteWorkflowCase(const CString& caseState, const CString& entryState, BOOL sameClass,
+                           const CString& classObjectName, int nextCount, const CString& lastNext, long processId,
+                           long calledId, long boxTag, const CString& callText, const CString& calledName,
+                           const CString& calledReturnType, const CString& braceList, int* caseCount,
+                           long classObjectId);
+    void FindWorkflowBox(long boxTag, long& calledId, CString& callText, CString& calledName,
+                         CString& classObjectName, CString& calledReturnType);
+    long FindParentProcess(long processId);
+    CString GetProcessClassName(long processId);
+    void GetStateCaseNames(long stateTag, CString& entryState, CString& caseState);
+    void ListNextStates(long processId, long boxTag, CString& braceList, CString& lastName, int& count);
+    void WriteSingleOutState(int count, const CString& name);
+    void WriteOutputStateTransitions(long processId, long calledId, long boxTag);
+    void WriteSubProcessMemberCall(const CString& includeLine, const CString& className, const CString& objectName,
+                                   const CString& callText, const CString& parameters);
+    // Whether the character is a "Program Command End Symbol" of the system-defined names.
+    BOOL IsCommandEndSymbol(char c);
+    // A typed variable list as the argument text of a generated call: each converted item and
+    // ", " appended to result. Only the writing class's object id, the list and the result take
+    // part. A list that stops getting shorter ends the run (message, log, error flag).
+    void ConvertTypeVariableList(long writingClassObjectId, long calledClassObjectId, CString className,
+                                 CString objectName, CString list, CString* result);
+    // Takes the first item off the list and converts it: a the id text of a reference, b the name
+    // it refers to, c the converted item; extern declarations go to section.
+    void ConvertFirstListItem(long writingClassObjectId, CString* list, CString* a, CString* b, CString* c,
+                              CString* section);
+    void ConvertParameterItem(long writingClassObjectId, CString* item, CString* a, CString* b, CString* c,
+                              CString* section);
+    // The end of a run whose typed variable list does not get shorter: the message, the log, the
+    // error flag; the run's writers stop at m_bRunStopped.
+    void StopOnUnreducedList(const CString& list);
+
+    // The file pair being written.
+    long m_nFileObjectId = -1;
+    long m_nFileRootProcessId = -1;
+    CString m_strHFileHead, m_strHIncludeSection, m_strHConstantSection, m_strHPreDeclarationSection,
+        m_strHGlobalText, m_strHFileTail;
+    CString m_strCppFileHead, m_strClassSetGlobalObjectSection, m_strStaticMemberSection,
+        m_strGlobalFunctionSection;
+    // The tables of a file pair; each entry at most once. They grow as needed.
+    std::vector<CString> m_strTypeIncludes, m_strPreDeclarations, m_strExternObjects, m_strCppIncludes,
+        m_strExternVariables, m_strDefinedGlobalNames;
+    // The static objects declared in the method being written (emptied per method).
+    std::vector<CString> m_strGlobalVariables;
+    // The classes of the file pair by class index, and the object of each.
+    std::vector<CClassTexts> m_classTexts;
+    std::vector<long> m_nClassObjectIds;
+    int m_nCurrentClass = -1;
+    CString m_strMemberAccess;
+    CString m_strProcessAccess;
+    CString m_strProcessParameters;
+    // The main program's start statement and the texts BuildGlobalVariableSection leaves for it.
+    CString m_strStartStatement;
+    CString m_strMainVariableSection;
+    CString m_strStartPreText;
+    // 1 when generated process methods announce their process id to the trace link.
+    int m_bDebugTrace = 0;
+    // 1 once a writer has ended the run; the run writes nothing more.
+    int m_bRunStopped = 0;
+    // Indexes the record lists the class writers look up by id (the first record of each id, the
+    // links of each owner in list order); WriteObjectClassFiles makes them anew for each pair.
+    void IndexClassFileRecords();
+
+private:
+    CClassTexts& CurrentClass() { return m_classTexts[m_nCurrentClass]; }
+    struct CClassFileLookups
+    {
+        std::unordered_map<long, CGenMatterRecord*> objectById, processById;
+        std::unordered_map<long, std::vector<CGenMatterRecord*>> itemsOf, basesOf, processLinksOf;
+    };
+    CClassFileLookups m_lookups;
+    CGenMatterRecord* ClassFileObject(long id) const;
+    const std::vector<CGenMatterRecord*>& LinksOf(
+        const std::unordered_map<long, std::vector<CGenMatterRecord*>>& links, long id) const;
+    // The table class of a Database Table object: its declarations, includes and the functions
+    // from the table class pattern. itemRows are the object's item names and item object ids.
+    void BuildTableClass(long objectId, const CString& objectName,
+                         const std::vector<std::pair<CString, long>>& itemRows);
+    // Hands a web form object's process functions over to the web form's own files.
+    void HandOverWebFormFunctions(const CString& className, const CString& noted);
+    // Adds a source include line unless it is there.
+    void AddCppInclude(const CString& line);
+    // Splits a ';'-separated include text and adds each trimmed, non-empty piece not yet there.
+    static void AddIncludePieces(std::vector<CString>& table, const CString& text);
+    // Writes the two files of the pair from the texts; FALSE after a reported failure.
+    BOOL WriteClassFilePair(const CString& headerPath, const CString& sourcePath);
 };

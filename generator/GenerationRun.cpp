@@ -318,6 +318,10 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         }
         ShowLines(pTitleText, pLineText, "Build Object File:", object->m_strText1);
         WriteObjectClassFiles(object->m_nNumber1, object->m_nNumber4, object->m_strText1, folder, classFiles);
+        if (m_bRunStopped) {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            return;
+        }
         if (m_strKindId == "ID_AUTO_CLASS_FILE_SET")
             ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
     }
@@ -460,13 +464,4 @@ long CCodeGenerator::WriteWebFormFiles(long formId, long rootId, long initialCle
     m_strWriterCalls += FormWriterCall("WriteWebFormFiles", formId, rootId, initialClean, baseName, name, showName,
                                        folder, onMenu, waitingFormId);
     return 1;
-}
-
-void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString objectName, CString folder,
-                                           int& fileCount)
-{
-    // STUB: the object class header and source are not written yet; the call is recorded.
-    // Nothing is written, so the caller's file count stays.
-    (void)fileCount;
-    m_strWriterCalls += CallLine("WriteObjectClassFiles", {IntToText(objectId), IntToText(rootId), objectName, folder});
 }

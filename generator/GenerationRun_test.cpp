@@ -98,7 +98,8 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     EXPECT_EQ(generator->m_strUserActorSetName, "_FormFile_UsedBy_ActorSet");
     std::set<std::string> expected = {"StaffSet.h", "StaffSet.cpp", "_IP_Address_User_PositionSet.h",
                                       "_IP_Address_User_PositionSet.cpp", "_FormFile_UsedBy_ActorSet.h",
-                                      "_FormFile_UsedBy_ActorSet.cpp"};
+                                      "_FormFile_UsedBy_ActorSet.cpp", "Order.h", "Order.cpp", "Shop.h",
+                                      "Shop.cpp"};
     std::set<std::string> written = FilesWritten();
     for (const std::string& name : expected)
         EXPECT_TRUE(written.count(name)) << name;
@@ -108,11 +109,7 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     EXPECT_EQ(m_model.BoxTexts()[0],
               "Note: this dialog/form: Order Form(id= 30) is not called by other forms, you must set it in menu "
               "'Table' list if you want call it.\nDo you allow to add this form name in the menu 'Table' list ? ");
-    CString folder = m_output.Path() + "/Sales";
-    EXPECT_EQ(generator->m_strWriterCalls,
-              "GenerateFormViewBody(Order_Form_30)\n"
-              "WriteObjectClassFiles(12, 12, Order, " + folder + ")\n" +
-                  "WriteObjectClassFiles(40, 40, Shop, " + folder + ")\n");
+    EXPECT_EQ(generator->m_strWriterCalls, "GenerateFormViewBody(Order_Form_30)\n");
     // The main program and the application's files come after the classes.
     EXPECT_TRUE(written.count("main_start_program.cpp"));
     EXPECT_TRUE(written.count("Sales.dsp"));
@@ -260,7 +257,7 @@ TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
     EXPECT_GE(m_model.LogText().Find("This file name ';MainFrm;' has been used as an other file file name."), 0);
     EXPECT_GE(generator->m_strWriterCalls.Find("GenerateDialogFormBody(Order_Form_30)\n"), 0)
         << generator->m_strWriterCalls;
-    EXPECT_GE(generator->m_strWriterCalls.Find("WriteObjectClassFiles(12, 12, MainFrm, " + folder + ")\n"), 0);
+    EXPECT_TRUE(AfxIsRegularFile(folder + "/MainFrm.cpp"));
     EXPECT_TRUE(AfxIsRegularFile(folder + "/main_start_program.cpp"));
 }
 

@@ -514,10 +514,3 @@ void CCodeGenerator::SetProcessFlags()
             p->m_nNumber2 = 1;
     }
 }
-
-void CCodeGenerator::BuildGlobalVariableSection(CString* statement, CString list)
-{
-    // STUB: the conversion of the list's references comes with the project generators; the statement stays as it is.
-    (void)statement;
-    (void)list;
-}

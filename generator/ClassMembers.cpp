@@ -1,0 +1,198 @@
+// The members and process method declarations of one class of an object class file: member
+// objects with their creation and deletion, static definitions, parameter declarations of the
+// process methods and the sub-processes written in the same class.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/LabelText.h"
+#include "common/NameTidy.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+BOOL BeginsWith(const CString& text, LPCTSTR start)
+{
+    return text.Left((int)strlen(start)) == start;
+}
+
+void AddOnce(std::vector<CString>& table, const CString& entry)
+{
+    if (std::find(table.begin(), table.end(), entry) == table.end())
+        table.push_back(entry);
+}
+
+} // namespace
+
+void CCodeGenerator::DeclareClassMember(long memberId, CString className)
+{
+    CGenMatterRecord* member = ClassFileObject(memberId);
+    if (!member)
+        return;
+    CClassTexts& c = CurrentClass();
+    const CString& K = className;
+    const CString& M = member->m_strText1;
+    CString T = member->m_strText4;
+    CString initial;
+    BOOL typed = FALSE;
+    if (member->m_strText7 != "Object List")
+        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList)) {
+            if (type->m_strText2.IsEmpty() || type->m_strText1 != member->m_strText7)
+                continue;
+            T = type->m_strText2;
+            initial = type->m_strText3;
+            typed = TRUE;
+            AddIncludePieces(m_strTypeIncludes, type->m_strText5);
+            break;
+        }
+
+    // The access rule: the member's own "private" wins, then the link's "protected".
+    CString* members = &c.m_strPublicMembers;
+    CString* memberList = &c.m_strPublicMemberList;
+    if (member->m_strText6 == "private") {
+        members = &c.m_strPrivateMembers;
+        memberList = &c.m_strPrivateMemberList;
+    } else if (m_strMemberAccess == "protected") {
+        members = &c.m_strProtectedMembers;
+        memberList = &c.m_strProtectedMemberList;
+    }
+    const BOOL inTable = member->m_nNumber7 == 1;
+    const CString& storage = member->m_strText8;
+
+    if (storage == m_strGlobalStorageType) {
+        c.m_strPublicMembers += "    " + T + "* " + M + ";//global\r\n";
+        c.m_strConstructorBody += "    " + M + " = " + "the" + T + ";\r\n";
+        return;
+    }
+    if (storage == m_strStaticStorageType) {
+        *members += "    static " + T + "* " + M + ";\r\n";
+        m_strStaticMemberSection += T + "* " + K + "::";
+        m_strStaticMemberSection += M + " = new " + T + ";\r\n";
+        if (inTable) {
+            *memberList += "    static CObList* " + M + "_CObList;//_CObList not in object name\r\n";
+            m_strStaticMemberSection += "CObList* " + K + "::";
+            m_strStaticMemberSection += M + "_CObList = new CObList;\r\n";
+        }
+        return;
+    }
+    *members += "    " + T + "* " + M + ";//in class\r\n";
+    if (inTable)
+        *memberList += "    CObList* " + M + "_CObList;//_CObList not in object name\r\n";
+    c.m_strConstructorBody += "    " + M + " = new " + T + ";\r\n";
+    if (typed && !initial.IsEmpty())
+        c.m_strConstructorBody += "    *" + M + " = " + initial + ";\r\n";
+    if (inTable)
+        c.m_strConstructorBody += "\t" + M + "_CObList = new CObList;//_CObList not in object name\r\n\r\n";
+    c.m_strDestructorBody += "    delete " + M + ";\r\n";
+    if (inTable)
+        c.m_strDestructorBody += "    theCnv.Delete_CObList(" + M + "_CObList);//_CObList not in object name\r\n";
+}
+
+void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CString callText, CString returnType,
+                                          CString className)
+{
+    m_strProcessParameters.Empty();
+    auto found = m_lookups.processById.find(processId);
+    CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
+    if (process && !process->m_strText3.IsEmpty()) {
+        CString P = process->m_strText3;
+        int equals = P.Find('=');
+        if (equals >= 0)
+            P = P.Mid(equals + 1);
+        int open = P.Find('(');
+        if (open >= 0) {
+            CString name = "_Var";
+            for (CGenMatterRecord* row : RecordsOf(m_pSystemNameList))
+                if (row->m_strText2 == "Process Parameter Name") {
+                    name = row->m_strText3;
+                    break;
+                }
+            P = P.Mid(open + 1);
+            P.Trim();
+            int n = 1;
+            while (!P.IsEmpty()) {
+                int end = P.FindOneOf(",)");
+                CString item = end < 0 ? P : P.Left(end);
+                P = end < 0 ? CString() : P.Mid(end + 1);
+                item.Trim();
+                P.Trim();
+                if (item.IsEmpty())
+                    continue;
+                int colon = FindOutsideQuotes(item, ":");
+                if (colon >= 0) {
+                    CString after = item.Mid(colon + 1);
+                    after.Trim();
+                    CString digits = after.SpanIncluding("0123456789");
+                    CString suffix = after.Mid(digits.GetLength());
+                    suffix.Trim();
+                    long id = -1;
+                    TryTextToLong(digits, id);
+                    if (CGenMatterRecord* object = digits.IsEmpty() ? nullptr : ClassFileObject(id)) {
+                        CString typeName = object->m_nNumber1 != object->m_nNumber4
+                                               ? "C" + object->m_strText1 + "__" + digits
+                                               : object->m_strText1;
+                        item = typeName + suffix;
+                        BOOL written = FALSE;
+                        for (int i = 0; i <= m_nCurrentClass && i < (int)m_nClassObjectIds.size(); ++i)
+                            if (m_nClassObjectIds[i] == id)
+                                written = TRUE;
+                        if (!written)
+                            AddOnce(m_strPreDeclarations, typeName);
+                    }
+                }
+                item += "  " + name + IntToText(n);
+                m_strProcessParameters += item + ", ";
+                ++n;
+            }
+        }
+    }
+    if (process)
+        m_strProcessAccess = process->m_strText2;
+    WriteMethodDeclaration(callText, returnType);
+    WriteProcessMethod(classObjectId, processId, callText, returnType, className);
+}
+
+void CCodeGenerator::WriteMethodDeclaration(CString callText, CString returnType)
+{
+    CClassTexts& c = CurrentClass();
+    CString head = returnType.IsEmpty() || returnType == "bool" || returnType == "BOOL" ? CString("\tint  ")
+                                                                                       : "\t" + returnType + "  ";
+    CString* section = &c.m_strPublicFunctions;
+    if (m_strProcessAccess == "protected")
+        section = &c.m_strProtectedFunctions;
+    else if (m_strProcessAccess == "private")
+        section = &c.m_strPrivateFunctions;
+    *section += head + TextBeforeColon(callText);
+    *section += m_strProcessParameters.IsEmpty() ? CString("(CString &sEnterExitState);\r\n")
+                                                 : "(" + m_strProcessParameters + "CString &sEnterExitState);\r\n";
+}
+
+void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId, CString className, CString* seen)
+{
+    if (processId <= 0 || m_bRunStopped)
+        return;
+    for (CGenMatterRecord* link : RecordsOf(m_pSubProcessPairList)) {
+        if (link->m_nNumber1 != processId || link->m_nNumber2 <= 0 || !link->m_strText8.IsEmpty())
+            continue;
+        long child = link->m_nNumber2;
+        CString key = ";" + IntToText(child) + ";";
+        m_strProcessAccess = link->m_strText7;
+        auto found = m_lookups.processById.find(child);
+        CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
+        CString returnType = process ? process->m_strText4 : CString();
+        CString category = process ? process->m_strText7 : CString();
+        if (category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
+            BeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
+            continue;
+        DeclareProcessMethod(classObjectId, child, link->m_strText2, returnType, className);
+        *seen += IntToText(child) + ";";
+        CClassTexts& c = CurrentClass();
+        c.m_strClassFunctions += "\r\n" + c.m_strMethodBody;
+        c.m_strMethodBody.Empty();
+        DeclareSubProcessMethods(classObjectId, child, className, seen);
+    }
+}

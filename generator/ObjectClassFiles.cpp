@@ -1,0 +1,327 @@
+// The object class files: one header and one source file per root object, holding the classes of
+// its tree in dependency order, and the starting values of the texts the files are made of.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "platform/core/Path.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+const char kPrivateMemberList[] = "    //-- H Class Private Member List Declaratoion Section\r\n";
+const char kProtectedMemberList[] = "    //-- H Class Protected Member List Declaratoion Section\r\n";
+const char kPublicMemberList[] = "    //-- H Class Public Member List Declaratoion Section\r\n";
+
+BOOL Contains(const std::vector<CString>& table, const CString& entry)
+{
+    return std::find(table.begin(), table.end(), entry) != table.end();
+}
+
+// The star banner of a class in the source file: the class name centred between stars; nothing
+// for a class index without text.
+CString ClassTitleBlock(const CString& constructorHead)
+{
+    CString head = constructorHead;
+    head.Remove('\r');
+    head.Remove('\n');
+    head.TrimLeft();
+    CString title = "Class: " + head;
+    int p = title.Find("::");
+    if (p < 0)
+        return CString();
+    int n = (54 - p) / 2;
+    int m = 54 - n - p;
+    CString line = "//";
+    if (n > 0)
+        line += CString('*', n);
+    line += " " + title.Left(p) + " ";
+    if (m > 0)
+        line += CString('*', m);
+    line += "//";
+    return "\r\n//" + CString('*', 56) + "//\r\n" + line.Left(60) + "\r\n";
+}
+
+BOOL WriteWholeFile(const CString& path, const CString& text)
+{
+    FILE* file = std::fopen(NormalizePath(path).GetString(), "wb");
+    if (!file)
+        return FALSE;
+    size_t length = (size_t)text.GetLength();
+    BOOL ok = std::fwrite(text.GetString(), 1, length, file) == length;
+    return std::fclose(file) == 0 && ok;
+}
+
+} // namespace
+
+void CCodeGenerator::IndexClassFileRecords()
+{
+    m_lookups = CClassFileLookups();
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+        m_lookups.objectById.emplace(object->m_nNumber1, object);
+    for (CGenMatterRecord* process : RecordsOf(m_pProcessList))
+        m_lookups.processById.emplace(process->m_nNumber1, process);
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+        m_lookups.itemsOf[link->m_nNumber1].push_back(link);
+    for (CGenMatterRecord* link : RecordsOf(m_pBaseLinkList))
+        m_lookups.basesOf[link->m_nNumber3].push_back(link);
+    for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
+        m_lookups.processLinksOf[link->m_nNumber2].push_back(link);
+}
+
+CGenMatterRecord* CCodeGenerator::ClassFileObject(long id) const
+{
+    auto found = m_lookups.objectById.find(id);
+    return found == m_lookups.objectById.end() ? nullptr : found->second;
+}
+
+const std::vector<CGenMatterRecord*>& CCodeGenerator::LinksOf(
+    const std::unordered_map<long, std::vector<CGenMatterRecord*>>& links, long id) const
+{
+    static const std::vector<CGenMatterRecord*> none;
+    auto found = links.find(id);
+    return found == links.end() ? none : found->second;
+}
+
+void CCodeGenerator::ResetHeaderSections()
+{
+    m_strHFileHead.Empty();
+    m_strHIncludeSection.Empty();
+    m_strHConstantSection.Empty();
+    m_strHPreDeclarationSection.Empty();
+    m_strHGlobalText.Empty();
+    m_strHFileTail.Empty();
+    m_strTypeIncludes.clear();
+    m_strPreDeclarations.clear();
+    m_strExternObjects.clear();
+}
+
+void CCodeGenerator::InitGlobalSections()
+{
+    m_strCppFileHead.Empty();
+    m_strCppIncludes.clear();
+    m_strExternVariables.clear();
+    m_strDefinedGlobalNames.clear();
+    m_strGlobalVariableSection = "\r\n//-- Defined Global Varible Definition Section\r\n";
+    m_strClassSetGlobalObjectSection = "\r\n//-- Class Set Global Object Section\r\n";
+    m_strStaticMemberSection = "\r\n//-- Static Member Definition Section\r\n";
+    m_strGlobalFunctionSection = "\r\n//-- Global Function Definition Section\r\n";
+    m_strHPreDeclarationSection.Empty();
+}
+
+void CCodeGenerator::ClearClassTexts(int classIndex)
+{
+    if (classIndex < 0)
+        return;
+    if ((size_t)classIndex >= m_classTexts.size()) {
+        m_classTexts.resize(classIndex + 1);
+        m_nClassObjectIds.resize(classIndex + 1, -1);
+    }
+    m_classTexts[classIndex] = CClassTexts();
+}
+
+void CCodeGenerator::InitClassDeclarationSections()
+{
+    CClassTexts& c = CurrentClass();
+    c.m_strClassHead.Empty();
+    c.m_strClassBases.Empty();
+    c.m_strClassOpen = "{ \r\n";
+    c.m_strPrivateLabel = "private: \r\n";
+    c.m_strPrivateMembers = "    //-- H Class Private Constructor/Member Declaratoion Section\r\n";
+    c.m_strPrivateMemberList = kPrivateMemberList;
+    c.m_strPrivateFunctions = "    //-- H Private Function Declaratoion Section\r\n";
+    c.m_strProtectedLabel = "protected: \r\n";
+    c.m_strProtectedMembers = "    //-- H Class Protected Constructor/Member Declaratoion Section\r\n";
+    c.m_strProtectedMemberList = kProtectedMemberList;
+    c.m_strProtectedFunctions = "    //-- H Protected Function Declaratoion Section\r\n";
+    c.m_strPublicLabel = "public: \r\n";
+    c.m_strPublicMembers = "    //-- H Class Public Constructor/Member Declaratoion Section\r\n";
+    c.m_strPublicMemberList = kPublicMemberList;
+    c.m_strPublicFunctions = "    //-- H Public Function Declaratoion Section\r\n";
+    c.m_strClassClose = "\r\n}; \r\n";
+}
+
+void CCodeGenerator::InitConstructorSections(CString className)
+{
+    CClassTexts& c = CurrentClass();
+    c.m_strClassPrefix.Empty();
+    c.m_strConstructorHead = "\r\n" + className + "::" + className + "()\r\n{\r\n";
+    c.m_strConstructorBody = "        //-- Class Member initialization Section\r\n";
+    c.m_strConstructorClose = "\r\n};\r\n";
+    c.m_strDestructorHead = "\r\n" + className + "::" + "~" + className + "()\r\n{\r\n";
+    c.m_strDestructorBody = "        //-- Delete Class New Member Section\r\n";
+    c.m_strDestructorClose = "\r\n};\r\n";
+    c.m_strClassFunctions.Empty();
+    c.m_strMethodBody.Empty();
+    c.m_strClassTail.Empty();
+}
+
+void CCodeGenerator::AddCppInclude(const CString& line)
+{
+    if (!Contains(m_strCppIncludes, line))
+        m_strCppIncludes.push_back(line);
+}
+
+void CCodeGenerator::AddIncludePieces(std::vector<CString>& table, const CString& text)
+{
+    int start = 0;
+    for (;;) {
+        int end = text.Find(';', start);
+        CString piece = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+        piece.Trim();
+        if (!piece.IsEmpty() && !Contains(table, piece))
+            table.push_back(piece);
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+}
+
+void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString objectName, CString folder,
+                                           int& fileCount)
+{
+    (void)folder;
+    if (m_bRunStopped)
+        return;
+    // The main program reads the global variable section its start statement was converted
+    // with; the file pairs use the same text for their own definitions, so it is given back.
+    const CString mainVariableSection = m_strGlobalVariableSection;
+    const CString& N = objectName;
+
+    // 1. The root object, its first process and the file count.
+    IndexClassFileRecords();
+    m_nFileObjectId = objectId;
+    m_nFileRootProcessId = -1;
+    for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
+        if (link->m_nNumber2 == rootId) {
+            m_nFileRootProcessId = link->m_nNumber1;
+            break;
+        }
+    ++fileCount;
+    ResetHeaderSections();
+    InitGlobalSections();
+
+    // 2. The project lists.
+    AddSourceEntry(N, TRUE);
+    AddSourceEntry(N, FALSE);
+    ++m_nSourceFiles;
+
+    // 3. and 4. The output folder and the two files.
+    CString outputFolder = m_strProjectFolder.Left(m_strProjectFolder.GetLength() - 1);
+    std::error_code error;
+    std::filesystem::create_directories(NormalizePath(outputFolder).Str(), error);
+    CString headerPath = outputFolder + "\\" + N + ".h";
+    CString sourcePath = outputFolder + "\\" + N + ".cpp";
+
+    // 5. Heads, tail and section banners.
+    CString guard = "__" + N + "_h" + "__";
+    guard.MakeUpper();
+    m_strHFileHead = CString('/', 67) + "\r\n" + "//" + N + ".h : Define the classes for the application.\r\n\r\n" +
+                     "#ifndef " + guard + "\r\n" + "#define " + guard + "\r\n";
+    m_strHFileTail = "#endif\r\n";
+    m_strHIncludeSection = "    //-- H Include File Section\r\n";
+    m_strHConstantSection = "    //-- H Define Constant Section\r\n";
+    m_strHPreDeclarationSection = "    //-- H Class Pre-Declaration Section\r\n";
+    m_strCppIncludes.clear();
+    m_strCppFileHead = CString('/', 70) + "\r\n" + "//" + N + ".cpp : Define the functions for the application.\r\n\r\n";
+
+    // 6. The fixed source include lines.
+    for (const CString& line : {CString("#include \"stdafx.h\""), CString("#include <math.h>"),
+                                CString("#include \"resource.h\""), CString("#include \"_convert.h\""),
+                                CString("#include \"_user_calculation.h\""),
+                                "#include \"" + m_strProjectName + ".h\"", "#include \"" + N + ".h\""})
+        AddCppInclude(line);
+    if (m_bRemoteControl == 1)
+        AddCppInclude("#include \"ClientSocket.h\"");
+    else if (m_bTestingGlobalState == 1)
+        AddCppInclude("#include \"main_start_program.h\"");
+
+    // 7. and 8. The include lines of the tree's process variables and of the root's first process.
+    std::vector<CGenMatterRecord*> variables = RecordsOf(m_pProcessVariableList);
+    for (CGenMatterRecord* variable : variables)
+        if (variable->m_nNumber7 == objectId)
+            AddIncludePieces(m_strCppIncludes, variable->m_strText4);
+    for (CGenMatterRecord* note : RecordsOf(m_pProcessIncludeList))
+        if (m_nFileRootProcessId != -1 && note->m_nNumber1 == m_nFileRootProcessId)
+            AddIncludePieces(m_strCppIncludes, note->m_strText2);
+
+    // 9. The path tag of a global-state testing run: defined once, where the start state is.
+    if (m_bTestingGlobalState == 1)
+        m_strGlobalVariableSection += objectId == m_nStartRootObjectId
+                                          ? "int AutoTestingGlobalState_Path_Tag;\r\n"
+                                          : "extern int AutoTestingGlobalState_Path_Tag;\r\n";
+
+    // 10. The tree's global process variables, each name once.
+    for (CGenMatterRecord* variable : variables) {
+        if (variable->m_nNumber7 != objectId || variable->m_nNumber5 == 1 || variable->m_nNumber6 == 1)
+            continue;
+        if (Contains(m_strDefinedGlobalNames, variable->m_strText2))
+            continue;
+        m_strDefinedGlobalNames.push_back(variable->m_strText2);
+        m_strGlobalVariableSection += variable->m_strText1 + "  " + variable->m_strText2 + ";\r\n";
+    }
+
+    // 11. The classes.
+    m_nCurrentClass = -1;
+    m_classTexts.clear();
+    m_nClassObjectIds.clear();
+    BuildObjectClasses(m_nCurrentClass, rootId);
+
+    // 12. to 14. The two files.
+    if (!m_bRunStopped)
+        WriteClassFilePair(headerPath, sourcePath);
+    m_strGlobalVariableSection = mainVariableSection;
+}
+
+BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString& sourcePath)
+{
+    CString header = m_strHFileHead + m_strHIncludeSection;
+    for (const CString& line : m_strTypeIncludes)
+        header += line + "\r\n";
+    header += m_strHConstantSection + m_strHPreDeclarationSection;
+    for (const CString& name : m_strPreDeclarations)
+        header += "class " + name + ";\r\n";
+    CString source = m_strCppFileHead;
+    for (const CString& line : m_strCppIncludes)
+        source += line + "\r\n";
+    source += m_strGlobalVariableSection + m_strClassSetGlobalObjectSection + m_strStaticMemberSection +
+              m_strGlobalFunctionSection;
+    for (int i = 0; i <= m_nCurrentClass; ++i) {
+        const CClassTexts& c = m_classTexts[i];
+        header += c.m_strClassHead + c.m_strClassBases + c.m_strClassOpen + c.m_strPrivateLabel + c.m_strPrivateMembers;
+        if (c.m_strPrivateMemberList != kPrivateMemberList)
+            header += c.m_strPrivateMemberList;
+        header += c.m_strPrivateFunctions + c.m_strProtectedLabel + c.m_strProtectedMembers;
+        if (c.m_strProtectedMemberList != kProtectedMemberList)
+            header += c.m_strProtectedMemberList;
+        header += c.m_strProtectedFunctions + c.m_strPublicLabel + c.m_strPublicMembers;
+        if (c.m_strPublicMemberList != kPublicMemberList)
+            header += c.m_strPublicMemberList;
+        header += c.m_strPublicFunctions + c.m_strClassClose;
+
+        source += ClassTitleBlock(c.m_strConstructorHead);
+        source += c.m_strClassPrefix + c.m_strConstructorHead + c.m_strConstructorBody + c.m_strConstructorClose +
+                  c.m_strDestructorHead + c.m_strDestructorBody + c.m_strDestructorClose + c.m_strClassFunctions +
+                  c.m_strClassTail;
+    }
+    header += m_strHGlobalText;
+    for (const CString& line : m_strExternObjects)
+        header += line;
+    header += m_strHFileTail;
+
+    for (const auto& [path, text] : {std::pair{headerPath, header}, std::pair{sourcePath, source}}) {
+        if (WriteWholeFile(path, text))
+            continue;
+        CString message = "Error! The class file '" + path + "' can not be written.";
+        ReportError(message);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,328 @@
+// The classes of one root object's tree: built in passes so that a class follows the classes of
+// its items and of its modelled bases, each filled with its members and process methods, and a
+// table class for every Database Table object.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "platform/core/ObList.h"
+#include "platform/core/Path.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+BOOL BeginsWith(const CString& text, LPCTSTR start)
+{
+    return text.Left((int)strlen(start)) == start;
+}
+
+// The kinds of processes that object classes call but never define.
+BOOL IsCalledOnlyKind(const CString& category)
+{
+    return category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
+           BeginsWith(category, "Program Dialog");
+}
+
+// Reads at most limit bytes of a file; FALSE when it cannot be opened. *pLonger tells whether
+// the file holds more.
+BOOL ReadFileStart(const CString& path, size_t limit, CString& text, BOOL* pLonger)
+{
+    FILE* file = std::fopen(NormalizePath(path).GetString(), "rb");
+    if (!file)
+        return FALSE;
+    std::string bytes(limit + 1, '\0');
+    size_t read = std::fread(bytes.data(), 1, limit + 1, file);
+    std::fclose(file);
+    *pLonger = read > limit;
+    bytes.resize(std::min(read, limit));
+    text = CString(bytes.c_str(), (int)bytes.size());
+    return TRUE;
+}
+
+const size_t kWebFormHeaderLimit = 1000000;
+
+} // namespace
+
+void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
+{
+    // The tree's objects, their item links and base links, indexed once: every pass then visits
+    // each waiting object in constant time per link.
+    std::vector<CGenMatterRecord*> objects;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+        if (object->m_nNumber4 == rootId)
+            objects.push_back(object);
+    std::unordered_map<std::string, CGenMatterRecord*> typeByName;
+    for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+        if (!type->m_strText2.IsEmpty())
+            typeByName.emplace(type->m_strText1.Str(), type);
+    std::unordered_set<long> hasClass;
+    std::vector<CGenMatterRecord*> waiting = objects;
+
+    auto openClass = [&](CGenMatterRecord* object) {
+        ++classIndex;
+        ClearClassTexts(classIndex);
+        m_nClassObjectIds[classIndex] = object->m_nNumber1;
+        hasClass.insert(object->m_nNumber1);
+    };
+    // The first item or base of an object that has no class yet; 0 when the object is ready.
+    auto waitsFor = [&](CGenMatterRecord* object) -> long {
+        for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, object->m_nNumber1))
+            if (link->m_nNumber2 > 0 && !hasClass.count(link->m_nNumber2))
+                return link->m_nNumber2;
+        for (CGenMatterRecord* link : LinksOf(m_lookups.basesOf, object->m_nNumber1))
+            if (link->m_nNumber2 > 0 && !hasClass.count(link->m_nNumber2))
+                return link->m_nNumber2;
+        return 0L;
+    };
+
+    for (BOOL built = TRUE; built && !waiting.empty() && !m_bRunStopped;) {
+        built = FALSE;
+        std::vector<CGenMatterRecord*> still;
+        for (CGenMatterRecord* object : waiting) {
+            if (hasClass.count(object->m_nNumber1))
+                continue;
+            const CString& dataType = object->m_strText7;
+            // An instance of an existing class: a class index and no text. It counts as built,
+            // so that the objects waiting for it are looked at again.
+            if (dataType != "Object List" && typeByName.count(dataType.Str())) {
+                openClass(object);
+                built = TRUE;
+                continue;
+            }
+            if (waitsFor(object) != 0) {
+                still.push_back(object);
+                continue;
+            }
+            openClass(object);
+            built = TRUE;
+            CString className = object->m_nNumber1 == object->m_nNumber4
+                                    ? object->m_strText1
+                                    : "C" + object->m_strText1 + "__" + IntToText(object->m_nNumber1);
+            if (!BeginsWith(dataType, "Button") && dataType != "Label")
+                BuildClassDefinition(className, object->m_nNumber1, object->m_strText1, dataType);
+            if (BeginsWith(dataType, "Database Table")) {
+                std::vector<std::pair<CString, long>> itemRows;
+                for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, object->m_nNumber1))
+                    itemRows.emplace_back(link->m_strText2, link->m_nNumber2);
+                BuildTableClass(object->m_nNumber1, object->m_strText1, itemRows);
+            }
+        }
+        waiting.swap(still);
+    }
+    if (m_bRunStopped)
+        return;
+
+    // An object that never became ready (a base in another tree, a cycle of items) would be
+    // missing from the program without a word: each is reported once.
+    for (CGenMatterRecord* object : waiting) {
+        long missing = waitsFor(object);
+        CGenMatterRecord* found = ClassFileObject(missing);
+        CString waitedFor = found ? found->m_strText1 + ":" + IntToText(missing) : IntToText(missing);
+        ReportError("Error! The object '" + object->m_strText1 + ":" + IntToText(object->m_nNumber1) +
+                    "' gets no class: it waits for the class of '" + waitedFor +
+                    "', which is not built among the classes of the root object (ID= " + IntToText(rootId) +
+                    " ).\nPlease check its items and base classes for a cycle or an object of another tree.");
+    }
+}
+
+void CCodeGenerator::BuildBaseClassList(long objectId)
+{
+    CClassTexts& c = CurrentClass();
+    BOOL first = TRUE;
+    for (CGenMatterRecord* link : LinksOf(m_lookups.basesOf, objectId)) {
+        c.m_strClassBases += (first ? " : " : ", ") + link->m_strText1 + " " + link->m_strText2;
+        if (first && !link->m_strText4.IsEmpty())
+            m_strHIncludeSection += "#include \"" + link->m_strText2 + ".h\"\r\n";
+        first = FALSE;
+    }
+}
+
+void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CString objectName, CString dataType)
+{
+    const CString& C = className;
+    InitClassDeclarationSections();
+    InitConstructorSections(C);
+    CClassTexts& c = CurrentClass();
+    CGenMatterRecord* object = ClassFileObject(objectId);
+
+    // The global object of a globally stored object.
+    if (object && object->m_strText8 == m_strGlobalStorageType) {
+        m_strClassSetGlobalObjectSection += C + "* the" + C + " = new " + C + ";\r\n";
+        CString externLine = "extern " + C + "* the" + C + ";\r\n";
+        if (std::find(m_strExternObjects.begin(), m_strExternObjects.end(), externLine) == m_strExternObjects.end())
+            m_strExternObjects.push_back(externLine);
+    }
+
+    // The class head, its bases and the constructor and destructor declarations.
+    c.m_strClassHead = "\r\n//-- H Class Definition\r\n";
+    if (BeginsWith(dataType, "Database Table"))
+        c.m_strClassHead += "    // This class accepts a record of the database table 'C" + objectName + "Set'\r\n";
+    else if (dataType == "Database")
+        c.m_strClassHead +=
+            "    // This is as a database class, and each member is used to receive a record of a database table\r\n";
+    else if (BeginsWith(dataType, "Form"))
+        c.m_strClassHead += "    // This class has saved some non-database data for a 'form' of view\r\n";
+    else if (BeginsWith(dataType, "Dialog"))
+        c.m_strClassHead += "    // This class has saved some non-database data for a 'dialog form'\r\n";
+    else if (BeginsWith(dataType, "Web Form"))
+        c.m_strClassHead += "    // This class has saved some non-database data for a 'web form'\r\n";
+    c.m_strClassHead += "class " + C;
+    BuildBaseClassList(objectId);
+    c.m_strClassBases += "\r\n";
+    c.m_strClassOpen = "{\r\n";
+    c.m_strPublicMembers += "\t" + C + "();\r\n";
+    c.m_strPublicMembers += "\t~" + C + "();\r\n";
+
+    // Members.
+    if (m_pMemberList && !m_pMemberList->IsEmpty()) {
+        c.m_strPublicMembers += "    //-- H Class Public Member Declaratoion Section\r\n";
+        for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, objectId)) {
+            if ((link->m_nNumber5 & 3) != 0)
+                continue;
+            m_strMemberAccess = link->m_strText4;
+            DeclareClassMember(link->m_nNumber2, C);
+        }
+    }
+
+    // Process methods.
+    const BOOL webForm = BeginsWith(dataType, "Web Form");
+    const CString noted = c.m_strClassFunctions;
+    CString written = ";";
+    const std::vector<CGenMatterRecord*> links = LinksOf(m_lookups.processLinksOf, objectId);
+    for (CGenMatterRecord* link : links) {
+        if (link->m_nNumber1 <= 0)
+            continue;
+        long id = link->m_nNumber1;
+        CString idText = IntToText(id);
+        auto found = m_lookups.processById.find(id);
+        CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
+        if (!process || process->m_strText1.IsEmpty()) {
+            CString text = "Wrong! the process (ID= " + idText + " ) in Process_Matter Set but not defined in Process Set.";
+            AfxMessageBox(text);
+            theApp.WriteLog(text);
+            continue;
+        }
+        const CString& category = process->m_strText7;
+        if (category.IsEmpty()) {
+            CString text = CString("Error! It is Impossible That A Process's Category Is Empty!\n") +
+                           "Please Check The Coding Program And Model.";
+            ReportError(text);
+        }
+        if (IsCalledOnlyKind(category) || written.Find(";" + idText + ";") >= 0)
+            continue;
+        DeclareProcessMethod(objectId, id, process->m_strText1, process->m_strText4, C);
+        written += idText + ";";
+        CClassTexts& current = CurrentClass();
+        current.m_strClassFunctions += "\r\n" + current.m_strMethodBody;
+        current.m_strMethodBody.Empty();
+        DeclareSubProcessMethods(objectId, id, C, &written);
+        if (m_bRunStopped)
+            return;
+    }
+    if (webForm)
+        HandOverWebFormFunctions(C, noted);
+}
+
+void CCodeGenerator::HandOverWebFormFunctions(const CString& className, const CString& noted)
+{
+    CClassTexts& c = CurrentClass();
+    CString declarations = c.m_strPrivateFunctions + c.m_strProtectedFunctions + c.m_strPublicFunctions;
+    CString definitions = c.m_strClassFunctions;
+    c.m_strPrivateFunctions.Empty();
+    c.m_strProtectedFunctions.Empty();
+    c.m_strPublicFunctions.Empty();
+    c.m_strClassFunctions = noted;
+
+    // COrder__12 gives the class COrder_12WebForm in the file Order_12WebForm.
+    CString webClass = className, fileName = className;
+    int underscore = className.ReverseFind('_');
+    if (underscore > 0) {
+        webClass = className.Left(underscore) + className.Mid(underscore + 1) + "WebForm";
+        fileName = webClass.Mid(1);
+    }
+    CString folder = m_strProjectFolder.Left(m_strProjectFolder.GetLength() - 1);
+    CString headerPath = folder + "\\" + fileName + ".h";
+    CString header;
+    BOOL longer = FALSE;
+    if (!ReadFileStart(headerPath, kWebFormHeaderLimit, header, &longer))
+        return;
+    if (longer) {
+        // Writing back the first part alone would cut the header's end off.
+        ReportError("Error! The web form file '" + headerPath + "' is longer than 1000000 bytes; the process " +
+                    "functions of the class '" + className + "' are not written into it.");
+        return;
+    }
+    header.Replace("//ReplacingByProcess//", declarations);
+    FILE* file = std::fopen(NormalizePath(headerPath).GetString(), "wb");
+    if (file) {
+        std::fwrite(header.GetString(), 1, (size_t)header.GetLength(), file);
+        std::fclose(file);
+    }
+    definitions.Replace(className, webClass);
+    file = std::fopen(NormalizePath(folder + "\\" + fileName + ".cpp").GetString(), "ab");
+    if (!file)
+        return;
+    CString tail = "////####**** Very Important Linking Skill: (a) and (b) ****####////\n" + definitions;
+    std::fwrite(tail.GetString(), 1, (size_t)tail.GetLength(), file);
+    std::fclose(file);
+}
+
+void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
+                                     const std::vector<std::pair<CString, long>>& itemRows)
+{
+    AddCppInclude("#include \"_DatabaseRegister.h\"");
+    AddCppInclude("#include \"" + objectName + "Set.h\"");
+    AddCppInclude("#include \"" + m_strProjectName + ".h\"");
+    CClassTexts& c = CurrentClass();
+    c.m_strPublicFunctions += "\t// Functions For Data Transfer\r\n";
+    c.m_strPublicFunctions += "\tbool Load(CString _sFilter);\r\n";
+    c.m_strPublicFunctions += "\tbool Load_C" + objectName + "Set(CString _sFilter);\r\n";
+    c.m_strPublicFunctions += "\tbool Save(bool _bCreate_New, bool _bSave_Existed);\r\n";
+    c.m_strPublicFunctions += "\tbool Save_C" + objectName + "Set(bool _bCreate_New, bool _bSave_Existed);\r\n";
+    c.m_strPublicFunctions += "\tbool ListSelect(int _nSel);\r\n";
+    c.m_strPublicFunctions += "\tbool ListUpdate(int _nSel);\r\n";
+
+    CGenMatterRecord* object = ClassFileObject(objectId);
+    CString text = "Project_Is_WebApplication = " + IntToText(m_nWebServerMode) + ";\r\n";
+    text += "\r\nClassName = " + (object ? object->m_strText4 : CString()) + ";\r\n";
+    text += "\r\nSetName = C" + objectName + "Set;\r\n";
+    // The filter over the class's own key members (the table record's other filter names the
+    // key items' form controls).
+    for (CGenMatterRecord* table : RecordsOf(m_pTableList))
+        if (table->m_nNumber1 == objectId) {
+            text += "\r\nSaveFilter = " + table->m_strText4 + ";\r\n";
+            break;
+        }
+    text += "\r\nItemNames_Of_Load_Save(1, 2, 3)\r\n";
+    std::vector<CGenMatterRecord*> sources = RecordsOf(m_pClassSourceList);
+    CString autoKey;
+    for (const auto& [itemName, itemId] : itemRows) {
+        CGenMatterRecord* item = ClassFileObject(itemId);
+        CString itemClass = item ? item->m_strText4 : CString();
+        CString initial = "NULL";
+        for (CGenMatterRecord* source : sources)
+            if (source->m_strText1 == itemClass) {
+                initial = source->m_strText2;
+                break;
+            }
+        text += itemName + ";  " + itemClass + ";\r\n" + initial + ";\r\n";
+        if (item && BeginsWith(item->m_strText7, "Database Auto Key"))
+            autoKey = item->m_strText1;
+    }
+    text += "\r\n";
+    text += "Set_Database_Auto_Key_Name = " + autoKey + ";\r\n\r\n";
+
+    c.m_strClassTail = "\r\n//One table class's function segment//\r\n";
+    CString produced;
+    if (ExpandTableSetPattern("TableClass_Of_DatabaseCPP", text, CString(), &produced))
+        CurrentClass().m_strClassTail = produced;
+}

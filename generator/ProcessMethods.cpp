@@ -1,0 +1,669 @@
+// The process methods of object classes: a process whose workflow has state links becomes a loop
+// over its state with one case per state that leads into a process box; any other process
+// becomes a null method or a method holding its own code.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstring>
+
+namespace {
+
+BOOL BeginsWith(const CString& text, LPCTSTR start)
+{
+    return text.Left((int)strlen(start)) == start;
+}
+
+BOOL IsOneOf(const CString& text, std::initializer_list<LPCTSTR> words)
+{
+    for (LPCTSTR word : words)
+        if (text == word)
+            return TRUE;
+    return FALSE;
+}
+
+const std::initializer_list<LPCTSTR> kYesWords = {"Yes", "yes", "YES", "Ture", "ture", "TURE", "Ok", "ok", "OK"};
+const std::initializer_list<LPCTSTR> kNoWords = {"No",     "no",     "NO",     "False", "false",
+                                                 "FALSE", "Cancel", "cancel", "CANCEL"};
+
+BOOL BeginsWithOneOf(const CString& text, LPCTSTR letters)
+{
+    return text.GetLength() > 1 && strchr(letters, text[0]) != nullptr;
+}
+
+BOOL IsIntKind(const CString& type)
+{
+    return type.IsEmpty() || type == "bool" || type == "BOOL";
+}
+
+CGenMatterRecord* FirstWith(CObList* list, long CGenMatterRecord::*field, long value)
+{
+    for (CGenMatterRecord* record : RecordsOf(list))
+        if (record->*field == value)
+            return record;
+    return nullptr;
+}
+
+} // namespace
+
+long CCodeGenerator::FindParentProcess(long processId)
+{
+    CGenMatterRecord* link = FirstWith(m_pSubProcessPairList, &CGenMatterRecord::m_nNumber2, processId);
+    return link ? link->m_nNumber1 : -1;
+}
+
+CString CCodeGenerator::GetProcessClassName(long processId)
+{
+    CGenMatterRecord* r = FirstWith(m_pProcessPlacementList, &CGenMatterRecord::m_nNumber1, processId);
+    return r ? r->m_strText4 : CString();
+}
+
+void CCodeGenerator::FindWorkflowBox(long boxTag, long& calledId, CString& callText, CString& calledName,
+                                     CString& classObjectName, CString& calledReturnType)
+{
+    calledId = -1;
+    callText.Empty();
+    calledName.Empty();
+    classObjectName.Empty();
+    calledReturnType.Empty();
+    CGenMatterRecord* box = FirstWith(m_pProcessCallList, &CGenMatterRecord::m_nNumber2, boxTag);
+    if (!box)
+        return;
+    calledId = box->m_nNumber3;
+    callText = box->m_strText2;
+    classObjectName = box->m_strText8;
+    if (CGenMatterRecord* process = FirstWith(m_pProcessList, &CGenMatterRecord::m_nNumber1, calledId)) {
+        calledName = process->m_strText10;
+        calledReturnType = process->m_strText4;
+    }
+}
+
+void CCodeGenerator::GetStateCaseNames(long stateTag, CString& entryState, CString& caseState)
+{
+    entryState.Empty();
+    caseState.Empty();
+    CGenMatterRecord* link = FirstWith(m_pWorkflowLinkList, &CGenMatterRecord::m_nNumber2, stateTag);
+    if (!link)
+        return;
+    entryState = link->m_strText2;
+    caseState = link->m_strText4.IsEmpty() ? m_strUniqueBeginState : link->m_strText4;
+}
+
+void CCodeGenerator::ListNextStates(long processId, long boxTag, CString& braceList, CString& lastName, int& count)
+{
+    braceList = "{";
+    lastName.Empty();
+    count = 0;
+    for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList)) {
+        if (link->m_nNumber1 != processId || link->m_nNumber3 != boxTag)
+            continue;
+        CGenMatterRecord* state = FirstWith(m_pStateList, &CGenMatterRecord::m_nNumber1, link->m_nNumber2);
+        if (!state)
+            continue;
+        CString name = state->m_strText1 + "_" + IntToText(state->m_nNumber1);
+        braceList += (count == 0 ? "\"" : ", \"") + TextBeforeColon(name) + "\"";
+        lastName = name;
+        ++count;
+    }
+    braceList += count == 0 ? "\"\"}" : "}";
+}
+
+BOOL CCodeGenerator::IsCommandEndSymbol(char c)
+{
+    for (CGenMatterRecord* row : RecordsOf(m_pSystemNameList))
+        if (row->m_strText2 == "Program Command End Symbol" && row->m_strText3 == CString(c, 1))
+            return TRUE;
+    return FALSE;
+}
+
+void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CString callText, CString returnType,
+                                        CString className)
+{
+    CClassTexts& cls = CurrentClass();
+    CString& F = cls.m_strClassFunctions;
+    CString& B = cls.m_strMethodBody;
+    const CString& K = className;
+    const CString id = IntToText(processId);
+    m_strGlobalVariables.clear();
+
+    // 1. The head.
+    F += "\n//================ Process Specification =================//\r\n";
+    F += "//Workflow Process ID: " + id + "  from 'AFunctionDefineInCppFileForOneSubMatter'.\r\n";
+    if (CGenMatterRecord* note = FirstWith(m_pProcessIncludeList, &CGenMatterRecord::m_nNumber1, processId))
+        if (!note->m_strText4.IsEmpty())
+            F += "/*\r\n" + note->m_strText4 + "\r\n" + "*/\r\n";
+    F += "//========================================================//\r\n";
+    F += IsIntKind(returnType) ? CString("int  ") : returnType + "  ";
+    F += K + "::" + (callText.Find(':') >= 0 ? TextBeforeColon(callText) : callText) + "(";
+    F += m_strProcessParameters + "CString &sEnterExitState)//:" + id + "//\r\n";
+    F += "{\r\n";
+
+    CGenMatterRecord* process = FirstWith(m_pProcessList, &CGenMatterRecord::m_nNumber1, processId);
+    if (process && process->m_nNumber2 != 1) {
+        // 3. A method without a workflow.
+        if (!process->m_strText8.IsEmpty())
+            process->m_strText8 = "    sEnterExitState = \"\";\r\n" + process->m_strText8;
+        CString X = process->m_strText8;
+        const CString& R = process->m_strText4;
+        if ((R.IsEmpty() && X.IsEmpty()) || process->m_nNumber5 != 0) {
+            X = CString("    sEnterExitState = \"\";\r\n") + "\treturn 1;\r\n";
+            B += "// CPPFunctionsBodySec[m_ClassInd]\r\n";
+            B += "        //-- Null Process Does Nothing \r\n";
+            B += X + "\r\n";
+            B += "}\r\n";
+            return;
+        }
+        if (X.IsEmpty()) {
+            CGenMatterRecord* type = nullptr;
+            for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
+                if (t->m_strText2 == R) {
+                    type = t;
+                    break;
+                }
+            if (type)
+                X = "    sEnterExitState = \"\";\r\n" +
+                    (IsOneOf(R, {"int", "bool", "BOOL"}) ? CString("\treturn 1;//as int, bool default return alue\r\n")
+                                                        : "\treturn " + type->m_strText3 + ";//default bool initial value\r\n");
+            else if (R == "bool")
+                X = CString("    sEnterExitState = \"\";\r\n") + "\treturn 1;\r\n";
+        } else {
+            CString code = X;
+            code.TrimRight();
+            if (code.Right(9) != "return 1;" && code.Right(12) != "return true;" && code.Right(12) != "return TRUE;")
+                X += "\treturn 1;\r\n";
+        }
+        B += "// CPPFunctionsBodySec[m_ClassInd]\r\n";
+        B += "// TO-ADD-YOUR-FUNCTION-CODES:\r\n";
+        B += X + "\r\n";
+        B += "// END-YOUR-FUNCTION-CODES:\r\n\r\n";
+        B += "}\r\n";
+        return;
+    }
+
+    // 2. A method with a workflow.
+    F += "        //-- Its Variable Definition Section\r\n";
+    F += "    CString sState = sEnterExitState;\r\n";
+    F += "    BOOL " + K + "_loop = TRUE;\r\n";
+    F += "    int iResult = 1;\r\n";
+    if (m_bDebugTrace == 1)
+        F += "    MatchDebugProcessID(\"" + id + "\");\r\n";
+    for (CGenMatterRecord* variable : RecordsOf(m_pProcessVariableList)) {
+        if (variable->m_nNumber2 != processId || variable->m_nNumber5 != 1)
+            continue;
+        if (variable->m_nNumber3 > 0) {
+            F += "     C" + IntToText(variable->m_nNumber3) + "_" + variable->m_strText1 + " " + variable->m_strText2 +
+                 " = " + variable->m_strText3 + ";\r\n";
+            continue;
+        }
+        F += "    " + variable->m_strText1 + " " + variable->m_strText2 + " = ";
+        int star = variable->m_strText1.Find('*');
+        if (star < 0) {
+            F += variable->m_strText3 + ";\r\n";
+            continue;
+        }
+        CString base = variable->m_strText1.Left(star);
+        base.Trim();
+        base.Replace("Ctime", "CTime");
+        variable->m_strText1.Replace("Ctime", "CTime");
+        // The type's initial value from the loaded data types (the model's rows, read once).
+        CGenMatterRecord* type = nullptr;
+        for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
+            if (t->m_strText2 == base) {
+                type = t;
+                break;
+            }
+        if (type) {
+            F += "new " + base + ";\r\n";
+            F += "    *" + variable->m_strText2 + " = " + type->m_strText3 + ";\r\n";
+        } else {
+            F += variable->m_strText3 + ";\r\n";
+        }
+    }
+    CString boxTag = "-1";
+    if (CGenMatterRecord* box = FirstWith(m_pProcessCallEndList, &CGenMatterRecord::m_nNumber3, processId))
+        boxTag = IntToText(box->m_nNumber2);
+    const CString testing = "    GlobalStateTesting(\"" + id + "\"," + boxTag + ");////The left number is the current process ID\r\n";
+    if (m_bTestingGlobalState == 1)
+        B += testing;
+    B += "        //-- Its Workflow Definition Section\r\n";
+    if (m_bWebProgram)
+        B += "    int _Loop_Limited = 0;\r\n";
+    B += "    while (" + K + "_loop)\r\n";
+    B += "    {\r\n";
+    B += "        CString sCurrentState = sState;\r\n";
+    int cases = 0;
+    WriteWorkflowCases(classObjectId, processId, &cases);
+    CClassTexts& after = CurrentClass();
+    CString& body = after.m_strMethodBody;
+    if (cases > 0) {
+        body += "        else\r\n";
+        body += "            " + K + "_loop = FALSE;\r\n";
+    } else {
+        body += "        if (sState == \"Initial\")\r\n";
+        body += "        {       //-- Workflow Calls Null Process Section\r\n";
+        body += "            sState = \"Initial\";\r\n";
+        body += "                //-- Null Process Does Nothing. Output State Treatment\r\n";
+        body += "            sState = \"\";\r\n";
+        body += "        }\r\n";
+        body += "        else\r\n";
+        body += "            " + K + "_loop = FALSE;\r\n";
+    }
+    body += "        if (iResult == 0)\r\n";
+    body += "                //-- Its Error Case Section\r\n";
+    body += "            if (";
+    body += "theApp._ErrorRecord(\"" + K + "::" + TextBeforeColon(callText) + "\", ";
+    body += "sCurrentState, sState))\r\n";
+    body += "                " + K + "_loop = FALSE;\r\n";
+    body += "\r\n";
+    if (m_bWebProgram)
+        body += "        theApp._Error_Loop_Limited(_Loop_Limited, 100, " + K + "_loop);\r\n";
+    body += "    };\r\n\r\n";
+    body += "        //-- Function Return Value And State Section\r\n";
+    body += "    sEnterExitState = sState;\r\n";
+    if (m_bTestingGlobalState == 1)
+        body += testing;
+    body += "    return iResult;\r\n";
+    body += "}\r\n";
+}
+
+void CCodeGenerator::WriteWorkflowCases(long classObjectId, long processId, int* caseCount)
+{
+    CString handled = ";";
+    for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList)) {
+        if (m_bRunStopped)
+            return;
+        if (link->m_nNumber1 != processId || link->m_nNumber4 <= 0)
+            continue;
+        CString tag = IntToText(link->m_nNumber2);
+        if (handled.Find(";" + tag + ";") >= 0)
+            continue;
+        handled += tag + ";";
+        long calledId = -1;
+        CString callText, calledName, classObjectName, calledReturnType;
+        FindWorkflowBox(link->m_nNumber4, calledId, callText, calledName, classObjectName, calledReturnType);
+        BOOL sameClass = GetProcessClassName(processId) == GetProcessClassName(FindParentProcess(calledId));
+        CString braceList, lastName;
+        int count = 0;
+        ListNextStates(processId, link->m_nNumber4, braceList, lastName, count);
+        CString entryState, caseState;
+        GetStateCaseNames(link->m_nNumber2, entryState, caseState);
+        if (!caseState.IsEmpty())
+            WriteWorkflowCase(caseState, entryState, sameClass, classObjectName, count, lastName, processId, calledId,
+                              link->m_nNumber4, callText, calledName, calledReturnType, braceList, caseCount,
+                              classObjectId);
+    }
+}
+
+void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& entryState, BOOL sameClass,
+                                       const CString& classObjectName, int nextCount, const CString& lastNext,
+                                       long processId, long calledId, long boxTag, const CString& callText,
+                                       const CString& calledName, const CString& calledReturnType,
+                                       const CString& braceList, int* caseCount, long classObjectId)
+{
+    CString& B = CurrentClass().m_strMethodBody;
+    CString C = callText;
+    C.Trim();
+    const CString calledIdText = IntToText(calledId);
+    const CString boxTagText = IntToText(boxTag);
+
+    // 1. and 2. The case line, with the unique begin state for its numbered states.
+    B += *caseCount == 0 ? "        if (sState == \"" : "        else if (sState == \"";
+    ++*caseCount;
+    B += TextBeforeColon(caseState) + "\"";
+    const CString& U = m_strUniqueBeginState;
+    if (!U.IsEmpty() && caseState.GetLength() >= U.GetLength() + 2 && caseState.Left(U.GetLength()) == U &&
+        caseState[U.GetLength()] == '_') {
+        CString rest = caseState.Mid(U.GetLength() + 1);
+        if (rest.SpanIncluding("0123456789") == rest)
+            B += " || sState == \"" + U + "\"";
+    }
+
+    // 3. and 4. The kind and the case's opening.
+    CGenMatterRecord* box = FirstWith(m_pProcessCallList, &CGenMatterRecord::m_nNumber2, boxTag);
+    CString kind = box ? box->m_strText10 : CString();
+    if (kind != "Program Command" && kind != "Program Coding")
+        B += ")//Name: " + calledName + "//ID:" + calledIdText + "\r\n";
+    else
+        B += ")//ID:" + calledIdText + "\r\n";
+    B += "        {       //-- Workflow Calls One Process Section\r\n";
+    if (m_bTestingGlobalState == 1)
+        B += "            AutoTestingGlobalState_Path_Tag = " + boxTagText + ";\r\n";
+    B += "            sState = \"" + entryState + "\";\r\n";
+
+    std::vector<CGenMatterRecord*> outLinks;
+    for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList))
+        if (link->m_nNumber1 == processId && link->m_nNumber3 == boxTag)
+            outLinks.push_back(link);
+
+    // 5. A logic statement.
+    if (!C.IsEmpty() && C.Right(1) == "?") {
+        CString yes, no;
+        int classified = 0;
+        for (CGenMatterRecord* link : outLinks) {
+            if (classified >= 2)
+                break;
+            CString P = TextBeforeColon(link->m_strText7);
+            const CString& S = link->m_strText8;
+            if (IsOneOf(P, kYesWords) || BeginsWithOneOf(S, "yYtToO")) {
+                yes = S;
+                ++classified;
+            } else if (IsOneOf(P, kNoWords) || BeginsWithOneOf(S, "nNfFcC")) {
+                no = S;
+                ++classified;
+            }
+        }
+        B += "                //Execute a logic statement\r\n";
+        B += "            if (" + C.Left(C.GetLength() - 1) + ")\r\n";
+        B += "                sState = \"" + yes + "\";\r\n";
+        B += "            else\r\n";
+        B += "                sState = \"" + no + "\";\r\n";
+        B += "        }\r\n";
+        return;
+    }
+
+    // 6. The first out-state and the box's kind.
+    CString next = outLinks.empty() ? CString() : TextBeforeColon(outLinks.front()->m_strText2);
+    long boxProcessId = box ? box->m_nNumber3 : 1;
+    const BOOL programKind = BeginsWith(kind, "Program");
+
+    // 7. A boolean call.
+    if (!C.IsEmpty() && C.Right(1) == ")") {
+        CString Y, N, X;
+        int counter = 0;
+        auto warn = [&]() {
+            AfxMessageBox("Warning! One question command has two conflit exit-state names: " + CString("'") + Y +
+                          "' and " + "'" + N + "'. \n" + "Please fix their exit-state typed names to be 'yes' and 'no'.");
+        };
+        for (CGenMatterRecord* link : outLinks) {
+            if (counter >= 2)
+                break;
+            const CString& Q = link->m_strText2;
+            CString P = TextBeforeColon(link->m_strText7);
+            const CString& S = link->m_strText8;
+            if (IsOneOf(S, kYesWords) || IsOneOf(P, kYesWords)) {
+                if (Y.IsEmpty()) {
+                    Y = Q;
+                } else {
+                    N = Q;
+                    warn();
+                }
+                ++counter;
+            } else if (IsOneOf(S, kNoWords) || IsOneOf(P, kNoWords)) {
+                if (N.IsEmpty()) {
+                    N = Q;
+                } else {
+                    Y = Q;
+                    warn();
+                }
+                ++counter;
+            } else if (counter == 0) {
+                X = Q;
+                counter = 1;
+                warn();
+            } else if (counter == 1 && !X.IsEmpty()) {
+                Y = X;
+                N = Q;
+                counter = 2;
+                warn();
+            }
+        }
+        CString& body = CurrentClass().m_strMethodBody;
+        if (kind == "Program Dialog Waiting")
+            body += "            long _lProcessID = " + IntToText(boxProcessId) + "; //This Form's process ID\r\n";
+        body += "            " + C + "\r\n";
+        body += "                sState = \"" + Y + "\";\t//from state yes, ture, ok\r\n";
+        body += "            else\r\n";
+        body += "                sState = \"" + N + "\";\t//from state no, false, cancel;\r\n";
+        body += "        }\r\n";
+        return;
+    }
+
+    CGenMatterRecord* boxLink = FirstWith(m_pProcessCallEndList, &CGenMatterRecord::m_nNumber2, boxTag);
+    const BOOL linksToEnds = boxLink && !boxLink->m_strText8.IsEmpty();
+
+    // 8. and 11. A program call: a command, coding, form or dialog.
+    if (programKind || (!C.IsEmpty() && IsCommandEndSymbol(C[C.GetLength() - 1]))) {
+        if (BeginsWith(kind, "Program Form") || BeginsWith(kind, "Program Dialog"))
+            B += "            long _lProcessID = " + IntToText(boxProcessId) + "; //This Form's process ID\r\n";
+        if (kind == "Program Command")
+            B += "                //Execute a command and not give a state value\r\n";
+        else if (kind == "Program Coding")
+            B += "                //Execute a command and //not give a state value\r\n";
+        else
+            B += "                //Execute a form not give a state value\r\n";
+        B += "            " + C + "\r\n";
+        if (linksToEnds || nextCount != 1) {
+            WriteOutputStateTransitions(processId, calledId, boxTag);
+        } else {
+            B += "                //-- Single Output State Treatment1 Program Command Coding Form.\r\n";
+            B += "            sState = \"" + next + "\";\r\n";
+        }
+        CurrentClass().m_strMethodBody += "        }\r\n";
+        return;
+    }
+
+    // 9. A statement that is not a command.
+    if (!C.IsEmpty() && C.Right(1) == ";") {
+        CString text = "Why did not treate this statement '" + C + "' as a command  ?\n" +
+                       "Please check its mane string in process tree. ";
+        AfxMessageBox(text);
+        theApp.WriteLog(text);
+        return;
+    }
+
+    // 10. A function call.
+    CString G = TextBeforeColon(callText);
+    G.Trim();
+    int n = nextCount;
+    BOOL skipped = G.IsEmpty() || G == "_" || G == "__";
+    if (!skipped) {
+        B += "            CString sTemps[] = " + braceList + ";\r\n";
+        CGenMatterRecord* calledClass = FirstWith(m_pProcessPlacementList, &CGenMatterRecord::m_nNumber1, calledId);
+        long calledClassObjectId = calledClass ? calledClass->m_nNumber8 : -1;
+        CString calledClassName = calledClass ? calledClass->m_strText4 : CString();
+        CString calledObjectName = calledClass ? calledClass->m_strText5 : CString();
+        CString parameters;
+        for (CGenMatterRecord* b : RecordsOf(m_pProcessCallList))
+            if (b->m_nNumber2 == boxTag && !b->m_strText7.IsEmpty()) {
+                ConvertTypeVariableList(classObjectId, calledClassObjectId, calledClassName, calledObjectName,
+                                        b->m_strText7, &parameters);
+                break;
+            }
+        if (m_bRunStopped)
+            return;
+        CString& body = CurrentClass().m_strMethodBody;
+        body += "                //-- Calling A Process \r\n";
+        body += IsIntKind(calledReturnType) ? "            iResult = " : "            ";
+        if (sameClass) {
+            if (!classObjectName.IsEmpty())
+                body += classObjectName + "->";
+            body += TextBeforeColon(callText) + "(";
+            body += parameters + "sState)";
+        } else {
+            CString include;
+            if (calledClass && calledClass->m_nNumber6 != -1)
+                if (CGenMatterRecord* root = FindObjectRecord(calledClass->m_nNumber6))
+                    include = "#include \"" + root->m_strText1 + ".h\"";
+            WriteSubProcessMemberCall(include, calledClassName, calledObjectName, callText, parameters);
+        }
+        CString& rest = CurrentClass().m_strMethodBody;
+        rest += ";//ID:" + calledIdText + "//Tag:" + boxTagText + "//\r\n";
+
+        CString first;
+        int quote = braceList.Find('"');
+        int closing = quote < 0 ? -1 : braceList.Find('"', quote + 1);
+        if (closing > quote) {
+            first = braceList.Mid(quote + 1, closing - quote - 1);
+            first.Trim();
+        }
+        if (linksToEnds) {
+            WriteOutputStateTransitions(processId, calledId, boxTag);
+            n = 10000;
+        } else if (nextCount == 0) {
+            if (!first.IsEmpty() || (!C.IsEmpty() && IsCommandEndSymbol(C[C.GetLength() - 1])))
+                WriteOutputStateTransitions(processId, calledId, boxTag);
+            else
+                CurrentClass().m_strMethodBody += "            sState = \"\";\t//returned state linking nothing  \r\n";
+            n = 0;
+        } else if (nextCount == 1) {
+            rest += "                //-- Single Output State Treatment2 Process Modular.\r\n";
+            n = 1;
+        } else {
+            WriteOutputStateTransitions(processId, calledId, boxTag);
+            n = nextCount;
+        }
+    }
+    if (n == 1) {
+        WriteSingleOutState(1, lastNext);
+    } else if (skipped && braceList.GetLength() > 0) {
+        int open = braceList.Find('{');
+        int close = braceList.Find('}', open + 1);
+        CString inner = open >= 0 && close > open ? braceList.Mid(open + 1, close - open - 1) : CString();
+        std::vector<CString> items;
+        for (int start = 0; (int)items.size() < 100;) {
+            int comma = inner.Find(',', start);
+            CString item = comma < 0 ? inner.Mid(start) : inner.Mid(start, comma - start);
+            item.Trim();
+            if (!item.IsEmpty())
+                items.push_back(item);
+            if (comma < 0)
+                break;
+            start = comma + 1;
+        }
+        if (!items.empty()) {
+            CString& body = CurrentClass().m_strMethodBody;
+            body += "            //## safe control the designing Incompleteness, and prevent testing from inifite loop \r\n";
+            body += "            if (";
+            for (size_t i = 0; i < items.size(); ++i)
+                body += (i ? " && sState != " : "sState != ") + items[i];
+            body += ")\r\n";
+            body += "                sState = " + items[0] + ";\r\n";
+        }
+    }
+    CurrentClass().m_strMethodBody += "        }//end of one case \r\n";
+}
+
+void CCodeGenerator::WriteSingleOutState(int count, const CString& name)
+{
+    (void)count;
+    CString state = TextBeforeColon(name);
+    if (!state.IsEmpty())
+        CurrentClass().m_strMethodBody += "            sState = \"" + state + "\";\t//Pure single out state\r\n";
+}
+
+void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, long boxTag)
+{
+    CString& B = CurrentClass().m_strMethodBody;
+    CGenMatterRecord* calledClass = FirstWith(m_pProcessPlacementList, &CGenMatterRecord::m_nNumber1, calledId);
+    const BOOL calledWorkflow = !calledClass || calledClass->m_nNumber5 != 0;
+    std::vector<CGenMatterRecord*> outLinks;
+    for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList))
+        if (link->m_nNumber1 == processId && link->m_nNumber3 == boxTag)
+            outLinks.push_back(link);
+
+    auto resultTest = [](const CGenMatterRecord* link) {
+        CString W = TextBeforeColon(link->m_strText2);
+        W.MakeUpper();
+        int underscore = W.Find('_');
+        if (underscore >= 0)
+            W = W.Left(underscore);
+        if (W == "TRUE" || W == "YES")
+            return CString("iResult)\r\n");
+        if (W == "FALSE" || W == "NO")
+            return CString("!iResult)\r\n");
+        return CString("sState == \"") + "\")\r\n";
+    };
+
+    CString defaultState;
+    for (size_t i = 0; i < outLinks.size(); ++i) {
+        const CGenMatterRecord* link = outLinks[i];
+        if (i == 0) {
+            B += "\r\n";
+            B += "                //-- Multiple Output State Treatment\r\n";
+            B += "            if (";
+        } else {
+            B += "            else if (";
+        }
+        const CString& E = link->m_strText5;
+        if (E.Find(';') >= 0) {
+            std::vector<CString> items;
+            int start = E.Find(';') + 1;
+            for (;;) {
+                int end = E.Find(';', start);
+                items.push_back(end < 0 ? E.Mid(start) : E.Mid(start, end - start));
+                if (end < 0)
+                    break;
+                start = end + 1;
+            }
+            for (size_t k = 0; k + 1 < items.size(); ++k)
+                B += "sState == \"" + items[k] + "\" || ";
+            const CString& L = items.back();
+            if (calledWorkflow)
+                B += "sState == \"" + TextBeforeColon(L) + "\")//Previous has workflow\r\n";
+            else if (!L.IsEmpty())
+                B += L + ")//one end condition\r\n";
+            else
+                B += resultTest(link);
+        } else if (calledWorkflow) {
+            B += "sState == \"" + TextBeforeColon(E) + "\")\r\n";
+        } else if (!E.IsEmpty()) {
+            B += E + ")\r\n";
+        } else {
+            B += resultTest(link);
+        }
+        CString state = TextBeforeColon(link->m_strText2);
+        B += "                sState = \"" + state + "\";\r\n";
+        if (i == 0)
+            defaultState = state;
+    }
+    if (!outLinks.empty()) {
+        B += "            else\t//for preventing from not completed linking \r\n";
+        B += "                sState = \"" + defaultState + "\";\r\n";
+    } else {
+        B += "            //-- The Called Process No Output State Link Treatment\r\n";
+        B += "\t\t\tsState = \"\";\r\n";
+    }
+
+    BOOL wrote = FALSE;
+    for (const CGenMatterRecord* link : outLinks) {
+        CGenMatterRecord* state = nullptr;
+        for (CGenMatterRecord* s : RecordsOf(m_pStateList))
+            if (s->m_nNumber2 == processId && s->m_nNumber1 == link->m_nNumber2 && !s->m_strText2.IsEmpty()) {
+                state = s;
+                break;
+            }
+        if (!state)
+            continue;
+        B += "\r\n";
+        B += "                //-- Output State More Precise Treatment By One Compulsory Condition\r\n";
+        B += (wrote ? "            else if (" : "            if (") + state->m_strText2 + ")\r\n";
+        B += "            {\r\n";
+        B += "                sState = \"" + TextBeforeColon(link->m_strText2) + "\";\r\n";
+        B += "            }\r\n";
+        wrote = TRUE;
+    }
+    if (wrote) {
+        B += "            //else\t\t//must not to change above 'else ststement's result.\r\n";
+        B += "            //    iResult = 0;\r\n";
+    }
+}
+
+void CCodeGenerator::WriteSubProcessMemberCall(const CString& includeLine, const CString& className,
+                                               const CString& objectName, const CString& callText,
+                                               const CString& parameters)
+{
+    if (std::find(m_strCppIncludes.begin(), m_strCppIncludes.end(), includeLine) == m_strCppIncludes.end())
+        m_strCppIncludes.push_back(includeLine);
+    CClassTexts& c = CurrentClass();
+    if (c.m_strClassFunctions.Find(className + " ") < 0)
+        c.m_strClassFunctions += "    " + className + " " + objectName + "; //calling a sub_process required\r\n";
+    c.m_strMethodBody += objectName + ".";
+    c.m_strMethodBody += TextBeforeColon(callText) + "(";
+    c.m_strMethodBody += parameters + "sState)";
+}
