@@ -1408,6 +1408,20 @@ void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)
 bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+        // Every widget hears of a new desktop scheme; the windows are told once, after Qt is done.
+        if (!m_bSysColorChangePending) {
+            m_bSysColorChangePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_bSysColorChangePending = false;
+                    AfxSysColorsChanged();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
