@@ -300,6 +300,15 @@ CSize _BasicGrid3::GetCellExtent(CDC* pDC)
     return size;
 }
 
+_BasicGrid3* _BasicGrid4::GetDefaultCell() const
+{
+    // Every value a cell leaves open is looked up here, so the grid and the state bits are read
+    // from the cell's own fields.
+    if (!m_pGrid)
+        return nullptr;
+    return m_pGrid->GetDefaultCell((m_nState & GVIS_FIXEDROW) != 0, (m_nState & GVIS_FIXEDCOL) != 0);
+}
+
 _BasicGrid4::_BasicGrid4()
 {
     _BasicGrid4::Reset();
@@ -770,7 +779,7 @@ BOOL _BasicGridCtrl::SetItem(const _BasicGridItem* pItem)
     _BasicGrid3* pCell = GetCell(pItem->row, pItem->col);
     if (!pCell)
         return FALSE;
-    SetModified(TRUE, pItem->row, pItem->col);
+    SetCellModified(pCell, TRUE, pItem->row, pItem->col);
     if (pItem->mask & GVIF_TEXT)
         pCell->SetText(pItem->strText);
     if (pItem->mask & GVIF_IMAGE)
@@ -808,7 +817,11 @@ CString _BasicGridCtrl::GetItemText(int nRow, int nCol) const
 
 BOOL _BasicGridCtrl::SetItemState(int nRow, int nCol, UINT state)
 {
-    _BasicGrid3* pCell = GetCell(nRow, nCol);
+    return SetCellState(GetCell(nRow, nCol), nRow, nCol, state);
+}
+
+BOOL _BasicGridCtrl::SetCellState(_BasicGrid3* pCell, int nRow, int nCol, UINT state)
+{
     DWORD key = SelectionKey(nRow, nCol);
     BOOL bSelected = pCell && pCell->IsSelected();
     if (bSelected && !(state & GVIS_SELECTED)) {
@@ -857,13 +870,19 @@ BOOL _BasicGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
 
 void _BasicGridCtrl::SetModified(BOOL bModified, int nRow, int nCol)
 {
+    SetCellModified(nRow < 0 || nCol < 0 ? nullptr : GetCell(nRow, nCol), bModified, nRow, nCol);
+}
+
+void _BasicGridCtrl::SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol)
+{
+    UINT state = pCell ? (UINT)pCell->GetState() : 0;
     if (nRow < 0 || nCol < 0) {
         m_bModified = bModified;
     } else if (bModified) {
-        SetItemState(nRow, nCol, GetItemState(nRow, nCol) | GVIS_MODIFIED);
+        SetCellState(pCell, nRow, nCol, state | GVIS_MODIFIED);
         m_bModified = TRUE;
     } else {
-        SetItemState(nRow, nCol, GetItemState(nRow, nCol) & ~GVIS_MODIFIED);
+        SetCellState(pCell, nRow, nCol, state & ~GVIS_MODIFIED);
     }
     if (!m_bModified)
         for (int row = 0; row < m_nRows; row++)

@@ -218,6 +218,7 @@ public:
     CFont* GetDrawingFont() const override;
     _BasicGridCtrl* GetGrid() const override { return m_pGrid; }
     UINT GetMargin() const override;
+    _BasicGrid3* GetDefaultCell() const override;
     BOOL UsesDefaultFont() const override { return m_plfFont == nullptr; }
 
     void Reset() override;
@@ -403,6 +404,10 @@ public:
 
 protected:
     static DWORD SelectionKey(int nRow, int nCol) { return ((DWORD)nCol << 16) | ((DWORD)nRow & 0xFFFF); }
+    // SetItemState and SetModified for a cell already found (pCell may be none): the selection map
+    // follows the selected bit.
+    BOOL SetCellState(_BasicGrid3* pCell, int nRow, int nCol, UINT state);
+    void SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol);
     // Adds a cell's rectangle (widened by one to the right and bottom) to the invalid area.
     void InvalidateCell(int nRow, int nCol, CDC* pDC);
     void ResetDefaultCells();

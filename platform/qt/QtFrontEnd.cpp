@@ -4,6 +4,7 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtPainting.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/Cursor.h"
@@ -1384,6 +1385,8 @@ void CQtFrontEnd::PaintChildCaption(const WindowRecord& w, QPainter& painter)
 
 void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)
 {
+    // The font the panes were measured in.
+    painter.setFont(AfxQtDeviceFont(AfxStatusBarFont()));
     // Each pane is a sunken box with its text; a disabled pane shows no text.
     for (int i = 0; i < bar.GetCount(); ++i) {
         CRect r;
