@@ -6,6 +6,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPainting.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/SysColorChange.h"
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageList.h"

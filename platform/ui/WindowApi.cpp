@@ -1,7 +1,6 @@
 #include "platform/ui/WindowApi.h"
 
 #include "platform/gdi/DC.h"
-#include "platform/gdi/SysColor.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Menu.h"
@@ -915,26 +914,6 @@ HMENU GetMenu(HWND hWnd)
 BOOL DrawMenuBar(HWND hWnd)
 {
     return IsWindow(hWnd);
-}
-
-BOOL SetSysColors(int cElements, const int* lpaElements, const COLORREF* lpaRgbValues)
-{
-    if (cElements < 0 || (cElements > 0 && (!lpaElements || !lpaRgbValues)))
-        return FALSE;
-    BOOL result = TRUE;
-    for (int i = 0; i < cElements; i++)
-        if (!AfxSetSysColor(lpaElements[i], lpaRgbValues[i]))
-            result = FALSE;
-    AfxSysColorsChanged();
-    return result;
-}
-
-void AfxSysColorsChanged()
-{
-    // A window destroyed by a handler of an earlier one is skipped.
-    for (HWND hTop : Table().TopLevelWindows())
-        if (AfxFindWindow(hTop))
-            ::SendMessage(hTop, WM_SYSCOLORCHANGE, 0, 0);
 }
 
 BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT)

@@ -109,12 +109,6 @@ struct NONCLIENTMETRICS
 // answer on every machine, so that what the program measures does not depend on the desktop).
 // FALSE for any other parameter or size.
 BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
-// Changes system colours (platform/gdi/SysColor.h) and sends WM_SYSCOLORCHANGE to every top-level
-// window, which passes it on to the windows inside it (CWnd::OnSysColorChange).
-BOOL SetSysColors(int cElements, const int* lpaElements, const COLORREF* lpaRgbValues);
-// Tells every top-level window that the system colours changed: what the front end calls when the
-// desktop's colour scheme changes.
-void AfxSysColorsChanged();
 BOOL MessageBeep(UINT uType);
 BOOL Beep(DWORD dwFreq, DWORD dwDuration);
 

@@ -322,7 +322,9 @@ TEST(GridCells, DefaultColoursFollowTheSystemColourChange)
     GridOnScreen g(3, 3, 1, 1, 200, 100);
     g.grid.GetDefaultCell(TRUE, FALSE)->SetTextColor(RGB(1, 2, 3)); // the program's own choice
     const COLORREF dark[] = {RGB(230, 230, 230), RGB(30, 30, 30), RGB(60, 60, 60), RGB(10, 10, 10)};
+    ::ValidateRect(g.grid.m_hWnd, nullptr);
     ASSERT_TRUE(SetSysColors(4, indexes, dark));
+    EXPECT_TRUE(::GetUpdateRect(g.grid.m_hWnd, nullptr, FALSE)) << "drawn again in the new colours";
     EXPECT_EQ(g.grid.GetDefaultCell(FALSE, FALSE)->GetTextColor(), RGB(230, 230, 230));
     EXPECT_EQ(g.grid.GetDefaultCell(FALSE, FALSE)->GetBackColor(), RGB(30, 30, 30));
     EXPECT_EQ(g.grid.GetDefaultCell(TRUE, TRUE)->GetTextColor(), RGB(230, 230, 230));
