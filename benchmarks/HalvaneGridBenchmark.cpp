@@ -4,7 +4,8 @@
 //     build/sample/halvane_benchmark
 //
 // 1. A grid of 10,000 rows and 5 columns filled and auto-sized, against measuring the same cell
-//    texts alone with the grid's font (target: within 3 times).
+//    texts alone with the grid's font (target: within 3 times). Both in the thread's CPU time, the
+//    best of five runs: a few milliseconds of wall time on a shared machine are mostly its load.
 // 2. The list form loading a table of 10,000 rows (its whole opening: the reads, the line list, the
 //    grid filled and sized), against the record set's reads alone (target: within 2 times, and
 //    under 2 seconds).
@@ -20,6 +21,7 @@
 #include "platform/ui/WindowStyles.h"
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,6 +39,14 @@ constexpr int kRows = 10000;
 double Seconds(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The CPU time this thread has used, in seconds.
+double ThreadSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
 }
 
 // The best of a few runs, so that one slow run of a shared machine does not decide.
@@ -72,8 +82,8 @@ void GridFigures()
         for (int col = 0; col < 5; col++)
             texts.push_back(CellText(row, col));
 
-    double fill = Best(3, [&] {
-        auto start = std::chrono::steady_clock::now();
+    double fill = Best(5, [&] {
+        double start = ThreadSeconds();
         _BasicGridCtrl grid(0, 0, 0, 0);
         grid.CreateEx(0, BASICGRIDCTRL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &parent, 1);
         grid.SetRowCount(kRows + 1);
@@ -89,12 +99,12 @@ void GridFigures()
                 grid.SetItem(&item);
             }
         grid.AutoSize();
-        double seconds = Seconds(start);
+        double seconds = ThreadSeconds() - start;
         grid.DestroyWindow();
         return seconds;
     });
-    double measure = Best(3, [&] {
-        auto start = std::chrono::steady_clock::now();
+    double measure = Best(5, [&] {
+        double start = ThreadSeconds();
         CClientDC dc(&parent);
         NONCLIENTMETRICS ncm = {};
         ncm.cbSize = sizeof ncm;
@@ -107,12 +117,12 @@ void GridFigures()
         for (const CString& text : texts)
             total += dc.GetTextExtent(text).cx;
         dc.SelectObject(pOld);
-        double seconds = Seconds(start);
+        double seconds = ThreadSeconds() - start;
         if (total == 0)
             std::printf("(no text measured)\n");
         return seconds;
     });
-    std::printf("grid: %d rows filled and auto-sized in %.3f s; the texts measured alone %.3f s; ratio %.2f (target 3)\n",
+    std::printf("grid: %d rows filled and auto-sized in %.4f s of CPU time; the texts measured alone %.4f s; ratio %.2f (target 3)\n",
                 kRows, fill, measure, fill / measure);
     parent.DestroyWindow();
 }

@@ -107,6 +107,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WinThread.h"
+#include "platform/ui/SysColorChange.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowRecord.h"

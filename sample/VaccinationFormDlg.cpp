@@ -323,7 +323,14 @@ void CVaccinationFormDlg::FillGrid()
     m_grid.AutoSize(0);
     if (m_nLastClickedCol < 0)
         m_nLastClickedCol = 0;
+    SelectCurrentLine();
+}
+
+void CVaccinationFormDlg::SelectCurrentLine()
+{
+    // A line is one record: the whole row shows as selected, not only the cell clicked last.
     m_grid.SelectCell(m_nCurrentLine + 1, m_nLastClickedCol);
+    m_grid.SelectRows(_BasicGridCellId(m_nCurrentLine + 1, m_nLastClickedCol));
 }
 
 BOOL CVaccinationFormDlg::SaveAll()
@@ -437,7 +444,7 @@ void CVaccinationFormDlg::OnGridClick(NMHDR* pNotifyStruct, LRESULT* pResult)
         UpdateData(FALSE);
         EnableByError();
     } else {
-        m_grid.SelectCell(m_nCurrentLine + 1, m_nLastClickedCol);
+        SelectCurrentLine();
     }
 }
 

@@ -48,6 +48,8 @@ public:
     void UpdateFields(BOOL bTwice = FALSE);
     void EnableByError();
     void FillGrid();
+    // Shows the current line selected across the grid, the last clicked cell being the anchor.
+    void SelectCurrentLine();
     BOOL SaveAll();
     BOOL StoreRows();
 

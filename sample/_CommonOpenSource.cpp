@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <new>
 
 // ============================================================================================
@@ -117,7 +118,11 @@ IMPLEMENT_DYNCREATE(_BasicGrid5, _BasicGrid4)
 _BasicGrid3* _BasicGrid3::GetDefaultCell() const
 {
     _BasicGridCtrl* pGrid = GetGrid();
-    return pGrid ? pGrid->GetDefaultCell(IsFixedRow(), IsFixedColumn()) : nullptr;
+    if (!pGrid)
+        return nullptr;
+    // Asked for every value a cell leaves open, so the state is read once.
+    DWORD state = GetState();
+    return pGrid->GetDefaultCell((state & GVIS_FIXEDROW) != 0, (state & GVIS_FIXEDCOL) != 0);
 }
 
 void _BasicGrid3::CopyFrom(const _BasicGrid3& cell)
@@ -248,8 +253,9 @@ CSize _BasicGrid3::GetTextExtent(LPCTSTR szText, CDC* pDC)
     if (!pDC || !szText || !*szText)
         return CSize(pDefaultCell->GetWidth(), pDefaultCell->GetHeight());
 
+    // A context that has the font already (the grid's sizing selects the usual one once) keeps it.
     CFont* pOldFont = nullptr;
-    if (CFont* pFont = GetDrawingFont())
+    if (CFont* pFont = GetDrawingFont(); pFont && pFont->GetSafeHandle() != pDC->GetCurrentFont())
         pOldFont = pDC->SelectObject(pFont);
     CSize size;
     DWORD nFormat = GetFormat();
@@ -292,6 +298,15 @@ CSize _BasicGrid3::GetCellExtent(CDC* pDC)
         size.cy += 1;
     }
     return size;
+}
+
+_BasicGrid3* _BasicGrid4::GetDefaultCell() const
+{
+    // Every value a cell leaves open is looked up here, so the grid and the state bits are read
+    // from the cell's own fields.
+    if (!m_pGrid)
+        return nullptr;
+    return m_pGrid->GetDefaultCell((m_nState & GVIS_FIXEDROW) != 0, (m_nState & GVIS_FIXEDCOL) != 0);
 }
 
 _BasicGrid4::_BasicGrid4()
@@ -516,11 +531,52 @@ _BasicGrid5* _BasicGridCtrl::GetDefaultCell(BOOL bFixedRow, BOOL bFixedCol) cons
     return const_cast<_BasicGrid5*>(pCell);
 }
 
+_BasicGrid4* _BasicGridCtrl::CCellStore::Make()
+{
+    Slot* pSlot = nullptr;
+    if (!m_free.empty()) {
+        pSlot = m_free.back();
+        m_free.pop_back();
+    } else {
+        if (m_pNext == m_pEnd) {
+            auto block = std::make_unique_for_overwrite<Slot[]>(kBlockCells);
+            m_pNext = block.get();
+            m_pEnd = m_pNext + kBlockCells;
+            auto at = std::upper_bound(m_blocks.begin(), m_blocks.end(), m_pNext,
+                                       [](const Slot* p, const std::unique_ptr<Slot[]>& b) { return std::less<const Slot*>()(p, b.get()); });
+            m_blocks.insert(at, std::move(block));
+        }
+        pSlot = m_pNext++;
+    }
+    return new (pSlot->bytes) _BasicGrid4();
+}
+
+BOOL _BasicGridCtrl::CCellStore::Release(_BasicGrid3* pCell)
+{
+    if (!pCell)
+        return FALSE;
+    auto* pSlot = reinterpret_cast<Slot*>(pCell);
+    // The block that would hold it is the last one starting at or before it.
+    auto at = std::upper_bound(m_blocks.begin(), m_blocks.end(), pSlot,
+                               [](const Slot* p, const std::unique_ptr<Slot[]>& b) { return std::less<const Slot*>()(p, b.get()); });
+    if (at == m_blocks.begin())
+        return FALSE;
+    const Slot* pBlock = (at - 1)->get();
+    if (!std::less<const Slot*>()(pSlot, pBlock + kBlockCells))
+        return FALSE;
+    pCell->~_BasicGrid3();
+    m_free.push_back(pSlot);
+    return TRUE;
+}
+
 _BasicGrid3* _BasicGridCtrl::CreateCell(int nRow, int nCol)
 {
     if (!m_pRtcDefault || !m_pRtcDefault->IsDerivedFrom(RUNTIME_CLASS(_BasicGrid3)))
         return nullptr;
-    auto* pCell = static_cast<_BasicGrid3*>(m_pRtcDefault->CreateObject());
+    // Cells of the grid's own class come from its store; a cell class of the program's own is made
+    // by its class.
+    auto* pCell = m_pRtcDefault == RUNTIME_CLASS(_BasicGrid4) ? m_cellStore.Make()
+                                                              : static_cast<_BasicGrid3*>(m_pRtcDefault->CreateObject());
     if (!pCell)
         return nullptr;
     pCell->SetGrid(this);
@@ -543,8 +599,10 @@ void _BasicGridCtrl::DestroyCell(int nRow, int nCol)
 {
     SetItemState(nRow, nCol, 0);
     if ((size_t)nRow < m_RowData.size() && (size_t)nCol < m_RowData[(size_t)nRow].size()) {
-        delete m_RowData[(size_t)nRow][(size_t)nCol];
-        m_RowData[(size_t)nRow][(size_t)nCol] = nullptr;
+        _BasicGrid3*& pCell = m_RowData[(size_t)nRow][(size_t)nCol];
+        if (!m_cellStore.Release(pCell))
+            delete pCell;
+        pCell = nullptr;
     }
 }
 
@@ -721,7 +779,7 @@ BOOL _BasicGridCtrl::SetItem(const _BasicGridItem* pItem)
     _BasicGrid3* pCell = GetCell(pItem->row, pItem->col);
     if (!pCell)
         return FALSE;
-    SetModified(TRUE, pItem->row, pItem->col);
+    SetCellModified(pCell, TRUE, pItem->row, pItem->col);
     if (pItem->mask & GVIF_TEXT)
         pCell->SetText(pItem->strText);
     if (pItem->mask & GVIF_IMAGE)
@@ -759,7 +817,11 @@ CString _BasicGridCtrl::GetItemText(int nRow, int nCol) const
 
 BOOL _BasicGridCtrl::SetItemState(int nRow, int nCol, UINT state)
 {
-    _BasicGrid3* pCell = GetCell(nRow, nCol);
+    return SetCellState(GetCell(nRow, nCol), nRow, nCol, state);
+}
+
+BOOL _BasicGridCtrl::SetCellState(_BasicGrid3* pCell, int nRow, int nCol, UINT state)
+{
     DWORD key = SelectionKey(nRow, nCol);
     BOOL bSelected = pCell && pCell->IsSelected();
     if (bSelected && !(state & GVIS_SELECTED)) {
@@ -808,13 +870,19 @@ BOOL _BasicGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
 
 void _BasicGridCtrl::SetModified(BOOL bModified, int nRow, int nCol)
 {
+    SetCellModified(nRow < 0 || nCol < 0 ? nullptr : GetCell(nRow, nCol), bModified, nRow, nCol);
+}
+
+void _BasicGridCtrl::SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol)
+{
+    UINT state = pCell ? (UINT)pCell->GetState() : 0;
     if (nRow < 0 || nCol < 0) {
         m_bModified = bModified;
     } else if (bModified) {
-        SetItemState(nRow, nCol, GetItemState(nRow, nCol) | GVIS_MODIFIED);
+        SetCellState(pCell, nRow, nCol, state | GVIS_MODIFIED);
         m_bModified = TRUE;
     } else {
-        SetItemState(nRow, nCol, GetItemState(nRow, nCol) & ~GVIS_MODIFIED);
+        SetCellState(pCell, nRow, nCol, state & ~GVIS_MODIFIED);
     }
     if (!m_bModified)
         for (int row = 0; row < m_nRows; row++)
@@ -1364,26 +1432,45 @@ void _BasicGridCtrl::AutoSize(int nAutoSizeStyle)
         if (GetRowHeight(row) > 0)
             m_arRowHeights[(size_t)row] = 1;
 
+    // Every shown column is measured over every measured row of height above 0. A column's width
+    // is the widest extent in it; a row's height is the tallest extent in it, in page mode at least
+    // the page's share as it stands after the row's last measured column. Row by row, so that the
+    // cells are visited in the order they lie in memory; the result is the same as column by column.
     BOOL pageMode = m_nRowsPerPage > 0 && m_nColsPerPage > 0;
-    long total = 0;
-    for (int col = 0; col < m_nCols; col++) {
+    std::vector<int> measured;
+    for (int col = 0; col < m_nCols; col++)
         if (GetColumnWidth(col) > 0) {
             m_arColWidths[(size_t)col] = 0;
-            for (int row = firstRow; row <= lastRow; row++) {
-                if (GetRowHeight(row) <= 0)
-                    continue;
-                _BasicGrid3* pCell = GetCell(row, col);
-                CSize size = pCell ? pCell->GetCellExtent(&dc) : CSize(0, 0);
-                if (size.cx > (int)m_arColWidths[(size_t)col])
-                    m_arColWidths[(size_t)col] = (UINT)size.cx;
-                if (pageMode)
-                    m_arRowHeights[(size_t)row] = (UINT)(rect.Height() / m_nRowsPerPage + 0.000001);
-                if (size.cy > (int)m_arRowHeights[(size_t)row])
-                    m_arRowHeights[(size_t)row] = (UINT)size.cy;
-            }
+            measured.push_back(col);
         }
-        total += GetColumnWidth(col);
+    // The usual cells' font stays selected, so that measuring them selects nothing.
+    CFont* pOldFont = nullptr;
+    if (CFont* pFont = m_cellDefault.GetDrawingFont())
+        pOldFont = dc.SelectObject(pFont);
+    for (int row = firstRow; row <= lastRow && !measured.empty(); row++) {
+        if (GetRowHeight(row) <= 0)
+            continue;
+        UINT& height = m_arRowHeights[(size_t)row];
+        const std::vector<_BasicGrid3*>& cells = m_RowData[(size_t)row];
+        for (int col : measured) {
+            if ((int)height <= 0) // a page share of 0 and no extent hide the row from later columns
+                break;
+            _BasicGrid3* pCell = (size_t)col < cells.size() ? cells[(size_t)col] : nullptr;
+            CSize size = pCell ? pCell->GetCellExtent(&dc) : CSize(0, 0);
+            UINT& width = m_arColWidths[(size_t)col];
+            if (size.cx > (int)width)
+                width = (UINT)size.cx;
+            if (pageMode)
+                height = (UINT)(rect.Height() / m_nRowsPerPage + 0.000001);
+            if (size.cy > (int)height)
+                height = (UINT)size.cy;
+        }
     }
+    if (pOldFont)
+        dc.SelectObject(pOldFont);
+    long total = 0;
+    for (int col = 0; col < m_nCols; col++)
+        total += GetColumnWidth(col);
     // Narrow columns are widened to fill the client width; wide ones are left as measured.
     double factor = total > 0 ? (rect.Width() + 0.000001) / (double)total : 0.0;
     for (int col = 0; col < m_nCols; col++) {

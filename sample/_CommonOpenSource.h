@@ -218,6 +218,7 @@ public:
     CFont* GetDrawingFont() const override;
     _BasicGridCtrl* GetGrid() const override { return m_pGrid; }
     UINT GetMargin() const override;
+    _BasicGrid3* GetDefaultCell() const override;
     BOOL UsesDefaultFont() const override { return m_plfFont == nullptr; }
 
     void Reset() override;
@@ -403,6 +404,10 @@ public:
 
 protected:
     static DWORD SelectionKey(int nRow, int nCol) { return ((DWORD)nCol << 16) | ((DWORD)nRow & 0xFFFF); }
+    // SetItemState and SetModified for a cell already found (pCell may be none): the selection map
+    // follows the selected bit.
+    BOOL SetCellState(_BasicGrid3* pCell, int nRow, int nCol, UINT state);
+    void SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol);
     // Adds a cell's rectangle (widened by one to the right and bottom) to the invalid area.
     void InvalidateCell(int nRow, int nCol, CDC* pDC);
     void ResetDefaultCells();
@@ -440,6 +445,32 @@ protected:
     _BasicGrid5 m_cellFixedColDef;
     _BasicGrid5 m_cellFixedRowDef;
     _BasicGrid5 m_cellFixedRowColDef;
+    // The cells of the grid's own class (_BasicGrid4) live in blocks the grid keeps, so that a table
+    // of many cells costs a few allocations rather than one per cell. A cell made by CreateCell goes
+    // back through DestroyCell, which gives a cell of the store back to it and deletes any other.
+    class CCellStore
+    {
+    public:
+        CCellStore() = default;
+        CCellStore(const CCellStore&) = delete;
+        CCellStore& operator=(const CCellStore&) = delete;
+        // A new cell in a free place.
+        _BasicGrid4* Make();
+        // Destroys the cell and frees its place when it is one of the store's; FALSE otherwise.
+        BOOL Release(_BasicGrid3* pCell);
+
+    private:
+        struct Slot
+        {
+            alignas(_BasicGrid4) unsigned char bytes[sizeof(_BasicGrid4)];
+        };
+        static const size_t kBlockCells = 512;
+        std::vector<std::unique_ptr<Slot[]>> m_blocks; // in order of address
+        std::vector<Slot*> m_free;                     // places given back, reused first
+        Slot* m_pNext = nullptr;                       // the untouched rest of the newest block
+        Slot* m_pEnd = nullptr;
+    };
+    CCellStore m_cellStore;
     // One array of cells per row, one cell per column; the grid owns them.
     std::vector<std::vector<_BasicGrid3*>> m_RowData;
     int m_MouseMode = 0;

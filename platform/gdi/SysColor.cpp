@@ -4,7 +4,8 @@
 
 namespace {
 
-const COLORREF kSysColors[] = {
+// The current scheme: the classic one until the program changes it (SetSysColors).
+COLORREF g_sysColors[] = {
     RGB(212, 208, 200), // COLOR_SCROLLBAR
     RGB(58, 110, 165),  // COLOR_BACKGROUND
     RGB(10, 36, 106),   // COLOR_ACTIVECAPTION
@@ -31,26 +32,38 @@ const COLORREF kSysColors[] = {
     RGB(0, 0, 0),       // COLOR_INFOTEXT
     RGB(255, 255, 225), // COLOR_INFOBK
 };
-const int kSysColorCount = (int)(sizeof(kSysColors) / sizeof(kSysColors[0]));
+const int kSysColorCount = (int)(sizeof(g_sysColors) / sizeof(g_sysColors[0]));
+// The brushes of GetSysColorBrush, made on first use.
+HBRUSH g_brushes[kSysColorCount] = {};
 
 } // namespace
 
 DWORD GetSysColor(int nIndex)
 {
-    return nIndex >= 0 && nIndex < kSysColorCount ? kSysColors[nIndex] : 0;
+    return nIndex >= 0 && nIndex < kSysColorCount ? g_sysColors[nIndex] : 0;
 }
 
 HBRUSH GetSysColorBrush(int nIndex)
 {
-    static HBRUSH brushes[kSysColorCount] = {};
     if (nIndex < 0 || nIndex >= kSysColorCount)
         return nullptr;
+    HBRUSH* brushes = g_brushes;
     if (!brushes[nIndex]) {
         GdiObjectData data;
         data.kind = GdiObjectData::Brush;
-        data.color = kSysColors[nIndex];
+        data.color = g_sysColors[nIndex];
         data.stock = true;
         brushes[nIndex] = reinterpret_cast<HBRUSH>(AfxCreateGdiObject(data));
     }
     return brushes[nIndex];
+}
+
+BOOL AfxSetSysColor(int nIndex, COLORREF color)
+{
+    if (nIndex < 0 || nIndex >= kSysColorCount)
+        return FALSE;
+    g_sysColors[nIndex] = color;
+    // A brush handed out before stays valid in its old colour; the next caller gets the new one.
+    g_brushes[nIndex] = nullptr;
+    return TRUE;
 }

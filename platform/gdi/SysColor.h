@@ -1,6 +1,6 @@
 #pragma once
-// System colours. Headless there is no desktop scheme: the colours come from one fixed table (the
-// classic Windows scheme), so that every machine draws and tests alike.
+// System colours. Headless there is no desktop scheme: the colours come from one table (the classic
+// Windows scheme), so that every machine draws and tests alike; only the program changes it.
 
 #include "platform/core/Types.h"
 
@@ -40,3 +40,6 @@
 DWORD GetSysColor(int nIndex);
 // A brush of that colour, owned by the system (never deleted by the caller); NULL outside the table.
 HBRUSH GetSysColorBrush(int nIndex);
+// Changes one colour of the table, without telling any window (SetSysColors in platform/ui tells
+// them); FALSE for an index outside the table.
+BOOL AfxSetSysColor(int nIndex, COLORREF color);

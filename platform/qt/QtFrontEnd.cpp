@@ -4,7 +4,9 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtPainting.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/SysColorChange.h"
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageList.h"
@@ -1384,6 +1386,8 @@ void CQtFrontEnd::PaintChildCaption(const WindowRecord& w, QPainter& painter)
 
 void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)
 {
+    // The font the panes were measured in.
+    painter.setFont(AfxQtDeviceFont(AfxStatusBarFont()));
     // Each pane is a sunken box with its text; a disabled pane shows no text.
     for (int i = 0; i < bar.GetCount(); ++i) {
         CRect r;
@@ -1408,6 +1412,20 @@ void CQtFrontEnd::PaintStatusBar(CStatusBar& bar, QPainter& painter)
 bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+        // Every widget hears of a new desktop scheme; the windows are told once, after Qt is done.
+        if (!m_bSysColorChangePending) {
+            m_bSysColorChangePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_bSysColorChangePending = false;
+                    AfxSysColorsChanged();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -1,5 +1,6 @@
 #include "platform/ui/StatusBar.h"
 
+#include "platform/gdi/TextMetrics.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/MessageMap.h"
@@ -39,7 +40,24 @@ public:
     void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText((int)m_nIndex, lpszText); }
 };
 
+// The width of a pane's text: on screen as the screen measures it in the status font, headless
+// by the bar's fixed average character, so that layouts are the same on every machine.
+int PaneTextWidth(const CString& text)
+{
+    if (CTextMeasure* measure = AfxGetTextMeasure())
+        return measure->TextWidth(AfxStatusBarFont(), text, text.GetLength());
+    return DbcsLength(text) * kCharWidth;
+}
+
 } // namespace
+
+LOGFONT AfxStatusBarFont()
+{
+    NONCLIENTMETRICS metrics = {};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    return metrics.lfStatusFont;
+}
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
@@ -77,7 +95,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
                 return FALSE;
             }
             pane.strText = text;
-            pane.cxText = DbcsLength(text) * kCharWidth;
+            pane.cxText = PaneTextWidth(text);
         }
         m_panes.push_back(pane);
     }

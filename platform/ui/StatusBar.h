@@ -15,6 +15,9 @@
 #define SBPS_STRETCH 0x08000000u
 #define CBRS_BOTTOM 0x8000u
 
+// The font a status bar's panes show their texts in (the system's status font).
+LOGFONT AfxStatusBarFont();
+
 class CStatusBar : public CWnd
 {
     DECLARE_DYNAMIC(CStatusBar)

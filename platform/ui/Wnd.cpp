@@ -7,6 +7,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/WindowStyles.h"
@@ -82,7 +83,9 @@ CWnd* AfxGetMainWnd()
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap()
 {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
+    using ThisClass = CWnd;
+    // Every window takes the colour change, so that a top-level one passes it on.
+    static const AFX_MSGMAP_ENTRY entries[] = {ON_WM_SYSCOLORCHANGE() {0, 0, 0, 0, nullptr}};
     static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &entries[0]};
     return &map;
 }
@@ -652,7 +655,13 @@ void CWnd::OnClose() { Default(); }
 BOOL CWnd::OnQueryEndSession() { return (BOOL)Default(); }
 void CWnd::OnEndSession(BOOL) { Default(); }
 BOOL CWnd::OnEraseBkgnd(CDC*) { return (BOOL)Default(); }
-void CWnd::OnSysColorChange() { Default(); }
+void CWnd::OnSysColorChange()
+{
+    // The system tells only the top-level windows; the windows inside learn it from them.
+    if (!(GetStyle() & WS_CHILD))
+        SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE);
+    Default();
+}
 void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return (HBRUSH)Default(); }
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return (BOOL)Default(); }

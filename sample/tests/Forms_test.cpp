@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -389,12 +390,21 @@ TEST_F(FormsTest, ClicksOutsideTheLinesKeepTheCurrentLineAndADoubleClickBelowAdd
     Exec("INSERT INTO [Vaccination_Record] ([Name_7]) VALUES ('Al'), ('Ben')");
     OpenDatabase();
     AfxScriptDialog<CVaccinationFormDlg>([&](CVaccinationFormDlg& form) {
-        ClickLine(form, 1);
-        ASSERT_EQ(form.m_nCurrentLine, 0);
+        // The selected cells as (row, column) pairs.
+        auto selected = [&form] {
+            std::set<std::pair<int, int>> cells;
+            for (const auto& entry : form.m_grid.GetSelectedCellMap())
+                cells.insert({entry.second.row, entry.second.col});
+            return cells;
+        };
+        const std::set<std::pair<int, int>> lineTwo = {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}};
+        ClickLine(form, 2);
+        ASSERT_EQ(form.m_nCurrentLine, 1);
+        EXPECT_EQ(selected(), lineTwo) << "the whole line shows as selected";
         for (int row : {0, 5}) { // the header and a blank row
             ClickLine(form, row);
-            EXPECT_EQ(form.m_nCurrentLine, 0) << row;
-            EXPECT_TRUE(form.m_grid.IsCellSelected(1, 1)) << "the selection goes back to the current line";
+            EXPECT_EQ(form.m_nCurrentLine, 1) << row;
+            EXPECT_EQ(selected(), lineTwo) << "the selection goes back to the current line";
         }
         // The view menu's command turns the scroll bars off after a click on the grid, once.
         form.SendMessage(WM_COMMAND, ID_VIEW_SCROLL_BARS);

@@ -303,6 +303,44 @@ TEST(GridCells, DefaultsMarginsAndPictureNames)
         EXPECT_EQ(AfxGridPicturePath("/apps/Demo", c.text), c.path) << c.text;
 }
 
+// A new desktop scheme reaches the grid through its top-level parent: the colours that followed the
+// old scheme take the new one, a colour the program chose stays, and the next change compares with
+// the new scheme.
+TEST(GridCells, DefaultColoursFollowTheSystemColourChange)
+{
+    const int indexes[] = {COLOR_WINDOWTEXT, COLOR_WINDOW, COLOR_3DFACE, COLOR_3DSHADOW};
+    COLORREF classic[4];
+    for (int i = 0; i < 4; i++)
+        classic[i] = GetSysColor(indexes[i]);
+    struct RestoreScheme
+    {
+        const int* indexes;
+        const COLORREF* colours;
+        ~RestoreScheme() { SetSysColors(4, indexes, colours); }
+    } restore{indexes, classic};
+
+    GridOnScreen g(3, 3, 1, 1, 200, 100);
+    g.grid.GetDefaultCell(TRUE, FALSE)->SetTextColor(RGB(1, 2, 3)); // the program's own choice
+    const COLORREF dark[] = {RGB(230, 230, 230), RGB(30, 30, 30), RGB(60, 60, 60), RGB(10, 10, 10)};
+    ::ValidateRect(g.grid.m_hWnd, nullptr);
+    ASSERT_TRUE(SetSysColors(4, indexes, dark));
+    EXPECT_TRUE(::GetUpdateRect(g.grid.m_hWnd, nullptr, FALSE)) << "drawn again in the new colours";
+    EXPECT_EQ(g.grid.GetDefaultCell(FALSE, FALSE)->GetTextColor(), RGB(230, 230, 230));
+    EXPECT_EQ(g.grid.GetDefaultCell(FALSE, FALSE)->GetBackColor(), RGB(30, 30, 30));
+    EXPECT_EQ(g.grid.GetDefaultCell(TRUE, TRUE)->GetTextColor(), RGB(230, 230, 230));
+    EXPECT_EQ(g.grid.GetDefaultCell(TRUE, FALSE)->GetTextColor(), RGB(1, 2, 3));
+    EXPECT_EQ(g.grid.GetDefaultCell(FALSE, TRUE)->GetBackColor(), classic[2]) << "only the window colour is followed";
+    EXPECT_EQ(g.grid.GetOutsideColor(), RGB(10, 10, 10));
+
+    const COLORREF light[] = {RGB(0, 0, 90), RGB(250, 250, 240), RGB(200, 200, 200), RGB(100, 100, 100)};
+    ASSERT_TRUE(SetSysColors(4, indexes, light));
+    EXPECT_EQ(g.grid.GetDefaultCell(FALSE, FALSE)->GetTextColor(), RGB(0, 0, 90));
+    EXPECT_EQ(g.grid.GetDefaultCell(FALSE, FALSE)->GetBackColor(), RGB(250, 250, 240));
+    EXPECT_EQ(g.grid.GetOutsideColor(), RGB(100, 100, 100));
+    const int outside[] = {99};
+    EXPECT_FALSE(SetSysColors(1, outside, light)) << "an index outside the table";
+}
+
 TEST(GridCells, APictureIsDrawnFromTheProgramFolderWithoutChangingTheCurrentFolder)
 {
     namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // The main frame on screen (offscreen Qt): the toolbar draws its buttons from the toolbar
 // picture above the document area, greys the buttons whose command is off, and shows a pressed
-// button sunken.
+// button sunken; the status bar's indicator panes are wide enough for their texts.
 
 #include "Halvane.h"
 #include "MainFrame.h"
@@ -8,10 +8,14 @@
 
 #include "platform/gdi/SysColor.h"
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/qt/QtPainting.h"
+#include "platform/qt/QtText.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/UserActions.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -106,6 +110,31 @@ TEST(ToolBarScreen, ButtonsShowTheirPicturesGreyedWhenOffAndSunkenWhenPressed)
 
     pMain->DestroyWindow();
     theApp.m_pMainWnd = nullptr;
+    frontEnd.reset();
+}
+
+// The indicator panes are measured in the font the screen shows them in, so that CAP, NUM and
+// SCRL are not cut off.
+TEST(ToolBarScreen, StatusBarIndicatorsHoldTheirTextsInTheScreenFont)
+{
+    Application();
+    CQtFrontEnd::Options options;
+    options.bPresentMessageBoxes = false;
+    options.bRunMessageLoop = false;
+    auto frontEnd = std::make_unique<CQtFrontEnd>(options);
+
+    auto* pMain = new CMainFrame;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    CStatusBar& bar = pMain->m_wndStatusBar;
+    ASSERT_EQ(bar.GetCount(), 4);
+    QFontMetrics metrics(AfxQtDeviceFont(AfxStatusBarFont()));
+    for (int i = 1; i < bar.GetCount(); ++i) {
+        CRect pane;
+        bar.GetItemRect(i, &pane);
+        // The text is drawn two pixels inside each border.
+        EXPECT_GE(pane.Width() - 4, metrics.horizontalAdvance(AfxQtString(bar.GetPaneText(i)))) << bar.GetPaneText(i);
+    }
+    pMain->DestroyWindow();
     frontEnd.reset();
 }
 
