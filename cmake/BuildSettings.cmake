@@ -48,14 +48,8 @@ endfunction()
 
 # The test programs, benchmarks and fuzz targets link shared copies of the libraries (one link of
 # the libraries' code in place of one per program); the program and the build's own tools link the
-# static libraries. -DORVO_SHARED_TESTS=OFF links everything statically. The sanitizer build links
-# statically unless asked (-DORVO_SHARED_TESTS=ON): its tests and fuzz targets have not all run
-# against the shared copies yet.
-if(ORVO_SANITIZE)
-  option(ORVO_SHARED_TESTS "Link test programs, benchmarks and fuzz targets against shared copies of the libraries" OFF)
-else()
-  option(ORVO_SHARED_TESTS "Link test programs, benchmarks and fuzz targets against shared copies of the libraries" ON)
-endif()
+# static libraries. -DORVO_SHARED_TESTS=OFF links everything statically.
+option(ORVO_SHARED_TESTS "Link test programs, benchmarks and fuzz targets against shared copies of the libraries" ON)
 set(ORVO_SHARED_COPIES orvo_platform orvo_system orvo_qt)
 
 # Makes <lib>_shared, called where <lib> is made: a shared library of the same object files as the
