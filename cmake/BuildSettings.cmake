@@ -46,6 +46,44 @@ function(orvo_use_pch target owner headers)
   endif()
 endfunction()
 
+# The test programs, benchmarks and fuzz targets link shared copies of the libraries (one link of
+# the libraries' code in place of one per program); the program and the build's own tools link the
+# static libraries. -DORVO_SHARED_TESTS=OFF links everything statically.
+option(ORVO_SHARED_TESTS "Link test programs, benchmarks and fuzz targets against shared copies of the libraries" ON)
+set(ORVO_SHARED_COPIES orvo_platform orvo_system orvo_qt)
+
+# Makes <lib>_shared, called where <lib> is made: a shared library of the same object files as the
+# static library <lib>, with its usage requirements, linking the shared copies of what <lib>
+# links. The objects are position-independent for it (Debian's executables are anyway); without
+# interposition a library's calls to itself stay as direct as in the static library.
+function(orvo_add_shared_copy lib)
+  if(NOT ORVO_SHARED_TESTS)
+    return()
+  endif()
+  set_target_properties(${lib} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${lib} PRIVATE -fno-semantic-interposition)
+  add_library(${lib}_shared SHARED $<TARGET_OBJECTS:${lib}>)
+  get_target_property(includes ${lib} INTERFACE_INCLUDE_DIRECTORIES)
+  if(includes)
+    target_include_directories(${lib}_shared PUBLIC ${includes})
+  endif()
+  get_target_property(libs ${lib} INTERFACE_LINK_LIBRARIES)
+  if(libs)
+    orvo_shared_names(libs)
+    target_link_libraries(${lib}_shared PUBLIC ${libs})
+  endif()
+  set_target_properties(${lib}_shared PROPERTIES LINKER_LANGUAGE CXX)
+endfunction()
+
+# Replaces, in the list named `var`, each library of ORVO_SHARED_COPIES by its shared copy.
+function(orvo_shared_names var)
+  string(REPLACE ";" "|" names "${ORVO_SHARED_COPIES}")
+  set(libs ${${var}})
+  list(TRANSFORM libs REPLACE "^(${names})$" "\\1_shared")
+  list(TRANSFORM libs REPLACE "^\\$<LINK_ONLY:(${names})>$" "$<LINK_ONLY:\\1_shared>")
+  set(${var} ${libs} PARENT_SCOPE)
+endfunction()
+
 function(orvo_finish_targets)
   orvo_targets_below(${CMAKE_SOURCE_DIR} targets)
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
@@ -71,6 +109,20 @@ function(orvo_finish_targets)
     endif()
   endif()
 
+  if(ORVO_SHARED_TESTS)
+    foreach(t ${targets})
+      if(t MATCHES "^(test_|orvo_testing|orvo_benchmark_|fuzz_|orvo_fuzz_support$)")
+        foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+          get_target_property(libs ${t} ${property})
+          if(libs)
+            orvo_shared_names(libs)
+            set_target_properties(${t} PROPERTIES ${property} "${libs}")
+          endif()
+        endforeach()
+      endif()
+    endforeach()
+  endif()
+
   set(qt_owner "")
   foreach(t ${targets})
     get_target_property(libs ${t} LINK_LIBRARIES)
@@ -89,7 +141,7 @@ function(orvo_finish_targets)
 
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
       continue()
-    elseif(t MATCHES "^test_" AND "orvo_qt" IN_LIST libs)
+    elseif(t MATCHES "^test_" AND ("orvo_qt" IN_LIST libs OR "orvo_qt_shared" IN_LIST libs))
       # The first test program with the front end owns this header; the others reuse it.
       if(NOT qt_owner)
         set(qt_owner ${t})
@@ -100,6 +152,10 @@ function(orvo_finish_targets)
     elseif(t MATCHES "^test_" AND "orvo_testing" IN_LIST libs)
       orvo_use_pch(${t} orvo_testing_pch ORVO_PCH_TESTS)
     elseif(ORVO_SANITIZE AND t MATCHES "^(orvo_)?fuzz_")
+      # The header is compiled as the library's sources are, position-independent.
+      if(ORVO_SHARED_TESTS)
+        target_compile_options(${t} PRIVATE -fPIC -fno-semantic-interposition)
+      endif()
       orvo_use_pch(${t} orvo_system ORVO_PCH_SYSTEM)
     endif()
   endforeach()
