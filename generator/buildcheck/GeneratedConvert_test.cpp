@@ -115,15 +115,18 @@ struct Counted : CObject
     int* m_pDeleted;
 };
 
-TEST(GeneratedConvert, DeleteCObListDeletesEveryObject)
+// A member's object list is made with new in the constructor and given back only through this
+// call in the destructor, so the call deletes the list as well (the sanitizer build sees a leak
+// otherwise).
+TEST(GeneratedConvert, DeleteCObListDeletesEveryObjectAndTheList)
 {
     int deleted = 0;
-    CObList list;
-    list.AddTail(new Counted(&deleted));
-    list.AddTail(new Counted(&deleted));
-    theCnv.Delete_CObList(&list);
-    EXPECT_TRUE(list.IsEmpty());
+    CObList* pList = new CObList;
+    pList->AddTail(new Counted(&deleted));
+    pList->AddTail(new Counted(&deleted));
+    theCnv.Delete_CObList(pList);
     EXPECT_EQ(deleted, 2);
+    theCnv.Delete_CObList(new CObList);
     theCnv.Delete_CObList(nullptr);
 }
 
