@@ -194,7 +194,7 @@ long CCodeGenerator::GenerateFormViewBody(CString stem, CString identifier, CStr
                                           long waitingFormId)
 {
     // STUB: the form view's document and view classes are not written yet; the inputs are kept and
-    // the call is recorded. Its callers do not look at the result.
+    // the call is recorded. It answers 0: no file was written.
     m_bodyGeneratorCalls.push_back(
         {"GenerateFormViewBody",
          {stem, identifier, classBase, dialogId, controlId, name, showName, IntToText((int)formId),
@@ -203,7 +203,7 @@ long CCodeGenerator::GenerateFormViewBody(CString stem, CString identifier, CStr
           finalValueBlock, presetValueBlock, joinedText, parentListBlock, includeText, headerIncludeBlock,
           classNamesBlock, IntToText((int)waitingFormId)}});
     m_strWriterCalls += "GenerateFormViewBody(" + baseName + ")\n";
-    return 1;
+    return 0; // nothing was written
 }
 
 long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CString classBase, CString dialogId,
@@ -216,7 +216,7 @@ long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CS
                                             CString classNamesBlock, long waitingFormId)
 {
     // STUB: the dialog form's class is not written yet; the inputs are kept and the call is
-    // recorded. Its callers do not look at the result.
+    // recorded. It answers 0: no file was written.
     m_bodyGeneratorCalls.push_back(
         {"GenerateDialogFormBody",
          {stem, identifier, classBase, dialogId, controlId, name, showName, IntToText((int)formId),
@@ -225,5 +225,5 @@ long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CS
           setListBlock, finalValueBlock, presetValueBlock, joinedText, parentListBlock, includeText,
           headerIncludeBlock, classNamesBlock, IntToText((int)waitingFormId)}});
     m_strWriterCalls += "GenerateDialogFormBody(" + baseName + ")\n";
-    return 1;
+    return 0; // nothing was written
 }
