@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <typeinfo>
 
 // ============================================================================================
 // Pictures
@@ -39,6 +40,13 @@ CString GridProgramFolder()
     if (cut >= 0 && (last == "DEBUG" || last == "RELEASE"))
         folder = folder.Left(cut);
     return folder;
+}
+
+// The cell as one of the grid's own class exactly, or NULL for any other (a class derived from it
+// may override the getters, so only an exact match is read from its fields).
+inline _BasicGrid4* PlainCell(_BasicGrid3* pCell)
+{
+    return pCell && typeid(*pCell) == typeid(_BasicGrid4) ? static_cast<_BasicGrid4*>(pCell) : nullptr;
 }
 
 } // namespace
@@ -226,7 +234,7 @@ BOOL _BasicGrid3::Draw(CDC* pDC, BOOL bPicturesOn, int nRow, int nCol, CRect rec
     GetTextRect(&rect);
     rect.right += 2;
     rect.bottom += 2;
-    pDC->DrawText(CString(GetText()), &rect, GetFormat() | DT_NOPREFIX);
+    pDC->DrawText(GetText(), -1, &rect, GetFormat() | DT_NOPREFIX);
 
     LPCTSTR szText = GetText();
     if (bPicturesOn && (std::strchr(szText, '\\') || std::strchr(szText, '/'))) {
@@ -309,10 +317,8 @@ _BasicGrid3* _BasicGrid4::GetDefaultCell() const
     return m_pGrid->GetDefaultCell((m_nState & GVIS_FIXEDROW) != 0, (m_nState & GVIS_FIXEDCOL) != 0);
 }
 
-_BasicGrid4::_BasicGrid4()
-{
-    _BasicGrid4::Reset();
-}
+// The members start as Reset leaves them.
+_BasicGrid4::_BasicGrid4() = default;
 
 _BasicGrid4::~_BasicGrid4()
 {
@@ -516,14 +522,6 @@ void _BasicGridCtrl::PreSubclassWindow()
     bInProcedure = FALSE;
 }
 
-_BasicGrid3* _BasicGridCtrl::GetCell(int nRow, int nCol) const
-{
-    if (nRow < 0 || nRow >= m_nRows || nCol < 0 || nCol >= m_nCols || (size_t)nRow >= m_RowData.size())
-        return nullptr;
-    const std::vector<_BasicGrid3*>& row = m_RowData[(size_t)nRow];
-    return (size_t)nCol < row.size() ? row[(size_t)nCol] : nullptr;
-}
-
 _BasicGrid5* _BasicGridCtrl::GetDefaultCell(BOOL bFixedRow, BOOL bFixedCol) const
 {
     const _BasicGrid5* pCell = bFixedRow ? (bFixedCol ? &m_cellFixedRowColDef : &m_cellFixedRowDef)
@@ -571,39 +569,53 @@ BOOL _BasicGridCtrl::CCellStore::Release(_BasicGrid3* pCell)
 
 _BasicGrid3* _BasicGridCtrl::CreateCell(int nRow, int nCol)
 {
-    if (!m_pRtcDefault || !m_pRtcDefault->IsDerivedFrom(RUNTIME_CLASS(_BasicGrid3)))
+    if (!m_pRtcDefault || (m_pRtcDefault != RUNTIME_CLASS(_BasicGrid4) && !m_pRtcDefault->IsDerivedFrom(RUNTIME_CLASS(_BasicGrid3))))
         return nullptr;
-    // Cells of the grid's own class come from its store; a cell class of the program's own is made
-    // by its class.
-    auto* pCell = m_pRtcDefault == RUNTIME_CLASS(_BasicGrid4) ? m_cellStore.Make()
-                                                              : static_cast<_BasicGrid3*>(m_pRtcDefault->CreateObject());
+    DWORD state = 0;
+    if (nCol < m_nFixedCols)
+        state |= GVIS_FIXED | GVIS_FIXEDCOL;
+    if (nRow < m_nFixedRows)
+        state |= GVIS_FIXED | GVIS_FIXEDROW;
+    const DWORD base = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+    DWORD format = base | DT_CENTER;
+    if (nRow != 0) {
+        char align = nCol < m_nColumnAlignmentCount ? m_strColumnAlignments[nCol] : '\0';
+        format = base | (align == '0' ? DT_LEFT : align == '1' ? DT_CENTER : DT_RIGHT);
+    }
+    // Cells of the grid's own class come from its store, their fields set as the setters would;
+    // a cell class of the program's own is made by its class and set through its setters.
+    if (m_pRtcDefault == RUNTIME_CLASS(_BasicGrid4)) {
+        _BasicGrid4* pCell = m_cellStore.Make();
+        pCell->m_pGrid = this;
+        pCell->m_nState = state;
+        pCell->m_nFormat = format;
+        return pCell;
+    }
+    auto* pCell = static_cast<_BasicGrid3*>(m_pRtcDefault->CreateObject());
     if (!pCell)
         return nullptr;
     pCell->SetGrid(this);
     pCell->SetCoords(nRow, nCol);
-    if (nCol < m_nFixedCols)
+    if (state & GVIS_FIXEDCOL)
         pCell->SetState(pCell->GetState() | GVIS_FIXED | GVIS_FIXEDCOL);
-    if (nRow < m_nFixedRows)
+    if (state & GVIS_FIXEDROW)
         pCell->SetState(pCell->GetState() | GVIS_FIXED | GVIS_FIXEDROW);
-    const DWORD base = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-    if (nRow == 0) {
-        pCell->SetFormat(base | DT_CENTER);
-    } else {
-        char align = nCol < m_nColumnAlignmentCount ? m_strColumnAlignments[nCol] : '\0';
-        pCell->SetFormat(base | (align == '0' ? DT_LEFT : align == '1' ? DT_CENTER : DT_RIGHT));
-    }
+    pCell->SetFormat(format);
     return pCell;
 }
 
 void _BasicGridCtrl::DestroyCell(int nRow, int nCol)
 {
     SetItemState(nRow, nCol, 0);
-    if ((size_t)nRow < m_RowData.size() && (size_t)nCol < m_RowData[(size_t)nRow].size()) {
-        _BasicGrid3*& pCell = m_RowData[(size_t)nRow][(size_t)nCol];
-        if (!m_cellStore.Release(pCell))
-            delete pCell;
-        pCell = nullptr;
-    }
+    if (nRow >= 0 && nRow < m_nDataRows && nCol >= 0 && nCol < m_nDataCols)
+        FreeCell(m_CellData[(size_t)nRow * (size_t)m_nDataCols + (size_t)nCol]);
+}
+
+void _BasicGridCtrl::FreeCell(_BasicGrid3*& pCell)
+{
+    if (!m_cellStore.Release(pCell))
+        delete pCell;
+    pCell = nullptr;
 }
 
 BOOL _BasicGridCtrl::DeleteAllCells()
@@ -611,10 +623,11 @@ BOOL _BasicGridCtrl::DeleteAllCells()
     ClearSelection();
     m_arRowHeights.clear();
     m_arColWidths.clear();
-    for (int row = 0; row < (int)m_RowData.size(); row++)
-        for (int col = 0; col < (int)m_RowData[(size_t)row].size(); col++)
+    for (int row = 0; row < m_nDataRows; row++)
+        for (int col = 0; col < m_nDataCols; col++)
             DestroyCell(row, col);
-    m_RowData.clear();
+    m_CellData.clear();
+    m_nDataRows = m_nDataCols = 0;
     m_idCurrentCell = _BasicGridCellId();
     m_nRows = m_nFixedRows = m_nCols = m_nFixedCols = 0;
     UpdateScrollBars();
@@ -640,21 +653,28 @@ BOOL _BasicGridCtrl::SetRowCount(int nRows)
                 DestroyCell(row, col);
         m_nRows = nRows;
     }
+    const size_t stride = (size_t)m_nDataCols;
     try {
         m_arRowHeights.resize((size_t)nRows);
-        m_RowData.resize((size_t)nRows);
+        m_CellData.resize((size_t)nRows * stride, nullptr);
+        m_nDataRows = nRows;
+        int cols = std::min(m_nCols, m_nDataCols);
         for (int row = m_nRows; row < nRows; row++) {
             m_arRowHeights[(size_t)row] = (UINT)m_cellDefault.GetHeight();
-            m_RowData[(size_t)row].assign((size_t)m_nCols, nullptr);
-            for (int col = 0; col < m_nCols; col++)
-                m_RowData[(size_t)row][(size_t)col] = CreateCell(row, col);
+            _BasicGrid3** cells = &m_CellData[(size_t)row * stride];
+            for (int col = 0; col < cols; col++)
+                cells[col] = CreateCell(row, col);
             m_nRows++;
         }
     } catch (std::bad_alloc&) {
-        // The rows finished so far stay.
+        // The rows finished so far stay; the cells of the unfinished one go.
         bResult = FALSE;
+        for (size_t i = (size_t)m_nRows * stride; i < m_CellData.size(); i++)
+            if (m_CellData[i])
+                FreeCell(m_CellData[i]);
         m_arRowHeights.resize((size_t)m_nRows);
-        m_RowData.resize((size_t)m_nRows);
+        m_CellData.resize((size_t)m_nRows * stride);
+        m_nDataRows = m_nRows;
     }
     SetModified();
     UpdateScrollBars();
@@ -681,15 +701,22 @@ BOOL _BasicGridCtrl::SetColumnCount(int nCols)
                 DestroyCell(row, col);
     try {
         m_arColWidths.resize((size_t)nCols);
-        for (int row = 0; row < m_nRows; row++)
-            m_RowData[(size_t)row].resize((size_t)nCols, nullptr);
+        if (nCols != m_nDataCols) {
+            // The cells move to rows of the new width; the old layout stays if that fails.
+            std::vector<_BasicGrid3*> cells((size_t)m_nDataRows * (size_t)nCols, nullptr);
+            int keep = std::min(nCols, m_nDataCols);
+            for (int row = 0; row < m_nDataRows; row++)
+                std::copy_n(&m_CellData[(size_t)row * (size_t)m_nDataCols], keep, &cells[(size_t)row * (size_t)nCols]);
+            m_CellData.swap(cells);
+            m_nDataCols = nCols;
+        }
         for (int col = oldCols; col < nCols; col++)
             m_arColWidths[(size_t)col] = (UINT)m_cellFixedColDef.GetWidth();
         // The new cells know their column by the count, so it is set before they are made.
         m_nCols = nCols;
         for (int row = 0; row < m_nRows; row++)
             for (int col = oldCols; col < nCols; col++)
-                m_RowData[(size_t)row][(size_t)col] = CreateCell(row, col);
+                m_CellData[(size_t)row * (size_t)nCols + (size_t)col] = CreateCell(row, col);
     } catch (std::bad_alloc&) {
         bResult = FALSE;
     }
@@ -779,9 +806,13 @@ BOOL _BasicGridCtrl::SetItem(const _BasicGridItem* pItem)
     _BasicGrid3* pCell = GetCell(pItem->row, pItem->col);
     if (!pCell)
         return FALSE;
-    SetCellModified(pCell, TRUE, pItem->row, pItem->col);
-    if (pItem->mask & GVIF_TEXT)
-        pCell->SetText(pItem->strText);
+    MarkCellModified(pCell, pItem->row, pItem->col);
+    if (pItem->mask & GVIF_TEXT) {
+        if (_BasicGrid4* pPlain = PlainCell(pCell))
+            pPlain->_BasicGrid4::SetText(pItem->strText);
+        else
+            pCell->SetText(pItem->strText);
+    }
     if (pItem->mask & GVIF_IMAGE)
         pCell->SetImage(pItem->iImage);
     if (pItem->mask & GVIF_STATE)
@@ -801,12 +832,16 @@ BOOL _BasicGridCtrl::SetItem(const _BasicGridItem* pItem)
 
 BOOL _BasicGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR str)
 {
-    _BasicGridItem item;
-    item.row = nRow;
-    item.col = nCol;
-    item.mask = GVIF_TEXT;
-    item.strText = str;
-    return SetItem(&item);
+    // As SetItem with the text alone, without copying the text into an item first.
+    _BasicGrid3* pCell = GetCell(nRow, nCol);
+    if (!pCell)
+        return FALSE;
+    MarkCellModified(pCell, nRow, nCol);
+    if (_BasicGrid4* pPlain = PlainCell(pCell))
+        pPlain->_BasicGrid4::SetText(str);
+    else
+        pCell->SetText(str);
+    return TRUE;
 }
 
 CString _BasicGridCtrl::GetItemText(int nRow, int nCol) const
@@ -853,7 +888,7 @@ BOOL _BasicGridCtrl::SetItemBackColor(int nRow, int nCol, COLORREF cr)
     _BasicGrid3* pCell = GetCell(nRow, nCol);
     if (!pCell)
         return FALSE;
-    SetModified(TRUE, nRow, nCol);
+    MarkCellModified(pCell, nRow, nCol);
     pCell->SetBackColor(cr);
     return TRUE;
 }
@@ -863,7 +898,7 @@ BOOL _BasicGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
     _BasicGrid3* pCell = GetCell(nRow, nCol);
     if (!pCell)
         return FALSE;
-    SetModified(TRUE, nRow, nCol);
+    MarkCellModified(pCell, nRow, nCol);
     pCell->SetTextColor(cr);
     return TRUE;
 }
@@ -871,6 +906,18 @@ BOOL _BasicGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
 void _BasicGridCtrl::SetModified(BOOL bModified, int nRow, int nCol)
 {
     SetCellModified(nRow < 0 || nCol < 0 ? nullptr : GetCell(nRow, nCol), bModified, nRow, nCol);
+}
+
+void _BasicGridCtrl::MarkCellModified(_BasicGrid3* pCell, int nRow, int nCol)
+{
+    // The modified bit leaves the selection as it is, so a cell of the grid's own class takes it
+    // directly.
+    if (_BasicGrid4* pPlain = PlainCell(pCell)) {
+        pPlain->m_nState |= GVIS_MODIFIED;
+        m_bModified = TRUE;
+    } else {
+        SetCellModified(pCell, TRUE, nRow, nCol);
+    }
 }
 
 void _BasicGridCtrl::SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol)
@@ -1447,16 +1494,61 @@ void _BasicGridCtrl::AutoSize(int nAutoSizeStyle)
     CFont* pOldFont = nullptr;
     if (CFont* pFont = m_cellDefault.GetDrawingFont())
         pOldFont = dc.SelectObject(pFont);
+
+    // A cell of the grid's own class that takes its font from its default cell is measured here
+    // from its fields, with what its default cell gives read once for the pass: the result is the
+    // one GetCellExtent gives. Cells of other classes, with a font of their own, a format that
+    // breaks words or a turned font are asked.
+    struct DefaultValues
+    {
+        CFont* pFont;
+        DWORD nFormat;
+        int nMargin;
+        CSize empty;  // the extent of an empty text
+        bool bTurned; // the font is turned a quarter
+    };
+    DefaultValues defaults[4];
+    for (int kind = 0; kind < 4; kind++) {
+        _BasicGrid5* pDefault = GetDefaultCell((kind & 2) != 0, (kind & 1) != 0);
+        const LOGFONT* plf = pDefault->GetFont();
+        defaults[kind] = {pDefault->GetDrawingFont(), pDefault->GetFormat(), (int)pDefault->GetMargin(),
+                          CSize(pDefault->GetWidth(), pDefault->GetHeight()),
+                          plf && (plf->lfEscapement == 900 || plf->lfEscapement == -900)};
+    }
+    auto cellExtent = [&](_BasicGrid3* pCell) {
+        _BasicGrid4* pPlain = PlainCell(pCell);
+        if (!pPlain || pPlain->m_pGrid != this || pPlain->m_plfFont)
+            return pCell->GetCellExtent(&dc);
+        DWORD state = pPlain->m_nState;
+        const DefaultValues& values = defaults[((state & GVIS_FIXEDROW) ? 2 : 0) | ((state & GVIS_FIXEDCOL) ? 1 : 0)];
+        DWORD nFormat = pPlain->m_nFormat != (DWORD)-1 ? pPlain->m_nFormat : values.nFormat;
+        if (values.bTurned || ((nFormat & DT_WORDBREAK) && !(nFormat & DT_SINGLELINE)))
+            return pCell->GetCellExtent(&dc);
+        CSize size = values.empty;
+        if (!pPlain->m_strText.IsEmpty()) {
+            if (values.pFont && values.pFont->GetSafeHandle() != dc.GetCurrentFont())
+                dc.SelectObject(values.pFont);
+            size = dc.GetTextExtent(pPlain->m_strText);
+            int margin = pPlain->m_nMargin != (UINT)-1 ? (int)pPlain->m_nMargin + 2 : values.nMargin;
+            size.cx += 2 * margin;
+            size.cy += 2 * margin;
+        }
+        if (state & GVIS_FIXED) {
+            size.cx += 1;
+            size.cy += 1;
+        }
+        return size;
+    };
+
     for (int row = firstRow; row <= lastRow && !measured.empty(); row++) {
         if (GetRowHeight(row) <= 0)
             continue;
         UINT& height = m_arRowHeights[(size_t)row];
-        const std::vector<_BasicGrid3*>& cells = m_RowData[(size_t)row];
         for (int col : measured) {
             if ((int)height <= 0) // a page share of 0 and no extent hide the row from later columns
                 break;
-            _BasicGrid3* pCell = (size_t)col < cells.size() ? cells[(size_t)col] : nullptr;
-            CSize size = pCell ? pCell->GetCellExtent(&dc) : CSize(0, 0);
+            _BasicGrid3* pCell = GetCell(row, col);
+            CSize size = pCell ? cellExtent(pCell) : CSize(0, 0);
             UINT& width = m_arColWidths[(size_t)col];
             if (size.cx > (int)width)
                 width = (UINT)size.cx;

@@ -224,6 +224,10 @@ public:
     void Reset() override;
 
 protected:
+    // The grid fills and measures cells of exactly this class from their fields (see
+    // _BasicGridCtrl::AutoSize); a class derived from it goes through the getters.
+    friend class _BasicGridCtrl;
+
     CString m_strText;
     int m_nImage = 0;
     DWORD m_nFormat = (DWORD)-1;
@@ -286,7 +290,12 @@ public:
     BOOL SetFixedRowCount(int nFixedRows = 1);
     BOOL SetFixedColumnCount(int nFixedCols = 1);
 
-    _BasicGrid3* GetCell(int nRow, int nCol) const;
+    _BasicGrid3* GetCell(int nRow, int nCol) const
+    {
+        if (nRow < 0 || nRow >= m_nRows || nCol < 0 || nCol >= m_nCols || nRow >= m_nDataRows || nCol >= m_nDataCols)
+            return nullptr;
+        return m_CellData[(size_t)nRow * (size_t)m_nDataCols + (size_t)nCol];
+    }
     _BasicGrid5* GetDefaultCell(BOOL bFixedRow, BOOL bFixedCol) const;
     virtual _BasicGrid3* CreateCell(int nRow, int nCol);
     virtual void DestroyCell(int nRow, int nCol);
@@ -408,9 +417,13 @@ protected:
     // follows the selected bit.
     BOOL SetCellState(_BasicGrid3* pCell, int nRow, int nCol, UINT state);
     void SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol);
+    // SetCellModified(pCell, TRUE, ...) for a cell found (never NULL).
+    void MarkCellModified(_BasicGrid3* pCell, int nRow, int nCol);
     // Adds a cell's rectangle (widened by one to the right and bottom) to the invalid area.
     void InvalidateCell(int nRow, int nCol, CDC* pDC);
     void ResetDefaultCells();
+    // Destroys a cell the grid made and empties its place.
+    void FreeCell(_BasicGrid3*& pCell);
 
     int m_nAutoSizeFontHeight = -13;
     COLORREF m_crWindowColour;
@@ -471,8 +484,11 @@ protected:
         Slot* m_pEnd = nullptr;
     };
     CCellStore m_cellStore;
-    // One array of cells per row, one cell per column; the grid owns them.
-    std::vector<std::vector<_BasicGrid3*>> m_RowData;
+    // The cells row by row, m_nDataCols to a row (one array for the table rather than one per
+    // row); the grid owns them.
+    std::vector<_BasicGrid3*> m_CellData;
+    int m_nDataRows = 0;
+    int m_nDataCols = 0;
     int m_MouseMode = 0;
     _BasicGridCellId m_LeftClickDownCell;
     _BasicGridCellId m_SelectionStartCell;
