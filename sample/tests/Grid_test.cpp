@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -98,6 +99,34 @@ struct GridOnScreen
 
     CGridParent parent;
     _BasicGridCtrl grid;
+};
+
+// A cell class of the program's own: it shows its text with a mark and counts the texts it is given.
+class CMarkedCell : public _BasicGrid4
+{
+    DECLARE_DYNCREATE(CMarkedCell)
+
+public:
+    void SetText(LPCTSTR szText) override
+    {
+        m_nTextsSet++;
+        _BasicGrid4::SetText(szText);
+    }
+    LPCTSTR GetText() const override
+    {
+        m_strShown = CString(_BasicGrid4::GetText()) + " (marked)";
+        return m_strShown;
+    }
+    int m_nTextsSet = 0;
+    mutable CString m_strShown;
+};
+IMPLEMENT_DYNCREATE(CMarkedCell, _BasicGrid4)
+
+// A grid whose cells are marked cells.
+class CMarkedGrid : public _BasicGridCtrl
+{
+public:
+    CMarkedGrid() { m_pRtcDefault = RUNTIME_CLASS(CMarkedCell); }
 };
 
 } // namespace
@@ -259,6 +288,74 @@ TEST(Grid, AutoSizeWidensNarrowColumnsOnlyAndPagesRows)
         for (int row = 0; row < 6; row++)
             EXPECT_EQ(g.grid.GetRowHeight(row), 50) << row;
     }
+}
+
+// Sizing gives each column the widest and each row the tallest extent its cells report: the grid's
+// own cells (read from their fields, with a header row and column, empty texts, a font and a margin
+// of their own, a format that breaks lines) and cells of a class of the program's (asked).
+TEST(Grid, AutoSizeTakesTheExtentsTheCellsReport)
+{
+    CGridParent parent;
+    parent.CreateEx(0, "HalvaneGridTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+    static const char* const texts[4][4] = {{"", "Name", "A wide header", "W"},
+                                            {"1", "ab", "", "a somewhat longer text"},
+                                            {"22", "Vaxigen 20", "x", ""},
+                                            {"333", "", "two\nlines", "y"}};
+    auto fillAndSize = [&](_BasicGridCtrl& grid) {
+        grid.CreateEx(0, BASICGRIDCTRL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 100), &parent, 100);
+        grid.SetRowCount(4);
+        grid.SetColumnCount(4);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        for (int row = 0; row < 4; row++)
+            for (int col = 0; col < 4; col++)
+                grid.SetItemText(row, col, texts[row][col]);
+        _BasicGridItem item;
+        item.row = 2;
+        item.col = 1;
+        item.mask = GVIF_FONT;
+        item.lfFont = *grid.GetDefaultCell(FALSE, FALSE)->GetFont();
+        item.lfFont.lfHeight = -20;
+        grid.SetItem(&item);
+        item.row = 1;
+        item.col = 3;
+        item.mask = GVIF_MARGIN;
+        item.nMargin = 6;
+        grid.SetItem(&item);
+        item.row = 3;
+        item.col = 2;
+        item.mask = GVIF_FORMAT;
+        item.nFormat = DT_WORDBREAK;
+        grid.SetItem(&item);
+        grid.AutoSize();
+        CClientDC dc(&grid);
+        for (int col = 0; col < 4; col++) {
+            int widest = 0;
+            for (int row = 0; row < 4; row++)
+                widest = std::max(widest, (int)grid.GetCell(row, col)->GetCellExtent(&dc).cx);
+            EXPECT_EQ(grid.GetColumnWidth(col), widest) << "column " << col;
+        }
+        for (int row = 0; row < 4; row++) {
+            int tallest = 1;
+            for (int col = 0; col < 4; col++)
+                tallest = std::max(tallest, (int)grid.GetCell(row, col)->GetCellExtent(&dc).cy);
+            EXPECT_EQ(grid.GetRowHeight(row), tallest) << "row " << row;
+        }
+    };
+    _BasicGridCtrl plain;
+    fillAndSize(plain);
+    EXPECT_GT(plain.GetRowHeight(2), plain.GetRowHeight(1)) << "the larger font of a cell counts";
+    EXPECT_GT(plain.GetRowHeight(3), plain.GetRowHeight(1)) << "so do the lines of a text that breaks";
+    CMarkedGrid marked;
+    fillAndSize(marked);
+    auto* pCell = dynamic_cast<CMarkedCell*>(marked.GetCell(1, 1));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_EQ(pCell->m_nTextsSet, 1) << "the cell's own setter takes the text";
+    EXPECT_TRUE(marked.GetModified(1, 1));
+    EXPECT_GT(marked.GetColumnWidth(1), plain.GetColumnWidth(1)) << "the cell's own text is measured";
+    marked.DestroyWindow();
+    plain.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 TEST(GridCells, DefaultsMarginsAndPictureNames)
