@@ -1,11 +1,12 @@
 // How fast the sample program's grid and list form take many rows. Built with the sample's tests
 // (sample/CMakeLists.txt), run by hand:
 //
-//     build/sample/halvane_benchmark
+//     build/sample/halvane_benchmark [grid | list]
 //
 // 1. A grid of 10,000 rows and 5 columns filled and auto-sized, against measuring the same cell
-//    texts alone with the grid's font (target: within 3 times). Both in the thread's CPU time, the
-//    best of five runs: a few milliseconds of wall time on a shared machine are mostly its load.
+//    texts alone with the grid's font, in the same kind of context (target: within 3 times). Both
+//    in the thread's CPU time, the best of nine runs taken in turns: a few milliseconds of wall time
+//    on a shared machine are mostly its load.
 // 2. The list form loading a table of 10,000 rows (its whole opening: the reads, the line list, the
 //    grid filled and sized), against the record set's reads alone (target: within 2 times, and
 //    under 2 seconds).
@@ -35,6 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRows = 10000;
+constexpr int kGridRuns = 9;
 
 double Seconds(std::chrono::steady_clock::time_point start)
 {
@@ -82,7 +84,7 @@ void GridFigures()
         for (int col = 0; col < 5; col++)
             texts.push_back(CellText(row, col));
 
-    double fill = Best(5, [&] {
+    auto fillRun = [&] {
         double start = ThreadSeconds();
         _BasicGridCtrl grid(0, 0, 0, 0);
         grid.CreateEx(0, BASICGRIDCTRL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &parent, 1);
@@ -102,8 +104,8 @@ void GridFigures()
         double seconds = ThreadSeconds() - start;
         grid.DestroyWindow();
         return seconds;
-    });
-    double measure = Best(5, [&] {
+    };
+    auto measureRun = [&] {
         double start = ThreadSeconds();
         CClientDC dc(&parent);
         NONCLIENTMETRICS ncm = {};
@@ -121,7 +123,14 @@ void GridFigures()
         if (total == 0)
             std::printf("(no text measured)\n");
         return seconds;
-    });
+    };
+    // The two take turns, so that both meet the same load of the machine.
+    double fill = 1e9;
+    double measure = 1e9;
+    for (int run = 0; run < kGridRuns; run++) {
+        fill = std::min(fill, fillRun());
+        measure = std::min(measure, measureRun());
+    }
     std::printf("grid: %d rows filled and auto-sized in %.4f s of CPU time; the texts measured alone %.4f s; ratio %.2f (target 3)\n",
                 kRows, fill, measure, fill / measure);
     parent.DestroyWindow();
@@ -181,8 +190,10 @@ void ListFormFigures(const fs::path& folder)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // "grid" or "list" runs that part alone (for a profiler); nothing runs both.
+    std::string only = argc > 1 ? argv[1] : "";
     std::string pattern = "/tmp/halvane-benchmark.XXXXXX";
     if (!mkdtemp(pattern.data()))
         return 1;
@@ -190,8 +201,10 @@ int main()
     setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    GridFigures();
-    ListFormFigures(folder / "program");
+    if (only != "list")
+        GridFigures();
+    if (only != "grid")
+        ListFormFigures(folder / "program");
     std::error_code ignored;
     fs::current_path("/tmp", ignored);
     fs::remove_all(folder, ignored);

@@ -806,11 +806,13 @@ BOOL _BasicGridCtrl::SetItem(const _BasicGridItem* pItem)
     _BasicGrid3* pCell = GetCell(pItem->row, pItem->col);
     if (!pCell)
         return FALSE;
-    MarkCellModified(pCell, pItem->row, pItem->col);
-    if (pItem->mask & GVIF_TEXT) {
-        if (_BasicGrid4* pPlain = PlainCell(pCell))
+    if (_BasicGrid4* pPlain = PlainCell(pCell)) {
+        MarkCellModified(pPlain);
+        if (pItem->mask & GVIF_TEXT)
             pPlain->_BasicGrid4::SetText(pItem->strText);
-        else
+    } else {
+        SetCellModified(pCell, TRUE, pItem->row, pItem->col);
+        if (pItem->mask & GVIF_TEXT)
             pCell->SetText(pItem->strText);
     }
     if (pItem->mask & GVIF_IMAGE)
@@ -836,11 +838,13 @@ BOOL _BasicGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR str)
     _BasicGrid3* pCell = GetCell(nRow, nCol);
     if (!pCell)
         return FALSE;
-    MarkCellModified(pCell, nRow, nCol);
-    if (_BasicGrid4* pPlain = PlainCell(pCell))
+    if (_BasicGrid4* pPlain = PlainCell(pCell)) {
+        MarkCellModified(pPlain);
         pPlain->_BasicGrid4::SetText(str);
-    else
+    } else {
+        SetCellModified(pCell, TRUE, nRow, nCol);
         pCell->SetText(str);
+    }
     return TRUE;
 }
 
@@ -888,7 +892,7 @@ BOOL _BasicGridCtrl::SetItemBackColor(int nRow, int nCol, COLORREF cr)
     _BasicGrid3* pCell = GetCell(nRow, nCol);
     if (!pCell)
         return FALSE;
-    MarkCellModified(pCell, nRow, nCol);
+    SetCellModified(pCell, TRUE, nRow, nCol);
     pCell->SetBackColor(cr);
     return TRUE;
 }
@@ -898,7 +902,7 @@ BOOL _BasicGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
     _BasicGrid3* pCell = GetCell(nRow, nCol);
     if (!pCell)
         return FALSE;
-    MarkCellModified(pCell, nRow, nCol);
+    SetCellModified(pCell, TRUE, nRow, nCol);
     pCell->SetTextColor(cr);
     return TRUE;
 }
@@ -906,18 +910,6 @@ BOOL _BasicGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
 void _BasicGridCtrl::SetModified(BOOL bModified, int nRow, int nCol)
 {
     SetCellModified(nRow < 0 || nCol < 0 ? nullptr : GetCell(nRow, nCol), bModified, nRow, nCol);
-}
-
-void _BasicGridCtrl::MarkCellModified(_BasicGrid3* pCell, int nRow, int nCol)
-{
-    // The modified bit leaves the selection as it is, so a cell of the grid's own class takes it
-    // directly.
-    if (_BasicGrid4* pPlain = PlainCell(pCell)) {
-        pPlain->m_nState |= GVIS_MODIFIED;
-        m_bModified = TRUE;
-    } else {
-        SetCellModified(pCell, TRUE, nRow, nCol);
-    }
 }
 
 void _BasicGridCtrl::SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol)

@@ -417,8 +417,13 @@ protected:
     // follows the selected bit.
     BOOL SetCellState(_BasicGrid3* pCell, int nRow, int nCol, UINT state);
     void SetCellModified(_BasicGrid3* pCell, BOOL bModified, int nRow, int nCol);
-    // SetCellModified(pCell, TRUE, ...) for a cell found (never NULL).
-    void MarkCellModified(_BasicGrid3* pCell, int nRow, int nCol);
+    // SetCellModified(pCell, TRUE, ...) for a cell of the grid's own class: the modified bit leaves
+    // the selection as it is, so the cell takes it directly.
+    void MarkCellModified(_BasicGrid4* pCell)
+    {
+        pCell->m_nState |= GVIS_MODIFIED;
+        m_bModified = TRUE;
+    }
     // Adds a cell's rectangle (widened by one to the right and bottom) to the invalid area.
     void InvalidateCell(int nRow, int nCol, CDC* pDC);
     void ResetDefaultCells();
