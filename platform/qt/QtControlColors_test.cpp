@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <iterator>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +57,23 @@ public:
 
 BEGIN_MESSAGE_MAP(CColouredDlg, CWnd)
     ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+// A window that counts the colour-change messages it hears.
+class CColourListener : public CWnd
+{
+public:
+    void OnSysColorChange()
+    {
+        m_nChanges++;
+        CWnd::OnSysColorChange();
+    }
+    int m_nChanges = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColourListener, CWnd)
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 QColor ToQt(COLORREF c)
@@ -137,4 +157,58 @@ TEST(QtControlColorsTest, TheDialogsAnswerColoursItsFaceLabelsAndFieldsAndTheTre
 
     tree.DestroyWindow();
     dlg.DestroyWindow();
+}
+
+// On screen the system colours are the application palette's, and a new palette reaches the windows
+// as the colour-change message; without the front end the fixed table is back.
+TEST(QtControlColorsTest, SystemColoursFollowTheApplicationPaletteOnScreen)
+{
+    TestApplication();
+    const QPalette saved = QApplication::palette();
+    struct Case
+    {
+        int index;
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+    };
+    const Case cases[] = {
+        {COLOR_WINDOW, QPalette::Active, QPalette::Base},
+        {COLOR_WINDOWTEXT, QPalette::Active, QPalette::Text},
+        {COLOR_HIGHLIGHT, QPalette::Active, QPalette::Highlight},
+        {COLOR_HIGHLIGHTTEXT, QPalette::Active, QPalette::HighlightedText},
+        {COLOR_3DFACE, QPalette::Active, QPalette::Window},
+        {COLOR_BTNTEXT, QPalette::Active, QPalette::ButtonText},
+        {COLOR_3DSHADOW, QPalette::Active, QPalette::Dark},
+        {COLOR_3DHIGHLIGHT, QPalette::Active, QPalette::Light},
+        {COLOR_GRAYTEXT, QPalette::Disabled, QPalette::Text},
+    };
+    std::vector<COLORREF> headless;
+    QPalette palette = saved;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        headless.push_back(GetSysColor(cases[i].index));
+        palette.setColor(cases[i].group, cases[i].role, QColor(10 + (int)i, 20, 30));
+    }
+    QApplication::setPalette(palette);
+
+    CColourListener window;
+    ASSERT_TRUE(window.CreateEx(0, "QtColourListener", "Colours", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    {
+        auto frontEnd = AttachTestFrontEnd(false);
+        for (size_t i = 0; i < std::size(cases); i++)
+            EXPECT_EQ(GetSysColor(cases[i].index), RGB(10 + (int)i, 20, 30)) << cases[i].index;
+        EXPECT_EQ(window.m_nChanges, 1);
+
+        palette.setColor(QPalette::Active, QPalette::Base, QColor(1, 2, 3));
+        QApplication::setPalette(palette);
+        // The peers hear of it first; the windows are told once Qt is done.
+        for (int i = 0; i < 10 && window.m_nChanges < 2; i++)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(1, 2, 3));
+        EXPECT_EQ(window.m_nChanges, 2);
+    }
+    for (size_t i = 0; i < std::size(cases); i++)
+        EXPECT_EQ(GetSysColor(cases[i].index), headless[i]) << cases[i].index;
+    EXPECT_EQ(window.m_nChanges, 3);
+    window.DestroyWindow();
+    QApplication::setPalette(saved);
 }

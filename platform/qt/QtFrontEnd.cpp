@@ -46,6 +46,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -439,6 +440,59 @@ public:
 
 namespace {
 
+// The system colours on screen: each display element takes the role of Qt's application palette
+// that plays its part (the ground of a field is Base, a dialog's and a button's face Window and
+// Button, their edges Light, Midlight, Dark and Shadow). The desktop's colour has no role and keeps
+// its value.
+struct PaletteColour
+{
+    int index;
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+const PaletteColour kPaletteColours[] = {
+    {COLOR_SCROLLBAR, QPalette::Active, QPalette::Button},
+    {COLOR_ACTIVECAPTION, QPalette::Active, QPalette::Highlight},
+    {COLOR_INACTIVECAPTION, QPalette::Active, QPalette::Dark},
+    {COLOR_MENU, QPalette::Active, QPalette::Window},
+    {COLOR_WINDOW, QPalette::Active, QPalette::Base},
+    {COLOR_WINDOWFRAME, QPalette::Active, QPalette::Shadow},
+    {COLOR_MENUTEXT, QPalette::Active, QPalette::WindowText},
+    {COLOR_WINDOWTEXT, QPalette::Active, QPalette::Text},
+    {COLOR_CAPTIONTEXT, QPalette::Active, QPalette::HighlightedText},
+    {COLOR_ACTIVEBORDER, QPalette::Active, QPalette::Window},
+    {COLOR_INACTIVEBORDER, QPalette::Active, QPalette::Window},
+    {COLOR_APPWORKSPACE, QPalette::Active, QPalette::Dark},
+    {COLOR_HIGHLIGHT, QPalette::Active, QPalette::Highlight},
+    {COLOR_HIGHLIGHTTEXT, QPalette::Active, QPalette::HighlightedText},
+    {COLOR_BTNFACE, QPalette::Active, QPalette::Window},
+    {COLOR_BTNSHADOW, QPalette::Active, QPalette::Dark},
+    {COLOR_GRAYTEXT, QPalette::Disabled, QPalette::Text},
+    {COLOR_BTNTEXT, QPalette::Active, QPalette::ButtonText},
+    {COLOR_INACTIVECAPTIONTEXT, QPalette::Active, QPalette::Window},
+    {COLOR_BTNHIGHLIGHT, QPalette::Active, QPalette::Light},
+    {COLOR_3DDKSHADOW, QPalette::Active, QPalette::Shadow},
+    {COLOR_3DLIGHT, QPalette::Active, QPalette::Midlight},
+    {COLOR_INFOTEXT, QPalette::Active, QPalette::ToolTipText},
+    {COLOR_INFOBK, QPalette::Active, QPalette::ToolTipBase},
+};
+
+// Sets the system colours from the application palette; true when one of them changed.
+bool FollowApplicationPalette()
+{
+    QPalette palette = QGuiApplication::palette();
+    bool changed = false;
+    for (const PaletteColour& c : kPaletteColours) {
+        QColor colour = palette.color(c.group, c.role);
+        COLORREF value = RGB(colour.red(), colour.green(), colour.blue());
+        if (GetSysColor(c.index) != value) {
+            AfxSetSysColor(c.index, value);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // The colour a window's background is erased with: a dialog's own answer, else its class colour.
 QColor BackgroundOf(const WindowRecord& w, const CQtFrontEnd::Peer* peer)
 {
@@ -453,6 +507,14 @@ CQtFrontEnd::CQtFrontEnd() : CQtFrontEnd(Options())
 
 CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
 {
+    // On screen the system colours are the palette's; the windows already made hear of it before
+    // they get their peers.
+    if (qApp) {
+        for (const PaletteColour& c : kPaletteColours)
+            m_headlessSysColors[c.index] = GetSysColor(c.index);
+        if (FollowApplicationPalette())
+            AfxSysColorsChanged();
+    }
     AfxAttachFrontEnd(this);
     // Text is measured in the fonts the screen draws it with.
     AfxSetTextMeasure(&m_measure);
@@ -494,6 +556,15 @@ CQtFrontEnd::~CQtFrontEnd()
         if (entry.second->widget && !entry.second->widget->parentWidget())
             delete entry.second->widget.data();
     m_peers.clear();
+    // Without the screen the colours are the fixed ones again.
+    bool changed = false;
+    for (const auto& [index, value] : m_headlessSysColors)
+        if (GetSysColor(index) != value) {
+            AfxSetSysColor(index, value);
+            changed = true;
+        }
+    if (changed)
+        AfxSysColorsChanged();
 }
 
 CQtFrontEnd::Peer* CQtFrontEnd::Find(HWND hWnd) const
@@ -1421,6 +1492,7 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
                 this,
                 [this] {
                     m_bSysColorChangePending = false;
+                    FollowApplicationPalette();
                     AfxSysColorsChanged();
                 },
                 Qt::QueuedConnection);

@@ -109,6 +109,7 @@ private:
     int m_nPaintOnly = 0;       // inside KeepPainted: the person's input waits
     bool m_bBusyCursor = false; // the busy cursor is shown over the application
     bool m_bSysColorChangePending = false; // WM_SYSCOLORCHANGE waits to be sent
+    std::map<int, COLORREF> m_headlessSysColors; // the system colours before the palette's, put back at the end
     CQtTextMeasure m_measure;
     HWND m_hPainting = nullptr; // the window whose paint event runs
     std::map<HICON, QImage> m_iconImages; // the program's icons, read once
