@@ -5,7 +5,7 @@
 //
 // 1. A grid of 10,000 rows and 5 columns filled and auto-sized, against measuring the same cell
 //    texts alone with the grid's font, in the same kind of context (target: within 3 times). Both
-//    in the thread's CPU time, the best of nine runs taken in turns: a few milliseconds of wall time
+//    in the thread's CPU time, the best of 21 runs taken in turns: a few milliseconds of wall time
 //    on a shared machine are mostly its load.
 // 2. The list form loading a table of 10,000 rows (its whole opening: the reads, the line list, the
 //    grid filled and sized), against the record set's reads alone (target: within 2 times, and
@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRows = 10000;
-constexpr int kGridRuns = 9;
+constexpr int kGridRuns = 21;
 
 double Seconds(std::chrono::steady_clock::time_point start)
 {
