@@ -4,7 +4,8 @@
 
 namespace {
 
-// The current scheme: the classic one until the program changes it (SetSysColors).
+// The current scheme: the classic one until the program changes it (SetSysColors) or, on screen,
+// the front end gives it the application palette's colours (platform/qt/QtFrontEnd.cpp).
 COLORREF g_sysColors[] = {
     RGB(212, 208, 200), // COLOR_SCROLLBAR
     RGB(58, 110, 165),  // COLOR_BACKGROUND
