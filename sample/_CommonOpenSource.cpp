@@ -661,7 +661,7 @@ BOOL _BasicGridCtrl::SetRowCount(int nRows)
         int cols = std::min(m_nCols, m_nDataCols);
         for (int row = m_nRows; row < nRows; row++) {
             m_arRowHeights[(size_t)row] = (UINT)m_cellDefault.GetHeight();
-            _BasicGrid3** cells = &m_CellData[(size_t)row * stride];
+            _BasicGrid3** cells = m_CellData.data() + (size_t)row * stride;
             for (int col = 0; col < cols; col++)
                 cells[col] = CreateCell(row, col);
             m_nRows++;
@@ -705,8 +705,8 @@ BOOL _BasicGridCtrl::SetColumnCount(int nCols)
             // The cells move to rows of the new width; the old layout stays if that fails.
             std::vector<_BasicGrid3*> cells((size_t)m_nDataRows * (size_t)nCols, nullptr);
             int keep = std::min(nCols, m_nDataCols);
-            for (int row = 0; row < m_nDataRows; row++)
-                std::copy_n(&m_CellData[(size_t)row * (size_t)m_nDataCols], keep, &cells[(size_t)row * (size_t)nCols]);
+            for (int row = 0; row < m_nDataRows && keep > 0; row++)
+                std::copy_n(m_CellData.data() + (size_t)row * (size_t)m_nDataCols, keep, cells.data() + (size_t)row * (size_t)nCols);
             m_CellData.swap(cells);
             m_nDataCols = nCols;
         }
