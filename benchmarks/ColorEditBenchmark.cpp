@@ -74,16 +74,24 @@ void PageThrough(CColorEditWnd& editor)
     }
 }
 
-void BM_SetTextAndPageDown(benchmark::State& state)
+void BM_SetText(benchmark::State& state)
 {
     Editor host;
     CString text = MakeText();
-    for (auto _ : state) {
+    for (auto _ : state)
         host.editor->SetText(text);
-        PageThrough(*host.editor);
-    }
 }
-BENCHMARK(BM_SetTextAndPageDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetText)->Unit(benchmark::kMillisecond);
+
+// Page Down through the whole text, painting each page.
+void BM_PageDown(benchmark::State& state)
+{
+    Editor host;
+    host.editor->SetText(MakeText());
+    for (auto _ : state)
+        PageThrough(*host.editor);
+}
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
 
 // The plain work: the visible lines of every page as one TextOut each into a display list.
 void BM_PlainLayout(benchmark::State& state)

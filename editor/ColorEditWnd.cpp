@@ -9,6 +9,8 @@
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
@@ -254,59 +256,67 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     const CColorVector& fore = m_ScriptText.GetForeColors(nLine);
     const CColorVector& back = m_ScriptText.GetBackColors(nLine);
+    LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
+    // The selected columns of this line: [selFirst, selPast).
+    int selFirst = 0, selPast = 0;
+    if (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine) {
+        bool caretFirst = m_nCaretLine < m_nAnchorLine || (m_nCaretLine == m_nAnchorLine && m_nCaretCol < m_nAnchorCol);
+        int startCol = caretFirst ? m_nCaretCol : m_nAnchorCol, startLine = caretFirst ? m_nCaretLine : m_nAnchorLine;
+        int endCol = caretFirst ? m_nAnchorCol : m_nCaretCol, endLine = caretFirst ? m_nAnchorLine : m_nCaretLine;
+        if (nLine >= startLine && nLine <= endLine) {
+            selFirst = nLine == startLine ? startCol : 0;
+            selPast = nLine == endLine ? endCol : INT_MAX;
+        }
+    }
     // Start at the first character whose first column is visible.
     int pos = ScriptColumnToByte(text, m_nFirstVisibleCol);
     int col = ScriptByteToColumn(text, pos);
     if (col < m_nFirstVisibleCol) {
         col += 2;
-        pos = NextCharPos(text, pos);
+        pos = NextCharPos(bytes, length, pos);
     }
     int x = LeftMargin + (col - m_nFirstVisibleCol) * m_nCharWidth;
     // Runs of characters of one text and one cell colour are drawn as one call, each character
     // advancing by its cells.
-    CString run;
-    std::vector<int> widths;
+    int runStart = pos, runX = x;
     COLORREF runFore = 0, runBack = 0;
-    int runX = x;
-    auto flush = [&]() {
-        if (widths.empty())
+    m_RunWidths.clear();
+    auto flush = [&](int runEnd) {
+        if (m_RunWidths.empty())
             return;
-        int cells = 0;
-        for (int w : widths)
-            cells += w;
-        CRect cellsRect(runX, y, runX + cells, y + m_nLineHeight);
+        CRect cellsRect(runX, y, x, y + m_nLineHeight);
         pDC->SetTextColor(runFore);
         pDC->SetBkColor(runBack);
-        pDC->ExtTextOut(runX, y, ETO_OPAQUE, &cellsRect, run, widths.data());
-        run.Empty();
-        widths.clear();
+        pDC->ExtTextOut(runX, y, ETO_OPAQUE, &cellsRect, bytes + runStart, (UINT)(runEnd - runStart), m_RunWidths.data());
+        m_RunWidths.clear();
     };
     while (pos < length && x < right) {
-        int next = NextCharPos(text, pos);
-        int cols = (unsigned char)text[pos] < 0x80 ? 1 : 2;
+        unsigned char lead = (unsigned char)bytes[pos];
+        int next = lead < 0x80 ? pos + 1 : NextCharPos(bytes, length, pos);
+        int cols = lead < 0x80 ? 1 : 2;
         COLORREF textColor, cellColor;
-        if (IsSelected(col, nLine)) {
+        if (col >= selFirst && col < selPast) {
             textColor = m_crSelText;
             cellColor = m_crSelBack;
         } else {
             textColor = (size_t)col < fore.size() ? fore[(size_t)col] : ColorPlainText;
             cellColor = (size_t)col < back.size() ? back[(size_t)col] : m_crBackground;
         }
-        if (!widths.empty() && (textColor != runFore || cellColor != runBack))
-            flush();
-        if (widths.empty()) {
+        if (!m_RunWidths.empty() && (textColor != runFore || cellColor != runBack))
+            flush(pos);
+        if (m_RunWidths.empty()) {
+            runStart = pos;
             runX = x;
             runFore = textColor;
             runBack = cellColor;
         }
-        run += CString(text.GetString() + pos, next - pos);
-        widths.push_back(cols * m_nCharWidth);
+        m_RunWidths.push_back(cols * m_nCharWidth);
         x += cols * m_nCharWidth;
         col += cols;
         pos = next;
     }
-    flush();
+    flush(pos);
 }
 
 // ---- Caret and selection ----
@@ -478,9 +488,9 @@ void CColorEditWnd::GetText(CString& out) const
 
 // ---- Undo ----
 
-void CColorEditWnd::PushStep(std::deque<CUndoFrame>& stack, const CUndoFrame& step)
+void CColorEditWnd::PushStep(std::deque<CUndoFrame>& stack, CUndoFrame&& step)
 {
-    stack.push_back(step);
+    stack.push_back(std::move(step));
     while ((int)stack.size() > UndoStepLimit)
         stack.pop_front();
 }
@@ -501,7 +511,7 @@ void CColorEditWnd::BeginUndoGroup()
 void CColorEditWnd::EndUndoGroup()
 {
     if (!m_CurrentUndo.IsEmpty()) {
-        PushStep(m_UndoStack, m_CurrentUndo);
+        PushStep(m_UndoStack, std::move(m_CurrentUndo));
         m_CurrentUndo.Clear();
     }
     NotifyParent(EN_CHANGE);
@@ -523,7 +533,7 @@ void CColorEditWnd::ReplayUndoFrame(std::deque<CUndoFrame>& from, std::deque<CUn
 {
     if (from.empty())
         return;
-    CUndoFrame step = from.back();
+    CUndoFrame step = std::move(from.back());
     from.pop_back();
     UpdateCaret(FALSE);
     CUndoFrame inverse;
@@ -565,7 +575,7 @@ void CColorEditWnd::ReplayUndoFrame(std::deque<CUndoFrame>& from, std::deque<CUn
         m_nAnchorLine = action.m_nAnchorLine;
         inverse.AddAction(back);
     }
-    PushStep(to, inverse);
+    PushStep(to, std::move(inverse));
     UpdateScrollSizes();
     UpdateCaret(TRUE);
     if (m_hWnd) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <deque>
+#include <vector>
 
 class CColorEditWnd : public CWnd
 {
@@ -132,7 +133,10 @@ protected:
 
 private:
     void Record(int nKind, int nLine, const CString& oldText);
-    void PushStep(std::deque<CUndoFrame>& stack, const CUndoFrame& step);
+    void PushStep(std::deque<CUndoFrame>& stack, CUndoFrame&& step);
     void ResetState();
     void DrawLine(CDC* pDC, int nLine, int y, int right);
+
+    // The advances of the run being drawn, kept between lines.
+    std::vector<int> m_RunWidths;
 };

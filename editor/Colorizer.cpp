@@ -30,8 +30,8 @@ BOOL ReadWholeFile(const CString& path, std::string& bytes)
     return TRUE;
 }
 
-// Calls mark(first column, past column) for every run of word bytes of the line, in order,
-// with the run's text. Columns count 1 for ASCII and 2 for any other character.
+// Calls mark(run, run length, first column, past column) for every run of word bytes of the line,
+// in order. Columns count 1 for ASCII and 2 for any other character.
 template <typename IsWordByte, typename Mark>
 void ForEachWord(const CString& line, IsWordByte isWordByte, Mark mark)
 {
@@ -49,7 +49,7 @@ void ForEachWord(const CString& line, IsWordByte isWordByte, Mark mark)
             ++pos;
             ++col;
         }
-        mark(CString(text + start, pos - start), startCol, col);
+        mark(text + start, pos - start, startCol, col);
     }
 }
 
@@ -72,8 +72,8 @@ void CColorizer::Colorize(const CString& line, CColorVector& fore, CColorVector&
         return;
     }
     FillPlain(line, fore, back);
-    ForEachWord(line, IsKeywordByte, [&](const CString& word, int first, int past) {
-        if (IsKeyword(word))
+    ForEachWord(line, IsKeywordByte, [&](LPCTSTR word, int length, int first, int past) {
+        if (IsKeyword(CString(word, length)))
             std::fill(fore.begin() + first, fore.begin() + past, ColorMarkedWord);
     });
 }
@@ -176,12 +176,13 @@ BOOL CGrammarColorizer::ReadGrammarFile(const CString& path)
                 dropped = true;
                 continue;
             }
-            std::string word = line.substr(start, i - start);
-            m_GrammarWords.emplace_back(word.c_str(), (int)word.size());
-            m_WordIndex.insert(word);
+            m_GrammarWords.emplace_back(line.data() + start, (int)(i - start));
             ++m_nGrammarWordCount;
         }
     }
+    // The index points into the table's words, which stay as they are from here on.
+    for (const CString& word : m_GrammarWords)
+        m_WordIndex.insert(std::string_view(word.GetString(), (size_t)word.GetLength()));
     if (dropped) {
         CString text;
         text.Format("The grammar file '%s' holds more than %d words; the words after them are not coloured.",
@@ -201,11 +202,11 @@ void CGrammarColorizer::Colorize(const CString& line, CColorVector& fore, CColor
         return;
     }
     FillPlain(line, fore, back);
-    ForEachWord(line, IsGrammarWordByte, [&](const CString& word, int first, int past) {
-        if (m_WordIndex.count(std::string(word.GetString(), (size_t)word.GetLength())) != 0) {
+    ForEachWord(line, IsGrammarWordByte, [&](LPCTSTR word, int length, int first, int past) {
+        if (m_WordIndex.count(std::string_view(word, (size_t)length)) != 0) {
             std::fill(fore.begin() + first, fore.begin() + past, ColorMarkedWord);
             std::fill(back.begin() + first, back.begin() + past, ColorGrammarBack);
-        } else if (IsKeyword(word)) {
+        } else if (IsKeyword(CString(word, length))) {
             // The host's "Keywords.ini" words show as the keyword colorizer shows them.
             std::fill(fore.begin() + first, fore.begin() + past, ColorMarkedWord);
         }

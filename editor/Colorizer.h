@@ -13,6 +13,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
 
 private:
     // The table's words, for lookup by hash (the same answers as scanning the table in order).
-    std::unordered_set<std::string> m_WordIndex;
+    std::unordered_set<std::string_view> m_WordIndex;
 };
 
 // ASCII letters and digits: the bytes of a keyword. The grammar colorizer adds "_".

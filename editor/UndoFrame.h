@@ -26,6 +26,11 @@ struct UndoAction
 class CUndoFrame
 {
 public:
+    CUndoFrame() = default;
+    CUndoFrame(const CUndoFrame&) = default;
+    CUndoFrame(CUndoFrame&&) = default;
+    CUndoFrame& operator=(const CUndoFrame&) = default;
+    CUndoFrame& operator=(CUndoFrame&&) = default;
     virtual ~CUndoFrame() = default;
 
     void AddAction(const UndoAction& action) { m_Actions.push_back(action); }
