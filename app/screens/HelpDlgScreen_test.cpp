@@ -76,6 +76,11 @@ TEST_F(QtHelpDlg, TheEditorShowsItsColoursSelectionAndScrolling)
         // A line step of the bar scrolls one line; the wheel five.
         vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(editor.m_nFirstVisibleLine, 1);
+        // The moved picture and the repainted strip show what a whole repaint would.
+        CRect client;
+        editor.GetClientRect(&client);
+        QImage stepped = Grab(*frontEnd, editor.m_hWnd);
+        EXPECT_EQ(stepped.copy(0, 0, client.Width(), 20 * h), picture.copy(0, h, client.Width(), 20 * h));
         editor.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
         EXPECT_EQ(editor.m_nFirstVisibleLine, 6);
         EXPECT_TRUE(Save(Grab(*frontEnd, editor.m_hWnd), "help-editor-scrolled.png"));
