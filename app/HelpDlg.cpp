@@ -1,7 +1,6 @@
 #include "app/HelpDlg.h"
 
 #include "common/Globals.h"
-#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowStyles.h"
@@ -24,7 +23,11 @@ CHelpDlg::CHelpDlg(CWnd* pParent) : CScrollingDlg((UINT)DialogIdTable[kDialogIdE
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;
 }
 
-CHelpDlg::~CHelpDlg() = default;
+CHelpDlg::~CHelpDlg()
+{
+    // The editor goes before its colorizer.
+    m_pEditor.reset();
+}
 
 BOOL CHelpDlg::OnInitDialog()
 {
@@ -33,29 +36,28 @@ BOOL CHelpDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    // The editor takes the place of the frame, 2 pixels inside it.
+    // The editor takes the place of the frame, 2 pixels inside it, prepared as every host does.
     CRect area;
     GetDlgItem(IDC_HELP_EDITOR_FRAME)->GetWindowRect(&area);
     ScreenToClient(&area);
     area.DeflateRect(2, 2);
-    m_pEditor = std::make_unique<CEdit>();
-    m_pEditor->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
-                          ES_AUTOVSCROLL | ES_WANTRETURN,
-                      area, this, 0);
-    m_pEditor->SetReadOnly(m_bReadOnly);
-    // The editor keeps its lines apart by line feeds; the box needs carriage return and line feed.
-    m_pEditor->SetWindowText(NormalizeLineEnds(m_strText));
-    m_pEditor->EmptyUndoBuffer();
+    m_pEditor = std::make_unique<CColorEditWnd>(this, area, 0, 4, 100, "Courier New", TRUE);
+    m_pEditor->AddCharSpacing(1);
+    m_pEditor->SetColorizer(&m_colorizer);
+    m_pEditor->SetSelectionBkColor(RGB(0, 0, 0));
+    m_pEditor->m_bReadOnly = m_bReadOnly;
+    m_pEditor->SetSel(0, 0, 0, 0);
+    m_pEditor->SetText(m_strText);
+    m_pEditor->ClearUndo();
+    m_colorizer.LoadKeywords("Keywords.ini");
     m_pEditor->SetFocus();
+    m_pEditor->UpdateCaret(TRUE);
     return FALSE;
 }
 
 void CHelpDlg::OnOK()
 {
-    CString text;
-    m_pEditor->GetWindowText(text);
-    text.Replace("\r\n", "\n");
-    m_strText = text;
+    m_pEditor->GetText(m_strText);
     EndDialog(IDOK);
 }
 

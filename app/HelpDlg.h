@@ -1,11 +1,11 @@
 #pragma once
-// CHelpDlg: shows a help text in the program's script editor inside a resizable, scrolling dialog.
-// The editor is read-only unless the caller clears m_bReadOnly; on IDOK m_strText holds the
-// editor's whole text, its lines joined by line feeds.
+// CHelpDlg: shows a help text in the program's colouring script editor inside a resizable,
+// scrolling dialog. Typing is blocked unless the caller clears m_bReadOnly; on IDOK m_strText
+// holds the editor's whole text, its lines joined by line feeds.
 
 #include "app/ScrollingDlg.h"
+#include "editor/ColorEditWnd.h"
 #include "platform/gdi/GdiObject.h"
-#include "platform/ui/Edit.h"
 
 #include <memory>
 
@@ -20,9 +20,9 @@ public:
     CBrush m_brush;
     CString m_strTitle;
     HICON m_hIcon = nullptr;
-    // STUB: a plain multi-line edit stands in for the colouring script editor and its keyword
-    // colouring (the "Keywords.ini" words), which come with the script editor.
-    std::unique_ptr<CEdit> m_pEditor;
+    // The editor's colorizer; it outlives the editor.
+    CGrammarColorizer m_colorizer;
+    std::unique_ptr<CColorEditWnd> m_pEditor;
 
 protected:
     BOOL OnInitDialog() override;

@@ -67,7 +67,7 @@ TEST_F(HelpEditDlgTest, AnEditableTextComesBackOnOkOnly)
 
 using HelpDlgTest = DialogTest;
 
-TEST_F(HelpDlgTest, IsReadOnlyByDefaultAndCancelKeepsTheText)
+TEST_F(HelpDlgTest, ShowsTheTextColouredAndReadOnlyAndCancelKeepsIt)
 {
     DialogScript dialogs;
     dialogs.Add<CHelpDlg>([&](CHelpDlg& dlg) {
@@ -76,18 +76,22 @@ TEST_F(HelpDlgTest, IsReadOnlyByDefaultAndCancelKeepsTheText)
         EXPECT_EQ(caption, "Help File");
         ASSERT_TRUE(dlg.m_pEditor);
         EXPECT_EQ(CWnd::GetFocus(), dlg.m_pEditor.get());
+        EXPECT_EQ(dlg.m_pEditor->m_bReadOnly, 1);
         CString shown;
-        dlg.m_pEditor->GetWindowText(shown);
-        EXPECT_EQ(shown, "one\r\ntwo");
-        UserType(dlg.m_pEditor->m_hWnd, "changed");
-        dlg.m_pEditor->GetWindowText(shown);
-        EXPECT_EQ(shown, "one\r\ntwo");
+        dlg.m_pEditor->GetText(shown);
+        EXPECT_EQ(shown, "if (x)\nplain\nreturn;\n");
+        // The grammar's words are marked: dark blue on white.
+        const CScriptText& text = dlg.m_pEditor->m_ScriptText;
+        EXPECT_EQ(text.m_ForeColors[0][0], ColorMarkedWord);
+        EXPECT_EQ(text.m_BackColors[0][0], ColorGrammarBack);
+        EXPECT_EQ(text.m_ForeColors[1][0], ColorPlainText);
+        EXPECT_EQ(text.m_ForeColors[2][5], ColorMarkedWord);
         UserClick(IDCANCEL);
     });
     CHelpDlg dlg;
-    dlg.m_strText = "one\ntwo";
+    dlg.m_strText = "if (x)\r\nplain\r\nreturn;";
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(dlg.m_strText, "one\ntwo");
+    EXPECT_EQ(dlg.m_strText, "if (x)\r\nplain\r\nreturn;");
 }
 
 TEST_F(HelpDlgTest, OkHandsBackTheEditorsLinesJoinedByLineFeeds)
@@ -104,11 +108,12 @@ TEST_F(HelpDlgTest, OkHandsBackTheEditorsLinesJoinedByLineFeeds)
         dlg.m_pEditor->GetWindowRect(&editor);
         frame.DeflateRect(2, 2);
         EXPECT_EQ(editor, frame);
-        UserType(dlg.m_pEditor->m_hWnd, "a\nb");
+        EXPECT_EQ(dlg.m_pEditor->m_bReadOnly, 0);
+        dlg.m_pEditor->SetText("a\nb");
         UserClick(IDOK);
     });
     CHelpDlg dlg;
     dlg.m_bReadOnly = 0;
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_strText, "a\nb");
+    EXPECT_EQ(dlg.m_strText, "a\nb\n");
 }

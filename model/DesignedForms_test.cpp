@@ -109,7 +109,7 @@ TEST_F(OpenHelpFileTest, TheDialogFollowsLanguageAndPhaseAndTheFileIsAlwaysWritt
                 helped = true;
                 EXPECT_EQ(dlg.m_bReadOnly, c.readOnly ? 1 : 0);
                 EXPECT_EQ(dlg.m_strText, "int x;\r\n");
-                UserKey(VK_ESCAPE);
+                UserClick(IDCANCEL);
             });
         theModelService.OpenHelpFile(path, 1);
         EXPECT_EQ(edited, c.editDialog);
@@ -125,7 +125,7 @@ TEST_F(OpenHelpFileTest, AMissingFileIsShownEmptyAndCreatedAndAFailedWriteKeepsN
         DialogScript dialogs;
         dialogs.Add<CHelpDlg>([](CHelpDlg& dlg) {
             EXPECT_EQ(dlg.m_strText, "");
-            UserKey(VK_ESCAPE);
+            UserClick(IDCANCEL);
         });
         theModelService.OpenHelpFile(path, 1);
     }
@@ -134,7 +134,7 @@ TEST_F(OpenHelpFileTest, AMissingFileIsShownEmptyAndCreatedAndAFailedWriteKeepsN
 
     const CString missingFolder = folder.File("none/Help.txt");
     DialogScript dialogs;
-    dialogs.Add<CHelpDlg>([](CHelpDlg&) { UserKey(VK_ESCAPE); });
+    dialogs.Add<CHelpDlg>([](CHelpDlg&) { UserClick(IDCANCEL); });
     m_boxes.Answer(IDOK);
     theModelService.OpenHelpFile(missingFolder, 1);
     EXPECT_EQ(m_boxes.LastText(), "Can't open the help file for writting back");

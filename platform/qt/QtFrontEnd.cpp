@@ -1355,6 +1355,8 @@ void CQtFrontEnd::SyncScrollBars(Peer& peer, const WindowRecord& w)
         else
             bar->setGeometry(origin.x(), origin.y() + client.Height(), client.Width(), GetSystemMetrics(SM_CYHSCROLL));
         ShowScrollState(bar, w.scroll[nBar]);
+        // A bar with nothing to scroll stays in place, disabled (as disable-no-scroll shows it).
+        bar->setEnabled(w.scroll[nBar].Limit() > w.scroll[nBar].nMin);
     }
 }
 
@@ -1432,6 +1434,26 @@ void CQtFrontEnd::WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpU
     } else {
         AfxPaintDisplayList(painter, list);
     }
+    painter.end();
+    if (m_hPainting != hWnd && peer->widget)
+        peer->widget->update();
+}
+
+void CQtFrontEnd::WindowScrolled(HWND hWnd, int dx, int dy, LPCRECT lpRect)
+{
+    // The retained picture moves inside the rectangle; what leaves it is dropped.
+    WindowRecord* w = AfxFindWindow(hWnd);
+    Peer* peer = Find(hWnd);
+    if (!w || !peer || !lpRect || !PrepareSurface(*peer, *w))
+        return;
+    QRect area = QRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top)
+                     .intersected(peer->surface.rect());
+    QRect source = area.translated(-dx, -dy).intersected(area);
+    if (source.isEmpty())
+        return;
+    QImage moved = peer->surface.copy(source);
+    QPainter painter(&peer->surface);
+    painter.drawImage(source.topLeft() + QPoint(dx, dy), moved);
     painter.end();
     if (m_hPainting != hWnd && peer->widget)
         peer->widget->update();

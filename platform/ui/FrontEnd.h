@@ -51,6 +51,9 @@ public:
     virtual void KeepPainted() {}
     // The cursor changed (SetCursor); the front end shows the busy cursor while one is set.
     virtual void CursorChanged() {}
+    // A window shifted what it shows inside a rectangle of its client area by (dx, dy) pixels
+    // (ScrollWindow with a rectangle); the strip it uncovered is invalidated and painted next.
+    virtual void WindowScrolled(HWND, int, int, LPCRECT) {}
 };
 
 namespace afx_detail {

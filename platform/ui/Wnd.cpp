@@ -5,6 +5,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/WindowTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -507,7 +509,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT)
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect)
 {
     if (!lpRect) {
         for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
@@ -517,8 +519,40 @@ void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT)
             ::SetWindowPos(hChild, nullptr, r.left + xAmount, r.top + yAmount, 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        Invalidate();
+        return;
     }
-    Invalidate();
+    // Only the drawing inside the rectangle moves: the front end shifts what the window shows
+    // there, and just the strip the move uncovered is painted again.
+    CRect area;
+    GetClientRect(&area);
+    area.IntersectRect(&area, lpRect);
+    if (lpClipRect)
+        area.IntersectRect(&area, lpClipRect);
+    if (area.IsRectEmpty())
+        return;
+    if (std::abs(xAmount) >= area.Width() || std::abs(yAmount) >= area.Height()) {
+        InvalidateRect(&area);
+        return;
+    }
+    if (CFrontEnd* pFrontEnd = AfxGetFrontEnd())
+        pFrontEnd->WindowScrolled(m_hWnd, xAmount, yAmount, &area);
+    if (yAmount != 0) {
+        CRect strip = area;
+        if (yAmount > 0)
+            strip.bottom = area.top + yAmount;
+        else
+            strip.top = area.bottom + yAmount;
+        InvalidateRect(&strip);
+    }
+    if (xAmount != 0) {
+        CRect strip = area;
+        if (xAmount > 0)
+            strip.right = area.left + xAmount;
+        else
+            strip.left = area.right + xAmount;
+        InvalidateRect(&strip);
+    }
 }
 
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT)

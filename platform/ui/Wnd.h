@@ -151,7 +151,8 @@ public:
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr, UINT flags = 0);
     void SetRedraw(BOOL bRedraw = TRUE) { SendMessage(WM_SETREDRAW, bRedraw); }
     // Scrolls the client area's contents by the amounts in pixels. Without a rectangle every child
-    // window moves with the contents, as Windows does; with one only the drawing is redone.
+    // window moves with the contents, as Windows does; with one only the drawing inside it moves
+    // and just the strip it uncovers is invalidated.
     void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
 
     // ---- Timers ----

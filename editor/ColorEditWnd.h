@@ -1,0 +1,142 @@
+#pragma once
+// CColorEditWnd: the colouring script editor. A child window that draws a multi-line text itself,
+// in a fixed grid of character cells with a text and a background colour per cell from its
+// colorizer, and tells its parent of changes and focus with the edit control's notifications.
+// Hosts create it over a placeholder, hand it a colorizer and read and write its text through the
+// public operations. Every change of the text goes through InsertLine, DeleteLine and SetLineText,
+// which record it for undo; a host brackets its own edits in BeginUndoGroup ... EndUndoGroup.
+//
+// Positions are (column, line); columns count 1 for an ASCII character and 2 for any other, and
+// never fall inside a character. The text area starts 10 pixels from the left edge.
+
+#include "editor/ScriptText.h"
+#include "editor/UndoFrame.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/ui/Wnd.h"
+
+#include <deque>
+#include <vector>
+
+class CColorEditWnd : public CWnd
+{
+    DECLARE_DYNAMIC(CColorEditWnd)
+
+public:
+    // Creates the window over the rectangle; without the font no window is made.
+    CColorEditWnd(CWnd* pParent, const RECT& rect, UINT nControlId, int nTabSize, int nPointSize, LPCTSTR lpszFaceName,
+                  BOOL bHorzScrollBar);
+    ~CColorEditWnd() override;
+
+    // ---- Text ----
+    // Replaces the whole content: the text's lines (split at line feeds, a CR before each dropped)
+    // become the editor's lines, and the replacement is the only undo step. EN_CHANGE.
+    void SetText(LPCTSTR lpszText);
+    // All lines, each followed by "\n" when there is more than one.
+    void GetText(CString& out) const;
+    CString GetLine(int nLine) const { return m_ScriptText.GetLine(nLine); }
+    CString GetLineText(int nLine) const { return m_ScriptText.GetLine(nLine); }
+    int GetLineCount() const { return m_ScriptText.GetLineCount(); }
+
+    // ---- Line operations: every change of the text goes through them ----
+    void InsertLine(const CString& text, int nLine, BOOL bUpdate, BOOL bNoUndo);
+    void DeleteLine(int nLine, BOOL bNoUndo, BOOL bUpdate);
+    void SetLineText(const CString& text, int nLine, BOOL bNoUndo, BOOL bUpdate);
+    // One empty line; EN_CHANGE.
+    void ClearText();
+
+    // ---- Caret and selection ----
+    void SetSel(int nAnchorCol, int nAnchorLine, int nCaretCol, int nCaretLine);
+    void SetSelStart(int nCol, int nLine);
+    void SetSelEnd(int nCol, int nLine);
+    // Shows and places the caret, or hides it; only while the editor has the focus.
+    void UpdateCaret(BOOL bShow);
+    // Whether the byte cell at (column, line) lies in the selection.
+    BOOL IsSelected(int nCol, int nLine) const;
+    // A position limited to the text: the line to 0..last, the column to the line and snapped.
+    void ClampPosition(int& nCol, int& nLine) const;
+
+    // ---- Undo ----
+    void ClearUndo();
+    void BeginUndoGroup();
+    void EndUndoGroup();
+    void Undo();
+    void Redo();
+    void ReplayUndoFrame(std::deque<CUndoFrame>& from, std::deque<CUndoFrame>& to);
+
+    // ---- Scrolling ----
+    void UpdateScrollSizes();
+    void ScrollTextArea(int dx, int dy);
+    void ScrollToLine(int nLine);
+    void EnsureLineVisible(int nLine);
+    void EnsureCaretVisible();
+
+    // ---- Look and geometry ----
+    void AddCharSpacing(int nPixels);
+    void SetColorizer(CColorizer* pColorizer);
+    void SetSelectionBkColor(COLORREF color);
+    BOOL GetClickedFlag() const { return m_bClicked; }
+    // Index after the last visible line, at most the line count; -1 without a window.
+    int GetVisibleLineEnd() const;
+    // Whole lines that fit the client area; bounded: at most the line count.
+    int GetVisibleLineCount(BOOL bBounded) const;
+    int GetVisibleColCount() const;
+    // The client-wide rectangle of a line, and the band of the lines a..b (either order).
+    CRect GetLineRect(int nLine) const;
+    CRect GetBandRect(int nLineA, int nLineB) const;
+    // Sends WM_COMMAND with the control id and code to the parent while both windows exist.
+    void NotifyParent(UINT nCode);
+    // Measures the font: cell width and line height.
+    void MeasureFont();
+
+    int m_nCharWidth = 10;
+    int m_nLineHeight = 10;
+    int m_nTabSize;
+    HCURSOR m_hCursor = nullptr;
+    CFont m_Font;
+    int m_nFirstVisibleCol = 0;
+    int m_nFirstVisibleLine = 0;
+    int m_nAnchorCol = 0, m_nAnchorLine = 0;
+    int m_nCaretCol = 0, m_nCaretLine = 0;
+    COLORREF m_crBackground;
+    COLORREF m_crSelBack = RGB(0, 0, 0);
+    COLORREF m_crSelText = RGB(255, 255, 255);
+    CScriptText m_ScriptText;
+    BYTE m_bSelection = 0;
+    BYTE m_bMouseDown = 0;
+    BYTE m_bCaretCreated = 0;
+    int m_nMouseDownX = 0;
+    BYTE m_bAccelerators = 1;
+    BOOL m_bClicked = FALSE;
+    CUndoFrame m_CurrentUndo;
+    std::deque<CUndoFrame> m_UndoStack, m_RedoStack;
+    UINT m_nControlId;
+    BYTE m_bReadOnly = 0;
+    HACCEL m_hAccel = nullptr;
+    // Wheel delta not yet turned into lines (touchpads send less than a notch at a time).
+    int m_nWheelRemainder = 0;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    UINT OnGetDlgCode();
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Record(int nKind, int nLine, const CString& oldText);
+    void PushStep(std::deque<CUndoFrame>& stack, CUndoFrame&& step);
+    void ResetState();
+    void DrawLine(CDC* pDC, int nLine, int y, int right);
+
+    // The advances of the run being drawn, kept between lines.
+    std::vector<int> m_RunWidths;
+};

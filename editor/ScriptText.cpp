@@ -1,0 +1,134 @@
+#include "editor/ScriptText.h"
+
+#include <algorithm>
+
+CScriptText::CScriptText() : m_pColorizer(&m_DefaultColorizer) {}
+
+CScriptText::~CScriptText() = default;
+
+void CScriptText::CountLength(const CString& line, int delta)
+{
+    int length = DbcsLength(line);
+    int& count = m_LengthCounts[length];
+    count += delta;
+    if (count <= 0)
+        m_LengthCounts.erase(length);
+}
+
+void CScriptText::Colorize(const CString& text, int index)
+{
+    m_pColorizer->Colorize(text, m_ForeColors.at((size_t)index), m_BackColors.at((size_t)index));
+}
+
+void CScriptText::InsertLine(const CString& text, int index, BOOL colorize)
+{
+    index = std::clamp(index, 0, GetLineCount());
+    CString stored = text;
+    // A leading NUL byte is not part of a line.
+    if (!stored.IsEmpty() && stored[0] == '\0')
+        stored = stored.Mid(1);
+    m_Lines.InsertAt(index, stored);
+    CountLength(stored, 1);
+    m_ForeColors.insert(m_ForeColors.begin() + index, CColorVector());
+    m_BackColors.insert(m_BackColors.begin() + index, CColorVector());
+    if (colorize) {
+        UpdateLongestLine();
+        Colorize(stored, index);
+    }
+}
+
+void CScriptText::SetLine(const CString& text, int index)
+{
+    CString& line = m_Lines.ElementAt(index);
+    if (line != text) {
+        CountLength(line, -1);
+        line = text;
+        CountLength(line, 1);
+    }
+    Colorize(text, index);
+    UpdateLongestLine();
+}
+
+void CScriptText::DeleteLine(int index)
+{
+    if (index < 0 || index >= GetLineCount())
+        return;
+    CountLength(m_Lines.ElementAt(index), -1);
+    m_Lines.RemoveAt(index);
+    m_ForeColors.erase(m_ForeColors.begin() + index);
+    m_BackColors.erase(m_BackColors.begin() + index);
+    UpdateLongestLine();
+}
+
+void CScriptText::Clear()
+{
+    m_Lines.RemoveAll();
+    m_LengthCounts.clear();
+    m_ForeColors.clear();
+    m_BackColors.clear();
+    UpdateLongestLine();
+    InsertLine("", 0, TRUE);
+}
+
+CString CScriptText::GetLine(int index) const
+{
+    int count = GetLineCount();
+    if (index < 0 || count == 0)
+        return CString();
+    return m_Lines.ElementAt(std::min(index, count - 1));
+}
+
+int CScriptText::GetLineLength(int index) const
+{
+    if (index < 0 || index >= GetLineCount())
+        return 0;
+    return DbcsLength(m_Lines.ElementAt(index));
+}
+
+void CScriptText::RecolorAll()
+{
+    UpdateLongestLine();
+    for (int i = 0; i < GetLineCount(); ++i)
+        Colorize(m_Lines.ElementAt(i), i);
+}
+
+int CScriptText::UpdateLongestLine()
+{
+    m_nLongestLine = m_LengthCounts.empty() ? 0 : m_LengthCounts.rbegin()->first;
+    return m_nLongestLine;
+}
+
+int ScriptColumnToByte(const CString& line, int column)
+{
+    int length = line.GetLength();
+    int col = 0;
+    for (int pos = 0; pos < length;) {
+        int width = (unsigned char)line[pos] < 0x80 ? 1 : 2;
+        if (column < col + width)
+            return pos;
+        col += width;
+        pos = NextCharPos(line, pos);
+    }
+    return length;
+}
+
+int ScriptByteToColumn(const CString& line, int byte)
+{
+    byte = std::clamp(byte, 0, line.GetLength());
+    int col = 0;
+    for (int pos = 0; pos < byte;) {
+        int next = NextCharPos(line, pos);
+        if (next > byte)
+            break;
+        col += (unsigned char)line[pos] < 0x80 ? 1 : 2;
+        pos = next;
+    }
+    return col;
+}
+
+int ScriptSnapColumn(const CString& line, int column)
+{
+    if (column <= 0)
+        return 0;
+    return ScriptByteToColumn(line, ScriptColumnToByte(line, column));
+}

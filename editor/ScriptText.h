@@ -1,0 +1,68 @@
+#pragma once
+// CScriptText: the text of one script editor: its lines, and for every column of every line a
+// text colour and a background colour from a colorizer. It knows nothing of windows, carets or
+// undo; the editor does all its editing through the operations below.
+//
+// Lines are UTF-8. Columns count 1 for an ASCII character and 2 for any other (DbcsLength): a
+// line's length, the longest line and the colour entries are all in columns. A column never falls
+// inside a character: ScriptColumnToByte snaps it to the character's first column.
+
+#include "editor/Colorizer.h"
+#include "platform/core/StringArray.h"
+
+#include <map>
+#include <vector>
+
+class CScriptText
+{
+public:
+    CScriptText();
+    CScriptText(const CScriptText&) = delete;
+    CScriptText& operator=(const CScriptText&) = delete;
+    ~CScriptText();
+
+    // Inserts the text as a new line before line index (index = line count appends). Colouring
+    // it also takes the new line into the longest line; without, its colour entries stay empty.
+    void InsertLine(const CString& text, int index, BOOL colorize);
+    // Replaces line index and colours it again.
+    void SetLine(const CString& text, int index);
+    void DeleteLine(int index);
+    // Leaves one empty line.
+    void Clear();
+    int GetLineCount() const { return (int)m_Lines.GetSize(); }
+    // A copy of the line; "" for a negative index or without lines, the last line past the end.
+    CString GetLine(int index) const;
+    // The line's length in columns (0 outside the text).
+    int GetLineLength(int index) const;
+    CColorVector& GetForeColors(int index) { return m_ForeColors.at((size_t)index); }
+    CColorVector& GetBackColors(int index) { return m_BackColors.at((size_t)index); }
+    void RecolorAll();
+    // Sets m_nLongestLine to the greatest line length and returns it.
+    int UpdateLongestLine();
+    // The colorizer stays the caller's; nothing is coloured again here.
+    void SetColorizer(CColorizer* pColorizer) { m_pColorizer = pColorizer ? pColorizer : &m_DefaultColorizer; }
+    CColorizer* GetColorizer() const { return m_pColorizer; }
+
+    int m_nLongestLine = 0;
+    CStringArray m_Lines;
+    CColorizer m_DefaultColorizer;
+    CColorizer* m_pColorizer;
+    std::vector<CColorVector> m_ForeColors;
+    std::vector<CColorVector> m_BackColors;
+
+private:
+    void CountLength(const CString& line, int delta);
+    void Colorize(const CString& text, int index);
+
+    // How many lines have each length, so that the longest line is known without a scan.
+    std::map<int, int> m_LengthCounts;
+};
+
+// The byte offset of a column of a line, snapped back to the first column of its character;
+// the line's byte length for a column at or past its end.
+int ScriptColumnToByte(const CString& line, int column);
+// The column of a byte offset (snapped to the start of its character).
+int ScriptByteToColumn(const CString& line, int byte);
+// The column snapped to the first column of the character that covers it, and limited to
+// 0..the line's length.
+int ScriptSnapColumn(const CString& line, int column);
