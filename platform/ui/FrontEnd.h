@@ -51,6 +51,8 @@ public:
     virtual void KeepPainted() {}
     // The cursor changed (SetCursor); the front end shows the busy cursor while one is set.
     virtual void CursorChanged() {}
+    // The height of a vertical scroll bar's thumb as the screen's style draws it.
+    virtual int VerticalThumbHeight() { return 17; }
 };
 
 namespace afx_detail {
