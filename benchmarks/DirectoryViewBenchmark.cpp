@@ -13,6 +13,7 @@
 #include "diagram/TreeView.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
 #include "resource.h"
 #include "testing/SystemModelFixture.h"
 

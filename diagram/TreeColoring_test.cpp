@@ -6,12 +6,15 @@
 #include "diagram/DirectoryViewTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
+#include "app/ListNameDescriptionDlg.h"
 #include "common/ModelTables.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/VirtualKeys.h"
 #include "testing/DialogScript.h"
 #include "testing/TempFolder.h"
+#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,33 @@ TEST_F(TreeColoringTest, FindColorNodesOpensExactlyTheBranchesAboveAColouredNode
             EXPECT_TRUE(Node(view, id)->m_bOpened) << c.color << " " << id;
         for (long id : c.closed)
             EXPECT_FALSE(Node(view, id)->m_bOpened) << c.color << " " << id;
+    }
+}
+
+TEST_F(TreeColoringTest, FindColorNodesOffersTheTenColoursAndSearchesTheOneChosen)
+{
+    CTreeView* view = Open(1);
+    Node(view, ids.payment)->m_strColor = "RGB(200,480,400)";
+    for (int chosen : {4, -1}) {
+        Node(view, ids.database)->m_bOpened = 0;
+        DialogScript dialogs;
+        dialogs.Add<CListNameDescriptionDlg>([chosen](CListNameDescriptionDlg& dlg) {
+            auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(IDC_LND_LIST));
+            ASSERT_NE(pList, nullptr);
+            EXPECT_EQ(pList->GetCount(), 10);
+            CString name;
+            pList->GetText(4, name);
+            EXPECT_EQ(name, "Yellow-Green");
+            if (chosen < 0) {
+                UserClick(IDCANCEL);
+                return;
+            }
+            UserSelect(IDC_LND_LIST, chosen);
+            UserClick(IDC_LND_ACCEPT);
+        });
+        EXPECT_TRUE(UserCommand(ID_TREE_FIND_COLOR_NODES));
+        // Yellow-Green finds the field and opens the branch above it; Cancel changes nothing.
+        EXPECT_EQ(Node(view, ids.database)->m_bOpened, chosen >= 0 ? 1 : 0) << chosen;
     }
 }
 

@@ -251,7 +251,7 @@ void CTreeView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
 
 void CTreeView::OnDraw(CDC* pDC)
 {
-    // The original paused 150 ms on every drawing here; nothing waits for it, so it is gone.
+    // No pause before or during the drawing: every repaint, scroll step and printed page draws here.
     CFont* pFont = theApp.m_pDisplayFont[0];
     CFont* pOldFont = pFont ? pDC->SelectObject(pFont) : nullptr;
     COLORREF oldColor = pDC->SetTextColor(RGB(100, 180, 0));

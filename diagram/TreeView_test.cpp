@@ -342,3 +342,19 @@ TEST_F(TreeViewTest, TheCursorIsACrossOnlyWhileSomethingWaitsForItsPlace)
     pContainer->m_nEditMode = 1;
     NodePlacingPending = 0;
 }
+
+TEST_F(TreeViewTest, ARelationLinkToANodeInAClosedBranchIsNotDrawn)
+{
+    CTreeView* view = Open(1);
+    auto linkLabels = [&] {
+        CDisplayList list = Draw(view);
+        int n = 0;
+        for (const DrawCall& call : list.Calls())
+            n += call.kind == DrawCall::ExtTextOut && call.text.Find("Order Form") >= 0 && call.text.Find("ses") >= 0;
+        return n;
+    };
+    Node(view, ids.database)->m_bOpened = 0;
+    EXPECT_EQ(linkLabels(), 0);
+    Node(view, ids.database)->m_bOpened = 1;
+    EXPECT_EQ(linkLabels(), 1);
+}

@@ -1,11 +1,13 @@
 // The three directories of the shop model on screen (offscreen) after a person clicked a node,
 // coloured it red and searched a name: the pictures go to build/screenshots/directory-objects.png,
-// directory-processes.png and directory-actors.png, and the drawing holds each title, the red
+// directory-processes.png and directory-actors.png (the last replaces the picture of the same name
+// that the first look at the directories saved), and the drawing holds each title, the red
 // box of the clicked node and, where no colour command of that directory suppresses it, the
 // highlight of the marked nodes.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "app/NameInputDlg.h"
+#include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeView.h"
 #include "platform/gdi/DC.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -56,13 +59,30 @@ protected:
         CMDIChildWnd* child = frame->MDIGetActive();
         return child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
     }
-    static CPoint NodeCentre(CTreeView* view, long id)
+    static CGraphicsTreeNode* NodeOf(CTreeView* view, long id)
     {
-        CPoint p = view->GetContainer()->FindNode(IntToText((int)id))->m_rectNormal.CenterPoint();
+        return DYNAMIC_DOWNCAST(CGraphicsTreeNode, view->GetContainer()->FindNode(IntToText((int)id)));
+    }
+    // The middle of a node's box, or a point dx units left of the box.
+    static CPoint NodeCentre(CTreeView* view, long id, int dx = 0)
+    {
+        CRect r = NodeOf(view, id)->m_rectNormal;
+        CPoint p = dx ? CPoint(r.left - dx, r.CenterPoint().y) : r.CenterPoint();
         CClientDC dc(view);
         view->OnPrepareDC(&dc);
         dc.LPtoDP(&p);
         return p;
+    }
+    // A click as the screen delivers it: to the view's widget.
+    void Click(QWidget* widget, CPoint at)
+    {
+        QPointF local(at.x, at.y);
+        QPointF global = widget->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+        Settle();
     }
     static CDisplayList Draw(CTreeView* view)
     {
@@ -88,6 +108,7 @@ TEST_F(DirectoryViewScreenTest, TheDirectoriesAfterAClickARedNodeAndAFoundName)
     struct Directory
     {
         void (CMainFrame::*open)();
+        long expand; // 0: nothing to open first
         long clicked;
         const char* key;
         const char* title;
@@ -95,18 +116,26 @@ TEST_F(DirectoryViewScreenTest, TheDirectoriesAfterAClickARedNodeAndAFoundName)
         CTreeView* view;
     };
     Directory directories[] = {
-        {&CMainFrame::OnObjectDirectory, ids.orderForm, "pay", "OBJECTs:", "directory-objects.png", nullptr},
-        {&CMainFrame::OnProcessDirectory, ids.takeOrder, "pay", "PROCESSes:", "directory-processes.png", nullptr},
-        {&CMainFrame::OnActorDirectory, ids.clerk, "man", "ACTORs:", "directory-actors.png", nullptr}};
+        {&CMainFrame::OnObjectDirectory, 0, ids.orderForm, "form", "OBJECTs:", "directory-objects.png", nullptr},
+        {&CMainFrame::OnProcessDirectory, ids.shop, ids.takeOrder, "order", "PROCESSes:", "directory-processes.png",
+         nullptr},
+        {&CMainFrame::OnActorDirectory, 0, ids.clerk, "er", "ACTORs:", "directory-actors.png", nullptr}};
     // A click and Red in each directory; each click forgets the colour flags of the one before.
     for (Directory& d : directories) {
         (frame->*d.open)();
         Settle();
         d.view = ActiveView();
         ASSERT_NE(d.view, nullptr) << d.title;
-        CPoint at = NodeCentre(d.view, d.clicked);
-        UserMouse(d.view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
-        UserMouse(d.view->m_hWnd, WM_LBUTTONUP, at, 0);
+        QWidget* widget = frontEnd->PeerWidget(d.view->m_hWnd);
+        ASSERT_NE(widget, nullptr) << d.title;
+        // A closed branch is opened first with a click on its expand box.
+        if (d.expand > 0) {
+            Click(widget, NodeCentre(d.view, d.expand, 12));
+            EXPECT_TRUE(NodeOf(d.view, d.expand)->m_bOpened) << d.title;
+        }
+        Click(widget, NodeCentre(d.view, d.clicked));
+        EXPECT_EQ(d.view->GetContainer()->m_pClicked, d.view->GetContainer()->FindNode(IntToText((int)d.clicked)))
+            << d.title;
         EXPECT_TRUE(UserCommand(ID_TREE_COLOR_RED)) << d.title;
     }
     // Then Find Name in each.
