@@ -9,7 +9,6 @@
 #include "diagram/GraphicsContainer.h"
 
 #include <functional>
-#include <set>
 
 template <class Visit>
 void ForEachDirectoryRoot(CGraphicsContainer* pContainer, Visit visit)
@@ -37,15 +36,17 @@ void ForEachDirectoryChild(CGraphicsTreeNode* pNode, Visit visit)
 }
 
 // One step of a recursive walk: the outermost step starts a new walk, and a node met a second
-// time in the same walk is not to be followed.
+// time in the same walk is not to be followed. Each node keeps the number of the last walk that
+// visited it, so the test costs nothing on large directories.
 class DirectoryWalkStep
 {
 public:
-    explicit DirectoryWalkStep(const CGraphicsObject* pNode)
+    explicit DirectoryWalkStep(CGraphicsTreeNode* pNode)
     {
         if (s_depth++ == 0)
-            s_visited.clear();
-        m_bFirst = s_visited.insert(pNode).second;
+            ++s_walk;
+        m_bFirst = pNode->m_nWalkMark != s_walk;
+        pNode->m_nWalkMark = s_walk;
     }
     ~DirectoryWalkStep() { --s_depth; }
     DirectoryWalkStep(const DirectoryWalkStep&) = delete;
@@ -55,7 +56,7 @@ public:
 private:
     bool m_bFirst;
     static inline int s_depth = 0;
-    static inline std::set<const CGraphicsObject*> s_visited;
+    static inline unsigned s_walk = 0;
 };
 
 // Runs the model writes of one command in one transaction: a database error undoes them, is shown

@@ -114,7 +114,7 @@ void CTreeView::OnHideId()
                 CString id = pNode->m_strName;
                 if (!IsIdText(id))
                     continue;
-                NodeSuffix suffix{pNode, CString()};
+                NodeSuffix suffix{pNode, CString(), false, CString()};
                 if (kind == 1)
                     suffix.note = ObjectSuffix(id);
                 else

@@ -31,7 +31,17 @@ CDatabase* Database()
 // TRUE when the node's name is the id text or is listed in it between semicolons.
 BOOL MatchesIdText(const CGraphicsObject* pNode, const CString& idText)
 {
-    return pNode->m_strName == idText || idText.Find(";" + pNode->m_strName + ";") >= 0;
+    const CString& name = pNode->m_strName;
+    if (name == idText)
+        return TRUE;
+    // ";" + name + ";" inside the list, found without building that text for every node.
+    const int length = name.GetLength();
+    if (length == 0)
+        return idText.Find(";;") >= 0;
+    for (int at = idText.Find(name); at >= 0; at = idText.Find(name, at + 1))
+        if (at > 0 && idText[at - 1] == ';' && at + length < idText.GetLength() && idText[at + length] == ';')
+            return TRUE;
+    return FALSE;
 }
 
 CString ObjectNameOf(CString id)
