@@ -4,12 +4,20 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
+#include "app/TraceLink.h"
 #include "common/ModelTables.h"
+#include "platform/net/SocketTestSupport_test.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/StatusBar.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -357,4 +365,50 @@ TEST_F(TreeViewTest, ARelationLinkToANodeInAClosedBranchIsNotDrawn)
     EXPECT_EQ(linkLabels(), 0);
     Node(view, ids.database)->m_bOpened = 1;
     EXPECT_EQ(linkLabels(), 1);
+}
+
+TEST_F(TreeViewTest, OnlyAProcessPressSendsItsIdToTheConnectedProgram)
+{
+    CDebugListenSocket listener;
+    ASSERT_TRUE(listener.Create(0, SOCK_STREAM, FD_ALL_EVENTS, "127.0.0.1"));
+    ASSERT_TRUE(listener.Listen(5));
+    CString address;
+    UINT port = 0;
+    ASSERT_TRUE(listener.GetSockName(address, port));
+    // The generated program's side: a plain socket on loopback.
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons((uint16_t)port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    std::string received;
+    auto receiveFor = [&](int milliseconds) {
+        PumpSocketsUntil(
+            [&] {
+                char buffer[256];
+                ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n > 0)
+                    received.append(buffer, (size_t)n);
+                return false;
+            },
+            milliseconds);
+    };
+    receiveFor(300);
+    EXPECT_EQ(received, "\x02-1"); // the greeting: nothing traced yet
+    received.clear();
+    ASSERT_EQ(send(fd, "\x02ok", 3, MSG_NOSIGNAL), 3); // the program answers: the link may send again
+    receiveFor(200);
+
+    CTreeView* objects = Open(1);
+    Press(objects, AtNode(objects, ids.orderForm));
+    receiveFor(200);
+    EXPECT_EQ(received, "");
+
+    CTreeView* processes = Open(2);
+    Press(processes, AtNode(processes, ids.login));
+    receiveFor(300);
+    const CString id = IntToText((int)ids.login);
+    EXPECT_EQ(received, std::string(1, (char)id.GetLength()) + id.GetString());
+    ::close(fd);
 }
