@@ -52,6 +52,19 @@ CString DebugTraceId = "-1";
 int TraceHighlightFlag = 0;
 CDebugSocket* CurrentDebugSocket = nullptr;
 
+int NodePlacingPending = 0;
+int AllowSelfInheritance = 0;
+int AllowBaseClassInheritance = 0;
+int PendingAddLink = 0;
+int WorkflowLinkMode = 0;
+int ObjectColorChanged = 0;
+int ProcessColorChanged = 0;
+int ActorColorChanged = 0;
+int ObjectTreeColorsCleared = 0;
+int ProcessTreeColorsCleared = 0;
+int ActorTreeColorsCleared = 0;
+CString ColorBrushText;
+
 HCURSOR ArrowCursor = nullptr;
 HCURSOR WaitCursor = nullptr;
 HCURSOR CrossCursor = nullptr;

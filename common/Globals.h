@@ -76,6 +76,28 @@ extern int TraceHighlightFlag;
 class CDebugSocket;
 extern CDebugSocket* CurrentDebugSocket;
 
+// ---- Directory view state shared with the other views ----
+// 1 while a new node made by an add command waits for the click that places it.
+extern int NodePlacingPending;
+// Options of the Object directory: a relation link may point to its own Object (or an ancestor),
+// and a base class may itself have a base class.
+extern int AllowSelfInheritance;
+extern int AllowBaseClassInheritance;
+// Two state words of the workflow views that every press in a directory view resets.
+extern int PendingAddLink;
+extern int WorkflowLinkMode;
+// What a colour command just did, read by the drawing of the label boxes: a changed colour of a
+// node of the kind (no box of that kind is drawn highlighted), or a cleared tree (boxes of that
+// kind are drawn without colour and without highlight). All six go to 0 at every directory press.
+extern int ObjectColorChanged;
+extern int ProcessColorChanged;
+extern int ActorColorChanged;
+extern int ObjectTreeColorsCleared;
+extern int ProcessTreeColorsCleared;
+extern int ActorTreeColorsCleared;
+// The colour held as a brush ("r,g,b" without the frame); empty when none is held.
+extern CString ColorBrushText;
+
 // The system's arrow, hourglass and cross cursors, loaded at start-up.
 extern HCURSOR ArrowCursor;
 extern HCURSOR WaitCursor;

@@ -106,6 +106,19 @@ public:
     // Opens or closes the node whose expand box is at the point.
     void ToggleExpandAt(CDC* pDC, CPoint* pPoint);
 
+    // ---- Clicks of the directory view ----
+    // Arms the placement of a new object: a tree node waits for the click that places it (mode
+    // 2), any other object is a relation link (mode 3). An Object node is also the last placed.
+    void BeginPlaceObject(CGraphicsObject* pObject);
+    // Arms the placement of a copy of a tree node (mode 4); another object is only kept pending.
+    void BeginCopyNode(CGraphicsObject* pNode);
+    // A left click at the logical point in a directory of the kind (1 Object, 2 Process, 3
+    // Actor): an expand box opens or closes its node; otherwise the mode decides (select, or
+    // place what is pending). 0 when a placement had nothing to place or was refused, else 1.
+    int ClickAt(CDC* pDC, CPoint* pPoint, int kind);
+    // A mouse move with the button held: the selected object follows the point.
+    void TrackMouse(CDC* pDC, CPoint* pPoint);
+
     // ---- The owner interface ----
     void RepaintTree(CDC* pDC, CGraphicsObject* pNode) override;
     void RepaintRect(CDC* pDC, const RECT* pRect) override;
@@ -139,6 +152,13 @@ public:
     int m_nDropValue2 = 0;
     CPoint m_ptDrop;
     int m_bRepeatDrop = 0;
+    // The logical point of the last press in the view.
+    CPoint m_ptLastClick{0, 0};
+    // The move commands' state: the node of the last press made outside move mode, move mode
+    // itself and the order-change flag.
+    CGraphicsObject* m_pMoveCandidate = nullptr;
+    int m_bMoveMode = 0;
+    int m_bChangeOrder = 0;
 
     // An Object of a class data type that receives a member, or that a process belongs to,
     // becomes a "Folder"; an "Object List" keeps its type. The name is the Object's id text.

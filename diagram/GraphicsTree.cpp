@@ -86,6 +86,19 @@ CString IdFilterText(const CString& name)
     return IntToText((int)GraphicsNameToId(name));
 }
 
+// The colour flags of the directory of a node kind: a colour just changed, a tree just cleared.
+bool ColorChangedForKind(const CString& kind)
+{
+    return (kind == "Matter" && ObjectColorChanged) || (kind == "Process" && ProcessColorChanged) ||
+           (kind == "Actor" && ActorColorChanged);
+}
+
+bool ColorsClearedForKind(const CString& kind)
+{
+    return (kind == "Matter" && ObjectTreeColorsCleared) || (kind == "Process" && ProcessTreeColorsCleared) ||
+           (kind == "Actor" && ActorTreeColorsCleared);
+}
+
 // The brush of the label boxes' background, made once.
 CBrush& BoxBrush()
 {
@@ -226,6 +239,8 @@ void CGraphicsTextBox::Draw(CDC* pDC)
         } else {
             textBack = RGB(255, 255, 8);
         }
+    } else if (ColorsClearedForKind(m_strKind)) {
+        // Clear A Tree: the boxes of the directory show no colour until the next press.
     } else {
         CGraphicsContainer* pDirectory = ContainerOfKind(m_strKind);
         CGraphicsTreeNode* pNode =
@@ -312,8 +327,10 @@ void CGraphicsTextBox::Draw(CDC* pDC)
                               : m_strKind == "Process" ? &CurrentProcessId
                               : m_strKind == "Actor"   ? &CurrentActorId
                                                        : nullptr;
-    if ((pCurrent && !pCurrent->IsEmpty() && *pCurrent == m_strName) ||
-        (MarkedNodesMode == 1 && (m_nFlags & GRAPHICS_SELECTED)))
+    // A colour command just given in the directory shows the new colour instead.
+    const bool colorShown = ColorsClearedForKind(m_strKind) || ColorChangedForKind(m_strKind);
+    if (!colorShown && ((pCurrent && !pCurrent->IsEmpty() && *pCurrent == m_strName) ||
+                        (MarkedNodesMode == 1 && (m_nFlags & GRAPHICS_SELECTED))))
         pDC->InvertRect(m_rect);
 }
 

@@ -113,6 +113,7 @@ public:
     CString m_strCategory; // a process's Process_Category
     int m_nDepthLimit = -1; // -1 the whole subtree; n >= 0 levels still drawn below
     int m_bSkipOnce = 0;    // the next layout leaves the node undrawn once
+    unsigned m_nWalkMark = 0; // the number of the last search walk that visited the node
 
 private:
     CGraphicsTextBox* m_pTextBox;

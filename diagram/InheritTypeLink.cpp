@@ -94,7 +94,9 @@ CString CGraphicsInheritTypeLink::MakeText(BOOL bFromNodeFound)
 void CGraphicsInheritTypeLink::Draw(CDC* pDC)
 {
     CGraphicsNode* pTo = LookupEnd(m_strToNode);
-    if (!pTo || pTo->IsHidden())
+    // A node inside a closed branch is not laid out in this drawing (its rectangle is empty):
+    // its labels would land in the page's corner, over the directory's title.
+    if (!pTo || pTo->IsHidden() || pTo->m_rect.IsRectNull())
         return;
     int i = pTo->CountIncomingLinks(m_strName);
     if (i == 1)

@@ -161,6 +161,13 @@ void CGraphicsContainer::DeleteRemovedNodeRecords(int kind)
             pDatabase->CommitTrans();
     }
 
+    // The mouse state of the view must not keep a node that is destroyed now.
+    for (POSITION pos = m_removedNodes.GetHeadPosition(); pos;) {
+        CObject* pGone = m_removedNodes.GetNext(pos);
+        for (CGraphicsObject** ppKept : {&m_pSelected, &m_pClicked, &m_pMoveCandidate, &m_pPending, &m_pLastPlaced})
+            if (*ppKept == pGone)
+                *ppKept = nullptr;
+    }
     DeleteAllObjects(&m_removedNodes);
     m_bStructureChanged = 0;
 }

@@ -1,31 +1,635 @@
 #include "diagram/TreeView.h"
 
+#include "app/MainFrame.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
+#include "model/ModelService.h"
 #include "platform/gdi/DC.h"
+#include "platform/sys/TickClock.h"
+#include "platform/ui/BitmapResource.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WinThread.h"
 
 IMPLEMENT_DYNCREATE(CTreeView, CScrollView)
 IMPLEMENT_DYNCREATE(CTreeInheritTypeView, CTreeView)
+
+BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_DESTROY()
+    ON_COMMAND(ID_TREE_ADD_NODE, OnAddNode)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_NODE, OnUpdateAlwaysEnabled)
+    ON_COMMAND(ID_TREE_DELETE, OnDelete)
+    ON_WM_RBUTTONDOWN()
+    ON_COMMAND(1823, OnDirectoryFont)
+    ON_WM_LBUTTONDBLCLK()
+    ON_COMMAND(ID_TREE_EXPORT_EMF, OnExportDiagramToEmf)
+    ON_COMMAND(ID_TREE_COPY, OnCopyNode)
+    ON_UPDATE_COMMAND_UI(ID_TREE_COPY, OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_TREE_1923, OnCommand1923)
+    ON_COMMAND(ID_TREE_FIND_NAME, OnFindName)
+    ON_COMMAND(ID_TREE_FIND_ID, OnFindId)
+    ON_UPDATE_COMMAND_UI(ID_TREE_FIND_ID, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_DELETE_ONE, OnDeleteOne)
+    ON_COMMAND(ID_TREE_HIDE_ID, OnHideId)
+    ON_UPDATE_COMMAND_UI(ID_TREE_HIDE_ID, OnUpdateHideId)
+    ON_WM_PAINT()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_TREE_ALLOW_SELF_INHERITANCE, OnAllowSelfInheritance)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ALLOW_SELF_INHERITANCE, OnUpdateAllowSelfInheritance)
+    ON_COMMAND(ID_TREE_ALLOW_BASE_INHERITANCE, OnAllowBaseClassInheritance)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ALLOW_BASE_INHERITANCE, OnUpdateAllowBaseClassInheritance)
+    ON_COMMAND(ID_TREE_HELP_FILE, OnHelpFile)
+    ON_COMMAND(ID_TREE_OBJECT_HELP_FILE, OnObjectHelpFile)
+    ON_COMMAND(ID_TREE_ADD_SAME_CLASS_PROCESS, OnAddSameClassProcess)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_SAME_CLASS_PROCESS, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_FIND_DATA_TYPE, OnFindDataType)
+    ON_COMMAND(ID_TREE_FIND_CATEGORY, OnFindCategory)
+    ON_COMMAND(ID_TREE_FIND_DIALOG, OnFindDialog)
+    ON_COMMAND(ID_TREE_FIND_FORM_AND_DIALOG, OnFindFormAndDialog)
+    ON_COMMAND(ID_TREE_FIND_VIEW_FORM, OnFindViewForm)
+    ON_COMMAND(ID_TREE_ADD_VIEW_FORM, OnAddViewForm)
+    ON_COMMAND(ID_TREE_ADD_VIEW_FORM_2, OnAddViewForm)
+    ON_COMMAND(ID_TREE_ADD_DIALOG, OnAddDialog)
+    ON_COMMAND(ID_TREE_ADD_DIALOG_2, OnAddDialog)
+    ON_COMMAND(ID_TREE_3043, OnCommand3043)
+    ON_COMMAND(ID_TREE_ADD_DATABASE, OnAddDatabase)
+    ON_COMMAND(ID_TREE_ADD_TYPING_DIALOG, OnAddTypingDialog)
+    ON_COMMAND(ID_TREE_COMPONENTS, OnComponents)
+    ON_COMMAND(ID_TREE_TAKE_MOVING_NODE, OnTakeMovingNode)
+    ON_COMMAND(ID_TREE_CONFIRM_INSERT, OnConfirmInsert)
+    ON_COMMAND(ID_TREE_CHANGE_ORDER, OnChangeOrder)
+    ON_UPDATE_COMMAND_UI(ID_TREE_CHANGE_ORDER, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_SHOW_SHORT_DIRECTORY, OnShowShortDirectory)
+    ON_COMMAND(ID_TREE_FIND_ID_IN_WORKFLOWS, OnFindIdInWorkflows)
+    ON_UPDATE_COMMAND_UI(ID_TREE_FIND_ID_IN_WORKFLOWS, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_ADD_WEB_PAGE_NEW_TABLE, OnAddWebPageNewTable)
+    ON_COMMAND(ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, OnAddWebPageExistingData)
+    ON_COMMAND(ID_TREE_ADD_WEB_PAGE_NO_DATA, OnAddWebPageNoData)
+    ON_COMMAND(ID_TREE_ACCEPT_CUSTOMER_ORDER, OnAcceptCustomerOrder)
+    ON_COMMAND(ID_TREE_COLOR_RED, OnColorRed)
+    ON_COMMAND(ID_TREE_COLOR_YELLOW, OnColorYellow)
+    ON_COMMAND(ID_TREE_COLOR_GREEN, OnColorGreen)
+    ON_COMMAND(ID_TREE_COLOR_BLUE, OnColorBlue)
+    ON_COMMAND(ID_TREE_COLOR_PINK, OnColorPink)
+    ON_COMMAND(ID_TREE_COLOR_ORANGE, OnColorOrange)
+    ON_COMMAND(ID_TREE_COLOR_WHEAT, OnColorWheat)
+    ON_COMMAND(ID_TREE_COLOR_GOLD, OnColorGold)
+    ON_COMMAND(ID_TREE_COLOR_CLEAR, OnColorClear)
+    ON_COMMAND(ID_TREE_COLOR_CLEAR_TREE, OnColorClearTree)
+    ON_COMMAND(ID_TREE_FIND_COLOR_NODES, OnFindColorNodes)
+    ON_COMMAND(ID_TREE_COLOR_YELLOW_GREEN, OnColorYellowGreen)
+    ON_COMMAND(ID_TREE_SIMPLE_DESCRIPTION, OnSimpleDescription)
+    ON_UPDATE_COMMAND_UI(ID_TREE_SIMPLE_DESCRIPTION, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_ADD_SUB_OBJECT, OnAddSubObject)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_SUB_OBJECT, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_FORM_DEFINITION, OnFormDefinition)
+    ON_UPDATE_COMMAND_UI(ID_TREE_FORM_DEFINITION, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_WORKFLOW_DEFINITION, OnFormDefinition)
+    ON_UPDATE_COMMAND_UI(ID_TREE_WORKFLOW_DEFINITION, OnUpdateNoChange)
+    ON_WM_RBUTTONUP()
+    ON_COMMAND(ID_TREE_LINK_PROCESS_OBJECT, OnLinkProcessObject)
+    ON_COMMAND(ID_TREE_FIND_ID_ON_FORMS, OnFindIdOnForms)
+    ON_COMMAND(ID_TREE_NOT_COMPLETED_WORK, OnNotCompletedWork)
+    ON_COMMAND(ID_TREE_LONGEST_TIME, OnLongestTime)
+    ON_COMMAND(ID_TREE_LOCAL_VARIABLES, OnLocalVariables)
+    ON_UPDATE_COMMAND_UI(ID_TREE_LOCAL_VARIABLES, OnUpdateNoChange)
+    ON_COMMAND(ID_TREE_REDUCE_TREE, OnReduceTree)
+    ON_WM_INITMENUPOPUP()
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_COMMAND(ID_TREE_ADD_USER_INTERFACE, OnAddUserInterface)
+    ON_COMMAND(ID_TREE_NATIVE_HELP, OnNativeHelp)
+    ON_UPDATE_COMMAND_UI(ID_TREE_NATIVE_HELP, OnUpdateNoChange)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The working phase as status-bar pane 2 shows it, the highest listed bit first; "" for none.
+CString WorkingPhaseText(int phase)
+{
+    static const struct {
+        int bit;
+        const char* text;
+    } phases[] = {{32, "Specification  Phase"}, {16, "Ducumentation  Phase"}, {8, "Validation  Phase"},
+                  {4, "Assembling  Phase"},     {2, "Designing  Phase"},      {1, "Management  Phase"}};
+    for (const auto& p : phases)
+        if (phase & p.bit)
+            return p.text;
+    return CString();
+}
+
+} // namespace
+
+CTreeView::CTreeView()
+{
+    // The name-entry dialog uses its English template.
+    DialogIdTable[14] = 125;
+}
 
 CTreeDoc* CTreeView::GetTreeDoc() const
 {
     return dynamic_cast<CTreeDoc*>(GetDocument());
 }
 
-void CTreeView::OnInitialUpdate()
+CGraphicsContainer* CTreeView::GetContainer() const
+{
+    CTreeDoc* pDoc = GetTreeDoc();
+    return pDoc ? pDoc->m_pContainer : nullptr;
+}
+
+int CTreeView::DirectoryKind() const
+{
+    CTreeDoc* pDoc = GetTreeDoc();
+    return pDoc ? pDoc->m_nDeletionKind : 0;
+}
+
+void CTreeView::SetDirectoryScrollSizes()
 {
     CSize total(1000, 1000);
-    if (CTreeDoc* pDoc = GetTreeDoc(); pDoc && pDoc->m_pContainer) {
-        CSize page = pDoc->m_pContainer->GetPageSize();
-        if (page.cx > 0 && page.cy > 0)
-            total = page;
+    if (CGraphicsContainer* pContainer = GetContainer()) {
+        CSize page = pContainer->GetPageSize();
+        total.cx = std::min<LONG>(page.cx, 1000);
+        total.cy = page.cy;
     }
+    if (total.cx <= 0)
+        total.cx = 1;
+    if (total.cy <= 0)
+        total.cy = 1;
     SetScrollSizes(MM_LOENGLISH, total);
+}
+
+void CTreeView::ShowWorkingPhase()
+{
+    CString text = WorkingPhaseText(theApp.m_nWorkingPhase);
+    if (!text.IsEmpty() && theStatusBar.m_hWnd)
+        theStatusBar.SetPaneText(2, text);
+}
+
+void CTreeView::OnInitialUpdate()
+{
+    if (CTreeDoc* pDoc = GetTreeDoc(); pDoc && pDoc->m_pDiagram) {
+        switch (pDoc->m_pDiagram->m_nKind) {
+        case 0:
+            m_wDirectoryKind = 1;
+            break;
+        case 2:
+            m_wDirectoryKind = 8;
+            break;
+        case 1:
+            m_wDirectoryKind = 4;
+            break;
+        }
+    }
+    SetDirectoryScrollSizes();
+    if (CGraphicsContainer* pContainer = GetContainer())
+        pContainer->m_rectExtent = pContainer->m_rectPage;
+    ShowWorkingPhase();
+    if (CGraphicsContainer* pContainer = GetContainer())
+        pContainer->m_pSelected = nullptr;
+    SetTimer(TREE_VIEW_TIMER, TREE_VIEW_TIMER_PERIOD, nullptr);
     CScrollView::OnInitialUpdate();
+}
+
+void CTreeView::ComputeScreenScale()
+{
+    if (!m_hWnd)
+        return;
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    CPoint p(768, 613);
+    dc.DPtoLP(&p);
+    if (p.x == 0 || p.y == 0)
+        return;
+    theApp.m_dScaleX = 768.0 / p.x;
+    theApp.m_dScaleY = 613.0 / (-p.y);
+}
+
+void CTreeView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    ComputeScreenScale();
+    if (theApp.m_dScaleX < theApp.m_dScaleY) {
+        theApp.m_dAspectX = 1.0;
+        theApp.m_dAspectY = theApp.m_dScaleX / theApp.m_dScaleY;
+    } else {
+        theApp.m_dAspectX = theApp.m_dScaleY / theApp.m_dScaleX;
+        theApp.m_dAspectY = 1.0;
+    }
+    CTreeDoc* pDoc = GetTreeDoc();
+    if (bActivate) {
+        if (m_nModelVersion < theApp.m_nModelVersion) {
+            m_nModelVersion = theApp.m_nModelVersion;
+            CWaitCursor wait;
+            if (pDoc)
+                pDoc->RefreshContainer();
+        }
+    } else {
+        if (CGraphicsContainer* pContainer = GetContainer())
+            pContainer->ClearCurrentObject();
+        CWaitCursor wait;
+        if (pDoc && pDoc->SaveDeletions()) {
+            ++m_nModelVersion;
+            theApp.m_nModelVersion = m_nModelVersion;
+        }
+    }
+    SetDirectoryScrollSizes();
+    Invalidate(TRUE);
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
 void CTreeView::OnDraw(CDC* pDC)
 {
-    if (CTreeDoc* pDoc = GetTreeDoc(); pDoc && pDoc->m_pContainer)
-        pDoc->m_pContainer->DrawDiagram(pDC);
+    // No pause before or during the drawing: every repaint, scroll step and printed page draws here.
+    CFont* pFont = theApp.m_pDisplayFont[0];
+    CFont* pOldFont = pFont ? pDC->SelectObject(pFont) : nullptr;
+    COLORREF oldColor = pDC->SetTextColor(RGB(100, 180, 0));
+
+    const int kind = DirectoryKind();
+    CRect title(100, 0, 1000, -100);
+    CString text;
+    switch (kind) {
+    case 1:
+        pDC->SetTextColor(RGB(180, 180, 0));
+        text = "OBJECTs:";
+        if (theApp.m_dScaleX == 1.0) {
+            ComputeScreenScale();
+            if (theApp.m_dScaleY < 0)
+                theApp.m_dScaleY = -theApp.m_dScaleY;
+        }
+        break;
+    case 2:
+        pDC->SetTextColor(RGB(50, 180, 0));
+        text = "PROCESSes:";
+        break;
+    case 3:
+        pDC->SetTextColor(RGB(180, 50, 0));
+        text = "ACTORs:";
+        break;
+    }
+    pDC->DrawText(text, title, DT_SINGLELINE);
+    pDC->SetTextColor(RGB(100, 180, 0));
+    pDC->SetTextColor(theApp.m_crDisplayFont[0]);
+
+    CGraphicsContainer* pContainer = GetContainer();
+    if (pContainer)
+        pContainer->DrawDiagram(pDC);
+
+    pDC->SetTextColor(oldColor);
+    if (pOldFont)
+        pDC->SelectObject(pOldFont);
+    DrawHintPictures(pDC, kind);
 }
+
+void CTreeView::DrawHintPictures(CDC* pDC, int kind)
+{
+    CGraphicsContainer* pContainer = GetContainer();
+    const bool empty = !pContainer || pContainer->m_treeNodes.IsEmpty();
+    struct Hint {
+        int* pState;
+        int kind;
+        const char* file;
+    } hints[] = {{&m_nHintProcess, 2, "add a process.bmp"},
+                 {&m_nHintObject, 1, "add a object.bmp"},
+                 {&m_nHintActor, 3, "add a actor.bmp"}};
+    for (Hint& hint : hints) {
+        if (*hint.pState <= 0)
+            continue;
+        if (hint.kind != kind) {
+            *hint.pState = 0;
+            continue;
+        }
+        if (!empty)
+            continue;
+        *hint.pState = 2;
+        CString path = ProgramDirectory + "\\RES\\picture\\" + hint.file;
+        HBITMAP hBitmap = (HBITMAP)LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+        if (!hBitmap)
+            continue;
+        CBitmap bitmap;
+        bitmap.Attach(reinterpret_cast<HGDIOBJ>(hBitmap));
+        BITMAP info = {};
+        bitmap.GetBitmap(&info);
+        CDC memory;
+        memory.CreateCompatibleDC(pDC);
+        CBitmap* pOld = memory.SelectObject(&bitmap);
+        // At device position (100, 300) of the client area, whatever the mapping and scrolling.
+        int saved = pDC->SaveDC();
+        pDC->SetMapMode(MM_TEXT);
+        pDC->SetViewportOrg(0, 0);
+        pDC->SetWindowOrg(0, 0);
+        pDC->BitBlt(100, 300, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+        pDC->RestoreDC(saved);
+        memory.SelectObject(pOld);
+    }
+}
+
+void CTreeView::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    // A text colour at random for this paint; the drawing sets its own.
+    int blue = rand() & 0xFF;
+    int green = rand() & 0xFF;
+    int red = rand() & 0xFF;
+    COLORREF oldText = dc.SetTextColor(RGB(red, green, blue));
+    COLORREF oldBack = dc.SetBkColor(RGB(255, 255, 220));
+    CBrush background(RGB(255, 255, 220));
+    dc.FillRect(client, &background);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+    dc.SetTextColor(oldText);
+    dc.SetBkColor(oldBack);
+    SetDirectoryScrollSizes();
+}
+
+LRESULT CTreeView::ForwardInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CWinThread* pThread = AfxGetThread();
+    CWnd* pMain = pThread ? pThread->GetMainWnd() : nullptr;
+    if (!pMain || !pMain->m_hWnd)
+        return 0;
+    return pMain->SendMessage(WM_INITMENUPOPUP, (WPARAM)(pPopupMenu ? pPopupMenu->GetSafeHmenu() : nullptr),
+                              MAKELPARAM(nIndex, bSysMenu));
+}
+
+void CTreeView::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    ForwardInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+// ---- Mouse ----
+
+void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    ObjectColorChanged = ProcessColorChanged = ActorColorChanged = 0;
+    ObjectTreeColorsCleared = ProcessTreeColorsCleared = ActorTreeColorsCleared = 0;
+    PendingAddLink = 0;
+    WorkflowLinkMode = 0;
+
+    const int kind = DirectoryKind();
+    int* pHint = kind == 1 ? &m_nHintObject : kind == 2 ? &m_nHintProcess : kind == 3 ? &m_nHintActor : nullptr;
+    if (pHint && *pHint == 2)
+        *pHint = 0;
+
+    CGraphicsContainer* pContainer = GetContainer();
+    if (!pContainer)
+        return;
+    m_ptLastMouse = point;
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    CPoint logical = point;
+    dc.DPtoLP(&logical);
+    pContainer->m_ptLastClick = logical;
+
+    CPoint hitPoint = logical;
+    CGraphicsObject* pHit = pContainer->ObjectAtPoint(hitPoint, 0);
+    if (pHit) {
+        if (pContainer->m_bExpandBoxHit)
+            ShortDirectoryFilter = 0;
+        else if (kind == 1 && DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit))
+            ShortDirectoryFilter = 0;
+        if (kind == 1)
+            CurrentObjectId = pHit->m_strName;
+        else if (kind == 2)
+            CurrentProcessId = pHit->m_strName;
+        else if (kind == 3)
+            CurrentActorId = pHit->m_strName;
+        if (!pContainer->m_bMoveMode) {
+            pContainer->m_pMoveCandidate = pHit;
+            pContainer->m_bRepeatDrop = 0;
+        }
+    } else {
+        pContainer->m_bMoveMode = 0;
+        pContainer->m_pMoveCandidate = nullptr;
+        pContainer->m_bChangeOrder = 0;
+    }
+    for (int which = 0; which < 3; ++which) {
+        CGraphicsContainer* pOther = theApp.GetDirectoryContainer(which);
+        if (pOther && pOther != pContainer) {
+            pOther->m_bMoveMode = 0;
+            pOther->m_bRepeatDrop = 0;
+        }
+    }
+
+    CFont* pFont = theApp.m_pDisplayFont[0];
+    CFont* pOldFont = pFont ? dc.SelectObject(pFont) : nullptr;
+    COLORREF oldColor = dc.SetTextColor(theApp.m_crDisplayFont[0]);
+    SetCapture();
+
+    // STUB: the checks of a click that places a new node (edit mode 2) are not built.
+    if (pContainer->ClickAt(&dc, &logical, kind)) {
+        if (!ColorBrushText.IsEmpty())
+            ApplyColorBrush();
+        if (CTreeDoc* pDoc = GetTreeDoc())
+            pDoc->m_bTreeModified = TRUE;
+        MarkedNodesMode = 0;
+    }
+    if (pContainer->m_bStructureChanged)
+        theApp.SaveDirectoryDiagrams();
+
+    dc.SetTextColor(oldColor);
+    if (pOldFont)
+        dc.SelectObject(pOldFont);
+    Default();
+    m_strNewNodePath.Empty();
+
+    if (kind == 2) {
+        if (CurrentObjectId == "-1" && CurrentProcessId != "-1") {
+            CString processId = CurrentProcessId;
+            if (IsIdText(processId)) {
+                long start = -1;
+                CString dataType;
+                CurrentObjectId =
+                    IntToText((int)theModelService.GetProcessMatter(atol(processId.GetString()), start, dataType));
+            }
+        }
+        MarkLinkedObject(CurrentObjectId, CurrentProcessId, 2);
+    }
+    Invalidate(TRUE);
+    (void)nFlags;
+}
+
+void CTreeView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const long dx = point.x - m_ptLastMouse.x;
+    const long dy = point.y - m_ptLastMouse.y;
+    if (dx * dx + dy * dy < 1000)
+        return;
+    CGraphicsContainer* pContainer = GetContainer();
+    if (!pContainer)
+        return;
+    m_ptLastMouse = point;
+    const int kind = DirectoryKind();
+    CGraphicsObject* pOver = nullptr;
+    int overExpandBox = 0;
+    {
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
+        CPoint logical = point;
+        dc.DPtoLP(&logical);
+        CFont* pFont = theApp.m_pDisplayFont[0];
+        CFont* pOldFont = pFont ? dc.SelectObject(pFont) : nullptr;
+        COLORREF oldColor = dc.SetTextColor(theApp.m_crDisplayFont[0]);
+        CPoint hitPoint = logical;
+        pOver = pContainer->ObjectAtPoint(hitPoint, 0);
+        overExpandBox = pContainer->m_bExpandBoxHit;
+        pContainer->TrackMouse(&dc, &logical);
+        dc.SetTextColor(oldColor);
+        if (pOldFont)
+            dc.SelectObject(pOldFont);
+    }
+    Default();
+
+    // Near the lower or upper edge a held node scrolls the view.
+    if (pContainer->m_nEditMode == CONTAINER_MODE_SELECT && pContainer->m_pSelected) {
+        const int step = GetSystemMetrics(SM_CYVTHUMB);
+        CRect client;
+        GetClientRect(&client);
+        const double ratio = client.Height() / (client.Height() + 1.0);
+        const double lower = client.bottom - 4.0 * step * ratio;
+        const double upper = 4.0 * step * ratio;
+        int steps = point.y > lower ? 2 : point.y < upper ? -1 : 0;
+        for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) {
+            ScrollTo(SB_VERT, GetScrollPos(SB_VERT) + (steps > 0 ? step : -step));
+            Invalidate(TRUE);
+            Sleep(10);
+            UpdateWindow();
+        }
+    }
+
+    CString pane0;
+    if (CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pOver)) {
+        if (kind == 1)
+            pane0 = "    " + pNode->m_strLabel + "  [ Data Type:  ]    " + pNode->m_strDataType;
+        else if (kind == 2)
+            pane0 = "    " + pNode->m_strLabel + "  [Category:  ]    " + pNode->m_strCategory;
+        if (kind == 1 && pNode->m_strDataType.Find("Form") != 0 && pNode->m_strDataType.Find("Dialog") != 0 &&
+            pNode->m_strDataType.Find("Web Form") != 0)
+            ShortDirectoryFilter = 0;
+    }
+    if (pOver && overExpandBox)
+        ShortDirectoryFilter = 0;
+    if (theStatusBar.m_hWnd)
+        theStatusBar.SetPaneText(0, pane0);
+    ShowWorkingPhase();
+    (void)nFlags;
+}
+
+void CTreeView::OnLButtonUp(UINT, CPoint)
+{
+    // STUB: the drop of a dragged node at the button release is not built; the release only
+    // gives the mouse back and redraws.
+    if (GetCapture() == this)
+        ReleaseCapture();
+    if (CGraphicsContainer* pContainer = GetContainer())
+        pContainer->m_pSelected = nullptr;
+    Invalidate(TRUE);
+}
+
+BOOL CTreeView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CGraphicsContainer* pContainer = GetContainer();
+    if (nHitTest == HTCLIENT && LinkFirstEndPending == 1 && pContainer) {
+        const int mode = pContainer->m_nEditMode;
+        const bool placing = (mode == CONTAINER_MODE_PLACE_NODE && NodePlacingPending) || mode == 3 || mode == 4 ||
+                             mode == 5;
+        ::SetCursor(placing ? CrossCursor : ArrowCursor);
+        return TRUE;
+    }
+    return CScrollView::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CTreeView::OnTimer(UINT_PTR nIDEvent)
+{
+    // STUB: the customer-order steps the timer drives are not built; its ticks do nothing.
+    (void)nIDEvent;
+}
+
+void CTreeView::OnDestroy()
+{
+    KillTimer(TREE_VIEW_TIMER);
+    CScrollView::OnDestroy();
+}
+
+// ---- Commands of later work ----
+
+void CTreeView::NotBuiltYet()
+{
+    AfxMessageBox("This command of the directory is not built yet.");
+}
+
+void CTreeView::OnDirectoryFont()
+{
+    theApp.OnDirectoryFont();
+}
+
+void CTreeView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CTreeView::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void CTreeView::OnUpdateNoChange(CCmdUI*)
+{
+}
+
+// STUB: the commands below (adding, deleting, copying, moving nodes, context menus and double
+// clicks, definitions, lists, export, customer orders) are not built; each says so.
+void CTreeView::OnAddNode() { NotBuiltYet(); }
+void CTreeView::OnDelete() { NotBuiltYet(); }
+void CTreeView::OnLButtonDblClk(UINT, CPoint) { NotBuiltYet(); }
+void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    m_nRightClickFlags = nFlags;
+    m_ptRightClick = point;
+}
+void CTreeView::OnRButtonUp(UINT, CPoint) { NotBuiltYet(); }
+void CTreeView::OnExportDiagramToEmf() { NotBuiltYet(); }
+void CTreeView::OnCopyNode() { NotBuiltYet(); }
+void CTreeView::OnCommand1923() { NotBuiltYet(); }
+void CTreeView::OnDeleteOne() { NotBuiltYet(); }
+void CTreeView::OnAddSameClassProcess() { NotBuiltYet(); }
+void CTreeView::OnFindFormAndDialog() { NotBuiltYet(); }
+void CTreeView::OnAddViewForm() { NotBuiltYet(); }
+void CTreeView::OnAddDialog() { NotBuiltYet(); }
+void CTreeView::OnCommand3043() { NotBuiltYet(); }
+void CTreeView::OnAddDatabase() { NotBuiltYet(); }
+void CTreeView::OnAddTypingDialog() { NotBuiltYet(); }
+void CTreeView::OnComponents() { NotBuiltYet(); }
+void CTreeView::OnTakeMovingNode() { NotBuiltYet(); }
+void CTreeView::OnConfirmInsert() { NotBuiltYet(); }
+void CTreeView::OnChangeOrder() { NotBuiltYet(); }
+void CTreeView::OnShowShortDirectory() { NotBuiltYet(); }
+void CTreeView::OnFindIdInWorkflows() { NotBuiltYet(); }
+void CTreeView::OnAddWebPageNewTable() { NotBuiltYet(); }
+void CTreeView::OnAddWebPageExistingData() { NotBuiltYet(); }
+void CTreeView::OnAddWebPageNoData() { NotBuiltYet(); }
+void CTreeView::OnAcceptCustomerOrder() { NotBuiltYet(); }
+void CTreeView::OnSimpleDescription() { NotBuiltYet(); }
+void CTreeView::OnAddSubObject() { NotBuiltYet(); }
+void CTreeView::OnFormDefinition() { NotBuiltYet(); }
+void CTreeView::OnLinkProcessObject() { NotBuiltYet(); }
+void CTreeView::OnFindIdOnForms() { NotBuiltYet(); }
+void CTreeView::OnNotCompletedWork() { NotBuiltYet(); }
+void CTreeView::OnLongestTime() { NotBuiltYet(); }
+void CTreeView::OnLocalVariables() { NotBuiltYet(); }
+void CTreeView::OnReduceTree() { NotBuiltYet(); }
+void CTreeView::OnAddUserInterface() { NotBuiltYet(); }
+void CTreeView::OnNativeHelp() { NotBuiltYet(); }

@@ -1,25 +1,244 @@
 #pragma once
 // CTreeView: the scrolling view of a directory window (Process and Actor directories), and
 // CTreeInheritTypeView, the Object directory's view with its relation links. Each draws its
-// document's container in hundredths of an inch and keeps its copy of the model version.
+// document's container in hundredths of an inch, shows a hint picture in an empty directory,
+// keeps its copy of the model version, hands clicks and mouse moves to the container, and carries
+// the directory's searches, colouring and display commands.
 
 #include "platform/ui/ScrollView.h"
 
 class CTreeDoc;
+class CGraphicsContainer;
+class CGraphicsTreeNode;
+class CMenu;
 
-// STUB: the directory view's mouse editing, menus, hint pictures, timer, node adding, export and
-// printing are not built; the view only draws its document's container.
+// Commands of the directory views' menus.
+#define ID_TREE_ADD_NODE 1792
+#define ID_TREE_DELETE 1793
+#define ID_TREE_EXPORT_EMF 1844
+#define ID_TREE_COPY 1893
+#define ID_TREE_1923 1923
+#define ID_TREE_FIND_NAME 1920
+#define ID_TREE_FIND_ID 1934
+#define ID_TREE_DELETE_ONE 1937
+#define ID_TREE_HIDE_ID 1943
+#define ID_TREE_ALLOW_BASE_INHERITANCE 1957
+#define ID_TREE_ALLOW_SELF_INHERITANCE 1960
+#define ID_TREE_HELP_FILE 1978
+#define ID_TREE_OBJECT_HELP_FILE 1979
+#define ID_TREE_ADD_SAME_CLASS_PROCESS 1995
+#define ID_TREE_FIND_VIEW_FORM 3004
+#define ID_TREE_FIND_DATA_TYPE 3018
+#define ID_TREE_FIND_CATEGORY 3032
+#define ID_TREE_FIND_DIALOG 3034
+#define ID_TREE_ADD_DATABASE 3040
+#define ID_TREE_ADD_VIEW_FORM 3041
+#define ID_TREE_ADD_DIALOG 3042
+#define ID_TREE_3043 3043
+#define ID_TREE_ADD_TYPING_DIALOG 3052
+#define ID_TREE_ADD_VIEW_FORM_2 3059
+#define ID_TREE_ADD_DIALOG_2 3060
+#define ID_TREE_COMPONENTS 3067
+#define ID_TREE_TAKE_MOVING_NODE 3080
+#define ID_TREE_CONFIRM_INSERT 3082
+#define ID_TREE_CHANGE_ORDER 3095
+#define ID_TREE_FIND_FORM_AND_DIALOG 3096
+#define ID_TREE_SHOW_SHORT_DIRECTORY 3099
+#define ID_TREE_ADD_WEB_PAGE_NEW_TABLE 3108
+#define ID_TREE_ADD_WEB_PAGE_EXISTING_DATA 3109
+#define ID_TREE_FIND_ID_IN_WORKFLOWS 23147
+#define ID_TREE_ADD_WEB_PAGE_NO_DATA 23179
+#define ID_TREE_ACCEPT_CUSTOMER_ORDER 23181
+#define ID_TREE_COLOR_RED 23186
+#define ID_TREE_COLOR_YELLOW 23187
+#define ID_TREE_COLOR_GREEN 23188
+#define ID_TREE_COLOR_BLUE 23189
+#define ID_TREE_COLOR_PINK 23190
+#define ID_TREE_COLOR_ORANGE 23191
+#define ID_TREE_COLOR_WHEAT 23192
+#define ID_TREE_COLOR_GOLD 23193
+#define ID_TREE_COLOR_CLEAR 23194
+#define ID_TREE_COLOR_CLEAR_TREE 23196
+#define ID_TREE_FIND_COLOR_NODES 23197
+#define ID_TREE_COLOR_YELLOW_GREEN 23198
+#define ID_TREE_FIND_ID_ON_FORMS 23215
+#define ID_TREE_LINK_PROCESS_OBJECT 23225
+#define ID_TREE_ADD_SUB_OBJECT 23443
+#define ID_TREE_SIMPLE_DESCRIPTION 23530
+#define ID_TREE_FORM_DEFINITION 23545
+#define ID_TREE_WORKFLOW_DEFINITION 23547
+#define ID_TREE_LOCAL_VARIABLES 23564
+#define ID_TREE_NOT_COMPLETED_WORK 23585
+#define ID_TREE_LONGEST_TIME 23630
+#define ID_TREE_REDUCE_TREE 23634
+#define ID_TREE_ADD_USER_INTERFACE 23643
+#define ID_TREE_NATIVE_HELP 23646
+
+// The timer of a directory view and its period.
+#define TREE_VIEW_TIMER 4
+#define TREE_VIEW_TIMER_PERIOD 2000
+
+// STUB: the directory view's button release and drop, node adding, copying and relation links,
+// context menus, double-click definitions, moving by menu, the customer-order timer, metafile
+// export and printing are not built; their commands say so and change nothing.
 class CTreeView : public CScrollView
 {
     DECLARE_DYNCREATE(CTreeView)
 
 public:
+    CTreeView();
+
     CTreeDoc* GetTreeDoc() const;
+    // The document's container, or NULL.
+    CGraphicsContainer* GetContainer() const;
     void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnDraw(CDC* pDC) override;
+    // Sends WM_INITMENUPOPUP to the main window of the thread, which updates the view's menus.
+    virtual LRESULT ForwardInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    // ---- Mouse ----
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnDestroy();
+    void OnPaint();
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    // ---- Searches ----
+    void OnFindName();
+    void OnFindId();
+    void OnFindViewForm();
+    void OnFindDialog();
+    void OnFindDataType();
+    void OnFindCategory();
+    // Marks the nodes whose id is the text or is listed in it (";3;17;"), opens the branches
+    // above them, closes the others and takes the ids of the match as current.
+    void FindNodesById(CString idText);
+    BOOL FindNodesByIdBelow(CGraphicsTreeNode* pNode, CString idText);
+    void MarkCategory(CString category);
+    BOOL MarkCategoryBelow(CGraphicsTreeNode* pNode, CString category);
+    BOOL MarkNameMatchesBelow(CGraphicsTreeNode* pNode, CString key);
+    // Marks the nodes whose data type begins with one of the non-empty prefixes.
+    void MarkDataTypePrefixes(CString prefix1, CString prefix2, CString prefix3);
+    int MarkBranchByDataType(CGraphicsTreeNode* pNode, CString prefix1, CString prefix2, CString prefix3);
+
+    // ---- Colouring ----
+    void OnColorRed();
+    void OnColorYellow();
+    void OnColorYellowGreen();
+    void OnColorGreen();
+    void OnColorBlue();
+    void OnColorPink();
+    void OnColorOrange();
+    void OnColorWheat();
+    void OnColorGold();
+    void OnColorClear();
+    void OnColorClearTree();
+    void OnFindColorNodes();
+    // Colours the selected node (or, with Ctrl held, picks the colour up as a brush).
+    void SetSelectedNodeColor(CString components);
+    // A press with Ctrl held paints the node it selected with the brush.
+    void ApplyColorBrush();
+    int MarkBranchByColor(CGraphicsTreeNode* pNode, CString colorText);
+    // Marks the nodes of the colour text (upper case; "RGB(0,0,0)" any colour) and opens the
+    // branches above them.
+    void FindColorNodes(CString colorText);
+
+    // ---- Form-use guard and the linked Object ----
+    BOOL IsObjectUsedInForm(long objectId);
+    void MarkLinkedObject(CString idText, CString& selectedProcessId, int kind);
+
+    // ---- Display commands ----
+    void OnHideId();
+    void OnUpdateHideId(CCmdUI* pCmdUI);
+    void OnAllowSelfInheritance();
+    void OnUpdateAllowSelfInheritance(CCmdUI* pCmdUI);
+    void OnAllowBaseClassInheritance();
+    void OnUpdateAllowBaseClassInheritance(CCmdUI* pCmdUI);
+    void OnHelpFile();
+    void OnObjectHelpFile();
+    // "Form", "Dialog", "Web Form" for a process named after an Object of that type, else
+    // "Command".
+    static CString GetCommandProcessKind(CString processName);
 
     // The view's copy of the program's model version.
     int m_nModelVersion = -1;
+    BOOL m_bOrderStepArmed = TRUE;
+    // 1 Object, 4 Process, 8 Actor directory.
+    WORD m_wDirectoryKind = 0;
+    // Hint pictures of the three directories: 1 may be shown, 2 shown, 0 never again.
+    int m_nHintObject = 1;
+    int m_nHintProcess = 1;
+    int m_nHintActor = 1;
+    // The client point of the last press or processed move, and the last right click.
+    CPoint m_ptLastMouse{0, 0};
+    UINT m_nRightClickFlags = 0;
+    CPoint m_ptRightClick{0, 0};
+    // The node a later click adds.
+    CString m_strNewNodeName;
+    CString m_strNewNodeType;
+    CString m_strNewNodeNativeName;
+    CString m_strNewNodePath;
+
+protected:
+    // The deletion kind of the document: 1 Object, 2 Process, 3 Actor (0 without one).
+    int DirectoryKind() const;
+    // Scroll sizes from the container's page, the width at most ten inches.
+    void SetDirectoryScrollSizes();
+    // The program-wide screen scale factors, from the view's mapping.
+    void ComputeScreenScale();
+    void DrawHintPictures(CDC* pDC, int kind);
+    // Writes a colour text to the element selected in this directory and to its node.
+    void WriteSelectedColor(const CString& colorText);
+    void ShowWorkingPhase();
+    void NotBuiltYet();
+
+    void OnAddNode();
+    void OnDelete();
+    void OnDirectoryFont();
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnExportDiagramToEmf();
+    void OnCopyNode();
+    void OnCommand1923();
+    void OnDeleteOne();
+    void OnAddSameClassProcess();
+    void OnFindFormAndDialog();
+    void OnAddViewForm();
+    void OnAddDialog();
+    void OnCommand3043();
+    void OnAddDatabase();
+    void OnAddTypingDialog();
+    void OnComponents();
+    void OnTakeMovingNode();
+    void OnConfirmInsert();
+    void OnChangeOrder();
+    void OnShowShortDirectory();
+    void OnFindIdInWorkflows();
+    void OnAddWebPageNewTable();
+    void OnAddWebPageExistingData();
+    void OnAddWebPageNoData();
+    void OnAcceptCustomerOrder();
+    void OnSimpleDescription();
+    void OnAddSubObject();
+    void OnFormDefinition();
+    void OnLinkProcessObject();
+    void OnFindIdOnForms();
+    void OnNotCompletedWork();
+    void OnLongestTime();
+    void OnLocalVariables();
+    void OnReduceTree();
+    void OnAddUserInterface();
+    void OnNativeHelp();
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    void OnUpdateNoChange(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // STUB: the relation-link commands of the Object directory are not built; it draws as CTreeView.

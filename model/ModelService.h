@@ -76,6 +76,11 @@ public:
     // nMatterID; -1 when there is none (nMatterID unchanged). An id of 0 or less comes back as it
     // is.
     long FindProcessWithMatter(long nProcessID, long& nMatterID);
+    // The data object of a process: the Matter_ID of the first PROCESS_MATTER row of the process
+    // or of its nearest ancestor that has one, in nMatterID; returns that process. -1 when no
+    // process up the chain has a row (the climb also ends at a process met twice); nMatterID is
+    // then unchanged.
+    long GetProcessDataObject(long nProcessID, long& nMatterID);
     // TRUE when the name stands right after a colon of the text and no digit follows it.
     BOOL HasColonReference(CString name, CString text);
 

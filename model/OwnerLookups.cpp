@@ -89,6 +89,12 @@ long CModelService::FindProcessWithMatter(long nProcessID, long& nMatterID)
     return ClimbToObjectProcess(nProcessID, nMatterID, last);
 }
 
+long CModelService::GetProcessDataObject(long nProcessID, long& nMatterID)
+{
+    long last = -1;
+    return ClimbToObjectProcess(nProcessID, nMatterID, last);
+}
+
 BOOL CModelService::HasColonReference(CString name, CString text)
 {
     if (name.IsEmpty() || text.IsEmpty())

@@ -337,3 +337,10 @@
 #define IDC_SELECT_DIRECTORY_ACCEPT 182
 #define IDD_BUILD_PROGRAM 3124
 #define IDC_BUILD_PROGRAM_LINE 23171
+
+// The list of names with a description (the directory views' Find Color Nodes).
+#define IDD_LIST_NAME_DESCRIPTION 3011
+#define IDC_LND_DESCRIPTION_LABEL 23138
+#define IDC_LND_ACCEPT 23565
+#define IDC_LND_LIST 23566
+#define IDC_LND_DESCRIPTION 23567

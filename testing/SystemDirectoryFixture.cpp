@@ -4,6 +4,8 @@
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 
+#include <utility>
+
 DirectoryModelFixture::DirectoryModelFixture(LPCTSTR name) : ModelFixture(name) {}
 
 DirectoryModelFixture::~DirectoryModelFixture()
@@ -67,6 +69,63 @@ long DirectoryModelFixture::AddRelationLink(long relation, long from, long to, i
         s.m_Extend = extend;
         s.m_Direction = 1;
     });
+}
+
+DirectoryModelFixture::ShopIds DirectoryModelFixture::AddShopDirectoryModel()
+{
+    ShopIds ids{};
+    ids.database = AddObject("Shop Database", "Database");
+    ids.table = AddObject("Customer", "Database Table", ids.database);
+    ids.customerId = AddObject("Customer ID", "Database Key", ids.table);
+    ids.customerName = AddObject("Customer Name", "Text", ids.table);
+    ids.payment = AddObject("Payment", "Integer", ids.table);
+    ids.userInterface = AddObject("User Interface", "User Interface");
+    ids.orderForm = AddObject("Order Form", "Form", ids.userInterface);
+    ids.loginDialog = AddObject("Login Dialog", "Dialog", ids.userInterface);
+    ids.webServer = AddObject("Web Server", "Web Server");
+    ids.homePage = AddObject("Home Page", "Web Page", ids.webServer);
+    ids.quantity = AddObject("Quantity", "Integer", ids.orderForm);
+    ids.save = AddObject("Save", "Button", ids.loginDialog);
+
+    ids.shop = AddProcess("Shop");
+    ids.takeOrder = AddProcess("Take Order", ids.shop);
+    ids.enterQuantity = AddProcess("Enter Quantity", ids.takeOrder);
+    ids.checkStock = AddProcess("Check Stock", ids.takeOrder);
+    ids.payProcess = AddProcess("Payment", ids.shop);
+    ids.approvePayment = AddProcess("Approve Payment", ids.payProcess);
+    CString saveName;
+    saveName.Format("%ld::Save", ids.save);
+    ids.saveCommand = AddProcess(saveName, ids.payProcess, "Program Command");
+    ids.delivery = AddProcess("Delivery", ids.shop);
+    ids.packGoods = AddProcess("Pack Goods", ids.delivery);
+    ids.shipGoods = AddProcess("Ship Goods", ids.delivery);
+    ids.login = AddProcess("Login");
+    ids.checkPassword = AddProcess("Check Password", ids.login);
+    int x = 0;
+    for (long step : {ids.takeOrder, ids.payProcess, ids.delivery}) {
+        AddRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& s) {
+            s.m_WorkflowProcess_ID = ids.shop;
+            s.m_Sub_Process_ID = step;
+            s.m_X1 = x;
+            s.m_Y1 = 0;
+            s.m_X2 = x + 50;
+            s.m_Y2 = -50;
+        });
+        x += 100;
+    }
+    for (auto [process, object] : {std::pair{ids.takeOrder, ids.orderForm}, std::pair{ids.login, ids.loginDialog}})
+        AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = process;
+            s.m_Matter_ID = object;
+        });
+
+    ids.customer = AddActor("Customer");
+    ids.clerk = AddActor("Clerk", ids.customer);
+    ids.manager = AddActor("Manager", ids.customer);
+
+    ids.relation = AddRelationType("Uses");
+    ids.link = AddRelationLink(ids.relation, ids.orderForm, ids.table);
+    return ids;
 }
 
 void DirectoryModelFixture::OpenDirectories()

@@ -37,6 +37,27 @@ public:
     // An INHERIT_MATTER row between two Objects; returns its Tag.
     long AddRelationLink(long relation, long from, long to, int extend = 20);
 
+    // The shop model shared by the directory views' tests: its rows (the directories are not
+    // opened). Objects: a "Database" with the table Customer of three fields (Customer ID a
+    // database key), a "User Interface" with the form Order Form (field Quantity) and the dialog
+    // Login Dialog (button Save), a "Web Server" with the page Home Page. Processes, 12 in three
+    // levels: Shop (its workflow holds Take Order, Payment and Delivery), Take Order (of Order
+    // Form) with Enter Quantity and Check Stock, Payment with Approve Payment and the "Program
+    // Command" named after the Save button ("12::Save" in a new model), Delivery with Pack Goods
+    // and Ship Goods; Login (of Login Dialog) with Check Password. Actors: Customer with Clerk and
+    // Manager. One relation link, from Order Form to Customer.
+    struct ShopIds
+    {
+        long database, table, customerId, customerName, payment;
+        long userInterface, orderForm, quantity, loginDialog, save;
+        long webServer, homePage;
+        long shop, takeOrder, enterQuantity, checkStock, payProcess, approvePayment, saveCommand;
+        long delivery, packGoods, shipGoods, login, checkPassword;
+        long customer, clerk, manager;
+        long relation, link;
+    };
+    ShopIds AddShopDirectoryModel();
+
     // Makes and builds the three directory diagrams (those of an earlier call are freed).
     void OpenDirectories();
     CGraphicsContainer* ObjectDirectory() const;

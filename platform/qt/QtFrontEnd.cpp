@@ -54,6 +54,7 @@
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QTextBlock>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -945,6 +946,12 @@ void CQtFrontEnd::KeepPainted()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
     Flush();
     --m_nPaintOnly;
+}
+
+int CQtFrontEnd::VerticalThumbHeight()
+{
+    int height = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarSliderMin);
+    return height > 0 ? height : 17;
 }
 
 void CQtFrontEnd::CursorChanged()

@@ -57,6 +57,7 @@ public:
     void KeepPainted() override;
     void CursorChanged() override;
     void WindowScrolled(HWND hWnd, int dx, int dy, LPCRECT lpRect) override;
+    int VerticalThumbHeight() override;
 
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;

@@ -1,18 +1,20 @@
 #include "platform/ui/BitmapResource.h"
 
+#include "platform/core/Path.h"
 #include "platform/gdi/BmpFile.h"
 #include "platform/ui/Resources.h"
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
-HBITMAP LoadBitmap(HINSTANCE, LPCTSTR lpBitmapName)
+namespace {
+
+// A bitmap of a ".bmp" file's bytes; NULL when they are no such file.
+HBITMAP BitmapOfBmpBytes(const void* data, size_t size)
 {
-    HRSRC hInfo = FindResource(nullptr, lpBitmapName, RT_BITMAP);
-    if (!hInfo)
-        return nullptr;
-    const void* data = LockResource(LoadResource(nullptr, hInfo));
     BitmapPixels pixels;
-    if (!AfxDecodeBmp(data, SizeofResource(nullptr, hInfo), pixels))
+    if (!AfxDecodeBmp(data, size, pixels))
         return nullptr;
     // The layout CreateBitmap takes: blue, green, red, unused.
     std::vector<unsigned char> bytes(pixels.pixels.size() * 4);
@@ -23,6 +25,27 @@ HBITMAP LoadBitmap(HINSTANCE, LPCTSTR lpBitmapName)
         bytes[4 * i + 2] = (unsigned char)((rgb >> 16) & 0xFF);
     }
     return CreateBitmap(pixels.width, pixels.height, 1, 32, bytes.data());
+}
+
+} // namespace
+
+HBITMAP LoadBitmap(HINSTANCE, LPCTSTR lpBitmapName)
+{
+    HRSRC hInfo = FindResource(nullptr, lpBitmapName, RT_BITMAP);
+    if (!hInfo)
+        return nullptr;
+    return BitmapOfBmpBytes(LockResource(LoadResource(nullptr, hInfo)), SizeofResource(nullptr, hInfo));
+}
+
+HANDLE LoadImage(HINSTANCE, LPCTSTR lpszName, UINT uType, int, int, UINT fuLoad)
+{
+    if (uType != IMAGE_BITMAP || !(fuLoad & LR_LOADFROMFILE) || !lpszName)
+        return nullptr;
+    std::ifstream file(NormalizePath(lpszName).GetString(), std::ios::binary);
+    if (!file)
+        return nullptr;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return reinterpret_cast<HANDLE>(BitmapOfBmpBytes(bytes.data(), bytes.size()));
 }
 
 BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)

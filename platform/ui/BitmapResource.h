@@ -8,3 +8,12 @@
 // A new bitmap from the resource (MAKEINTRESOURCE id or name); NULL when the program has no such
 // bitmap or its file cannot be read. The module handle may be NULL or AfxGetResourceHandle().
 HBITMAP LoadBitmap(HINSTANCE hInstance, LPCTSTR lpBitmapName);
+
+// LoadImage's image types and the flags it honours.
+#define IMAGE_BITMAP 0
+#define LR_LOADFROMFILE 0x0010
+#define LR_CREATEDIBSECTION 0x2000
+// A bitmap read from a ".bmp" file (IMAGE_BITMAP with LR_LOADFROMFILE; the section flag changes
+// nothing here, every bitmap keeps its pixels); NULL when the file cannot be read or decoded, or
+// for another type or source. The size arguments are ignored: the bitmap keeps its own size.
+HANDLE LoadImage(HINSTANCE hInstance, LPCTSTR lpszName, UINT uType, int cx, int cy, UINT fuLoad);

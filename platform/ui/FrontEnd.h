@@ -54,6 +54,8 @@ public:
     // A window shifted what it shows inside a rectangle of its client area by (dx, dy) pixels
     // (ScrollWindow with a rectangle); the strip it uncovered is invalidated and painted next.
     virtual void WindowScrolled(HWND, int, int, LPCRECT) {}
+    // The height of a vertical scroll bar's thumb as the screen's style draws it.
+    virtual int VerticalThumbHeight() { return 17; }
 };
 
 namespace afx_detail {

@@ -980,6 +980,9 @@ int GetSystemMetrics(int nIndex)
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
         return 4;
+    case SM_CYVTHUMB:
+        // Headless a fixed height; on screen the style's.
+        return AfxGetFrontEnd() ? AfxGetFrontEnd()->VerticalThumbHeight() : 17;
     case SM_CXDRAG:
     case SM_CYDRAG:
         return 4;

@@ -1,0 +1,177 @@
+// The three directories of the shop model on screen (offscreen) after a person clicked a node,
+// coloured it red and searched a name: the pictures go to build/screenshots/directory-objects.png,
+// directory-processes.png and directory-actors.png (the last replaces the picture of the same name
+// that the first look at the directories saved), and the drawing holds each title, the red
+// box of the clicked node and, where no colour command of that directory suppresses it, the
+// highlight of the marked nodes.
+
+#include "app/MainFrameTestSupport_test.h"
+#include "app/NameInputDlg.h"
+#include "common/TextConversions.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/TreeView.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/qt/QtTestSupport_test.h"
+#include "platform/ui/UserActions.h"
+#include "testing/DialogScript.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemDirectoryFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DirectoryViewScreenTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        frontEnd = AttachTestFrontEnd(false);
+        MainFrameTest::SetUp();
+        model = std::make_unique<DirectoryModelFixture>();
+        ids = model->AddShopDirectoryModel();
+        model->OpenDirectories();
+        Settle();
+    }
+    void TearDown() override
+    {
+        if (IsWindow(hFrame))
+            frame->CloseAllChildren();
+        model.reset();
+        MainFrameTest::TearDown();
+        frontEnd.reset();
+    }
+    void Settle()
+    {
+        frontEnd->Flush();
+        QCoreApplication::processEvents();
+        frontEnd->Flush();
+    }
+    CTreeView* ActiveView()
+    {
+        CMDIChildWnd* child = frame->MDIGetActive();
+        return child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
+    }
+    static CGraphicsTreeNode* NodeOf(CTreeView* view, long id)
+    {
+        return DYNAMIC_DOWNCAST(CGraphicsTreeNode, view->GetContainer()->FindNode(IntToText((int)id)));
+    }
+    // The middle of a node's box, or a point dx units left of the box.
+    static CPoint NodeCentre(CTreeView* view, long id, int dx = 0)
+    {
+        CRect r = NodeOf(view, id)->m_rectNormal;
+        CPoint p = dx ? CPoint(r.left - dx, r.CenterPoint().y) : r.CenterPoint();
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        dc.LPtoDP(&p);
+        return p;
+    }
+    // A click as the screen delivers it: to the view's widget.
+    void Click(QWidget* widget, CPoint at)
+    {
+        QPointF local(at.x, at.y);
+        QPointF global = widget->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+        Settle();
+    }
+    static CDisplayList Draw(CTreeView* view)
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
+        return dc.GetDisplayList();
+    }
+
+    std::unique_ptr<CQtFrontEnd> frontEnd;
+    std::unique_ptr<DirectoryModelFixture> model;
+    DirectoryModelFixture::ShopIds ids{};
+    SavedValue<int> marked{MarkedNodesMode};
+    SavedValue<int> objectColor{ObjectColorChanged};
+    SavedValue<int> processColor{ProcessColorChanged};
+    SavedValue<int> actorColor{ActorColorChanged};
+};
+
+} // namespace
+
+TEST_F(DirectoryViewScreenTest, TheDirectoriesAfterAClickARedNodeAndAFoundName)
+{
+    struct Directory
+    {
+        void (CMainFrame::*open)();
+        long expand; // 0: nothing to open first
+        long clicked;
+        const char* key;
+        const char* title;
+        const char* picture;
+        CTreeView* view;
+    };
+    Directory directories[] = {
+        {&CMainFrame::OnObjectDirectory, 0, ids.orderForm, "form", "OBJECTs:", "directory-objects.png", nullptr},
+        {&CMainFrame::OnProcessDirectory, ids.shop, ids.takeOrder, "order", "PROCESSes:", "directory-processes.png",
+         nullptr},
+        {&CMainFrame::OnActorDirectory, 0, ids.clerk, "er", "ACTORs:", "directory-actors.png", nullptr}};
+    // A click and Red in each directory; each click forgets the colour flags of the one before.
+    for (Directory& d : directories) {
+        (frame->*d.open)();
+        Settle();
+        d.view = ActiveView();
+        ASSERT_NE(d.view, nullptr) << d.title;
+        QWidget* widget = frontEnd->PeerWidget(d.view->m_hWnd);
+        ASSERT_NE(widget, nullptr) << d.title;
+        // A closed branch is opened first with a click on its expand box.
+        if (d.expand > 0) {
+            Click(widget, NodeCentre(d.view, d.expand, 12));
+            EXPECT_TRUE(NodeOf(d.view, d.expand)->m_bOpened) << d.title;
+        }
+        Click(widget, NodeCentre(d.view, d.clicked));
+        EXPECT_EQ(d.view->GetContainer()->m_pClicked, d.view->GetContainer()->FindNode(IntToText((int)d.clicked)))
+            << d.title;
+        EXPECT_TRUE(UserCommand(ID_TREE_COLOR_RED)) << d.title;
+    }
+    // Then Find Name in each.
+    for (Directory& d : directories) {
+        frame->MDIActivate(d.view->GetParentFrame());
+        DialogScript dialogs;
+        const char* key = d.key;
+        dialogs.Add<CNameInputDlg>([key](CNameInputDlg&) {
+            UserType(IDC_NAME_EDIT, key);
+            UserClick(IDC_NAME_OK);
+        });
+        EXPECT_TRUE(UserCommand(ID_TREE_FIND_NAME)) << d.title;
+    }
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    for (Directory& d : directories) {
+        frame->MDIActivate(d.view->GetParentFrame());
+        d.view->Invalidate();
+        d.view->UpdateWindow();
+        Settle();
+        CDisplayList list = Draw(d.view);
+        bool title = false, red = false;
+        int highlights = 0;
+        for (const DrawCall& call : list.Calls()) {
+            title |= call.kind == DrawCall::DrawText && call.text == d.title;
+            red |= call.kind == DrawCall::ExtTextOut && list.StateOf(call).bkColor == RGB(255, 0, 0);
+            highlights += call.kind == DrawCall::InvertRect;
+        }
+        EXPECT_TRUE(title) << d.title;
+        EXPECT_TRUE(red) << d.title;
+        // The Actor directory's Red came last: its boxes show colours, not highlights.
+        if (&d == &directories[2])
+            EXPECT_EQ(highlights, 0);
+        else
+            EXPECT_GE(highlights, 1) << d.title; // a found node
+        QWidget* peer = frontEnd->PeerWidget(d.view->GetParentFrame()->m_hWnd);
+        ASSERT_NE(peer, nullptr);
+        EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, d.picture))) << d.picture;
+    }
+}

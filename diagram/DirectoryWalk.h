@@ -1,0 +1,65 @@
+#pragma once
+// Walks over a directory's trees for the searches and markings of the directory views: the roots
+// of a container (in the order of its tree-node list, removed nodes left out), the children of a
+// node (in child-list order, looked up by name through the node's container, only tree nodes that
+// are not removed), and a guard that lets a recursive walk visit each node once, so that a damaged
+// model whose child lists lead back to a node already walked cannot hang the view. Also the
+// transaction in which a command of the views writes many rows.
+
+#include "diagram/GraphicsContainer.h"
+
+#include <functional>
+
+template <class Visit>
+void ForEachDirectoryRoot(CGraphicsContainer* pContainer, Visit visit)
+{
+    for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
+        auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->m_treeNodes.GetNext(pos));
+        if (pNode && !pNode->m_bRemoved && IsRootParentName(pNode->GetParentName()))
+            visit(pNode);
+    }
+}
+
+template <class Visit>
+void ForEachDirectoryChild(CGraphicsTreeNode* pNode, Visit visit)
+{
+    if (!pNode->m_pOwner)
+        return;
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos;) {
+        CObject* pFound = nullptr;
+        if (!pNode->m_pOwner->LookupNode(pNode->m_childNames.GetNext(pos), pFound))
+            continue;
+        auto* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pFound);
+        if (pChild && !pChild->m_bRemoved)
+            visit(pChild);
+    }
+}
+
+// One step of a recursive walk: the outermost step starts a new walk, and a node met a second
+// time in the same walk is not to be followed. Each node keeps the number of the last walk that
+// visited it, so the test costs nothing on large directories.
+class DirectoryWalkStep
+{
+public:
+    explicit DirectoryWalkStep(CGraphicsTreeNode* pNode)
+    {
+        if (s_depth++ == 0)
+            ++s_walk;
+        m_bFirst = pNode->m_nWalkMark != s_walk;
+        pNode->m_nWalkMark = s_walk;
+    }
+    ~DirectoryWalkStep() { --s_depth; }
+    DirectoryWalkStep(const DirectoryWalkStep&) = delete;
+    DirectoryWalkStep& operator=(const DirectoryWalkStep&) = delete;
+    bool IsFirstVisit() const { return m_bFirst; }
+
+private:
+    bool m_bFirst;
+    static inline int s_depth = 0;
+    static inline unsigned s_walk = 0;
+};
+
+// Runs the model writes of one command in one transaction: a database error undoes them, is shown
+// and written to the error log, and the answer is FALSE (the caller then leaves its nodes as they
+// were).
+BOOL RunTreeTransaction(const std::function<void()>& work);
