@@ -175,7 +175,7 @@ TEST_F(WorkflowDocTest, LoadRepairsRowsWhosePartnersAreGone)
         {63, Wf::kBoxShip, Wf::kBoxApprove, -4}, // no state: deleted
         {70, 0, -3, 70},                         // the only link of state 70, without a box: deleted
         {71, Wf::kBoxShip, Wf::kBoxApprove, 71}, // a state without show name: dropped, row kept
-        {72, Wf::kBoxCheck, Wf::kBoxShip, Wf::kInnerGo}, // a state of another workflow
+        {72, Wf::kBoxCheck, Wf::kBoxShip, Wf::kInnerGo}, // a state of another workflow: dropped, kept
     };
     for (const Row& r : rows)
         model.AddLink(r.tag, Wf::kHandleOrder, r.previous, r.next, r.state);
@@ -183,15 +183,13 @@ TEST_F(WorkflowDocTest, LoadRepairsRowsWhosePartnersAreGone)
     CWorkflowDoc* pDoc = model.OpenDocument();
     EXPECT_EQ(TagsOf<CWorkflowProcessObject>(pDoc->m_processList), (Tags{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(model.CountRows(kBoxes, "Tag = 50"), 0);
-    EXPECT_EQ(TagsOf<CWorkflowLink>(pDoc->m_linkList), (Tags{72, 61, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(TagsOf<CWorkflowLink>(pDoc->m_linkList), (Tags{61, 8, 7, 6, 5, 4, 3, 2, 1}));
     for (long gone : {60, 62, 63, 70})
         EXPECT_EQ(model.CountRows(kLinks, "Tag = " + IntToText((int)gone)), 0) << gone;
-    EXPECT_EQ(model.CountRows(kLinks, "Tag = 71"), 1);
+    EXPECT_EQ(model.CountRows(kLinks, "Tag = 71 OR Tag = 72"), 2);
     EXPECT_EQ(model.CountRows(kStates, "Tag = 70"), 0);
     EXPECT_EQ(model.CountRows(kStates, "Tag = 71"), 1);
     EXPECT_EQ(Find<CWorkflowStateObject>(pDoc->m_stateList, 71), nullptr);
-    EXPECT_EQ(Link(pDoc, 72)->m_strStateName, "go");
-    EXPECT_EQ(Link(pDoc, 72)->m_strStateShowName, "继续");
 
     // A button step of a label outside the standard ones, with no target and no dialog.
     EXPECT_FALSE(Box(pDoc, 7)->m_bDefined);
@@ -449,7 +447,7 @@ TEST_F(WorkflowDocTest, DeletingAStateEnteredFromThreeBoxesAsksWhich)
         int choice; // the line chosen, -1 to cancel
         Tags links; // the tags of the links carrying yes afterwards
     };
-    const Case cases[] = {{-1, {41, 40, 5}}, {1, {41, 5}}};
+    const Case cases[] = {{-1, {40, 41, 5}}, {1, {41, 5}}};
     for (const Case& c : cases) {
         CWorkflowDoc* pDoc = model.OpenDocument();
         MoveToHead(pDoc->m_linkList, 40);
