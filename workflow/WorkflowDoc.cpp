@@ -619,7 +619,8 @@ void CWorkflowDoc::LoadStates(const std::vector<std::pair<long, LinkRow>>& links
         pState->m_strShowName = set.m_Workflow_StateShow_Name;
         pState->m_strDescription = set.m_Description;
         MakeProgrammingName(pState->m_strName, pState->m_strProgrammingName);
-        pState->m_strCondition = theModelService.GetTextWithNames(set.m_Condition, 0);
+        if (!set.m_Condition.IsEmpty())
+            pState->m_strCondition = theModelService.GetTextWithNames(set.m_Condition, 0);
         m_stateList.AddTail(pState);
         m_savedStates[set.m_Tag] = StateRowOf(set);
     }
@@ -679,7 +680,8 @@ void CWorkflowDoc::LoadStateLinks(const std::vector<std::pair<long, LinkRow>>& l
         pState->m_strShowName = s.m_Workflow_StateShow_Name;
         pState->m_strDescription = s.m_Description;
         MakeProgrammingName(pState->m_strName, pState->m_strProgrammingName);
-        pState->m_strCondition = theModelService.GetTextWithNames(s.m_Condition, 0);
+        if (!s.m_Condition.IsEmpty())
+            pState->m_strCondition = theModelService.GetTextWithNames(s.m_Condition, 0);
         states.emplace(s.m_Tag, pState.get());
         others.push_back(std::move(pState));
     });
