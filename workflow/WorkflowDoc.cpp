@@ -10,6 +10,7 @@
 #include "app/SelectListDlg.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
+#include "platform/db/DBException.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
@@ -43,8 +44,9 @@ void WriteTogether(const std::function<void()>& work)
             pDatabase->Rollback();
         throw;
     }
-    if (bTransaction)
-        pDatabase->CommitTrans();
+    // An outermost commit that fails has undone everything: the caller learns it as a failure.
+    if (bTransaction && !pDatabase->CommitTrans())
+        AfxThrowDBLayerException(AFX_SQL_ERROR, "The workflow's rows could not be written.");
 }
 
 // Visits, in table order, the rows of TSet whose column holds one of the ids. The ids go into the
@@ -731,23 +733,32 @@ void CWorkflowDoc::LoadStateLinks(const std::vector<std::pair<long, LinkRow>>& l
 
 // ---- Saving ----
 
+void CWorkflowDoc::WriteKeepingCopies(const std::function<void()>& work)
+{
+    try {
+        WriteTogether(work);
+    } catch (...) {
+        // The copies may hold columns the undone transaction wrote: the next save writes every
+        // listed row whole.
+        m_savedBoxes.clear();
+        m_savedStates.clear();
+        m_savedLinks.clear();
+        throw;
+    }
+}
+
 BOOL CWorkflowDoc::SaveToDatabase()
 {
     if (!m_bChanged)
         return FALSE;
     SetCursor(WaitCursor);
     try {
-        WriteTogether([&] {
+        WriteKeepingCopies([&] {
             SaveProcessBoxes();
             SaveStates();
             SaveStateLinks();
         });
     } catch (...) {
-        // The copies may name columns the undone transaction wrote: the next save writes every
-        // listed row whole.
-        m_savedBoxes.clear();
-        m_savedStates.clear();
-        m_savedLinks.clear();
         SetCursor(ArrowCursor);
         throw;
     }
@@ -760,7 +771,7 @@ void CWorkflowDoc::SaveProcessBoxes()
 {
     const long nProcessId = ProcessId();
     auto records = LastRecordOfTag<CWorkflowProcessObject>(m_processList);
-    WriteTogether([&] {
+    WriteKeepingCopies([&] {
         std::set<long> written;
         CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "WorkflowProcess_ID = " + Number(nProcessId);
@@ -819,7 +830,7 @@ void CWorkflowDoc::SaveStates()
         return row;
     };
     auto records = LastRecordOfTag<CWorkflowStateObject>(m_stateList);
-    WriteTogether([&] {
+    WriteKeepingCopies([&] {
         std::set<long> written;
         CWorkflowStateSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "WorkflowProcess_ID = " + Number(nProcessId);
@@ -943,7 +954,7 @@ void CWorkflowDoc::SaveStateLinks()
     const long nProcessId = ProcessId();
     FillPendingStates();
     auto records = LastRecordOfTag<CWorkflowLink>(m_linkList);
-    WriteTogether([&] {
+    WriteKeepingCopies([&] {
         std::set<long> written;
         CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "WorkflowProcess_ID = " + Number(nProcessId);

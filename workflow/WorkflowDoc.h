@@ -120,6 +120,8 @@ private:
     void LoadStates(const std::vector<std::pair<long, LinkRow>>& links);
     void LoadStateLinks(const std::vector<std::pair<long, LinkRow>>& links);
     void FillPendingStates();
+    // Runs the writes in one transaction; after a failure no kept copy is trusted any more.
+    void WriteKeepingCopies(const std::function<void()>& work);
 
     std::map<long, BoxRow> m_savedBoxes;
     std::map<long, StateRow> m_savedStates;
