@@ -491,3 +491,23 @@ TEST_F(WorkflowDocTest, EndLinkCaptionsMoveOnlyForLinksThatEndTheWorkflow)
     EXPECT_EQ(Link(pDoc, Wf::kToShip)->m_rcCaption, toShip);
     EXPECT_FALSE(pDoc->m_bChanged);
 }
+
+TEST_F(WorkflowDocTest, ClosingWarnsAboutTheButtonsOfTheProcessForms)
+{
+    // A login button among the steps that names no password table.
+    const long button = model.AddObject("Login", "Button Login");
+    model.AddProcessRow(28, IntToText((int)button) + "::Button Login");
+    model.AddSubProcess(Wf::kHandleOrder, 28);
+    CString sql;
+    sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, Run_A_Dialog_Form) "
+               "VALUES (%ld, %ld, 'Button Login', -1)",
+               model.m_nOrder, button);
+    theModelDatabase.m_pDatabase->ExecuteSQL(sql);
+    auto* pDoc = new CWorkflowDoc;
+    long id = Wf::kHandleOrder;
+    pDoc->m_pProcess = CProcessObject::LoadOrCreate(id);
+    boxes.Answer(IDOK);
+    pDoc->OnCloseDocument(); // deletes the document
+    EXPECT_EQ(boxes.LastText(), "Error! The  'Button Login' (id=" + IntToText((int)button) +
+                                    ") has not set its 'login password database table' name'.\nYou need complete it.");
+}
