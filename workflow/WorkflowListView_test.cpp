@@ -174,7 +174,8 @@ TEST_F(WorkflowListTest, CommandsFormsAndDataAssignmentsOpenNoWorkflow)
         EXPECT_EQ(boxes.LastText(), c.text) << c.line;
         EXPECT_EQ(frame->MDIGetActive(), pList);
     }
-    // Close ends the list form's window.
+    // Close ends the list form's window (which deletes itself).
+    const HWND hList = pList->m_hWnd;
     UserClick(IDC_WORKFLOW_CLOSE);
-    EXPECT_FALSE(IsWindow(pList->m_hWnd));
+    EXPECT_FALSE(IsWindow(hList));
 }
