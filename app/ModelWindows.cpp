@@ -32,6 +32,7 @@
 #include "resource.h"
 #include "workflow/DataAssignmentView.h"
 #include "workflow/ProcessDirectoryDlg.h"
+#include "workflow/WorkflowListView.h"
 #include "workflow/WorkflowView.h"
 
 #include <algorithm>
@@ -478,9 +479,10 @@ void CMainFrame::OpenProcessWorkflow(CProcessObject* pProcess, long nSelect)
     pDoc->SetTitle(title);
     pDoc->m_pProcess = pProcess;
     if (nSelect > 0)
-        pDoc->m_strSelection.Format("%ld", nSelect);
+        pDoc->m_strObjectId.Format("%ld", nSelect);
     else
-        pDoc->m_strSelection = CProcessObject::GetOwnerMatterOfProcess(pProcess->m_nProcessID);
+        pDoc->m_strObjectId = CProcessObject::GetOwnerMatterOfProcess(pProcess->m_nProcessID);
+    pDoc->m_pParentFrame = WorkflowNavigationFrame;
     int cx = 0;
     int cy = 0;
     WorkflowWindowSize(pProcess->m_nWidth, pProcess->m_nHeight, cx, cy);

@@ -30,6 +30,8 @@ void ResetDialogIdTable()
 CString StaticObjectStorageType;
 CString GlobalObjectStorageType;
 long CurrentWorkflowStepTag = -1;
+CFrameWnd* WorkflowNavigationFrame = nullptr;
+CFrameWnd* WorkflowForwardFrame = nullptr;
 int CaptureWithoutDatabase = 0;
 int CaptureWithoutDataObjects = 0;
 long CaptureSourceTableId = -1;

@@ -36,6 +36,12 @@ extern CString GlobalObjectStorageType;
 
 // The Tag of the workflow box through which the process about to be opened was reached.
 extern long CurrentWorkflowStepTag;
+// The workflow windows' chain: the frame of the workflow window opened last, which a workflow
+// window opened next takes as its parent ("<="), and the frame that "=>" goes forward to. Both
+// NULL at start.
+class CFrameWnd;
+extern CFrameWnd* WorkflowNavigationFrame;
+extern CFrameWnd* WorkflowForwardFrame;
 
 // Steering of the web page capture.
 extern int CaptureWithoutDatabase;

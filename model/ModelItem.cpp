@@ -181,26 +181,26 @@ CRelationObject* CInheritMatterLink::GetRelation()
     return ReloadHeld(m_pRelation, m_nRelaID);
 }
 
+CWorkflowLink::CWorkflowLink(long nPreviousProcessTag, long nNextProcessTag, const CRect& rcKeptCaption,
+                             const CString& strCaption)
+    : m_nPreviousProcessTag(nPreviousProcessTag), m_nNextProcessTag(nNextProcessTag), m_rcKeptCaption(rcKeptCaption),
+      m_strCaption(strCaption)
+{
+}
+
 CWorkflowLink::~CWorkflowLink() = default;
 
 void CWorkflowLink::KeepLinePosition(BOOL bKeep)
 {
     if (!bKeep) {
-        m_nX1 = m_nSavedX1;
-        m_nY1 = m_nSavedY1;
-        m_nX2 = m_nSavedX2;
-        m_nY2 = m_nSavedY2;
+        m_rcCaption = m_rcKeptCaption;
         return;
     }
-    m_nSavedX1 = m_nX1;
-    m_nSavedY1 = m_nY1;
-    m_nSavedX2 = m_nX2;
-    m_nSavedY2 = m_nY2;
-    const CString& strStateName = m_strStateTexts[1];
-    if (!strStateName.IsEmpty()) {
-        m_strCaption = "  " + strStateName + "  ";
+    m_rcKeptCaption = m_rcCaption;
+    if (!m_strStateShowName.IsEmpty()) {
+        m_strCaption = "  " + m_strStateShowName + "  ";
     } else {
-        m_nWorkflowStateTag = -1;
+        m_nStateTag = -1;
         m_strCaption = "  ";
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/core/MapStringToOb.h"
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
+#include "platform/gdi/Geometry.h"
 
 #include <vector>
 
@@ -185,31 +186,34 @@ public:
     short m_nDirection = 0;
 };
 
-// A link of a workflow (a WORKFLOW_PROCESS_LINK_BY_STATE row) with the line drawn for it.
+// A link of a workflow (a WORKFLOW_PROCESS_LINK_BY_STATE row): the state it carries between the
+// end of one box and the beginning of the next, and the caption drawn for it. A box tag of -1 is
+// an open end: the link begins or ends the workflow.
 class CWorkflowLink : public CModelLink
 {
 public:
+    CWorkflowLink() = default;
+    // A link between the two boxes whose caption stands in the kept rectangle; its own caption
+    // rectangle stays zero and it carries no state yet.
+    CWorkflowLink(long nPreviousProcessTag, long nNextProcessTag, const CRect& rcKeptCaption, const CString& strCaption);
     ~CWorkflowLink() override;
 
-    // TRUE: keeps the line in the saved line and captions the link with its state name, or, for
-    // a link without a state, drops the state tag. FALSE: puts the saved line back.
+    // TRUE: keeps the caption rectangle and captions the link with its state's display name, or,
+    // for a state without one, drops the state tag. FALSE: puts the kept rectangle back.
     void KeepLinePosition(BOOL bKeep);
 
-    long m_nWorkflowProcessID = -1;
+    long m_nWorkflowProcessId = -1;
     long m_nPreviousProcessTag = -1;
     long m_nNextProcessTag = -1;
-    long m_nWorkflowStateTag = -1;
-    long m_nX1 = 0;
-    long m_nY1 = 0;
-    long m_nX2 = 0;
-    long m_nY2 = 0;
-    CString m_strPreviousProcessEndStateTags;
-    long m_nNextProcessBeginStateTag = -1;
-    // The five texts of the state; the second is the state name.
-    CString m_strStateTexts[5];
-    long m_nSavedX1 = 0;
-    long m_nSavedY1 = 0;
-    long m_nSavedX2 = 0;
-    long m_nSavedY2 = 0;
+    long m_nStateTag = -1;
+    CRect m_rcCaption{0, 0, 0, 0};
+    CString m_strPreviousEndStateTags;
+    long m_nNextBeginStateTag = -1;
+    CString m_strStateName;
+    CString m_strStateShowName;
+    CString m_strStateProgrammingName;
+    CString m_strStateCondition;
+    CString m_strStateDescription;
+    CRect m_rcKeptCaption{0, 0, 0, 0};
     CString m_strCaption;
 };

@@ -146,24 +146,25 @@ TEST(ProcessLink, GetProcessNamesFillsAnEmptyShowNameFromTheName)
 TEST(WorkflowLink, KeepLinePositionSavesTheLineAndCaptionsTheState)
 {
     CWorkflowLink link;
-    link.m_nWorkflowStateTag = 12;
-    link.m_nX1 = 1, link.m_nY1 = 2, link.m_nX2 = 3, link.m_nY2 = 4;
-    link.m_strStateTexts[1] = "Paid";
+    link.m_nStateTag = 12;
+    link.m_rcCaption = CRect(1, 2, 3, 4);
+    link.m_strStateName = "Paid";
+    link.m_strStateShowName = "已付";
     link.KeepLinePosition(TRUE);
-    EXPECT_EQ(link.m_strCaption, "  Paid  ");
-    EXPECT_EQ(link.m_nWorkflowStateTag, 12);
+    EXPECT_EQ(link.m_strCaption, "  已付  ");
+    EXPECT_EQ(link.m_nStateTag, 12);
 
-    // Moving the line and asking for the saved one back restores the line only.
-    link.m_nX1 = 50, link.m_nY2 = 60;
-    link.m_strStateTexts[1].Empty();
+    // Moving the caption and asking for the kept one back restores the rectangle only.
+    link.m_rcCaption = CRect(50, 2, 3, 60);
+    link.m_strStateShowName.Empty();
     link.KeepLinePosition(FALSE);
-    EXPECT_EQ((std::vector<long>{link.m_nX1, link.m_nY1, link.m_nX2, link.m_nY2}), (std::vector<long>{1, 2, 3, 4}));
-    EXPECT_EQ(link.m_nWorkflowStateTag, 12);
-    EXPECT_EQ(link.m_strCaption, "  Paid  ");
+    EXPECT_EQ(link.m_rcCaption, CRect(1, 2, 3, 4));
+    EXPECT_EQ(link.m_nStateTag, 12);
+    EXPECT_EQ(link.m_strCaption, "  已付  ");
 
-    // Without a state name the link has no state.
+    // Without a display name the link has no state, whatever its name.
     link.KeepLinePosition(TRUE);
-    EXPECT_EQ(link.m_nWorkflowStateTag, -1);
+    EXPECT_EQ(link.m_nStateTag, -1);
     EXPECT_EQ(link.m_strCaption, "  ");
 }
 

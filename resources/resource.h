@@ -323,6 +323,13 @@
 #define IDD_FORM_ITEM_DEFINITION 3004
 #define IDD_PROGRAM_CODING 3007
 #define IDS_PROCESS_DELETED 1682
+// The workflow document and the workflow list form.
+#define IDS_NOT_WORKFLOW_SEE_DIRECTORY 57
+#define IDS_NOT_WORKFLOW_SEE_DESCRIPTION 58
+#define IDS_DELETE_SURE_AGAIN 1745
+#define IDC_WORKFLOW_LIST 23221
+#define IDC_WORKFLOW_OPEN 23222
+#define IDC_WORKFLOW_CLOSE 23223
 
 // The generation run: the "Create Files:" dialog and the program-directory dialog.
 #define IDD_CREATE_FILES 3014

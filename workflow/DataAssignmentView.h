@@ -20,8 +20,12 @@ public:
     long m_nNumber = 0;
 };
 
-// STUB: the data-assignment form is not built; it keeps the form base's load and store.
+// STUB: the data-assignment form is not built; it shows its empty template (3008) and keeps the
+// form base's load and store.
 class CDataAssignmentView : public COrvoFormView
 {
     DECLARE_DYNCREATE(CDataAssignmentView)
+
+public:
+    CDataAssignmentView() : COrvoFormView(3008) {}
 };

@@ -1,11 +1,10 @@
 #include "workflow/WorkflowView.h"
 
-#include "model/ProcessObject.h"
-
-IMPLEMENT_DYNCREATE(CWorkflowDoc, CDocument)
 IMPLEMENT_DYNCREATE(CWorkflowView, CScrollView)
 
-CWorkflowDoc::~CWorkflowDoc()
+void CWorkflowView::OnInitialUpdate()
 {
-    delete m_pProcess;
+    CScrollView::OnInitialUpdate();
+    if (auto* pDoc = dynamic_cast<CWorkflowDoc*>(GetDocument()))
+        pDoc->LoadFromDatabase();
 }

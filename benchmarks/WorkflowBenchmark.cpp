@@ -1,0 +1,199 @@
+// The workflow document on a generated workflow of 1,000 boxes, 1,000 states and 2,000 links (20
+// boxes run processes with workflows of their own, 10 boxes are button steps): a load, and a save
+// after one box moved; next to the plain work: reading the workflow's rows of the three tables
+// and the PROCESS rows of its steps once, and, for the save, writing one row besides. Built with
+// the tests, run by hand:
+//
+//     build/bin/orvo_benchmark_workflow
+
+#include "benchmarks/BenchmarkModel.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "model/ProcessObject.h"
+#include "platform/core/Path.h"
+#include "platform/ui/MessageBox.h"
+#include "testing/TempFolder.h"
+#include "workflow/WorkflowDoc.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr long kWorkflow = 1;      // the process that owns the workflow
+constexpr long kBoxes = 1000;      // boxes 1..1000 run the steps 1001..2000
+constexpr long kLinks = 2000;
+constexpr long kInner = 20;        // steps 1001..1020 have workflows of their own
+constexpr long kButtons = 10;      // steps 1021..1030 are button steps
+constexpr long kFirstStep = 1000;
+
+std::string N(long value)
+{
+    return std::to_string(value);
+}
+
+class WorkflowModel
+{
+public:
+    WorkflowModel()
+    {
+        m_path = m_folder.File("Workflow.mdb");
+        sqlite3* db = OpenEmptyModelCopy(m_path);
+        BenchmarkExec(db, "BEGIN");
+        BenchmarkExec(db, "INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Data_Type) VALUES (1, 'Order', "
+                          "'Order', 'Folder')");
+        BenchmarkExec(db, "INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name, Process_Category) VALUES (1, "
+                          "'Handle', 'Handle', 'Process')");
+        BenchmarkExec(db, "INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (1, 1)");
+        for (long box = 1; box <= kBoxes; ++box) {
+            const long step = kFirstStep + box;
+            const bool button = box > kInner && box <= kInner + kButtons;
+            const std::string name = button ? N(5000 + box) + "::Button Save" : "Step " + N(box);
+            BenchmarkExec(db, "INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name, Process_Category, "
+                              "Node_Color) VALUES (" +
+                                  N(step) + ", '" + name + "', '" + name + "', '" +
+                                  (button ? "Program Command" : "Process") + "', 'RGB(1,2,3)')");
+            BenchmarkExec(db, "INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (1, " + N(step) + ")");
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID, X1, Y1, X2, Y2, "
+                              "Function_Parameter_Values, Function_May_Use_Variables, End_Conditions, "
+                              "Link_To_End_States) VALUES (" +
+                                  N(box) + ", 1, " + N(step) + ", " + N(box % 40 * 120) + ", " + N(-box / 40 * 90) +
+                                  ", " + N(box % 40 * 120 + 100) + ", " + N(-box / 40 * 90 - 50) +
+                                  ", 'a:1', 'b:2;', 'x > 1;', 'done:" + N(box) + ";')");
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, "
+                              "Workflow_StateShow_Name, Condition, Description) VALUES (" +
+                                  N(box) + ", 1, 'State_" + N(box) + "', 'State " + N(box) + "', '', 'state')");
+        }
+        for (long link = 1; link <= kLinks; ++link) {
+            const long previous = link % kBoxes + 1;
+            const long next = link == kLinks ? -1 : (link * 7) % kBoxes + 1;
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, "
+                              "PreviousProcessTag, PreviousProcessEndState_Tags, NextProcessTag, "
+                              "NextProcessBeginState_Tag, WorkflowState_Tag, X1, Y1, X2, Y2) VALUES (" +
+                                  N(link) + ", 1, " + N(previous) + ", ',0,', " + N(next) + ", 0, " +
+                                  N(link % kBoxes + 1) + ", 10, -10, 70, -25)");
+        }
+        // The inner workflows: one box, a begin link and an end link each.
+        for (long inner = 1; inner <= kInner; ++inner) {
+            const long step = kFirstStep + inner;
+            const long box = 10000 + inner, begin = 20000 + 2 * inner, end = begin + 1;
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (" +
+                                  N(box) + ", " + N(step) + ", 2)");
+            for (long state : {begin, end}) {
+                BenchmarkExec(db, "INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, "
+                                  "Workflow_StateShow_Name) VALUES (" +
+                                      N(state) + ", " + N(step) + ", 'S" + N(state) + "', 'S" + N(state) + "')");
+                BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, "
+                                  "PreviousProcessTag, NextProcessTag, WorkflowState_Tag) VALUES (" +
+                                      N(state) + ", " + N(step) + ", " + (state == begin ? "-1, " + N(box) : N(box) + ", -1") +
+                                      ", " + N(state) + ")");
+            }
+        }
+        BenchmarkExec(db, "COMMIT");
+        sqlite3_close(db);
+        theApp.m_strModelPath = m_path;
+        ModelConnectString = "ODBC;DRIVER=SQLite3;Database=" + m_path + ";";
+        theModelDatabase.OpenIfClosed();
+    }
+    ~WorkflowModel() { theModelDatabase.Close(); }
+    WorkflowModel(const WorkflowModel&) = delete;
+    WorkflowModel& operator=(const WorkflowModel&) = delete;
+
+private:
+    TempFolder m_folder;
+    CString m_path;
+};
+
+std::unique_ptr<WorkflowModel> g_model;
+long g_boxes = 0; // message boxes shown (the button steps' checks)
+
+std::unique_ptr<CWorkflowDoc> OpenDocument()
+{
+    if (!g_model)
+        g_model = std::make_unique<WorkflowModel>();
+    CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) {
+        ++g_boxes;
+        return IDOK;
+    });
+    auto pDoc = std::make_unique<CWorkflowDoc>();
+    long id = kWorkflow;
+    pDoc->m_pProcess = CProcessObject::LoadOrCreate(id);
+    pDoc->LoadFromDatabase();
+    return pDoc;
+}
+
+long PlainReads()
+{
+    long rows = BenchmarkReadRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = 1");
+    rows += BenchmarkReadRows<CWorkflowStateSet>("WorkflowProcess_ID = 1");
+    rows += BenchmarkReadRows<CWorkflowLinkSet>("WorkflowProcess_ID = 1");
+    rows += BenchmarkReadRows<CProcessSet>("Process_ID > 1000 AND Process_ID <= 2000");
+    return rows;
+}
+
+void Load(benchmark::State& state)
+{
+    auto pDoc = OpenDocument();
+    for (auto _ : state)
+        if (pDoc->LoadFromDatabase() != 3 || pDoc->m_linkList.GetCount() != kLinks)
+            state.SkipWithError("the workflow did not load whole");
+    state.counters["boxes"] = (double)g_boxes;
+}
+
+void LoadPlainWork(benchmark::State& state)
+{
+    OpenDocument();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainReads());
+}
+
+void SaveOneMovedBox(benchmark::State& state)
+{
+    auto pDoc = OpenDocument();
+    auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetHead());
+    for (auto _ : state) {
+        pBox->m_rcBox.OffsetRect(pBox->m_rcBox.left > 200 ? -10 : 10, 0);
+        pDoc->m_bChanged = TRUE;
+        if (!pDoc->SaveToDatabase())
+            state.SkipWithError("nothing was saved");
+    }
+}
+
+void SavePlainWork(benchmark::State& state)
+{
+    OpenDocument();
+    int x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlainReads());
+        CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Tag = 1";
+        set.Open();
+        set.Edit();
+        set.m_X1 = ++x % 2 ? 10 : 20;
+        set.Update();
+        set.Close();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Load)->Name("Workflow1000Boxes/Load")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadPlainWork)->Name("Workflow1000Boxes/LoadPlainWork")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOneMovedBox)->Name("Workflow1000Boxes/SaveOneMovedBox")->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePlainWork)->Name("Workflow1000Boxes/SavePlainWork")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    ProgramDirectory = AfxGetProgramFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_model.reset();
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    return 0;
+}
