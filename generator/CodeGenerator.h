@@ -666,8 +666,8 @@ public:
     int m_nGridOwnerIds[10] = {};
     CString m_strGridClasses[10];
     int m_bHasGridTable = 0;
-    // The inputs each body generator was called with, by its name; kept while the body
-    // generators of the forms are not built.
+    // The inputs each body generator was called with, by its name, for the tests of the file
+    // sets.
     std::vector<std::pair<CString, std::vector<CString>>> m_bodyGeneratorCalls;
 
     // Splits the form's items into non-table items and orders its tables (Equal-To and reset
@@ -884,4 +884,105 @@ private:
     static void AddIncludePieces(std::vector<CString>& table, const CString& text);
     // Writes the two files of the pair from the texts; FALSE after a reported failure.
     BOOL WriteClassFilePair(const CString& headerPath, const CString& sourcePath);
+
+public:
+    // ---- The function of one form item: its parameter text and its function pattern
+    // (forms/formview/ItemClassParameters.cpp) ----
+    // One member function of a form view's class (a button, or a box whose change starts a
+    // function), expanded from the pattern of the item's kind and appended to *pFunctionText.
+    // pIncludeText may receive the message-queue include once. FALSE after a failed expansion
+    // (message, log, debug file in the output folder, error flag); the partial text is appended.
+    BOOL BuildFormViewClassParameters(long formId, CString formBaseName, CString viewClassBase, long itemObjectId,
+                                      long groupId, CString itemName, CString itemKind, CString targetKind,
+                                      CString targetClass, CString targetShowName, CString processValue,
+                                      CString processClass, CString priorityUserNos, CString deleteButtonTargets,
+                                      CString acceptClassRows, CString acceptRows, CString passClassRows,
+                                      CString passRows, CString unusedText, CString* pFunctionText,
+                                      CString formControlId, CString onCommandBlock, CString onCommand222Block,
+                                      CString onCommandGridBlock, CString gridTableBlock, CString keyControlBlock,
+                                      CString autoKeyBlock, CString filterBlock, CString extensionPageBlock,
+                                      CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock,
+                                      int textBoxMode, CString selectSetName, CString selectNameId,
+                                      CString selectRule, CString createSetName, CString hasScrollDialog,
+                                      CString* pIncludeText, CString itemValueBlock);
+    // The same for a dialog form: its own setting names, block order and patterns.
+    BOOL BuildDialogClassParameters(long formId, CString formBaseName, CString viewClassBase, long itemObjectId,
+                                    long groupId, CString itemName, CString itemKind, CString targetKind,
+                                    CString targetClass, CString targetShowName, CString processValue,
+                                    CString processClass, CString priorityUserNos, CString deleteButtonTargets,
+                                    CString acceptClassRows, CString acceptRows, CString passClassRows,
+                                    CString passRows, CString unusedText, CString* pFunctionText,
+                                    CString formControlId, CString onCommandBlock, CString onCommand222Block,
+                                    CString onCommandGridBlock, CString gridTableBlock, CString keyControlBlock,
+                                    CString autoKeyBlock, CString filterBlock, CString extensionPageBlock,
+                                    CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock,
+                                    int textBoxMode, CString selectSetName, CString selectNameId, CString selectRule,
+                                    CString createSetName, CString hasScrollDialog, CString* pIncludeText,
+                                    CString itemValueBlock);
+    // The pattern of an item's function, below the form view's or the dialog's button folder.
+    static CString ItemFunctionPatternName(BOOL bDialog, const CString& itemKind, int textBoxMode,
+                                           const CString& viewClassBase, const CString& targetClass);
+    // "1" or "0", set by the body generators for the item being written: a returned value goes
+    // to an item of the target form that points to itself, or to one that does not.
+    CString m_strDbItemPointsToSelf = "0";
+    CString m_strDbItemNotPointsToSelf = "0";
+
+    // ---- The body of a form view (forms/formview/) ----
+    // The working state of one GenerateFormViewBody call: its inputs, blocks and tables. It is
+    // made at the start of the call and released on every return, so that no form sees another's.
+    struct FormViewBody;
+
+private:
+    // Both twins of the item function (the dialog's when bDialog).
+    BOOL BuildItemClassParameters(BOOL bDialog, CString formBaseName, CString viewClassBase, long itemObjectId,
+                                  long groupId, CString itemName, CString itemKind, CString targetKind,
+                                  CString targetClass, CString targetShowName, CString processValue,
+                                  CString processClass, CString priorityUserNos, CString deleteButtonTargets,
+                                  CString acceptClassRows, CString acceptRows, CString passClassRows, CString passRows,
+                                  CString* pFunctionText, CString formControlId, CString onCommandBlock,
+                                  CString onCommand222Block, CString onCommandGridBlock, CString gridTableBlock,
+                                  CString keyControlBlock, CString autoKeyBlock, CString filterBlock,
+                                  CString extensionPageBlock, CString controlFunctionBlock, CString usedByBlock,
+                                  CString runTargetBlock, int textBoxMode, CString selectSetName,
+                                  CString selectNameId, CString selectRule, CString createSetName,
+                                  CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock);
+    // The set-up: the return-variable table, the block headings, the grid-table rows and the
+    // control member rows (forms/formview/BodySetUp.cpp).
+    void SetUpFormViewBody(FormViewBody& body);
+    void ReadFormViewReturnVariables(FormViewBody& body);
+    void AddFormViewGridTableRows(FormViewBody& body);
+    // The first item pass: includes, groups, command-map rows and picture buttons, then the
+    // directory trees and the list reset sources (forms/formview/FirstItemPass.cpp).
+    void RunFormViewFirstItemPass(FormViewBody& body);
+    void AddFormViewSupportIncludes(FormViewBody& body, const CGenMatterRecord& item);
+    BOOL AddFormViewCommandRows(FormViewBody& body, const CGenMatterRecord& item);
+    void ReadButtonPicture(long formId, long itemId, CString& kind, CString& resourceId);
+    void AddFormViewTreeRows(FormViewBody& body, const CGenMatterRecord& item);
+    void AddFormViewTreeSendRows(FormViewBody& body, const CGenMatterRecord& item);
+    void AddFormViewListResetSource(FormViewBody& body, const CGenMatterRecord& item);
+    // The second and third item passes: run targets, the Enter key, login checks and the control
+    // function rows (forms/formview/SecondThirdItemPasses.cpp).
+    void RunFormViewSecondItemPass(FormViewBody& body);
+    void AddFormViewLoginRows(FormViewBody& body, const CGenMatterRecord& item);
+    void RunFormViewThirdItemPass(FormViewBody& body);
+    // The reset order and the main item passes with their per-item steps, and the members of the
+    // form's tables without items (forms/formview/MainItemPasses.cpp).
+    void OrderFormViewResets(FormViewBody& body);
+    void RunFormViewMainItemPasses(FormViewBody& body);
+    void AddFormViewTableMembersWithoutItems(FormViewBody& body);
+    // The parameter texts and the writing of the files (forms/formview/FormViewBody.cpp,
+    // forms/formview/ViewTexts.cpp).
+    CString FormViewDocumentHeaderText(const FormViewBody& body) const;
+    CString FormViewDocumentSourceText(const FormViewBody& body) const;
+    CString FormViewHeaderText(const FormViewBody& body) const;
+    CString FormViewResetBodyText(FormViewBody& body);
+    CString FormViewSourceText(FormViewBody& body);
+    // One file of the form view from its pattern; FALSE after a failure (logged, flagged).
+    BOOL WriteFormViewFile(const FormViewBody& body, LPCTSTR patternName, LPCTSTR suffix, const CString& text);
+    // The reset function's text from its pattern; empty when the expansion fails.
+    CString ExpandFormViewResetBody(const CString& text);
+    // The Form_And_Transfer and FORM_SUBMATTER reads of the view source's settings.
+    void ReadFormViewSourceSettings(FormViewBody& body);
+    // Tests run the body's steps one by one over a working state of their own.
+    friend class FormViewBodyTest;
 };

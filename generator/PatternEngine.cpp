@@ -448,9 +448,11 @@ BOOL CPatternEngine::TakeUpStop(CString* window)
 
 // ---- Debug file and further pattern text ----
 
-void CPatternEngine::WriteDebugFile(CString text, CString name)
+void CPatternEngine::WriteDebugFile(CString text, CString name, CString folder)
 {
     CString fileName = name.IsEmpty() ? CString("_debug_debug_debug_debug_") : "_" + name + "_";
+    if (!folder.IsEmpty())
+        fileName = folder + "\\" + fileName;
     FILE* file = OpenFileCreatingDirectories(fileName, "w+b");
     if (!file) {
         ReportRemainText("18. The File Does Not Exist And Can Not Be Read: \n" + fileName);

@@ -165,7 +165,8 @@ public:
                           const CString& builtInText);
 
     // ---- Debug file and further pattern text ----
-    void WriteDebugFile(CString text, CString name);
+    // Writes the text to "_" + name + "_" in the folder (the current folder when it is empty).
+    void WriteDebugFile(CString text, CString name, CString folder = CString());
     BOOL ReadMoreText(FILE* patternFile, FILE* outputFile, int position, CString& target, int dataRow,
                       const CString& builtInText);
 

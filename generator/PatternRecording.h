@@ -31,6 +31,8 @@ public:
             calls.push_back({patternName, parameterText, outputPath});
             if (fails && fails(patternName)) {
                 *errorText = failureText;
+                if (partial)
+                    *resultText = partial(patternName);
                 return FALSE;
             }
             CString text = result ? result(patternName) : CString("expanded ") + KeyOf(patternName);
@@ -61,6 +63,8 @@ public:
     // The patterns whose expansion fails, with failureText as the engine's error text.
     std::function<bool(const CString& patternName)> fails;
     CString failureText = "1) Error happened when using the pattern";
+    // The text a failing expansion leaves in the result text (none when not set).
+    std::function<CString(const CString& patternName)> partial;
     // The patterns the engine expands as usual, unrecorded.
     std::function<bool(const CString& patternName)> expands;
     // Whether a file-mode expansion writes its canned text into its output file.
