@@ -604,9 +604,10 @@ TEST_F(DialogFormBodyTest, EachTargetKindIsReachedItsOwnWay)
     Object(20, "Browse", "Form");
     Object(21, "Pick", "Dialog");
     Object(22, "Customers", "Database Table")->m_strText11 = "Customer list";
-    Object(12, "Total_Sum", "Number", "double");
+    // Ids the model database does not hold, so that refreshing the list keeps its labels.
+    Object(912, "Total_Sum", "Number", "double");
     Object(24, "Plain", "Dialog");
-    Transfer(21, "Total:12;Count:15;Third:77");
+    Transfer(21, "Total:912;Count:915;Third:977");
     Transfer(24, "NoColonHere");
     struct Case
     {
@@ -650,8 +651,10 @@ TEST_F(DialogFormBodyTest, EachTargetKindIsReachedItsOwnWay)
         }
         if (c.variables) {
             EXPECT_EQ(target.returnVariables[0].name, "Total_Sum");
-            EXPECT_EQ(target.returnVariables[1].name, "Count");
-            EXPECT_EQ(target.returnVariables[2].idText, "77");
+            // An id the model does not hold keeps the label the refreshed list gives it.
+            EXPECT_EQ(target.returnVariables[1].idText, "915");
+            EXPECT_EQ(target.returnVariables[1].className, "");
+            EXPECT_EQ(target.returnVariables[2].idText, "977");
         }
         ++id;
     }
