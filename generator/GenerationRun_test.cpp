@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -99,7 +100,8 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     std::set<std::string> expected = {"StaffSet.h", "StaffSet.cpp", "_IP_Address_User_PositionSet.h",
                                       "_IP_Address_User_PositionSet.cpp", "_FormFile_UsedBy_ActorSet.h",
                                       "_FormFile_UsedBy_ActorSet.cpp", "Order.h", "Order.cpp", "Shop.h",
-                                      "Shop.cpp"};
+                                      "Shop.cpp", "Order_Form_30Doc.h", "Order_Form_30Doc.cpp",
+                                      "Order_Form_30View.h", "Order_Form_30View.cpp"};
     std::set<std::string> written = FilesWritten();
     for (const std::string& name : expected)
         EXPECT_TRUE(written.count(name)) << name;
@@ -109,7 +111,7 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     EXPECT_EQ(m_model.BoxTexts()[0],
               "Note: this dialog/form: Order Form(id= 30) is not called by other forms, you must set it in menu "
               "'Table' list if you want call it.\nDo you allow to add this form name in the menu 'Table' list ? ");
-    EXPECT_EQ(generator->m_strWriterCalls, "GenerateFormViewBody(Order_Form_30)\n");
+    EXPECT_EQ(generator->m_strWriterCalls, "");
     // The main program and the application's files come after the classes.
     EXPECT_TRUE(written.count("main_start_program.cpp"));
     EXPECT_TRUE(written.count("Sales.dsp"));
@@ -131,8 +133,11 @@ TEST_F(GenerationRunTest, AFormWhoseResourcesFailEndsTheRunWithItsEntriesKept)
     EXPECT_EQ(generator->Generate(), 1);
 
     EXPECT_EQ(generator->m_bDataError, 1);
-    // The form's body was asked for; nothing after the form was written.
-    EXPECT_EQ(generator->m_strWriterCalls, "GenerateFormViewBody(Order_Form_30)\n");
+    // The form's body was written; nothing after the form was.
+    EXPECT_EQ(generator->m_strWriterCalls, "");
+    EXPECT_TRUE(std::any_of(frames.calls.begin(), frames.calls.end(), [](const RecordedExpansion& call) {
+        return call.outputPath.Find("Order_Form_30View.cpp") >= 0;
+    }));
     EXPECT_GE(generator->m_strSourceHFiles.Find("SOURCE=.\\Order_Form_30View.h"), 0);
     EXPECT_GE(generator->m_strMakeFileCPPFile.Find("Order_Form_30Doc;cpp;cpp;\r\n"), 0);
     EXPECT_FALSE(AfxIsRegularFile(m_output.Path() + "/Sales/main_start_program.cpp"));

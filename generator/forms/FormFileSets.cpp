@@ -12,26 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-CString JoinIds(const long* ids, long count)
-{
-    CString text;
-    for (long i = 0; i < count; ++i)
-        text += (i ? ", " : "") + IntToText((int)ids[i]);
-    return text;
-}
-
-CString JoinTexts(const CString* texts, long count)
-{
-    CString text;
-    for (long i = 0; i < count; ++i)
-        text += (i ? CString(" | ") : CString()) + texts[i];
-    return text;
-}
-
-} // namespace
-
 long CCodeGenerator::WriteFormViewFiles(long formId, long, long initialClean, CString baseName, CString name,
                                         CString showName, CString, CString*, long onMenu, long waitingFormId)
 {
@@ -187,28 +167,6 @@ long CCodeGenerator::WriteFormFileSet(BOOL bDialog, long formId, long initialCle
     return 1;
 }
 
-long CCodeGenerator::GenerateFormViewBody(CString stem, CString identifier, CString classBase, CString dialogId,
-                                          CString controlId, CString name, CString showName, long formId,
-                                          long initialClean, CString baseName, long* tableIds, long tableCount,
-                                          CString* tableNames, CString keyControlBlock, CString autoKeyBlock,
-                                          CString filterBlock, CString extensionPageBlock, CString finalValueBlock,
-                                          CString presetValueBlock, CString joinedText, CString parentListBlock,
-                                          CString includeText, CString headerIncludeBlock, CString classNamesBlock,
-                                          long waitingFormId)
-{
-    // STUB: the form view's document and view classes are not written yet; the inputs are kept and
-    // the call is recorded. It answers 0: no file was written.
-    m_bodyGeneratorCalls.push_back(
-        {"GenerateFormViewBody",
-         {stem, identifier, classBase, dialogId, controlId, name, showName, IntToText((int)formId),
-          IntToText((int)initialClean), baseName, JoinIds(tableIds, tableCount), IntToText((int)tableCount),
-          JoinTexts(tableNames, tableCount), keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock,
-          finalValueBlock, presetValueBlock, joinedText, parentListBlock, includeText, headerIncludeBlock,
-          classNamesBlock, IntToText((int)waitingFormId)}});
-    m_strWriterCalls += "GenerateFormViewBody(" + baseName + ")\n";
-    return 0; // nothing was written
-}
-
 long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CString classBase, CString dialogId,
                                             CString controlId, CString name, CString showName, long formId,
                                             long initialClean, CString baseName, long* tableIds, long tableCount,
@@ -222,8 +180,8 @@ long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CS
     m_bodyGeneratorCalls.push_back(
         {"GenerateDialogFormBody",
          {stem, identifier, classBase, dialogId, controlId, name, showName, IntToText((int)formId),
-          IntToText((int)initialClean), baseName, JoinIds(tableIds, tableCount), IntToText((int)tableCount),
-          JoinTexts(tableNames, tableCount), keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock,
+          IntToText((int)initialClean), baseName, JoinFormTableIds(tableIds, tableCount), IntToText((int)tableCount),
+          JoinFormTableNames(tableNames, tableCount), keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock,
           setListBlock, finalValueBlock, presetValueBlock, joinedText, parentListBlock, includeText,
           headerIncludeBlock, classNamesBlock, IntToText((int)waitingFormId)}});
     m_strWriterCalls += "GenerateDialogFormBody(" + baseName + ")\n";

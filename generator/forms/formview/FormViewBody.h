@@ -1,0 +1,88 @@
+#pragma once
+// The working state of one form view's body: the call's inputs, every parameter block with its
+// heading, the return-variable table, the run targets and the marks the item passes set. One is
+// made per GenerateFormViewBody call and dropped on every return.
+
+#include "generator/CodeGenerator.h"
+
+#include <vector>
+
+struct CCodeGenerator::FormViewBody
+{
+    // ---- The inputs ----
+    CString stem;             // the view class base upper-cased (B + "View")
+    CString identifier;       // the form class name
+    CString classBase;        // B + "View"
+    CString dialogId;         // "IDD_" + stem + "_FORM"
+    CString controlId;        // "IDC_" + stem + "_FORM"
+    CString name;
+    CString showName;
+    long formId = -1;
+    long initialClean = 0;
+    CString baseName;         // B: the form's programming name, "_" and its id
+    std::vector<long> tableIds;
+    std::vector<CString> tableNames;
+    CString keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, finalValueBlock, presetValueBlock;
+    CString loadSaveBlocks;   // the load and save blocks, joined; may receive one include line
+    CString includeLines;     // "sIncludeAddInOneFormViewFile(1)" with the view source's includes
+    CString headerIncludes;   // "IncludeAddInFormView_HFile(1)" with the view header's includes
+    CString parentClassNames; // "ClassNames_Of_ParentMatterInFormView(1, 2)" and "\r\n"
+    long waitingFormId = -1;
+
+    // ---- The blocks, each made with its heading ----
+    CString matterShowNameId = "\r\nMatterShowNameID_InFormViewFile(1,2,3)\r\n";
+    CString itemValueDefinitions =
+        "\r\nFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
+    CString nonItemValueDefinitions = "\r\nNonFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10)\r\n";
+    CString constantNames = "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n";
+    CString constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3,4)\r\n";
+    CString databaseData = "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n";
+    CString checkSameData = "\r\nFormCheckTheSameData(1, 2, 3)\r\n";
+    CString buttonClassNames = "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n";
+    CString selectRules = "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n";
+    CString gridTableRows = "\r\nOnGridTableInFile(1, 2, 3, 4, 5, 6 )\r\n";
+    CString dataMapControls = "\r\nItemControlInDataMapOfFormViewFile(1,2, 3)\r\n";
+    CString textBoxChangeFunctions = "\r\nTextboxChangeFunctionInFormViewFile(1, 2, 3, 4)\r\n";
+    CString buttonFunctions = "\r\nButtonFunctionDefinitionInFormViewFile = \r\n";
+    CString buttonUsedBy = "\r\nButtonUsedByDefinitionInFormViewFile(1,2,3)\r\n";
+    CString controlFunctions =
+        "\r\nAllControlFunctionDefinitionInFormViewFile(1,2,3,4,5,6,7,8,9,10, 11, 12, 13, 14,15)\r\n";
+    CString runStatements = "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    CString editBoxFunctions =
+        "\r\nEditBoxControlFunctionDefinitionInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
+    CString nonEditBoxFunctions =
+        "\r\nNonEditBoxControlFunctionDefinitionInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
+    CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";
+    CString treeDefinitions = "\r\nTreeSetValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
+    CString treeSendValues = "\r\nTreeSendValueInFormViewFile(1, 2, 3, 4, 5, 6, 7)\r\n";
+    CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";
+    CString resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10,11)\r\n";
+    CString resetNoListVar = "\r\nResetValueCalculation_NoListVar(1, 2, 3, 4, 5)\r\n";
+    CString resetCalculations = "\r\nResetValueCalculation(1, 2,3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
+    CString resetItems = "\r\nResetValueCalculation_Items(1, 2,3,4,5,6,7,8,9)\r\n";
+    CString resetItemNames = "\r\nResetValueCalculation_Items_VarName(1,2,3,4,5)\r\n";
+    CString listResetSources = "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n";
+    CString itemDeclarations = "\r\nFormItemDeclareListInFormViewHFile(1, 2)\r\n";
+    CString nonItemDeclarations = "\r\nNonFormItemDeclareListInFormViewHFile(1, 2, 3)\r\n";
+    CString controlBoxData = "\r\nControlBoxDataListInFormView(1,2,3,4,5)\r\n";
+
+    // ---- Tables and marks of the passes ----
+    // The form's return variables in list order: name, id text and class of each.
+    struct ReturnVariable
+    {
+        CString name, idText, className;
+    };
+    std::vector<ReturnVariable> returnVariables;
+    CString refreshedReturnVariables;
+    // The forms the form's buttons and trees open, at most ten, each once.
+    std::vector<long> runTargets;
+    // ";" + group id + ";" of every group listed in OnGridGroupID.
+    CString groupKeys;
+    // "1" when the form has an Edit Window item.
+    CString editWindowMark;
+    // The view source's settings read from the model before it is composed.
+    CString comboEditText;
+    CString totalHeadMark = "0";
+    // The ResetValueAssignment block as the reset function reorders it.
+    CString sortedResetAssignments;
+};
