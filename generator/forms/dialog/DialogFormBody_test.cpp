@@ -309,6 +309,73 @@ TEST_F(DialogFormBodyTest, AFailingExpansionEndsTheClassAsItsPlaceAsks)
     }
 }
 
+TEST_F(DialogFormBodyTest, TheDialogDiffersFromTheFormViewOnTheSameItems)
+{
+    Object(31, "Amount", "Number", "double");
+    Item(5, 31, "EditBox", -1, "Amount")->m_nNumber13 = 4;
+    PatternRecording recording;
+    G().m_bodyGeneratorCalls.clear();
+    G().WriteFormViewFiles(5, 0, 1, "Order_5", "Order", "Order form", "folder", nullptr, 0, -1);
+    G().WriteDialogFormFiles(5, 0, 1, "Order_5", "Order", "Order form", "folder", nullptr, 0, -1);
+    ASSERT_EQ(G().m_bodyGeneratorCalls.size(), 2u);
+    const std::vector<CString>& view = G().m_bodyGeneratorCalls[0].second;
+    const std::vector<CString>& dialog = G().m_bodyGeneratorCalls[1].second;
+    const RecordedExpansion* viewSource = CallOf(recording, "\\FormView\\GeneralForm_Doc_View_File\\GeneralFormViewCPP");
+    const RecordedExpansion* dialogSource = CallOf(recording, kSource);
+    ASSERT_TRUE(viewSource && dialogSource);
+
+    // The leading "1" flags of the first row after a heading.
+    auto ones = [](const CString& text, const CString& heading) {
+        const int at = text.Find(heading);
+        if (at < 0)
+            return -1;
+        int n = 0;
+        for (int i = at + heading.GetLength(); i < text.GetLength() && text[i] == '1'; ++i)
+            ++n;
+        return n;
+    };
+    auto has = [](const CString& text, const CString& part) { return CString(text.Find(part) >= 0 ? "yes" : "no"); };
+    struct Row
+    {
+        const char* what;
+        CString view, dialog;
+    };
+    const CString& v = viewSource->parameterText;
+    const CString& d = dialogSource->parameterText;
+    const CString command = "OnCommandInMsgMapOfFormFile(1, 2, 3, 4, 5, 6,7,8,9,10)\r\n";
+    const CString command222 = "OnCommandInMsgMapOfFormFile222(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    const Row rows[] = {
+        {"inputs", IntToText((int)view.size()), IntToText((int)dialog.size())},
+        {"template id", view[3], dialog[3]},
+        {"control id", view[4], dialog[4]},
+        {"flags of the command row", IntToText(ones(v, command)), IntToText(ones(d, command))},
+        {"flags of the second command row", IntToText(ones(v, command222)), IntToText(ones(d, command222))},
+        {"form view control heading", has(v, "AllControlFunctionDefinitionInFormViewFile("),
+         has(d, "AllControlFunctionDefinitionInFormViewFile(")},
+        {"dialog control heading", has(v, "AllControlFunctionDefinitionInFormDlgFile("),
+         has(d, "AllControlFunctionDefinitionInFormDlgFile(")},
+        {"dialog button functions", has(v, "ButtonFunctionDefinitionInFormDlgFile = "),
+         has(d, "ButtonFunctionDefinitionInFormDlgFile = ")},
+        {"dialog item values", has(v, "FormItemValueDefinitionListInFormDlgFile("),
+         has(d, "FormItemValueDefinitionListInFormDlgFile(")},
+    };
+    const Row expected[] = {
+        {"inputs", "25", "26"},
+        {"template id", "IDD_ORDER_5VIEW_FORM", "IDD_ORDER_5DLG_DIALOG"},
+        {"control id", "IDC_ORDER_5VIEW_FORM", "IDC_ORDER_5DLG_FORM"},
+        {"flags of the command row", "51", "50"},
+        {"flags of the second command row", "51", "50"},
+        {"form view control heading", "yes", "no"},
+        {"dialog control heading", "no", "yes"},
+        {"dialog button functions", "no", "yes"},
+        {"dialog item values", "no", "yes"},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(rows[i].view, expected[i].view) << rows[i].what;
+        EXPECT_EQ(rows[i].dialog, expected[i].dialog) << rows[i].what;
+    }
+}
+
 // ---- Grids, groups and command maps ----
 
 TEST_F(DialogFormBodyTest, GroupsGridsAndCommandRows)
