@@ -1013,7 +1013,6 @@ private:
     void RunDialogFirstItemPass(DialogFormBody& body);
     void AddDialogSupportIncludes(DialogFormBody& body, const CGenMatterRecord& item);
     BOOL AddDialogCommandRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void ReadDialogButtonPicture(long formId, long itemId, CString& kind, CString& resourceId);
     void AddDialogTreeRows(DialogFormBody& body, const CGenMatterRecord& item);
     void AddDialogTreeSendRows(DialogFormBody& body, const CGenMatterRecord& item);
     void AddDialogListLocationRow(DialogFormBody& body, const CGenMatterRecord& item);

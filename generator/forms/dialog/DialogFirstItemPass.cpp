@@ -131,7 +131,7 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
         item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && TakesData(kind);
     CString pictureKind, pictureId;
     if (kind.Left(6) == "Button")
-        ReadDialogButtonPicture(body.formId, IdOf(item), pictureKind, pictureId);
+        ReadButtonPicture(body.formId, IdOf(item), pictureKind, pictureId);
     if (!pictureKind.IsEmpty()) {
         m_bUsesPictureButtons = 1;
         AddIncludeLine(body.headerIncludes, IncludeLine("_BtnST.h"));
@@ -149,47 +149,6 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     m_strOnCommandGridBlock += head + IntToText((int)last->m_nNumber4) + "; " + IntToText((int)last->m_nNumber5) +
                                ";\r\n";
     return TRUE;
-}
-
-void CCodeGenerator::ReadDialogButtonPicture(long formId, long itemId, CString& kind, CString& resourceId)
-{
-    kind.Empty();
-    resourceId.Empty();
-    CString picture;
-    {
-        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + IntToText((int)itemId);
-        row.Open();
-        if (!row.IsEOF())
-            picture = row.m_Form_Picture;
-        row.Close();
-    }
-    int slash = picture.ReverseFind('/');
-    if (slash < 0)
-        slash = picture.ReverseFind('\\');
-    const CString file = slash >= 0 ? picture.Mid(slash + 1) : picture;
-    const int dot = file.ReverseFind('.');
-    if (file.IsEmpty() || dot < 0)
-        return;
-    CString extension = file.Mid(dot + 1);
-    extension.MakeLower();
-    CString suffix;
-    if (extension == "icon" || extension == "ico") {
-        kind = "Icon";
-        suffix = "__ICON";
-    } else if (extension == "bitmap" || extension == "bmp") {
-        kind = "Bitmap";
-        suffix = "__BITMAP";
-    } else if (extension == "jpeg" || extension == "jpg") {
-        kind = "JPEG";
-        suffix = "__JPEG";
-    } else {
-        kind = extension;
-    }
-    CString programmingName;
-    MakeProgrammingName(file.Left(dot), programmingName);
-    programmingName.MakeUpper();
-    resourceId = "IDR_RESOURCE__" + programmingName + suffix;
 }
 
 void CCodeGenerator::AddDialogTreeRows(DialogFormBody& body, const CGenMatterRecord& item)
