@@ -985,4 +985,60 @@ private:
     void ReadFormViewSourceSettings(FormViewBody& body);
     // Tests run the body's steps one by one over a working state of their own.
     friend class FormViewBodyTest;
+
+public:
+    // ---- The class of a dialog form (forms/dialog/) ----
+    // The working state of one GenerateDialogFormBody call: its inputs, blocks and tables. It is
+    // made at the start of the call and released on every return.
+    struct DialogFormBody;
+    // A return variable of a form: name (the object's programming name when the object exists),
+    // id text and class text.
+    struct DialogReturnVariable;
+    // How one button reaches its target: class, record set, display name, check text and the
+    // target's return variables.
+    struct DialogButtonTarget;
+
+private:
+    // The whole dialog class: set-up, item passes, the three texts and their expansions; 1 when
+    // both files were written (forms/dialog/DialogFormBody.cpp).
+    long WriteDialogFormBody(DialogFormBody& body);
+    // The set-up: the return variables, the command-map headings, the grid-table rows and the
+    // control-box rows.
+    void SetUpDialogFormBody(DialogFormBody& body);
+    // A form's return variables from its list ("name:id;..."), as the objects name them.
+    void ReadDialogReturnVariables(const CString& list, std::vector<DialogReturnVariable>& variables);
+    void AddDialogGridTableRows(DialogFormBody& body);
+    // The first item pass: includes, groups, command-map rows and picture buttons, then the
+    // directory trees and the list locations (forms/dialog/DialogFirstItemPass.cpp).
+    void RunDialogFirstItemPass(DialogFormBody& body);
+    void AddDialogSupportIncludes(DialogFormBody& body, const CGenMatterRecord& item);
+    BOOL AddDialogCommandRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogTreeRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogTreeSendRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogListLocationRow(DialogFormBody& body, const CGenMatterRecord& item);
+    // The run targets, the Enter key and the login checks; the control function rows
+    // (forms/dialog/DialogItemPasses.cpp).
+    void RunDialogTargetPass(DialogFormBody& body);
+    BOOL AddDialogLoginRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void RunDialogControlFunctionPass(DialogFormBody& body);
+    // The main item pass: each button's target, then the item's rows (forms/dialog/DialogMainPass.cpp).
+    void RunDialogMainItemPass(DialogFormBody& body);
+    void ResolveDialogButtonTarget(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
+    void OrderDialogItems(DialogFormBody& body);
+    void AddDialogResetValueRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogDataItemRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogListFillingRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogResetCalculationRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogButtonRunRows(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
+    void AddDialogItemFunction(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
+    void AddDialogNonFormTableMembers(DialogFormBody& body);
+    // The three parameter texts and the settings the source reads from the model.
+    CString DialogHeaderText(const DialogFormBody& body) const;
+    CString DialogResetBodyText(const DialogFormBody& body);
+    CString DialogSourceText(const DialogFormBody& body, const CString& resetBody) const;
+    void ReadDialogSourceSettings(DialogFormBody& body);
+    // One expansion of a dialog pattern; a failure is logged with the engine's reasons.
+    BOOL ExpandDialogPattern(const CString& patternName, const CString& text, const CString& outputPath,
+                             CString* pResult);
+    friend class DialogFormBodyTest;
 };

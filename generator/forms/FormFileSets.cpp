@@ -8,6 +8,9 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/forms/dialog/DialogFormBody.h"
+
+#include <memory>
 
 long CCodeGenerator::WriteFormViewFiles(long formId, long, long initialClean, CString baseName, CString name,
                                         CString showName, CString, CString*, long onMenu, long waitingFormId)
@@ -173,8 +176,7 @@ long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CS
                                             CString parentListBlock, CString includeText, CString headerIncludeBlock,
                                             CString classNamesBlock, long waitingFormId)
 {
-    // STUB: the dialog form's class is not written yet; the inputs are kept and the call is
-    // recorded. It answers 0: no file was written.
+    // The file-set tests read the inputs the body was given.
     m_bodyGeneratorCalls.push_back(
         {"GenerateDialogFormBody",
          {stem, identifier, classBase, dialogId, controlId, name, showName, IntToText((int)formId),
@@ -183,5 +185,34 @@ long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CS
           setListBlock, finalValueBlock, presetValueBlock, joinedText, parentListBlock, includeText,
           headerIncludeBlock, classNamesBlock, IntToText((int)waitingFormId)}});
     m_strWriterCalls += "GenerateDialogFormBody(" + baseName + ")\n";
-    return 0; // nothing was written
+
+    auto body = std::make_unique<DialogFormBody>();
+    body->stem = stem;
+    body->identifier = identifier;
+    body->classBase = classBase;
+    body->dialogId = dialogId;
+    body->controlId = controlId;
+    body->name = name;
+    body->showName = showName;
+    body->formId = formId;
+    body->initialClean = initialClean;
+    body->baseName = baseName;
+    for (long i = 0; i < tableCount && i < 10; ++i) {
+        body->tableIds.push_back(tableIds[i]);
+        body->tableNames.push_back(tableNames ? tableNames[i] : CString());
+    }
+    body->keyControlBlock = keyControlBlock;
+    body->autoKeyBlock = autoKeyBlock;
+    body->filterBlock = filterBlock;
+    body->extensionPageBlock = extensionPageBlock;
+    body->setListBlock = setListBlock;
+    body->finalValueBlock = finalValueBlock;
+    body->presetValueBlock = presetValueBlock;
+    body->loadSaveBlocks = joinedText;
+    body->parentListBlock = parentListBlock;
+    body->includeLines = includeText;
+    body->headerIncludes = headerIncludeBlock;
+    body->parentClassNames = classNamesBlock + "\r\n";
+    body->waitingFormId = waitingFormId;
+    return WriteDialogFormBody(*body);
 }

@@ -1,0 +1,327 @@
+// The class of a dialog form: the header and source of one designed form of kind "Dialog". The
+// call sets up its blocks, walks the form's items in passes that fill them, joins them into the
+// parameter texts of the header, the reset function and the source, and writes the header, then
+// the source with the reset function in it.
+
+#include "generator/forms/dialog/DialogFormBody.h"
+
+#include "common/Globals.h"
+#include "common/LabelText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "formrules/FormStore.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/PatternEngine.h"
+#include "generator/RepairTransaction.h"
+#include "model/ModelService.h"
+#include "platform/ui/MessageBox.h"
+
+#include <memory>
+
+namespace {
+
+const char kHeaderPattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgH";
+const char kSourcePattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgCPP";
+const char kResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
+
+// A design grid wider or higher than this is taken as unset.
+const long kLargestPhalanx = 1000;
+
+CString WaitingFormLine(long waitingFormId)
+{
+    return waitingFormId > 0 ? "Process_Is_WaitingForm = longtocstring(Process_Is_WaitingForm);\r\n"
+                             : "Process_Is_WaitingForm = ;\r\n";
+}
+
+CString MessageCenterLine(const CString& setName)
+{
+    return setName.IsEmpty() ? CString("FormMessageCenterSet =;\r\n") : "FormMessageCenterSet = " + setName + ";\r\n";
+}
+
+} // namespace
+
+long CCodeGenerator::WriteDialogFormBody(DialogFormBody& body)
+{
+    SetUpDialogFormBody(body);
+    RunDialogFirstItemPass(body);
+    RunDialogTargetPass(body);
+    RunDialogControlFunctionPass(body);
+    RunDialogMainItemPass(body);
+
+    // The header first; without it neither the reset function nor the source is made.
+    if (!ExpandDialogPattern(kHeaderPattern, DialogHeaderText(body),
+                             m_strOutputFolder + "\\" + body.baseName + "Dlg.h", nullptr)) {
+        SetError(1);
+        return 0;
+    }
+    // A reset function that cannot be made leaves the value empty; the run is not failed for it.
+    CString reset;
+    if (ExpandDialogPattern(kResetBodyPattern, DialogResetBodyText(body), CString(), &reset)) {
+        reset.Replace("\\;", ";");
+        reset.Replace(";", "\\;");
+        RemoveInverseConversions(reset);
+    } else {
+        reset.Empty();
+    }
+    reset.Replace("\\&", "\\;");
+    ReadDialogSourceSettings(body);
+    if (!ExpandDialogPattern(kSourcePattern, DialogSourceText(body, reset),
+                             m_strOutputFolder + "\\" + body.baseName + "Dlg.cpp", nullptr)) {
+        SetError(1);
+        return 0;
+    }
+    return 1;
+}
+
+BOOL CCodeGenerator::ExpandDialogPattern(const CString& patternName, const CString& text, const CString& outputPath,
+                                         CString* pResult)
+{
+    CString builtIn = theFormStore.LoadBuiltInPattern(1, CString(), -1, patternName, 0);
+    auto engine = std::make_unique<CPatternEngine>(patternName);
+    CString result;
+    if (!engine->GenerateFromPattern(ProgramDirectory + "\\Language\\Project Frames" + patternName, text, outputPath,
+                                     &result, builtIn)) {
+        // The engine shows nothing of its own: the log says which pattern failed and why.
+        theApp.WriteLog("The pattern '" + patternName + "' of the dialog form failed:\n" + engine->GetLastErrorText());
+        return FALSE;
+    }
+    if (pResult)
+        *pResult = result;
+    return TRUE;
+}
+
+void CCodeGenerator::SetUpDialogFormBody(DialogFormBody& body)
+{
+    if (m_pFormTransferList)
+        for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+            if (transfer->m_nNumber1 == body.formId && !transfer->m_strText1.IsEmpty()) {
+                body.refreshedReturnVariables = theModelService.RefreshIdListNames(transfer->m_strText1);
+                ReadDialogReturnVariables(transfer->m_strText1, body.returnVariables);
+                break;
+            }
+    // The blocks other writers read start from their headings for every form.
+    m_strOnGridGroupIdBlock = "\r\nOnGridGroupID(1)\r\n";
+    m_strOnGridGroupBlock = "\r\nOnGridGroup(1, 2, 3, 4)\r\n";
+    m_strOnCommandBlock = "\r\nOnCommandInMsgMapOfFormFile(1, 2, 3, 4, 5, 6,7,8,9,10)\r\n";
+    m_strOnCommand222Block = "\r\nOnCommandInMsgMapOfFormFile222(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    m_strOnCommandGridBlock = "\r\nOnCommandInMsgMapOfFormGrid(1, 2, 3, 4, 5, 6)\r\n";
+    m_strGridTableBlock = "\r\nGrid_Table_Of_FormFile(GridTable_ID)\r\n";
+    AddDialogGridTableRows(body);
+    BuildDialogControlMemberDeclarations(body.formId, (int)body.tableIds.size(),
+                                         body.tableIds.empty() ? nullptr : body.tableIds.data(), &body.controlBoxData,
+                                         &body.includeLines);
+}
+
+void CCodeGenerator::ReadDialogReturnVariables(const CString& list, std::vector<DialogReturnVariable>& variables)
+{
+    // Entries of a name, ":" and an id, separated by ";". A ":" inside quotes is part of the name;
+    // an entry is read while the rest still holds a ":" outside quotes.
+    CString rest = list;
+    for (int colon = FindOutsideQuotes(rest, ":"); colon != -1;) {
+        DialogReturnVariable variable;
+        variable.name = rest.Left(colon);
+        variable.name.Trim();
+        rest = rest.Mid(colon + 1);
+        const int semicolon = rest.Find(';');
+        if (semicolon >= 0) {
+            variable.idText = rest.Left(semicolon);
+            rest = rest.Mid(semicolon + 1);
+            colon = FindOutsideQuotes(rest, ":");
+        } else {
+            variable.idText = rest;
+            rest.Empty();
+            colon = -1;
+        }
+        variable.idText.Trim();
+        if (CGenMatterRecord* object = FindObjectRecord(TextToLong(variable.idText))) {
+            variable.name = object->m_strText1;
+            variable.className = object->m_strText4;
+        }
+        variables.push_back(variable);
+    }
+}
+
+void CCodeGenerator::AddDialogGridTableRows(DialogFormBody& body)
+{
+    for (int g = 0; g < m_nGridCount && g < 10; ++g) {
+        if (m_nGridColumnItems[g][0] <= -1)
+            continue;
+        // The driver fills at most 30 columns; a grid without an end mark is reported, and
+        // nothing is read past its last column.
+        int j = 0;
+        for (; j < 30 && m_nGridColumnItems[g][j] > -1; ++j) {
+            const long itemId = m_nGridColumnItems[g][j];
+            const CGenMatterRecord* object = FindObjectRecord(itemId);
+            const CString shown = object ? object->m_strText11 : m_strGridColumnTexts[g][j];
+            body.gridTableRows += m_strGridClasses[g] + ";" + IntToText(m_nGridColumnItems[g][0]) + ";" +
+                                  IntToText((int)itemId) + ";" + m_strGridColumnNames[g][j] + ";" + shown + ";" +
+                                  IntToText(j) + ";\r\n";
+        }
+        if (j == 30)
+            AfxMessageBox("Error!", MB_OK);
+    }
+}
+
+CString CCodeGenerator::DialogHeaderText(const DialogFormBody& body) const
+{
+    CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
+    text += "DialogFormName = " + body.baseName + ";\r\n";
+    text += "Form_Is_Web = ;\r\n";
+    text += "FormDlgForm = " + body.dialogId + ";\r\n";
+    text += "Has_ScrollDialog = " + body.scrollMark + ";\r\n";
+    text += "Have_Form_Message_QueueSet = " + IntToText(m_bMessageTable) + ";\r\n";
+    text += MessageCenterLine(m_strMessageTableSet);
+    text += WaitingFormLine(body.waitingFormId);
+    text += body.itemDeclarations + "\r\n";
+    text += body.nonItemDeclarations + "\r\n";
+    text += body.buttonClassNames + "\r\n";
+    text += body.headerIncludes + "\r\n\r\n";
+    text += body.parentClassNames + "\r\n";
+    text += body.controlBoxData + "\r\n";
+    for (const CString* block : {&m_strOnGridGroupIdBlock, &m_strOnGridGroupBlock, &m_strOnCommandBlock,
+                                 &m_strOnCommand222Block, &m_strOnCommandGridBlock, &m_strGridTableBlock})
+        text += *block + "\r\n";
+    text += body.gridTableRows + "\r\n";
+    for (const CString* block : {&body.keyControlBlock, &body.autoKeyBlock, &body.filterBlock, &body.extensionPageBlock})
+        text += *block + "\r\n\r\n";
+    text += body.matterShowNameId + "\r\n";
+    text += body.itemValueDefinitions + "\r\n";
+    text += body.treeDefinitions + "\r\n";
+    text += body.finalValueBlock + "\r\n";
+    text += body.presetValueBlock + "\r\n";
+    for (const CString* block : {&body.resetAssignments, &body.takeValues, &body.checkSameData,
+                                 &body.textBoxChangeFunctions})
+        text += *block + "\r\n\r\n";
+    text += body.resetCalculations + "\r\n";
+    return text;
+}
+
+CString CCodeGenerator::DialogResetBodyText(const DialogFormBody& body)
+{
+    // The reset function assigns in the order of the references; the header and the source keep
+    // the order of the item passes.
+    CString sorted = body.resetAssignments;
+    SortDefinitionsByReference(sorted);
+    CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
+    text += sorted + "\r\n\r\n";
+    text += "Has_ScrollDialog = " + body.scrollMark + ";\r\n";
+    text += "DialogFormView_Class = C" + body.baseName + "Dlg;\r\n\r\n";
+    text += "Is_A_Window_Form = 1; \r\n\r\n";
+    for (const CString* block : {&body.resetNoListVar, &body.resetCalculations, &body.takeValues, &body.resetItems,
+                                 &body.resetItemNames, &body.listResetSources})
+        text += *block + "\r\n\r\n";
+    return text;
+}
+
+void CCodeGenerator::ReadDialogSourceSettings(DialogFormBody& body)
+{
+    // The design grid and the combo-box edit permission of the form.
+    m_nPhalanxCols = 0;
+    m_nPhalanxRows = 0;
+    body.comboEditText.Empty();
+    {
+        CRepairTransaction repair;
+        CFormAndTransferSet form(theModelDatabase.m_pDatabase);
+        form.m_strFilter = "FormingMatter_ID = " + IntToText((int)body.formId);
+        form.Open();
+        if (!form.IsEOF()) {
+            body.comboEditText = IntToText((int)form.m_Form_Use_Database);
+            if (form.m_RowCharNo > kLargestPhalanx || form.m_Line_Number > kLargestPhalanx) {
+                // Taken as unset, and so written back to the working copy of the model.
+                form.Edit();
+                form.m_RowCharNo = 0;
+                form.m_Line_Number = 0;
+                form.Update();
+            } else {
+                m_nPhalanxCols = (int)form.m_RowCharNo;
+                m_nPhalanxRows = (int)form.m_Line_Number;
+            }
+        }
+        form.Close();
+        repair.Commit();
+    }
+
+    // A model whose form items name more than one database table has no total head.
+    body.totalHeadMark = "0";
+    {
+        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        items.Open();
+        long lastTable = -1;
+        for (; !items.IsEOF(); items.MoveNext()) {
+            const long table = items.m_Database_TableID;
+            if (table <= 0)
+                continue;
+            if (lastTable > 0 && table != lastTable) {
+                body.totalHeadMark = "1";
+                break;
+            }
+            lastTable = table;
+        }
+        items.Close();
+    }
+
+    if (!body.includeLines.IsEmpty() && !m_strLoginUserInclude.IsEmpty() &&
+        body.includeLines.Find(m_strLoginUserInclude) < 0)
+        body.includeLines += m_strLoginUserInclude + ";\r\n";
+}
+
+CString CCodeGenerator::DialogSourceText(const DialogFormBody& body, const CString& resetBody) const
+{
+    CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
+    text += "GeneralApplication = " + m_strProjectName + ";\r\n";
+    text += "FormPhalanx_Cols = " + IntToText(m_nPhalanxCols) + ";\r\n";
+    text += "FormPhalanx_Rows = " + IntToText(m_nPhalanxRows) + ";\r\n";
+    text += "DialogForm_Allow_ComboBox_Edit = " + body.comboEditText + ";\r\n";
+    text += "DialogForm_NoTotalHead_Control = " + body.totalHeadMark + ";\r\n";
+    text += "DialogFormName = " + body.baseName + ";\r\n";
+    text += "Form_Is_Web = ;\r\n";
+    text += "DialogFormTypingName = " + body.name + ";\r\n";
+    text += "DialogFormShowName = " + body.showName + ";\r\n";
+    text += "DialogFormID = " + IntToText((int)body.formId) + ";\r\n";
+    text += "Has_ScrollDialog = " + body.scrollMark + ";\r\n";
+    text += "Message_Response_Queue = Message_Response_Queue;\r\n";
+    text += "Login_User_Actor = " + m_strLoginUserVariable + ";\r\n";
+    text += WaitingFormLine(body.waitingFormId);
+    text += "GeneralFormControl = " + body.controlId + ";\r\n";
+    text += "Reset_Form_Function_Body = " + resetBody + ";\r\n\r\n";
+    text += "Initial_Form_Is_Clean = " + IntToText((int)body.initialClean) + ";\r\n";
+    // STUB: the class and the object of the login user actors are not kept by the run yet;
+    // both settings stay empty.
+    text += "Class_For_Login_User_Actors = ;\r\n";
+    text += "Object_For_Login_User_Actors = ;\r\n";
+    text += "HFile_For_Login_User_Actors = " + m_strLoginUserInclude + ";\r\n";
+    text += "Have_Form_Message_QueueSet = " + IntToText(m_bMessageTable) + ";\r\n";
+    text += MessageCenterLine(m_strMessageTableSet);
+    text += body.includeLines + "\r\n";
+    text += "CreateButtonNameID = " + body.createButtonNameId + ";\r\n";
+    text += "CreateSetName = " + body.createSetName + ";\r\n";
+    text += body.selectRules + "\r\n\r\n";
+    CString buttonFunctions = body.buttonFunctions;
+    buttonFunctions.Replace(";", "\\;");
+    text += buttonFunctions + ";\r\n";
+    text += body.textBoxChangeFunctions + "\r\n\r\n";
+    text += body.controlFunctions + "\r\n";
+    text += m_strButtonUsedBy_Get_Position_From_UserNameID + "\r\n";
+    for (const CString* block : {&body.editBoxFunctions, &body.nonEditBoxFunctions, &body.radioGroups,
+                                 &body.matterShowNameId, &body.itemValueDefinitions, &body.nonItemValueDefinitions,
+                                 &body.constants, &body.constantNames, &body.databaseData, &body.resetAssignments,
+                                 &body.takeValues, &body.checkSameData, &body.buttonClassNames})
+        text += *block + "\r\n";
+    text += body.parentClassNames + "\r\n";
+    text += body.dataMapControls + "\r\n";
+    for (const CString* block : {&m_strOnGridGroupIdBlock, &m_strOnGridGroupBlock, &m_strOnCommandBlock,
+                                 &m_strOnCommand222Block, &m_strOnCommandGridBlock, &m_strGridTableBlock})
+        text += *block + "\r\n";
+    text += body.gridTableRows + "\r\n";
+    text += body.treeDefinitions + "\r\n";
+    text += body.treeSendValues + "\r\n";
+    text += body.loadSaveBlocks + "\r\n";
+    text += body.controlBoxData + "\r\n";
+    text += m_strEnterKeyAddInOnOK + "\r\n";
+    text += "Is_Client_Application = TRUE ;\r\n\r\n";
+    text += body.listResetSources + "\r\n\r\n";
+    return text;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The working state of one dialog form's class: the call's inputs, every parameter block with its
+// heading, the return-variable table, the run targets and the marks the item passes set. One is
+// made per GenerateDialogFormBody call and dropped on every return.
+
+#include "generator/CodeGenerator.h"
+
+#include <vector>
+
+struct CCodeGenerator::DialogReturnVariable
+{
+    CString name, idText, className;
+};
+
+struct CCodeGenerator::DialogButtonTarget
+{
+    CString targetClass, setClass, showName, checkText;
+    // The target's return list with its names brought up to date, and its variables.
+    CString returnList;
+    std::vector<DialogReturnVariable> returnVariables;
+};
+
+struct CCodeGenerator::DialogFormBody
+{
+    // ---- The inputs ----
+    CString stem;             // the class base upper-cased (B + "DLG")
+    CString identifier;       // B + "DlgForm", identifier characters only
+    CString classBase;        // B + "Dlg"
+    CString dialogId;         // "IDD_" + stem + "_DIALOG"
+    CString controlId;        // "IDC_" + stem + "_FORM"
+    CString name;
+    CString showName;
+    long formId = -1;
+    long initialClean = 0;
+    CString baseName;         // B: the form's programming name, "_" and its id
+    std::vector<long> tableIds;
+    std::vector<CString> tableNames;
+    CString keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, setListBlock, finalValueBlock,
+        presetValueBlock;
+    CString loadSaveBlocks;   // the load and save blocks, joined
+    CString parentListBlock;  // kept, placed in no text
+    CString includeLines;     // "sIncludeAddInOneFormDlgFile(1)" with the dialog source's includes
+    CString headerIncludes;   // "IncludeAddInFormDlg_HFile(1)" with the dialog header's includes
+    CString parentClassNames; // "ClassNames_Of_ParentMatterInFormDlg(1, 2)" and "\r\n"
+    long waitingFormId = -1;
+
+    // ---- The blocks, each made with its heading ----
+    CString matterShowNameId = "\r\nMatterShowNameID_InFormDlgFile(1,2,3)\r\n";
+    CString itemValueDefinitions = "\r\nFormItemValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
+    CString nonItemValueDefinitions = "\r\nNonFormItemValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10)\r\n";
+    CString constantNames = "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n";
+    CString constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3, 4)\r\n";
+    CString databaseData = "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n";
+    CString checkSameData = "\r\nFormCheckTheSameData(1, 2, 3)\r\n";
+    CString buttonClassNames = "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n";
+    CString selectRules = "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n";
+    CString gridTableRows = "\r\nOnGridTableInFile(1, 2, 3, 4, 5, 6 )\r\n";
+    CString dataMapControls = "\r\nItemControlInDataMapOfFormDlgFile(1,2, 3)\r\n";
+    CString buttonFunctions = "\r\nButtonFunctionDefinitionInFormDlgFile = \r\n";
+    CString textBoxChangeFunctions = "\r\nTextboxChangeFunctionInFormDlgFile(1, 2, 3, 4)\r\n";
+    CString buttonUsedBy = "\r\nButtonUsedByDefinitionInFormDlgFile(1,2,3)\r\n";
+    CString controlFunctions =
+        "\r\nAllControlFunctionDefinitionInFormDlgFile(1,2,3,4,5,6,7,8,9,10, 11, 12, 13, 14,15)\r\n";
+    CString runStatements = "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    CString editBoxFunctions = "\r\nEditBoxControlFunctionDefinitionInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
+    CString nonEditBoxFunctions =
+        "\r\nNonEditBoxControlFunctionDefinitionInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
+    CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";
+    CString treeDefinitions = "\r\nTreeSetValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
+    CString treeSendValues = "\r\nTreeSendValueInFormDlgFile(1, 2, 3, 4, 5, 6, 7)\r\n";
+    CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";
+    CString resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
+    CString resetNoListVar = "\r\nResetValueCalculation_NoListVar(1, 2, 3, 4, 5)\r\n";
+    CString resetCalculations = "\r\nResetValueCalculation(1, 2,3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
+    CString resetItems = "\r\nResetValueCalculation_Items(1, 2,3,4,5,6,7,8,9)\r\n";
+    CString resetItemNames = "\r\nResetValueCalculation_Items_VarName(1,2,3,4,5)\r\n";
+    CString listResetSources = "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n";
+    CString itemDeclarations = "\r\nFormItemDeclareListInFormDlgHFile(1, 2)\r\n";
+    CString nonItemDeclarations = "\r\nNonFormItemDeclareListInFormDlgHFile(1, 2, 3)\r\n";
+    CString controlBoxData = "\r\nControlBoxDataListInFormDlg(1,2,3,4,5)\r\n";
+
+    // ---- Tables and marks of the passes ----
+    // The dialog's own return variables in list order.
+    std::vector<DialogReturnVariable> returnVariables;
+    CString refreshedReturnVariables;
+    // The forms the dialog's buttons and trees open, at most ten, each once.
+    std::vector<long> runTargets;
+    // ";" + group id + ";" of every group listed in OnGridGroupID.
+    CString groupKeys;
+    // "1" when the dialog has an Edit Window item.
+    CString scrollMark;
+    // Always empty for a dialog.
+    CString createButtonNameId, createSetName;
+    // The source's settings read from the model before it is composed.
+    CString comboEditText;
+    CString totalHeadMark = "0";
+};
