@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -237,7 +238,11 @@ TEST_F(ModularCodesTest, DeleteOfAnIncludeLineAndTheParameterNumbers)
 TEST_F(ModularCodesTest, UnbuiltHandlersSaySo)
 {
     AddStep();
-    Run([](CProcessModularCodesDlg& dlg) { dlg.m_strFunctionCall = "(UINT)"; },
+    Run(
+        [](CProcessModularCodesDlg& dlg) {
+            dlg.m_strCategory = "Program Coding";
+            dlg.m_strFunctionCall = "(UINT)";
+        },
         [&](CProcessModularCodesDlg& dlg) {
             m_boxes.Answer(IDOK);
             UserClick(IDC_PMC_INSERT_PARAMETER);

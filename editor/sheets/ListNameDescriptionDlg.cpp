@@ -41,6 +41,8 @@ BOOL IsLibraryFilePath(const CString& text)
 }
 
 BEGIN_MESSAGE_MAP(CListNameDescriptionDlg, CDialog)
+    // Accept is the plain OK: the description is read back and the dialog ends with IDOK.
+    ON_BN_CLICKED(IDC_LND_ACCEPT, OnOK)
     ON_LBN_SELCHANGE(IDC_LND_NAMES, OnSelchangeNameList)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()

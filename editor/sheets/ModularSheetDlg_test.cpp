@@ -35,6 +35,9 @@ void RunEditor(DialogScript& dialogs, std::function<void(CModularSheetDlg&)> scr
 // although the list shows "UINT"; after a change of the list the types are its rows.
 TEST_F(SheetEditorTest, SaveWritesTheStoredValuesAndTheTypesOnlyAfterAChange)
 {
+    // A class named twice and a row without a name are offered once and not at all.
+    m_model.AddRow<CClassSourceSet>([](CClassSourceSet& s) { s.m_Class_Name = "CString"; });
+    m_model.AddRow<CClassSourceSet>([](CClassSourceSet& s) { s.m_Class_Name = ""; });
     const CString first = m_files.File("first.modular");
     const CString second = m_files.File("second.modular");
     for (UINT command : {ID_MODULAR_SHEET, ID_CREATE_MODULAR_SHEET}) {
@@ -151,6 +154,7 @@ TEST_F(SheetEditorTest, IncludeLinesLibrariesAndDeletion)
         m_boxes.Answer(IDNO);
         UserClick(IDC_MS_DELETE_INCLUDE);
         EXPECT_EQ(Lines(dlg, IDC_MS_INCLUDES).size(), 3u);
+        UserSelect(IDC_MS_INCLUDES, 1);
         m_boxes.Answer(IDYES);
         UserClick(IDC_MS_DELETE_INCLUDE);
         EXPECT_EQ(m_boxes.LastText(), "Are You Sure To Delete (original) It ?");
@@ -185,6 +189,7 @@ TEST_F(SheetEditorTest, LoadThenSaveUnderAnotherName)
     written.IncludeSources = "#include \"afxwin.h\";#include \"math.h\"";
     written.NetHost = "localhost";
     const CString library = m_files.File("Lib");
+    ASSERT_TRUE(AfxCreateDirectory(library));
     const CString capitals = library + "/Show.MODULAR";
     ASSERT_TRUE(WriteFunctionSheet(capitals, written));
     const CString copy = m_files.File("copy.modular");
@@ -207,10 +212,11 @@ TEST_F(SheetEditorTest, LoadThenSaveUnderAnotherName)
     int count = 0;
     CString paths[LIBRARY_SEARCH_MAX_RESULTS];
     double scores[LIBRARY_SEARCH_MAX_RESULTS];
-    ASSERT_TRUE(AfxMoveFile(copy, library + "/Show.modular"));
+    // The layer matches names without regard to case, so the lower-case sheet gets a name of its own.
+    ASSERT_TRUE(AfxMoveFile(copy, library + "/Shown.modular"));
     FindMatchingAlgorithms(library, "?", nullptr, 0, "show the message", &count, paths, scores);
     ASSERT_EQ(count, 1);
-    EXPECT_EQ(AfxPathFileName(paths[0]), "Show.modular");
+    EXPECT_EQ(AfxPathFileName(paths[0]), "Shown.modular");
 }
 
 // A sheet that cannot be read or written is named in message 1662, shown and logged; a rejected
@@ -257,7 +263,6 @@ TEST_F(SheetEditorTest, FileFailuresAreReportedAndKeepTheOlderSheet)
         }
 
         // The disk fills up half-way.
-        UserType(IDC_MS_DESCRIPTION, "");
         dlg.m_strDescription = CString('d', 5000);
         AnswerFileDialog(dialogs, older);
         m_boxes.Answer(IDOK);
