@@ -1,6 +1,7 @@
 // The function sheet editor and the process modular-codes dialog on screen (offscreen), as a user
 // sees them: the editor with a sample sheet of the library loaded, and the modular-codes dialog
-// of a "Library Modular" process in English and in the native interface. Each is saved as a
+// of a "Library Modular" process not yet described (its library buttons shown) in English and in
+// the native interface. Each is saved as a
 // picture. Built into the front end's test program, which runs with the offscreen platform.
 
 #include "app/DialogTestSupport_test.h"
@@ -88,7 +89,6 @@ TEST_F(QtSheetScreens, TheModularCodesDialogOfALibraryModularProcess)
         dlg.m_nStepTag = 300;
         dlg.m_strCategory = "Library Modular";
         dlg.m_strTechnicalDescription = "Show the greeting of the string table to the user.";
-        dlg.m_strModularDescription = "Show the message of the string table entry _Var1 on screen.";
         dlg.m_strFunctionCall = "(UINT)";
         dlg.m_strParameterData = "(UINT)  IDS_GREETING";
         dlg.m_strIncludeFiles = "#include \"afxwin.h\"";
