@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "editor/modular/ProcessModularCodesDlg.h"
 #include "editor/sheets/FunctionSheet.h"
+#include "editor/sheets/ListNameDescriptionDlg.h"
 #include "editor/sheets/ModularSheetDlg.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/FileDialog.h"
@@ -93,6 +94,24 @@ TEST_F(QtSheetScreens, TheModularCodesDialogOfALibraryModularProcess)
         dlg.m_strParameterData = "(UINT)  IDS_GREETING";
         dlg.m_strIncludeFiles = "#include \"afxwin.h\"";
         dlg.m_strProgramCodes = "\tCString message;\r\n\tmessage.LoadString(_Var1);\r\n\tAfxMessageBox(message, MB_OK);";
+        dlg.DoModal();
+    }
+    AfxResetMessageQueue();
+    AfxAttachFrontEnd(nullptr);
+}
+
+TEST_F(QtSheetScreens, TheNameListWithTheDescriptionOfALibrarySheet)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CString entries[] = {ModularLibraryFolder() + "\\Show Message.modular",
+                         ModularLibraryFolder() + "\\Save Text File.modular"};
+    {
+        DialogScript dialogs;
+        dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+            EXPECT_TRUE(SavePicture(*frontEnd, dlg, "name-description-list.png"));
+            UserClick(IDCANCEL);
+        });
+        CListNameDescriptionDlg dlg("\\Show Message.modular;\\Save Text File.modular", 2, entries);
         dlg.DoModal();
     }
     AfxResetMessageQueue();

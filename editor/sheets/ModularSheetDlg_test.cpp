@@ -289,6 +289,9 @@ TEST_F(SheetEditorTest, FileFailuresAreReportedAndKeepTheOlderSheet)
         AfxSetFileOperationGuard(s_guard);
         EXPECT_EQ(ReadFileBytes(older), olderBytes);
         EXPECT_EQ(m_boxes.Boxes().size(), 5u);
+        EXPECT_EQ(m_boxes.LastText(),
+                  "Warning! Cannot create file '" + NormalizePath(older) + "', that is possibly a permission problem.");
+        EXPECT_NE(Log().find(m_boxes.LastText().Str()), std::string::npos);
         UserClick(IDCANCEL);
     });
 
