@@ -6,6 +6,7 @@
 #include "app/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "editor/sheets/ModularSheetDlg.h"
 #include "platform/core/StdioFile.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/CmdUI.h"
@@ -115,7 +116,9 @@ void COrvoApp::OnOdbcDatabaseDriver()
 void COrvoApp::OnModularSheet()
 {
     ResetDialogIdTable();
-    RunLaterDialog("Edit Program Modular (Function) Sheet (CModularSheetDlg)");
+    CModularSheetDlg dlg(nullptr);
+    dlg.m_strCaption = "Edit Program Modular (Function) Sheet";
+    dlg.DoModal();
 }
 
 void COrvoApp::OnSyntaxChecking()

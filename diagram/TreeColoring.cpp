@@ -2,7 +2,7 @@
 // row's Node_Color and in its node), the colour brush picked up with Ctrl, Clear, Clear A Tree
 // and Find Color Nodes.
 
-#include "app/ListNameDescriptionDlg.h"
+#include "editor/sheets/ListNameDescriptionDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -201,9 +201,9 @@ void CTreeView::OnFindColorNodes()
         colorTexts[i] = texts[i];
     CListNameDescriptionDlg dlg("Red;Green;Blue;Yellow;Yellow-Green;Pink;Oringe;Wheat;Gold;All Color", 0, colorTexts,
                                 this);
-    if (dlg.DoModal() != IDOK || dlg.m_nChosen < 0 || dlg.m_nChosen >= 10)
+    if (dlg.DoModal() != IDOK || dlg.m_nSelection < 0 || dlg.m_nSelection >= 10)
         return;
-    CString colorText = colorTexts[dlg.m_nChosen];
+    CString colorText = colorTexts[dlg.m_nSelection];
     colorText.MakeUpper();
     FindColorNodes(colorText);
 }

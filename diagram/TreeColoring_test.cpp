@@ -6,7 +6,7 @@
 #include "diagram/DirectoryViewTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
-#include "app/ListNameDescriptionDlg.h"
+#include "editor/sheets/ListNameDescriptionDlg.h"
 #include "common/ModelTables.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Keyboard.h"
@@ -175,7 +175,7 @@ TEST_F(TreeColoringTest, FindColorNodesOffersTheTenColoursAndSearchesTheOneChose
         Node(view, ids.database)->m_bOpened = 0;
         DialogScript dialogs;
         dialogs.Add<CListNameDescriptionDlg>([chosen](CListNameDescriptionDlg& dlg) {
-            auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(IDC_LND_LIST));
+            auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(IDC_LND_NAMES));
             ASSERT_NE(pList, nullptr);
             EXPECT_EQ(pList->GetCount(), 10);
             CString name;
@@ -185,7 +185,7 @@ TEST_F(TreeColoringTest, FindColorNodesOffersTheTenColoursAndSearchesTheOneChose
                 UserClick(IDCANCEL);
                 return;
             }
-            UserSelect(IDC_LND_LIST, chosen);
+            UserSelect(IDC_LND_NAMES, chosen);
             UserClick(IDC_LND_ACCEPT);
         });
         EXPECT_TRUE(UserCommand(ID_TREE_FIND_COLOR_NODES));

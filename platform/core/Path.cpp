@@ -221,6 +221,11 @@ void AfxSetFileOperationGuard(FileOperationGuard guard)
     g_guard = guard;
 }
 
+FileOperationGuard AfxGetFileOperationGuard()
+{
+    return g_guard;
+}
+
 BOOL AfxIsFileHeld(LPCTSTR path)
 {
     return g_guard && g_guard(NormalizePath(path));

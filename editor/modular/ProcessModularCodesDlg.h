@@ -1,0 +1,119 @@
+#pragma once
+// CProcessModularCodesDlg: the dialog in which the technical specification of one process is
+// written: the library function the process calls, its parameters and the datum given to each in
+// this workflow step, include lines, net host, return type, program codes, the modular
+// description, the conditions of the step with their states, and the technical description.
+//
+// The process forms fill the public members, run the dialog and on IDOK take the members back.
+// While it runs the lists are the working copies of the member texts: the include lines (788,
+// joined with ";"), the parameter types (768, the function call "(" + types joined with "," +
+// ")"), the data of the parameters (769, row i for parameter i, joined with ";"), the conditions
+// (956) and their states (957); OK turns them back into the members. The layout shows, hides and
+// disables controls by the category and the situation of the process (ApplyCategoryLayout).
+
+#include "app/ScrollingDlg.h"
+#include "platform/core/ObList.h"
+#include "platform/gdi/GdiObject.h"
+
+class CListBox;
+
+// The number of controls switched by the layout masks.
+#define MODULAR_LAYOUT_CONTROL_COUNT 35
+
+class CProcessModularCodesDlg : public CScrollingDlg
+{
+public:
+    // The template comes from the dialog-template table (220, or 10220 when a caller wrote it).
+    explicit CProcessModularCodesDlg(CWnd* pParent = nullptr);
+    ~CProcessModularCodesDlg() override;
+
+    CString m_strNetHost;
+    CString m_strIncludeFiles;
+    CString m_strFunctionCall;
+    CString m_strParameterData;
+    CString m_strProgramCodes;
+    CString m_strCategory;
+    CString m_strModularDescription;
+    CString m_strReturnType = "bool";
+    CString m_strTechnicalDescription;
+    CBrush m_brushBackground;
+    CString m_strUsedVariables;
+    CString m_strResultVariables;
+    CString m_strCheckingVariables;
+    CString m_strConditions;
+    CString m_strConditionStates;
+    long m_nProcessId = -1;
+    CString m_strProcessName;
+    CString m_strProcessDescription;
+    long m_nStepTag = -1;
+    long m_nWorkflowProcessId = -1;
+    CString m_strModularFileName;
+    BOOL m_bModified = FALSE;
+    BOOL m_bStepOfOtherClass = FALSE;
+    CString m_strCaption;
+    // Entries offered in the choosers of the handlers; the dialog owns them.
+    CObList* m_pChoiceList;
+    // The controls of the layout masks, in mask order (775 twice; 780 and 781 are not in the
+    // template and are skipped).
+    int m_nLayoutControlIds[MODULAR_LAYOUT_CONTROL_COUNT];
+    HICON m_hIcon = nullptr;
+
+    // Shows, hides, enables and disables the controls for the category and situation of the
+    // process, captions the program-codes label and derives the state of each condition.
+    void ApplyCategoryLayout();
+    // Numbers the parameters 1 to N in list 845 when the model names its parameters (a
+    // "Process Parameter Name" row); without one the list keeps its rows.
+    void RefreshParameterNumbers();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    void OnDeleteIncludeFile();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    // The change handler of the edits that only display their member (300, 301, 756, 800).
+    void OnRefreshControls();
+    void DoNothing();
+    // The two condition lists keep the same row selected.
+    void OnSelchangeConditions();
+    void OnSelchangeConditionStates();
+
+    // The handlers of the parameters, data, codes and library buttons.
+    void OnAssignData();
+    void OnSearchModularCodes();
+    void OnAutoCollectModularCodes();
+    void OnAddIncludeFile();
+    void OnChooseNetHost();
+    void OnCompileTesting();
+    void OnCreateModular();
+    void OnAddSoftwareProduct();
+    void OnInsertParameter();
+    void OnDeleteParameter();
+    void OnAddData();
+    void OnDeleteData();
+    void OnAddCondition();
+    void OnDeleteCondition();
+    void OnGetState();
+    void OnEditProgramCodes();
+    void OnHelp();
+    void OnDesignNewModular();
+    void OnSelchangeParameterTypes();
+    void OnSelchangeParameterData();
+    void OnSelchangeParameterNumbers();
+    void OnDblclkParameterType();
+    void OnDblclkParameterData();
+    void OnChangeFunctionOrNetHost();
+    void OnChangeModularDescription();
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
+    CListBox* List(int nID) const;
+    // The state of each condition from the step's outgoing workflow links: one link to a state
+    // gives every condition that state; no link clears them; otherwise they stay. List 957 then
+    // shows them, padded to the number of conditions, with the last row selected.
+    void DeriveConditionStates();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,119 @@
+// The function sheet editor and the process modular-codes dialog on screen (offscreen), as a user
+// sees them: the editor with a sample sheet of the library loaded, and the modular-codes dialog
+// of a "Library Modular" process not yet described (its library buttons shown) in English and in
+// the native interface. Each is saved as a
+// picture. Built into the front end's test program, which runs with the offscreen platform.
+
+#include "app/DialogTestSupport_test.h"
+#include "common/ModelTables.h"
+#include "editor/modular/ProcessModularCodesDlg.h"
+#include "editor/sheets/FunctionSheet.h"
+#include "editor/sheets/ListNameDescriptionDlg.h"
+#include "editor/sheets/ModularSheetDlg.h"
+#include "platform/qt/QtTestSupport_test.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageQueue.h"
+#include "resource.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SystemModelFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Paints the running dialog and saves its picture; false when it has no peer or the file failed.
+bool SavePicture(CQtFrontEnd& frontEnd, CWnd& dlg, const char* file)
+{
+    frontEnd.Flush();
+    QCoreApplication::processEvents();
+    frontEnd.Flush();
+    QWidget* top = frontEnd.PeerWidget(dlg.m_hWnd);
+    if (top == nullptr)
+        return false;
+    QImage image = top->grab().toImage();
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    return !image.isNull() && image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file));
+}
+
+} // namespace
+
+using QtSheetScreens = DialogTest;
+
+TEST_F(QtSheetScreens, TheSheetEditorWithALoadedSampleSheet)
+{
+    ModelFixture model;
+    auto frontEnd = AttachTestFrontEnd(false);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CModularSheetDlg>([&](CModularSheetDlg& dlg) {
+            dialogs.Add<CFileDialog>([](CFileDialog&) {
+                UserType(edt1, ModularLibraryFolder() + "\\Show Message.modular");
+                UserClick(IDOK);
+            });
+            UserClick(IDC_MS_LOAD);
+            EXPECT_EQ(Lines(dlg, IDC_MS_TYPES), (std::vector<CString>{"UINT"}));
+            EXPECT_EQ(Lines(dlg, IDC_MS_INCLUDES), (std::vector<CString>{"#include \"afxwin.h\""}));
+            EXPECT_TRUE(SavePicture(*frontEnd, dlg, "modular-sheet-editor.png"));
+            UserClick(IDCANCEL);
+        });
+        theApp.OnModularSheet();
+    }
+    AfxResetMessageQueue();
+    AfxAttachFrontEnd(nullptr);
+}
+
+TEST_F(QtSheetScreens, TheModularCodesDialogOfALibraryModularProcess)
+{
+    ModelFixture model;
+    model.AddRow<CWorkflowSubProcessSet>([](CWorkflowSubProcessSet& s) {
+        s.m_Sub_Process_ID = 40;
+        s.m_WorkflowProcess_ID = 10;
+        s.m_Tag = 300;
+    });
+    auto frontEnd = AttachTestFrontEnd(false);
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        DialogScript dialogs;
+        dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
+            EXPECT_TRUE(SavePicture(*frontEnd, dlg,
+                                    native ? "modular-codes-dialog-native.png" : "modular-codes-dialog.png"));
+            UserClick(IDCANCEL);
+        });
+        DialogIdTable[9] = native ? IDD_PROCESS_MODULAR_CODES + 10000 : IDD_PROCESS_MODULAR_CODES;
+        CProcessModularCodesDlg dlg;
+        dlg.m_strCaption = "Assign A Modular For A Process:";
+        dlg.m_nProcessId = 40;
+        dlg.m_nStepTag = 300;
+        dlg.m_strCategory = "Library Modular";
+        dlg.m_strTechnicalDescription = "Show the greeting of the string table to the user.";
+        dlg.m_strFunctionCall = "(UINT)";
+        dlg.m_strParameterData = "(UINT)  IDS_GREETING";
+        dlg.m_strIncludeFiles = "#include \"afxwin.h\"";
+        dlg.m_strProgramCodes = "\tCString message;\r\n\tmessage.LoadString(_Var1);\r\n\tAfxMessageBox(message, MB_OK);";
+        dlg.DoModal();
+    }
+    AfxResetMessageQueue();
+    AfxAttachFrontEnd(nullptr);
+}
+
+TEST_F(QtSheetScreens, TheNameListWithTheDescriptionOfALibrarySheet)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CString entries[] = {ModularLibraryFolder() + "\\Show Message.modular",
+                         ModularLibraryFolder() + "\\Save Text File.modular"};
+    {
+        DialogScript dialogs;
+        dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+            EXPECT_TRUE(SavePicture(*frontEnd, dlg, "name-description-list.png"));
+            UserClick(IDCANCEL);
+        });
+        CListNameDescriptionDlg dlg("\\Show Message.modular;\\Save Text File.modular", 2, entries);
+        dlg.DoModal();
+    }
+    AfxResetMessageQueue();
+    AfxAttachFrontEnd(nullptr);
+}

@@ -1,0 +1,254 @@
+#include "editor/sheets/FunctionSheet.h"
+
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "common/TextFiles.h"
+#include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "resource.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+const char kTypesHeading[] = "[%String Table And Parameter Type List]";
+const char kTypesHeadingEnd[] = "Parameter Type List]";
+const char kDescriptionHeading[] = "[%Description]";
+const char kCodesHeading[] = "[%Program Codes]";
+const char kReturnTypeHeading[] = "[%Return Type]";
+const char kIncludeHeading[] = "[%Include Source]";
+const char kNetHostHeading[] = "[%Net Host]";
+const char kEndHeading[] = "[%End]";
+
+// The titles of the two file dialogs: English in either language mode.
+const char kSaveTitle[] = "Save Modular Into A File";
+const char kLoadTitle[] = "Select  A  Modular  From  Our  Modular  Library";
+
+// Finds a heading in text; on success rest becomes what follows it and before what precedes it.
+BOOL SplitAtHeading(const CString& text, const char* heading, CString& before, CString& rest)
+{
+    const int pos = text.Find(heading);
+    if (pos < 0)
+        return FALSE;
+    before = text.Left(pos);
+    rest = text.Mid(pos + (int)std::strlen(heading));
+    return TRUE;
+}
+
+// The size of a file on disk; -1 when it cannot be asked.
+long long FileSize(const CString& path)
+{
+    struct stat info;
+    if (::stat(NormalizePath(path), &info) != 0)
+        return -1;
+    return (long long)info.st_size;
+}
+
+// The sheet's bytes, as the layout puts them.
+CString SheetBytes(const FunctionSheet& sheet)
+{
+    CString types = sheet.ParameterTypes;
+    types.Trim();
+    if (!types.IsEmpty() && types[types.GetLength() - 1] == ')')
+        types = types.Left(types.GetLength() - 1);
+    if (!types.IsEmpty() && types[0] == '(')
+        types = types.Mid(1);
+
+    CString text = CString(kTypesHeading) + "\r\n" + types + "\r\n\r\n";
+    text += CString(kDescriptionHeading) + "\r\n" + sheet.Description + "\r\n\r\n";
+    text += CString(kCodesHeading) + "\r\n" + sheet.ProgramCodes + "\r\n";
+    text += CString(kReturnTypeHeading) + "\r\n" + sheet.ReturnType + "\r\n\r\n";
+    text += CString(kIncludeHeading) + "\r\n";
+    // Each item on a line of its own; the last one ends with an empty line (an empty list too).
+    CString items = sheet.IncludeSources;
+    items.Trim();
+    for (int pos = 0;;) {
+        const int semicolon = items.Find(';', pos);
+        if (semicolon < 0) {
+            text += items.Mid(pos) + "\r\n\r\n";
+            break;
+        }
+        text += items.Mid(pos, semicolon - pos) + "\r\n";
+        pos = semicolon + 1;
+    }
+    text += CString(kNetHostHeading) + "\r\n" + sheet.NetHost + "\r\n\r\n";
+    text += kEndHeading;
+    return text;
+}
+
+// The program codes between their two headings without the line end the writer puts after
+// "[%Program Codes]" and the one it puts before "[%Return Type]".
+CString CodesBetweenHeadings(CString codes)
+{
+    if (codes.Left(2) == "\r\n")
+        codes = codes.Mid(2);
+    else if (codes.Left(1) == "\n")
+        codes = codes.Mid(1);
+    if (codes.Right(2) == "\r\n")
+        codes = codes.Left(codes.GetLength() - 2);
+    else if (codes.Right(1) == "\n")
+        codes = codes.Left(codes.GetLength() - 1);
+    return codes;
+}
+
+// The include items of the part before "[%Net Host]": one per line, trimmed, empty ones dropped;
+// text after the last line feed is not an item.
+CString IncludeItems(CString part)
+{
+    CString items;
+    part.TrimLeft();
+    for (int lf; (lf = part.Find('\n')) >= 0;) {
+        CString item = part.Left(lf);
+        item.TrimRight();
+        part = part.Mid(lf + 1);
+        part.TrimLeft();
+        if (item.IsEmpty())
+            continue;
+        if (!items.IsEmpty())
+            items += ";";
+        items += item;
+    }
+    return items;
+}
+
+// The parameter types with every item trimmed and empty items dropped.
+CString TidyParameterTypes(const CString& text)
+{
+    CString types;
+    for (int pos = 0; pos <= text.GetLength();) {
+        int comma = text.Find(',', pos);
+        if (comma < 0)
+            comma = text.GetLength();
+        CString item = text.Mid(pos, comma - pos);
+        item.Trim();
+        if (!item.IsEmpty()) {
+            if (!types.IsEmpty())
+                types += ",";
+            types += item;
+        }
+        pos = comma + 1;
+    }
+    return types;
+}
+
+FunctionSheetResult ParseSheet(const CString& text, FunctionSheet& sheet)
+{
+    FunctionSheet read;
+    CString head, rest;
+    if (!SplitAtHeading(text, kDescriptionHeading, head, rest))
+        return SheetRejected;
+    CString ignored, types;
+    if (!SplitAtHeading(head, kTypesHeadingEnd, ignored, types))
+        return SheetRejected;
+    types.Trim();
+    read.ParameterTypes = TidyParameterTypes(types);
+
+    CString description;
+    if (!SplitAtHeading(rest, kCodesHeading, description, rest))
+        return SheetRejected;
+    description.Trim();
+    read.Description = description;
+
+    // Each of the next two headings may be missing: the field before it stays empty and the
+    // reading goes on at the heading that follows.
+    CString codes;
+    const BOOL bReturnType = SplitAtHeading(rest, kReturnTypeHeading, codes, rest);
+    if (bReturnType)
+        read.ProgramCodes = CodesBetweenHeadings(codes);
+    CString returnType;
+    const BOOL bInclude = SplitAtHeading(rest, kIncludeHeading, returnType, rest);
+    if (bReturnType && bInclude) {
+        returnType.Trim();
+        if (!returnType.IsEmpty())
+            read.ReturnType = returnType;
+    }
+
+    CString includePart;
+    if (!SplitAtHeading(rest, kNetHostHeading, includePart, rest))
+        return SheetRejected;
+    if (bInclude)
+        read.IncludeSources = IncludeItems(includePart);
+
+    CString netHost;
+    if (SplitAtHeading(rest, kEndHeading, netHost, rest)) {
+        netHost.Trim();
+        read.NetHost = netHost;
+    }
+    sheet = read;
+    return SheetRead;
+}
+
+BOOL ChooseSheetFile(BOOL bSave, CString& path)
+{
+    const CString filter =
+        theApp.MakeFileFilter(bSave ? "Software Process Modular" : "Coding File Directory", "modular", "modular");
+    CFileDialog dlg(TRUE, "MODULAR", bSave ? "" : "*.modular", OFN_HIDEREADONLY, filter);
+    const CString folder = ModularLibraryFolder() + (bSave ? "\\" : "");
+    dlg.m_ofn.lpstrInitialDir = folder;
+    dlg.m_ofn.lpstrTitle = bSave ? kSaveTitle : kLoadTitle;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    path = dlg.GetPathName();
+    return TRUE;
+}
+
+} // namespace
+
+BOOL WriteFunctionSheet(const CString& path, const FunctionSheet& sheet)
+{
+    CReplacementFile file;
+    if (!file.Open(path))
+        return FALSE;
+    if (!WriteTextToFile(SheetBytes(sheet), file.GetStream())) {
+        file.Abandon();
+        return FALSE;
+    }
+    return file.Commit();
+}
+
+FunctionSheetResult ReadFunctionSheet(const CString& path, FunctionSheet& sheet)
+{
+    if (FileSize(path) > FUNCTION_SHEET_MAX_BYTES)
+        return SheetCannotOpen;
+    FILE* file = AfxFopen(path, "rb");
+    if (!file)
+        return SheetCannotOpen;
+    CString text;
+    ReadTextFromFile(text, FUNCTION_SHEET_MAX_BYTES, file);
+    std::fclose(file);
+    return ParseSheet(text, sheet);
+}
+
+CString ModularLibraryFolder()
+{
+    return ProgramDirectory + "\\Library\\Modular Lib";
+}
+
+BOOL ChooseSheetFileToSave(CString& path)
+{
+    return ChooseSheetFile(TRUE, path);
+}
+
+BOOL ChooseSheetFileToLoad(CString& path)
+{
+    return ChooseSheetFile(FALSE, path);
+}
+
+void ReportSheetFileFailure(const CString& path)
+{
+    CString name = path;
+    const long long size = FileSize(path);
+    if (size > FUNCTION_SHEET_MAX_BYTES) {
+        CString sizeText;
+        sizeText.Format(" (%lld bytes, more than the %d a sheet may have)", size, FUNCTION_SHEET_MAX_BYTES);
+        name += sizeText;
+    }
+    CString message;
+    AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, name);
+    AfxMessageBox(message, MB_OK);
+    theApp.WriteLog(message);
+}
