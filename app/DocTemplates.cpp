@@ -76,7 +76,11 @@ CMultiDocTemplate* COrvoApp::GetFormDesignTemplate(int kind)
     static const UINT kMenus[3] = {3001, 3009, 3006};
     if (!m_pFormDesignTemplate[slot] && slot == 0)
         ResetDialogIdTable();
-    return CachedTemplate(m_pFormDesignTemplate[slot], kMenus[slot], RUNTIME_CLASS(CFormingMatterDoc),
+    // The native menus carry the same commands at id + 10000.
+    const UINT menu = kMenus[slot] + (NativeLanguageMode == 1 ? 10000 : 0);
+    if (NativeLanguageMode == 1)
+        slot += 3;
+    return CachedTemplate(m_pFormDesignTemplate[slot], menu, RUNTIME_CLASS(CFormingMatterDoc),
                           RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFormingMatterView));
 }
 
@@ -96,7 +100,8 @@ void COrvoApp::FreeDocTemplates()
 {
     for (CMultiDocTemplate** ppTemplate :
          {&m_pObjectTreeTemplate, &m_pProcessTreeTemplate, &m_pActorTreeTemplate, &m_pWorkflowTemplate,
-          &m_pFormDesignTemplate[0], &m_pFormDesignTemplate[1], &m_pFormDesignTemplate[2], &m_pWebPageTemplate,
+          &m_pFormDesignTemplate[0], &m_pFormDesignTemplate[1], &m_pFormDesignTemplate[2], &m_pFormDesignTemplate[3],
+          &m_pFormDesignTemplate[4], &m_pFormDesignTemplate[5], &m_pWebPageTemplate,
           &m_pDataAssignmentTemplate}) {
         delete *ppTemplate;
         *ppTemplate = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 
+#include <QImage>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -1809,4 +1810,24 @@ bool AfxHasDisplay()
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+BOOL CQtFrontEnd::RenderWindow(HWND hWnd, BitmapPixels& pixels)
+{
+    Flush();
+    QWidget* widget = PeerWidget(hWnd);
+    if (!widget)
+        return FALSE;
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return FALSE;
+    pixels.width = image.width();
+    pixels.height = image.height();
+    pixels.pixels.resize((size_t)pixels.width * (size_t)pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.pixels[(size_t)y * (size_t)pixels.width + (size_t)x] = line[x] & 0x00FFFFFF;
+    }
+    return TRUE;
 }

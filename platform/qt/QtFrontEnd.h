@@ -56,6 +56,7 @@ public:
     void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) override;
     void KeepPainted() override;
     void CursorChanged() override;
+    BOOL RenderWindow(HWND hWnd, BitmapPixels& pixels) override;
 
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;

@@ -51,6 +51,9 @@ public:
     virtual void KeepPainted() {}
     // The cursor changed (SetCursor); the front end shows the busy cursor while one is set.
     virtual void CursorChanged() {}
+    // Renders a window as the screen shows it, frame and children included, into pixels (rows top
+    // to bottom, 0x00RRGGBB); FALSE when the front end shows no such window.
+    virtual BOOL RenderWindow(HWND, BitmapPixels&) { return FALSE; }
 };
 
 namespace afx_detail {
