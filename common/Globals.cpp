@@ -56,8 +56,6 @@ HCURSOR ArrowCursor = nullptr;
 HCURSOR WaitCursor = nullptr;
 HCURSOR CrossCursor = nullptr;
 int DynamicButtonTestMode = 0;
-int PendingAddLink = 0;
-int WorkflowLinkMode = 0;
 long DeletingFormId = -1;
 int DataTypeChangeInProgress = 0;
 CString IndependentObjectText;

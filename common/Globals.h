@@ -83,10 +83,6 @@ extern HCURSOR CrossCursor;
 // Not 0 while the form designer runs a dynamic button test: pressed buttons change which items
 // are shown and enabled, as in the running application.
 extern int DynamicButtonTestMode;
-// 1 after the workflow diagram's Add State-Link command until its first click, and 1 while it
-// draws a new link from its first clicked state; a press in the form designer ends both.
-extern int PendingAddLink;
-extern int WorkflowLinkMode;
 // The form or dialog object that the object tree's Delete command is removing together with its
 // members (-1 when none), and 1 while the object definition form checks a change of an object's
 // data type. The deletion guards read both.

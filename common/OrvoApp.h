@@ -251,8 +251,7 @@ public:
     CMultiDocTemplate* m_pProcessTreeTemplate = nullptr;
     CMultiDocTemplate* m_pActorTreeTemplate = nullptr;
     CMultiDocTemplate* m_pWorkflowTemplate = nullptr;
-    // The form designer's templates by kind, English then native (menus 3001, 3009, 3006 and 13001, 13009, 13006).
-    CMultiDocTemplate* m_pFormDesignTemplate[6] = {};
+    CMultiDocTemplate* m_pFormDesignTemplate[3] = {nullptr, nullptr, nullptr};
     CMultiDocTemplate* m_pWebPageTemplate = nullptr;
     CMultiDocTemplate* m_pDataAssignmentTemplate = nullptr;
 

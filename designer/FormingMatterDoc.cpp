@@ -66,6 +66,16 @@ CString WithoutBlanks(CString text)
     return text;
 }
 
+// Combo boxes, list boxes and group boxes of one line are kept four lines high.
+void ApplyLineRules(CFormSubMatterObject* pItem)
+{
+    if ((IsComboBoxKind(pItem->Item_Type) || IsListBoxKind(pItem->Item_Type) || pItem->Item_Type == "GroupBox") &&
+        pItem->Line_Number == 1) {
+        pItem->Line_Number = 4;
+        pItem->RowCharNo = 16;
+    }
+}
+
 } // namespace
 
 BOOL IsEditBoxKind(const CString& kind) { return StartsWith(kind, "EditBox"); }
@@ -124,7 +134,7 @@ void CFormingMatterDoc::LoadItems()
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
             if (set.m_SubMatter_ID == formId)
-                m_pFormObject->m_nFormRowTag = set.m_Tag;
+                m_nFormRowTag = set.m_Tag;
         set.Close();
     }
     m_anMemberIds.clear();
@@ -294,12 +304,7 @@ void CFormingMatterDoc::WriteItemColumns(CFormSubMatterSet& set, CFormSubMatterO
     set.m_X2 = pItem->X2;
     set.m_Y2 = pItem->Y2;
     set.m_Item_Type = pItem->Item_Type;
-    // Combo boxes, list boxes and group boxes of one line are drawn four lines high.
-    if ((IsComboBoxKind(pItem->Item_Type) || IsListBoxKind(pItem->Item_Type) || pItem->Item_Type == "GroupBox") &&
-        pItem->Line_Number == 1) {
-        pItem->Line_Number = 4;
-        pItem->RowCharNo = 16;
-    }
+    ApplyLineRules(pItem);
     set.m_RowCharNo = pItem->RowCharNo;
     set.m_Line_Number = pItem->Line_Number;
     if (IsEditBoxKind(pItem->Item_Type) || IsCheckBoxKind(pItem->Item_Type) || IsRadioButtonKind(pItem->Item_Type))
@@ -374,17 +379,10 @@ void CFormingMatterDoc::WriteItemRows()
     for (POSITION pos = m_listItems.GetHeadPosition(); pos;) {
         auto* pItem = static_cast<CFormSubMatterObject*>(m_listItems.GetNext(pos));
         auto copy = m_rowCopies.find(pItem->FormSubMatter_Tag);
-        if (pItem->FormSubMatter_Tag > -1 && copy != m_rowCopies.end()) {
-            // The line rules change the item itself; apply them before comparing.
-            CFormSubMatterObject probe = *pItem;
-            if ((IsComboBoxKind(probe.Item_Type) || IsListBoxKind(probe.Item_Type) || probe.Item_Type == "GroupBox") &&
-                probe.Line_Number == 1) {
-                probe.Line_Number = 4;
-                probe.RowCharNo = 16;
-            }
-            if (SameRowColumns(probe, copy->second))
-                continue;
-        }
+        // The line rules change the item itself, written or not.
+        ApplyLineRules(pItem);
+        if (pItem->FormSubMatter_Tag > -1 && copy != m_rowCopies.end() && SameRowColumns(*pItem, copy->second))
+            continue;
         CFormSubMatterSet set(pDb);
         BOOL bNewRow = TRUE;
         long storedTableId = -1;

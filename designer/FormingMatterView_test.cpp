@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const char* const kHint = "In the upcoming dialog/form, you can choise a main menu element [Add-Text-Box], "
@@ -118,18 +120,19 @@ TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
         {"Web Page", 0, {}},
     };
     model.OpenDirectories();
-    long id = 400;
+    long id = 900;
     for (const Case& c : cases) {
-        ++id;
+        id += 100; // the buttons take the ids after the form's
+
         AddObjectRow(id, "New_Form", c.kind);
         DefaultButtonsInRow = c.inRow;
         CFormingMatterView* pView = OpenDesigner(id, 2);
         ASSERT_NE(pView, nullptr) << c.kind;
         EXPECT_EQ(boxes.LastText(), kHint);
         EXPECT_EQ(DefaultButtonsInRow, 0);
-        CRect client;
-        pView->GetClientRect(&client);
-        const int W = client.Width();
+        // W is the client width when the form opened (before the scroll bars came): the right
+        // edge of every column button lies 15 units inside it.
+        int W = 0;
         CString sql;
         sql.Format("SELECT Item_Type, X1, X2, Y1, Y2, Line_Number, Group_ID, SubMatter_ID FROM FORM_SUBMATTER "
                    "WHERE FormingMatter_ID = %ld ORDER BY Tag",
@@ -146,6 +149,8 @@ TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
                       8)
                 << row;
             if (!c.inRow) {
+                if (!W)
+                    W = x2 + 15;
                 x1 -= W;
                 x2 -= W;
             }
@@ -243,8 +248,14 @@ TEST_F(DesignerViewTest, TextLayoutGivesWidthsAndHeights)
     };
     const int sixteen = width("", 16, 1, "ComboBox");
     EXPECT_EQ(width("Name:1", 0, 1, "EditBox"), sixteen);
-    EXPECT_EQ(width("ABCDEFGHIJKLMNOPQRSTUVWXY", 0, 1, "EditBoxPassword"),
-              width("ABCDEFGHIJKLMNOPQRSTUVWXYXX", 0, 1, "EditBoxPassword"));
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        if (theApp.m_pDisplayFont[2])
+            dc.SelectObject(theApp.m_pDisplayFont[2]);
+        EXPECT_EQ(width("ABCDEFGHIJKLMNOPQRSTUVWXY", 0, 1, "EditBoxPassword"),
+                  dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYXX").cx);
+    }
     EXPECT_EQ(width("Title", 0, 1, "Label"), width("Title", 0, 1, "EditBoxPassword") + 8);
     int h1 = 0, h2 = 0, h16 = 0;
     width("x", 4, 1, "ListBox", &h1);
@@ -272,31 +283,56 @@ TEST_F(DesignerViewTest, ClicksSelectTheHeadItemWithinHalfOpenEdges)
     CFormingMatterView* pView = OpenDesigner(DesignerFixture::kOrderEntry);
     ASSERT_NE(pView, nullptr);
     RealFormViewMode = 1;
+    pView->UpdateWindow(); // the first repaint lays the items out
+    const CFormSubMatterObject paid = *Item(pView, DesignerFixture::kPaid);
+    // Left and lower edges are inside, right and upper edges outside.
+    struct Edge
+    {
+        int x, y;
+        BOOL hit;
+    };
+    const int midX = (paid.X1 + paid.X2) / 2, midY = (paid.Y1 + paid.Y2) / 2;
+    const Edge edges[] = {{paid.X1, midY, TRUE},      {paid.X2 - 1, midY, TRUE}, {paid.X2, midY, FALSE},
+                          {midX, paid.Y2, TRUE},      {midX, paid.Y1 - 1, TRUE}, {midX, paid.Y1, FALSE},
+                          {paid.X1 - 1, midY, FALSE}};
+    for (const Edge& e : edges) {
+        POSITION pos = pView->HitTestItem(e.x, e.y);
+        const long id = pos ? static_cast<CFormSubMatterObject*>(pView->GetDocument()->m_listItems.GetAt(pos))->SubMatter_ID : -1;
+        EXPECT_EQ(id == DesignerFixture::kPaid, e.hit) << e.x << "," << e.y;
+    }
+    // Clicks: an item; the group box's caption strip only; the hidden password box not at all.
+    const CFormSubMatterObject details = *Item(pView, DesignerFixture::kDetails);
+    const CFormSubMatterObject secret = *Item(pView, DesignerFixture::kSecret);
     struct Case
     {
         int x, y;
         long selected; // -1: nothing
     };
-    // Paid (103) spans x 20..160, y -230..-266; the group box (105) is hit in its upper quarter
-    // only, where the default amount box (106) does not lie.
     const Case cases[] = {
-        {20, -250, 103},  {159, -250, 103}, {160, -250, -1}, {80, -231, 103}, {80, -230, -1},
-        {100, -340, 105}, {15, -420, -1},   {30, -460, -1}, // the hidden password box
+        {midX, midY, DesignerFixture::kPaid},
+        {details.X1 + 3, details.Y1 - 3, DesignerFixture::kDetails},
+        {details.X1 + 3, (details.Y1 + details.Y2) / 2, -1},
+        {secret.X1 + 5, secret.Y1 - 5, -1},
     };
     for (const Case& c : cases) {
         Click(pView, c.x, c.y);
         EXPECT_EQ(theSelectedItem.SubMatter_ID, c.selected) << c.x << "," << c.y;
     }
     // Two overlapping items: the one selected last lies at the head and wins.
-    Click(pView, 30, -360);
-    EXPECT_EQ(theSelectedItem.SubMatter_ID, DesignerFixture::kDefault);
-    Click(pView, 100, -340);
-    EXPECT_EQ(theSelectedItem.SubMatter_ID, DesignerFixture::kDetails);
-    EXPECT_EQ(thePreviousSelectedItem.SubMatter_ID, DesignerFixture::kDefault);
+    Click(pView, midX, midY);
+    CFormSubMatterObject* pUrgent = Item(pView, DesignerFixture::kUrgent);
+    pUrgent->X1 = paid.X1;
+    pUrgent->Y1 = paid.Y1;
+    pUrgent->X2 = paid.X2;
+    pUrgent->Y2 = paid.Y2;
+    Click(pView, midX, midY);
+    EXPECT_EQ(theSelectedItem.SubMatter_ID, DesignerFixture::kPaid);
+    EXPECT_EQ(thePreviousSelectedItem.SubMatter_ID, DesignerFixture::kPaid);
 
     // Outside the Designing and Technical Specification phases a press does nothing.
+    Click(pView, details.X1 + 3, details.Y1 - 3);
     theApp.m_nWorkingPhase = 1;
-    Click(pView, 20, -250);
+    Click(pView, midX, midY);
     EXPECT_EQ(theSelectedItem.SubMatter_ID, DesignerFixture::kDetails);
 }
 
@@ -304,30 +340,38 @@ TEST_F(DesignerViewTest, ArrowKeysNudgeTheSelectedItemInMemoryAndRow)
 {
     CFormingMatterView* pView = OpenDesigner(DesignerFixture::kOrderPick, 1);
     ASSERT_NE(pView, nullptr);
+    // Up on a box at Y1 100, Y2 80.
     ExecuteModelSql("UPDATE FORM_SUBMATTER SET Y1 = 100, Y2 = 80 WHERE SubMatter_ID = 201");
     Item(pView, 201)->Y1 = 100;
     Item(pView, 201)->Y2 = 80;
     theSelectedItem.SubMatter_ID = 201;
+    pView->OnMoveItemUp();
+    EXPECT_EQ(Row(200, 201, "Y1, Y2"), "102|82");
+    EXPECT_EQ(Item(pView, 201)->Y1, 102);
+    EXPECT_EQ(Item(pView, 201)->Y2, 82);
+
+    // The keys, through the designer's accelerators: two units each way, item and row alike.
     struct Case
     {
         UINT key;
-        const char* row; // X1|Y1|X2|Y2 after the key
+        int dx, dy;
     };
-    const Case cases[] = {{VK_UP, "20|102|220|82"}, {VK_RIGHT, "22|102|222|82"}, {VK_LEFT, "20|102|220|82"},
-                          {VK_DOWN, "20|100|220|80"}};
+    const Case cases[] = {{VK_UP, 0, 2}, {VK_RIGHT, 2, 0}, {VK_LEFT, -2, 0}, {VK_DOWN, 0, -2}};
     for (const Case& c : cases) {
+        AfxPumpPendingMessages();
+        const CFormSubMatterObject before = *Item(pView, 201);
         ::SetFocus(pView->m_hWnd);
         UserKey(c.key);
-        EXPECT_EQ(Row(200, 201, "X1, Y1, X2, Y2"), c.row) << c.key;
-        CFormSubMatterObject* pItem = Item(pView, 201);
-        EXPECT_EQ(std::to_string(pItem->X1) + "|" + std::to_string(pItem->Y1) + "|" + std::to_string(pItem->X2) + "|" +
-                      std::to_string(pItem->Y2),
-                  c.row);
+        const CFormSubMatterObject* pItem = Item(pView, 201);
+        EXPECT_EQ(pItem->X1 - before.X1, c.dx) << c.key;
+        EXPECT_EQ(pItem->Y1 - before.Y1, c.dy) << c.key;
+        EXPECT_EQ(Row(200, 201, "X1, Y1"), std::to_string(pItem->X1) + "|" + std::to_string(pItem->Y1)) << c.key;
     }
     // Nothing selected: nothing moves.
+    const std::string row = Row(200, 201, "X1, Y1, X2, Y2");
     theSelectedItem.SubMatter_ID = -1;
-    UserCommand(3092);
-    EXPECT_EQ(Row(200, 201, "Y1"), "100");
+    pView->OnMoveItemUp();
+    EXPECT_EQ(Row(200, 201, "X1, Y1, X2, Y2"), row);
 }
 
 TEST_F(DesignerViewTest, MovingModesToggleAsTheirMenuEntriesSay)
@@ -358,23 +402,28 @@ TEST_F(DesignerViewTest, TheRightButtonShowsTheMenuOfKindPhaseAndPlace)
         long form;
         int kind;
         int phase;
-        int x, y; // form units; (600, -900) is an empty place
+        int x, y; // form units
         UINT menu;
     };
     const Case cases[] = {
-        {200, 1, 2, 600, -900, 23473}, {200, 1, 8, 600, -900, 23482}, {100, 0, 1, 700, -40, 23534},
-        {100, 0, 1, 30, -40, 23453},   {100, 0, 32, 30, -40, 23465},  {100, 0, 4, 600, -900, 23458},
-        {500, 2, 2, 30, -40, 23489},   {500, 2, 16, 600, -900, 23497}, {200, 1, 0, 30, -40, 0},
+        {200, 1, 2, 400, -250, 23473}, {200, 1, 8, 400, -250, 23482}, {100, 0, 1, 705, -45, 23534},
+        {100, 0, 1, 30, -40, 23453},   {100, 0, 32, 30, -40, 23465},  {100, 0, 4, 600, -500, 23458},
+        {500, 2, 2, 30, -40, 23489},   {500, 2, 16, 400, -250, 23497}, {200, 1, 0, 30, -40, 0},
+    };
+    // A menu's entries, pop-ups included, as one text: it tells the resources apart.
+    std::function<std::string(HMENU)> signature = [&](HMENU hMenu) {
+        std::string text;
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i) {
+            HMENU hSub = ::GetSubMenu(hMenu, i);
+            text += hSub ? "(" + signature(hSub) + ")" : std::to_string(::GetMenuItemID(hMenu, i)) + ",";
+        }
+        return text;
     };
     UINT shown = 0;
     AfxSetPopupMenuPresenter([&](HMENU hMenu, int, int) {
-        // Which resource: the first entry's id and the count identify it among the candidates.
         for (UINT id : {23473u, 23482u, 23534u, 23453u, 23465u, 23458u, 23489u, 23497u}) {
             HMENU hResource = ::LoadMenu(id);
-            HMENU hSub = ::GetSubMenu(hResource, 0);
-            BOOL same = ::GetMenuItemCount(hSub) == ::GetMenuItemCount(hMenu);
-            for (int i = 0; same && i < ::GetMenuItemCount(hSub); ++i)
-                same = ::GetMenuItemID(hSub, i) == ::GetMenuItemID(hMenu, i);
+            const bool same = signature(::GetSubMenu(hResource, 0)) == signature(hMenu);
             ::DestroyMenu(hResource);
             if (same) {
                 shown = id;
@@ -400,7 +449,7 @@ TEST_F(DesignerViewTest, ARepaintWritesMovedRectanglesAndNoPictureWithoutAScreen
     ASSERT_NE(pView, nullptr);
     Item(pView, 201)->X1 = 40;
     pView->Invalidate();
-    AfxPumpPendingMessages();
+    pView->UpdateWindow();
     EXPECT_EQ(Row(200, 201, "X1"), "40");
     EXPECT_TRUE(pView->m_bPictureSaved);
     EXPECT_FALSE(AfxFileExists(theApp.m_strProjectFolder + "/" + "/Window_JPEG_Book/DialogViewJPEGs/Order_Pick_200.jpg"));

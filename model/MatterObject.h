@@ -119,8 +119,6 @@ public:
     long m_nMatterID = 0;
     CString m_strNodeColor;
     BOOL m_bModified = FALSE;
-    // For a form: the Tag of its own FORM_SUBMATTER row, as the form designer last loaded it.
-    long m_nFormRowTag = -1;
     BOOL m_bNew = FALSE;
 
 private:
