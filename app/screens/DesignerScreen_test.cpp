@@ -33,6 +33,7 @@ protected:
         frontEnd = AttachTestFrontEnd(false);
         MainFrameTest::SetUp();
         model = std::make_unique<DesignerFixture>();
+        model->OpenDirectories(); // the objects take their names from the directory
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = model->Folder().Path() + "/projects";
         frame->MoveWindow(0, 0, 1100, 800);

@@ -26,6 +26,7 @@
 #include "platform/ui/WindowTable.h"
 
 #include <QImage>
+#include <functional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -1814,13 +1815,37 @@ bool AfxHasDisplay()
 
 BOOL CQtFrontEnd::RenderWindow(HWND hWnd, BitmapPixels& pixels)
 {
+    // The windows are painted from their surfaces, not through Qt's paint events: a window may
+    // ask for its picture while it paints, when Qt would refuse a recursive repaint.
     Flush();
-    QWidget* widget = PeerWidget(hWnd);
-    if (!widget)
+    if (!PeerWidget(hWnd) || !::IsWindowVisible(hWnd))
         return FALSE;
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (image.isNull())
+    CRect top;
+    ::GetWindowRect(hWnd, &top);
+    if (top.Width() <= 0 || top.Height() <= 0)
         return FALSE;
+    QImage image(top.Width(), top.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::function<void(HWND)> paint = [&](HWND h) {
+        if (!::IsWindowVisible(h))
+            return;
+        CRect rect;
+        ::GetWindowRect(h, &rect);
+        painter.save();
+        painter.translate(rect.left - top.left, rect.top - top.top);
+        painter.setClipRect(QRect(0, 0, rect.Width(), rect.Height()));
+        PaintWindow(h, painter, QRect(0, 0, rect.Width(), rect.Height()));
+        painter.restore();
+        // Children from the bottom of the order up, so the topmost lies on top.
+        std::vector<HWND> children;
+        for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+            children.push_back(c);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            paint(*it);
+    };
+    paint(hWnd);
+    painter.end();
     pixels.width = image.width();
     pixels.height = image.height();
     pixels.pixels.resize((size_t)pixels.width * (size_t)pixels.height);
