@@ -9,6 +9,7 @@
 //     build/bin/orvo_benchmark_designer
 
 #include "app/MainFrame.h"
+#include "benchmarks/BenchmarkProgram.h"
 #include "common/OrvoApp.h"
 #include "designer/FormingMatterView.h"
 #include "model/MatterObject.h"
@@ -66,6 +67,10 @@ struct Designer
         pForm->Load(kForm);
         view = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", pForm, 0));
         view->m_bExportMetaFile = TRUE; // every item, whatever the window's size
+        // The first repaint lays the items out and writes their sizes; the ones measured change nothing.
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
     }
     ~Designer()
     {
@@ -167,8 +172,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    CString folder;
+    return RunBenchmarksInFolderOfTheirOwn(argc, argv, "designer", folder);
 }

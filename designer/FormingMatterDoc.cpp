@@ -426,6 +426,8 @@ void CFormingMatterDoc::WriteItemRows()
 
 void CFormingMatterDoc::WriteItemRectangles()
 {
+    // One transaction for the rows of one repaint.
+    theModelDatabase.m_pDatabase->BeginTrans();
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "FormingMatter_ID  = " + IdText(m_pFormObject->m_nMatterID);
     set.Open(-1, 0, 0);
@@ -455,4 +457,5 @@ void CFormingMatterDoc::WriteItemRectangles()
         }
     }
     set.Close();
+    theModelDatabase.m_pDatabase->CommitTrans();
 }
