@@ -284,7 +284,7 @@ void CFormingMatterDoc::LoadItems()
 
 BOOL CFormingMatterDoc::SaveToDatabase()
 {
-    if (!m_bModified)
+    if (!m_bModified || !m_pFormObject)
         return FALSE;
     WriteItemRows();
     m_pFormObject->SaveToDatabase();

@@ -216,6 +216,11 @@ void CFormingMatterView::OnActivateView(BOOL bActivate, CView* pActivateView, CV
             }
         }
     }
+    if (!GetDocument() || !GetDocument()->m_pFormObject) {
+        // A document without its form shows nothing and keeps no version.
+        CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+        return;
+    }
     if (!bActivate) {
         theApp.m_nModelVersion = 0;
         m_nModelVersion = -1;
@@ -790,8 +795,10 @@ void CFormingMatterView::RepaintHeadItem()
 
 void CFormingMatterView::OnDraw(CDC* pDC)
 {
-    ::SetCursor(WaitCursor);
     CFormingMatterDoc* pDoc = GetDocument();
+    if (!pDoc || !pDoc->m_pFormObject)
+        return;
+    ::SetCursor(WaitCursor);
     m_crOldBackground = pDC->GetBkColor();
     CFont* pOldFont = DesignerFont() ? pDC->SelectObject(DesignerFont()) : nullptr;
     const COLORREF oldText = pDC->SetTextColor(theApp.m_crDisplayFont[2]);
@@ -951,6 +958,10 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
 void CFormingMatterView::OnInitialUpdate()
 {
     CFormingMatterDoc* pDoc = GetDocument();
+    // A designer document is opened with its form (CMainFrame::OpenFormDesigner); without one
+    // there is nothing to show.
+    if (!pDoc || !pDoc->m_pFormObject)
+        return;
     const CString kind = FormKind();
     const long formId = FormId();
     CDatabase* pDb = theModelDatabase.m_pDatabase;
@@ -1193,6 +1204,8 @@ void CFormingMatterView::OnLButtonDown(UINT, CPoint point)
     m_nDownX = m_nPressX = point.x;
     m_nDownY = m_nPressY = point.y;
     if (!(theApp.m_nWorkingPhase & 2) && !(theApp.m_nWorkingPhase & 32))
+        return;
+    if (!GetDocument() || !GetDocument()->m_pFormObject)
         return;
     ::SetCursor(WaitCursor);
     m_pSelectedItem = nullptr;
@@ -1448,6 +1461,8 @@ UINT CFormingMatterView::ContextMenuResource(POSITION hit) const
 void CFormingMatterView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     m_ptRightClick = point;
+    if (!GetDocument() || !GetDocument()->m_pFormObject)
+        return;
     OnLButtonDown(nFlags, point);
     OnLButtonUp(nFlags, point);
     CClientDC dc(this);
@@ -1510,7 +1525,7 @@ void CFormingMatterView::OnMovingBelowBlock()
 void CFormingMatterView::MoveSelectedItem(int dx, int dy)
 {
     const long id = theSelectedItem.SubMatter_ID;
-    if (id < 1)
+    if (id < 1 || !GetDocument() || !GetDocument()->m_pFormObject)
         return;
     CFormingMatterDoc* pDoc = GetDocument();
     CObList& items = pDoc->m_listItems;
