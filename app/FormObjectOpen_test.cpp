@@ -41,7 +41,10 @@ TEST_F(FormObjectOpenTest, FormsOpenInTheDesignerByTheirKindAndOtherObjectsOpenN
     AddObjectRow(12, "Entry", "Web Form");
     AddObjectRow(13, "Amount", "Integer");
     AddObjectRow(14, "Lower", "form");
-    // Each form opens a designer window of its own holding the object; the others open none.
+    // Each form opens a designer window of its own holding the object (with the designer's hint);
+    // the others open none.
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK).Answer(IDOK);
     std::vector<long> ids;
     for (long id : {10L, 11L, 12L, 13L, 14L, -1L, 99L}) {
         CFormingMatterDoc* pBefore = ActiveDesignerDocument();

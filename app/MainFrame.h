@@ -57,7 +57,7 @@ public:
     // The workflow diagram of the process, selecting the state or object of the number (-1 or 0:
     // the process's object).
     void OpenProcessWorkflow(CProcessObject* pProcess, long nSelect);
-    CView* OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int bFixedPosition);
+    CView* OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int nPageNo);
     // The web page of a form; an empty page file name asks for one.
     void OpenFormWebPage(CString address, CMatterObject* pForm, int nItem1, int nItem2, int nMode);
     void OpenCalculationView(CProcessObject* pProcess, CMatterObject* pForm, long nNumber);

@@ -489,7 +489,7 @@ void CMainFrame::OpenProcessWorkflow(CProcessObject* pProcess, long nSelect)
     ShowDocument(pTemplate, pDoc, TRUE, 270, 0, cx, cy);
 }
 
-CView* CMainFrame::OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int bFixedPosition)
+CView* CMainFrame::OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int nPageNo)
 {
     ResetDialogIdTable();
     CMultiDocTemplate* pTemplate = theApp.GetFormDesignTemplate(kind);
@@ -504,9 +504,9 @@ CView* CMainFrame::OpenFormDesigner(int kind, CString text, CMatterObject* pForm
     pDoc->SetTitle(title + " [Initial Value]=red   [Key Word]=pink   [Reset Value] = green");
     pDoc->m_pFormObject = pForm;
     pDoc->m_strText = text;
-    pDoc->m_bFixedPosition = bFixedPosition;
+    pDoc->m_nPageNo = nPageNo;
     pForm->m_nY = std::abs(pForm->m_nY);
-    const int x = bFixedPosition ? 270 : std::min(ClientWidth(this) - pForm->m_nX, 270);
+    const int x = nPageNo ? 270 : std::min(ClientWidth(this) - pForm->m_nX, 270);
     const int cx = (int)(pForm->m_nX * theApp.m_dScaleX);
     const int cy = (int)(pForm->m_nY * theApp.m_dScaleY);
     return ShowDocument(pTemplate, pDoc, TRUE, x, 0, cx, cy);

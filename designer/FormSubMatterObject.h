@@ -7,12 +7,10 @@
 #include "model/ModelItem.h"
 #include "platform/core/String.h"
 
-class CFormSubMatterObject : public CModelLink
+// The columns and flags of an item, kept apart from the object base so that an item can be
+// copied (the designer keeps copies of the selected item and of each row as stored).
+struct FormSubMatterFields
 {
-public:
-    CFormSubMatterObject() = default;
-    ~CFormSubMatterObject() override = default;
-
     long FormSubMatter_Tag = -1;
     long SubMatter_ID = 0;
     long Web_SubMatter_ID = -1;
@@ -75,4 +73,21 @@ public:
     CString m_strClassName;
     // A button's pressed state while button rules are tried: 1 pressed, 0 not, -1 undecided.
     int m_nValueState = 0;
+};
+
+class CFormSubMatterObject : public CModelLink, public FormSubMatterFields
+{
+public:
+    CFormSubMatterObject() = default;
+    CFormSubMatterObject(const CFormSubMatterObject& other) : CModelLink(), FormSubMatterFields(other)
+    {
+        m_nTag = other.m_nTag;
+    }
+    CFormSubMatterObject& operator=(const CFormSubMatterObject& other)
+    {
+        FormSubMatterFields::operator=(other);
+        m_nTag = other.m_nTag;
+        return *this;
+    }
+    ~CFormSubMatterObject() override = default;
 };

@@ -1,37 +1,235 @@
 #pragma once
-// CFormingMatterDoc and CFormingMatterView: the form designer's window on one form.
+// CFormingMatterDoc and CFormingMatterView: the form designer's window on one form. The document
+// holds the form's object and its items, loaded from the model's FORM_SUBMATTER and Matter rows
+// and written back to them; the view draws the items as a sketch, selects them, nudges them with
+// the arrow keys and offers the context menu of the form kind and working phase.
 
+#include "designer/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ScrollView.h"
 
-class CMatterObject;
+#include <map>
+#include <vector>
 
-// STUB: the form designer's document is not built: it holds the form and its items but loads and stores nothing.
+class CMatterObject;
+class CCmdUI;
+class CFormSubMatterSet;
+
+// The item kind tests, on the leading characters of an Item_Type or Data_Type.
+BOOL IsEditBoxKind(const CString& kind);
+BOOL IsListKind(const CString& kind);
+BOOL IsListBoxKind(const CString& kind);
+BOOL IsComboBoxKind(const CString& kind);
+BOOL IsGridKind(const CString& kind);
+BOOL IsCheckBoxKind(const CString& kind);
+BOOL IsRadioButtonKind(const CString& kind);
+BOOL IsButtonKind(const CString& kind);
+BOOL IsDatabaseTableType(const CString& dataType);
+// Label, GroupBox, Picture or a button: a kind that shows no data.
+BOOL IsDisplayOnlyKind(const CString& kind);
+// A hiding condition under which the item shows: "FALSE", "!TRUE", "false" or "0".
+BOOL IsShownCondition(const CString& condition);
+
+// Grows a rectangle in y-up units: dx on the left and right, dy at the top and bottom.
+void InflateRectYUp(RECT& rect, int dx, int dy);
+
 class CFormingMatterDoc : public CDocument
 {
     DECLARE_DYNCREATE(CFormingMatterDoc)
 
 public:
     ~CFormingMatterDoc() override;
-    // Writes the form into the model; TRUE when something was stored.
-    BOOL SaveToDatabase() { return FALSE; }
 
-    // The form being designed (owned) and its items (CFormSubMatterObject, owned).
-    CMatterObject* m_pFormObject = nullptr;
-    CObList m_listItems{10};
-    // What the opener hands over besides the form: the caller's text and its position flag.
+    // Loads the items, then the form object; 2 when the form's Matter row is gone, else 3.
+    int LoadForm();
+    // Rebuilds m_listItems from the form's rows.
+    void LoadItems();
+    // Writes the items and the form object while m_bModified is set; TRUE when it wrote.
+    BOOL SaveToDatabase();
+    // Writes every item that changed to its row and deletes the rows no item has any more.
+    void WriteItemRows();
+    // Writes the rectangle of every item that moved to its row (a repaint's share of the save).
+    void WriteItemRectangles();
+
+    BOOL m_bModified = FALSE;
+    CObList m_listItems{10}; // of CFormSubMatterObject, owned
+    CMatterObject* m_pFormObject = nullptr; // owned
+    CString m_strUsedBy;
+    CString m_strDialogReturnVariables;
+    long m_nFormUseDatabase = 0;
+    long m_nEnterButtonId = -1;
+    CString m_strEnterButtonType;
+    // 0 the main page, 1 the extension page.
+    int m_nPageNo = 0;
+    // The member relation of the model, row by row: member and owner.
+    std::vector<long> m_anMemberIds;
+    std::vector<long> m_anMemberOwnerIds;
+    // The Tag of the form's own FORM_SUBMATTER row, as last loaded.
+    long m_nFormRowTag = -1;
+    // What the opener hands over besides the form.
     CString m_strText;
-    int m_bFixedPosition = 0;
+
+    // The item as its row holds it (last loaded or written), by Tag: a save writes only what
+    // differs, so a second window on the same form never puts back what it did not change.
+    std::map<long, CFormSubMatterObject> m_rowCopies;
+
+private:
+    // Writes one item's columns into the set's current row (Edit or AddNew already called).
+    void WriteItemColumns(CFormSubMatterSet& set, CFormSubMatterObject* pItem, BOOL bNewRow, long storedTableId);
 };
 
-// STUB: the form designer's view is not built; it draws nothing.
 class CFormingMatterView : public CScrollView
 {
     DECLARE_DYNCREATE(CFormingMatterView)
 
 public:
-    void OnDraw(CDC*) override {}
-    // The view's copy of the program's model version.
+    CFormingMatterView();
+    ~CFormingMatterView() override;
+
+    CFormingMatterDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnDraw(CDC* pDC) override;
+
+    void PaintItems(CDC* pDC);
+    void PaintSelectedItem(CDC* pDC);
+    void RepaintHeadItem();
+    void LayoutItemText(RECT& rect, CString text, long nChars, long nLines, CString kind);
+    CSize GetPageSize() const;
+    CSize GrowPageSize(int x, int y);
+    void ResetPageSize(CSize* pResult);
+    POSITION HitTestItem(int x, int y);
+    BOOL SelectItemAt(CPoint point);
+    // Rebuilds the form's Dialog_Return_Variables from its items.
+    void RebuildReturnVariables(long formId);
+
+    // Mouse and keys.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDblClk(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnPaint();
+
+    // Commands.
+    void OnMovingIndependent();
+    void OnUpdateMovingIndependent(CCmdUI* pCmdUI);
+    void OnMovingCrossingLine();
+    void OnUpdateMovingCrossingLine(CCmdUI* pCmdUI);
+    void OnMovingRightBlock();
+    void OnMovingBelowBlock();
+    void OnMoveItemRight();
+    void OnMoveItemLeft();
+    void OnMoveItemUp();
+    void OnMoveItemDown();
+    void OnChangeFormFont();
+    void OnExportMetaFile();
+    void OnFilePrintPreview();
+
+    // What the press hands to the later stages of a mouse edit.
+    void CollectMovingItems();
+    void PlacePendingItems(CString kinds, CString showNames, int& tableFlag);
+    void OnReturnValueClick(long formId, long itemId);
+    void ResetReturnValueSetting();
+
+    // State (see the designer's description of each).
     int m_nModelVersion = -1;
+    BOOL m_bMetaFilePagePrinted = FALSE;
+    BOOL m_bExportMetaFile = FALSE;
+    CDC* m_pPrintDC = nullptr;
+    BOOL m_bRealViewMaximized = TRUE;
+    BOOL m_bFrameMaximized = FALSE;
+    int m_nPagesWide = 0, m_nPageColumn = 0, m_nPagesHigh = 0, m_nPageRow = 0;
+    BOOL m_bMouseEnabled = TRUE;
+    CRect m_rcMeasure;
+    CFormSubMatterObject* m_pSelectedItem = nullptr;
+    BOOL m_bPictureSaved = FALSE;
+    CRect m_rcPage{0, 0, 1000, 1000};
+    CObList m_listMoveX{10}, m_listMoveY{10}, m_listMoveBlock{10}, m_listCluster{10}; // not owned
+    int m_nAnchorX = 0, m_nAnchorY = 0, m_nDragX1 = 0, m_nDragY1 = 0;
+    int m_nDownX = 10, m_nDownY = 10;
+    int m_nPressX = 0, m_nPressY = 0, m_nDragLastX = 0, m_nDragLastY = 0;
+    CPoint m_ptRightClick;
+    BOOL m_bDragging = FALSE, m_bSkipNextMove = FALSE, m_bMoved = FALSE;
+    int m_nSameLinkStep = 0;
+    BOOL m_bSelectionShown = FALSE;
+    COLORREF m_crSelected = RGB(200, 200, 200);
+    COLORREF m_crBackground = RGB(255, 255, 255);
+    COLORREF m_crOldBackground = RGB(255, 255, 255);
+    CMenu m_menuContext, m_menuContext2;
+    int m_nMovingMode = 0;
+    long m_nCurrentObjectId = -1;
+    int m_nPendingExpressionMode = 0;
+    long m_nPendingExpressionItem = -1;
+    CString m_strPendingKinds, m_strPendingShowNames;
+    int m_nDataOrderCount = 0;
+    long m_anDataOrderIds[100] = {};
+    int m_nDataOrderTableCount = 0;
+    long m_anDataOrderTableIds[10] = {};
+
+    // The model tables rebuilt at every activation; they grow with the model.
+    std::vector<long> m_anMatterIds;
+    std::vector<CString> m_astrMatterNames, m_astrMatterShowNames, m_astrMatterDataTypes;
+    int m_nMatterCount = 0;
+    std::vector<long> m_anDatabaseTableIds;
+    std::vector<CString> m_astrDatabaseTableNames, m_astrDatabaseTableShowNames;
+    int m_nDatabaseTableCount = 0;
+    std::vector<long> m_anFormIds;
+    std::vector<int> m_anFormKinds;
+    std::vector<CString> m_astrFormNames, m_astrFormShowNames;
+    int m_nFormCount = 0;
+    // The database tables that own data items of this form, and per table its data items.
+    struct TableItem
+    {
+        int nAuto = 0;
+        int nVisible = 1;
+        long nId = -1;
+        CString strName, strShowName, strClassName;
+        int nTop = 0;
+    };
+    std::vector<long> m_anFormTableIds;
+    std::vector<CString> m_astrFormTableNames, m_astrFormTableShowNames;
+    std::vector<std::vector<TableItem>> m_tableItems;
+    int m_nFormTableCount = 0;
+    long m_nLastFormTableId = -1;
+    CString m_strLastFormTableName, m_strLastFormTableShowName;
+    std::vector<TableItem> m_otherItems;
+    int m_nOtherItemCount = 0;
+
+protected:
+    // The form id and kind of the document.
+    long FormId() const;
+    CString FormKind() const;
+    // A client DC prepared as for drawing, with the designer font and colour selected.
+    void PrepareDesignerDC(CDC& dc, CFont*& pOldFont, COLORREF& oldColor);
+    // Draws one item (the shape, glyph and text steps); bSelected gives the selection look.
+    enum class PaintMode { All, Selected, Head };
+    BOOL PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, PaintMode mode, const RECT& clip);
+    void PaintValueArrows(CDC* pDC);
+    // The text an item shows before layout.
+    static CString DisplayText(const CFormSubMatterObject* pItem);
+    // The activation's model tables.
+    void RebuildModelTables();
+    BOOL CollectFormTables();
+    void SetDeleteButtonTables();
+    void ReadPendingExpression();
+    // The default buttons of a new form; TRUE when at least one was made.
+    BOOL CreateDefaultButtons(long formId, const CString& kind);
+    void ShowOpeningHint();
+    void CloseDesignerWindow();
+    void SetDesignerScrollSizes();
+    void RunPlacementRules(int tableFlag);
+    void MoveSelectedItem(int dx, int dy);
+    // The context menu resource for the place under the point; 0 for none.
+    UINT ContextMenuResource(POSITION hit) const;
+    CFont* DesignerFont() const;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -202,3 +202,49 @@ BOOL AfxDecodeBmp(const void* lpData, size_t nSize, BitmapPixels& pixels)
     }
     return TRUE;
 }
+
+std::vector<unsigned char> AfxEncodeBmp(const BitmapPixels& pixels)
+{
+    std::vector<unsigned char> out;
+    const int width = pixels.width, height = pixels.height;
+    if (width <= 0 || height <= 0 || pixels.pixels.size() < (size_t)width * (size_t)height)
+        return out;
+    const size_t rowBytes = ((size_t)width * 3 + 3) & ~(size_t)3;
+    const size_t imageSize = rowBytes * (size_t)height;
+    out.reserve(54 + imageSize);
+    auto put16 = [&](unsigned v) {
+        out.push_back((unsigned char)(v & 0xFF));
+        out.push_back((unsigned char)((v >> 8) & 0xFF));
+    };
+    auto put32 = [&](uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    out.push_back('B');
+    out.push_back('M');
+    put32((uint32_t)(54 + imageSize));
+    put32(0);
+    put32(54);
+    put32(40);
+    put32((uint32_t)width);
+    put32((uint32_t)height);
+    put16(1);
+    put16(24);
+    put32(0);
+    put32((uint32_t)imageSize);
+    put32(0);
+    put32(0);
+    put32(0);
+    put32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        const uint32_t* row = &pixels.pixels[(size_t)y * (size_t)width];
+        for (int x = 0; x < width; ++x) {
+            out.push_back((unsigned char)(row[x] & 0xFF));
+            out.push_back((unsigned char)((row[x] >> 8) & 0xFF));
+            out.push_back((unsigned char)((row[x] >> 16) & 0xFF));
+        }
+        for (size_t pad = (size_t)width * 3; pad < rowBytes; ++pad)
+            out.push_back(0);
+    }
+    return out;
+}

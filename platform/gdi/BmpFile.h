@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstddef>
+#include <vector>
 
 // Decodes a whole file's bytes into pixels (rows top to bottom, 0x00RRGGBB). FALSE, with the
 // pixels emptied, for anything that is not such a file or that claims more pixels than its bytes
@@ -15,3 +16,7 @@
 // checked before the pixels are allocated; a bitmap is at most 32768 pixels a side and 64
 // million pixels.
 BOOL AfxDecodeBmp(const void* lpData, size_t nSize, BitmapPixels& pixels);
+
+// Encodes pixels (rows top to bottom, 0x00RRGGBB) as a whole bitmap file: a 40-byte header,
+// 24 bits a pixel, rows bottom-up and padded to four bytes. Empty for empty pixels.
+std::vector<unsigned char> AfxEncodeBmp(const BitmapPixels& pixels);

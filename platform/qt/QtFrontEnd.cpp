@@ -25,6 +25,8 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 
+#include <QImage>
+#include <functional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -1910,4 +1912,48 @@ bool AfxHasDisplay()
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+BOOL CQtFrontEnd::RenderWindow(HWND hWnd, BitmapPixels& pixels)
+{
+    // The windows are painted from their surfaces, not through Qt's paint events: a window may
+    // ask for its picture while it paints, when Qt would refuse a recursive repaint.
+    Flush();
+    if (!PeerWidget(hWnd) || !::IsWindowVisible(hWnd))
+        return FALSE;
+    CRect top;
+    ::GetWindowRect(hWnd, &top);
+    if (top.Width() <= 0 || top.Height() <= 0)
+        return FALSE;
+    QImage image(top.Width(), top.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::function<void(HWND)> paint = [&](HWND h) {
+        if (!::IsWindowVisible(h))
+            return;
+        CRect rect;
+        ::GetWindowRect(h, &rect);
+        painter.save();
+        painter.translate(rect.left - top.left, rect.top - top.top);
+        painter.setClipRect(QRect(0, 0, rect.Width(), rect.Height()));
+        PaintWindow(h, painter, QRect(0, 0, rect.Width(), rect.Height()));
+        painter.restore();
+        // Children from the bottom of the order up, so the topmost lies on top.
+        std::vector<HWND> children;
+        for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+            children.push_back(c);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            paint(*it);
+    };
+    paint(hWnd);
+    painter.end();
+    pixels.width = image.width();
+    pixels.height = image.height();
+    pixels.pixels.resize((size_t)pixels.width * (size_t)pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.pixels[(size_t)y * (size_t)pixels.width + (size_t)x] = line[x] & 0x00FFFFFF;
+    }
+    return TRUE;
 }

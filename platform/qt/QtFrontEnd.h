@@ -58,6 +58,7 @@ public:
     void CursorChanged() override;
     void WindowScrolled(HWND hWnd, int dx, int dy, LPCRECT lpRect) override;
     int VerticalThumbHeight() override;
+    BOOL RenderWindow(HWND hWnd, BitmapPixels& pixels) override;
 
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;

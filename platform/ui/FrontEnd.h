@@ -56,6 +56,9 @@ public:
     virtual void WindowScrolled(HWND, int, int, LPCRECT) {}
     // The height of a vertical scroll bar's thumb as the screen's style draws it.
     virtual int VerticalThumbHeight() { return 17; }
+    // Renders a window as the screen shows it, frame and children included, into pixels (rows top
+    // to bottom, 0x00RRGGBB); FALSE when the front end shows no such window.
+    virtual BOOL RenderWindow(HWND, BitmapPixels&) { return FALSE; }
 };
 
 namespace afx_detail {

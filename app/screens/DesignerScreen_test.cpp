@@ -1,0 +1,115 @@
+// The form designer on screen (offscreen): "Order Entry" open in the main frame with one item
+// selected, in English (menu 3001) and in Chinese (menu 13001, the form with Chinese show names),
+// saved as build/screenshots/designer-en.png and designer-zh.png. The repaint also stores the
+// window's picture for the documentation book: a bitmap file of the frame's size.
+
+#include "app/MainFrameTestSupport_test.h"
+#include "common/Globals.h"
+#include "designer/DesignerGlobals.h"
+#include "designer/FormingMatterView.h"
+#include "platform/core/Path.h"
+#include "platform/qt/QtTestSupport_test.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinThread.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemDesignerFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DesignerScreenTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        frontEnd = AttachTestFrontEnd(false);
+        MainFrameTest::SetUp();
+        model = std::make_unique<DesignerFixture>();
+        model->OpenDirectories(); // the objects take their names from the directory
+        theApp.m_nWorkingPhase = 2;
+        theApp.m_strProjectFolder = model->Folder().Path() + "/projects";
+        frame->MoveWindow(0, 0, 1100, 800);
+        Settle();
+    }
+    void TearDown() override
+    {
+        if (IsWindow(hFrame))
+            frame->CloseAllChildren();
+        model.reset();
+        MainFrameTest::TearDown();
+        frontEnd.reset();
+    }
+    void Settle()
+    {
+        frontEnd->Flush();
+        QCoreApplication::processEvents();
+        frontEnd->Flush();
+    }
+    // Opens the form, selects the item at a point of form units and saves the main window's picture.
+    void ShowAndSave(long formId, int x, int y, long selected, const char* picture)
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", model->LoadForm(formId), 0));
+        ASSERT_NE(pView, nullptr);
+        RealFormViewMode = 0;
+        pView->Invalidate();
+        Settle();
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        CPoint p(x, y);
+        dc.LPtoDP(&p);
+        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+        EXPECT_EQ(theSelectedItem.SubMatter_ID, selected);
+        Settle();
+        QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+        ASSERT_NE(top, nullptr);
+        QImage image = top->grab().toImage();
+        QDir().mkpath(ORVO_SCREENSHOT_DIR);
+        EXPECT_TRUE(image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
+    }
+
+    std::unique_ptr<CQtFrontEnd> frontEnd;
+    std::unique_ptr<DesignerFixture> model;
+    SavedValue<int> phase{theApp.m_nWorkingPhase};
+    SavedValue<CString> folder{theApp.m_strProjectFolder};
+    SavedValue<int> realView{RealFormViewMode};
+};
+
+TEST_F(DesignerScreenTest, OrderEntryInEnglishWithAnItemSelected)
+{
+    ShowAndSave(DesignerFixture::kOrderEntry, 80, -250, DesignerFixture::kPaid, "designer-en.png");
+    // The repaint stored the frame's picture as bitmap data under the ".jpg" name.
+    QFile file(QString::fromUtf8((model->Folder().Path() + "/projects/Window_JPEG_Book/DialogViewJPEGs/Order_Entry_100.jpg")
+                                     .GetString()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    QImage picture;
+    EXPECT_TRUE(picture.loadFromData(bytes, "BMP"));
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    CRect rect;
+    pChild->GetWindowRect(&rect);
+    EXPECT_EQ(picture.width(), rect.Width());
+    EXPECT_EQ(picture.height(), rect.Height());
+}
+
+TEST_F(DesignerScreenTest, OrderEntryInChineseWithItsNativeMenu)
+{
+    SavedValue<int> language{NativeLanguageMode};
+    NativeLanguageMode = 1;
+    ShowAndSave(DesignerFixture::kChineseEntry, 80, -40, 301, "designer-zh.png");
+}
+
+} // namespace

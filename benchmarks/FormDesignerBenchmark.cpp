@@ -1,0 +1,177 @@
+// How fast the form designer repaints: a form of 500 items of mixed kinds (edit, combo and list
+// boxes, grids, check boxes, radio buttons, labels, group boxes and buttons) open in a designer
+// window, repainted through CFormingMatterView::OnDraw with nothing changed since the load (the
+// item rows are read and left alone, the document is not saved) and the display list replayed
+// with QPainter; next to the plain work, the same pens, shapes and texts recorded into a CDC and
+// replayed. The designer should take at most three times the plain work. Built with the tests,
+// run by hand (no display needed):
+//
+//     build/bin/orvo_benchmark_designer
+
+#include "app/MainFrame.h"
+#include "benchmarks/BenchmarkProgram.h"
+#include "common/OrvoApp.h"
+#include "designer/FormingMatterView.h"
+#include "model/MatterObject.h"
+#include "platform/gdi/DC.h"
+#include "platform/qt/QtPainting.h"
+#include "platform/ui/PaintDC.h"
+#include "resource.h"
+#include "testing/SystemModelFixture.h"
+#include "testing/SystemModelRows.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kItems = 500;
+constexpr long kForm = 1;
+
+const char* const kKinds[] = {"EditBox",  "ComboBox", "ListBox",      "Grid Table", "CheckBox",
+                              "Radio Button", "Label", "GroupBox", "Button Save", "EditBoxPassword"};
+
+struct Designer
+{
+    Designer()
+    {
+        ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Data_Type, X, Y) VALUES (1, 'Big_Form', "
+                        "'Big Form', 'Form', 1200, -2000)");
+        theApp.m_nWorkingPhase = 2;
+        theApp.m_strProjectFolder = model.Folder().Path() + "/projects";
+        for (int i = 0; i < kItems; ++i) {
+            const long id = 10 + i;
+            const char* kind = kKinds[i % 10];
+            CString sql;
+            sql.Format("INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Data_Type) VALUES (%ld, 'Item_%d', "
+                       "'Item %d', '%s')",
+                       id, i, i, kind);
+            ExecuteModelSql(sql);
+            AddMemberRow(kForm, id);
+            const int x = 20 + (i % 5) * 220, y = -20 - (i / 5) * 60;
+            sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, X1, Y1, X2, Y2, "
+                       "Line_Number, Equal_To_Data) VALUES (1, %ld, '%s', %d, %d, %d, %d, %d, %ld)",
+                       id, kind, x, y, x + 200, y - 36, i % 10 == 2 || i % 10 == 7 ? 4 : 1, i % 25 == 0 ? id + 1 : -1L);
+            ExecuteModelSql(sql);
+        }
+        frame = new CMainFrame;
+        frame->LoadFrame(IDR_MAINFRAME);
+        theApp.m_pMainWnd = frame;
+        theApp.m_pMainFrame = frame;
+        auto* pForm = new CMatterObject;
+        pForm->Load(kForm);
+        view = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", pForm, 0));
+        view->m_bExportMetaFile = TRUE; // every item, whatever the window's size
+        // The first repaint lays the items out and writes their sizes; the ones measured change nothing.
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
+    }
+    ~Designer()
+    {
+        frame->DestroyWindow();
+        theApp.m_pMainWnd = nullptr;
+        theApp.m_pMainFrame = nullptr;
+        theApp.FreeDocTemplates();
+    }
+    ModelFixture model{"Benchmark"};
+    CMainFrame* frame = nullptr;
+    CFormingMatterView* view = nullptr;
+};
+
+Designer& TheDesigner()
+{
+    static Designer designer;
+    return designer;
+}
+
+QImage Surface()
+{
+    QImage image(1300, 2200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The plain work: the calls of one designer repaint issued straight into a CDC.
+void DrawPlain(CDC& dc, const CDisplayList& list)
+{
+    for (const DrawCall& call : list.Calls()) {
+        const DrawState& s = list.StateOf(call);
+        CPen pen(s.penStyle, s.penWidth, s.penColor);
+        CBrush brush(s.brushColor);
+        dc.SelectObject(&pen);
+        dc.SelectObject(&brush);
+        const RECT& r = call.rect;
+        switch (call.kind) {
+        case DrawCall::Rectangle: dc.Rectangle(r.left, r.top, r.right, r.bottom); break;
+        case DrawCall::RoundRect: dc.RoundRect(r.left, r.top, r.right, r.bottom, 17, 17); break;
+        case DrawCall::Ellipse: dc.Ellipse(r.left, r.top, r.right, r.bottom); break;
+        case DrawCall::Line:
+            dc.MoveTo(r.left, r.top);
+            dc.LineTo(r.right, r.bottom);
+            break;
+        case DrawCall::Polygon: dc.Polygon(call.points.data(), (int)call.points.size()); break;
+        case DrawCall::Polyline: dc.Polyline(call.points.data(), (int)call.points.size()); break;
+        case DrawCall::DrawText: {
+            RECT t = r;
+            dc.DrawText(call.text, &t, call.options);
+            break;
+        }
+        default: break;
+        }
+        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectStockObject(WHITE_BRUSH);
+    }
+}
+
+void BM_DesignerRepaint(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    QImage surface = Surface();
+    for (auto _ : state) {
+        CClientDC dc(d.view);
+        d.view->OnPrepareDC(&dc);
+        dc.ClearDisplayList();
+        d.view->OnDraw(&dc);
+        QPainter painter(&surface);
+        AfxPaintDisplayList(painter, dc.GetDisplayList());
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_DesignerRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_PlainRecordAndReplay(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    CClientDC first(d.view);
+    d.view->OnPrepareDC(&first);
+    first.ClearDisplayList();
+    d.view->OnDraw(&first);
+    const CDisplayList recorded = first.GetDisplayList();
+    QImage surface = Surface();
+    for (auto _ : state) {
+        CClientDC dc(d.view);
+        d.view->OnPrepareDC(&dc);
+        dc.ClearDisplayList();
+        DrawPlain(dc, recorded);
+        QPainter painter(&surface);
+        AfxPaintDisplayList(painter, dc.GetDisplayList());
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_PlainRecordAndReplay)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    CString folder;
+    return RunBenchmarksInFolderOfTheirOwn(argc, argv, "designer", folder);
+}
