@@ -10,8 +10,6 @@ CString DefaultButtonGroupId;
 CString thePlacementGroupId;
 int theNameHasDoubleByte = 0;
 int TreeSearchByName = 1;
-int PendingAddLink = 0;
-int WorkflowLinkMode = 0;
 
 void ClearSelectionCopy(CFormSubMatterObject& item)
 {

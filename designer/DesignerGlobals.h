@@ -27,10 +27,7 @@ extern int theNameHasDoubleByte;
 // 0 makes the directory trees highlight by id rather than by name.
 extern int TreeSearchByName;
 
-// 1 after the workflow diagram's Add State-Link command until its first click, and 1 while it
-// draws a new link from its first clicked state; a press in the form designer ends both.
-extern int PendingAddLink;
-extern int WorkflowLinkMode;
+// PendingAddLink and WorkflowLinkMode (common/Globals.h): a press in the form designer ends both.
 
 // Clears a selection copy: empty texts, ids -1, the main page.
 void ClearSelectionCopy(CFormSubMatterObject& item);
