@@ -113,10 +113,10 @@ DirectoryModelFixture::ShopIds DirectoryModelFixture::AddShopDirectoryModel()
         });
         x += 100;
     }
-    for (auto [process, object] : {std::pair{ids.takeOrder, ids.orderForm}, std::pair{ids.login, ids.loginDialog}})
+    for (const auto& link : {std::pair{ids.takeOrder, ids.orderForm}, std::pair{ids.login, ids.loginDialog}})
         AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
-            s.m_Process_ID = process;
-            s.m_Matter_ID = object;
+            s.m_Process_ID = link.first;
+            s.m_Matter_ID = link.second;
         });
 
     ids.customer = AddActor("Customer");
