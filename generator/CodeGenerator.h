@@ -927,6 +927,13 @@ public:
     CString m_strDbItemPointsToSelf = "0";
     CString m_strDbItemNotPointsToSelf = "0";
 
+    // A return variable of a form: name (the object's programming name when the object exists),
+    // id text and class text.
+    struct FormReturnVariable
+    {
+        CString name, idText, className;
+    };
+
     // ---- The body of a form view (forms/formview/) ----
     // The working state of one GenerateFormViewBody call: its inputs, blocks and tables. It is
     // made at the start of the call and released on every return, so that no form sees another's.
@@ -949,22 +956,48 @@ private:
     // The set-up: the return-variable table, the block headings, the grid-table rows and the
     // control member rows (forms/formview/BodySetUp.cpp).
     void SetUpFormViewBody(FormViewBody& body);
-    void ReadFormViewReturnVariables(FormViewBody& body);
-    void AddFormViewGridTableRows(FormViewBody& body);
     // The first item pass: includes, groups, command-map rows and picture buttons, then the
     // directory trees and the list reset sources (forms/formview/FirstItemPass.cpp).
     void RunFormViewFirstItemPass(FormViewBody& body);
     void AddFormViewSupportIncludes(FormViewBody& body, const CGenMatterRecord& item);
     BOOL AddFormViewCommandRows(FormViewBody& body, const CGenMatterRecord& item);
     void ReadButtonPicture(long formId, long itemId, CString& kind, CString& resourceId);
-    void AddFormViewTreeRows(FormViewBody& body, const CGenMatterRecord& item);
-    void AddFormViewTreeSendRows(FormViewBody& body, const CGenMatterRecord& item);
-    void AddFormViewListResetSource(FormViewBody& body, const CGenMatterRecord& item);
     // The second and third item passes: run targets, the Enter key, login checks and the control
     // function rows (forms/formview/SecondThirdItemPasses.cpp).
     void RunFormViewSecondItemPass(FormViewBody& body);
     void AddFormViewLoginRows(FormViewBody& body, const CGenMatterRecord& item);
     void RunFormViewThirdItemPass(FormViewBody& body);
+
+    // ---- Steps both form bodies take (forms/FormBodySteps.cpp) ----
+    // A form's return variables from its Form_And_Transfer list, with the list as
+    // RefreshIdListNames brings it up to date; and the variables of one list ("name:id;...").
+    void ReadFormReturnVariables(long formId, CString& refreshed, std::vector<FormReturnVariable>& variables);
+    void ReadFormReturnVariableList(const CString& list, std::vector<FormReturnVariable>& variables);
+    // The command-map and grid blocks other writers read, back at their headings.
+    void StartFormCommandBlocks();
+    // The rows of the form's grid tables; a grid of 30 columns is reported when reportFullGrid.
+    void AddFormGridTableRows(CString& rows, BOOL reportFullGrid);
+    BOOL IsGridLeadColumn(long itemId) const;
+    // The grid-table and item-group rows of one item.
+    void AddFormItemGroupRows(const CGenMatterRecord& item, CString& groupKeys);
+    // The object of an item that has command rows, else nullptr; and a button's picture, with
+    // its include in the header.
+    const CGenMatterRecord* CommandRowObject(const CGenMatterRecord& item);
+    void ReadCommandRowPicture(long formId, const CGenMatterRecord& item, CString& headerIncludes, CString& kind,
+                               CString& resourceId);
+    // A directory tree's definition row (one message per fault, or one for all when reportOnce)
+    // and the rows of the values it sends into the form's return variables.
+    void AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL reportOnce, CString& includeLines,
+                                  CString& rows);
+    void AddFormTreeSendRows(const CGenMatterRecord& item, const std::vector<FormReturnVariable>& variables,
+                             BOOL colonlessEntryEndsList, CString& rows);
+    // Where a list's reset value is found when it comes from another list.
+    void AddFormListResetSource(const CGenMatterRecord& item, CString& rows);
+    // The form an item opens, into the run targets, and the Enter-key binding of its button.
+    void NoteFormRunTargetAndEnterKey(const CGenMatterRecord& item, std::vector<long>& runTargets);
+    // One control function row per item of the form whose object has a data type.
+    void AddFormControlFunctionRows(long formId, const CString& identifier, const CString& classBase,
+                                    const CString& stem, CString& rows);
     // The reset order and the main item passes with their per-item steps, and the members of the
     // form's tables without items (forms/formview/MainItemPasses.cpp).
     void OrderFormViewResets(FormViewBody& body);
@@ -991,9 +1024,6 @@ public:
     // The working state of one GenerateDialogFormBody call: its inputs, blocks and tables. It is
     // made at the start of the call and released on every return.
     struct DialogFormBody;
-    // A return variable of a form: name (the object's programming name when the object exists),
-    // id text and class text.
-    struct DialogReturnVariable;
     // How one button reaches its target: class, record set, display name, check text and the
     // target's return variables.
     struct DialogButtonTarget;
@@ -1005,17 +1035,11 @@ private:
     // The set-up: the return variables, the command-map headings, the grid-table rows and the
     // control-box rows.
     void SetUpDialogFormBody(DialogFormBody& body);
-    // A form's return variables from its list ("name:id;..."), as the objects name them.
-    void ReadDialogReturnVariables(const CString& list, std::vector<DialogReturnVariable>& variables);
-    void AddDialogGridTableRows(DialogFormBody& body);
     // The first item pass: includes, groups, command-map rows and picture buttons, then the
     // directory trees and the list locations (forms/dialog/DialogFirstItemPass.cpp).
     void RunDialogFirstItemPass(DialogFormBody& body);
     void AddDialogSupportIncludes(DialogFormBody& body, const CGenMatterRecord& item);
     BOOL AddDialogCommandRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogTreeRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogTreeSendRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogListLocationRow(DialogFormBody& body, const CGenMatterRecord& item);
     // The run targets, the Enter key and the login checks; the control function rows
     // (forms/dialog/DialogItemPasses.cpp).
     void RunDialogTargetPass(DialogFormBody& body);

@@ -187,32 +187,11 @@ long CCodeGenerator::GenerateDialogFormBody(CString stem, CString identifier, CS
     m_strWriterCalls += "GenerateDialogFormBody(" + baseName + ")\n";
 
     auto body = std::make_unique<DialogFormBody>();
-    body->stem = stem;
-    body->identifier = identifier;
-    body->classBase = classBase;
-    body->dialogId = dialogId;
-    body->controlId = controlId;
-    body->name = name;
-    body->showName = showName;
-    body->formId = formId;
-    body->initialClean = initialClean;
-    body->baseName = baseName;
-    for (long i = 0; i < tableCount && i < 10; ++i) {
-        body->tableIds.push_back(tableIds[i]);
-        body->tableNames.push_back(tableNames ? tableNames[i] : CString());
-    }
-    body->keyControlBlock = keyControlBlock;
-    body->autoKeyBlock = autoKeyBlock;
-    body->filterBlock = filterBlock;
-    body->extensionPageBlock = extensionPageBlock;
+    FillFormBodyInputs(*body, stem, identifier, classBase, dialogId, controlId, name, showName, formId, initialClean,
+                       baseName, tableIds, tableCount, tableNames, keyControlBlock, autoKeyBlock, filterBlock,
+                       extensionPageBlock, finalValueBlock, presetValueBlock, joinedText, includeText,
+                       headerIncludeBlock, classNamesBlock, waitingFormId);
     body->setListBlock = setListBlock;
-    body->finalValueBlock = finalValueBlock;
-    body->presetValueBlock = presetValueBlock;
-    body->loadSaveBlocks = joinedText;
     body->parentListBlock = parentListBlock;
-    body->includeLines = includeText;
-    body->headerIncludes = headerIncludeBlock;
-    body->parentClassNames = classNamesBlock + "\r\n";
-    body->waitingFormId = waitingFormId;
     return WriteDialogFormBody(*body);
 }

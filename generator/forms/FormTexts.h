@@ -27,3 +27,27 @@ inline CString JoinFormTableNames(const CString* texts, long count)
         text += (i ? CString(" | ") : CString()) + texts[i];
     return text;
 }
+
+// The waiting-form setting of a form class's texts: set when a process waits on the form.
+inline CString WaitingFormLine(long waitingFormId)
+{
+    return waitingFormId > 0 ? "Process_Is_WaitingForm = longtocstring(Process_Is_WaitingForm);\r\n"
+                             : "Process_Is_WaitingForm = ;\r\n";
+}
+
+// The message-center setting of a form class's texts.
+inline CString MessageCenterLine(const CString& setName)
+{
+    return setName.IsEmpty() ? CString("FormMessageCenterSet =;\r\n") : "FormMessageCenterSet = " + setName + ";\r\n";
+}
+
+// The browser sources a "Button Web" item needs in the class source, once.
+inline void AddBrowserIncludes(CString& includeLines)
+{
+    if (includeLines.Find("#include \"_IEHtmlView.h\"") < 0)
+        includeLines += "#include \"_IEHtmlView.h\";\r\n"
+                        "#include \"_IEHtmlDoc.h\";\r\n"
+                        "#include \"_IEHtmlFrm.h\";\r\n"
+                        "#include \"_IEHtmlDocument2.h\";\r\n"
+                        "#include \"_IEHtmlObj.h\";\r\n";
+}

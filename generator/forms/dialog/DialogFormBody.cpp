@@ -6,7 +6,6 @@
 #include "generator/forms/dialog/DialogFormBody.h"
 
 #include "common/Globals.h"
-#include "common/LabelText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -16,7 +15,7 @@
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
 #include "generator/RepairTransaction.h"
-#include "model/ModelService.h"
+#include "generator/forms/FormTexts.h"
 #include "platform/ui/MessageBox.h"
 
 #include <memory>
@@ -29,17 +28,6 @@ const char kResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
 
 // A design grid wider or higher than this is taken as unset.
 const long kLargestPhalanx = 1000;
-
-CString WaitingFormLine(long waitingFormId)
-{
-    return waitingFormId > 0 ? "Process_Is_WaitingForm = longtocstring(Process_Is_WaitingForm);\r\n"
-                             : "Process_Is_WaitingForm = ;\r\n";
-}
-
-CString MessageCenterLine(const CString& setName)
-{
-    return setName.IsEmpty() ? CString("FormMessageCenterSet =;\r\n") : "FormMessageCenterSet = " + setName + ";\r\n";
-}
 
 } // namespace
 
@@ -95,74 +83,13 @@ BOOL CCodeGenerator::ExpandDialogPattern(const CString& patternName, const CStri
 
 void CCodeGenerator::SetUpDialogFormBody(DialogFormBody& body)
 {
-    if (m_pFormTransferList)
-        for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-            if (transfer->m_nNumber1 == body.formId && !transfer->m_strText1.IsEmpty()) {
-                body.refreshedReturnVariables = theModelService.RefreshIdListNames(transfer->m_strText1);
-                ReadDialogReturnVariables(transfer->m_strText1, body.returnVariables);
-                break;
-            }
-    // The blocks other writers read start from their headings for every form.
-    m_strOnGridGroupIdBlock = "\r\nOnGridGroupID(1)\r\n";
-    m_strOnGridGroupBlock = "\r\nOnGridGroup(1, 2, 3, 4)\r\n";
-    m_strOnCommandBlock = "\r\nOnCommandInMsgMapOfFormFile(1, 2, 3, 4, 5, 6,7,8,9,10)\r\n";
-    m_strOnCommand222Block = "\r\nOnCommandInMsgMapOfFormFile222(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
-    m_strOnCommandGridBlock = "\r\nOnCommandInMsgMapOfFormGrid(1, 2, 3, 4, 5, 6)\r\n";
-    m_strGridTableBlock = "\r\nGrid_Table_Of_FormFile(GridTable_ID)\r\n";
-    AddDialogGridTableRows(body);
+    ReadFormReturnVariables(body.formId, body.refreshedReturnVariables, body.returnVariables);
+    StartFormCommandBlocks();
+    // A grid that fills all 30 columns is reported.
+    AddFormGridTableRows(body.gridTableRows, TRUE);
     BuildDialogControlMemberDeclarations(body.formId, (int)body.tableIds.size(),
                                          body.tableIds.empty() ? nullptr : body.tableIds.data(), &body.controlBoxData,
                                          &body.includeLines);
-}
-
-void CCodeGenerator::ReadDialogReturnVariables(const CString& list, std::vector<DialogReturnVariable>& variables)
-{
-    // Entries of a name, ":" and an id, separated by ";". A ":" inside quotes is part of the name;
-    // an entry is read while the rest still holds a ":" outside quotes.
-    CString rest = list;
-    for (int colon = FindOutsideQuotes(rest, ":"); colon != -1;) {
-        DialogReturnVariable variable;
-        variable.name = rest.Left(colon);
-        variable.name.Trim();
-        rest = rest.Mid(colon + 1);
-        const int semicolon = rest.Find(';');
-        if (semicolon >= 0) {
-            variable.idText = rest.Left(semicolon);
-            rest = rest.Mid(semicolon + 1);
-            colon = FindOutsideQuotes(rest, ":");
-        } else {
-            variable.idText = rest;
-            rest.Empty();
-            colon = -1;
-        }
-        variable.idText.Trim();
-        if (CGenMatterRecord* object = FindObjectRecord(TextToLong(variable.idText))) {
-            variable.name = object->m_strText1;
-            variable.className = object->m_strText4;
-        }
-        variables.push_back(variable);
-    }
-}
-
-void CCodeGenerator::AddDialogGridTableRows(DialogFormBody& body)
-{
-    for (int g = 0; g < m_nGridCount && g < 10; ++g) {
-        if (m_nGridColumnItems[g][0] <= -1)
-            continue;
-        // The driver fills at most 30 columns; a grid without an end mark is reported, and
-        // nothing is read past its last column.
-        int j = 0;
-        for (; j < 30 && m_nGridColumnItems[g][j] > -1; ++j) {
-            const long itemId = m_nGridColumnItems[g][j];
-            const CGenMatterRecord* object = FindObjectRecord(itemId);
-            const CString shown = object ? object->m_strText11 : m_strGridColumnTexts[g][j];
-            body.gridTableRows += m_strGridClasses[g] + ";" + IntToText(m_nGridColumnItems[g][0]) + ";" +
-                                  IntToText((int)itemId) + ";" + m_strGridColumnNames[g][j] + ";" + shown + ";" +
-                                  IntToText(j) + ";\r\n";
-        }
-        if (j == 30)
-            AfxMessageBox("Error!", MB_OK);
-    }
 }
 
 CString CCodeGenerator::DialogHeaderText(const DialogFormBody& body) const

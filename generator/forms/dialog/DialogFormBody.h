@@ -4,45 +4,25 @@
 // made per GenerateDialogFormBody call and dropped on every return.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/FormBodyInputs.h"
 
 #include <vector>
-
-struct CCodeGenerator::DialogReturnVariable
-{
-    CString name, idText, className;
-};
 
 struct CCodeGenerator::DialogButtonTarget
 {
     CString targetClass, setClass, showName, checkText;
     // The target's return list with its names brought up to date, and its variables.
     CString returnList;
-    std::vector<DialogReturnVariable> returnVariables;
+    std::vector<FormReturnVariable> returnVariables;
 };
 
-struct CCodeGenerator::DialogFormBody
+struct CCodeGenerator::DialogFormBody : FormBodyInputs
 {
-    // ---- The inputs ----
-    CString stem;             // the class base upper-cased (B + "DLG")
-    CString identifier;       // B + "DlgForm", identifier characters only
-    CString classBase;        // B + "Dlg"
-    CString dialogId;         // "IDD_" + stem + "_DIALOG"
-    CString controlId;        // "IDC_" + stem + "_FORM"
-    CString name;
-    CString showName;
-    long formId = -1;
-    long initialClean = 0;
-    CString baseName;         // B: the form's programming name, "_" and its id
-    std::vector<long> tableIds;
-    std::vector<CString> tableNames;
-    CString keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, setListBlock, finalValueBlock,
-        presetValueBlock;
-    CString loadSaveBlocks;   // the load and save blocks, joined
+    // The inputs beyond those of FormBodyInputs (identifier B + "DlgForm" in identifier
+    // characters only, classBase B + "Dlg", dialogId "IDD_" + stem + "_DIALOG"; includeLines
+    // under "sIncludeAddInOneFormDlgFile(1)", headerIncludes under "IncludeAddInFormDlg_HFile(1)").
+    CString setListBlock;
     CString parentListBlock;  // kept, placed in no text
-    CString includeLines;     // "sIncludeAddInOneFormDlgFile(1)" with the dialog source's includes
-    CString headerIncludes;   // "IncludeAddInFormDlg_HFile(1)" with the dialog header's includes
-    CString parentClassNames; // "ClassNames_Of_ParentMatterInFormDlg(1, 2)" and "\r\n"
-    long waitingFormId = -1;
 
     // ---- The blocks, each made with its heading ----
     CString matterShowNameId = "\r\nMatterShowNameID_InFormDlgFile(1,2,3)\r\n";
@@ -81,7 +61,7 @@ struct CCodeGenerator::DialogFormBody
 
     // ---- Tables and marks of the passes ----
     // The dialog's own return variables in list order.
-    std::vector<DialogReturnVariable> returnVariables;
+    std::vector<FormReturnVariable> returnVariables;
     CString refreshedReturnVariables;
     // The forms the dialog's buttons and trees open, at most ten, each once.
     std::vector<long> runTargets;

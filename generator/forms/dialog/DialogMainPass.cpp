@@ -98,7 +98,7 @@ void CCodeGenerator::ResolveDialogButtonTarget(DialogFormBody& body, const CGenM
         for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
             if (transfer->m_nNumber1 == targetId && !transfer->m_strText1.IsEmpty()) {
                 target.returnList = theModelService.RefreshIdListNames(transfer->m_strText1);
-                ReadDialogReturnVariables(target.returnList, target.returnVariables);
+                ReadFormReturnVariableList(target.returnList, target.returnVariables);
                 break;
             }
         return;

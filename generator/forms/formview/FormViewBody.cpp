@@ -43,31 +43,10 @@ long CCodeGenerator::GenerateFormViewBody(CString stem, CString identifier, CStr
 
     // The parent-list block (parentListBlock) is not part of any text of a form view.
     auto body = std::make_unique<FormViewBody>();
-    body->stem = stem;
-    body->identifier = identifier;
-    body->classBase = classBase;
-    body->dialogId = dialogId;
-    body->controlId = controlId;
-    body->name = name;
-    body->showName = showName;
-    body->formId = formId;
-    body->initialClean = initialClean;
-    body->baseName = baseName;
-    for (long i = 0; i < tableCount && i < 10; ++i) {
-        body->tableIds.push_back(tableIds[i]);
-        body->tableNames.push_back(tableNames ? tableNames[i] : CString());
-    }
-    body->keyControlBlock = keyControlBlock;
-    body->autoKeyBlock = autoKeyBlock;
-    body->filterBlock = filterBlock;
-    body->extensionPageBlock = extensionPageBlock;
-    body->finalValueBlock = finalValueBlock;
-    body->presetValueBlock = presetValueBlock;
-    body->loadSaveBlocks = joinedText;
-    body->includeLines = includeText;
-    body->headerIncludes = headerIncludeBlock;
-    body->parentClassNames = classNamesBlock + "\r\n";
-    body->waitingFormId = waitingFormId;
+    FillFormBodyInputs(*body, stem, identifier, classBase, dialogId, controlId, name, showName, formId, initialClean,
+                       baseName, tableIds, tableCount, tableNames, keyControlBlock, autoKeyBlock, filterBlock,
+                       extensionPageBlock, finalValueBlock, presetValueBlock, joinedText, includeText,
+                       headerIncludeBlock, classNamesBlock, waitingFormId);
 
     SetUpFormViewBody(*body);
     RunFormViewFirstItemPass(*body);

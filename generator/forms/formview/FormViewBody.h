@@ -4,30 +4,16 @@
 // made per GenerateFormViewBody call and dropped on every return.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/FormBodyInputs.h"
 
 #include <vector>
 
-struct CCodeGenerator::FormViewBody
+struct CCodeGenerator::FormViewBody : FormBodyInputs
 {
-    // ---- The inputs ----
-    CString stem;             // the view class base upper-cased (B + "View")
-    CString identifier;       // the form class name
-    CString classBase;        // B + "View"
-    CString dialogId;         // "IDD_" + stem + "_FORM"
-    CString controlId;        // "IDC_" + stem + "_FORM"
-    CString name;
-    CString showName;
-    long formId = -1;
-    long initialClean = 0;
-    CString baseName;         // B: the form's programming name, "_" and its id
-    std::vector<long> tableIds;
-    std::vector<CString> tableNames;
-    CString keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, finalValueBlock, presetValueBlock;
-    CString loadSaveBlocks;   // the load and save blocks, joined; may receive one include line
-    CString includeLines;     // "sIncludeAddInOneFormViewFile(1)" with the view source's includes
-    CString headerIncludes;   // "IncludeAddInFormView_HFile(1)" with the view header's includes
-    CString parentClassNames; // "ClassNames_Of_ParentMatterInFormView(1, 2)" and "\r\n"
-    long waitingFormId = -1;
+    // The inputs are those of FormBodyInputs: identifier is the form class name, classBase
+    // B + "View", dialogId "IDD_" + stem + "_FORM"; includeLines are under
+    // "sIncludeAddInOneFormViewFile(1)", headerIncludes under "IncludeAddInFormView_HFile(1)";
+    // loadSaveBlocks may receive one include line.
 
     // ---- The blocks, each made with its heading ----
     CString matterShowNameId = "\r\nMatterShowNameID_InFormViewFile(1,2,3)\r\n";
@@ -68,10 +54,7 @@ struct CCodeGenerator::FormViewBody
 
     // ---- Tables and marks of the passes ----
     // The form's return variables in list order: name, id text and class of each.
-    struct ReturnVariable
-    {
-        CString name, idText, className;
-    };
+    using ReturnVariable = FormReturnVariable;
     std::vector<ReturnVariable> returnVariables;
     CString refreshedReturnVariables;
     // The forms the form's buttons and trees open, at most ten, each once.

@@ -4,21 +4,7 @@
 #include "generator/forms/formview/FormViewBody.h"
 
 #include "common/TextConversions.h"
-
-namespace {
-
-CString WaitingFormLine(long waitingFormId)
-{
-    return waitingFormId > 0 ? "Process_Is_WaitingForm = longtocstring(Process_Is_WaitingForm);\r\n"
-                             : "Process_Is_WaitingForm = ;\r\n";
-}
-
-CString MessageCenterLine(const CString& setName)
-{
-    return setName.IsEmpty() ? CString("FormMessageCenterSet =;\r\n") : "FormMessageCenterSet = " + setName + ";\r\n";
-}
-
-} // namespace
+#include "generator/forms/FormTexts.h"
 
 CString CCodeGenerator::FormViewHeaderText(const FormViewBody& body) const
 {

@@ -1,0 +1,394 @@
+// The steps the class bodies of a form view and of a dialog form take alike: the return-variable
+// table, the command-map headings, the grid rows, the item groups, the directory-tree rows, the
+// list reset sources, the run targets with the Enter key, and the control function rows. Where the
+// two bodies differ, the difference is an argument of the step.
+
+#include "common/OrvoApp.h"
+#include "common/LabelText.h"
+#include "common/TextConversions.h"
+#include "generator/CodeGenerator.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/forms/FormTexts.h"
+#include "model/ModelService.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const size_t kMaxRunTargets = 10;
+
+// Item fields as the form item pass fills them.
+long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+
+// Groups and command rows are for items that take input or act: not frames, labels, pictures
+// or the script window.
+BOOL HasGroup(const CString& kind)
+{
+    return kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "Edit Window";
+}
+
+// The id text of one level of a tree definition: after its first ":" (the whole level without
+// one), trimmed.
+CString TreeLevelIdText(const CString& level)
+{
+    const int colon = level.Find(':');
+    CString id = colon >= 0 ? level.Mid(colon + 1) : level;
+    id.Trim();
+    return id;
+}
+
+BOOL OpensTarget(const CGenMatterRecord& item)
+{
+    const CString& kind = item.m_strText1;
+    if (kind == "Directory Tree")
+        return !item.m_strText2.IsEmpty();
+    return (kind == "Button Add" || kind == "Button Move" || kind == "Button Open" || kind == "Button Run" ||
+            kind == "Button Display All" || kind == "Button Make Message") &&
+           !item.m_strText9.IsEmpty();
+}
+
+CString ControlClassOf(const CString& kind)
+{
+    if (kind.Left(8) == "ComboBox")
+        return "CComboBox";
+    if (kind.Left(7) == "ListBox")
+        return "CListBox";
+    if (kind.Left(10) == "Grid Table")
+        return "CGridTable";
+    if (kind == "Directory Tree")
+        return "CTreeCtrl";
+    return "CObList";
+}
+
+} // namespace
+
+void CCodeGenerator::ReadFormReturnVariables(long formId, CString& refreshed, std::vector<FormReturnVariable>& variables)
+{
+    if (m_pFormTransferList)
+        for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+            if (transfer->m_nNumber1 == formId && !transfer->m_strText1.IsEmpty()) {
+                refreshed = theModelService.RefreshIdListNames(transfer->m_strText1);
+                ReadFormReturnVariableList(transfer->m_strText1, variables);
+                return;
+            }
+}
+
+void CCodeGenerator::ReadFormReturnVariableList(const CString& list, std::vector<FormReturnVariable>& variables)
+{
+    // Entries of a name, ":" and an id, separated by ";". A ":" inside quotes is part of the name;
+    // an entry is read while the rest still holds a ":" outside quotes, so an entry without ":"
+    // joins the one after it and a last one without ":" is dropped.
+    CString rest = list;
+    for (int colon = FindOutsideQuotes(rest, ":"); colon != -1;) {
+        FormReturnVariable variable;
+        variable.name = rest.Left(colon);
+        variable.name.Trim();
+        rest = rest.Mid(colon + 1);
+        const int semicolon = rest.Find(';');
+        if (semicolon >= 0) {
+            variable.idText = rest.Left(semicolon);
+            rest = rest.Mid(semicolon + 1);
+            colon = FindOutsideQuotes(rest, ":");
+        } else {
+            variable.idText = rest;
+            rest.Empty();
+            colon = -1;
+        }
+        variable.idText.Trim();
+        if (CGenMatterRecord* object = FindObjectRecord(TextToLong(variable.idText))) {
+            variable.name = object->m_strText1;
+            variable.className = object->m_strText4;
+        }
+        variables.push_back(variable);
+    }
+}
+
+void CCodeGenerator::StartFormCommandBlocks()
+{
+    // The blocks other writers read start from their headings for every form.
+    m_strOnGridGroupIdBlock = "\r\nOnGridGroupID(1)\r\n";
+    m_strOnGridGroupBlock = "\r\nOnGridGroup(1, 2, 3, 4)\r\n";
+    m_strOnCommandBlock = "\r\nOnCommandInMsgMapOfFormFile(1, 2, 3, 4, 5, 6,7,8,9,10)\r\n";
+    m_strOnCommand222Block = "\r\nOnCommandInMsgMapOfFormFile222(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    m_strOnCommandGridBlock = "\r\nOnCommandInMsgMapOfFormGrid(1, 2, 3, 4, 5, 6)\r\n";
+    m_strGridTableBlock = "\r\nGrid_Table_Of_FormFile(GridTable_ID)\r\n";
+}
+
+void CCodeGenerator::AddFormGridTableRows(CString& rows, BOOL reportFullGrid)
+{
+    for (int g = 0; g < m_nGridCount && g < 10; ++g) {
+        if (m_nGridColumnItems[g][0] <= -1)
+            continue;
+        // The driver fills at most 30 columns; nothing is read past the last.
+        int j = 0;
+        for (; j < 30 && m_nGridColumnItems[g][j] > -1; ++j) {
+            const long itemId = m_nGridColumnItems[g][j];
+            const CGenMatterRecord* object = FindObjectRecord(itemId);
+            const CString shown = object ? object->m_strText11 : m_strGridColumnTexts[g][j];
+            rows += m_strGridClasses[g] + ";" + IntToText(m_nGridColumnItems[g][0]) + ";" + IntToText((int)itemId) +
+                    ";" + m_strGridColumnNames[g][j] + ";" + shown + ";" + IntToText(j) + ";\r\n";
+        }
+        if (reportFullGrid && j == 30)
+            AfxMessageBox("Error!", MB_OK);
+    }
+}
+
+BOOL CCodeGenerator::IsGridLeadColumn(long itemId) const
+{
+    for (int g = 0; g < m_nGridCount && g < 10; ++g)
+        if (m_nGridColumnItems[g][0] == itemId)
+            return TRUE;
+    return FALSE;
+}
+
+void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString& groupKeys)
+{
+    const CString& kind = KindOf(item);
+    if (kind.Left(10) == "Grid Table")
+        m_strGridTableBlock += IntToText((int)IdOf(item)) + ";\r\n";
+    if (!HasGroup(kind))
+        return;
+    const CString group = IntToText((int)item.m_nNumber13);
+    const CString key = ";" + group + ";";
+    if (groupKeys.Find(key) < 0) {
+        groupKeys += key;
+        m_strOnGridGroupIdBlock += group + ";\r\n";
+    }
+    m_strOnGridGroupBlock += group + "; " + kind + "; " + item.m_strText10 + "; " + IntToText((int)IdOf(item)) + ";\r\n";
+}
+
+const CGenMatterRecord* CCodeGenerator::CommandRowObject(const CGenMatterRecord& item)
+{
+    const CString& kind = KindOf(item);
+    if (!HasGroup(kind))
+        return nullptr;
+    // Of a grid only the left-most column, which stands for the grid, has command rows.
+    if (kind.Left(10) == "Grid Table" && !IsGridLeadColumn(IdOf(item)))
+        return nullptr;
+    return FindObjectRecord(IdOf(item));
+}
+
+void CCodeGenerator::ReadCommandRowPicture(long formId, const CGenMatterRecord& item, CString& headerIncludes,
+                                           CString& kind, CString& resourceId)
+{
+    kind.Empty();
+    resourceId.Empty();
+    if (KindOf(item).Left(6) == "Button")
+        ReadButtonPicture(formId, IdOf(item), kind, resourceId);
+    if (!kind.IsEmpty()) {
+        m_bUsesPictureButtons = 1;
+        AddIncludeLine(headerIncludes, "#include \"_BtnST.h\"");
+    }
+}
+
+void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL reportOnce, CString& includeLines,
+                                              CString& rows)
+{
+    // The levels: up to three parts of a text, ":" and the object id of one level, level 1 first.
+    // Each fault found is one message, or one message for all when reportOnce.
+    const CString& levels = item.m_strText9;
+    CString idTexts[3];
+    bool read[3] = {false, false, false};
+    int faults = 0;
+    const int first = levels.Find(';');
+    if (first < 0) {
+        ++faults;
+    } else {
+        idTexts[0] = TreeLevelIdText(levels.Left(first));
+        read[0] = true;
+        faults += idTexts[0].IsEmpty();
+        const CString rest = levels.Mid(first + 1);
+        const int second = rest.Find(';');
+        if (second < 0) {
+            ++faults;
+        } else {
+            idTexts[1] = TreeLevelIdText(rest.Left(second));
+            const CString rest2 = rest.Mid(second + 1);
+            const int third = rest2.Find(';');
+            idTexts[2] = TreeLevelIdText(third >= 0 ? rest2.Left(third) : rest2);
+            read[1] = read[2] = true;
+            faults += idTexts[1].IsEmpty() + idTexts[2].IsEmpty();
+        }
+    }
+    if (reportOnce)
+        faults = std::min(faults, 1);
+    for (int n = 0; n < faults; ++n) {
+        const CString message = "Error! the tree control (ID= " + IntToText((int)IdOf(item)) + ") data is wrong";
+        AfxMessageBox(message, MB_OK);
+        theApp.WriteLog(message);
+    }
+    // A level that was not read matches no object; an empty id text is still asked about.
+    long levelIds[3] = {LONG_MIN, LONG_MIN, LONG_MIN};
+    for (int level = 0; level < 3; ++level)
+        if (read[level])
+            levelIds[level] = TextToLong(idTexts[level]);
+
+    CString names[3], classes[3], equalName, equalClass, setClass;
+    int matches = 0;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (matches >= 5)
+            break;
+        const long id = object->m_nNumber1;
+        int level = 0;
+        while (level < 3 && levelIds[level] != id)
+            ++level;
+        if (level < 3) {
+            names[level] = object->m_strText1;
+            classes[level] = object->m_strText4;
+        } else if (id == item.m_nNumber4) {
+            equalName = object->m_strText1;
+            equalClass = object->m_strText4;
+        } else if (id == item.m_nNumber7) {
+            setClass = "C" + object->m_strText1 + "Set";
+            AddIncludeLine(includeLines, "#include \"" + object->m_strText1 + "Set.h\"");
+        } else {
+            continue;
+        }
+        ++matches;
+    }
+
+    CString row = IntToText((int)IdOf(item)) + "; " + setClass + "; ";
+    for (int level = 0; level < 3; ++level)
+        row += names[level] + "; " + idTexts[level] + "; " + classes[level] + "; ";
+    row += equalName + "; " + IntToText((int)item.m_nNumber4) + "; " + equalClass + ";\r\n";
+    rows += row;
+}
+
+void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
+                                         const std::vector<FormReturnVariable>& variables,
+                                         BOOL colonlessEntryEndsList, CString& rows)
+{
+    // Each entry with a member sends into the next return variable; an empty entry skips one. An
+    // entry without ":" is passed over, or, when colonlessEntryEndsList, the rest of the list is
+    // read as one last entry of which only the first id counts.
+    size_t k = 0;
+    CString rest = item.m_strText2;
+    while (!rest.IsEmpty()) {
+        const int semicolon = rest.Find(';');
+        CString entry = semicolon >= 0 ? rest.Left(semicolon) : rest;
+        rest = semicolon >= 0 ? rest.Mid(semicolon + 1) : CString();
+        entry.Trim();
+        if (entry.IsEmpty()) {
+            ++k;
+            continue;
+        }
+        CString idText;
+        if (entry.Find(':') >= 0) {
+            idText = entry.Mid(entry.Find(':') + 1);
+        } else if (!colonlessEntryEndsList) {
+            continue;
+        } else {
+            CString last = rest;
+            last.Trim();
+            rest.Empty();
+            const int colon = last.Find(':');
+            if (colon < 0)
+                break;
+            idText = last.Mid(colon + 1);
+            const int end = idText.Find(';');
+            if (end >= 0)
+                idText = idText.Left(end);
+        }
+        idText.Trim();
+        const long id = TextToLong(idText);
+        const CGenMatterRecord* link = nullptr;
+        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+            if (member->m_nNumber2 == id) {
+                link = member;
+                break;
+            }
+        if (!link)
+            continue;
+        const CGenMatterRecord* object = FindObjectRecord(id);
+        const FormReturnVariable variable = k < variables.size() ? variables[k] : FormReturnVariable();
+        rows += IntToText((int)IdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
+                variable.className + "  ;" + link->m_strText2 + "  ;" + idText + "  ;" +
+                (object ? object->m_strText4 : CString()) + "  ;\r\n";
+        ++k;
+    }
+}
+
+void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CString& rows)
+{
+    const CString& kind = KindOf(item);
+    const CString& reset = item.m_strText6;
+    if (!(kind.Left(10) == "Grid Table" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox") ||
+        reset.Find(':') < 0)
+        return;
+    if (const CGenMatterRecord* object = FindObjectRecord(IdOf(item)))
+        if (object->m_nNumber7)
+            return;
+    CString source = reset.Mid(reset.Find(':') + 1);
+    source.Trim();
+    if (!IsIntegerText(source))
+        return;
+    const long id = TextToLong(source);
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+        if (link->m_nNumber2 == id) {
+            const CString from = link->m_nNumber7 == 1 ? "CObject__" + IntToText((int)link->m_nNumber1) + "Set"
+                                                        : link->m_strText2 + "_" + source;
+            rows += item.m_strText10 + "_" + IntToText((int)IdOf(item)) + ";" + from + ";\r\n";
+            return;
+        }
+}
+
+void CCodeGenerator::NoteFormRunTargetAndEnterKey(const CGenMatterRecord& item, std::vector<long>& runTargets)
+{
+    // The forms the buttons and trees open, at most ten, each once.
+    const long target = item.m_nNumber7;
+    if (OpensTarget(item) && target > -1 && runTargets.size() < kMaxRunTargets &&
+        std::find(runTargets.begin(), runTargets.end(), target) == runTargets.end())
+        runTargets.push_back(target);
+    // The last button with the Enter key in list order is the one it presses.
+    if (item.m_nNumber9 & 0x10)
+        m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\nOn_" + item.m_strText10 + "_" +
+                                 IntToText((int)item.m_nNumber2) + "();\r\n";
+}
+
+void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& identifier, const CString& classBase,
+                                                const CString& stem, CString& rows)
+{
+    // One row per item whose object has a data type.
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        if (FormOf(*item) != formId)
+            continue;
+        const CGenMatterRecord* object = FindObjectRecord(IdOf(*item));
+        if (!object)
+            continue;
+        bool typed = false;
+        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+            if (type->m_strText1 == object->m_strText7) {
+                typed = true;
+                break;
+            }
+        if (!typed)
+            continue;
+        const CGenMatterRecord* link = nullptr;
+        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+            if (member->m_nNumber2 == object->m_nNumber1) {
+                link = member;
+                break;
+            }
+
+        const CString& kind = KindOf(*item);
+        const CString objectId = IntToText((int)object->m_nNumber1);
+        CString setClass = " ";
+        if (link && item->m_strText4.Left(14) == "Database Table")
+            setClass = "C" + link->m_strText1 + "Set";
+        CString control = "_FORM_" + object->m_strText1;
+        control.MakeUpper();
+        // Used-by names are separated by "$" in the row, as ";" ends its fields.
+        CString usedBy = item->m_strText5;
+        usedBy.Replace(";", "$");
+        rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? link->m_strText6 : CString()) + "; " +
+                object->m_strText1 + "; " + objectId + "; " + ControlClassOf(kind) + "; " + object->m_strText4 + "; " +
+                kind + "; " + ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " + ((item->m_nNumber9 & 0x4) ? "1" : "0") +
+                "; " + item->m_strText7 + "; " + item->m_strText8 + "; IDC_" + stem + control + "_" + objectId + "; " +
+                usedBy + "; \r\n";
+    }
+}
