@@ -9,6 +9,7 @@
 #include "diagram/GraphicsContainer.h"
 
 #include <functional>
+#include <typeinfo>
 
 template <class Visit>
 void ForEachDirectoryRoot(CGraphicsContainer* pContainer, Visit visit)
@@ -46,10 +47,22 @@ inline const std::vector<std::pair<CString, CGraphicsTreeNode*>>& DirectoryChild
     return children;
 }
 
+// The node's owner as a container, NULL for none or another owner. The usual exact type is
+// told without the cross cast, which a walk would otherwise pay at every node.
+inline CGraphicsContainer* OwnerContainer(CGraphicsTreeNode* pNode)
+{
+    CGraphicsOwner* pOwner = pNode->m_pOwner;
+    if (!pOwner)
+        return nullptr;
+    if (typeid(*pOwner) == typeid(CGraphicsContainer))
+        return static_cast<CGraphicsContainer*>(pOwner);
+    return dynamic_cast<CGraphicsContainer*>(pOwner);
+}
+
 template <class Visit>
 void ForEachDirectoryChild(CGraphicsTreeNode* pNode, Visit visit)
 {
-    auto* pContainer = dynamic_cast<CGraphicsContainer*>(pNode->m_pOwner);
+    CGraphicsContainer* pContainer = OwnerContainer(pNode);
     if (!pContainer)
         return;
     // Indexed rather than iterated: a visit that finds this node again refreshes the kept list.
