@@ -44,28 +44,28 @@ BOOL MatchesIdText(const CGraphicsObject* pNode, const CString& idText)
     return FALSE;
 }
 
-CString ObjectNameOf(CString id)
+// The Name of the element row whose id column holds the id; empty for no such row or no id.
+template <class ElementSet>
+CString ElementNameOf(const CString& idColumn, CString id)
 {
     if (!IsIdText(id))
         return CString();
-    CMatterSet object(Database());
-    object.m_strFilter = "Matter_ID = " + id;
-    object.Open();
-    CString name = object.IsEOF() ? CString() : object.m_Name;
-    object.Close();
+    ElementSet element(Database());
+    element.m_strFilter = idColumn + " = " + id;
+    element.Open();
+    CString name = element.IsEOF() ? CString() : element.m_Name;
+    element.Close();
     return name;
+}
+
+CString ObjectNameOf(CString id)
+{
+    return ElementNameOf<CMatterSet>("Matter_ID", id);
 }
 
 CString ProcessNameOf(CString id)
 {
-    if (!IsIdText(id))
-        return CString();
-    CProcessSet process(Database());
-    process.m_strFilter = "Process_ID = " + id;
-    process.Open();
-    CString name = process.IsEOF() ? CString() : process.m_Name;
-    process.Close();
-    return name;
+    return ElementNameOf<CProcessSet>("Process_ID", id);
 }
 
 // The process of a button Object: the one named id + "::" + the Object's name + ";".
