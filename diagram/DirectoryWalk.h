@@ -1,14 +1,15 @@
 #pragma once
 // Walks over a directory's trees for the searches and markings of the directory views: the roots
 // of a container (in the order of its tree-node list, removed nodes left out), the children of a
-// node (in child-list order, looked up by name through the node's container, only tree nodes that
-// are not removed), and a guard that lets a recursive walk visit each node once, so that a damaged
+// node (in child-list order, found by name in the node's container and kept with the node until
+// that container's node map changes, only tree nodes that are not removed), and a guard that lets a recursive walk visit each node once, so that a damaged
 // model whose child lists lead back to a node already walked cannot hang the view. Also the
 // transaction in which a command of the views writes many rows.
 
 #include "diagram/GraphicsContainer.h"
 
 #include <functional>
+#include <typeinfo>
 
 template <class Visit>
 void ForEachDirectoryRoot(CGraphicsContainer* pContainer, Visit visit)
@@ -20,16 +21,54 @@ void ForEachDirectoryRoot(CGraphicsContainer* pContainer, Visit visit)
     }
 }
 
+// The tree node each child name of the node stands for (NULL where there is none), in child-list
+// order. What was found stays with the node while the owner's node map keeps its version; an entry
+// is looked up again only where the child list now names another child.
+inline const std::vector<std::pair<CString, CGraphicsTreeNode*>>& DirectoryChildren(CGraphicsTreeNode* pNode,
+                                                                                    CGraphicsContainer* pContainer)
+{
+    auto& children = pNode->m_walkChildren;
+    if (pNode->m_nWalkChildrenVersion != pContainer->m_nodeMap.GetVersion()) {
+        children.clear();
+        pNode->m_nWalkChildrenVersion = pContainer->m_nodeMap.GetVersion();
+    }
+    if (children.size() != (size_t)pNode->m_childNames.GetCount())
+        children.resize(pNode->m_childNames.GetCount(), {CString(), nullptr});
+    size_t at = 0;
+    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos; ++at) {
+        const CString& name = pNode->m_childNames.GetNext(pos);
+        auto& entry = children[at];
+        if (entry.second && entry.first == name)
+            continue;
+        CObject* pFound = nullptr;
+        entry.first = name;
+        entry.second = pContainer->LookupNode(name, pFound) ? DYNAMIC_DOWNCAST(CGraphicsTreeNode, pFound) : nullptr;
+    }
+    return children;
+}
+
+// The node's owner as a container, NULL for none or another owner. The usual exact type is
+// told without the cross cast, which a walk would otherwise pay at every node.
+inline CGraphicsContainer* OwnerContainer(CGraphicsTreeNode* pNode)
+{
+    CGraphicsOwner* pOwner = pNode->m_pOwner;
+    if (!pOwner)
+        return nullptr;
+    if (typeid(*pOwner) == typeid(CGraphicsContainer))
+        return static_cast<CGraphicsContainer*>(pOwner);
+    return dynamic_cast<CGraphicsContainer*>(pOwner);
+}
+
 template <class Visit>
 void ForEachDirectoryChild(CGraphicsTreeNode* pNode, Visit visit)
 {
-    if (!pNode->m_pOwner)
+    CGraphicsContainer* pContainer = OwnerContainer(pNode);
+    if (!pContainer)
         return;
-    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos;) {
-        CObject* pFound = nullptr;
-        if (!pNode->m_pOwner->LookupNode(pNode->m_childNames.GetNext(pos), pFound))
-            continue;
-        auto* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pFound);
+    // Indexed rather than iterated: a visit that finds this node again refreshes the kept list.
+    const auto& children = DirectoryChildren(pNode, pContainer);
+    for (size_t at = 0; at < children.size(); ++at) {
+        CGraphicsTreeNode* pChild = children[at].second;
         if (pChild && !pChild->m_bRemoved)
             visit(pChild);
     }

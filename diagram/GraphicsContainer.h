@@ -21,6 +21,40 @@
 // 1 while the first end of a relation link is still to be clicked.
 extern int LinkFirstEndPending;
 
+// The map of a container's tree nodes by name. Each change gives the map a new version number,
+// never given to any other map, so that what a walk found in it can be kept while the version
+// stays the same.
+class CNodeNameMap : public CMapStringToOb
+{
+public:
+    CObject*& operator[](LPCTSTR key)
+    {
+        Touch();
+        return CMapStringToOb::operator[](key);
+    }
+    void SetAt(LPCTSTR key, CObject* pValue)
+    {
+        Touch();
+        CMapStringToOb::SetAt(key, pValue);
+    }
+    BOOL RemoveKey(LPCTSTR key)
+    {
+        Touch();
+        return CMapStringToOb::RemoveKey(key);
+    }
+    void RemoveAll()
+    {
+        Touch();
+        CMapStringToOb::RemoveAll();
+    }
+    unsigned GetVersion() const { return m_nVersion; }
+
+private:
+    void Touch() { m_nVersion = ++s_nLastVersion; }
+    static inline unsigned s_nLastVersion = 0;
+    unsigned m_nVersion = ++s_nLastVersion;
+};
+
 class CGraphicsContainer : public CGraphicsNode, public CGraphicsOwner
 {
     DECLARE_SERIAL(CGraphicsContainer)
@@ -127,7 +161,7 @@ public:
     BOOL LookupNode(const CString& name, CObject*& pFound) override;
     BOOL LookupObject(const CString& name, CObject*& pFound) override;
 
-    CMapStringToOb m_nodeMap{10};
+    CNodeNameMap m_nodeMap;
     CMapStringToOb m_objectMap{10};
     int m_nEditMode = CONTAINER_MODE_SELECT;
     CGraphicsObject* m_pPending = nullptr;  // what the next placement puts down

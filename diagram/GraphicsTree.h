@@ -7,6 +7,8 @@
 #include "diagram/GraphicsObject.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 // Light yellow: the background of every label box.
 #define GRAPHICS_BOX_COLOR RGB(255, 255, 220)
@@ -114,6 +116,10 @@ public:
     int m_nDepthLimit = -1; // -1 the whole subtree; n >= 0 levels still drawn below
     int m_bSkipOnce = 0;    // the next layout leaves the node undrawn once
     unsigned m_nWalkMark = 0; // the number of the last search walk that visited the node
+    // The children the walks found for the child list, in its order: each name with the tree node
+    // it found (NULL for none), and the version of the owner's node map they were found in.
+    std::vector<std::pair<CString, CGraphicsTreeNode*>> m_walkChildren;
+    unsigned m_nWalkChildrenVersion = 0;
 
 private:
     CGraphicsTextBox* m_pTextBox;

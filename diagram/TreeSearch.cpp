@@ -44,28 +44,28 @@ BOOL MatchesIdText(const CGraphicsObject* pNode, const CString& idText)
     return FALSE;
 }
 
-CString ObjectNameOf(CString id)
+// The Name of the element row whose id column holds the id; empty for no such row or no id.
+template <class ElementSet>
+CString ElementNameOf(const CString& idColumn, CString id)
 {
     if (!IsIdText(id))
         return CString();
-    CMatterSet object(Database());
-    object.m_strFilter = "Matter_ID = " + id;
-    object.Open();
-    CString name = object.IsEOF() ? CString() : object.m_Name;
-    object.Close();
+    ElementSet element(Database());
+    element.m_strFilter = idColumn + " = " + id;
+    element.Open();
+    CString name = element.IsEOF() ? CString() : element.m_Name;
+    element.Close();
     return name;
+}
+
+CString ObjectNameOf(CString id)
+{
+    return ElementNameOf<CMatterSet>("Matter_ID", id);
 }
 
 CString ProcessNameOf(CString id)
 {
-    if (!IsIdText(id))
-        return CString();
-    CProcessSet process(Database());
-    process.m_strFilter = "Process_ID = " + id;
-    process.Open();
-    CString name = process.IsEOF() ? CString() : process.m_Name;
-    process.Close();
-    return name;
+    return ElementNameOf<CProcessSet>("Process_ID", id);
 }
 
 // The process of a button Object: the one named id + "::" + the Object's name + ";".
@@ -169,6 +169,41 @@ BOOL StartsWithPrefix(const CString& dataType, const CString& prefix)
     return !prefix.IsEmpty() && dataType.Left(prefix.GetLength()) == prefix;
 }
 
+// A node whose name matches the searched ids: marked, and its element made current alone with the
+// Object or process it leads to. A root (bRoot) also clears the current actor and takes the
+// button and name rules.
+void TakeIdMatch(CGraphicsTreeNode* pNode, BOOL bRoot)
+{
+    pNode->m_bOpened = 0;
+    pNode->SetFlags(GRAPHICS_SELECTED);
+    CurrentObjectId = CurrentProcessId = "-1";
+    CurrentObjectName.Empty();
+    CurrentProcessName.Empty();
+    if (bRoot) {
+        CurrentActorId = "-1";
+        CurrentActorName.Empty();
+    }
+    if (pNode->GetKind() == "Matter")
+        TakeObjectMatch(pNode->m_strName, bRoot);
+    else if (pNode->GetKind() == "Process")
+        TakeProcessMatch(pNode->m_strName, bRoot);
+    TakeMatchNames();
+}
+
+// One root of an id search: a match is taken, else the branches below that lead to a match are
+// opened and the root stays open only when one does.
+void FindIdsFromRoot(CTreeView* pView, CGraphicsTreeNode* pRoot, const CString& idText)
+{
+    if (MatchesIdText(pRoot, idText)) {
+        TakeIdMatch(pRoot, TRUE);
+        return;
+    }
+    pRoot->SetFlags(-GRAPHICS_SELECTED);
+    pRoot->m_bOpened = 1;
+    if (!pView->FindNodesByIdBelow(pRoot, idText))
+        pRoot->m_bOpened = 0;
+}
+
 } // namespace
 
 // ---- Find Name ----
@@ -253,24 +288,7 @@ void CTreeView::FindNodesById(CString idText)
         return;
     ForEachDirectoryRoot(pContainer, [&](CGraphicsTreeNode* pRoot) {
         ForgetClickedObject(pRoot);
-        if (MatchesIdText(pRoot, idText)) {
-            pRoot->SetFlags(GRAPHICS_SELECTED);
-            CurrentObjectId = CurrentProcessId = CurrentActorId = "-1";
-            CurrentObjectName.Empty();
-            CurrentProcessName.Empty();
-            CurrentActorName.Empty();
-            if (pRoot->GetKind() == "Matter")
-                TakeObjectMatch(pRoot->m_strName, TRUE);
-            else if (pRoot->GetKind() == "Process")
-                TakeProcessMatch(pRoot->m_strName, TRUE);
-            TakeMatchNames();
-            pRoot->m_bOpened = 0;
-        } else {
-            pRoot->SetFlags(-GRAPHICS_SELECTED);
-            pRoot->m_bOpened = 1;
-            if (!FindNodesByIdBelow(pRoot, idText))
-                pRoot->m_bOpened = 0;
-        }
+        FindIdsFromRoot(this, pRoot, idText);
     });
     if (m_hWnd)
         Invalidate(TRUE);
@@ -286,16 +304,7 @@ BOOL CTreeView::FindNodesByIdBelow(CGraphicsTreeNode* pNode, CString idText)
         pChild->m_bOpened = 1;
         if (MatchesIdText(pChild, idText)) {
             result = TRUE;
-            pChild->m_bOpened = 0;
-            pChild->SetFlags(GRAPHICS_SELECTED);
-            CurrentObjectId = CurrentProcessId = "-1";
-            CurrentObjectName.Empty();
-            CurrentProcessName.Empty();
-            if (pChild->GetKind() == "Matter")
-                TakeObjectMatch(pChild->m_strName, FALSE);
-            else if (pChild->GetKind() == "Process")
-                TakeProcessMatch(pChild->m_strName, FALSE);
-            TakeMatchNames();
+            TakeIdMatch(pChild, FALSE);
         } else if (FindNodesByIdBelow(pChild, idText)) {
             result = TRUE;
         } else {
@@ -523,29 +532,8 @@ void CTreeView::MarkLinkedObject(CString idText, CString& selectedProcessId, int
             first = false;
             ForgetClickedObject(pNode);
         }
-        if (!IsRootParentName(pNode->GetParentName()))
-            continue;
-        if (!MatchesIdText(pNode, idText)) {
-            pNode->SetFlags(-GRAPHICS_SELECTED);
-            pNode->m_bOpened = 1;
-            if (!FindNodesByIdBelow(pNode, idText))
-                pNode->m_bOpened = 0;
-            continue;
-        }
-        pNode->SetFlags(GRAPHICS_SELECTED);
-        CurrentObjectId = CurrentProcessId = CurrentActorId = "-1";
-        CurrentObjectName.Empty();
-        CurrentProcessName.Empty();
-        CurrentActorName.Empty();
-        if (pNode->GetKind() == "Matter")
-            TakeObjectMatch(pNode->m_strName, TRUE);
-        else if (pNode->GetKind() == "Process")
-            TakeProcessMatch(pNode->m_strName, TRUE);
-        if (!CurrentObjectId.IsEmpty())
-            CurrentObjectName = ObjectNameOf(CurrentObjectId);
-        if (!CurrentProcessId.IsEmpty())
-            CurrentProcessName = ProcessNameOf(CurrentProcessId);
-        pNode->m_bOpened = 0;
+        if (IsRootParentName(pNode->GetParentName()))
+            FindIdsFromRoot(this, pNode, idText);
     }
     selectedProcessId = entryProcessId;
 }
