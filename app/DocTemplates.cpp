@@ -44,9 +44,6 @@ CMultiDocTemplate* CachedTemplate(CMultiDocTemplate*& pCache, UINT nMenu, CRunti
     return pCache;
 }
 
-// The form designer's templates with the native menus (13001, 13009, 13006), by kind.
-CMultiDocTemplate* NativeFormDesignTemplates[3] = {nullptr, nullptr, nullptr};
-
 } // namespace
 
 CMultiDocTemplate* COrvoApp::GetObjectTreeTemplate()
@@ -77,13 +74,12 @@ CMultiDocTemplate* COrvoApp::GetFormDesignTemplate(int kind)
 {
     int slot = kind == 0 ? 0 : kind == 1 ? 1 : 2;
     static const UINT kMenus[3] = {3001, 3009, 3006};
-    if (!m_pFormDesignTemplate[slot] && slot == 0)
-        ResetDialogIdTable();
     // The native menus carry the same commands at id + 10000, on templates of their own.
-    if (NativeLanguageMode == 1)
-        return CachedTemplate(NativeFormDesignTemplates[slot], kMenus[slot] + 10000, RUNTIME_CLASS(CFormingMatterDoc),
-                              RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFormingMatterView));
-    return CachedTemplate(m_pFormDesignTemplate[slot], kMenus[slot], RUNTIME_CLASS(CFormingMatterDoc),
+    const bool bNative = NativeLanguageMode == 1;
+    CMultiDocTemplate*& pCache = bNative ? m_pNativeFormDesignTemplate[slot] : m_pFormDesignTemplate[slot];
+    if (!pCache && slot == 0)
+        ResetDialogIdTable();
+    return CachedTemplate(pCache, kMenus[slot] + (bNative ? 10000 : 0), RUNTIME_CLASS(CFormingMatterDoc),
                           RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFormingMatterView));
 }
 
@@ -103,8 +99,8 @@ void COrvoApp::FreeDocTemplates()
 {
     for (CMultiDocTemplate** ppTemplate :
          {&m_pObjectTreeTemplate, &m_pProcessTreeTemplate, &m_pActorTreeTemplate, &m_pWorkflowTemplate,
-          &m_pFormDesignTemplate[0], &m_pFormDesignTemplate[1], &m_pFormDesignTemplate[2], &NativeFormDesignTemplates[0],
-          &NativeFormDesignTemplates[1], &NativeFormDesignTemplates[2], &m_pWebPageTemplate,
+          &m_pFormDesignTemplate[0], &m_pFormDesignTemplate[1], &m_pFormDesignTemplate[2], &m_pNativeFormDesignTemplate[0],
+          &m_pNativeFormDesignTemplate[1], &m_pNativeFormDesignTemplate[2], &m_pWebPageTemplate,
           &m_pDataAssignmentTemplate}) {
         delete *ppTemplate;
         *ppTemplate = nullptr;

@@ -92,6 +92,26 @@ TEST_F(DocTemplatesTest, TheFormDesignerHasOneTemplatePerKindAndResetsTheDialogT
     EXPECT_TRUE(hasPopup(pKind0, "Add-Button-Box") && hasPopup(pKind1, "Add-Button-Box"));
     EXPECT_TRUE(hasPopup(pKind2, "Add-Text-Box"));
     EXPECT_FALSE(hasPopup(pKind2, "Add-Button-Box"));
+
+    // The native menus come on entries of their own; kind 0's resets the table once, when made.
+    const int language = NativeLanguageMode;
+    NativeLanguageMode = 1;
+    DialogIdTable[14] = 10125;
+    CMultiDocTemplate* pNative0 = theApp.GetFormDesignTemplate(0);
+    EXPECT_EQ(DialogIdTable[14], 125);
+    DialogIdTable[14] = 10125;
+    EXPECT_EQ(theApp.GetFormDesignTemplate(0), pNative0);
+    EXPECT_EQ(DialogIdTable[14], 10125) << "a kept template resets nothing";
+    const UINT nativeMenus[3] = {13001, 13009, 13006};
+    for (int kind = 0; kind < 3; ++kind) {
+        CMultiDocTemplate* pNative = theApp.GetFormDesignTemplate(kind);
+        EXPECT_EQ(pNative, theApp.m_pNativeFormDesignTemplate[kind]);
+        EXPECT_EQ(pNative->GetResourceID(), nativeMenus[kind]);
+        EXPECT_NE(pNative, theApp.m_pFormDesignTemplate[kind]);
+    }
+    NativeLanguageMode = language;
+    theApp.FreeDocTemplates();
+    EXPECT_EQ(theApp.m_pNativeFormDesignTemplate[0], nullptr);
 }
 
 TEST_F(DocTemplatesTest, AFormLoadsOnActivationOnlyWhenOlderAndThenIgnoresActivation)

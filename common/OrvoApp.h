@@ -252,6 +252,8 @@ public:
     CMultiDocTemplate* m_pActorTreeTemplate = nullptr;
     CMultiDocTemplate* m_pWorkflowTemplate = nullptr;
     CMultiDocTemplate* m_pFormDesignTemplate[3] = {nullptr, nullptr, nullptr};
+    // The same three with the native menus (13001, 13009, 13006).
+    CMultiDocTemplate* m_pNativeFormDesignTemplate[3] = {nullptr, nullptr, nullptr};
     CMultiDocTemplate* m_pWebPageTemplate = nullptr;
     CMultiDocTemplate* m_pDataAssignmentTemplate = nullptr;
 

@@ -134,7 +134,7 @@ void CFormingMatterDoc::LoadItems()
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
             if (set.m_SubMatter_ID == formId)
-                m_nFormRowTag = set.m_Tag;
+                m_pFormObject->m_nFormRowTag = set.m_Tag;
         set.Close();
     }
     m_anMemberIds.clear();

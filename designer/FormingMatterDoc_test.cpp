@@ -59,6 +59,7 @@ TEST_F(FormDocumentTest, RowsBecomeItemsWithNamesOwnersAndTheEnterButton)
     model.AddItem(100, 70, "EditBox", 0, 0, 10, -10);
     model.AddItem(100, 71, "EditBox", 0, 0, 10, -10);
     model.AddItem(100, 999, "EditBox", 0, 0, 10, -10);
+    model.AddItem(100, 100, "Label", 0, 0, 10, -10); // the form's own row
 
     auto pDoc = Open(100);
     CFormSubMatterObject* pStatus = Item(*pDoc, 101);
@@ -87,6 +88,9 @@ TEST_F(FormDocumentTest, RowsBecomeItemsWithNamesOwnersAndTheEnterButton)
     EXPECT_EQ(pDoc->m_strEnterButtonType, "Button Delete");
     EXPECT_EQ(Item(*pDoc, 999), nullptr);
     EXPECT_EQ(Row(999, "Tag"), "none");
+    // The form object keeps the Tag of the form's own row.
+    const long ownTag = pDoc->m_pFormObject->m_nFormRowTag;
+    EXPECT_EQ(Row(100, "Tag"), ownTag == -1 ? std::string("none") : std::to_string(ownTag));
 }
 
 TEST_F(FormDocumentTest, ASaveWritesOnlyWhatChangedAndKeepsTheLineRules)

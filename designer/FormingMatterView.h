@@ -67,8 +67,6 @@ public:
     // The member relation of the model, row by row: member and owner.
     std::vector<long> m_anMemberIds;
     std::vector<long> m_anMemberOwnerIds;
-    // The Tag of the form's own FORM_SUBMATTER row, as last loaded.
-    long m_nFormRowTag = -1;
     // What the opener hands over besides the form.
     CString m_strText;
 

@@ -120,6 +120,8 @@ public:
     CString m_strNodeColor;
     BOOL m_bModified = FALSE;
     BOOL m_bNew = FALSE;
+    // A form's Tag of its own FORM_SUBMATTER row, as the designer last loaded it; -1 without one.
+    long m_nFormRowTag = -1;
 
 private:
     void SaveMembers();

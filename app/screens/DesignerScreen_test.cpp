@@ -8,6 +8,8 @@
 #include "designer/DesignerGlobals.h"
 #include "designer/FormingMatterView.h"
 #include "platform/core/Path.h"
+#include "platform/gdi/TextMetrics.h"
+#include "platform/qt/QtPainting.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -110,6 +113,35 @@ TEST_F(DesignerScreenTest, OrderEntryInChineseWithItsNativeMenu)
     SavedValue<int> language{NativeLanguageMode};
     NativeLanguageMode = 1;
     ShowAndSave(DesignerFixture::kChineseEntry, 80, -40, 301, "designer-zh.png");
+}
+
+TEST_F(DesignerScreenTest, ItemWidthsAreMeasuredInTheFontTheScreenDrawsWith)
+{
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
+    ASSERT_NE(pView, nullptr);
+    const CString text = "Delivery address of the order:42";
+    RECT onScreen{0, 0, 0, 0};
+    pView->LayoutItemText(onScreen, text, 0, 1, "EditBoxPassword");
+
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    if (theApp.m_pDisplayFont[2])
+        dc.SelectObject(theApp.m_pDisplayFont[2]);
+    CSize width(onScreen.right - onScreen.left, 0);
+    dc.LPtoDP(&width);
+    const QFontMetrics screenFont(AfxQtDeviceFont(AfxDeviceFont(dc.GetDrawState())));
+    EXPECT_NEAR(width.cx, screenFont.horizontalAdvance(QString::fromUtf8(text.GetString())), 1);
+
+    // Without the screen's measure the fixed table answers, with another width.
+    CTextMeasure* pMeasure = AfxGetTextMeasure();
+    AfxSetTextMeasure(nullptr);
+    RECT fromTable{0, 0, 0, 0};
+    pView->LayoutItemText(fromTable, text, 0, 1, "EditBoxPassword");
+    AfxSetTextMeasure(pMeasure);
+    EXPECT_NE(fromTable.right, onScreen.right);
 }
 
 } // namespace

@@ -482,6 +482,21 @@ void CDC::InvertRect(LPCRECT lpRect)
     Record(DrawCall::InvertRect).rect = *lpRect;
 }
 
+void CDC::DrawFocusRect(LPCRECT lpRect)
+{
+    // Recorded as a frame under its own state; the context's state is untouched afterwards.
+    const DrawState selected = m_state;
+    m_state.penStyle = PS_DOT;
+    m_state.penWidth = 0;
+    m_state.penColor = RGB(0, 0, 0);
+    m_state.brushStyle = BS_NULL;
+    m_state.rop2 = R2_NOT;
+    Changed();
+    Record(DrawCall::Rectangle).rect = *lpRect;
+    m_state = selected;
+    Changed();
+}
+
 // ---- Text ----
 
 const FontMetrics& CDC::Metrics() const

@@ -188,6 +188,10 @@ public:
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const { return m_position; }
     void InvertRect(LPCRECT lpRect);
+    // The focus outline: a dotted one-pixel frame that inverts what it crosses and fills nothing,
+    // whatever pen, brush and raster operation are selected. Drawn again on the same rectangle it
+    // takes itself away, so a dragged outline is erased by drawing it once more.
+    void DrawFocusRect(LPCRECT lpRect);
 
     // ---- Text ----
     // Formats the text into the rectangle. "&" marks the next character as the mnemonic and

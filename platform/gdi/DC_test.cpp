@@ -397,3 +397,25 @@ TEST(DC, EdgesAreOnePixelStripsInTheThreeDColoursAndAdjustTheRectangle)
     RECT r = {0, 0, 5, 5};
     EXPECT_EQ(none.GetClipBox(&r), NULLREGION) << "a context without a surface has no clip box";
 }
+
+TEST(DC, AFocusOutlineIsADottedInvertingFrameUnderItsOwnState)
+{
+    CDC dc;
+    CPen thick(PS_SOLID, 4, RGB(255, 0, 0));
+    CBrush yellow(RGB(255, 255, 0));
+    dc.SetMapMode(MM_LOENGLISH);
+    dc.SelectObject(&thick);
+    dc.SelectObject(&yellow);
+    dc.SetROP2(R2_XORPEN);
+    const CRect outline(10, -10, 110, -60);
+    dc.DrawFocusRect(outline);
+    dc.DrawFocusRect(outline);
+    // What was selected draws on as before.
+    dc.Rectangle(0, 0, 5, -5);
+    EXPECT_EQ(dc.GetDisplayList().Dump(),
+              "Rectangle 10,-10,110,-60 pen=dot/0/#000000 rop=not brush=null\n"
+              "Rectangle 10,-10,110,-60 pen=dot/0/#000000 rop=not brush=null\n"
+              "Rectangle 0,0,5,-5 pen=solid/4/#FF0000 rop=xor brush=solid/#FFFF00\n");
+    EXPECT_EQ(dc.GetROP2(), R2_XORPEN);
+    EXPECT_EQ(dc.GetDisplayList().StateOf(dc.GetDisplayList()[0]).mapMode, MM_LOENGLISH);
+}

@@ -136,18 +136,27 @@ private:
             m_pen = Qt::NoPen;
         } else {
             int width = std::max<int>(1, Extent(s.penWidth));
-            // GDI draws the dashed styles only with one-pixel pens; wider ones are solid.
+            // GDI draws the dashed styles only with one-pixel pens; wider ones are solid. The dotted
+            // and dash-dot-dot pens keep their pattern at two pixels too: drawings mark hidden
+            // things with them (the designer's hidden table items), which must not look solid.
             Qt::PenStyle style = Qt::SolidLine;
             if (width == 1) {
                 switch (s.penStyle) {
                 case PS_DASH: style = Qt::DashLine; break;
-                case PS_DOT: style = Qt::DotLine; break;
                 case PS_DASHDOT: style = Qt::DashDotLine; break;
+                default: break;
+                }
+            }
+            if (width <= 2) {
+                switch (s.penStyle) {
+                case PS_DOT: style = Qt::DotLine; break;
                 case PS_DASHDOTDOT: style = Qt::DashDotDotLine; break;
                 default: break;
                 }
             }
-            m_pen = QPen(Colour(s.penColor), width, style, Qt::RoundCap, Qt::RoundJoin);
+            // Round caps would close the gaps of a pattern this thin: its dashes end flat.
+            m_pen = QPen(Colour(s.penColor), width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
+                         Qt::RoundJoin);
         }
         m_brush = Brush(s.brushStyle, s.brushHatch, s.brushColor);
         // The background mode and colour fill behind text and between a hatch's lines. The

@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -143,7 +145,7 @@ void DrawDirectly(QPainter& p)
     p.setBackgroundMode(Qt::OpaqueMode);
     p.fillRect(QRect(24, 24, 96, 48), QColor(0, 0, 255));
     p.fillRect(QRect(144, 24, 96, 48), QBrush(QColor(0, 128, 0), Qt::CrossPattern));
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
     p.setBrush(QColor(255, 255, 0));
     p.drawRect(QRect(264, 24, 95, 71));
     p.setPen(QPen(QColor(255, 0, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -365,4 +367,99 @@ TEST(QtPainting, TextIsMeasuredInTheFontItIsDrawnWith)
     // Without the front end, the fixed table answers again.
     frontEnd.reset();
     EXPECT_NE(dc.GetTextExtent(CString("iiii")).cx, metrics.horizontalAdvance("iiii"));
+}
+
+namespace {
+
+// The image of a display list replayed on white.
+QImage Replayed(const CDC& dc)
+{
+    QImage image = Blank();
+    QPainter painter(&image);
+    AfxPaintDisplayList(painter, dc.GetDisplayList());
+    return image;
+}
+
+// Along columns from..to, whether each column has a non-white pixel within two rows of y.
+std::vector<bool> Inked(const QImage& image, int y, int from, int to)
+{
+    std::vector<bool> inked;
+    for (int x = from; x < to; ++x) {
+        bool any = false;
+        for (int row = y - 2; row <= y + 2; ++row)
+            any = any || image.pixel(x, row) != qRgb(255, 255, 255);
+        inked.push_back(any);
+    }
+    return inked;
+}
+
+int LongestRun(const std::vector<bool>& inked)
+{
+    int longest = 0, run = 0;
+    for (bool ink : inked) {
+        run = ink ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
+TEST(QtPainting, DottedAndDashDotDotPensOfOneAndTwoPixelsShowTheirPattern)
+{
+    TestApplication();
+    struct Case
+    {
+        int style, width; // the pen's width in hundredths of an inch: 1 is one pixel, 2 two
+        int minRun, maxRun; // the longest stretch of ink along the line, in pixels
+        bool gaps;
+    };
+    const Case cases[] = {
+        {PS_DOT, 1, 1, 2, true},         {PS_DOT, 2, 2, 3, true},
+        {PS_DASHDOTDOT, 1, 3, 5, true},  {PS_DASHDOTDOT, 2, 7, 9, true},
+        {PS_SOLID, 2, 300, 400, false},  {PS_DOT, 5, 300, 400, false}, // wider patterns are solid
+    };
+    for (const Case& c : cases) {
+        CDC dc;
+        dc.SetMapMode(MM_LOENGLISH);
+        CPen pen(c.style, c.width, RGB(0, 0, 0));
+        dc.SelectObject(&pen);
+        // Device row 100 from column 24 to 384.
+        dc.MoveTo(25, -104);
+        dc.LineTo(400, -104);
+        std::vector<bool> inked = Inked(Replayed(dc), 100, 40, 360);
+        const int ink = (int)std::count(inked.begin(), inked.end(), true);
+        EXPECT_GE(LongestRun(inked), c.minRun) << c.style << "/" << c.width;
+        EXPECT_LE(LongestRun(inked), c.maxRun) << c.style << "/" << c.width;
+        if (c.gaps) {
+            EXPECT_GT(ink, (int)inked.size() / 5) << c.style << "/" << c.width;
+            EXPECT_LT(ink, (int)inked.size() * 3 / 4) << c.style << "/" << c.width;
+        }
+    }
+}
+
+TEST(QtPainting, AFocusOutlineShowsDottedAndDrawnAgainIsGone)
+{
+    TestApplication();
+    CDC dc;
+    CBrush grey(RGB(128, 128, 128));
+    dc.FillRect(CRect(0, 0, 200, 200), &grey);
+    const QImage under = Replayed(dc);
+    dc.DrawFocusRect(CRect(48, 48, 336, 240));
+    const QImage once = Replayed(dc);
+    // The top edge alternates: inverted pixels and untouched ones, over grey and over white.
+    int inverted = 0, kept = 0;
+    for (int x = 60; x < 320; ++x) {
+        QRgb before = under.pixel(x, 48), after = once.pixel(x, 48);
+        inverted += after == qRgb(255 - qRed(before), 255 - qGreen(before), 255 - qBlue(before));
+        kept += after == before;
+    }
+    EXPECT_GT(inverted, 60);
+    EXPECT_GT(kept, 60);
+    EXPECT_EQ(inverted + kept, 260);
+    // Nothing inside is filled.
+    EXPECT_EQ(once.pixel(150, 150), under.pixel(150, 150));
+    dc.DrawFocusRect(CRect(48, 48, 336, 240));
+    EXPECT_EQ(Differences(Replayed(dc), under), 0);
+    EXPECT_EQ(Replayed(dc), under);
 }
