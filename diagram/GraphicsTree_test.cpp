@@ -168,7 +168,7 @@ TEST_F(GraphicsTreeTest, ForAMetafileTheTextIsWrittenInCellsOfTenUnits)
             EXPECT_EQ(pText->widths.size(), 255u);
         } else {
             EXPECT_EQ(pText->text, label);
-            EXPECT_EQ(pText->widths, (std::vector<int>{10, 10, 20}));
+            EXPECT_EQ(pText->widths.ToVector(), (std::vector<int>{10, 10, 20}));
         }
     }
 }

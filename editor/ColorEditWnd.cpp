@@ -244,7 +244,7 @@ void CColorEditWnd::OnPaint()
         if (!meet.IntersectRect(&lineRect, &area))
             continue;
         // Colour the line afresh: the colorizer may read colours that changed since.
-        m_ScriptText.SetLine(m_ScriptText.GetLine(line), line);
+        m_ScriptText.RecolorLine(line);
         DrawLine(dc.GetDC(), line, y, client.right);
     }
     if (pOldFont)

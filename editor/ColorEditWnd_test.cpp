@@ -117,7 +117,7 @@ protected:
         for (const DrawCall& call : m_frontEnd.m_picture.Calls())
             if (call.kind == DrawCall::ExtTextOut) {
                 const DrawState& state = m_frontEnd.m_picture.StateOf(call);
-                runs.push_back({call.text, (int)call.rect.left, (int)call.rect.top, state.textColor, state.bkColor, call.widths});
+                runs.push_back({call.text, (int)call.rect.left, (int)call.rect.top, state.textColor, state.bkColor, call.widths.ToVector()});
             }
         return runs;
     }

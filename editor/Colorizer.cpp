@@ -40,8 +40,13 @@ void ForEachWord(const CString& line, IsWordByte isWordByte, Mark mark)
     int pos = 0, col = 0;
     while (pos < length) {
         if (!isWordByte((unsigned char)text[pos])) {
-            col += (unsigned char)text[pos] < 0x80 ? 1 : 2;
-            pos = NextCharPos(text, length, pos);
+            if ((unsigned char)text[pos] < 0x80) {
+                ++col;
+                ++pos;
+            } else {
+                col += 2;
+                pos = NextCharPos(text, length, pos);
+            }
             continue;
         }
         int start = pos, startCol = col;
@@ -73,7 +78,7 @@ void CColorizer::Colorize(const CString& line, CColorVector& fore, CColorVector&
     }
     FillPlain(line, fore, back);
     ForEachWord(line, IsKeywordByte, [&](LPCTSTR word, int length, int first, int past) {
-        if (IsKeyword(CString(word, length)))
+        if (!m_Keywords.empty() && IsKeyword(CString(word, length)))
             std::fill(fore.begin() + first, fore.begin() + past, ColorMarkedWord);
     });
 }
@@ -206,7 +211,7 @@ void CGrammarColorizer::Colorize(const CString& line, CColorVector& fore, CColor
         if (m_WordIndex.count(std::string_view(word, (size_t)length)) != 0) {
             std::fill(fore.begin() + first, fore.begin() + past, ColorMarkedWord);
             std::fill(back.begin() + first, back.begin() + past, ColorGrammarBack);
-        } else if (IsKeyword(CString(word, length))) {
+        } else if (!m_Keywords.empty() && IsKeyword(CString(word, length))) {
             // The host's "Keywords.ini" words show as the keyword colorizer shows them.
             std::fill(fore.begin() + first, fore.begin() + past, ColorMarkedWord);
         }

@@ -37,6 +37,8 @@ public:
     CColorVector& GetForeColors(int index) { return m_ForeColors.at((size_t)index); }
     CColorVector& GetBackColors(int index) { return m_BackColors.at((size_t)index); }
     void RecolorAll();
+    // Colours line index again, its text unchanged.
+    void RecolorLine(int index) { Colorize(m_Lines.ElementAt(index), index); }
     // Sets m_nLongestLine to the greatest line length and returns it.
     int UpdateLongestLine();
     // The colorizer stays the caller's; nothing is coloured again here.

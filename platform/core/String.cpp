@@ -433,7 +433,13 @@ int DbcsLength(LPCTSTR text, int nLength)
 {
     int n = 0;
     for (int pos = 0; pos < nLength;) {
-        n += ((unsigned char)text[pos] < 0x80) ? 1 : 2;
+        // ASCII steps one byte without the walk over a character's bytes.
+        if ((unsigned char)text[pos] < 0x80) {
+            ++n;
+            ++pos;
+            continue;
+        }
+        n += 2;
         pos = NextCharPos(text, nLength, pos);
     }
     return n;
@@ -447,8 +453,10 @@ int DbcsLength(const CString& text)
 int CharCount(const CString& text)
 {
     int n = 0;
-    for (int pos = 0; pos < text.GetLength(); pos = NextCharPos(text, pos))
-        ++n;
+    LPCTSTR bytes = text.GetString();
+    int length = text.GetLength();
+    for (int pos = 0; pos < length; ++n)
+        pos = (unsigned char)bytes[pos] < 0x80 ? pos + 1 : NextCharPos(bytes, length, pos);
     return n;
 }
 

@@ -7,6 +7,22 @@
 #include <cstring>
 #include <string>
 
+void TextAdvances::assign(const int* first, const int* last)
+{
+    m_count = (size_t)(last - first);
+    m_advance = m_count ? *first : 0;
+    m_each.clear();
+    if (std::any_of(first, last, [this](int w) { return w != m_advance; }))
+        m_each.assign(first, last);
+}
+
+std::vector<int> TextAdvances::ToVector() const
+{
+    if (!m_each.empty())
+        return m_each;
+    return std::vector<int>(m_count, m_advance);
+}
+
 bool DrawState::operator==(const DrawState& o) const
 {
     return penStyle == o.penStyle && penWidth == o.penWidth && penColor == o.penColor && brushStyle == o.brushStyle &&

@@ -60,6 +60,24 @@ struct DrawState
     bool operator==(const DrawState& other) const;
 };
 
+// A text call's advance per character. Runs of one advance (the common case: a fixed-pitch
+// grid, a line of coloured text drawn run by run) keep the advance and the count only, so
+// recording them allocates nothing; mixed advances are kept one by one.
+class TextAdvances
+{
+public:
+    bool empty() const { return m_count == 0; }
+    size_t size() const { return m_count; }
+    int operator[](size_t i) const { return m_each.empty() ? m_advance : m_each[i]; }
+    void assign(const int* first, const int* last);
+    std::vector<int> ToVector() const;
+
+private:
+    size_t m_count = 0;
+    int m_advance = 0;
+    std::vector<int> m_each; // empty while every advance is m_advance
+};
+
 struct DrawCall
 {
     enum Kind
@@ -88,7 +106,7 @@ struct DrawCall
     int fillHatch = 0;
     COLORREF fillColor = 0;
     CString text;
-    std::vector<int> widths; // ExtTextOut's advance per character, when given
+    TextAdvances widths; // ExtTextOut's advance per character, when given
     std::vector<POINT> points; // Polygon's and Polyline's corners, in order; Arc's two rays
     std::shared_ptr<const BitmapPixels> bitmap;
 };
