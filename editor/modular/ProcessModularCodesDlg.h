@@ -1,5 +1,5 @@
 #pragma once
-// CProcessModularCodesDlg: the dialog in which the technical specification of one process is
+// CProcessModularCodesDlg: the dialog in which the technical design of one process is
 // written: the library function the process calls, its parameters and the datum given to each in
 // this workflow step, include lines, net host, return type, program codes, the modular
 // description, the conditions of the step with their states, and the technical description.
