@@ -11,6 +11,14 @@ inline void AddIncludeLine(CString& text, const CString& line)
         text += line + ";\r\n";
 }
 
+// The item kinds that hold a value the user enters or picks: edit boxes, lists, combo boxes and
+// grid tables.
+inline bool IsValueItemKind(const CString& kind)
+{
+    return kind.Left(7) == "EditBox" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox" ||
+           kind.Left(10) == "Grid Table";
+}
+
 // The form's table ids and reference texts as the record of a body generator's call shows them.
 inline CString JoinFormTableIds(const long* ids, long count)
 {

@@ -16,12 +16,6 @@ const CString kAllOnes('1', 50);
 
 long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
-BOOL TakesData(const CString& kind)
-{
-    return kind.Left(7) == "EditBox" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox" ||
-           kind.Left(10) == "Grid Table";
-}
-
 CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
 
 } // namespace
@@ -73,7 +67,7 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     const CString objectId = IntToText((int)object->m_nNumber1);
     const CString head = body.identifier + "; " + kind + "; " + object->m_strText1 + "; " + objectId + "; ";
     const BOOL takesData =
-        item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && TakesData(kind);
+        item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
     m_strOnCommandBlock += kAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1" : "0") + ";\r\n" +

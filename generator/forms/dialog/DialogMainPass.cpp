@@ -23,9 +23,7 @@ BOOL NamesTarget(const CGenMatterRecord& item)
     const CString& kind = item.m_strText1;
     if (kind.Left(6) == "Button")
         return TRUE;
-    return (kind.Left(7) == "EditBox" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox" ||
-            kind.Left(10) == "Grid Table") &&
-           item.m_nNumber7 > -1;
+    return IsValueItemKind(kind) && item.m_nNumber7 > -1;
 }
 
 BOOL HasSelectRule(const CString& kind)

@@ -21,12 +21,6 @@ const CString kAllOnes('1', 51);
 
 long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
-BOOL IsListKind(const CString& kind)
-{
-    return kind.Left(7) == "EditBox" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox" ||
-           kind.Left(10) == "Grid Table";
-}
-
 } // namespace
 
 void CCodeGenerator::RunFormViewFirstItemPass(FormViewBody& body)
@@ -77,7 +71,7 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     const CString head = kAllOnes + "; " + body.identifier + "; " + kind + "; " + object->m_strText1 + "; " +
                          objectId + "; " + object->m_strText4 + "; ";
     const BOOL noResetInput = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) &&
-                              IsListKind(kind);
+                              IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
     m_strOnCommandBlock += head + (noResetInput ? "1" : "0") + "; " + object->m_strText11 + "; " + pictureKind +

@@ -54,8 +54,7 @@ struct CCodeGenerator::FormViewBody : FormBodyInputs
 
     // ---- Tables and marks of the passes ----
     // The form's return variables in list order: name, id text and class of each.
-    using ReturnVariable = FormReturnVariable;
-    std::vector<ReturnVariable> returnVariables;
+    std::vector<FormReturnVariable> returnVariables;
     CString refreshedReturnVariables;
     // The forms the form's buttons and trees open, at most ten, each once.
     std::vector<long> runTargets;
@@ -66,6 +65,4 @@ struct CCodeGenerator::FormViewBody : FormBodyInputs
     // The view source's settings read from the model before it is composed.
     CString comboEditText;
     CString totalHeadMark = "0";
-    // The ResetValueAssignment block as the reset function reorders it.
-    CString sortedResetAssignments;
 };

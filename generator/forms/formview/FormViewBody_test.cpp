@@ -232,7 +232,7 @@ TEST_F(FormViewBodyTest, TheReturnVariablesOfTheForm)
         auto body = NewBody();
         SetUpBody(*body);
         std::vector<std::vector<CString>> entries;
-        for (const Body::ReturnVariable& variable : body->returnVariables)
+        for (const CCodeGenerator::FormReturnVariable& variable : body->returnVariables)
             entries.push_back({variable.name, variable.idText, variable.className});
         EXPECT_EQ(entries, c.entries) << c.list;
         EXPECT_EQ(body->refreshedReturnVariables.IsEmpty(), CString(c.list).IsEmpty()) << c.list;

@@ -73,8 +73,7 @@ CString CCodeGenerator::ItemFunctionPatternName(BOOL bDialog, const CString& ite
             return folder + "ButtonFunction" + word + "Definition" +
                    (word == "ANYNEWBUTTON" ? CString("InFormViewFile") : tail);
         }
-    if (textBoxMode != 0 && (itemKind.Left(7) == "EditBox" || itemKind.Left(8) == "ComboBox" ||
-                             itemKind.Left(7) == "ListBox" || itemKind.Left(10) == "Grid Table"))
+    if (textBoxMode != 0 && IsValueItemKind(itemKind))
         return folder + ("C" + viewClassBase == targetClass ? "TextboxChangeFunctionInSame" : "TextboxChangeFunctionIn") +
                (bDialog ? "FormDlgFile" : "FormViewFile");
     return folder + "ButtonFunctionProcessDefinition" + tail;
