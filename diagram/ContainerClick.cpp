@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
@@ -33,16 +34,6 @@ CString ToggleMenuType(const CString& dataType)
     if (dataType == "Form")
         return "Form On Menu";
     return dataType;
-}
-
-BOOL ProcessExists(long processId)
-{
-    CProcessSet process(theModelDatabase.m_pDatabase);
-    process.m_strFilter = "Process_ID = " + IntToText((int)processId);
-    process.Open();
-    BOOL found = !process.IsEOF();
-    process.Close();
-    return found;
 }
 
 // The Object of a select click: the menu toggle under Ctrl, then the process it belongs to and
@@ -104,7 +95,7 @@ void SelectObjectNode(CGraphicsTreeNode* pNode)
                 links.Delete();
                 continue;
             }
-            if (!ProcessExists(links.m_Process_ID))
+            if (!ProcessRowExists(links.m_Process_ID))
                 continue;
             const CString processId = IntToText((int)links.m_Process_ID);
             if (pBox)
@@ -237,6 +228,7 @@ int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind)
         return 1;
     }
     m_pClicked = pHit;
+    int placed = 1;
     if (m_nEditMode == 0)
         m_nEditMode = CONTAINER_MODE_SELECT;
 
@@ -265,10 +257,11 @@ int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind)
         }
     } else {
         // STUB: placing a new node, a relation link or a copy is not built; the click only
-        // drops what was pending.
+        // drops what was pending and, placing nothing, answers 0.
         m_nEditMode = CONTAINER_MODE_SELECT;
         m_pPending = nullptr;
         AfxMessageBox("Placing a node, a relation link or a copy is not built yet.");
+        placed = 0;
     }
 
     if (NodePlacingPending) {
@@ -279,7 +272,7 @@ int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind)
         else
             AfxMessageBox("you did not add the note into a correct diracroty!\nCheck, which is your selected diracroty? ");
     }
-    return 1;
+    return placed;
 }
 
 void CGraphicsContainer::TrackMouse(CDC* pDC, CPoint* pPoint)

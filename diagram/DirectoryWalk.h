@@ -4,7 +4,8 @@
 // node (in child-list order, found by name in the node's container and kept with the node until
 // that container's node map changes, only tree nodes that are not removed), and a guard that lets a recursive walk visit each node once, so that a damaged
 // model whose child lists lead back to a node already walked cannot hang the view. Also the
-// transaction in which a command of the views writes many rows.
+// transaction in which a command of the views writes many rows, and the few steps the clicks,
+// searches and colour commands of the views share.
 
 #include "diagram/GraphicsContainer.h"
 
@@ -102,3 +103,13 @@ private:
 // and written to the error log, and the answer is FALSE (the caller then leaves its nodes as they
 // were).
 BOOL RunTreeTransaction(const std::function<void()>& work);
+
+// Forgets the object highlighted by the last click, and the current id of the kind of the node
+// being examined.
+void ForgetClickedObject(const CGraphicsObject* pExamined);
+
+// Puts the six flags of the last colour command to 0 (a colour changed, a tree cleared).
+void ClearColorCommandFlags();
+
+// TRUE when the model has a process row of the id.
+BOOL ProcessRowExists(long processId);

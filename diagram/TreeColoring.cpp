@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
 #include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
@@ -37,13 +38,13 @@ BOOL RunTreeTransaction(const std::function<void()>& work)
     return TRUE;
 }
 
-namespace {
-
-void ClearSixColorFlags()
+void ClearColorCommandFlags()
 {
     ObjectColorChanged = ProcessColorChanged = ActorColorChanged = 0;
     ObjectTreeColorsCleared = ProcessTreeColorsCleared = ActorTreeColorsCleared = 0;
 }
+
+namespace {
 
 BOOL CtrlHeld()
 {
@@ -78,12 +79,6 @@ void WriteColorColumn(const CString& filter, const CString& colorText)
     set.Close();
 }
 
-// The container index (0 Process, 1 Object, 2 Actor) of a deletion kind.
-int ContainerOfDirectory(int kind)
-{
-    return kind == 1 ? 1 : kind == 2 ? 0 : kind == 3 ? 2 : -1;
-}
-
 // TRUE when the node has the colour searched for; "RGB(0,0,0)" stands for any colour.
 BOOL HasSearchColor(const CGraphicsObject* pNode, const CString& colorText)
 {
@@ -116,7 +111,7 @@ void CTreeView::WriteSelectedColor(const CString& colorText)
         pDoc->m_bTreeModified = TRUE;
     if (m_hWnd)
         Invalidate(TRUE);
-    if (CGraphicsContainer* pDirectory = theApp.GetDirectoryContainer(ContainerOfDirectory(kind)))
+    if (CGraphicsContainer* pDirectory = theApp.GetDirectoryContainer(DirectoryContainerIndexOfDeletionKind(kind)))
         if (CGraphicsObject* pNode = pDirectory->FindNode(id))
             pNode->m_strColor = colorText;
 }
@@ -128,7 +123,7 @@ void CTreeView::SetSelectedNodeColor(CString components)
         return;
     }
     ColorBrushText.Empty();
-    ClearSixColorFlags();
+    ClearColorCommandFlags();
     WriteSelectedColor("RGB(" + components + ")");
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->m_pSelected = nullptr;
@@ -142,7 +137,7 @@ void CTreeView::ApplyColorBrush()
     }
     if (ColorBrushText.IsEmpty())
         return;
-    ClearSixColorFlags();
+    ClearColorCommandFlags();
     WriteSelectedColor("RGB(" + ColorBrushText + ")");
 }
 
@@ -159,7 +154,7 @@ void CTreeView::OnColorGold() { SetSelectedNodeColor("255,215,0"); }
 
 void CTreeView::OnColorClear()
 {
-    ClearSixColorFlags();
+    ClearColorCommandFlags();
     WriteSelectedColor("");
 }
 
@@ -167,7 +162,7 @@ void CTreeView::OnColorClearTree()
 {
     if (AfxMessageBox("Are you sure to erase all of color on this directory tree ?", MB_YESNO) != IDYES)
         return;
-    ClearSixColorFlags();
+    ClearColorCommandFlags();
     const int kind = DirectoryKind();
     if (kind < 1 || kind > 3)
         return;
@@ -219,14 +214,7 @@ void CTreeView::FindColorNodes(CString colorText)
         auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->m_treeNodes.GetNext(pos));
         if (!pNode || pNode->m_bRemoved)
             continue;
-        if (CurrentGraphicsObject) {
-            CurrentGraphicsObject->SetFlags(-GRAPHICS_SELECTED);
-            CurrentGraphicsObject = nullptr;
-            if (pNode->GetKind() == "Matter")
-                CurrentObjectId = "-1";
-            else if (pNode->GetKind() == "Process")
-                CurrentProcessId = "-1";
-        }
+        ForgetClickedObject(pNode);
         if (IsRootParentName(pNode->GetParentName()))
             pNode->m_bOpened = MarkBranchByColor(pNode, colorText);
     }

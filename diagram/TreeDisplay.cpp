@@ -30,16 +30,6 @@ struct NodeSuffix
     CString classLabel; // not empty: the label of a class process
 };
 
-BOOL ProcessRowExists(long processId)
-{
-    CProcessSet process(Database());
-    process.m_strFilter = "Process_ID = " + IntToText((int)processId);
-    process.Open();
-    BOOL found = !process.IsEOF();
-    process.Close();
-    return found;
-}
-
 // The suffix of an Object node: its first linked process that exists; links to no process
 // (-1 or less) are deleted on the way.
 CString ObjectSuffix(const CString& id)
@@ -98,6 +88,16 @@ void ProcessSuffix(const CString& id, NodeSuffix& result)
 }
 
 } // namespace
+
+BOOL ProcessRowExists(long processId)
+{
+    CProcessSet process(Database());
+    process.m_strFilter = "Process_ID = " + IntToText((int)processId);
+    process.Open();
+    BOOL found = !process.IsEOF();
+    process.Close();
+    return found;
+}
 
 void CTreeView::OnHideId()
 {

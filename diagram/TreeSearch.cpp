@@ -12,6 +12,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
 #include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
@@ -150,23 +151,16 @@ void TakeMatchNames()
     CurrentProcessName = ProcessNameOf(CurrentProcessId);
 }
 
-// Forgets the object highlighted by the last click, and the current id of the kind of the node
-// being examined.
-void ForgetClickedObject(const CGraphicsObject* pExamined)
-{
-    if (!CurrentGraphicsObject)
-        return;
-    CurrentGraphicsObject->SetFlags(-GRAPHICS_SELECTED);
-    CurrentGraphicsObject = nullptr;
-    if (pExamined->GetKind() == "Matter")
-        CurrentObjectId = "-1";
-    else if (pExamined->GetKind() == "Process")
-        CurrentProcessId = "-1";
-}
-
 BOOL StartsWithPrefix(const CString& dataType, const CString& prefix)
 {
     return !prefix.IsEmpty() && dataType.Left(prefix.GetLength()) == prefix;
+}
+
+BOOL StartsWithAnyPrefix(const CString& dataType, const CString& prefix1, const CString& prefix2,
+                         const CString& prefix3)
+{
+    return StartsWithPrefix(dataType, prefix1) || StartsWithPrefix(dataType, prefix2) ||
+           StartsWithPrefix(dataType, prefix3);
 }
 
 // A node whose name matches the searched ids: marked, and its element made current alone with the
@@ -205,6 +199,18 @@ void FindIdsFromRoot(CTreeView* pView, CGraphicsTreeNode* pRoot, const CString& 
 }
 
 } // namespace
+
+void ForgetClickedObject(const CGraphicsObject* pExamined)
+{
+    if (!CurrentGraphicsObject)
+        return;
+    CurrentGraphicsObject->SetFlags(-GRAPHICS_SELECTED);
+    CurrentGraphicsObject = nullptr;
+    if (pExamined->GetKind() == "Matter")
+        CurrentObjectId = "-1";
+    else if (pExamined->GetKind() == "Process")
+        CurrentProcessId = "-1";
+}
 
 // ---- Find Name ----
 
@@ -457,14 +463,12 @@ void CTreeView::MarkDataTypePrefixes(CString prefix1, CString prefix2, CString p
             ForgetClickedObject(pNode);
             if (!IsRootParentName(pNode->GetParentName()))
                 continue;
-            pNode->m_bOpened = 0;
-            if (StartsWithPrefix(pNode->m_strDataType, prefix1) || StartsWithPrefix(pNode->m_strDataType, prefix2) ||
-                StartsWithPrefix(pNode->m_strDataType, prefix3)) {
+            // A root stays open either way.
+            pNode->m_bOpened = 1;
+            if (StartsWithAnyPrefix(pNode->m_strDataType, prefix1, prefix2, prefix3)) {
                 pNode->SetFlags(GRAPHICS_SELECTED);
-                pNode->m_bOpened = 1;
             } else {
                 pNode->SetFlags(-GRAPHICS_SELECTED);
-                pNode->m_bOpened = 1;
                 MarkBranchByDataType(pNode, prefix1, prefix2, prefix3);
             }
         }
@@ -482,8 +486,7 @@ int CTreeView::MarkBranchByDataType(CGraphicsTreeNode* pNode, CString prefix1, C
     int result = 0;
     ForEachDirectoryChild(pNode, [&](CGraphicsTreeNode* pChild) {
         pChild->m_bOpened = 0;
-        if (StartsWithPrefix(pChild->m_strDataType, prefix1) || StartsWithPrefix(pChild->m_strDataType, prefix2) ||
-            StartsWithPrefix(pChild->m_strDataType, prefix3)) {
+        if (StartsWithAnyPrefix(pChild->m_strDataType, prefix1, prefix2, prefix3)) {
             pChild->SetFlags(GRAPHICS_SELECTED);
             result = 1;
         } else {
@@ -519,7 +522,7 @@ void CTreeView::MarkLinkedObject(CString idText, CString& selectedProcessId, int
 {
     if (idText == "-1" || (kind != 1 && kind != 2))
         return;
-    CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(1);
+    CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT);
     if (!pObjects)
         return;
     const CString entryProcessId = selectedProcessId;

@@ -5,6 +5,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "diagram/DirectoryDiagram.h"
+#include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
 #include "model/ModelService.h"
@@ -279,7 +280,6 @@ void CTreeView::OnDraw(CDC* pDC)
         break;
     }
     pDC->DrawText(text, title, DT_SINGLELINE);
-    pDC->SetTextColor(RGB(100, 180, 0));
     pDC->SetTextColor(theApp.m_crDisplayFont[0]);
 
     CGraphicsContainer* pContainer = GetContainer();
@@ -374,8 +374,7 @@ void CTreeView::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 
 void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    ObjectColorChanged = ProcessColorChanged = ActorColorChanged = 0;
-    ObjectTreeColorsCleared = ProcessTreeColorsCleared = ActorTreeColorsCleared = 0;
+    ClearColorCommandFlags();
     PendingAddLink = 0;
     WorkflowLinkMode = 0;
 

@@ -351,6 +351,22 @@ TEST_F(TreeViewTest, TheCursorIsACrossOnlyWhileSomethingWaitsForItsPlace)
     NodePlacingPending = 0;
 }
 
+TEST_F(TreeViewTest, APressThatPlacesNothingLeavesTheTreeAndTheMarksAsTheyWere)
+{
+    CTreeView* view = Open(2);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    view->GetTreeDoc()->m_bTreeModified = FALSE;
+    MarkedNodesMode = 1;
+    pContainer->BeginCopyNode(Node(view, ids.login));
+    ASSERT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_PLACE_COPY);
+    m_boxes.Answer(IDOK); // the placement is refused
+    Press(view, AtNode(view, ids.shop));
+    EXPECT_FALSE(view->GetTreeDoc()->m_bTreeModified);
+    EXPECT_EQ(MarkedNodesMode, 1);
+    EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
+    EXPECT_EQ(pContainer->m_pPending, nullptr);
+}
+
 TEST_F(TreeViewTest, ARelationLinkToANodeInAClosedBranchIsNotDrawn)
 {
     CTreeView* view = Open(1);
