@@ -23,11 +23,7 @@ CHelpDlg::CHelpDlg(CWnd* pParent) : CScrollingDlg((UINT)DialogIdTable[kDialogIdE
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;
 }
 
-CHelpDlg::~CHelpDlg()
-{
-    // The editor goes before its colorizer.
-    m_pEditor.reset();
-}
+CHelpDlg::~CHelpDlg() = default;
 
 BOOL CHelpDlg::OnInitDialog()
 {

@@ -20,7 +20,7 @@ public:
     CBrush m_brush;
     CString m_strTitle;
     HICON m_hIcon = nullptr;
-    // The editor's colorizer; it outlives the editor.
+    // The editor's colorizer; declared before the editor, so that it outlives it.
     CGrammarColorizer m_colorizer;
     std::unique_ptr<CColorEditWnd> m_pEditor;
 

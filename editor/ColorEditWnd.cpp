@@ -195,13 +195,6 @@ CRect CColorEditWnd::GetLineRect(int nLine) const
     return CRect(client.left, top, client.right, top + m_nLineHeight);
 }
 
-CRect CColorEditWnd::GetBandRect(int nLineA, int nLineB) const
-{
-    CRect band = GetLineRect(std::min(nLineA, nLineB));
-    band.bottom = GetLineRect(std::max(nLineA, nLineB)).bottom;
-    return band;
-}
-
 void CColorEditWnd::AddCharSpacing(int nPixels)
 {
     if (nPixels >= 0)
@@ -258,17 +251,8 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     const CColorVector& back = m_ScriptText.GetBackColors(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    // The selected columns of this line: [selFirst, selPast).
-    int selFirst = 0, selPast = 0;
-    if (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine) {
-        bool caretFirst = m_nCaretLine < m_nAnchorLine || (m_nCaretLine == m_nAnchorLine && m_nCaretCol < m_nAnchorCol);
-        int startCol = caretFirst ? m_nCaretCol : m_nAnchorCol, startLine = caretFirst ? m_nCaretLine : m_nAnchorLine;
-        int endCol = caretFirst ? m_nAnchorCol : m_nCaretCol, endLine = caretFirst ? m_nAnchorLine : m_nCaretLine;
-        if (nLine >= startLine && nLine <= endLine) {
-            selFirst = nLine == startLine ? startCol : 0;
-            selPast = nLine == endLine ? endCol : INT_MAX;
-        }
-    }
+    int selFirst, selPast;
+    SelectedColumns(nLine, selFirst, selPast);
     // Start at the first character whose first column is visible.
     int pos = ScriptColumnToByte(text, m_nFirstVisibleCol);
     int col = ScriptByteToColumn(text, pos);
@@ -321,22 +305,25 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
 
 // ---- Caret and selection ----
 
-BOOL CColorEditWnd::IsSelected(int nCol, int nLine) const
+void CColorEditWnd::SelectedColumns(int nLine, int& nFirst, int& nPast) const
 {
+    nFirst = nPast = 0;
     if (m_nAnchorCol == m_nCaretCol && m_nAnchorLine == m_nCaretLine)
-        return FALSE;
+        return;
     bool caretFirst = m_nCaretLine < m_nAnchorLine || (m_nCaretLine == m_nAnchorLine && m_nCaretCol < m_nAnchorCol);
     int startCol = caretFirst ? m_nCaretCol : m_nAnchorCol, startLine = caretFirst ? m_nCaretLine : m_nAnchorLine;
     int endCol = caretFirst ? m_nAnchorCol : m_nCaretCol, endLine = caretFirst ? m_nAnchorLine : m_nCaretLine;
-    if (nLine > startLine && nLine < endLine)
-        return TRUE;
-    if (startLine == endLine)
-        return nLine == startLine && nCol >= startCol && nCol < endCol;
-    if (nLine == startLine)
-        return nCol >= startCol;
-    if (nLine == endLine)
-        return nCol < endCol;
-    return FALSE;
+    if (nLine >= startLine && nLine <= endLine) {
+        nFirst = nLine == startLine ? startCol : INT_MIN;
+        nPast = nLine == endLine ? endCol : INT_MAX;
+    }
+}
+
+BOOL CColorEditWnd::IsSelected(int nCol, int nLine) const
+{
+    int first, past;
+    SelectedColumns(nLine, first, past);
+    return nCol >= first && nCol < past;
 }
 
 void CColorEditWnd::ClampPosition(int& nCol, int& nLine) const
@@ -610,6 +597,8 @@ void CColorEditWnd::UpdateScrollSizes()
     SetScrollInfo(SB_HORZ, &info, TRUE);
 }
 
+// The text area's drawing moves by the amounts; ScrollWindow invalidates the strip it uncovers.
+// The margin left of it holds no text and stays.
 void CColorEditWnd::ScrollTextArea(int dx, int dy)
 {
     CRect area;
@@ -625,24 +614,17 @@ void CColorEditWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     int bounded = GetVisibleLineCount(TRUE);
     int bottom = std::max(0, lines - bounded);
     int old = m_nFirstVisibleLine;
-    CRect client;
-    GetClientRect(&client);
     switch (nSBCode) {
     case SB_LINEUP:
         if (m_nFirstVisibleLine >= 1) {
             --m_nFirstVisibleLine;
             ScrollTextArea(0, m_nLineHeight);
-            CRect strip = GetLineRect(m_nFirstVisibleLine);
-            InvalidateRect(&strip, FALSE);
         }
         break;
     case SB_LINEDOWN:
         if (m_nFirstVisibleLine < lines - bounded) {
             ++m_nFirstVisibleLine;
             ScrollTextArea(0, -m_nLineHeight);
-            int lastVisible = m_nFirstVisibleLine + GetVisibleLineCount(FALSE) - 1;
-            CRect strip = GetBandRect(lastVisible, lastVisible + 1);
-            InvalidateRect(&strip, FALSE);
         }
         break;
     case SB_PAGEUP:
@@ -665,12 +647,6 @@ void CColorEditWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
             break;
         }
         ScrollTextArea(0, moved * m_nLineHeight);
-        CRect strip = client;
-        if (moved > 0)
-            strip.bottom = moved * m_nLineHeight;
-        else
-            strip.top = client.bottom + moved * m_nLineHeight;
-        InvalidateRect(&strip, FALSE);
         break;
     }
     case SB_TOP:
@@ -703,16 +679,12 @@ void CColorEditWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         if (m_nFirstVisibleCol >= 1) {
             --m_nFirstVisibleCol;
             ScrollTextArea(m_nCharWidth, 0);
-            CRect strip(client.left, client.top, LeftMargin + m_nCharWidth, client.bottom);
-            InvalidateRect(&strip, FALSE);
         }
         break;
     case SB_LINERIGHT:
         if (m_nFirstVisibleCol < m_ScriptText.m_nLongestLine - visible) {
             ++m_nFirstVisibleCol;
             ScrollTextArea(-m_nCharWidth, 0);
-            CRect strip(client.right - m_nCharWidth, client.top, client.right, client.bottom);
-            InvalidateRect(&strip, FALSE);
         }
         break;
     case SB_PAGELEFT:
@@ -731,12 +703,6 @@ void CColorEditWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         m_nFirstVisibleCol = pos;
         int moved = old - pos;
         ScrollTextArea(moved * m_nCharWidth, 0);
-        CRect strip = client;
-        if (moved > 0)
-            strip.right = LeftMargin + moved * m_nCharWidth;
-        else
-            strip.left = client.right + moved * m_nCharWidth;
-        InvalidateRect(&strip, FALSE);
         break;
     }
     case SB_LEFT:

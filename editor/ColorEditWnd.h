@@ -80,9 +80,8 @@ public:
     // Whole lines that fit the client area; bounded: at most the line count.
     int GetVisibleLineCount(BOOL bBounded) const;
     int GetVisibleColCount() const;
-    // The client-wide rectangle of a line, and the band of the lines a..b (either order).
+    // The client-wide rectangle of a line.
     CRect GetLineRect(int nLine) const;
-    CRect GetBandRect(int nLineA, int nLineB) const;
     // Sends WM_COMMAND with the control id and code to the parent while both windows exist.
     void NotifyParent(UINT nCode);
     // Measures the font: cell width and line height.
@@ -135,6 +134,9 @@ private:
     void Record(int nKind, int nLine, const CString& oldText);
     void PushStep(std::deque<CUndoFrame>& stack, CUndoFrame&& step);
     void ResetState();
+    // The selected columns of a line, [nFirst, nPast); an open end is INT_MIN or INT_MAX, a line
+    // outside the selection gets an empty range.
+    void SelectedColumns(int nLine, int& nFirst, int& nPast) const;
     void DrawLine(CDC* pDC, int nLine, int y, int right);
 
     // The advances of the run being drawn, kept between lines.

@@ -58,6 +58,13 @@ void ForEachWord(const CString& line, IsWordByte isWordByte, Mark mark)
     }
 }
 
+// Blank bytes, as the word file and the grammar file separate and trim with them.
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// One plain entry per column; none for an empty line.
 void FillPlain(const CString& line, CColorVector& fore, CColorVector& back)
 {
     size_t columns = (size_t)DbcsLength(line);
@@ -71,11 +78,6 @@ CColorizer::~CColorizer() = default;
 
 void CColorizer::Colorize(const CString& line, CColorVector& fore, CColorVector& back)
 {
-    if (line.IsEmpty()) {
-        fore.clear();
-        back.clear();
-        return;
-    }
     FillPlain(line, fore, back);
     ForEachWord(line, IsKeywordByte, [&](LPCTSTR word, int length, int first, int past) {
         if (!m_Keywords.empty() && IsKeyword(CString(word, length)))
@@ -91,13 +93,12 @@ void CColorizer::LoadKeywords(const CString& path)
         if (path.IsEmpty() || path.FindOneOf("\\/") >= 0 || !ReadWholeFile(ProgramDirectory + "\\" + path, bytes))
             return;
     }
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     size_t pos = 0;
     while (pos < bytes.size()) {
-        while (pos < bytes.size() && isBlank(bytes[pos]))
+        while (pos < bytes.size() && IsBlankByte(bytes[pos]))
             ++pos;
         size_t start = pos;
-        while (pos < bytes.size() && !isBlank(bytes[pos]))
+        while (pos < bytes.size() && !IsBlankByte(bytes[pos]))
             ++pos;
         if (pos == start || pos - start > (size_t)KeywordByteLimit)
             continue;
@@ -160,8 +161,7 @@ BOOL CGrammarColorizer::ReadGrammarFile(const CString& path)
         unsigned char first = (unsigned char)line[0];
         if (first < 0x20 || first >= 0x80)
             line.erase(0, 1);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' ||
-                                 line.back() == '\n' || line.back() == '\v' || line.back() == '\f'))
+        while (!line.empty() && IsBlankByte(line.back()))
             line.pop_back();
         // Only alternative lines (ending in "|" or "/") give words.
         if (line.empty() || (line.back() != '|' && line.back() != '/'))
@@ -201,11 +201,6 @@ void CGrammarColorizer::Colorize(const CString& line, CColorVector& fore, CColor
 {
     if (m_nGrammarWordCount == 0)
         return;
-    if (line.IsEmpty()) {
-        fore.clear();
-        back.clear();
-        return;
-    }
     FillPlain(line, fore, back);
     ForEachWord(line, IsGrammarWordByte, [&](LPCTSTR word, int length, int first, int past) {
         if (m_WordIndex.count(std::string_view(word, (size_t)length)) != 0) {

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
+#include "platform/core/File.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/ui/FileDialog.h"
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -42,10 +42,8 @@ BOOL SplitAtHeading(const CString& text, const char* heading, CString& before, C
 // The size of a file on disk; -1 when it cannot be asked.
 long long FileSize(const CString& path)
 {
-    struct stat info;
-    if (::stat(NormalizePath(path), &info) != 0)
-        return -1;
-    return (long long)info.st_size;
+    CFileStatus status;
+    return CFile::GetStatus(path, status) ? (long long)status.m_size : -1;
 }
 
 // The sheet's bytes, as the layout puts them.

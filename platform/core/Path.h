@@ -75,4 +75,6 @@ BOOL AfxSetFileWriteTime(LPCTSTR path, time_t when);
 // connection). Held files are not deleted, moved, copied over or opened for writing.
 typedef BOOL (*FileOperationGuard)(const CString& diskPath);
 void AfxSetFileOperationGuard(FileOperationGuard guard);
+// The guard in use, so that a caller can put one of its own in front of it and restore it after.
+FileOperationGuard AfxGetFileOperationGuard();
 BOOL AfxIsFileHeld(LPCTSTR path);

@@ -15,7 +15,6 @@
 // ("<target>.orvo-new-XXXXXX"). The next write of the same target removes such files when they
 // are older than this process.
 
-#include "platform/core/Path.h"
 #include "platform/core/String.h"
 
 #include <cstdio>
@@ -65,7 +64,3 @@ private:
 // rename and with its folder's descriptor after it.
 typedef int (*FileSyncFunction)(int fd);
 void AfxSetFileSyncFunction(FileSyncFunction pfnSync);
-
-// The file-operation guard in use (Path.h), for a test that makes a replacement's target held
-// while it is written and keeps asking the guard it found.
-FileOperationGuard AfxGetFileOperationGuard();
