@@ -492,8 +492,7 @@ CString CFormingMatterView::DisplayText(const CFormSubMatterObject* pItem)
 {
     const CString& kind = pItem->Item_Type;
     CString text;
-    if ((kind == "Label" || kind == "GroupBox" || kind == "Picture" || IsButtonKind(kind)) &&
-        !pItem->FormShow_Name.IsEmpty()) {
+    if (IsDisplayOnlyKind(kind) && !pItem->FormShow_Name.IsEmpty()) {
         text = pItem->FormShow_Name;
         if (IsButtonKind(kind))
             text += " :" + IdText(pItem->SubMatter_ID);
@@ -1117,8 +1116,7 @@ BOOL CFormingMatterView::SelectItemAt(CPoint point)
             continue;
         if (RealFormViewMode == 1 && !IsButtonKind(pItem->Item_Type)) {
             const CString& h = pItem->Condition_Of_Hiding;
-            const BOOL bShown = h == "FALSE" || h == "false" || h == "!TRUE" || h == "0" || h.IsEmpty();
-            if (pDoc->m_nPageNo != 0 || !bShown)
+            if (pDoc->m_nPageNo != 0 || !(IsShownCondition(h) || h.IsEmpty()))
                 continue;
         }
         hit = at;
@@ -1576,16 +1574,17 @@ void CFormingMatterView::OnChangeFormFont()
     Invalidate();
 }
 
-// STUB: the metafile export is not built; the flag is set and the user is told.
+// STUB: the metafile export is not built; it does what the print preview does.
 void CFormingMatterView::OnExportMetaFile()
 {
-    m_bExportMetaFile = TRUE;
     OnFilePrintPreview();
 }
 
-// STUB: printing is not built; the flag is set and the user is told.
+// STUB: printing is not built; the user is told. No print run follows, so the export flag a run
+// would hold until its end is down again when the command returns.
 void CFormingMatterView::OnFilePrintPreview()
 {
     m_bExportMetaFile = TRUE;
     AfxMessageBox("Printing of the form designer is not built yet.");
+    m_bExportMetaFile = FALSE;
 }

@@ -207,7 +207,8 @@ protected:
     CString FormKind() const;
     // A client DC prepared as for drawing, with the designer font and colour selected.
     void PrepareDesignerDC(CDC& dc, CFont*& pOldFont, COLORREF& oldColor);
-    // Draws one item (the shape, glyph and text steps); bSelected gives the selection look.
+    // Draws one item (the shape, glyph and text steps): mode All for a paint of every item (clipped,
+    // growing the page), Selected for the selection's look, Head to redraw the head item plain.
     enum class PaintMode { All, Selected, Head };
     BOOL PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, PaintMode mode, const RECT& clip);
     void PaintValueArrows(CDC* pDC);

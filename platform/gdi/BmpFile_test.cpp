@@ -178,3 +178,34 @@ TEST(BmpFile, ClaimsAreCheckedAgainstTheDataBeforeAllocating)
         EXPECT_TRUE(AfxDecodeBmp(c.file.data(), c.file.size(), pixels)) << c.what;
     }
 }
+
+// What the encoder writes reads back unchanged at every row padding (widths 1 to 4 pad 1, 2, 3
+// and 0 bytes), with the file size and pixel size its header gives; no pixels give no file.
+TEST(BmpFile, EncodedPicturesDecodeToTheSamePixels)
+{
+    for (int width = 1; width <= 4; ++width) {
+        BitmapPixels picture;
+        picture.width = width;
+        picture.height = 3;
+        for (int i = 0; i < width * 3; ++i)
+            picture.pixels.push_back((uint32_t)(0x010203 * (i + 1)) & 0xFFFFFF);
+        const std::vector<unsigned char> file = AfxEncodeBmp(picture);
+        const size_t rowBytes = ((size_t)width * 3 + 3) / 4 * 4;
+        ASSERT_EQ(file.size(), 54 + rowBytes * 3) << width;
+        EXPECT_EQ(file[0], 'B');
+        EXPECT_EQ(file[1], 'M');
+        EXPECT_EQ(file[2] | file[3] << 8 | file[4] << 16 | file[5] << 24, (int)file.size()) << width;
+        EXPECT_EQ(file[28], 24) << width;
+        BitmapPixels decoded;
+        ASSERT_TRUE(AfxDecodeBmp(file.data(), file.size(), decoded)) << width;
+        EXPECT_EQ(decoded.width, width);
+        EXPECT_EQ(decoded.height, 3);
+        EXPECT_EQ(decoded.pixels, picture.pixels) << width;
+    }
+    EXPECT_TRUE(AfxEncodeBmp(BitmapPixels{}).empty());
+    BitmapPixels tooFew;
+    tooFew.width = 2;
+    tooFew.height = 2;
+    tooFew.pixels = {1, 2, 3};
+    EXPECT_TRUE(AfxEncodeBmp(tooFew).empty());
+}
