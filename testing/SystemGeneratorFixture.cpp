@@ -16,17 +16,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CString Quoted(LPCTSTR text)
-{
-    CString value(text);
-    value.Replace("'", "''");
-    return "'" + value + "'";
-}
-
-} // namespace
-
 GeneratorFixture::GeneratorFixture()
     : m_modelPath(theApp.m_strModelPath), m_errorText(GenerationErrorText), m_webServerKind(theApp.m_nWebServerKind)
 {
@@ -120,8 +109,8 @@ void GeneratorFixture::AddObject(long id, LPCTSTR name, LPCTSTR dataType, LPCTST
     CString sql;
     sql.Format("INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) "
                "VALUES (%ld, %s, %s, %s, %s)",
-               id, Quoted(name).GetString(), Quoted(programmingName).GetString(), Quoted(name).GetString(),
-               Quoted(dataType).GetString());
+               id, QuotedSqlText(name).GetString(), QuotedSqlText(programmingName).GetString(), QuotedSqlText(name).GetString(),
+               QuotedSqlText(dataType).GetString());
     ExecuteModelSql(sql);
 }
 
@@ -129,7 +118,7 @@ void GeneratorFixture::AddCall(long tag, long workflow, long subProcess, LPCTSTR
 {
     AddWorkflowCall(tag, workflow, subProcess);
     CString sql;
-    sql.Format("UPDATE WORKFLOW_PROCESS SET %s = %s WHERE Tag = %ld", column, Quoted(value).GetString(), tag);
+    sql.Format("UPDATE WORKFLOW_PROCESS SET %s = %s WHERE Tag = %ld", column, QuotedSqlText(value).GetString(), tag);
     ExecuteModelSql(sql);
 }
 
@@ -137,37 +126,33 @@ void GeneratorFixture::AddProcess(long id, LPCTSTR name, LPCTSTR category, LPCTS
 {
     CString sql;
     sql.Format("INSERT INTO PROCESS (Process_ID, Name, Process_Category, Programming_Name) VALUES (%ld, %s, %s, %s)",
-               id, Quoted(name).GetString(), Quoted(category).GetString(), Quoted(programmingName).GetString());
+               id, QuotedSqlText(name).GetString(), QuotedSqlText(category).GetString(), QuotedSqlText(programmingName).GetString());
     ExecuteModelSql(sql);
 }
 
 void GeneratorFixture::SetProcessText(long id, LPCTSTR column, LPCTSTR value)
 {
     CString sql;
-    sql.Format("UPDATE PROCESS SET %s = %s WHERE Process_ID = %ld", column, Quoted(value).GetString(), id);
+    sql.Format("UPDATE PROCESS SET %s = %s WHERE Process_ID = %ld", column, QuotedSqlText(value).GetString(), id);
     ExecuteModelSql(sql);
 }
 
 void GeneratorFixture::AddSubProcess(long parent, long child)
 {
-    CString sql;
-    sql.Format("INSERT INTO [PROCESS_SUBPROCESS] (Process_ID, Sub_ID) VALUES (%ld, %ld)", parent, child);
-    ExecuteModelSql(sql);
+    AddSubProcessRow(parent, child);
 }
 
 void GeneratorFixture::AddProcessObject(long process, long object)
 {
-    CString sql;
-    sql.Format("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (%ld, %ld)", process, object);
-    ExecuteModelSql(sql);
+    AddProcessObjectRow(process, object);
 }
 
 void GeneratorFixture::AddActor(long id, LPCTSTR name, LPCTSTR programmingName)
 {
     CString sql;
     sql.Format("INSERT INTO ACTOR (Actor_ID, Name, Programming_Actor_Name, Description) VALUES (%ld, %s, %s, %s)", id,
-               Quoted(name).GetString(), Quoted(programmingName).GetString(),
-               Quoted(CString("About ") + name).GetString());
+               QuotedSqlText(name).GetString(), QuotedSqlText(programmingName).GetString(),
+               QuotedSqlText(CString("About ") + name).GetString());
     ExecuteModelSql(sql);
 }
 
@@ -199,7 +184,7 @@ void GeneratorFixture::AddState(long tag, long workflow, LPCTSTR name)
     CString sql;
     sql.Format("INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, Workflow_StateShow_Name) "
                "VALUES (%ld, %ld, %s, %s)",
-               tag, workflow, Quoted(name).GetString(), Quoted(name).GetString());
+               tag, workflow, QuotedSqlText(name).GetString(), QuotedSqlText(name).GetString());
     ExecuteModelSql(sql);
 }
 

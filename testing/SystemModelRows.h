@@ -61,3 +61,27 @@ inline void AddSubmitFormRow(long page, long form, long element, LPCTSTR name)
                page, form, element, name);
     ExecuteModelSql(sql);
 }
+
+// A text as an SQL string literal, a quote inside written doubled.
+inline CString QuotedSqlText(LPCTSTR text)
+{
+    CString value(text);
+    value.Replace("'", "''");
+    return "'" + value + "'";
+}
+
+// A process's sub-process (a PROCESS_SUBPROCESS row).
+inline void AddSubProcessRow(long parent, long child)
+{
+    CString sql;
+    sql.Format("INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (%ld, %ld)", parent, child);
+    ExecuteModelSql(sql);
+}
+
+// The object a process works on (a PROCESS_MATTER row).
+inline void AddProcessObjectRow(long process, long object)
+{
+    CString sql;
+    sql.Format("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (%ld, %ld)", process, object);
+    ExecuteModelSql(sql);
+}

@@ -4,17 +4,6 @@
 #include "testing/SystemModelRows.h"
 #include "workflow/WorkflowDoc.h"
 
-namespace {
-
-CString Quoted(LPCTSTR text)
-{
-    CString value(text);
-    value.Replace("'", "''");
-    return "'" + value + "'";
-}
-
-} // namespace
-
 WorkflowFixture::WorkflowFixture(bool bare) : DirectoryModelFixture("Workflow")
 {
     if (bare)
@@ -95,23 +84,19 @@ void WorkflowFixture::AddProcessRow(long id, LPCTSTR name, LPCTSTR category, LPC
     CString sql;
     sql.Format("INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name, Process_Category, Node_Color) "
                "VALUES (%ld, %s, %s, %s, %s)",
-               id, Quoted(name).GetString(), Quoted(showName).GetString(), Quoted(category).GetString(),
-               Quoted(color).GetString());
+               id, QuotedSqlText(name).GetString(), QuotedSqlText(showName).GetString(), QuotedSqlText(category).GetString(),
+               QuotedSqlText(color).GetString());
     ExecuteModelSql(sql);
 }
 
 void WorkflowFixture::AddSubProcess(long parent, long child)
 {
-    CString sql;
-    sql.Format("INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (%ld, %ld)", parent, child);
-    ExecuteModelSql(sql);
+    AddSubProcessRow(parent, child);
 }
 
 void WorkflowFixture::AddProcessObject(long process, long object)
 {
-    CString sql;
-    sql.Format("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (%ld, %ld)", process, object);
-    ExecuteModelSql(sql);
+    AddProcessObjectRow(process, object);
 }
 
 void WorkflowFixture::AddBox(long tag, long workflow, long process, int left, int top)
@@ -128,7 +113,7 @@ void WorkflowFixture::AddState(long tag, long workflow, LPCTSTR name, LPCTSTR sh
     CString sql;
     sql.Format("INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, Workflow_StateShow_Name, "
                "Condition) VALUES (%ld, %ld, %s, %s, %s)",
-               tag, workflow, Quoted(name).GetString(), Quoted(showName).GetString(), Quoted(condition).GetString());
+               tag, workflow, QuotedSqlText(name).GetString(), QuotedSqlText(showName).GetString(), QuotedSqlText(condition).GetString());
     ExecuteModelSql(sql);
 }
 
@@ -139,7 +124,7 @@ void WorkflowFixture::AddLink(long tag, long workflow, long previous, long next,
     sql.Format("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, "
                "PreviousProcessEndState_Tags, NextProcessTag, NextProcessBeginState_Tag, WorkflowState_Tag, X1, Y1, "
                "X2, Y2) VALUES (%ld, %ld, %ld, %s, %ld, %ld, %ld, %ld, %ld, %ld, %ld)",
-               tag, workflow, previous, Quoted(endStates).GetString(), next, nextBegin, state, tag * 10, -tag * 10,
+               tag, workflow, previous, QuotedSqlText(endStates).GetString(), next, nextBegin, state, tag * 10, -tag * 10,
                tag * 10 + 60, -tag * 10 - 15);
     ExecuteModelSql(sql);
 }
@@ -147,13 +132,13 @@ void WorkflowFixture::AddLink(long tag, long workflow, long previous, long next,
 void WorkflowFixture::SetColumn(LPCTSTR table, LPCTSTR column, LPCTSTR value, long tag)
 {
     CString sql;
-    sql.Format("UPDATE %s SET %s = %s WHERE Tag = %ld", table, column, Quoted(value).GetString(), tag);
+    sql.Format("UPDATE %s SET %s = %s WHERE Tag = %ld", table, column, QuotedSqlText(value).GetString(), tag);
     ExecuteModelSql(sql);
 }
 
 BOOL WorkflowFixture::Holds(LPCTSTR table, long tag, LPCTSTR column, LPCTSTR value)
 {
     CString filter;
-    filter.Format("Tag = %ld AND %s = %s", tag, column, Quoted(value).GetString());
+    filter.Format("Tag = %ld AND %s = %s", tag, column, QuotedSqlText(value).GetString());
     return CountRows(table, filter) > 0;
 }

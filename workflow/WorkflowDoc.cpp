@@ -233,6 +233,17 @@ CWorkflowDoc::StateRow StateRowOf(CWorkflowStateSet& s)
     return row;
 }
 
+// The state a state row describes, its condition's object ids shown with their names.
+void ReadStateObject(CWorkflowStateSet& s, CWorkflowStateObject& state)
+{
+    state.m_strName = s.m_Workflow_State_Name;
+    state.m_strShowName = s.m_Workflow_StateShow_Name;
+    state.m_strDescription = s.m_Description;
+    MakeProgrammingName(state.m_strName, state.m_strProgrammingName);
+    if (!s.m_Condition.IsEmpty())
+        state.m_strCondition = theModelService.GetTextWithNames(s.m_Condition, 0);
+}
+
 void PutStateRow(CWorkflowStateSet& s, const CWorkflowDoc::StateRow& now, const CWorkflowDoc::StateRow* before)
 {
     PUT(workflow, m_WorkflowProcess_ID)
@@ -305,6 +316,21 @@ void EditChangedColumns(TSet& s, long nTag, const TRow& now, std::map<long, TRow
     put(s, now, before);
     s.Update();
     saved[nTag] = now;
+}
+
+// Writes a record into the row of its tag wherever that row stands, as EditChangedColumns does;
+// FALSE when no row has the tag.
+template <class TSet, class TRow>
+BOOL EditRowOfTag(long nTag, const TRow& now, std::map<long, TRow>& saved, void (*put)(TSet&, const TRow&, const TRow*))
+{
+    TSet one(theModelDatabase.m_pDatabase);
+    one.m_strFilter = "Tag = " + Number(nTag);
+    one.Open();
+    const BOOL bFound = !one.IsEOF();
+    if (bFound)
+        EditChangedColumns(one, nTag, now, saved, put);
+    one.Close();
+    return bFound;
 }
 
 // The record of each tag that a save writes: the last one in list order, as each record
@@ -442,15 +468,7 @@ int CWorkflowDoc::LoadFromDatabase()
             pLink->m_nNextProcessTag = -1;
         return FALSE;
     });
-    std::set<long> usedStates;
-    for (POSITION pos = m_linkList.GetHeadPosition(); pos;)
-        usedStates.insert(static_cast<CWorkflowLink*>(m_linkList.GetNext(pos))->m_nStateTag);
-    DropRecords<CWorkflowStateObject>(m_stateList,
-                                      [&](CWorkflowStateObject* pState) -> BOOL { return !usedStates.count(pState->m_nTag); });
-    std::set<long> listedStates;
-    for (POSITION pos = m_stateList.GetHeadPosition(); pos;)
-        listedStates.insert(static_cast<CWorkflowStateObject*>(m_stateList.GetNext(pos))->m_nTag);
-    DropRecords<CWorkflowLink>(m_linkList, [&](CWorkflowLink* pLink) -> BOOL { return !listedStates.count(pLink->m_nStateTag); });
+    DropUncarriedStates();
     return 3;
 }
 
@@ -617,12 +635,7 @@ void CWorkflowDoc::LoadStates(const std::vector<std::pair<long, LinkRow>>& links
         }
         auto* pState = new CWorkflowStateObject;
         pState->m_nTag = set.m_Tag;
-        pState->m_strName = set.m_Workflow_State_Name;
-        pState->m_strShowName = set.m_Workflow_StateShow_Name;
-        pState->m_strDescription = set.m_Description;
-        MakeProgrammingName(pState->m_strName, pState->m_strProgrammingName);
-        if (!set.m_Condition.IsEmpty())
-            pState->m_strCondition = theModelService.GetTextWithNames(set.m_Condition, 0);
+        ReadStateObject(set, *pState);
         m_stateList.AddTail(pState);
         m_savedStates[set.m_Tag] = StateRowOf(set);
     }
@@ -678,12 +691,7 @@ void CWorkflowDoc::LoadStateLinks(const std::vector<std::pair<long, LinkRow>>& l
         if (states.count(s.m_Tag))
             return;
         auto pState = std::make_unique<CWorkflowStateObject>();
-        pState->m_strName = s.m_Workflow_State_Name;
-        pState->m_strShowName = s.m_Workflow_StateShow_Name;
-        pState->m_strDescription = s.m_Description;
-        MakeProgrammingName(pState->m_strName, pState->m_strProgrammingName);
-        if (!s.m_Condition.IsEmpty())
-            pState->m_strCondition = theModelService.GetTextWithNames(s.m_Condition, 0);
+        ReadStateObject(s, *pState);
         states.emplace(s.m_Tag, pState.get());
         others.push_back(std::move(pState));
     });
@@ -799,14 +807,8 @@ void CWorkflowDoc::SaveProcessBoxes()
             if (written.count(pBox->m_nTag) || records[pBox->m_nTag] != pBox)
                 continue;
             written.insert(pBox->m_nTag);
-            CWorkflowSubProcessSet one(theModelDatabase.m_pDatabase);
-            one.m_strFilter = "Tag = " + Number(pBox->m_nTag);
-            one.m_strSort = "Tag ASC";
-            one.Open();
             // A box whose row is gone has nothing to write into; the next load drops it.
-            if (!one.IsEOF())
-                EditChangedColumns(one, pBox->m_nTag, now, m_savedBoxes, PutBoxRow);
-            one.Close();
+            EditRowOfTag(pBox->m_nTag, now, m_savedBoxes, PutBoxRow);
         }
     });
 }
@@ -852,15 +854,8 @@ void CWorkflowDoc::SaveStates()
                 if (written.count(pState->m_nTag) || records[pState->m_nTag] != pState)
                     continue;
                 written.insert(pState->m_nTag);
-                CWorkflowStateSet one(theModelDatabase.m_pDatabase);
-                one.m_strFilter = "Tag = " + Number(pState->m_nTag);
-                one.Open();
-                if (!one.IsEOF()) {
-                    EditChangedColumns(one, pState->m_nTag, now, m_savedStates, PutStateRow);
-                    one.Close();
+                if (EditRowOfTag(pState->m_nTag, now, m_savedStates, PutStateRow))
                     continue;
-                }
-                one.Close();
             }
             // A new state, or one whose row is gone: a new row, numbered by the database.
             CWorkflowStateSet added(theModelDatabase.m_pDatabase);
@@ -974,15 +969,8 @@ void CWorkflowDoc::SaveStateLinks()
                 if (written.count(pLink->m_nTag) || records[pLink->m_nTag] != pLink)
                     continue;
                 written.insert(pLink->m_nTag);
-                CWorkflowLinkSet one(theModelDatabase.m_pDatabase);
-                one.m_strFilter = "Tag = " + Number(pLink->m_nTag);
-                one.Open();
-                if (!one.IsEOF()) {
-                    EditChangedColumns(one, pLink->m_nTag, now, m_savedLinks, PutLinkRow);
-                    one.Close();
+                if (EditRowOfTag(pLink->m_nTag, now, m_savedLinks, PutLinkRow))
                     continue;
-                }
-                one.Close();
             }
             AddMarkedRow<CWorkflowLinkSet>(nProcessId, [&](CWorkflowLinkSet& s) { PutLinkRow(s, now, nullptr); });
         }
@@ -1317,6 +1305,11 @@ void CWorkflowDoc::DeleteStateLink()
         info.Close();
     });
 
+    DropUncarriedStates();
+}
+
+void CWorkflowDoc::DropUncarriedStates()
+{
     std::set<long> carried;
     for (POSITION pos = m_linkList.GetHeadPosition(); pos;)
         carried.insert(static_cast<CWorkflowLink*>(m_linkList.GetNext(pos))->m_nStateTag);

@@ -120,6 +120,8 @@ private:
     void LoadStates(const std::vector<std::pair<long, LinkRow>>& links);
     void LoadStateLinks(const std::vector<std::pair<long, LinkRow>>& links);
     void FillPendingStates();
+    // Drops the states no listed link carries, then the links whose state is not listed.
+    void DropUncarriedStates();
     // Runs the writes in one transaction; after a failure no kept copy is trusted any more.
     void WriteKeepingCopies(const std::function<void()>& work);
 
