@@ -9,6 +9,7 @@
 //     build/bin/orvo_benchmark_designer
 
 #include "app/MainFrame.h"
+#include "benchmarks/BenchmarkDrawing.h"
 #include "benchmarks/BenchmarkProgram.h"
 #include "common/OrvoApp.h"
 #include "designer/FormingMatterView.h"
@@ -95,38 +96,6 @@ QImage Surface()
     QImage image(1300, 2200, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-// The plain work: the calls of one designer repaint issued straight into a CDC.
-void DrawPlain(CDC& dc, const CDisplayList& list)
-{
-    for (const DrawCall& call : list.Calls()) {
-        const DrawState& s = list.StateOf(call);
-        CPen pen(s.penStyle, s.penWidth, s.penColor);
-        CBrush brush(s.brushColor);
-        dc.SelectObject(&pen);
-        dc.SelectObject(&brush);
-        const RECT& r = call.rect;
-        switch (call.kind) {
-        case DrawCall::Rectangle: dc.Rectangle(r.left, r.top, r.right, r.bottom); break;
-        case DrawCall::RoundRect: dc.RoundRect(r.left, r.top, r.right, r.bottom, 17, 17); break;
-        case DrawCall::Ellipse: dc.Ellipse(r.left, r.top, r.right, r.bottom); break;
-        case DrawCall::Line:
-            dc.MoveTo(r.left, r.top);
-            dc.LineTo(r.right, r.bottom);
-            break;
-        case DrawCall::Polygon: dc.Polygon(call.points.data(), (int)call.points.size()); break;
-        case DrawCall::Polyline: dc.Polyline(call.points.data(), (int)call.points.size()); break;
-        case DrawCall::DrawText: {
-            RECT t = r;
-            dc.DrawText(call.text, &t, call.options);
-            break;
-        }
-        default: break;
-        }
-        dc.SelectStockObject(BLACK_PEN);
-        dc.SelectStockObject(WHITE_BRUSH);
-    }
 }
 
 void BM_DesignerRepaint(benchmark::State& state)

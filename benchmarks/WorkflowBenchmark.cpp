@@ -1,11 +1,15 @@
 // The workflow document on a generated workflow of 1,000 boxes, 1,000 states and 2,000 links (20
 // boxes run processes with workflows of their own, 10 boxes are button steps): a load, and a save
 // after one box moved; next to the plain work: reading the workflow's rows of the three tables
-// and the PROCESS rows of its steps once, and, for the save, writing one row besides. Built with
-// the tests, run by hand:
+// and the PROCESS rows of its steps once, and, for the save, writing one row besides. And the
+// window: one full paint of the diagram into a recording device context and its replay with
+// QPainter, next to reading the same rows once and recording and replaying the same shapes and
+// texts. Built with the tests, run by hand (no display needed):
 //
 //     build/bin/orvo_benchmark_workflow
 
+#include "app/MainFrame.h"
+#include "benchmarks/BenchmarkDrawing.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -15,7 +19,15 @@
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 #include "testing/TempFolder.h"
+#include "platform/qt/QtPainting.h"
+#include "platform/ui/PaintDC.h"
+#include "resource.h"
 #include "workflow/WorkflowDoc.h"
+#include "workflow/WorkflowView.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -180,19 +192,112 @@ void SavePlainWork(benchmark::State& state)
     }
 }
 
+// The workflow open in its window, in a main frame of its own.
+struct Window
+{
+    Window()
+    {
+        if (!g_model)
+            g_model = std::make_unique<WorkflowModel>();
+        CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) {
+            ++g_boxes;
+            return IDOK;
+        });
+        frame = new CMainFrame;
+        frame->LoadFrame(IDR_MAINFRAME);
+        theApp.m_pMainWnd = frame;
+        theApp.m_pMainFrame = frame;
+        long id = kWorkflow;
+        frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
+        view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+        view->m_bExportMetaFile = TRUE; // every box, whatever the window's size
+        // The first paint fits the boxes; the ones measured change nothing.
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
+    }
+    ~Window()
+    {
+        frame->DestroyWindow();
+        theApp.m_pMainWnd = nullptr;
+        theApp.m_pMainFrame = nullptr;
+        theApp.FreeDocTemplates();
+    }
+    CMainFrame* frame = nullptr;
+    CWorkflowView* view = nullptr;
+};
+
+std::unique_ptr<Window> g_window;
+
+Window& TheWindow()
+{
+    if (!g_window)
+        g_window = std::make_unique<Window>();
+    return *g_window;
+}
+
+QImage Surface()
+{
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void Paint(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    QImage surface = Surface();
+    int calls = 0;
+    for (auto _ : state) {
+        CClientDC dc(w.view);
+        w.view->OnPrepareDC(&dc);
+        dc.ClearDisplayList();
+        w.view->OnDraw(&dc);
+        QPainter painter(&surface);
+        AfxPaintDisplayList(painter, dc.GetDisplayList());
+        calls = dc.GetDisplayList().GetCount();
+    }
+    state.counters["calls"] = calls;
+}
+
+void PaintPlainWork(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    CClientDC first(w.view);
+    w.view->OnPrepareDC(&first);
+    first.ClearDisplayList();
+    w.view->OnDraw(&first);
+    const CDisplayList recorded = first.GetDisplayList();
+    QImage surface = Surface();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlainReads());
+        CClientDC dc(w.view);
+        w.view->OnPrepareDC(&dc);
+        dc.ClearDisplayList();
+        DrawPlain(dc, recorded);
+        QPainter painter(&surface);
+        AfxPaintDisplayList(painter, dc.GetDisplayList());
+    }
+}
+
 } // namespace
 
 BENCHMARK(Load)->Name("Workflow1000Boxes/Load")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadPlainWork)->Name("Workflow1000Boxes/LoadPlainWork")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOneMovedBox)->Name("Workflow1000Boxes/SaveOneMovedBox")->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlainWork)->Name("Workflow1000Boxes/SavePlainWork")->Unit(benchmark::kMillisecond);
+BENCHMARK(Paint)->Name("Workflow1000Boxes/Paint")->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintPlainWork)->Name("Workflow1000Boxes/PaintPlainWork")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     ProgramDirectory = AfxGetProgramFolder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     g_model.reset();
     CMessageBoxService::Instance().SetPresenter(nullptr);
     return 0;

@@ -89,6 +89,31 @@ extern int NodePlacingPending;
 // and a base class may itself have a base class.
 extern int AllowSelfInheritance;
 extern int AllowBaseClassInheritance;
+// ---- The workflow views' mode, selection and reload words, shared by every workflow view ----
+// How other boxes follow a dragged box: 0 Independent, 1 Crossing Line, 2 Right Side Block,
+// 3 Below Side Block.
+extern int NodeMovingType;
+// An add command is armed: the next press on empty diagram space places a box.
+extern int PendingAddProcess;
+// Link From A Previous Process's END State, and Link To A Next Process's BEGIN State, are armed.
+extern int CoincidePreviousEndMode;
+extern int CoincideNextBeginMode;
+// The diagram lists the process's local variables, or its owner object's tree.
+extern int ShowLocalVariables;
+extern int ShowObjectVariables;
+// 1 while boxes are drawn without their node colours.
+extern int HideNodeColors;
+// The selected box (Tag, -1 none) and the state link last clicked: its Tag, its previous and next
+// box tags (-1 when absent or of a kind without a workflow) and its workflow.
+extern long SelectedBoxTag;
+extern long SelectedLinkTag;
+extern long SelectedLinkPreviousTag;
+extern long SelectedLinkNextTag;
+extern long SelectedLinkWorkflowId;
+// 1 when the next paint of a workflow view reloads its document first.
+extern int WorkflowRedrawReload;
+// The Tag, in the parent workflow, of the box through which a workflow was last opened.
+extern long OpenedFromBoxTag;
 // Two state words of the workflow views that every press in a directory view resets.
 extern int PendingAddLink;
 extern int WorkflowLinkMode;

@@ -41,11 +41,16 @@ void StraightenBackEdge(LONG& along1, LONG& across1, LONG& along2, LONG& across2
 
 void CFormStore::DrawArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY)
 {
+    DrawFilledArrowHead(dc, tipX, tipY, fromX, fromY, 10.0, 0.2);
+}
+
+void DrawFilledArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY, double headLength, double widthFactor)
+{
     const double dx = (double)fromX - tipX;
     const double dy = (double)fromY - tipY;
     const double length = std::sqrt(dx * dx + dy * dy);
-    const double k = length <= 10.0 ? 1.0 : 10.0 / length;
-    const double a = k * dx, b = k * dy, c = 0.2 * k * dy, d = 0.2 * k * dx;
+    const double k = length <= headLength ? 1.0 : headLength / length;
+    const double a = k * dx, b = k * dy, c = widthFactor * k * dy, d = widthFactor * k * dx;
     POINT p1 = {(LONG)(tipX + a - c), (LONG)(tipY + b + d)};
     POINT p2 = {(LONG)(tipX + a + c), (LONG)(tipY + b - d)};
 

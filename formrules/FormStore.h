@@ -19,6 +19,11 @@ struct CFormCatalogue;
 #define FORM_STORE_UNBOUND_ITEMS 100
 #define FORM_STORE_TABLE_ORDER 10
 
+// A filled head at the tip of a line coming from (fromX, fromY), at most headLength units long,
+// its back corners widthFactor times the length off the axis; nearly square back edges are made
+// square. The form designer and the workflow diagram draw their heads with it.
+void DrawFilledArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY, double headLength, double widthFactor);
+
 class CFormStore
 {
 public:

@@ -1,18 +1,229 @@
 #pragma once
-// CWorkflowView: the window of a process's workflow diagram, on its CWorkflowDoc.
+// CWorkflowView: the window of a process's workflow diagram, on its CWorkflowDoc. It paints the
+// boxes, the state links with their connectors and state ellipses, and the optional overlays; it
+// keeps the document in step with the model while it paints (boxes fitted to their captions,
+// command boxes refreshed, open link ends completed), saves the document when it loses
+// activation and reloads it when it comes back, and answers the diagram's commands and keys.
+//
+// Coordinates are low-English logical units (0.01 inch) with y growing upward: diagram points
+// have y <= 0 and a rectangle's top is greater than its bottom.
+//
+// The sources are split by concern: WorkflowView.cpp (members, life cycle, window messages),
+// WorkflowDrawing.cpp (boxes, captions, overlays), WorkflowLinks.cpp (state links and self-loops),
+// WorkflowGeometry.cpp (arrowheads, border points), WorkflowCommands.cpp (modes, commands, keys)
+// and WorkflowColors.cpp (node colours).
 
+#include "platform/core/ObList.h"
+#include "platform/gdi/DisplayList.h"
 #include "platform/ui/ScrollView.h"
 #include "workflow/WorkflowDoc.h"
 
-// STUB: the workflow diagram view is not built; it draws nothing. It loads its document when it
-// first shows, so that the workflow's rows are repaired as the diagram opens.
+#include <memory>
+
+// The diagram's commands (menu items of the workflow menus and the view's context menus).
+#define ID_WORKFLOW_MOVE_INDEPENDENT 1927
+#define ID_WORKFLOW_MOVE_CROSSING 1928
+#define ID_WORKFLOW_MOVE_RIGHT_BLOCK 1929
+#define ID_WORKFLOW_MOVE_BELOW_BLOCK 1930
+#define ID_WORKFLOW_COINCIDE_PREVIOUS 1939
+#define ID_WORKFLOW_COINCIDE_NEXT 1940
+#define ID_WORKFLOW_HELP_FILE 1941
+#define ID_WORKFLOW_CONSTANT_DEFINITION 1964
+#define ID_WORKFLOW_SHOW_LOCAL_VARIABLES 1965
+#define ID_WORKFLOW_SHOW_OBJECTS 1966
+#define ID_WORKFLOW_ADD_PROCESS 1996
+#define ID_WORKFLOW_ADD_PROCESS_IN_WORKFLOW 1997
+#define ID_WORKFLOW_BACK 2005
+#define ID_WORKFLOW_FORWARD 2006
+#define ID_WORKFLOW_ADD_FORM 3014
+#define ID_WORKFLOW_ADD_FORM_WAITING 3064
+#define ID_WORKFLOW_ADD_DIALOG_WAITING 3065
+#define ID_WORKFLOW_ADD_DIALOG_QUESTION 3106
+#define ID_WORKFLOW_ADD_BUTTON_FUNCTION 23160
+#define ID_WORKFLOW_WEB_HELP_FILE 23174
+#define ID_WORKFLOW_DISABLED_1 23175
+#define ID_WORKFLOW_DISABLED_2 23176
+#define ID_WORKFLOW_DISABLED_3 23180
+#define ID_WORKFLOW_COLOR_RED_CONTEXT 23226
+#define ID_WORKFLOW_COLOR_RED 23550
+#define ID_WORKFLOW_COLOR_GOLD 23558
+#define ID_WORKFLOW_COLOR_CLEAR 23559
+#define ID_WORKFLOW_COLOR_SHOW 23560
+#define ID_WORKFLOW_ADD_PROCESS_COMMAND 23579
+#define ID_WORKFLOW_REDUCE_WINDOW 23633
+#define ID_WORKFLOW_CLEAN_CURSOR 23641
+#define ID_WORKFLOW_NODE_ADD 1790
+
+class CCmdUI;
+class CMenu;
+class CPrintInfo;
+class CWorkflowProcessObject;
+class CWorkflowPaintLookups;
+class CWorkflowLink;
+
+// The Euclidean distance of two points.
+double PointDistance(int x1, int y1, int x2, int y2);
+
 class CWorkflowView : public CScrollView
 {
     DECLARE_DYNCREATE(CWorkflowView)
 
 public:
-    void OnDraw(CDC*) override {}
+    CWorkflowView();
+    ~CWorkflowView() override;
+
+    CWorkflowDoc* GetDocument() const;
+
+    // ---- Life cycle ----
     void OnInitialUpdate() override;
-    // The view's copy of the program's model version.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    // Lets the main frame's update handlers set the items of a popup menu the view shows.
+    void InitPopupMenu(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    // ---- Drawing ----
+    void OnDraw(CDC* pDC) override;
+    void DrawProcessBoxes(CDC* pDC);
+    // Sizes the rectangle to the text in the diagram font: right and bottom follow the text.
+    void FitTextRect(CRect& rect, const CString& text);
+    void HighlightSelectedBox(CDC* pDC);
+    void UnhighlightSelectedBox();
+    void HighlightSelectedLink();
+    void UnhighlightSelectedLink();
+    void DrawLocalVariableList(CDC* pDC, CWorkflowDoc* pDoc);
+    void DrawOwnerObjectTree(CDC* pDC, CWorkflowDoc* pDoc);
+
+    // ---- State links ----
+    void DrawStateLinks(CDC* pDC);
+    void DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* pLink);
+    // The caption rectangle of the link must be in m_rcWork.
+    void DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nStateTag, CString strStateName, BOOL bEndResolved,
+                            BOOL bBeginResolved, POSITION posPrevious, POSITION posNext);
+    void DrawSelfLoopLink(CDC* pDC, CString strStateName, BOOL bEndResolved, POSITION posPrevious, POSITION posNext);
+
+    // ---- Geometry ----
+    void DrawArrowHead(CDC* pDC, int tipX, int tipY, int towardX, int towardY);
+    void DrawLongArrowHead(CDC* pDC, int tipX, int tipY, int towardX, int towardY);
+    // Where the segment from (x1, y1) to (x2, y2) crosses the rectangle's border; the rectangle's
+    // centre when no edge point lies between the two points.
+    POINT GetBoxBorderPoint(int x1, int y1, int x2, int y2, int left, int top, int right, int bottom);
+    POINT GetRectCenter(int left, int top, int right, int bottom);
+
+    // ---- Extent, model tests ----
+    CSize ResetExtent();
+    CSize GetExtentSize() const;
+    CSize GrowExtent(long x, long y);
+    BOOL IsWorkflowEmpty(long nProcessId);
+    // Ties the link rows of the state to the single begin state of the inner workflow: 1 when it
+    // wrote, 0 otherwise.
+    int AdoptSingleBeginState(long nStateTag, long nInnerProcessId);
+
+    // ---- Colours ----
+    void SetSelectedBoxColor(CString strComponents);
+    void ClearSelectedBoxColor();
+    void OnShowNotShowColor();
+    COLORREF ParseColorText(CString strColor);
+
+    // ---- Commands ----
+    void OnAddNode();
+
+    // ---- Members (the order of the view's data) ----
+    BOOL m_bReloadPending = FALSE;
     int m_nModelVersion = -1;
+    BOOL m_bMetaFilePageDrawn = FALSE;
+    BOOL m_bExportMetaFile = FALSE;
+    CDC* m_pPrintDC = nullptr;
+    CString m_strMetaFilePath;
+    CObList* m_pChoiceList = nullptr; // CModelItem, owned with its entries
+    int m_bAltDown = 0, m_bCtrlDown = 0, m_bShiftDown = 0;
+    int m_nPagesAcross = 0, m_nPageColumn = 0, m_nPagesDown = 0, m_nPageRow = 0;
+    CRect m_rcHit;
+    CRect m_rcWork;
+    CWorkflowProcessObject* m_pMovedProcess = nullptr;
+    CWorkflowLink* m_pSelectedLink = nullptr;
+    CRect m_rcExtent{0, 0, 1000, 1000};
+    CString m_strBeginStateName = "Initial";
+    CObList m_listColumnBoxes{10}, m_listRowBoxes{10}, m_listBlockBoxes{10}, m_listConnectedBoxes{10};
+    CObList m_listColumnLinks{10}, m_listRowLinks{10}, m_listBlockLinks{10}, m_listConnectedLinks{10};
+    CPoint m_ptGroupAnchor, m_ptGroupTarget;
+    CPoint m_ptDragStart;
+    CPoint m_ptLastDown;
+    UINT m_nLastDownFlags = 0;
+    CWorkflowProcessObject* m_pClickedProcess = nullptr;
+    CPoint m_ptDragEnd;
+    CWorkflowLink* m_pCoincideLink = nullptr;
+    BOOL m_bDragging = FALSE, m_bBoxPressed = FALSE, m_bCaptionPressed = FALSE, m_bBoxMoved = FALSE,
+         m_bCaptionMoved = FALSE;
+    int m_nSelectionKind = 0; // 0 nothing, 1 the head box, 2 the head link's caption
+    COLORREF m_crSelectedBack = RGB(200, 200, 200);
+    COLORREF m_crBackground = RGB(255, 255, 255);
+    COLORREF m_crSavedBack = RGB(255, 255, 255);
+    COLORREF m_crHighlight = RGB(255, 0, 0);
+    BOOL m_bLinkLineFresh = FALSE;
+    int m_nAddProcessKind = 0;
+    long m_nPickedTag = -1;
+    BOOL m_bCommandCoding = FALSE;
+    CString m_strPickedName;
+
+    // The display list of the window picture last written, and its file.
+    CDisplayList m_lastPicture;
+    CString m_strLastPictureFile;
+
+protected:
+    // Model look-ups of one paint; null outside a paint (the single-element painters read their own).
+    std::unique_ptr<CWorkflowPaintLookups> m_pLookups;
+    // The look-ups of the current paint, made when first asked for.
+    CWorkflowPaintLookups& Lookups();
+    // Ends a paint's look-ups: the next question reads the model again.
+    void ForgetLookups();
+
+    // The three box painters' shared steps: pen, shape and caption of one box.
+    enum BoxPainter { FullPaint, Highlight, Unhighlight };
+    void PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF crFill, COLORREF crCaptionBack, BoxPainter painter);
+    // The single-box painters: the head box of the list, repainted on a client DC or the given one.
+    void RepaintHeadBox(CDC* pDC, COLORREF crFill, BoxPainter painter);
+    // The box's caption: name, ":" or "::" and its process id as ownership asks.
+    CString BoxCaption(CWorkflowProcessObject* pBox, const CString& strName);
+    // The fill of a box by the trace and selection rules; FALSE when neither holds.
+    BOOL TraceOrSelectionColor(const CWorkflowProcessObject* pBox, COLORREF& color) const;
+    void DrawEndMarker(CDC* pDC, POINT point);
+    void SelectDiagramFont(CDC* pDC, CFont*& pOldFont, COLORREF& crOldText);
+    void InvalidateProcessDirectories();
+
+    // ---- Window messages and commands ----
+    void OnPaint();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnDestroy();
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    void OnMovingType(UINT nID);
+    void OnUpdateMovingType(CCmdUI* pCmdUI);
+    void OnCoincidePrevious();
+    void OnUpdateCoincidePrevious(CCmdUI* pCmdUI);
+    void OnCoincideNext();
+    void OnUpdateCoincideNext(CCmdUI* pCmdUI);
+    void OnHelpFile();
+    void OnWebHelpFile();
+    void OnUpdateConstantDefinition(CCmdUI* pCmdUI);
+    void OnShowLocalVariables();
+    void OnUpdateShowLocalVariables(CCmdUI* pCmdUI);
+    void OnShowObjects();
+    void OnUpdateShowObjects(CCmdUI* pCmdUI);
+    void OnAddKind(UINT nID);
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    void OnNavigateBack();
+    void OnNavigateForward();
+    void OnReduceWindow();
+    void OnCleanCursor();
+    void OnColor(UINT nID);
+    void OnUpdateColorRed(CCmdUI* pCmdUI);
+    void OnUpdateColorRedContext(CCmdUI* pCmdUI);
+    void OnClearColor();
+
+    // The mode words an armed command or a cancellation clears; with bLinkToo WorkflowLinkMode too.
+    static void ResetModes(BOOL bLinkToo);
+
+    DECLARE_MESSAGE_MAP()
 };
