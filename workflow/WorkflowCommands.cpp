@@ -57,6 +57,7 @@ BOOL CWorkflowView::IsWorkflowEmpty(long nProcessId)
 
 int CWorkflowView::AdoptSingleBeginState(long nStateTag, long nInnerProcessId)
 {
+    LookupScope lookups(this);
     int begins = 0;
     long firstState = -1;
     for (const auto* pRow : Lookups().LinksOfWorkflow(nInnerProcessId))

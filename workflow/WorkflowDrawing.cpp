@@ -112,7 +112,9 @@ void CWorkflowView::OnDraw(CDC* pDC)
     if (WorkflowRedrawReload == 1)
         pDoc->LoadFromDatabase();
 
+    // One set of look-ups for the whole paint, read afresh.
     ForgetLookups();
+    Lookups();
     DrawProcessBoxes(pDC);
     DrawStateLinks(pDC);
     if (ShowLocalVariables) {
@@ -134,6 +136,7 @@ void CWorkflowView::OnDraw(CDC* pDC)
 
 void CWorkflowView::DrawProcessBoxes(CDC* pDC)
 {
+    LookupScope lookups(this);
     CWorkflowDoc* pDoc = GetDocument();
     CRect clip;
     pDC->GetClipBox(&clip);
@@ -289,6 +292,7 @@ void CWorkflowView::FitTextRect(CRect& rect, const CString& text)
 
 void CWorkflowView::RepaintHeadBox(CDC* pDC, COLORREF crFill, BoxPainter painter)
 {
+    LookupScope lookups(this);
     CWorkflowDoc* pDoc = GetDocument();
     if (!pDoc || pDoc->m_processList.IsEmpty())
         return;
@@ -298,7 +302,6 @@ void CWorkflowView::RepaintHeadBox(CDC* pDC, COLORREF crFill, BoxPainter painter
     if (painter == Highlight && TraceOrSelectionColor(pBox, crMarked))
         crFill = crCaption = crMarked;
     PaintBox(pDC, pBox, crFill, crCaption, painter);
-    ForgetLookups();
 }
 
 void CWorkflowView::HighlightSelectedBox(CDC* pDC)
@@ -389,6 +392,7 @@ void CWorkflowView::UnhighlightSelectedLink()
 
 void CWorkflowView::DrawLocalVariableList(CDC* pDC, CWorkflowDoc* pDoc)
 {
+    LookupScope lookups(this);
     if (!pDoc->m_pProcess)
         return;
     const long id = pDoc->m_pProcess->m_nProcessID;

@@ -61,6 +61,7 @@ void CWorkflowView::DrawEndMarker(CDC* pDC, POINT q)
 
 void CWorkflowView::DrawStateLinks(CDC* pDC)
 {
+    LookupScope lookups(this);
     CWorkflowDoc* pDoc = GetDocument();
     for (POSITION pos = pDoc->m_linkList.GetTailPosition(); pos;) {
         auto* pLink = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetPrev(pos));
@@ -76,6 +77,7 @@ void CWorkflowView::DrawStateLinks(CDC* pDC)
 
 void CWorkflowView::DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* pLink)
 {
+    LookupScope lookups(this);
     POSITION posPrevious = nullptr, posNext = nullptr;
     for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos && (!posPrevious || !posNext);) {
         const POSITION here = pos;
@@ -93,17 +95,17 @@ void CWorkflowView::DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* p
                            !pOther->m_strPreviousEndStateTags.IsEmpty();
         }
 
-    CWorkflowPaintLookups& lookups = Lookups();
+    CWorkflowPaintLookups& model = Lookups();
     BOOL bEndResolved = TRUE;
     if (pLink->m_nPreviousProcessTag > 0 && pLink->m_strPreviousEndStateTags.IsEmpty()) {
         bEndResolved = FALSE;
         long inner = -1;
         int ends = 0;
-        if (lookups.BoxProcess(pLink->m_nPreviousProcessTag, inner))
-            for (const auto* pRow : lookups.LinksOfWorkflow(inner))
+        if (model.BoxProcess(pLink->m_nPreviousProcessTag, inner))
+            for (const auto* pRow : model.LinksOfWorkflow(inner))
                 ends += pRow->previous >= 0 && pRow->next <= 0;
         if (!bSiblingEnds && ends > 0)
-            if (const auto* pRow = lookups.FirstLinkOfState(pLink->m_nStateTag))
+            if (const auto* pRow = model.FirstLinkOfState(pLink->m_nStateTag))
                 if (!pRow->previousEnds.IsEmpty()) {
                     pLink->m_strPreviousEndStateTags = pRow->previousEnds;
                     bEndResolved = TRUE;
@@ -113,12 +115,12 @@ void CWorkflowView::DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* p
     if (pLink->m_nNextProcessTag > 0 && pLink->m_nNextBeginStateTag <= 0) {
         long inner = -1;
         int begins = 0;
-        if (lookups.BoxProcess(pLink->m_nNextProcessTag, inner))
-            for (const auto* pRow : lookups.LinksOfWorkflow(inner))
+        if (model.BoxProcess(pLink->m_nNextProcessTag, inner))
+            for (const auto* pRow : model.LinksOfWorkflow(inner))
                 begins += pRow->previous <= 0 && pRow->next >= 0;
         if (begins > 0) {
             bBeginResolved = FALSE;
-            if (const auto* pRow = lookups.FirstLinkOfState(pLink->m_nStateTag))
+            if (const auto* pRow = model.FirstLinkOfState(pLink->m_nStateTag))
                 if (pRow->nextBegin > -1) {
                     pLink->m_nNextBeginStateTag = pRow->nextBegin;
                     bBeginResolved = TRUE;
@@ -135,6 +137,7 @@ void CWorkflowView::DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* p
 void CWorkflowView::DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nStateTag, CString strStateName,
                                        BOOL bEndResolved, BOOL bBeginResolved, POSITION posPrevious, POSITION posNext)
 {
+    LookupScope lookups(this);
     auto* pPrevious = posPrevious ? static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetAt(posPrevious)) : nullptr;
     auto* pNext = posNext ? static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetAt(posNext)) : nullptr;
     const POINT C = GetRectCenter(m_rcWork.left, m_rcWork.top, m_rcWork.right, m_rcWork.bottom);
@@ -266,6 +269,7 @@ void CWorkflowView::DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nState
 void CWorkflowView::DrawSelfLoopLink(CDC* pDC, CString strStateName, BOOL bEndResolved, POSITION posPrevious,
                                      POSITION posNext)
 {
+    LookupScope lookups(this);
     if (posPrevious != posNext || !posPrevious)
         return;
     CWorkflowDoc* pDoc = GetDocument();
@@ -339,14 +343,9 @@ void CWorkflowView::DrawSelfLoopLink(CDC* pDC, CString strStateName, BOOL bEndRe
     CRect text = m_rcWork;
     pDC->DrawText(strStateName, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
 
-    // The box again, over the loop.
-    CString caption;
-    if (!pBox->m_bForeignStep)
-        caption = Lookups().OwnerMatter(pBox->m_nProcessId) == pDoc->m_strOwnerObjectId
-                      ? pBox->m_strShowName
-                      : pBox->m_strShowName + ":" + IdText(pBox->m_nProcessId);
-    else
-        caption = pBox->m_strShowName + "::" + IdText(pBox->m_nProcessId);
+    // The box again, over the loop, with the caption the box painter gave it: the diagram shows
+    // model names, and a box fitted to another text would change size at every paint.
+    const CString caption = BoxCaption(pBox, pBox->m_strName);
     FitTextRect(pBox->m_rcBox, caption);
     const BOOL dottedBox = pBox->m_strCategory == "Program Form Waiting" || !pBox->m_bDefined;
     CPen boxPen(dottedBox ? PS_DOT : PS_SOLID, dottedBox ? 1 : 4, RGB(0, 0, 0));

@@ -201,7 +201,8 @@ void CWorkflowView::OnPaint()
     OnDraw(&dc);
 
     CWorkflowDoc* pDoc = GetDocument();
-    if (!pDoc || !pDoc->m_pProcess)
+    // Without a project folder there is no book to write the picture into.
+    if (!pDoc || !pDoc->m_pProcess || theApp.m_strProjectFolder.IsEmpty())
         return;
     CString folder = BookProjectFolder();
     for (LPCTSTR sub : {"", "\\Window_JPEG_Book", "\\WorkflowJPEGs"}) {

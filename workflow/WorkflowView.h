@@ -176,6 +176,24 @@ protected:
     CWorkflowPaintLookups& Lookups();
     // Ends a paint's look-ups: the next question reads the model again.
     void ForgetLookups();
+    // Held by every painter that may be called on its own: the look-ups it made go with it, those
+    // of the paint that called it stay for the rest of that paint.
+    class LookupScope
+    {
+    public:
+        explicit LookupScope(CWorkflowView* pView) : m_pView(pView), m_bOwn(!pView->m_pLookups) {}
+        ~LookupScope()
+        {
+            if (m_bOwn)
+                m_pView->ForgetLookups();
+        }
+        LookupScope(const LookupScope&) = delete;
+        LookupScope& operator=(const LookupScope&) = delete;
+
+    private:
+        CWorkflowView* m_pView;
+        bool m_bOwn;
+    };
 
     // The three box painters' shared steps: pen, shape and caption of one box.
     enum BoxPainter { FullPaint, Highlight, Unhighlight };

@@ -190,7 +190,7 @@ TEST(WorkflowGeometry, BorderPointsArrowheadsAndExtent)
         CString text;
         for (POINT p : dc.GetDisplayList()[0].points) {
             CString one;
-            one.Format("%s(%ld,%ld)", text.IsEmpty() ? "" : " ", p.x, p.y);
+            one.Format("%s(%d,%d)", text.IsEmpty() ? "" : " ", p.x, p.y);
             text += one;
         }
         EXPECT_EQ(text, h.points);
@@ -233,6 +233,44 @@ TEST_F(WorkflowViewTest, APaintDrawsEveryKindOfBoxConnectorAndState)
     EXPECT_GOLDEN(std::string(Paint(view)), "WorkflowView_paint.txt");
 }
 
+TEST_F(WorkflowViewTest, ConnectorsMarkersLoopsAndStatesInUse)
+{
+    // A link between two boxes side by side less than 100 apart, and a second self-loop.
+    model->AddState(9, WF::kHandleOrder, "across", "across");
+    model->AddLink(9, WF::kHandleOrder, WF::kBoxShip, WF::kBoxApprove, 9);
+    model->AddState(10, WF::kHandleOrder, "again", "again");
+    model->AddLink(10, WF::kHandleOrder, WF::kBoxCheck, WF::kBoxCheck, 10);
+    // Check Order's workflow gets a second begin: the begin of "Initial" cannot be tied.
+    model->AddLink(16, WF::kCheckOrder, -1, WF::kBoxValidate, WF::kInnerGo);
+    ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET NextProcessBeginState_Tag = -1 WHERE Tag = 1");
+    CWorkflowView* view = Open();
+    ASSERT_NE(view, nullptr);
+    struct Caption
+    {
+        long link;
+        int x, y;
+    } captions[] = {
+        {WF::kToShip, 250, -150},    // under both boxes' spans: straight
+        {WF::kToApprove, 120, -200}, // more than 20 left of both boxes: routed
+        {9, 421, -58},               // in the gap between Ship_Goods and Approve?: routed
+        {WF::kRetry, 346, -200},     // a loop below its box
+        {10, 200, 40},               // a loop above its box, with an open end
+        {WF::kInitial, 40, -20},     // a begin link with an untied begin
+    };
+    for (const Caption& c : captions)
+        Link(view, c.link)->m_rcKeptCaption.SetRect(c.x, c.y, c.x, c.y);
+    Link(view, WF::kInitial)->m_nNextBeginStateTag = -1;
+    EXPECT_GOLDEN(std::string(Paint(view)), "WorkflowView_links.txt");
+
+    // The inner workflow, reached through its box: the states by which the parent enters and
+    // leaves are solid.
+    OpenedFromBoxTag = WF::kBoxCheck;
+    CWorkflowView* inner = Open(WF::kCheckOrder);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_GOLDEN(std::string(Paint(inner)), "WorkflowView_inner.txt");
+    OpenedFromBoxTag = -1;
+}
+
 TEST_F(WorkflowViewTest, TraceSelectionAndHiddenColoursChangeTheFills)
 {
     CWorkflowView* view = Open();
@@ -247,14 +285,15 @@ TEST_F(WorkflowViewTest, TraceSelectionAndHiddenColoursChangeTheFills)
 
 TEST_F(WorkflowViewTest, APaintWritesBackWhatItShows)
 {
-    // Another window renamed the button step and changed a category meanwhile.
+    model->AddBox(30, WF::kHandleOrder, WF::kReadOrder); // no link enters it
     CWorkflowView* view = Open();
     ASSERT_NE(view, nullptr);
     CWorkflowDoc* pDoc = view->GetDocument();
+    // Another window renamed the button step and changed two categories meanwhile.
     ExecuteModelSql("UPDATE PROCESS SET Name = '12::Button Store', Program_Codes = 'x = 1;' WHERE Process_ID = 25");
-    ExecuteModelSql("UPDATE PROCESS SET Process_Category = 'Send Message' WHERE Process_ID = 23");
+    ExecuteModelSql("UPDATE PROCESS SET Process_Category = 'Send Message' WHERE Process_ID IN (23, 31)");
     Box(view, WF::kBoxShip)->m_strCategory = "  Process  ";
-    // The open end and begin of three links, forgotten in memory; the model knows them.
+    // Open ends and a begin forgotten in memory; the model knows them.
     Link(view, WF::kToShip)->m_strPreviousEndStateTags = "";
     Link(view, WF::kToApprove)->m_strPreviousEndStateTags = "";
     Link(view, WF::kInitial)->m_nNextBeginStateTag = -1;
@@ -269,13 +308,25 @@ TEST_F(WorkflowViewTest, APaintWritesBackWhatItShows)
     EXPECT_EQ(fitted.top, before.top);
     EXPECT_NE(fitted.right, before.right);
     EXPECT_LT(fitted.bottom, fitted.top);
-    EXPECT_EQ(Box(view, WF::kBoxButton)->m_strName, "12::Button Store");
-    EXPECT_EQ(Box(view, WF::kBoxButton)->m_strProgramCodes, "x = 1;");
-    EXPECT_EQ(Box(view, WF::kBoxApprove)->m_strCategory, "Send Message"); // no link enters it? it has one
-    EXPECT_EQ(Box(view, WF::kBoxShip)->m_strCategory, "Process");         // the end link trims it
-    EXPECT_TRUE(pDoc->m_bChanged);                                         // the window size changed
-    EXPECT_EQ(Link(view, WF::kToShip)->m_strPreviousEndStateTags, ",12,");
-    EXPECT_EQ(Link(view, WF::kToApprove)->m_strPreviousEndStateTags, ",15,");
+    struct Text
+    {
+        CString actual;
+        const char* expected;
+    } texts[] = {
+        {Box(view, WF::kBoxButton)->m_strName, "12::Button Store"}, // a command step takes its names
+        {Box(view, WF::kBoxButton)->m_strProgramCodes, "x = 1;"},
+        {Box(view, 30)->m_strCategory, "Send Message"},            // no link enters: refreshed
+        {Box(view, WF::kBoxApprove)->m_strCategory, "Process"},    // a link enters: kept
+        {Box(view, WF::kBoxShip)->m_strCategory, "Process"},       // its end link trims it
+    };
+    for (const Text& t : texts)
+        EXPECT_EQ(t.actual, t.expected);
+    EXPECT_TRUE(pDoc->m_bChanged); // the window size changed
+    // Of two links out of one box, the first painted takes its end states back from the model;
+    // the second then has a sibling with end states and stays open.
+    const int restored = !Link(view, WF::kToShip)->m_strPreviousEndStateTags.IsEmpty() +
+                         !Link(view, WF::kToApprove)->m_strPreviousEndStateTags.IsEmpty();
+    EXPECT_EQ(restored, 1);
     EXPECT_EQ(Link(view, WF::kInitial)->m_nNextBeginStateTag, WF::kInnerBegin);
 }
 
@@ -289,6 +340,7 @@ TEST_F(WorkflowViewTest, TheSingleBeginStateOfAnInnerWorkflowIsAdopted)
     } cases[] = {{false, "11", 1}, {true, "-1", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondBegin);
+        model.reset();
         model = std::make_unique<WorkflowFixture>();
         ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET NextProcessBeginState_Tag = -1 WHERE Tag = 1");
         if (c.secondBegin)
@@ -311,6 +363,7 @@ TEST_F(WorkflowViewTest, ActivationReloadsWhenTheModelMovedOnOrTheViewSaved)
     EXPECT_EQ(view->m_strBeginStateName, "Initial");
 
     // A deactivation that saved: the counter drops to 0, yet coming back reloads.
+    Box(view, WF::kBoxCheck)->m_rcBox.OffsetRect(10, 0);
     view->GetDocument()->m_bChanged = TRUE;
     view->OnActivateView(FALSE, nullptr, view);
     EXPECT_TRUE(view->m_bReloadPending);
@@ -343,11 +396,16 @@ TEST_F(WorkflowViewTest, AWorkflowWhoseProcessWentAwayClosesSilently)
 
 TEST_F(WorkflowViewTest, TheBeginStateNameComesFromTheModel)
 {
-    ExecuteModelSql("INSERT INTO System_Defined_Name (Tag, List_Name, Item_Name) VALUES (900, 'Workflow Unique "
-                    "Begin State', 'Start')");
     CWorkflowView* view = Open();
     ASSERT_NE(view, nullptr);
+    ExecuteModelSql("UPDATE System_Defined_Name SET Item_Name = 'Start' WHERE List_Name = 'Workflow Unique Begin State'");
+    view->OnInitialUpdate();
     EXPECT_EQ(view->m_strBeginStateName, "Start");
+    // Without the row the name stays as it was set at construction.
+    ExecuteModelSql("DELETE FROM System_Defined_Name WHERE List_Name = 'Workflow Unique Begin State'");
+    CWorkflowView fresh;
+    fresh.OnInitialUpdate();
+    EXPECT_EQ(fresh.m_strBeginStateName, "Initial");
 }
 
 // ---- Commands and keys ----
@@ -483,7 +541,8 @@ TEST_F(WorkflowViewTest, NavigationBringsTheOtherWindowForwardAndDestroyResetsTh
 
     EXPECT_TRUE(UserCommand(ID_WORKFLOW_FORWARD));
     EXPECT_EQ(frame->MDIGetActive(), pInnerFrame);
-    EXPECT_EQ(WorkflowNavigationFrame, pOuterFrame);
+    EXPECT_EQ(WorkflowForwardFrame, nullptr);
+    EXPECT_EQ(pInnerFrame->GetActiveDocument(), inner->GetDocument());
 
     CurrentProcessId = "21";
     SelectedBoxTag = 3;
