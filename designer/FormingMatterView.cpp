@@ -142,6 +142,17 @@ std::vector<DefaultButton> DefaultButtonsOf(const CString& kind)
 
 } // namespace
 
+CSize GrowExtentYUp(RECT& extent, int x, int y)
+{
+    if (x >= 0) {
+        if (extent.right < x + 25)
+            extent.right = x + 50;
+        if (extent.bottom > y - 25)
+            extent.bottom = y - 50;
+    }
+    return CSize(extent.right, -extent.bottom);
+}
+
 void InflateRectYUp(RECT& rect, int dx, int dy)
 {
     rect.left -= dx;
@@ -466,13 +477,7 @@ CSize CFormingMatterView::GetPageSize() const
 
 CSize CFormingMatterView::GrowPageSize(int x, int y)
 {
-    if (x >= 0) {
-        if (m_rcPage.right < x + 25)
-            m_rcPage.right = x + 50;
-        if (m_rcPage.bottom > y - 25)
-            m_rcPage.bottom = y - 50;
-    }
-    return GetPageSize();
+    return GrowExtentYUp(m_rcPage, x, y);
 }
 
 void CFormingMatterView::ResetPageSize(CSize* pResult)

@@ -35,6 +35,10 @@ BOOL IsShownCondition(const CString& condition);
 
 // Grows a rectangle in y-up units: dx on the left and right, dy at the top and bottom.
 void InflateRectYUp(RECT& rect, int dx, int dy);
+// Grows a drawing's extent in y-up units (right edge and bottom edge) so that it covers the point
+// (x, y) with a margin: an edge within 25 of the point moves to 50 beyond it. A negative x grows
+// nothing. Returns the extent's size (right, -bottom).
+CSize GrowExtentYUp(RECT& extent, int x, int y);
 
 class CFormingMatterDoc : public CDocument
 {

@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "designer/FormingMatterView.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
@@ -32,13 +33,7 @@ CSize CWorkflowView::GetExtentSize() const
 
 CSize CWorkflowView::GrowExtent(long x, long y)
 {
-    if (x >= 0) {
-        if (m_rcExtent.right < x + 25)
-            m_rcExtent.right = x + 50;
-        if (m_rcExtent.bottom > y - 25)
-            m_rcExtent.bottom = y - 50;
-    }
-    return GetExtentSize();
+    return GrowExtentYUp(m_rcExtent, (int)x, (int)y);
 }
 
 // ---- Model tests ----

@@ -233,13 +233,7 @@ void CWorkflowView::PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF cr
     const CString& hexagonText = painter == FullPaint ? pBox->m_strShowName : painter == Highlight ? caption : pBox->m_strName;
     BOOL bLeftAligned = FALSE;
     if (!hexagonText.IsEmpty() && hexagonText[hexagonText.GetLength() - 1] == '?') {
-        const int d = (r.top - r.bottom) / 6;
-        const int m = r.top + (r.bottom - r.top) / 2;
-        const POINT outline[7] = {{r.left + d, r.top}, {r.right - d, r.top}, {r.right, m},        {r.right - d, r.bottom},
-                                  {r.left + d, r.bottom}, {r.left, m}, {r.left + d, r.top}};
-        pDC->Polyline(outline, 7);
-        CRect inside(r.left + d + 1, r.top - 2, r.right - d + 2, r.bottom);
-        pDC->FillRect(&inside, &brush);
+        DrawQuestionHexagon(pDC, r, &brush);
     } else {
         pDC->RoundRect(r.left, r.top, r.right, r.bottom, 17, 17);
         switch (painter) {
@@ -267,11 +261,25 @@ void CWorkflowView::PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF cr
     const int h = tm.tmHeight / 2;
     CRect text = r;
     InflateRectYUp(text, -4, -h);
-    pDC->DrawText(caption, &text, DT_WORDBREAK | (bLeftAligned ? DT_LEFT : DT_CENTER));
+    // The box was just fitted to the caption's widest line, so word breaks could only break lines
+    // where the screen's font is wider than the measure: lines break at the caption's own line
+    // breaks only, and a few pixels more may run over the margin rather than be cut.
+    pDC->DrawText(caption, &text, DT_NOCLIP | (bLeftAligned ? DT_LEFT : DT_CENTER));
 
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOldBrush);
     pDC->SetBkColor(crOldBack);
+}
+
+void CWorkflowView::DrawQuestionHexagon(CDC* pDC, const CRect& r, CBrush* pBrush)
+{
+    const int d = (r.top - r.bottom) / 6;
+    const int m = r.top + (r.bottom - r.top) / 2;
+    const POINT outline[7] = {{r.left + d, r.top}, {r.right - d, r.top}, {r.right, m}, {r.right - d, r.bottom},
+                              {r.left + d, r.bottom}, {r.left, m}, {r.left + d, r.top}};
+    pDC->Polyline(outline, 7);
+    CRect inside(r.left + d + 1, r.top - 2, r.right - d + 2, r.bottom);
+    pDC->FillRect(&inside, pBrush);
 }
 
 void CWorkflowView::FitTextRect(CRect& rect, const CString& text)
@@ -346,23 +354,7 @@ void CWorkflowView::HighlightSelectedLink()
     if (!pDoc || pDoc->m_linkList.IsEmpty())
         return;
     m_nSelectionKind = 2;
-    CClientDC dc(this);
-    OnPrepareDC(&dc);
-    CFont* pOldFont = nullptr;
-    COLORREF crOldText = 0;
-    SelectDiagramFont(&dc, pOldFont, crOldText);
-    dc.SetBkColor(m_crSelectedBack);
-    auto* pLink = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetHead());
-    CPen pen(PS_DOT, 1, RGB(0, 0, 0));
-    CPen* pOldPen = dc.SelectObject(&pen);
-    dc.Ellipse(CaptionEllipse(pLink->m_rcKeptCaption));
-    dc.SelectObject(pOldPen);
-    CRect text = pLink->m_rcKeptCaption;
-    dc.DrawText(pLink->m_strStateName, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    dc.SetBkColor(m_crSavedBack);
-    dc.SetTextColor(crOldText);
-    if (pOldFont)
-        dc.SelectObject(pOldFont);
+    RepaintHeadCaption(m_crSelectedBack);
 }
 
 void CWorkflowView::UnhighlightSelectedLink()
@@ -372,19 +364,26 @@ void CWorkflowView::UnhighlightSelectedLink()
     if (m_nSelectionKind != 2 || !pDoc || pDoc->m_linkList.IsEmpty())
         return;
     m_nSelectionKind = 0;
+    RepaintHeadCaption(m_crBackground);
+}
+
+void CWorkflowView::RepaintHeadCaption(COLORREF crBack)
+{
     CClientDC dc(this);
     OnPrepareDC(&dc);
     CFont* pOldFont = nullptr;
     COLORREF crOldText = 0;
     SelectDiagramFont(&dc, pOldFont, crOldText);
-    dc.SetBkColor(m_crBackground);
-    auto* pLink = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetHead());
+    dc.SetBkColor(crBack);
+    auto* pLink = static_cast<CWorkflowLink*>(GetDocument()->m_linkList.GetHead());
+    // Dotted even for a state in use; the next full paint draws it solid again.
     CPen pen(PS_DOT, 1, RGB(0, 0, 0));
     CPen* pOldPen = dc.SelectObject(&pen);
     dc.Ellipse(CaptionEllipse(pLink->m_rcKeptCaption));
     dc.SelectObject(pOldPen);
     CRect text = pLink->m_rcKeptCaption;
     dc.DrawText(pLink->m_strStateName, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SetBkColor(m_crSavedBack);
     dc.SetTextColor(crOldText);
     if (pOldFont)
         dc.SelectObject(pOldFont);
@@ -435,7 +434,7 @@ void CWorkflowView::DrawLocalVariableList(CDC* pDC, CWorkflowDoc* pDoc)
     for (const CString& item : items) {
         FitTextRect(rect, item);
         InflateRectYUp(rect, -4, -h);
-        pDC->DrawText(item, &rect, DT_WORDBREAK);
+        pDC->DrawText(item, &rect, DT_NOCLIP); // fitted just before, as a box caption is
         InflateRectYUp(rect, 4, h);
         InflateRectYUp(rect, 0, -tm.tmHeight);
     }

@@ -353,13 +353,7 @@ void CWorkflowView::DrawSelfLoopLink(CDC* pDC, CString strStateName, BOOL bEndRe
     const CRect& r = pBox->m_rcBox;
     const CString& name = pBox->m_strName;
     if (!name.IsEmpty() && name[name.GetLength() - 1] == '?') {
-        const int d = (r.top - r.bottom) / 6;
-        const int m = r.top + (r.bottom - r.top) / 2;
-        const POINT outline[7] = {{r.left + d, r.top}, {r.right - d, r.top}, {r.right, m},        {r.right - d, r.bottom},
-                                  {r.left + d, r.bottom}, {r.left, m}, {r.left + d, r.top}};
-        pDC->Polyline(outline, 7);
-        CRect inside(r.left + d + 1, r.top - 2, r.right - d + 2, r.bottom);
-        pDC->FillRect(&inside, &brush);
+        DrawQuestionHexagon(pDC, r, &brush);
     } else {
         pDC->RoundRect(r.left, r.top, r.right, r.bottom, 17, 17);
         const unsigned char last = name.IsEmpty() ? 0 : (unsigned char)name[name.GetLength() - 1];

@@ -205,6 +205,10 @@ protected:
     // The fill of a box by the trace and selection rules; FALSE when neither holds.
     BOOL TraceOrSelectionColor(const CWorkflowProcessObject* pBox, COLORREF& color) const;
     void DrawEndMarker(CDC* pDC, POINT point);
+    // A question step: the hexagon's outline, then its inside filled without an outline.
+    void DrawQuestionHexagon(CDC* pDC, const CRect& rect, CBrush* pBrush);
+    // The head link's caption ellipse (dotted) and state name on the background colour.
+    void RepaintHeadCaption(COLORREF crBack);
     void SelectDiagramFont(CDC* pDC, CFont*& pOldFont, COLORREF& crOldText);
     void InvalidateProcessDirectories();
 
