@@ -90,6 +90,9 @@ CWorkflowDoc* CWorkflowView::GetDocument() const
 void CWorkflowView::OnInitialUpdate()
 {
     SetScrollSizes(MM_LOENGLISH, ResetExtent());
+    // Without an open model the begin state keeps its name.
+    if (!theModelDatabase.m_pDatabase || !theModelDatabase.m_pDatabase->IsOpen())
+        return;
     CSystemDefinedNameSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "List_Name = 'Workflow Unique Begin State'";
     set.Open();

@@ -470,10 +470,14 @@ TEST_F(WorkflowViewTest, ShowTogglesModesAndTheWindowCommands)
     EXPECT_EQ(view->m_nAddProcessKind, 3);
     // While the cross cursor shows and no coincide mode is armed, an add command is ignored.
     PendingAddProcess = 0;
+    const HCURSOR savedCross = CrossCursor;
+    CrossCursor = LoadCursor(nullptr, IDC_CROSS);
     SetCursor(CrossCursor);
     EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS_COMMAND));
-    EXPECT_EQ(PendingAddProcess, CrossCursor ? 0 : 1);
+    EXPECT_EQ(PendingAddProcess, 0);
+    EXPECT_EQ(view->m_nAddProcessKind, 3);
     SetCursor(ArrowCursor);
+    CrossCursor = savedCross;
 
     // Clean-Cursor ends every mode.
     PendingAddLink = WorkflowLinkMode = CoincidePreviousEndMode = 1;

@@ -5,7 +5,10 @@
 
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
+#include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
+#include "platform/core/Path.h"
+#include "testing/SystemModelRows.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "testing/SystemWorkflowFixture.h"
@@ -69,13 +72,23 @@ protected:
 
 } // namespace
 
+// The window's picture goes to the project's book at every paint that changed the drawing.
+CString PicturePath(LPCTSTR file)
+{
+    return BookProjectFolder() + "\\Window_JPEG_Book\\WorkflowJPEGs\\" + file;
+}
+
 TEST_F(WorkflowScreenTest, HandleOrderOpenInTheMainFrame)
 {
     Shoot("workflow-en.png");
+    EXPECT_TRUE(AfxFileExists(PicturePath("Handle Order_7.jpg")));
 }
 
 TEST_F(WorkflowScreenTest, HandleOrderOpenInTheNativeLanguage)
 {
+    // A separator in the process name stays inside the picture folder.
+    ExecuteModelSql("UPDATE PROCESS SET Name = 'Handle/Order' WHERE Process_ID = 7");
     NativeLanguageMode = 1;
     Shoot("workflow-zh.png");
+    EXPECT_TRUE(AfxFileExists(PicturePath("Handle_Order_7.jpg")));
 }
