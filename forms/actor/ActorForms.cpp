@@ -197,7 +197,7 @@ void CActorFormBase::LoadFromModel()
                 pList->SetItemDataPtr(row, pLink);
         }
     }
-    UpdateData(FALSE);
+    PutMembers();
 }
 
 void CActorFormBase::OnOk()
@@ -208,14 +208,14 @@ void CActorFormBase::OnOk()
         AfxMessageBox("Warning! the 'Name' must be made of English/Latin characters.", MB_OK);
         if (m_bDesignForm) {
             m_strName = m_strNameAtLoad;
-            UpdateData(FALSE);
+            PutMembers();
         }
         return;
     }
     if (!theApp.CheckIdentifier(m_strName)) {
         if (m_bDesignForm) {
             m_strName = m_strNameAtLoad;
-            UpdateData(FALSE);
+            PutMembers();
         }
         return;
     }
@@ -348,7 +348,7 @@ void CActorFormBase::OpenOrAddSubActor(int index)
             pList->SetItemDataPtr(row, pLink);
     }
     m_pActor->m_bModified = TRUE;
-    UpdateData(FALSE);
+    PutMembers();
     m_bCommit = 1;
     SaveToModel();
 }
@@ -447,7 +447,7 @@ BOOL CActorFormBase::RequireDesigning()
 {
     if (Designing())
         return TRUE;
-    UpdateData(FALSE);
+    PutMembers();
     ShowString(IDS_MODEL_DESIGN_PHASE_ONLY);
     return FALSE;
 }
@@ -477,10 +477,19 @@ void CActorFormBase::OnDeleteDuty()
     m_bIgnoreActivation = 0;
 }
 
+void CActorFormBase::PutMembers()
+{
+    ++m_nPuttingMembers;
+    UpdateData(FALSE);
+    --m_nPuttingMembers;
+}
+
 void CActorFormBase::OnChangeName()
 {
+    if (m_nPuttingMembers)
+        return;
     if (!Designing()) {
-        UpdateData(FALSE);
+        PutMembers();
         ShowString(IDS_MODEL_DESIGN_PHASE_ONLY);
         return;
     }
@@ -491,22 +500,25 @@ void CActorFormBase::OnChangeName()
         m_pActor->m_strProgrammingName = m_strProgrammingName;
         m_pActor->m_bModified = TRUE;
     }
-    UpdateData(FALSE);
+    PutMembers();
 }
 
 void CActorFormBase::OnChangeDescription()
 {
-    UpdateData(FALSE);
+    if (!m_nPuttingMembers)
+        PutMembers();
 }
 
 void CActorFormBase::OnChangeProgrammingName()
 {
+    if (m_nPuttingMembers)
+        return;
     if (m_bDesignForm || (theApp.m_nWorkingPhase & 32) != 0) {
         if (m_pActor)
             m_pActor->m_bModified = TRUE;
         return;
     }
-    UpdateData(FALSE);
+    PutMembers();
     ShowString(IDS_TECHNICAL_PHASE_ONLY);
 }
 
@@ -514,7 +526,7 @@ void CActorFormBase::OnEditDescription()
 {
     if (!RequireDesigning())
         return;
-    UpdateData(FALSE);
+    PutMembers();
     ResetDialogIdTable();
     CHelpEditDlg dlg;
     dlg.m_strText = m_strDescription;
@@ -534,7 +546,7 @@ void CActorFormBase::OnEditDescription()
         }
         m_strDescription = description;
     }
-    UpdateData(FALSE);
+    PutMembers();
     if (m_pActor)
         m_pActor->m_bModified = TRUE;
 }

@@ -68,6 +68,10 @@ protected:
     // is set.
     void CloseFrame();
     CListBox* List(int nID);
+    // Puts the members into the controls. The change notifications this sends are not the
+    // user's typing, so the change handlers let them pass.
+    void PutMembers();
+    int m_nPuttingMembers = 0;
 
     DECLARE_MESSAGE_MAP()
 };

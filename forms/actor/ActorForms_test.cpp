@@ -227,9 +227,11 @@ TEST_F(ActorFormTest, NameRulesOnOkAndByPhase)
     UserType(IDC_DEF_NAME, "Kass\xC3\xA9");
     {
         MessageBoxScript boxes;
+        // The programming name cannot be made from the name, then OK refuses it.
         boxes.Answer(IDOK).Answer(IDOK);
         UserClick(IDC_DEF_OK);
-        EXPECT_EQ(boxes.Texts().front(), "Warning! the 'Name' must be made of English/Latin characters.");
+        EXPECT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.LastText(), "Warning! the 'Name' must be made of English/Latin characters.");
     }
     EXPECT_EQ(Text(IDC_DEF_NAME), "Clerk");
     frame->CloseAllChildren();

@@ -75,7 +75,7 @@ void CInheritTypeView::LoadFromModel()
     }
     m_strName = m_pRelation->m_strName;
     m_strDescription = m_pRelation->m_strDescription;
-    UpdateData(FALSE);
+    PutMembers();
     m_cbDirection.SetCurSel(m_pRelation->m_nDirection);
 }
 
@@ -156,15 +156,23 @@ void CInheritTypeView::RelabelDirectoryLinks(int nDirection)
     set.Close();
 }
 
+void CInheritTypeView::PutMembers()
+{
+    ++m_nPuttingMembers;
+    UpdateData(FALSE);
+    --m_nPuttingMembers;
+}
+
 void CInheritTypeView::OnChangeName()
 {
-    if (m_pRelation)
+    if (m_pRelation && !m_nPuttingMembers)
         m_pRelation->m_bModified = TRUE;
 }
 
 void CInheritTypeView::OnChangeDescription()
 {
-    UpdateData(FALSE);
+    if (!m_nPuttingMembers)
+        PutMembers();
 }
 
 void CInheritTypeView::OnSelectDirection()
@@ -181,13 +189,13 @@ void CInheritTypeView::OnHelp()
 void CInheritTypeView::OnEditDescription()
 {
     if ((theApp.m_nWorkingPhase & 2) == 0) {
-        UpdateData(FALSE);
+        PutMembers();
         CString text;
         text.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
         AfxMessageBox(text, MB_OK);
         return;
     }
-    UpdateData(FALSE);
+    PutMembers();
     ResetDialogIdTable();
     CHelpEditDlg dlg;
     dlg.m_strText = m_strDescription;
@@ -195,7 +203,7 @@ void CInheritTypeView::OnEditDescription()
     dlg.m_bReadOnly = 0;
     if (dlg.DoModal() == IDOK)
         m_strDescription = NormalizeLineEnds(dlg.m_strText);
-    UpdateData(FALSE);
+    PutMembers();
     if (m_pRelation)
         m_pRelation->m_bModified = TRUE;
 }

@@ -43,6 +43,9 @@ protected:
     // The direction the combo shows, or 0 when nothing is selected.
     int SelectedDirection();
     void CloseFrame();
+    // Puts the members into the controls; the change notifications this sends mark nothing.
+    void PutMembers();
+    int m_nPuttingMembers = 0;
     // The relation links of this type in the Object directory take the name and direction.
     void RelabelDirectoryLinks(int nDirection);
 
