@@ -108,8 +108,9 @@ TEST_F(DefinedNameDlgTest, AcceptAddsConfirmsOrChangesAnItem)
         CUserDefinedNameDlg dlg;
         EXPECT_EQ(dlg.DoModal(), c.result) << c.category << c.itemClass;
         EXPECT_EQ(boxes.Texts(), c.texts) << c.category << c.itemClass;
-        if (*c.filter)
+        if (*c.filter) {
             EXPECT_EQ(model.CountRows("User_Name_List_Definition", c.filter), 1) << c.filter;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/PhalanxWideHighDlg.h"
 
 #include "app/DialogTestSupport_test.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/MessageBoxScript.h"
@@ -94,8 +95,9 @@ TEST_F(SmallInfoDialogTest, PhalanxSizesFollowEachOther)
         EXPECT_EQ(dlg.m_nColumns, c.endColumns) << c.typed;
         EXPECT_EQ(dlg.m_nRows, c.endRows) << c.typed;
         EXPECT_EQ(boxes.Texts().size(), c.note ? 1u : 0u);
-        if (c.note)
+        if (c.note) {
             EXPECT_EQ(boxes.LastText(), "Note, you can change'Phalanx' data only  in a 'Grid Table' phalanx definition.");
+        }
     }
     // Picking an entry changes only its own box.
     DialogScript dialogs;

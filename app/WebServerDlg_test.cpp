@@ -6,6 +6,7 @@
 #include "app/DialogTestSupport_test.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowStyles.h"
 #include "resource.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SystemModelFixture.h"

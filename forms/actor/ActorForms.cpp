@@ -272,6 +272,8 @@ BOOL CActorFormBase::SaveToModel()
 
 void CActorFormBase::OpenOrAddSubActor(int index)
 {
+    // What the user typed into the name boxes stays when the members are put back afterwards.
+    UpdateData(TRUE);
     SaveToModel();
     CListBox* pList = List(IDC_ACTOR_SUBACTORS);
     if (index >= 0) {
@@ -355,6 +357,7 @@ void CActorFormBase::OpenOrAddSubActor(int index)
 
 void CActorFormBase::OpenOrAddDuty(int index)
 {
+    UpdateData(TRUE);
     SaveToModel();
     CListBox* pList = List(IDC_ACTOR_DUTIES);
     if (index >= 0) {
@@ -505,8 +508,12 @@ void CActorFormBase::OnChangeName()
 
 void CActorFormBase::OnChangeDescription()
 {
-    if (!m_nPuttingMembers)
-        PutMembers();
+    // Only the description box is put back: what was typed into the other boxes stays.
+    if (m_nPuttingMembers)
+        return;
+    ++m_nPuttingMembers;
+    SetDlgItemText(IDC_DEF_DESCRIPTION, m_strDescription);
+    --m_nPuttingMembers;
 }
 
 void CActorFormBase::OnChangeProgrammingName()
@@ -526,6 +533,7 @@ void CActorFormBase::OnEditDescription()
 {
     if (!RequireDesigning())
         return;
+    UpdateData(TRUE);
     PutMembers();
     ResetDialogIdTable();
     CHelpEditDlg dlg;

@@ -9,6 +9,9 @@
 #include "app/HelpEditDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsObject.h"
+#include "diagram/GraphicsContainer.h"
 #include "model/ActorObject.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UserActions.h"
@@ -23,6 +26,14 @@
 #include <vector>
 
 namespace {
+
+// A filter with numbers.
+CString Where(const char* format, long a, long b = 0)
+{
+    CString text;
+    text.Format(format, a, b);
+    return text;
+}
 
 using Pairs = std::vector<std::pair<long, long>>;
 
@@ -118,6 +129,20 @@ protected:
         return value;
     }
 
+    // The parent of an actor in the actor directory, and in ACTOR_SUBACTOR once the directory is
+    // stored (as Save Project does).
+    long DirectoryParent(long id)
+    {
+        auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ActorDirectory()->FindNode(Where("%ld", id)));
+        return pNode ? atol(pNode->m_strParentName) : -2;
+    }
+    long StoredSubActorRows(long parent, long child)
+    {
+        SavedValue<int> allowed(theApp.m_bDirectorySaveAllowed);
+        theApp.m_bDirectorySaveAllowed = 1;
+        theApp.m_pActorDiagram->SaveToModel();
+        return model->CountRows("ACTOR_SUBACTOR", Where("Actor_ID = %ld AND SubActor_ID = %ld", parent, child));
+    }
     std::unique_ptr<DirectoryModelFixture> model;
     std::unique_ptr<SavedValue<CString>> folder;
     long boss = 0, clerk = 0, cashier = 0;
@@ -138,6 +163,7 @@ TEST_F(ActorFormTest, ADesignerDefinesClerkWithASubActorADutyAndADescription)
     // Typing in the description box changes nothing.
     UserType(IDC_DEF_DESCRIPTION, "typed");
     EXPECT_EQ(Text(IDC_DEF_DESCRIPTION), "");
+    EXPECT_EQ(Text(IDC_ACTOR_NATIVE_NAME), "Verkaeufer");
 
     {
         DialogScript dialogs;
@@ -145,7 +171,8 @@ TEST_F(ActorFormTest, ADesignerDefinesClerkWithASubActorADutyAndADescription)
         pForm->OpenOrAddSubActor(-1);
     }
     EXPECT_EQ(Count(IDC_ACTOR_SUBACTORS), 1);
-    EXPECT_EQ(model->CountRows("ACTOR_SUBACTOR", CString().Format("Actor_ID = %ld AND SubActor_ID = %ld", clerk, cashier)), 1);
+    // The sub-actor is stored at once, under the actor in the directory.
+    EXPECT_EQ(DirectoryParent(cashier), clerk);
     {
         DialogScript dialogs;
         Choose(dialogs, "Approve Order", -1, "checks the order");
@@ -161,6 +188,7 @@ TEST_F(ActorFormTest, ADesignerDefinesClerkWithASubActorADutyAndADescription)
         EXPECT_TRUE(UserClick(IDC_ACTOR_EDIT_DESCRIPTION));
     }
     EXPECT_EQ(pForm->m_strDescription, "a\r\nb\r\n");
+    EXPECT_EQ(Text(IDC_ACTOR_NATIVE_NAME), "Verkaeufer");
     EXPECT_TRUE(UserClick(IDC_DEF_OK));
 
     EXPECT_EQ(ActorColumn(clerk, "Name"), "Sales Clerk");
@@ -168,7 +196,8 @@ TEST_F(ActorFormTest, ADesignerDefinesClerkWithASubActorADutyAndADescription)
     EXPECT_EQ(ActorColumn(clerk, "Description"), "a\r\nb\r\n");
     EXPECT_EQ(ActorColumn(clerk, "Programming_Actor_Name"), "Sales_Clerk");
     EXPECT_EQ(model->CountRows("PROCESS", "Name = 'Approve Order' AND Description = 'checks the order'"), 1);
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", CString().Format("Actor_ID = %ld", clerk)), 1);
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", Where("Actor_ID = %ld", clerk)), 1);
+    EXPECT_EQ(StoredSubActorRows(clerk, cashier), 1);
 }
 
 TEST_F(ActorFormTest, ChoosingTheActorItselfOrAnAncestorAddsNothingAndSaysNothing)
@@ -216,7 +245,7 @@ TEST_F(ActorFormTest, CancelAnsweredYesAfterAddingASubActorStoresNothingFurther)
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Close without save?"}));
     EXPECT_EQ(ActorColumn(clerk, "Name"), "Clerk");
     // What the addition stored at once stays.
-    EXPECT_EQ(model->CountRows("ACTOR_SUBACTOR", CString().Format("Actor_ID = %ld AND SubActor_ID = %ld", clerk, cashier)), 1);
+    EXPECT_EQ(DirectoryParent(cashier), clerk);
 }
 
 TEST_F(ActorFormTest, NameRulesOnOkAndByPhase)
@@ -224,11 +253,11 @@ TEST_F(ActorFormTest, NameRulesOnOkAndByPhase)
     // A name with a character above 127 is refused; the design form shows the loaded name again.
     CActorFormBase* pForm = Open(clerk, 2);
     ASSERT_NE(pForm, nullptr);
-    UserType(IDC_DEF_NAME, "Kass\xC3\xA9");
     {
         MessageBoxScript boxes;
         // The programming name cannot be made from the name, then OK refuses it.
         boxes.Answer(IDOK).Answer(IDOK);
+        UserType(IDC_DEF_NAME, "Kass\xC3\xA9");
         UserClick(IDC_DEF_OK);
         EXPECT_EQ(boxes.Texts().size(), 2u);
         EXPECT_EQ(boxes.LastText(), "Warning! the 'Name' must be made of English/Latin characters.");

@@ -171,8 +171,12 @@ void CInheritTypeView::OnChangeName()
 
 void CInheritTypeView::OnChangeDescription()
 {
-    if (!m_nPuttingMembers)
-        PutMembers();
+    // Only the description box is put back: what was typed into the name box stays.
+    if (m_nPuttingMembers)
+        return;
+    ++m_nPuttingMembers;
+    SetDlgItemText(IDC_DEF_DESCRIPTION, m_strDescription);
+    --m_nPuttingMembers;
 }
 
 void CInheritTypeView::OnSelectDirection()

@@ -22,6 +22,14 @@
 
 namespace {
 
+// A filter with numbers.
+CString Where(const char* format, long a, long b = 0)
+{
+    CString text;
+    text.Format(format, a, b);
+    return text;
+}
+
 class RelationFormTest : public MainFrameTest
 {
 protected:
@@ -86,7 +94,7 @@ TEST_F(RelationFormTest, RenamingRelabelsTheLinksOfTheTypeAndStoresTheDirection)
     EXPECT_EQ(LinkLabels(owns), (std::vector<CString>{"Holds", "Holds"}));
     EXPECT_EQ(LinkLabels(other), (std::vector<CString>{"Refers"}));
     EXPECT_EQ(model->CountRows("Inherit_Type_Definition", "Name = 'Holds' AND Direction = 0"), 1);
-    EXPECT_EQ(model->CountRows("INHERIT_MATTER", CString().Format("Rela_ID = %ld AND Direction = 0", owns)), 2);
+    EXPECT_EQ(model->CountRows("INHERIT_MATTER", Where("Rela_ID = %ld AND Direction = 0", owns)), 2);
 }
 
 TEST_F(RelationFormTest, ANameInUseByAnotherTypeIsRefused)
@@ -123,7 +131,7 @@ TEST_F(RelationFormTest, NewTypesAreRemovedWhenCancelledOrLeftWithoutAName)
             EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Close without save?"}));
         }
         frame->CloseAllChildren();
-        EXPECT_EQ(model->CountRows("Inherit_Type_Definition", CString().Format("Rela_ID = %ld", id)), c.rows)
+        EXPECT_EQ(model->CountRows("Inherit_Type_Definition", Where("Rela_ID = %ld", id)), c.rows)
             << c.name << c.answer;
     }
 }
