@@ -15,7 +15,19 @@
 
 namespace {
 
-using DefinedNameDlgTest = DialogTest;
+// The dialogs on a model whose name lists and class sources start empty (the empty model brings
+// rows of its own).
+class DefinedNameDlgTest : public DialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        for (const char* table : {"User_Name_List_Definition", "System_Defined_Name", "Class_Source"})
+            ExecuteModelSql(CString("DELETE FROM ") + table);
+    }
+    ModelFixture model;
+};
 
 std::vector<CString> ComboLines(CWnd& dlg, int nID)
 {
@@ -31,7 +43,6 @@ std::vector<CString> ComboLines(CWnd& dlg, int nID)
 
 TEST_F(DefinedNameDlgTest, TheCategoriesOffered)
 {
-    ModelFixture model;
     // An empty table offers nothing, not even the known categories.
     {
         DialogScript dialogs;
@@ -65,7 +76,6 @@ TEST_F(DefinedNameDlgTest, TheCategoriesOffered)
 
 TEST_F(DefinedNameDlgTest, AcceptAddsConfirmsOrChangesAnItem)
 {
-    ModelFixture model;
     ExecuteModelSql(
         "INSERT INTO User_Name_List_Definition (List_Name, Class_Name, Item_Name) VALUES ('Colour', 'CString', 'Red')");
     ExecuteModelSql("INSERT INTO Class_Source (Class_Name) VALUES ('CString')");
@@ -116,7 +126,6 @@ TEST_F(DefinedNameDlgTest, AcceptAddsConfirmsOrChangesAnItem)
 
 TEST_F(DefinedNameDlgTest, SystemDeleteNeedsTheTechnicalPhaseAndNoVariablesOfThePrefix)
 {
-    ModelFixture model;
     ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Class_Name, Item_Name) VALUES "
                     "('Process Global Variable Prefix', 'CString', 'g_')");
     ExecuteModelSql("INSERT INTO Class_Source (Class_Name) VALUES ('CString')");

@@ -46,6 +46,14 @@ TEST_F(DefinitionCommandsTest, EachCommandRunsItsDialogWithItsTitle)
         EXPECT_EQ(Shown(dlg, IDC_UT_ACCEPT), (bool)dlg.m_bClassOnly);
         dlg.EndDialog(IDCANCEL);
     });
+    dialogs.Add<CUserDataTypeDlg>([&](CUserDataTypeDlg& dlg) {
+        captions.push_back(Caption(dlg));
+        // The class resource command shows the class part only; the type command the type view.
+        EXPECT_EQ(dlg.m_bClassOnly, captions.size() == 2);
+        EXPECT_EQ(Shown(dlg, IDC_UT_DATA_TYPE), !dlg.m_bClassOnly);
+        EXPECT_EQ(Shown(dlg, IDC_UT_ACCEPT), (bool)dlg.m_bClassOnly);
+        dlg.EndDialog(IDCANCEL);
+    });
     dialogs.Add<CWebServerDlg>([&](CWebServerDlg& dlg) {
         captions.push_back(Caption(dlg));
         dlg.EndDialog(IDCANCEL);
@@ -66,6 +74,7 @@ TEST_F(DefinitionCommandsTest, SystemSymbolNamingReloadsTheSettingsAfterAcceptAn
     theApp.m_nWorkingPhase = 32;
     SavedValue<CString> global(GlobalObjectStorageType);
     SavedValue<CString> stat(StaticObjectStorageType);
+    ExecuteModelSql("DELETE FROM System_Defined_Name");
     ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Item_Name) VALUES ('Access Type', 'public')");
     {
         MessageBoxScript boxes;

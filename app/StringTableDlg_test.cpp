@@ -16,9 +16,15 @@
 
 namespace {
 
+// On a model whose string table starts empty (the empty model brings strings of its own).
 class StringTableDlgTest : public DialogTest
 {
 protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ExecuteModelSql("DELETE FROM STRING_TABLE");
+    }
     void AddString(LPCTSTR name, long value, LPCTSTR caption, LPCTSTR category = "")
     {
         CString sql;

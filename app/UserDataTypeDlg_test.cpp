@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
+        // The empty model brings types and classes of its own.
+        ExecuteModelSql("DELETE FROM User_Data_Type_Definition");
+        ExecuteModelSql("DELETE FROM Class_Source");
         AddDataTypeRow("Text30", "CString");
         ExecuteModelSql("INSERT INTO Class_Source (Class_Name, Include_Source, Inheritable) VALUES ('CString', 'afx.h', 1)");
         ExecuteModelSql("INSERT INTO Class_Source (Class_Name) VALUES ('CMoney')");

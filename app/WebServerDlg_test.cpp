@@ -10,6 +10,7 @@
 #include "resource.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SystemModelFixture.h"
+#include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ void TypeEntries(const Entries& e)
 TEST_F(WebServerDlgTest, SaveChecksTheEntriesInOrder)
 {
     ModelFixture model;
+    ExecuteModelSql("DELETE FROM ODBC_Database");
     struct Case
     {
         Entries entries;
@@ -99,6 +101,8 @@ TEST_F(WebServerDlgTest, SaveChecksTheEntriesInOrder)
 TEST_F(WebServerDlgTest, SaveAddsAServerThenOverwritesItAndAPickShowsIt)
 {
     ModelFixture model;
+    // The empty model brings servers of its own.
+    ExecuteModelSql("DELETE FROM ODBC_Database");
     for (const char* dsn : {"First", "Second"}) {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
