@@ -75,16 +75,6 @@ CString EnglishString(UINT nID)
     return text;
 }
 
-// The chooser's texts for an element kind: the label and the two radio captions made with it.
-void SetChooserTexts(CNewMultiExistedDlg& dlg, UINT nLabel, CString caption)
-{
-    const CString label = EnglishString(nLabel);
-    dlg.m_strNameLabel = label;
-    AfxFormatString1(dlg.m_strNewRadioText, IDS_NEW_ELEMENT, label);
-    AfxFormatString1(dlg.m_strExistingRadioText, IDS_EXISTING_ELEMENT, label);
-    dlg.m_strTitle = caption;
-}
-
 } // namespace
 
 BOOL ClimbReaches(const std::vector<std::pair<long, long>>& pairs, long nStartID, long nSoughtID)
@@ -285,27 +275,11 @@ void CActorFormBase::OpenOrAddSubActor(int index)
         return;
     }
     m_pActor = CActorObject::NewIfNull(m_pActor);
-    CObList* pItems = CActorObject::ListAllActors();
-    int result;
     CString chosenName;
-    long chosenID;
+    long chosenID = -1;
     CString typedDescription;
-    {
-        CNewMultiExistedDlg dlg(3);
-        dlg.m_pItemList = pItems;
-        SetChooserTexts(dlg, IDS_ACTOR_LABEL, EnglishString(IDS_SELECTING_SUBACTOR));
-        m_bIgnoreActivation = 1;
-        result = (int)dlg.DoModal();
-        m_bIgnoreActivation = 0;
-        chosenName = dlg.m_strResultName;
-        chosenID = dlg.m_nResultID;
-        typedDescription = dlg.m_strDescription;
-    }
-    if (pItems) {
-        DeleteAllObjects(pItems);
-        delete pItems;
-    }
-    if (result != IDOK)
+    if (!RunChooser(3, CActorObject::ListAllActors(), IDS_ACTOR_LABEL, EnglishString(IDS_SELECTING_SUBACTOR),
+                    chosenName, chosenID, typedDescription))
         return;
     for (POSITION pos = m_pActor->m_subActorList.GetHeadPosition(); pos != nullptr;)
         if (static_cast<CActorLink*>(m_pActor->m_subActorList.GetNext(pos))->m_strName == chosenName) {
@@ -370,30 +344,14 @@ void CActorFormBase::OpenOrAddDuty(int index)
     }
     if (!m_pActor)
         return;
-    CObList* pItems = CProcessObject::ListAllProcesses();
-    int result;
+    CString caption = EnglishString(IDS_SELECTING_PROCESS);
+    if (!m_bDesignForm && NativeLanguageMode)
+        caption.LoadString(IDS_SELECTING_PROCESS + 10000);
     CString chosenName;
-    long chosenID;
+    long chosenID = -1;
     CString typedDescription;
-    {
-        CNewMultiExistedDlg dlg(2);
-        dlg.m_pItemList = pItems;
-        CString caption = EnglishString(IDS_SELECTING_PROCESS);
-        if (!m_bDesignForm && NativeLanguageMode)
-            caption.LoadString(IDS_SELECTING_PROCESS + 10000);
-        SetChooserTexts(dlg, IDS_PROCESS_LABEL, caption);
-        m_bIgnoreActivation = 1;
-        result = (int)dlg.DoModal();
-        m_bIgnoreActivation = 0;
-        chosenName = dlg.m_strResultName;
-        chosenID = dlg.m_nResultID;
-        typedDescription = dlg.m_strDescription;
-    }
-    if (pItems) {
-        DeleteAllObjects(pItems);
-        delete pItems;
-    }
-    if (result != IDOK)
+    if (!RunChooser(2, CProcessObject::ListAllProcesses(), IDS_PROCESS_LABEL, caption, chosenName, chosenID,
+                    typedDescription))
         return;
     for (POSITION pos = m_pActor->m_dutyList.GetHeadPosition(); pos != nullptr;) {
         auto* pDuty = static_cast<CProcessLink*>(m_pActor->m_dutyList.GetNext(pos));
@@ -427,6 +385,33 @@ void CActorFormBase::OpenOrAddDuty(int index)
             pList->SetItemDataPtr(row, pLink);
     }
     m_pActor->m_bModified = TRUE;
+}
+
+BOOL CActorFormBase::RunChooser(int nKind, CObList* pItems, UINT nLabel, const CString& caption, CString& name,
+                                long& id, CString& description)
+{
+    BOOL bChosen;
+    {
+        CNewMultiExistedDlg dlg(nKind);
+        dlg.m_pItemList = pItems;
+        const CString label = EnglishString(nLabel);
+        dlg.m_strNameLabel = label;
+        AfxFormatString1(dlg.m_strNewRadioText, IDS_NEW_ELEMENT, label);
+        AfxFormatString1(dlg.m_strExistingRadioText, IDS_EXISTING_ELEMENT, label);
+        dlg.m_strTitle = caption;
+        // The chooser's activations must not reload the form.
+        m_bIgnoreActivation = 1;
+        bChosen = dlg.DoModal() == IDOK;
+        m_bIgnoreActivation = 0;
+        name = dlg.m_strResultName;
+        id = dlg.m_nResultID;
+        description = dlg.m_strDescription;
+    }
+    if (pItems) {
+        DeleteAllObjects(pItems);
+        delete pItems;
+    }
+    return bChosen;
 }
 
 void CActorFormBase::OnSubActorDoubleClick()

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CActorObject;
+class CObList;
 class CListBox;
 
 class CActorFormBase : public COrvoFormView
@@ -68,6 +69,10 @@ protected:
     // is set.
     void CloseFrame();
     CListBox* List(int nID);
+    // Runs the new-or-existing chooser of an element kind on the items (freed afterwards); TRUE
+    // with the chosen name, id (-1 for a new name) and typed description on OK.
+    BOOL RunChooser(int nKind, CObList* pItems, UINT nLabel, const CString& caption, CString& name, long& id,
+                    CString& description);
     // Puts the members into the controls. The change notifications this sends are not the
     // user's typing, so the change handlers let them pass.
     void PutMembers();

@@ -97,6 +97,29 @@ TEST_F(RelationFormTest, RenamingRelabelsTheLinksOfTheTypeAndStoresTheDirection)
     EXPECT_EQ(model->CountRows("INHERIT_MATTER", Where("Rela_ID = %ld AND Direction = 0", owns)), 2);
 }
 
+TEST_F(RelationFormTest, ADatabaseErrorWhileStoringLeavesRowsAndLabels)
+{
+    long id = owns;
+    ASSERT_NE(Open(id), nullptr);
+    const std::vector<CString> before = LinkLabels(owns);
+    UserType(IDC_DEF_NAME, "Holds");
+    // The pairs' table is gone: the store fails after the type row was written, and is undone.
+    model->DropTable("INHERIT_MATTER");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserClick(IDC_DEF_OK);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"The relation type 'Holds' could not be stored."}));
+    EXPECT_EQ(model->CountRows("Inherit_Type_Definition", "Name = 'Owns'"), 1);
+    EXPECT_EQ(model->CountRows("Inherit_Type_Definition", "Name = 'Holds'"), 0);
+    CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(1);
+    int relabelled = 0;
+    for (POSITION pos = pContainer->m_objects.GetHeadPosition(); pos != nullptr;)
+        if (auto* pLink = dynamic_cast<CGraphicsInheritTypeLink*>(pContainer->m_objects.GetNext(pos)))
+            relabelled += pLink->GetLabel() == "Holds";
+    EXPECT_EQ(relabelled, 0);
+    EXPECT_EQ(before.size(), 2u);
+}
+
 TEST_F(RelationFormTest, ANameInUseByAnotherTypeIsRefused)
 {
     long id = owns;
