@@ -2,8 +2,11 @@
 // with their update rules by working phase.
 #include "common/OrvoApp.h"
 
+#include "app/DefinedNameDlgs.h"
 #include "app/MainFrame.h"
 #include "app/RegistryValues.h"
+#include "app/UserDataTypeDlg.h"
+#include "app/WebServerDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "editor/sheets/ModularSheetDlg.h"
@@ -85,19 +88,27 @@ void COrvoApp::OnProjectInformation()
 
 void COrvoApp::OnUserDefinedCategory()
 {
-    RunLaterDialog("User Defined Category-List And Its Elements (CUserDefinedNameDlg)");
+    CUserDefinedNameDlg dlg;
+    dlg.m_strTitle = "User Defined Category-List And Its Elements";
+    dlg.DoModal();
 }
 
 void COrvoApp::OnClassSource()
 {
-    RunLaterDialog("Class Resource Definition (CUserDataTypeDlg)");
+    CUserDataTypeDlg dlg;
+    dlg.m_strTitle = "Class Resource Definition";
+    dlg.m_bDataTypeView = FALSE;
+    dlg.m_bClassOnly = TRUE;
+    dlg.DoModal();
 }
 
 void COrvoApp::OnSystemSymbolNaming()
 {
     if (!RequireTechnicalPhase())
         return;
-    RunLaterDialog("System Symbol Defition\xEF\xBC\x9A (CSystemDefinedNameDlg)");
+    CSystemDefinedNameDlg dlg;
+    dlg.m_strTitle = "System Symbol Defition\xEF\xBC\x9A";
+    dlg.DoModal();
     LoadSystemDefinedNames();
 }
 
@@ -105,12 +116,16 @@ void COrvoApp::OnUserDataType()
 {
     if (!RequireTechnicalPhase())
         return;
-    RunLaterDialog("User designedData Type (CUserDataTypeDlg)");
+    CUserDataTypeDlg dlg;
+    dlg.m_strTitle = "User designedData Type";
+    dlg.m_bDataTypeView = TRUE;
+    dlg.DoModal();
 }
 
 void COrvoApp::OnOdbcDatabaseDriver()
 {
-    RunLaterDialog("The web server and database source (CWebServerDlg)");
+    CWebServerDlg dlg;
+    dlg.DoModal();
 }
 
 void COrvoApp::OnModularSheet()

@@ -10,11 +10,8 @@
     IMPLEMENT_DYNCREATE(cls, COrvoFormView) \
     cls::cls() : COrvoFormView(id) {}
 
-ORVO_VIEW_FROM_TABLE(CActorDesignView, 0)
 ORVO_VIEW_FROM_TABLE(CMatterDesignView, 1)
 ORVO_VIEW_FROM_TABLE(CProcessDesignView, 2)
-ORVO_VIEW_FROM_TABLE(CInheritTypeView, 5)
-ORVO_VIEW_FIXED(CActorView, 107)
 ORVO_VIEW_FROM_TABLE(CProcessView, 27)
 ORVO_VIEW_FROM_TABLE(CProcessSpecifyView, 28)
 ORVO_VIEW_FROM_TABLE(CProcessDevelopView, 29)

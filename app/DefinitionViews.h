@@ -3,8 +3,10 @@
 // phase. Each is a COrvoFormView on its template from DialogIdTable.
 
 #include "app/OrvoFormView.h"
+#include "forms/actor/ActorForms.h"
+#include "forms/relation/InheritTypeView.h"
 
-// STUB: the definition forms are not built; each shows its empty template and keeps the form
+// STUB: the object and process definition forms are not built; each shows its empty template and keeps the form
 // base's load and store.
 #define ORVO_DEFINITION_VIEW(cls) \
     class cls : public COrvoFormView \
@@ -17,9 +19,6 @@
 
 ORVO_DEFINITION_VIEW(CMatterDesignView)
 ORVO_DEFINITION_VIEW(CMatterView)
-ORVO_DEFINITION_VIEW(CActorDesignView)
-ORVO_DEFINITION_VIEW(CActorView)
-ORVO_DEFINITION_VIEW(CInheritTypeView)
 ORVO_DEFINITION_VIEW(CProcessDesignView)
 ORVO_DEFINITION_VIEW(CProcessDevelopView)
 ORVO_DEFINITION_VIEW(CProcessSpecifyView)
