@@ -13,29 +13,16 @@ namespace {
 class AssignDataTest : public ModularCodesTest
 {
 protected:
-    // The next object chooser: the entries of its list are recorded, then the entry with the text
-    // is taken from the list (an empty text cancels).
+    // The next object chooser: the entry with the text is taken from its list of variables and
+    // form items (an empty text cancels).
     void ChooseEntry(DialogScript& dialogs, CString text, std::vector<CString>* pOffered = nullptr)
     {
-        dialogs.Add<CNewMultiExistedDlg>([text, pOffered, this](CNewMultiExistedDlg& dlg) {
+        ChooseListEntry(dialogs, text, TRUE, pOffered, [](CNewMultiExistedDlg& dlg) {
             EXPECT_EQ(ControlText(dlg, IDC_NME_NEW_RADIO), "Local, Global Variable:");
             EXPECT_EQ(ControlText(dlg, IDC_NME_EXISTING_RADIO), "Existed Data Object:");
             CString title;
             dlg.GetWindowText(title);
             EXPECT_EQ(title, "Selecting A Data_Object:");
-            UserClick(IDC_NME_NEW_RADIO);
-            const std::vector<CString> lines = Lines(dlg, IDC_NME_LIST);
-            if (pOffered)
-                *pOffered = lines;
-            if (text.IsEmpty()) {
-                m_boxes.Answer(IDYES);
-                UserClick(IDCANCEL);
-                return;
-            }
-            auto found = std::find(lines.begin(), lines.end(), text);
-            ASSERT_NE(found, lines.end()) << text;
-            UserSelect(IDC_NME_LIST, (int)(found - lines.begin()));
-            UserClick(IDC_NME_ACCEPT);
         });
     }
     // The next object chooser: the object is taken from the tree.

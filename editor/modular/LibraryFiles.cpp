@@ -80,9 +80,6 @@ CString CompileTestText(const CString& includeFiles, long nWorkflowProcessId, lo
 
 void CProcessModularCodesDlg::OnCreateModular()
 {
-    CString path;
-    if (!ChooseSheetFileToSave(path))
-        return;
     FunctionSheet sheet;
     sheet.ParameterTypes = m_strFunctionCall;
     sheet.Description = m_strModularDescription;
@@ -90,8 +87,7 @@ void CProcessModularCodesDlg::OnCreateModular()
     sheet.ReturnType = m_strReturnType;
     sheet.IncludeSources = m_strIncludeFiles;
     sheet.NetHost = m_strNetHost;
-    if (!WriteFunctionSheet(path, sheet))
-        ReportSheetFileFailure(path);
+    SaveFunctionSheetAs(sheet);
 }
 
 void CProcessModularCodesDlg::OnAddIncludeFile()

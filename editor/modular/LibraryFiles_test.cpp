@@ -139,16 +139,11 @@ TEST_F(LibraryFilesTest, IncludeLinesAndNetHostsComeFromTheModelsLists)
     AddNameListRow("Include File", "afx.h");
     AddNameListRow("Include File", "stdio.h");
     AddNameListRow("Net Host", "server.example");
-    auto choose = [](DialogScript& dialogs, CString text) {
-        dialogs.Add<CNewMultiExistedDlg>([text](CNewMultiExistedDlg& dlg) {
+    auto choose = [this](DialogScript& dialogs, CString text) {
+        ChooseListEntry(dialogs, text, FALSE, nullptr, [](CNewMultiExistedDlg& dlg) {
             CString title;
             dlg.GetWindowText(title);
             EXPECT_EQ(title, "Choose An Include File");
-            const std::vector<CString> lines = Lines(dlg, IDC_NME_LIST);
-            auto found = std::find(lines.begin(), lines.end(), text);
-            ASSERT_NE(found, lines.end()) << text;
-            UserSelect(IDC_NME_LIST, (int)(found - lines.begin()));
-            UserClick(IDC_NME_ACCEPT);
         });
     };
     Run(

@@ -6,6 +6,7 @@
 #include "editor/modular/ProcessModularCodesDlg.h"
 
 #include "app/DialogTestSupport_test.h"
+#include "app/NewMultiExistedDlg.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/UserActions.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +90,33 @@ protected:
             return nullptr;
         };
         return find(pTree->GetRootItem());
+    }
+
+    // The next element chooser: check looks at it first; then its list (after a click on the
+    // first choice, with bFirstChoice) is recorded and the entry with the text is accepted. An
+    // empty text cancels.
+    void ChooseListEntry(DialogScript& dialogs, CString text, BOOL bFirstChoice,
+                         std::vector<CString>* pOffered = nullptr,
+                         std::function<void(CNewMultiExistedDlg&)> check = nullptr)
+    {
+        dialogs.Add<CNewMultiExistedDlg>([=, this](CNewMultiExistedDlg& dlg) {
+            if (check)
+                check(dlg);
+            if (bFirstChoice)
+                UserClick(IDC_NME_NEW_RADIO);
+            const std::vector<CString> lines = Lines(dlg, IDC_NME_LIST);
+            if (pOffered)
+                *pOffered = lines;
+            if (text.IsEmpty()) {
+                m_boxes.Answer(IDYES);
+                UserClick(IDCANCEL);
+                return;
+            }
+            auto found = std::find(lines.begin(), lines.end(), text);
+            ASSERT_NE(found, lines.end()) << text;
+            UserSelect(IDC_NME_LIST, (int)(found - lines.begin()));
+            UserClick(IDC_NME_ACCEPT);
+        });
     }
 
     // Runs the dialog as the process form does, with the members the case sets.

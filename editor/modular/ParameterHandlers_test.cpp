@@ -29,23 +29,9 @@ protected:
     {
         return Column<CWorkflowSubProcessSet>("Tag = " + Id(tag), &CWorkflowSubProcessSet::m_Function_Parameter_Values);
     }
-    // The next element chooser takes the list entry with the text (an empty text cancels).
-    void ChooseEntry(DialogScript& dialogs, CString text, BOOL bToList = FALSE)
+    void ChooseEntry(DialogScript& dialogs, CString text, BOOL bFirstChoice = FALSE)
     {
-        dialogs.Add<CNewMultiExistedDlg>([text, bToList, this](CNewMultiExistedDlg& dlg) {
-            if (bToList)
-                UserClick(IDC_NME_NEW_RADIO);
-            if (text.IsEmpty()) {
-                m_boxes.Answer(IDYES);
-                UserClick(IDCANCEL);
-                return;
-            }
-            const std::vector<CString> lines = Lines(dlg, IDC_NME_LIST);
-            auto found = std::find(lines.begin(), lines.end(), text);
-            ASSERT_NE(found, lines.end()) << text;
-            UserSelect(IDC_NME_LIST, (int)(found - lines.begin()));
-            UserClick(IDC_NME_ACCEPT);
-        });
+        ChooseListEntry(dialogs, text, bFirstChoice);
     }
 };
 
