@@ -128,15 +128,21 @@ TEST_F(ParameterHandlersTest, AddDataAppendsAParameterOfTheDatumsType)
             dlg.m_strFunctionCall = "(UINT)";
         },
         [&](CProcessModularCodesDlg& dlg) {
+            // No layout shows Add Data; its command still reaches the handler.
+            auto addData = [&] {
+                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PMC_ADD_DATA, BN_CLICKED),
+                                (LPARAM)dlg.GetDlgItem(IDC_PMC_ADD_DATA)->m_hWnd);
+            };
+            EXPECT_FALSE(Shown(dlg, IDC_PMC_ADD_DATA));
             DialogScript dialogs;
             // Cancel still marks the dialog changed.
             ChooseEntry(dialogs, "", TRUE);
-            UserClick(IDC_PMC_ADD_DATA);
+            addData();
             EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_TYPES), std::vector<CString>{"UINT"});
             EXPECT_TRUE(dlg.m_bModified);
 
             ChooseEntry(dialogs, "(int)  count", TRUE);
-            UserClick(IDC_PMC_ADD_DATA);
+            addData();
             EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_TYPES), (std::vector<CString>{"UINT", "int"}));
             EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_DATA), (std::vector<CString>{"", "(int)  count"}));
             EXPECT_EQ(dlg.m_strFunctionCall, "(UINT,int)");
@@ -149,7 +155,7 @@ TEST_F(ParameterHandlersTest, AddDataAppendsAParameterOfTheDatumsType)
                 UserSelect(IDC_NME_TREE, hItem);
                 UserClick(IDC_NME_ACCEPT);
             });
-            UserClick(IDC_PMC_ADD_DATA);
+            addData();
             EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_TYPES), (std::vector<CString>{"UINT", "int", "CCustomer*"}));
             EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_DATA).back(), "(CCustomer*)  Cust:" + Id(customer));
             UserClick(IDCANCEL);
