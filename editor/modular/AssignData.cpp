@@ -257,6 +257,8 @@ void CProcessModularCodesDlg::OnAssignData()
     if (selected < pData->GetCount())
         pData->DeleteString(selected);
     pData->InsertString(selected, datum);
+    // The new datum stays beside its parameter, as the rows are kept in step.
+    pData->SetCurSel(selected);
 
     CString typeText;
     pTypes->GetText(selected, typeText);

@@ -107,6 +107,7 @@ TEST_F(AssignDataTest, VariablesFillTheRowsTheDescriptionAndTheStepsVariables)
             Assign(2);
             EXPECT_EQ(offered, (std::vector<CString>{"(long)  total", "(int)  a", "(CString)  name", "(int)  count"}));
             EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_DATA), (std::vector<CString>{"(int)  a", "", "(int)  count"}));
+            EXPECT_EQ(static_cast<CListBox*>(dlg.GetDlgItem(IDC_PMC_PARAMETER_DATA))->GetCurSel(), 2);
             EXPECT_EQ(ControlText(dlg, IDC_PMC_MODULAR_DESCRIPTION),
                       "Count (int)  count and (int)  count of _Var2, from _Var1 to _Var12.");
             EXPECT_TRUE(dlg.m_bModified);

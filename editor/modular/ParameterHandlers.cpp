@@ -316,6 +316,7 @@ void CProcessModularCodesDlg::OnDblclkParameterType()
         ReplaceRow(pTypes, row, input.m_strName);
     else
         pTypes->AddString(input.m_strName);
+    pTypes->SetCurSel(row);
     m_strFunctionCall = "(" + ListText(IDC_PMC_PARAMETER_TYPES, ",") + ")";
     if (input.m_strName != old)
         ReplaceRow(List(IDC_PMC_PARAMETER_DATA), row, "");
