@@ -205,3 +205,25 @@ TEST_F(LibrarySearchTest, AutoCollectOffersTheBestFirstAndTakesTheChosenSheet)
             UserClick(IDCANCEL);
         });
 }
+
+// The search takes at most ten wanted types: the message's UINT and nine variables. A tenth
+// variable is left out, and the designer is told which.
+TEST_F(LibrarySearchTest, AMessageWithTooManyVariablesIsSearchedWithTheFirstNine)
+{
+    AddStep();
+    theApp.m_nWorkingPhase = kDesigning;
+    Run(
+        [](CProcessModularCodesDlg& dlg) {
+            dlg.m_strProcessDescription = "Say \"'a' 'b' 'c' 'd' 'e' 'f' 'g' 'h' 'i' 'j'\" now";
+            dlg.m_strTechnicalDescription = "zebra";
+        },
+        [&](CProcessModularCodesDlg& dlg) {
+            m_boxes.Answer(IDOK);
+            UserClick(IDC_PMC_AUTO_COLLECT);
+            EXPECT_EQ(m_boxes.Texts(),
+                      std::vector<CString>{"The variable 'j' is left out of the library search: a message is searched "
+                                           "with at most 9 variables."});
+            EXPECT_EQ(dlg.m_strTechnicalDescription, " Say  with more variables  now");
+            UserClick(IDCANCEL);
+        });
+}
