@@ -40,7 +40,10 @@ BOOL IsDatumFreeType(const CString& type)
 // The data items of the web form that owns the workflow, offered as "name:id" entries (each "-"
 // of a name shown as "_", the form the name takes once the item is chosen). Nothing unless the
 // workflow's owner object is a "Web Form".
-void AddWebFormItems(long nWorkflowProcessId, CObList* pEntries, std::map<long, CString>& renamed)
+// The items whose names changed: the new name and the entry that offers it, by Matter_ID.
+using RenamedItems = std::map<long, std::pair<CString, CString>>;
+
+void AddWebFormItems(long nWorkflowProcessId, CObList* pEntries, RenamedItems& renamed)
 {
     CString filter;
     filter.Format("Process_ID = %ld", nWorkflowProcessId);
@@ -84,11 +87,12 @@ void AddWebFormItems(long nWorkflowProcessId, CObList* pEntries, std::map<long, 
         if (!contains(items, set.m_Matter_ID) || IsDatumFreeType(set.m_Data_Type))
             return true;
         CString name = set.m_Name;
-        if (name.Replace('-', '_') > 0)
-            renamed[set.m_Matter_ID] = name;
+        const BOOL bRenamed = name.Replace('-', '_') > 0;
         CModelItem* pEntry = new CModelItem;
         pEntry->m_nID = set.m_Matter_ID;
         pEntry->m_strName.Format("%s:%ld", (LPCTSTR)name, (long)set.m_Matter_ID);
+        if (bRenamed)
+            renamed[set.m_Matter_ID] = {name, pEntry->m_strName};
         pEntries->AddTail(pEntry);
         return true;
     });
@@ -170,7 +174,7 @@ void CProcessModularCodesDlg::OnAssignData()
     pTypes->GetText(selected, P);
 
     CString datum;
-    std::map<long, CString> renamed;
+    RenamedItems renamed;
     long nChosenWebItem = -1;
     if (P == "UINT") {
         ResetDialogIdTable();
@@ -228,7 +232,9 @@ void CProcessModularCodesDlg::OnAssignData()
         } else {
             if (!MakeEntryDatum(P, chooser.m_strResultName, datum))
                 return;
-            if (renamed.count(chooser.m_nResultID))
+            // A variable's id is its Tag, which may equal an item's Matter_ID: the text tells.
+            auto offered = renamed.find(chooser.m_nResultID);
+            if (offered != renamed.end() && offered->second.second == chooser.m_strResultName)
                 nChosenWebItem = chooser.m_nResultID;
         }
     }
@@ -240,7 +246,7 @@ void CProcessModularCodesDlg::OnAssignData()
         item.Open();
         if (!item.IsEOF()) {
             item.Edit();
-            item.m_Name = renamed[nChosenWebItem];
+            item.m_Name = renamed[nChosenWebItem].first;
             item.Update();
         }
         item.Close();
