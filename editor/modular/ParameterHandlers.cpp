@@ -111,6 +111,8 @@ void CProcessModularCodesDlg::ClearOtherStepsParameterValues()
 
 void CProcessModularCodesDlg::OnInsertParameter()
 {
+    // The collector empties the list without deleting the entries, which the dialog owns.
+    DeleteAllObjects(m_pChoiceList);
     theModelService.CollectProcessVariables(m_nProcessId, m_nStepTag, "", m_pChoiceList);
     CNewMultiExistedDlg chooser(1);
     chooser.m_strTitle.LoadString(NativeLanguageMode == 1 ? IDS_CHOOSE_OBJECT_DATA + 10000 : IDS_CHOOSE_OBJECT_DATA);
