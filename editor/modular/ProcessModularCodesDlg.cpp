@@ -28,13 +28,6 @@ const int kLayoutControlIds[MODULAR_LAYOUT_CONTROL_COUNT] = {
     773, 765, 835, 774, 788, 637, 793, 770, 757, 867, 866, 775, 775, 768, 846, 845, 792, 794,
     767, 840, 847, 776, 769, 780, 956, 781, 957, 960, 772, 756, 1034, 1026, 647, 1083, 1085};
 
-// STUB: the parameter, data, code and library handlers are not built; each says so and changes
-// nothing.
-void ReportNotBuilt(LPCTSTR what)
-{
-    AfxMessageBox(CString(what) + " is not built yet.", MB_OK);
-}
-
 // The icon's picture from the program's resources, for painting the minimised dialog.
 std::shared_ptr<const BitmapPixels> IconPicture(HICON hIcon)
 {
@@ -311,36 +304,8 @@ void CProcessModularCodesDlg::OnSelchangeConditionStates()
     pConditions->SetCurSel(row < pConditions->GetCount() ? row : -1);
 }
 
-// STUB: the buttons below say that they are not built yet and change nothing.
-void CProcessModularCodesDlg::OnAssignData() { ReportNotBuilt("Assign Data"); }
-void CProcessModularCodesDlg::OnSearchModularCodes() { ReportNotBuilt("Search Modular Codes"); }
-void CProcessModularCodesDlg::OnAutoCollectModularCodes() { ReportNotBuilt("Auto-Collect Modular Codes"); }
-void CProcessModularCodesDlg::OnAddIncludeFile() { ReportNotBuilt("Add Include File"); }
-void CProcessModularCodesDlg::OnChooseNetHost() { ReportNotBuilt("Add Net Host"); }
-void CProcessModularCodesDlg::OnCompileTesting() { ReportNotBuilt("Compile Testing"); }
-void CProcessModularCodesDlg::OnCreateModular() { ReportNotBuilt("Create A Modular"); }
-void CProcessModularCodesDlg::OnAddSoftwareProduct() { ReportNotBuilt("Add Software Product"); }
-void CProcessModularCodesDlg::OnInsertParameter() { ReportNotBuilt("Insert Parameter"); }
-void CProcessModularCodesDlg::OnDeleteParameter() { ReportNotBuilt("Delete Parameter"); }
-void CProcessModularCodesDlg::OnAddData() { ReportNotBuilt("Add Data"); }
-void CProcessModularCodesDlg::OnDeleteData() { ReportNotBuilt("Delete Data"); }
-void CProcessModularCodesDlg::OnAddCondition() { ReportNotBuilt("Add A Condition"); }
-void CProcessModularCodesDlg::OnDeleteCondition() { ReportNotBuilt("Delete A Condition"); }
-void CProcessModularCodesDlg::OnGetState() { ReportNotBuilt("Get A State"); }
-void CProcessModularCodesDlg::OnEditProgramCodes() { ReportNotBuilt("Edit Program Codes"); }
-void CProcessModularCodesDlg::OnHelp() { ReportNotBuilt("Help"); }
-void CProcessModularCodesDlg::OnDesignNewModular() { ReportNotBuilt("Design New Modular"); }
-void CProcessModularCodesDlg::OnDblclkParameterType() { ReportNotBuilt("Edit Parameter Type"); }
-void CProcessModularCodesDlg::OnDblclkParameterData() { ReportNotBuilt("Assign Data"); }
-
-// STUB: the notifications below (selection, focus and typing, painting) are not handled yet;
-// they stay silent, since they come with every click and keystroke, and change nothing.
-void CProcessModularCodesDlg::OnSelchangeParameterTypes() {}
-void CProcessModularCodesDlg::OnSelchangeParameterData() {}
-void CProcessModularCodesDlg::OnSelchangeParameterNumbers() {}
-void CProcessModularCodesDlg::OnChangeFunctionOrNetHost() {}
-void CProcessModularCodesDlg::OnChangeModularDescription() {}
-HBRUSH CProcessModularCodesDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
-    return CScrollingDlg::OnCtlColor(pDC, pWnd, nCtlColor);
-}
+// The condition buttons are never shown (the layout hides them and the template disables them),
+// so the conditions pass through this dialog unchanged.
+void CProcessModularCodesDlg::OnAddCondition() {}
+void CProcessModularCodesDlg::OnDeleteCondition() {}
+void CProcessModularCodesDlg::OnGetState() {}

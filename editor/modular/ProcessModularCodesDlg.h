@@ -64,6 +64,11 @@ public:
     // Numbers the parameters 1 to N in list 845 when the model names its parameters (a
     // "Process Parameter Name" row); without one the list keeps its rows.
     void RefreshParameterNumbers();
+    // Fits a datum "(type) name" to the parameter type by the model's type match rules (relation
+    // ">": the datum's class converts into the parameter's; "<": the other way). TRUE with the
+    // datum written for the parameter ("(P) " + prefix + name + postfix); FALSE, result untouched,
+    // when no rule fits.
+    BOOL MatchDataToParameterType(CString P, CString relation, CString datum, CString& result);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -108,6 +113,29 @@ protected:
     void OnChangeFunctionOrNetHost();
     void OnChangeModularDescription();
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
+    // The datum of an object chosen from the object tree for the parameter type P: its name and
+    // id, in parentheses behind its class when P asks for the class without the object's pointer
+    // mark. FALSE after a message when the object does not fit. The object's private type and
+    // storage come back for the storage check.
+    BOOL MakeObjectDatum(const CString& P, long nMatterId, const CString& name, const CString& prefixSymbol,
+                         CString& datum, CString& privateType, CString& storage);
+    // The datum of a chooser entry "(type)  name" for the parameter type P: the entry itself, a
+    // conversion call between basic types, or the entry matched to P's class. FALSE after a
+    // message when the classes do not match.
+    BOOL MakeEntryDatum(const CString& P, const CString& entry, CString& datum);
+    // Reads the sheet and, when its return type is the one required, takes its fields into the
+    // members (the parameter types bare, without parentheses). FALSE, after the reader's or the
+    // return type's message, when nothing was taken.
+    BOOL ReadChosenSheet(CString path);
+    // After a sheet was taken: the parameter types and include lines into their lists, the data
+    // list emptied, the members into the controls, the numbers and the layout renewed.
+    void ShowTakenSheet(const CString& parameterTypes);
+    // The parameter data of the other workflow steps of the process no longer fit the
+    // parameter list: they are emptied, in one transaction.
+    void ClearOtherStepsParameterValues();
+    // The rows of a list joined by the separator.
+    CString ListText(int nID, LPCTSTR separator) const;
 
     CListBox* List(int nID) const;
     // The state of each condition from the step's outgoing workflow links: one link to a state

@@ -2,36 +2,18 @@
 // the step's conditions, OK with its checks, the include list, the parameter numbers, and the
 // layout by category and situation.
 
-#include "editor/modular/ProcessModularCodesDlg.h"
-
-#include "app/DialogTestSupport_test.h"
-#include "common/ModelTables.h"
-#include "platform/ui/UserActions.h"
-#include "resource.h"
-#include "testing/SystemModelFixture.h"
-
-#include <gtest/gtest.h>
+#include "editor/modular/ModularCodesTestSupport_test.h"
 
 #include <map>
-#include <memory>
 
 namespace {
 
-const long kProcess = 40;
-const long kStepTag = 300;
+const long kProcess = ModularCodesTest::kProcess;
+const long kStepTag = ModularCodesTest::kStepTag;
 
-class ModularCodesTest : public DialogTest
+class ModularFrameTest : public ModularCodesTest
 {
 protected:
-    // A workflow step of the process, in the workflow of process 10.
-    void AddStep(long tag = kStepTag, long workflowProcess = 10, long process = kProcess)
-    {
-        m_model.AddRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& s) {
-            s.m_Sub_Process_ID = process;
-            s.m_WorkflowProcess_ID = workflowProcess;
-            s.m_Tag = tag;
-        });
-    }
     long AddState(LPCTSTR name)
     {
         return m_model.AddRow<CWorkflowStateSet>([&](CWorkflowStateSet& s) { s.m_Workflow_State_Name = name; });
@@ -43,42 +25,12 @@ protected:
             s.m_WorkflowState_Tag = stateTag;
         });
     }
-    void RemoveParameterNames()
-    {
-        CSystemDefinedNameSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "List_Name = 'Process Parameter Name'";
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext())
-            set.Delete();
-        set.Close();
-    }
-
-    // Runs the dialog as the process form does, with the members the case sets.
-    int Run(std::function<void(CProcessModularCodesDlg&)> fill, std::function<void(CProcessModularCodesDlg&)> script,
-            CProcessModularCodesDlg** ppResult = nullptr)
-    {
-        DialogScript dialogs;
-        dialogs.Add<CProcessModularCodesDlg>(std::move(script));
-        DialogIdTable[9] = NativeLanguageMode == 1 ? IDD_PROCESS_MODULAR_CODES + 10000 : IDD_PROCESS_MODULAR_CODES;
-        m_dlg = std::make_unique<CProcessModularCodesDlg>();
-        CProcessModularCodesDlg& dlg = *m_dlg;
-        dlg.m_strCaption = "Assign A Modular For A Process:";
-        dlg.m_nProcessId = kProcess;
-        dlg.m_nStepTag = kStepTag;
-        dlg.m_strCategory = "Library Modular";
-        fill(dlg);
-        if (ppResult)
-            *ppResult = &dlg;
-        return (int)dlg.DoModal();
-    }
-
-    ModelFixture m_model;
-    std::unique_ptr<CProcessModularCodesDlg> m_dlg;
+    void RemoveParameterNames() { DeleteRowsWhere<CSystemDefinedNameSet>("List_Name = 'Process Parameter Name'"); }
 };
 
 } // namespace
 
-TEST_F(ModularCodesTest, TheListsShowTheMembers)
+TEST_F(ModularFrameTest, TheListsShowTheMembers)
 {
     AddStep();
     Run(
@@ -122,7 +74,7 @@ TEST_F(ModularCodesTest, TheListsShowTheMembers)
 
 // One outgoing link to a state gives every condition that state; no link clears the states; two
 // links keep them.
-TEST_F(ModularCodesTest, ConditionStatesFollowTheStepsLinks)
+TEST_F(ModularFrameTest, ConditionStatesFollowTheStepsLinks)
 {
     AddStep();
     const long done = AddState("Done");
@@ -159,7 +111,7 @@ TEST_F(ModularCodesTest, ConditionStatesFollowTheStepsLinks)
     }
 }
 
-TEST_F(ModularCodesTest, OkAsksThenChecksThatEveryParameterHasADatum)
+TEST_F(ModularFrameTest, OkAsksThenChecksThatEveryParameterHasADatum)
 {
     AddStep();
     auto fill = [](LPCTSTR data) {
@@ -205,7 +157,7 @@ TEST_F(ModularCodesTest, OkAsksThenChecksThatEveryParameterHasADatum)
     EXPECT_TRUE(pDlg->m_bModified);
 }
 
-TEST_F(ModularCodesTest, DeleteOfAnIncludeLineAndTheParameterNumbers)
+TEST_F(ModularFrameTest, DeleteOfAnIncludeLineAndTheParameterNumbers)
 {
     AddStep();
     Run(
@@ -234,27 +186,9 @@ TEST_F(ModularCodesTest, DeleteOfAnIncludeLineAndTheParameterNumbers)
         });
 }
 
-// A button whose handler is not built says so and changes nothing.
-TEST_F(ModularCodesTest, UnbuiltHandlersSaySo)
-{
-    AddStep();
-    Run(
-        [](CProcessModularCodesDlg& dlg) {
-            dlg.m_strCategory = "Program Coding";
-            dlg.m_strFunctionCall = "(UINT)";
-        },
-        [&](CProcessModularCodesDlg& dlg) {
-            m_boxes.Answer(IDOK);
-            UserClick(IDC_PMC_INSERT_PARAMETER);
-            EXPECT_EQ(m_boxes.LastText(), "Insert Parameter is not built yet.");
-            EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_TYPES), (std::vector<CString>{"UINT"}));
-            UserClick(IDCANCEL);
-        });
-}
-
 // The layout by category and situation: which controls show, which may be used, and the caption
 // of the program codes.
-TEST_F(ModularCodesTest, TheLayoutFollowsCategoryOwnerAndStep)
+TEST_F(ModularFrameTest, TheLayoutFollowsCategoryOwnerAndStep)
 {
     // Process 50 owns a workflow; process 40 is a step of workflow 10.
     AddStep();
@@ -334,7 +268,7 @@ TEST_F(ModularCodesTest, TheLayoutFollowsCategoryOwnerAndStep)
 }
 
 // The native template carries the Chinese texts.
-TEST_F(ModularCodesTest, TheNativeTemplate)
+TEST_F(ModularFrameTest, TheNativeTemplate)
 {
     AddStep();
     NativeLanguageMode = 1;

@@ -236,6 +236,15 @@ BOOL ChooseSheetFileToLoad(CString& path)
     return ChooseSheetFile(FALSE, path);
 }
 
+void SaveFunctionSheetAs(const FunctionSheet& sheet)
+{
+    CString path;
+    if (!ChooseSheetFileToSave(path))
+        return;
+    if (!WriteFunctionSheet(path, sheet))
+        ReportSheetFileFailure(path);
+}
+
 void ReportSheetFileFailure(const CString& path)
 {
     CString name = path;

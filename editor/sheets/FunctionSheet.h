@@ -54,6 +54,10 @@ CString ModularLibraryFolder();
 BOOL ChooseSheetFileToSave(CString& path);
 BOOL ChooseSheetFileToLoad(CString& path);
 
+// Asks for a file in the library folder and writes the sheet there; a file that cannot be
+// written gets message 1662. Nothing happens when the dialog is cancelled.
+void SaveFunctionSheetAs(const FunctionSheet& sheet);
+
 // Message 1662 for a sheet file that cannot be written or read, shown and written to the error
 // log; a file too large to read is named with its size.
 void ReportSheetFileFailure(const CString& path);

@@ -223,9 +223,6 @@ void CModularSheetDlg::OnLoadSheet()
 
 void CModularSheetDlg::OnSave()
 {
-    CString path;
-    if (!ChooseSheetFileToSave(path))
-        return;
     FunctionSheet sheet;
     sheet.ParameterTypes = m_strParameterTypes;
     sheet.Description = m_strDescription;
@@ -233,6 +230,5 @@ void CModularSheetDlg::OnSave()
     sheet.ReturnType = m_strReturnType;
     sheet.IncludeSources = m_strIncludeSources;
     sheet.NetHost = m_strNetHost;
-    if (!WriteFunctionSheet(path, sheet))
-        ReportSheetFileFailure(path);
+    SaveFunctionSheetAs(sheet);
 }
