@@ -55,6 +55,10 @@ protected:
         return body;
     }
     void Order(Body& body) { G().OrderFormViewResets(body); }
+    void OrderEntries(std::vector<CCodeGenerator::FormResetEntry>& entries, BOOL bareIdsRead)
+    {
+        G().OrderFormResetEntries(7, bareIdsRead, entries);
+    }
     void Run(Body& body) { G().RunFormViewMainItemPasses(body); }
     void ConstantRows(Body& body, const CGenMatterRecord& item, long objectId, const CString& attribute)
     {
@@ -246,6 +250,27 @@ TEST_F(FormViewPassesTest, TheResetEntriesOfTheForm)
     EXPECT_EQ(body->resetEntries[0].idText, "103");
     EXPECT_EQ(body->resetEntries[1].idText, "101");
     EXPECT_EQ(body->resetEntries[1].expression, "Round(C:103 / 3)");
+}
+
+TEST_F(FormViewPassesTest, WhatCountsAsReadingAnotherEntry)
+{
+    struct Case
+    {
+        const char* expression; // of the first entry; the second is item 12
+        BOOL bareIdsRead;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"B:12 * 2", FALSE, "12 10"},  {"2 * B:12", FALSE, "12 10"}, {"B:123 + 1", FALSE, "10 12"},
+        {"B:12x", FALSE, "10 12"},     {"12 + 1", FALSE, "10 12"},   {"12 + 1", TRUE, "12 10"},
+        {"x12 + 1", TRUE, "10 12"},    {"B : 12", FALSE, "10 12"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CCodeGenerator::FormResetEntry> entries = {{10, "10", c.expression}, {12, "12", "1"}};
+        OrderEntries(entries, c.bareIdsRead);
+        EXPECT_EQ(entries[0].idText + " " + entries[1].idText, c.order) << c.expression << " " << c.bareIdsRead;
+    }
+    EXPECT_TRUE(m_model.BoxTexts().empty());
 }
 
 TEST_F(FormViewPassesTest, TheDeleteTargetsAreThoseOfTheFormsOwnButtons)
