@@ -741,7 +741,41 @@ public:
     void ResolveItemMemberReferenceList(const CString& text, CString* valueText, CString* typeText, CObList* objects,
                                         CString objectName);
 
+    // ---- Calls of user calculation functions in reset values (forms/UserFunctionCalls.cpp) ----
+    // Translates one reset value: every call of a user function becomes the temporary "_sNumber"
+    // and the call counter, every item reference in a call's argument "_sVar" and the reference
+    // counter; the rows of each step go to the three blocks, and a value that still holds item
+    // references after its calls is one step more. The value comes back in brace form ("{{", "}}"
+    // for parentheses that call nothing); the full-list flag becomes "1" when a called function
+    // takes the full list. Always TRUE: problems are told, logged and passed over.
+    BOOL TranslateItemFunctionExpression(CString itemIdText, CString itemName, CString valueType, CString formText,
+                                         int formId, int* pCallCounter, CString* pExpression, CString* pFullList,
+                                         CString* pCalculations, CString* pItemNames, CString* pItems,
+                                         int* pReferenceCounter);
+    // The rows of one argument: a reference row per item reference, the record-set class that
+    // ends the caller's calculation row, and the argument's row. The enclosing conversion and the
+    // return class are not read.
+    BOOL TranslateFunctionArgument(CString formText, int formId, int* pCallCounter, CString functionName,
+                                   CString enclosingConversion, CString returnClass, CString conversion,
+                                   CString argument, CString* pCalculations, CString* pItemNames, CString* pItems,
+                                   int* pReferenceCounter);
+    // One ResetValueCalculation_Items row; the form text and the names block are not read.
+    BOOL AppendItemReferenceRow(CString formText, int formId, int callNumber, CString functionName,
+                                int referenceNumber, CString programmingName, int id, CString* pItemNames,
+                                CString* pItems);
+    // A user function's definition (defaults: a non-library function of one Double parameter,
+    // no full list, no new name); the name as the function is written, a conversion of theCnv
+    // looked up as its macro. Returns the parameter number.
+    long LookupUserFunction(const CString& name, BOOL* pNotLibrary, CString* pReturnClass, BOOL* pFullList,
+                            long* pParameterNumber, CString* pParameterClasses, CString* pNewName);
+    // The from-text conversion that the parameter at the 1-based position (the last one when there
+    // are fewer) of the function wants; left alone when the function is not defined.
+    void GetParameterConversion(CString functionName, int position, CString* pConversion);
+
 private:
+    // The definition row of a user function by its exact name; FALSE when there is none.
+    BOOL ReadUserFunctionRow(const CString& name, BOOL* pNotLibrary, CString* pReturnClass, BOOL* pFullList,
+                             long* pParameterNumber, CString* pParameterClasses, CString* pNewName);
     // The writer of both form kinds.
     long WriteFormFileSet(BOOL bDialog, long formId, long initialClean, CString baseName, CString name,
                           CString showName, long onMenu, long waitingFormId);
@@ -934,6 +968,26 @@ public:
         CString name, idText, className;
     };
 
+    // An item of a form with a reset value: its id as number and text, and the value with names
+    // for ids, trimmed and wrapped in the item's function when it has one.
+    struct FormResetEntry
+    {
+        long itemId = -1;
+        CString idText;
+        CString expression;
+    };
+    // Where the reset-value rows of an item go, and the running counters of the form.
+    struct FormResetRows
+    {
+        CString& assignments;
+        CString& takeValues;
+        CString& calculations;
+        CString& itemNames;
+        CString& items;
+        int& functionCounter;
+        int& listCounter;
+    };
+
     // ---- The body of a form view (forms/formview/) ----
     // The working state of one GenerateFormViewBody call: its inputs, blocks and tables. It is
     // made at the start of the call and released on every return, so that no form sees another's.
@@ -998,11 +1052,66 @@ private:
     // One control function row per item of the form whose object has a data type.
     void AddFormControlFunctionRows(long formId, const CString& identifier, const CString& classBase,
                                     const CString& stem, CString& rows);
+    // The form's items with a reset value, in FORM_SUBMATTER order, then in the order in which
+    // no entry reads a later one. An entry reads another through ":" and its id; bBareIdsRead
+    // counts an id that stands alone too. A circle is reported and left in its order.
+    void ReadFormResetEntries(long formId, std::vector<FormResetEntry>& entries);
+    void OrderFormResetEntries(long formId, BOOL bBareIdsRead, std::vector<FormResetEntry>& entries);
+    // Whether the item's turn has come: an item with a reset value waits until every entry
+    // before its own has been written (nextEntry counts them and advances on its turn).
+    static BOOL IsFormItemTurn(long itemId, const std::vector<FormResetEntry>& entries, size_t& nextEntry);
+    // After a pass that wrote no item: the entries still waiting, reported once in list order.
+    void ReportWaitingResetEntries(long formId, const std::vector<FormResetEntry>& entries, size_t nextEntry);
+    // "," + each target id + "," of the form's Delete buttons, "" without one.
+    CString FormDeleteTargetList(long formId) const;
+    // A button's row of ClassNames_Of_Button_On_FormDialog; a button without name first takes
+    // its object's, in the item record itself.
+    void AddFormButtonClassRow(CGenMatterRecord& item, CString& rows);
+    // The item's ResetValueAssignment and TakeAValueAssignment rows, with its user-function calls
+    // translated into the calculation blocks; calculation gets the value as the rows write it.
+    void AddFormResetValueRows(const CGenMatterRecord& item, const CString& controlId, long formId,
+                               const std::vector<long>& runTargets, FormResetRows& rows, CString& calculation);
+    // Whether a reset value is one statement without a condition: its first ";" (or else "\&")
+    // is missing or ends it, and it holds no "if(" nor "if (".
+    static BOOL IsSingleResetStatement(const CString& text);
+    // The item's ResetValueCalculation_NoListVar row from that value.
+    void AddFormResetNoListVarRow(const CGenMatterRecord& item, const CString& calculation, CString& rows);
+    // The item's data type record; a type the list lacks is told and logged (nothing when the
+    // list is empty). nullptr in both cases.
+    const CGenMatterRecord* FindItemDataType(const CGenMatterRecord& object);
     // The reset order and the main item passes with their per-item steps, and the members of the
     // form's tables without items (forms/formview/MainItemPasses.cpp).
     void OrderFormViewResets(FormViewBody& body);
     void RunFormViewMainItemPasses(FormViewBody& body);
     void AddFormViewTableMembersWithoutItems(FormViewBody& body);
+    // One item of a pass: radio group, button class and reset rows, then the object scan with
+    // the item's entries and its button step.
+    void WriteFormViewItem(FormViewBody& body, CGenMatterRecord& item, BOOL bDialogFlag);
+    // A radio button's group picture from its FORM_SUBMATTER row; its number part is checked.
+    CString ReadFormViewRadioPicture(long formId, long itemId);
+    // The reset rows of an item (the value rows and the NoListVar row).
+    void AddFormViewResetRows(FormViewBody& body, const CGenMatterRecord& item);
+    // The declaration, show-name and first value fields of an ordinary item; FALSE when its data
+    // type is missing and nothing was written.
+    BOOL AddFormViewItemDeclarations(FormViewBody& body, const CGenMatterRecord& item,
+                                     const CGenMatterRecord& object);
+    // Every row of a combo box filled from a database table.
+    void AddFormViewDatabaseComboRows(FormViewBody& body, const CGenMatterRecord& item,
+                                      const CGenMatterRecord& object);
+    // The constant rows of a list item: the names of the model's forms, or the values of its
+    // button attribute.
+    void AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                 const CString& buttonAttribute);
+    // Fields 5 to 13 of an item's value row, and its control function row.
+    CString FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
+                                 const CGenMatterRecord* link);
+    void AddFormViewControlFunctionRow(FormViewBody& body, const CGenMatterRecord& item,
+                                       const CGenMatterRecord& object, const CGenMatterRecord* link);
+    // The list sources and the item value rows of an ordinary item, and the button and
+    // target-form step with the item's returned values and class parameters.
+    void AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
+    void AddFormViewItemValueRows(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
+    void RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord& item);
     // The parameter texts and the writing of the files (forms/formview/FormViewBody.cpp,
     // forms/formview/ViewTexts.cpp).
     CString FormViewDocumentHeaderText(const FormViewBody& body) const;
@@ -1018,6 +1127,7 @@ private:
     void ReadFormViewSourceSettings(FormViewBody& body);
     // Tests run the body's steps one by one over a working state of their own.
     friend class FormViewBodyTest;
+    friend class FormViewPassesTest;
 
 public:
     // ---- The class of a dialog form (forms/dialog/) ----

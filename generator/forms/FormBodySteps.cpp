@@ -1,11 +1,19 @@
 // The steps the class bodies of a form view and of a dialog form take alike: the return-variable
 // table, the command-map headings, the grid rows, the item groups, the directory-tree rows, the
-// list reset sources, the run targets with the Enter key, and the control function rows. Where the
-// two bodies differ, the difference is an argument of the step.
+// list reset sources, the run targets with the Enter key, the control function rows, the order of
+// the reset values, the Delete-button targets, the button class rows and the reset-value rows.
+// Where the two bodies differ, the difference is an argument of the step.
 
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/LabelText.h"
+#include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "common/TextScan.h"
+#include "app/UserCalculationLibrary.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
@@ -52,17 +60,35 @@ BOOL OpensTarget(const CGenMatterRecord& item)
            !item.m_strText9.IsEmpty();
 }
 
-CString ControlClassOf(const CString& kind)
+// Whether the text reads the item: ":" and its id with no name character after it, or, when
+// bBare, the id alone between characters that are no name characters.
+BOOL ReadsItem(const CString& text, const CString& idText, BOOL bBare)
 {
-    if (kind.Left(8) == "ComboBox")
-        return "CComboBox";
-    if (kind.Left(7) == "ListBox")
-        return "CListBox";
-    if (kind.Left(10) == "Grid Table")
-        return "CGridTable";
-    if (kind == "Directory Tree")
-        return "CTreeCtrl";
-    return "CObList";
+    for (int at = text.Find(idText); at >= 0; at = text.Find(idText, at + 1)) {
+        const int after = at + idText.GetLength();
+        if (after < text.GetLength() && IsIdentifierChar(text[after]))
+            continue;
+        if (at > 0 && text[at - 1] == ':')
+            return TRUE;
+        if (bBare && (at == 0 || !IsIdentifierChar(text[at - 1])))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CString JoinIds(const std::vector<CCodeGenerator::FormResetEntry>& entries, size_t from)
+{
+    CString ids;
+    for (size_t i = from; i < entries.size(); ++i)
+        ids += (i > from ? ", " : "") + entries[i].idText;
+    return ids;
+}
+
+void ReportInBothLanguages(const CString& english, const CString& chinese)
+{
+    const CString& message = NativeLanguageMode != 0 ? chinese : english;
+    AfxMessageBox(message, MB_OK);
+    theApp.WriteLog(message);
 }
 
 } // namespace
@@ -386,9 +412,208 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
         CString usedBy = item->m_strText5;
         usedBy.Replace(";", "$");
         rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? link->m_strText6 : CString()) + "; " +
-                object->m_strText1 + "; " + objectId + "; " + ControlClassOf(kind) + "; " + object->m_strText4 + "; " +
+                object->m_strText1 + "; " + objectId + "; " + FormControlClassOf(kind) + "; " + object->m_strText4 + "; " +
                 kind + "; " + ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " + ((item->m_nNumber9 & 0x4) ? "1" : "0") +
                 "; " + item->m_strText7 + "; " + item->m_strText8 + "; IDC_" + stem + control + "_" + objectId + "; " +
                 usedBy + "; \r\n";
     }
+}
+
+void CCodeGenerator::ReadFormResetEntries(long formId, std::vector<FormResetEntry>& entries)
+{
+    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+    rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (rows.m_ResetData.IsEmpty())
+            continue;
+        FormResetEntry entry;
+        entry.itemId = rows.m_SubMatter_ID;
+        entry.idText = IntToText((int)rows.m_SubMatter_ID);
+        entry.expression = theModelService.GetTextWithNames(rows.m_ResetData, 0);
+        entry.expression.Trim();
+        CString function = rows.m_Item_Function;
+        function.TrimLeft();
+        if (!function.IsEmpty())
+            entry.expression = function + "(" + entry.expression + ")";
+        entries.push_back(entry);
+    }
+    rows.Close();
+}
+
+void CCodeGenerator::OrderFormResetEntries(long formId, BOOL bBareIdsRead, std::vector<FormResetEntry>& entries)
+{
+    // Each swap brings to position p an entry that the one there reads. Without a circle the
+    // entries that reach p follow a chain of reads, so fewer swaps than entries squared suffice;
+    // a circle would swap for ever and is stopped there.
+    const size_t n = entries.size();
+    size_t swaps = 0;
+    for (size_t p = 0; p + 1 < n; ++p)
+        for (size_t j = p + 1; j < n; ++j) {
+            if (!ReadsItem(entries[p].expression, entries[j].idText, bBareIdsRead))
+                continue;
+            if (++swaps > n * n) {
+                const CString form = IntToText((int)formId), ids = JoinIds(entries, p);
+                ReportInBothLanguages(
+                    "Error! The reset values of the items (id = " + ids + ") on the form (id = " + form +
+                        ") read each other in a circle. Their reset code is written in an order that reads a "
+                        "value before it is reset.",
+                    "错误! 窗体 (id = " + form + ") 上的数据项 (id = " + ids +
+                        ") 的复位值循环引用, 其复位代码会先读取尚未复位的值。");
+                SetError(1);
+                return;
+            }
+            std::swap(entries[p], entries[j]);
+            j = p;
+        }
+}
+
+BOOL CCodeGenerator::IsFormItemTurn(long itemId, const std::vector<FormResetEntry>& entries, size_t& nextEntry)
+{
+    for (size_t i = nextEntry; i < entries.size(); ++i)
+        if (entries[i].itemId == itemId) {
+            if (i != nextEntry)
+                return FALSE;
+            ++nextEntry;
+            return TRUE;
+        }
+    return TRUE;
+}
+
+void CCodeGenerator::ReportWaitingResetEntries(long formId, const std::vector<FormResetEntry>& entries,
+                                               size_t nextEntry)
+{
+    const CString form = IntToText((int)formId), ids = JoinIds(entries, nextEntry);
+    ReportInBothLanguages("Error! The reset values of the items (id = " + ids + ") on the form (id = " + form +
+                              ") wait for an item that the form does not show. They are written in the order of "
+                              "the form's items.",
+                          "错误! 窗体 (id = " + form + ") 上的数据项 (id = " + ids +
+                              ") 的复位值等待窗体上没有的数据项, 它们按窗体数据项的顺序写出。");
+    SetError(1);
+}
+
+CString CCodeGenerator::FormDeleteTargetList(long formId) const
+{
+    CString list;
+    const size_t count = std::min({(size_t)std::max(m_nDeleteButtonCount, 0), m_nDeleteButtonFormIds.size(),
+                                   m_nDeleteButtonTargetIds.size()});
+    for (size_t k = 0; k < count; ++k)
+        if (m_nDeleteButtonFormIds[k] == formId)
+            list += (list.IsEmpty() ? "," : "") + IntToText((int)m_nDeleteButtonTargetIds[k]) + ",";
+    return list;
+}
+
+void CCodeGenerator::AddFormButtonClassRow(CGenMatterRecord& item, CString& rows)
+{
+    if (item.m_strText10.IsEmpty())
+        if (const CGenMatterRecord* object = FindObjectRecord(IdOf(item)))
+            item.m_strText10 = object->m_strText1;
+    rows += KindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)IdOf(item)) + "; 0; \r\n";
+}
+
+void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const CString& controlId, long formId,
+                                           const std::vector<long>& runTargets, FormResetRows& rows,
+                                           CString& calculation)
+{
+    const CString& kind = KindOf(item);
+    const CString& reset = item.m_strText6;
+    const CString idText = IntToText((int)IdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    const CString objectName = object ? object->m_strText1 : CString();
+    const CString objectClass = object ? object->m_strText4 : CString();
+    if (!object)
+        // Every row keeps its fields: the object's are written empty.
+        theApp.WriteLog("The item (id = " + idText + ") on the form (id = " + IntToText((int)formId) +
+                        ") has no object: its reset rows are written without its name and class.");
+
+    CString setClass;
+    if (!(kind.Left(8) == "ComboBox" && item.m_strText4 == "FillData_ComboBox Database Table"))
+        for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+            if (link->m_nNumber2 == IdOf(item) && link->m_nNumber7 == 1) {
+                setClass = "C" + link->m_strText1 + "Set";
+                break;
+            }
+
+    calculation = reset;
+    calculation.TrimRight();
+    CString listFlag = "0";
+    if (IsSingleResetStatement(calculation)) {
+        if (!TranslateItemFunctionExpression(idText, objectName, objectClass, controlId, (int)formId,
+                                             &rows.functionCounter, &calculation, &listFlag, &rows.calculations,
+                                             &rows.itemNames, &rows.items, &rows.listCounter)) {
+            const CString message = "The following 'Form Rest Value' expression is wrong:\r\n" + reset;
+            AfxMessageBox(message, MB_OK);
+            theApp.WriteLog(message);
+        }
+    }
+    calculation.Replace("{{", "(");
+    calculation.Replace("}}", ")");
+
+    const BOOL runTarget = std::find(runTargets.begin(), runTargets.end(), IdOf(item)) != runTargets.end();
+    rows.assignments += controlId + "; " + setClass + "; " + objectClass + "; " + objectName + "; " +
+                        ((item.m_nNumber9 & 0x2) ? "1" : "0") + "; " + idText + "; " + kind + "; " +
+                        (runTarget ? "0" : "1") + "; " + EscapeRowSemicolons(calculation) + "; " + listFlag + "; " +
+                        reset + ";\r\n ";
+    rows.takeValues += objectName + "; " + idText + "; " + (IsArgumentlessCall(reset) ? "0; " : "1; ");
+}
+
+BOOL CCodeGenerator::IsSingleResetStatement(const CString& text)
+{
+    // One statement: its end, the first ";" (or else the first "\&"), is missing or ends the text.
+    int endLength = 1;
+    int end = text.Find(';');
+    if (end < 0) {
+        end = text.Find("\\&");
+        endLength = 2;
+    }
+    return text.Find("if(") < 0 && text.Find("if (") < 0 && (end < 0 || end == text.GetLength() - endLength);
+}
+
+void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, const CString& calculation,
+                                              CString& rows)
+{
+    const CString& reset = item.m_strText6;
+    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    rows += (object ? object->m_strText1 : CString()) + "; " + IntToText((int)IdOf(item)) + "; ";
+    if (theModelService.UsesListFunction(reset)) {
+        rows += "0;; ; \r\n";
+        return;
+    }
+    CString text;
+    CString statement = reset;
+    statement.TrimRight();
+    if (calculation.Find('=') < 0 && IsSingleResetStatement(statement)) {
+        CExpressionChecker checker;
+        checker.m_strProcessId = "-1";
+        CString type = object ? object->m_strText4 : CString();
+        CString source = reset;
+        int success = 1;
+        text = checker.TranslateExpression(-1, source, type, FALSE, &success, 0);
+        if (!success) {
+            theApp.WriteLog(text);
+            SetError(1);
+        }
+    } else {
+        text = reset;
+    }
+    theModelService.ConvertIdsToProgrammingNames(text, 0);
+    ReplaceIndexColons(text);
+    text = EscapeRowSemicolons(text);
+    rows += CString(text.Find('/') >= 0 ? "0;" : "1;") + text + "; " + (text.Find('=') >= 0 ? text + ";\r\n" : "; \r\n");
+}
+
+const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord& object)
+{
+    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    if (types.empty())
+        return nullptr;
+    for (CGenMatterRecord* type : types)
+        if (type->m_strText1 == object.m_strText7)
+            return type;
+    const CString message = "Error! The object (id = " + IntToText((int)object.m_nNumber1) + ")" +
+                            " its data type: '" + object.m_strText7 +
+                            "' did not existed in database table 'CUserDataTypeDefinitionSet'";
+    AfxMessageBox(message, MB_OK);
+    theApp.WriteLog(message);
+    return nullptr;
 }

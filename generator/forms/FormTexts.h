@@ -19,6 +19,28 @@ inline bool IsValueItemKind(const CString& kind)
            kind.Left(10) == "Grid Table";
 }
 
+// The control class of an item's value in generated code, by its kind.
+inline CString FormControlClassOf(const CString& kind)
+{
+    if (kind.Left(8) == "ComboBox")
+        return "CComboBox";
+    if (kind.Left(7) == "ListBox")
+        return "CListBox";
+    if (kind.Left(10) == "Grid Table")
+        return "CGridTable";
+    if (kind == "Directory Tree")
+        return "CTreeCtrl";
+    return "CObList";
+}
+
+// A ";" of generated code or of a user's list stands as "\;" in a row, so that it ends no field.
+inline CString EscapeRowSemicolons(CString text)
+{
+    text.Replace("\\;", ";");
+    text.Replace(";", "\\;");
+    return text;
+}
+
 // The form's table ids and reference texts as the record of a body generator's call shows them.
 inline CString JoinFormTableIds(const long* ids, long count)
 {

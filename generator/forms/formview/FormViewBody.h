@@ -65,4 +65,21 @@ struct CCodeGenerator::FormViewBody : FormBodyInputs
     // The view source's settings read from the model before it is composed.
     CString comboEditText;
     CString totalHeadMark = "0";
+
+    // ---- The reset order and the main item passes ----
+    // The items with a reset value, in the order their rows are written.
+    std::vector<FormResetEntry> resetEntries;
+    // "," + target + "," of the form's Delete buttons; handed to each item's class parameters.
+    CString deleteTargets;
+    // The ids of the items declared, for the table members that have no item.
+    std::vector<long> declaredItemIds;
+    // Running numbers of the reset calculation's temporaries; never reset between items.
+    int functionCounter = 1;
+    int listCounter = 1;
+    // What the declaration of an ordinary item hands on to its list sources and value rows: its
+    // member link and data type record, its button attributes, and whether it lists values.
+    const CGenMatterRecord* itemLink = nullptr;
+    const CGenMatterRecord* itemDataType = nullptr;
+    CString buttonAttribute, buttonAttribute1;
+    BOOL listItem = FALSE;
 };

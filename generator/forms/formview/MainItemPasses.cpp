@@ -3,16 +3,427 @@
 
 #include "generator/forms/formview/FormViewBody.h"
 
-void CCodeGenerator::OrderFormViewResets(FormViewBody&)
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/forms/FormTexts.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+// The item's owner data type: its container's, or the mark of a combo box filled from a table.
+const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
+
+const char kDatabaseComboOwner[] = "FillData_ComboBox Database Table";
+
+BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
+
+// Kinds that list values or take one: the kinds the constant rows are written for.
+BOOL IsListOrEditKind(const CString& kind)
 {
-    // STUB: the reset order of the form's items is not built yet; no item has a turn.
+    return kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table" ||
+           kind.Left(7) == "EditBox";
 }
 
-void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody&)
+// The item's variable: its object's programming name, "_" and the object id.
+CString VariableOf(const CGenMatterRecord& object)
 {
-    // STUB: the main item passes (radio groups, button classes, reset values, declarations,
-    // list sources, item values, buttons and their targets, run statements, returned values and
-    // the items' functions) are not built yet; their blocks stay at their headings.
+    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
+}
+
+// The first member link whose member is the object.
+const CGenMatterRecord* MemberLinkOf(CObList* links, long objectId)
+{
+    for (CGenMatterRecord* link : RecordsOf(links))
+        if (link->m_nNumber2 == objectId)
+            return link;
+    return nullptr;
+}
+
+// Fields 1 to 4 of an item's value row.
+CString ValueRowHead(const CGenMatterRecord& item, const CGenMatterRecord& object, const CGenMatterRecord* link)
+{
+    const CString setField = link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set;  " : CString(" ;  ");
+    return setField + object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " + KindOf(item) + ";  ";
+}
+
+// The values of a constant list. A value ends at the first ";" unless a line feed comes before
+// it; then it ends at the line feed, so that a first line holding semicolons is one value.
+std::vector<CString> SplitConstantValues(CString rest)
+{
+    std::vector<CString> values;
+    while (!rest.IsEmpty()) {
+        const int semicolon = rest.Find(';');
+        const int lineFeed = rest.Find('\n');
+        if (semicolon < 0 && lineFeed < 0) {
+            values.push_back(rest);
+            break;
+        }
+        const int cut = semicolon >= 0 && (lineFeed < 0 || semicolon > lineFeed) ? semicolon : lineFeed;
+        values.push_back(rest.Left(cut));
+        rest = rest.Mid(cut + 1);
+    }
+    return values;
+}
+
+// One ItsNames row of a constant value: a trailing "*" marks the default ("\*" is a plain star),
+// and a value "<number>..<integer>" gives a range.
+CString ConstantValueRow(const CString& objectIdText, CString value)
+{
+    value.TrimRight();
+    CString defaultFlag = "0";
+    if (value.GetLength() > 1) {
+        if (value.Right(2) == "\\*") {
+            value = value.Left(value.GetLength() - 2) + "*";
+        } else if (value.Right(1) == "*") {
+            defaultFlag = "1";
+            value = value.Left(value.GetLength() - 1);
+        }
+    } else if (value == "*") {
+        defaultFlag = "1";
+        value.Empty();
+    }
+    int k = 0;
+    while (k < value.GetLength() && value[k] == ' ')
+        ++k;
+    while (k < value.GetLength() && value[k] >= '0' && value[k] <= '9')
+        ++k;
+    CString start = value.Left(k);
+    start.TrimLeft();
+    CString rest = value.Mid(k);
+    rest.TrimLeft();
+    CString rangeStart, rangeEnd;
+    if (!start.IsEmpty() && rest.GetLength() > 2 && rest.Left(2) == "..") {
+        CString end = rest.Mid(2);
+        end.Trim();
+        if (IsIntegerText(end)) {
+            rangeStart = start;
+            rangeEnd = end;
+        }
+    }
+    return objectIdText + ";  " + EscapeRowSemicolons(StripQuotes(value)) + ";  " + rangeStart + ";  " + rangeEnd +
+           ";" + defaultFlag + ";\r\n";
+}
+
+} // namespace
+
+void CCodeGenerator::OrderFormViewResets(FormViewBody& body)
+{
+    body.resetEntries.clear();
+    ReadFormResetEntries(body.formId, body.resetEntries);
+    OrderFormResetEntries(body.formId, FALSE, body.resetEntries);
+}
+
+void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
+{
+    body.deleteTargets = FormDeleteTargetList(body.formId);
+    std::vector<long> done;
+    size_t nextEntry = 0;
+    // After a pass that wrote nothing while entries still wait, one last pass writes every item
+    // left in list order, turns or not.
+    BOOL ignoreTurns = FALSE;
+    for (BOOL first = TRUE; first || nextEntry < body.resetEntries.size(); first = FALSE) {
+        size_t written = 0;
+        for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+            if (FormOf(*item) != body.formId)
+                continue;
+            const BOOL dialogFlag = item->m_nNumber7 > -1 && IsValueItemKind(KindOf(*item));
+            if (std::find(done.begin(), done.end(), IdOf(*item)) != done.end())
+                continue;
+            if (!ignoreTurns && !IsFormItemTurn(IdOf(*item), body.resetEntries, nextEntry))
+                continue;
+            done.push_back(IdOf(*item));
+            ++written;
+            WriteFormViewItem(body, *item, dialogFlag);
+        }
+        if (ignoreTurns)
+            break;
+        if (written == 0 && nextEntry < body.resetEntries.size()) {
+            ReportWaitingResetEntries(body.formId, body.resetEntries, nextEntry);
+            ignoreTurns = TRUE;
+        }
+    }
+    body.radioGroups += "\r\n";
+}
+
+void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& item, BOOL bDialogFlag)
+{
+    const CString kind = KindOf(item);
+    const BOOL radio = kind == "Radio Button";
+    const BOOL button = kind.Left(6) == "Button";
+    const CString picture = radio ? ReadFormViewRadioPicture(body.formId, IdOf(item)) : CString();
+    if (button)
+        AddFormButtonClassRow(item, body.buttonClassNames);
+    if (!item.m_strText6.IsEmpty())
+        AddFormViewResetRows(body, item);
+
+    const BOOL defined = !button && kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture";
+    CString radioGroupName;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (radio) {
+            if (object->m_nNumber1 == IdOf(item))
+                radioGroupName = VariableOf(*object);
+            if (!radioGroupName.IsEmpty())
+                body.radioGroups += picture + "; " + radioGroupName + ";\r\n";
+        }
+        if (object->m_nNumber1 != IdOf(item))
+            continue;
+        if (defined) {
+            if (kind.Left(8) == "ComboBox" && OwnerTypeOf(item) == kDatabaseComboOwner) {
+                AddFormViewDatabaseComboRows(body, item, *object);
+            } else if (AddFormViewItemDeclarations(body, item, *object)) {
+                AddFormViewListSources(body, item, *object);
+                AddFormViewItemValueRows(body, item, *object);
+            }
+            if (bDialogFlag)
+                RunFormViewButtonStep(body, item);
+            return;
+        }
+        if (button || bDialogFlag) {
+            RunFormViewButtonStep(body, item);
+            return;
+        }
+    }
+}
+
+CString CCodeGenerator::ReadFormViewRadioPicture(long formId, long itemId)
+{
+    CString picture;
+    CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + IntToText((int)itemId);
+    row.Open();
+    if (!row.IsBOF())
+        picture = row.m_Form_Picture;
+    row.Close();
+    // The group number after the last ":" must be a number; the conversion asks the user when not.
+    const int colon = picture.ReverseFind(':');
+    CString number = colon >= 0 ? picture.Mid(colon + 1) : picture;
+    number.Trim();
+    if (!number.IsEmpty())
+        TextToLong(number);
+    return picture;
+}
+
+void CCodeGenerator::AddFormViewResetRows(FormViewBody& body, const CGenMatterRecord& item)
+{
+    FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
+                       body.resetItems,       body.functionCounter, body.listCounter};
+    CString calculation;
+    AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
+    AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
+}
+
+BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenMatterRecord& item,
+                                                 const CGenMatterRecord& object)
+{
+    body.itemLink = nullptr;
+    body.itemDataType = nullptr;
+    body.buttonAttribute.Empty();
+    body.buttonAttribute1.Empty();
+    body.listItem = FALSE;
+    const CGenMatterRecord* type = FindItemDataType(object);
+    if (!type)
+        return FALSE;
+    body.itemDeclarations += type->m_strText2 + ";  " + VariableOf(object) + ";\r\n";
+    body.declaredItemIds.push_back(object.m_nNumber1);
+    const CGenMatterRecord* link = MemberLinkOf(m_pMemberList, object.m_nNumber1);
+    body.matterShowNameId += object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " +
+                             object.m_strText11 + ";\r\n";
+    body.itemValueDefinitions += ValueRowHead(item, object, link);
+    body.itemLink = link;
+    body.itemDataType = type;
+    const CString& kind = KindOf(item);
+    body.listItem = kind.Left(8) == "ComboBox" ||
+                    (!OwnedByTable(item) && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"));
+    return TRUE;
+}
+
+void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGenMatterRecord& item,
+                                                  const CGenMatterRecord& object)
+{
+    const CGenMatterRecord* type = FindItemDataType(object);
+    if (!type)
+        return;
+    const CString& kind = KindOf(item);
+    const CString variable = VariableOf(object);
+    const CString objectId = IntToText((int)object.m_nNumber1);
+    body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
+    const CGenMatterRecord* link = MemberLinkOf(m_pMemberList, object.m_nNumber1);
+    body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
+    CString valueRow = ValueRowHead(item, object, link);
+
+    CString rowKind, attribute, attribute1;
+    {
+        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)FormOf(item)) +
+                          " AND SubMatter_ID = " + IntToText((int)IdOf(item));
+        row.Open();
+        if (!row.IsEOF()) {
+            rowKind = row.m_Item_Type;
+            attribute = row.m_Button_Attribute;
+            attribute.TrimRight();
+            attribute1 = row.m_Button_Attribute1;
+            attribute1.TrimRight();
+        }
+        row.Close();
+    }
+    static const char* const kProcessListKinds[] = {
+        "ListBox_Filled_Form",    "ListBox_Filled_Process",    "ListBox_Execution_FF",    "ListBox_Execution_FP",
+        "ComboBox_Filled_Form",   "ComboBox_Filled_Process",   "ComboBox_Execution_FF",   "ComboBox_Execution_FP",
+        "Grid Table_Filled_Form", "Grid Table_Filled_Process", "Grid Table_Execution_FF", "Grid Table_Execution_FP"};
+    for (const char* listKind : kProcessListKinds)
+        if (rowKind == listKind) {
+            CollectProcessReferences(attribute, &m_strAppFileFunctionDefinition_Process, m_pProcessPlacementList,
+                                     m_pObjectList, &m_strIncludeAddInAppFile);
+            break;
+        }
+
+    // The table column the combo box shows: "label:column id" in the second attribute.
+    CString tableName, tableIdText, columnName, columnIdText;
+    if (attribute.IsEmpty() && attribute1.Find(':') >= 0) {
+        columnIdText = attribute1.Mid(attribute1.Find(':') + 1);
+        columnIdText.TrimLeft();
+    }
+    if (IsNumberText(columnIdText)) {
+        const long columnId = TextToLong(columnIdText);
+        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+            if (member->m_nNumber2 == columnId) {
+                columnName = member->m_strText2;
+                if (member->m_nNumber7 == 1) {
+                    tableIdText = IntToText((int)member->m_nNumber1);
+                    tableName = member->m_strText1;
+                }
+            }
+    }
+    const BOOL equalToItself = item.m_nNumber4 == IdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+    const BOOL listOutsideTable = !OwnedByTable(item) && IsValueItemKind(kind);
+    if (attribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
+        body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
+                             object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
+        AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
+    }
+
+    AddFormViewConstantRows(body, item, object, attribute);
+    body.itemValueDefinitions += valueRow + FormViewValueRowTail(item, *type, link);
+    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + variable + ";\r\n";
+    AddFormViewControlFunctionRow(body, item, object, link);
+}
+
+CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
+                                             const CGenMatterRecord* link)
+{
+    CString tail = FormControlClassOf(KindOf(item)) + "; " + OwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
+                   dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? link->m_strText5 : CString()) +
+                   ";  " + (link ? link->m_strText6 : CString()) + ";  ";
+    const long equalTo = item.m_nNumber4;
+    if (equalTo <= -1)
+        return tail + ";\r\n  ;\r\n";
+    // An Equal-To id that names no object still closes its row, with an empty name.
+    const CGenMatterRecord* equal = FindObjectRecord(equalTo);
+    return tail + IntToText((int)equalTo) + "; " + (equal ? equal->m_strText1 : CString()) + ";\r\n";
+}
+
+void CCodeGenerator::AddFormViewControlFunctionRow(FormViewBody& body, const CGenMatterRecord& item,
+                                                   const CGenMatterRecord& object, const CGenMatterRecord* link)
+{
+    const CString& kind = KindOf(item);
+    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString& objectClass = object.m_strText4;
+    static const char* const kClasses[] = {"CString", "long",     "int",          "double",
+                                           "short",   "BOOL",     "bool",         "char",
+                                           "CTime",   "unsigned long", "unsigned int", "CTreeCtrl"};
+    if (std::none_of(std::begin(kClasses), std::end(kClasses),
+                     [&](const char* name) { return objectClass == name; }))
+        AfxMessageBox("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
+                          IntToText((int)FormOf(item)) + ") has a not proper data class '" + objectClass + "'.\n" +
+                          "Please chech it, other wise this designed model can not be translated to be a software.",
+                      MB_OK);
+
+    const long flags = item.m_nNumber9;
+    const BOOL changeable = (flags & 0x2) != 0;
+    const BOOL shownAndEnabled = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE";
+    CString listVariable;
+    if ((kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox") && (flags & 0x100)) {
+        listVariable = VariableOf(object);
+    } else if (kind.Left(10) == "Grid Table" && link) {
+        for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
+            if (FormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+                listVariable = other->m_strText10 + "_" + IntToText((int)IdOf(*other));
+                break;
+            }
+    }
+    const CString row =
+        body.identifier + "; " + body.classBase + "; " +
+        (link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
+        (link ? link->m_strText6 : CString()) + "; " + object.m_strText1 + "; " + objectId + "; " +
+        FormControlClassOf(kind) + "; " + object.m_strText7 + "; " + objectClass + "; " + kind + "; " +
+        (changeable ? "1" : "0") + "; " + (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
+        listVariable + "; \r\n";
+    if (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table")
+        body.nonEditBoxFunctions += row;
+    else
+        body.editBoxFunctions += row;
+}
+
+void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item,
+                                             const CGenMatterRecord& object, const CString& buttonAttribute)
+{
+    const CString& kind = KindOf(item);
+    const CString objectId = IntToText((int)object.m_nNumber1);
+    if ((item.m_nNumber9 & 0x200) && IsListOrEditKind(kind)) {
+        // The names of the model's forms, each form once.
+        body.constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
+        std::vector<long> forms;
+        for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
+            if (std::find(forms.begin(), forms.end(), FormOf(*other)) != forms.end())
+                continue;
+            const CGenMatterRecord* form = FindObjectRecord(FormOf(*other));
+            if (!form)
+                continue;
+            forms.push_back(FormOf(*other));
+            body.constantNames += objectId + ";  " +
+                                  StripQuotes(form->m_strText9 + ":" + IntToText((int)FormOf(*other))) +
+                                  ";  ;  ;  0;\r\n";
+        }
+        return;
+    }
+    if (kind == "ComboBox_Filled_Process" || kind == "ListBox_Filled_Process" || kind == "Grid Table_Filled_Process" ||
+        buttonAttribute.IsEmpty())
+        return;
+    const BOOL table = OwnedByTable(item);
+    const BOOL tableKey = table && item.m_nNumber4 == IdOf(item) &&
+                          (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+    if (!tableKey && (table || !IsListOrEditKind(kind)))
+        return;
+    body.constants += CString(table ? "1; " : "0; ") + object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
+    for (const CString& value : SplitConstantValues(buttonAttribute))
+        body.constantNames += ConstantValueRow(objectId, value);
+}
+
+void CCodeGenerator::AddFormViewListSources(FormViewBody&, const CGenMatterRecord&, const CGenMatterRecord&)
+{
+    // STUB: the list and combo box data sources of an ordinary item (its FORM_SUBMATTER row, the
+    // process lists, the table column and its constant rows) are not written yet.
+}
+
+void CCodeGenerator::AddFormViewItemValueRows(FormViewBody&, const CGenMatterRecord&, const CGenMatterRecord&)
+{
+    // STUB: the rest of an ordinary item's value row, its data map and control function rows are
+    // not written yet; the value row stays open after its first four fields.
+}
+
+void CCodeGenerator::RunFormViewButtonStep(FormViewBody&, CGenMatterRecord&)
+{
+    // STUB: the button and target-form step (select rules, run statements, returned values and
+    // the item's class parameters) is not written yet; its blocks stay at their headings.
 }
 
 void CCodeGenerator::AddFormViewTableMembersWithoutItems(FormViewBody&)
