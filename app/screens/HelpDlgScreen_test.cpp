@@ -169,6 +169,19 @@ TEST_F(QtHelpDlg, APersonTypesSelectsCopiesAndPastesInTheEditor)
         SendMouse(peer, QEvent::MouseButtonRelease, QPoint(-30, peer->height() + 40), Qt::NoButton);
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
+        // Enter, Tab and Escape reach the editor, not the dialog's buttons.
+        editor.SetSel(0, 0, 0, 0);
+        int lines = editor.GetLineCount();
+        SendKey(peer, Qt::Key_Return, Qt::NoModifier, "\r");
+        SendKey(peer, Qt::Key_Tab, Qt::NoModifier, "\t");
+        SendKey(peer, Qt::Key_Escape, Qt::NoModifier, "\x1B");
+        EXPECT_TRUE(dlg.ContinueModal());
+        EXPECT_EQ(editor.GetLineCount(), lines + 1);
+        EXPECT_EQ(editor.GetLineText(1), "    \x1B" "if ( nCount > 0 )");
+        for (int i = 0; i < 3; ++i)
+            SendKey(peer, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor.GetLineText(0), "if ( nCount > 0 )");
+
         // The picture: a coloured script with a two-line selection and the caret, which is drawn
         // where its state says (the pixels under it inverted).
         editor.SetSel(3, 0, 6, 1);
