@@ -1,15 +1,28 @@
 #include "editor/ColorEditWnd.h"
 
+#include "app/HelpEditDlg.h"
+#include "common/Globals.h"
+#include "common/TextConversions.h"
 #include "editor/MemDC.h"
+#include "model/ModelService.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/Caret.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -19,6 +32,80 @@ const int LeftMargin = 10;
 
 // Lines per wheel notch (120 of delta).
 const int WheelLines = 5;
+
+// The editor's accelerator table and context menu; the native ones are at id + 10000.
+const UINT EditorAccelerators = 50;
+const UINT EditorContextMenu = 51;
+
+UINT InLanguage(UINT nID)
+{
+    return NativeLanguageMode == 1 ? nID + 10000 : nID;
+}
+
+// Word moves class characters on ASCII: blanks, letters and digits, and everything else (any
+// character of several bytes included), the same choice the colorizers make.
+enum class CharClass
+{
+    Blank,
+    Word,
+    Other
+};
+
+CharClass ClassOf(const CString& line, int pos)
+{
+    unsigned char c = (unsigned char)line[pos];
+    if (IsBlankByte((char)c))
+        return CharClass::Blank;
+    return IsKeywordByte(c) ? CharClass::Word : CharClass::Other;
+}
+
+// One line per line feed, a CR before it dropped; a final line feed ends the last line rather
+// than starting an empty one, so that a text read back with GetText and set again stays the same.
+std::vector<CString> SplitTextLines(const CString& text)
+{
+    std::vector<CString> lines;
+    int length = text.GetLength();
+    for (int start = 0; start < length || lines.empty();) {
+        int feed = text.Find('\n', start);
+        int end = feed < 0 ? length : feed;
+        int cut = end;
+        if (feed >= 0 && cut > start && text[cut - 1] == '\r')
+            --cut;
+        lines.push_back(text.Mid(start, cut - start));
+        if (feed < 0)
+            break;
+        start = feed + 1;
+    }
+    return lines;
+}
+
+// The length of a well-formed UTF-8 character of several bytes at pos, or 0.
+int ValidCharLength(const char* text, int length, int pos)
+{
+    unsigned char lead = (unsigned char)text[pos];
+    int bytes = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (lead >= 0xF5 || bytes == 0 || pos + bytes > length)
+        return 0;
+    unsigned char second = (unsigned char)text[pos + 1];
+    // Overlong forms, surrogates and code points above U+10FFFF are not characters.
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    for (int i = 1; i < bytes; ++i)
+        if (((unsigned char)text[pos + i] & 0xC0) != 0x80)
+            return 0;
+    return bytes;
+}
+
+bool ShiftDown()
+{
+    return (GetKeyState(VK_SHIFT) & 0xF0) != 0;
+}
+
+bool ControlDown()
+{
+    return (GetKeyState(VK_CONTROL) & 0xF000) == 0xF000;
+}
 
 } // namespace
 
@@ -37,12 +124,32 @@ BEGIN_MESSAGE_MAP(CColorEditWnd, CWnd)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateEditSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
 END_MESSAGE_MAP()
 
 CColorEditWnd::CColorEditWnd(CWnd* pParent, const RECT& rect, UINT nControlId, int nTabSize, int nPointSize,
                              LPCTSTR lpszFaceName, BOOL bHorzScrollBar)
     : m_nTabSize(std::max(1, nTabSize)), m_crBackground(GetSysColor(COLOR_INFOBK)), m_nControlId(nControlId)
 {
+    m_hAccel = LoadAccelerators(InLanguage(EditorAccelerators));
     if (!m_Font.CreatePointFont(nPointSize, lpszFaceName))
         return;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | (bHorzScrollBar ? WS_HSCROLL : 0);
@@ -434,21 +541,9 @@ void CColorEditWnd::SetText(LPCTSTR lpszText)
     CString text(lpszText);
     if (!text.IsEmpty()) {
         DeleteLine(0, FALSE, FALSE);
-        // One line per line feed; a final line feed ends the last line rather than starting an
-        // empty one, so that a text read back with GetText and set again stays the same.
-        int line = 0;
-        int length = text.GetLength();
-        for (int start = 0; start < length || line == 0;) {
-            int feed = text.Find('\n', start);
-            int end = feed < 0 ? length : feed;
-            int cut = end;
-            if (feed >= 0 && cut > start && text[cut - 1] == '\r')
-                --cut;
-            InsertLine(text.Mid(start, cut - start), line++, FALSE, FALSE);
-            if (feed < 0)
-                break;
-            start = feed + 1;
-        }
+        std::vector<CString> lines = SplitTextLines(text);
+        for (int i = 0; i < (int)lines.size(); ++i)
+            InsertLine(lines[(size_t)i], i, FALSE, FALSE);
     }
     m_nFirstVisibleCol = m_nFirstVisibleLine = 0;
     m_nAnchorCol = m_nAnchorLine = m_nCaretCol = m_nCaretLine = 0;
@@ -780,4 +875,851 @@ void CColorEditWnd::EnsureCaretVisible()
         SetScrollPos(SB_HORZ, col, TRUE);
         Invalidate(FALSE);
     }
+}
+
+// ---- Editing at the caret ----
+
+void CColorEditWnd::InvalidateLine(int nLine, BOOL bErase)
+{
+    if (!m_hWnd)
+        return;
+    CRect rect = GetLineRect(nLine);
+    rect.InflateRect(0, 4);
+    InvalidateRect(&rect, bErase);
+}
+
+void CColorEditWnd::InvalidateBand(int nLine1, int nLine2, BOOL bErase)
+{
+    if (!m_hWnd)
+        return;
+    CRect top = GetLineRect(std::min(nLine1, nLine2));
+    CRect bottom = GetLineRect(std::max(nLine1, nLine2));
+    CRect band(top.left, top.top, top.right, bottom.bottom);
+    InvalidateRect(&band, bErase);
+}
+
+CString CColorEditWnd::GetTabFill(int nColumn) const
+{
+    int blanks = m_nTabSize - std::max(0, nColumn) % m_nTabSize;
+    return CString(std::string((size_t)blanks, ' ').c_str());
+}
+
+void CColorEditWnd::CheckOperator(const CString& left, const CString& text)
+{
+    int colon = left.ReverseFind(':');
+    if (colon < 0 || colon <= left.ReverseFind(')'))
+        return;
+    unsigned char first = (unsigned char)text[0];
+    if (!IsGrammarWordByte(first) || (first >= '0' && first <= '9'))
+        return;
+    CString index = left.Mid(colon + 1);
+    index.TrimLeft(' ');
+    if (!IsIntegerText(index))
+        return;
+    CString message = NativeLanguageMode == 1
+                          ? "\xE6\x8F\x90\xE9\x86\x92, \xE4\xB8\x8D\xE8\xA6\x81\xE5\xBF\x98\xE8\xAE\xB0\xE5\x9C\xA8\xE5\xAD\x97\xE7\xAC\xA6"
+                            "\xE4\xB8\xB2 " +
+                                text +
+                                "\xE4\xB9\x8B\xE5\x89\x8D\xE5\x8A\xA0\xE8\xBF\x9B\xE4\xB8\x80\xE4\xB8\xAA\xE5\xAD\x97\xE7\xAC\xA6\xE4\xB8\xB2"
+                                "\xE7\x9A\x84\xE8\xBF\x90\xE7\xAE\x97\xE7\xAC\xA6!"
+                          : "Note, do not miss a operator in front of veriable " + text + "!";
+    AfxMessageBox(message, MB_OK);
+}
+
+void CColorEditWnd::InsertText(const CString& text, BOOL bRepaintLine)
+{
+    if (text.IsEmpty())
+        return;
+    if (m_nCaretLine >= GetLineCount()) {
+        m_nCaretLine = GetLineCount();
+        InsertLine(text, m_nCaretLine, bRepaintLine, FALSE);
+        InvalidateLine(m_nCaretLine, FALSE);
+        m_nCaretCol = DbcsLength(text);
+        m_nAnchorCol = m_nCaretCol;
+        m_nAnchorLine = m_nCaretLine;
+        EnsureCaretVisible();
+        return;
+    }
+    const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+    int cut = ScriptColumnToByte(line, m_nCaretCol);
+    CString left = line.Left(cut);
+    CString right = line.Mid(cut);
+    if (!right.IsEmpty())
+        InvalidateLine(m_nCaretLine, FALSE);
+    CheckOperator(left, text);
+    SetLineText(left + text + right, m_nCaretLine, FALSE, TRUE);
+    m_nCaretCol = DbcsLength(left) + DbcsLength(text);
+    EnsureCaretVisible();
+    m_nAnchorCol = m_nCaretCol;
+    m_nAnchorLine = m_nCaretLine;
+    if (bRepaintLine)
+        InvalidateLine(m_nCaretLine, FALSE);
+}
+
+void CColorEditWnd::InsertChar(char ch, BOOL bRepaintLine)
+{
+    InsertText(CString(&ch, 1), bRepaintLine);
+}
+
+void CColorEditWnd::InsertTab()
+{
+    InsertText(GetTabFill(m_nCaretCol), TRUE);
+}
+
+void CColorEditWnd::DeleteBackward()
+{
+    int count = GetLineCount();
+    if (m_nCaretLine >= count) {
+        // Below the last line (after a paste that ended with a line feed) there is nothing to
+        // delete: the caret goes back to the end of the text.
+        m_nCaretLine = count - 1;
+        m_nCaretCol = m_ScriptText.GetLineLength(m_nCaretLine);
+    } else if (m_nCaretCol > 0) {
+        const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+        int end = ScriptColumnToByte(line, m_nCaretCol);
+        int start = PrevCharPos(line, end);
+        int width = DbcsLength(line.GetString() + start, end - start);
+        SetLineText(line.Left(start) + line.Mid(end), m_nCaretLine, FALSE, TRUE);
+        m_nCaretCol -= width;
+    } else if (m_nCaretLine > 0) {
+        CString joined = m_ScriptText.GetLine(m_nCaretLine);
+        SetLineText(joined, m_nCaretLine, FALSE, FALSE);
+        int previous = m_nCaretLine - 1;
+        m_nCaretCol = m_ScriptText.GetLineLength(previous);
+        SetLineText(m_ScriptText.GetLine(previous) + joined, previous, FALSE, FALSE);
+        DeleteLine(m_nCaretLine, FALSE, TRUE);
+        m_nCaretLine = previous;
+        Invalidate(TRUE);
+    } else {
+        return;
+    }
+    InvalidateLine(m_nCaretLine, TRUE);
+    m_nAnchorCol = m_nCaretCol;
+    m_nAnchorLine = m_nCaretLine;
+    EnsureCaretVisible();
+}
+
+void CColorEditWnd::DeleteForward()
+{
+    int count = GetLineCount();
+    if (m_nCaretLine >= count)
+        return;
+    const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+    int at = ScriptColumnToByte(line, m_nCaretCol);
+    if (at >= line.GetLength()) {
+        if (m_nCaretLine == count - 1)
+            return;
+        SetLineText(line + m_ScriptText.GetLine(m_nCaretLine + 1), m_nCaretLine, FALSE, FALSE);
+        DeleteLine(m_nCaretLine + 1, FALSE, TRUE);
+        Invalidate(TRUE);
+    } else {
+        SetLineText(line.Left(at) + line.Mid(NextCharPos(line, at)), m_nCaretLine, FALSE, TRUE);
+    }
+    m_nAnchorCol = m_nCaretCol;
+    m_nAnchorLine = m_nCaretLine;
+    InvalidateLine(m_nCaretLine, TRUE);
+}
+
+void CColorEditWnd::SplitLine()
+{
+    int top = m_nCaretLine;
+    if (m_nCaretLine >= GetLineCount()) {
+        // Below the last line Enter makes that line.
+        m_nCaretLine = GetLineCount();
+        InsertLine(CString(), m_nCaretLine, TRUE, FALSE);
+        m_nCaretCol = 0;
+    } else {
+        const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+        int cut = ScriptColumnToByte(line, m_nCaretCol);
+        CString rest = line.Mid(cut);
+        SetLineText(line.Left(cut), m_nCaretLine, FALSE, FALSE);
+        ++m_nCaretLine;
+        m_nCaretCol = 0;
+        InsertLine(rest, m_nCaretLine, TRUE, FALSE);
+    }
+    EnsureCaretVisible();
+    if (m_hWnd) {
+        CRect area;
+        GetClientRect(&area);
+        area.top = GetLineRect(top).top;
+        InvalidateRect(&area, TRUE);
+    }
+    m_nAnchorCol = m_nCaretCol;
+    m_nAnchorLine = m_nCaretLine;
+}
+
+void CColorEditWnd::DeleteSelection()
+{
+    if (m_nAnchorCol == m_nCaretCol && m_nAnchorLine == m_nCaretLine)
+        return;
+    if (m_nCaretLine < m_nAnchorLine) {
+        std::swap(m_nCaretLine, m_nAnchorLine);
+        std::swap(m_nCaretCol, m_nAnchorCol);
+    }
+    int count = GetLineCount();
+    if (m_nAnchorLine >= count) {
+        m_nCaretCol = m_nAnchorCol;
+        m_nCaretLine = m_nAnchorLine;
+        return;
+    }
+    if (m_nCaretLine == m_nAnchorLine) {
+        int from = std::min(m_nCaretCol, m_nAnchorCol), to = std::max(m_nCaretCol, m_nAnchorCol);
+        const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+        int a = ScriptColumnToByte(line, from), b = ScriptColumnToByte(line, to);
+        m_nCaretCol = m_nAnchorCol = from;
+        SetLineText(line.Left(a) + line.Mid(b), m_nCaretLine, FALSE, TRUE);
+    } else {
+        for (int middle = m_nCaretLine - 1; middle > m_nAnchorLine; --middle)
+            DeleteLine(middle, FALSE, FALSE);
+        int caretLine = m_nAnchorLine + 1;
+        CString first = m_ScriptText.GetLine(m_nAnchorLine);
+        CString rest;
+        if (caretLine < GetLineCount()) {
+            const CString& last = m_ScriptText.m_Lines.ElementAt(caretLine);
+            rest = last.Mid(ScriptColumnToByte(last, m_nCaretCol));
+        }
+        m_nCaretLine = m_nAnchorLine + 1;
+        SetLineText(first.Left(ScriptColumnToByte(first, m_nAnchorCol)) + rest, m_nAnchorLine, FALSE, FALSE);
+        DeleteLine(caretLine, FALSE, TRUE);
+    }
+    m_nCaretCol = m_nAnchorCol;
+    m_nCaretLine = m_nAnchorLine;
+    Invalidate(TRUE);
+}
+
+BOOL CColorEditWnd::GetSelection(CPoint& start, CPoint& end, CString& text) const
+{
+    bool caretFirst = m_nCaretLine < m_nAnchorLine || (m_nCaretLine == m_nAnchorLine && m_nCaretCol < m_nAnchorCol);
+    start = caretFirst ? CPoint(m_nCaretCol, m_nCaretLine) : CPoint(m_nAnchorCol, m_nAnchorLine);
+    end = caretFirst ? CPoint(m_nAnchorCol, m_nAnchorLine) : CPoint(m_nCaretCol, m_nCaretLine);
+    text.Empty();
+    if (start == end)
+        return TRUE;
+    std::string out;
+    int last = std::min(end.y, GetLineCount() - 1);
+    for (int line = start.y; line <= last; ++line) {
+        const CString& bytes = m_ScriptText.m_Lines.ElementAt(line);
+        int from = line == start.y ? ScriptColumnToByte(bytes, start.x) : 0;
+        int to = line == end.y ? ScriptColumnToByte(bytes, end.x) : bytes.GetLength();
+        if (line > start.y)
+            out += "\r\n";
+        if (to > from)
+            out.append(bytes.GetString() + from, (size_t)(to - from));
+    }
+    // A selection that reaches below the last line ends with that line's line feed.
+    if (end.y > last && last >= start.y)
+        out += "\r\n";
+    text = CString(out.data(), (int)out.size());
+    return TRUE;
+}
+
+BOOL CColorEditWnd::UpdateSelectionState()
+{
+    BYTE now = (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine) ? 1 : 0;
+    if (now != m_bSelection) {
+        m_bSelection = now;
+        if (now)
+            InvalidateBand(m_nAnchorLine, m_nCaretLine, TRUE);
+        else if (m_hWnd)
+            Invalidate(FALSE);
+    }
+    return now;
+}
+
+void CColorEditWnd::UpdateAnchor(BOOL bExtend)
+{
+    if (bExtend && ShiftDown()) {
+        InvalidateBand(m_nAnchorLine, m_nCaretLine, FALSE);
+        return;
+    }
+    m_nAnchorCol = m_nCaretCol;
+    m_nAnchorLine = m_nCaretLine;
+}
+
+void CColorEditWnd::ReplaceAllText(const CString& text)
+{
+    BeginUndoGroup();
+    for (int line = GetLineCount() - 1; line >= 0; --line)
+        DeleteLine(line, FALSE, FALSE);
+    std::vector<CString> lines = SplitTextLines(text);
+    for (int i = 0; i < (int)lines.size(); ++i)
+        InsertLine(lines[(size_t)i], i, TRUE, FALSE);
+    m_nAnchorCol = m_nAnchorLine = m_nCaretCol = m_nCaretLine = 0;
+    m_nFirstVisibleCol = m_nFirstVisibleLine = 0;
+    m_bSelection = 0;
+    EndUndoGroup();
+    UpdateScrollSizes();
+    Invalidate(TRUE);
+    UpdateCaret(TRUE);
+}
+
+// ---- Typing and keys ----
+
+void CColorEditWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // Backspace is the key's work (OnKeyDown); its character adds no second step.
+    if (m_bReadOnly || nChar == VK_BACK) {
+        CWnd::Default();
+        return;
+    }
+    HideCaret();
+    BeginUndoGroup();
+    DeleteSelection();
+    if (nChar == '\t')
+        InsertTab();
+    else if (nChar == '\r')
+        SplitLine();
+    else
+        InsertText(AfxTextOfChar(nChar), TRUE);
+    EndUndoGroup();
+    UpdateSelectionState();
+    UpdateCaret(TRUE);
+    ShowCaret();
+    (void)nRepCnt;
+    (void)nFlags;
+    CWnd::Default();
+}
+
+void CColorEditWnd::MoveWordLeft()
+{
+    if (m_nCaretCol == 0) {
+        if (m_nCaretLine > 0) {
+            --m_nCaretLine;
+            m_nCaretCol = m_ScriptText.GetLineLength(m_nCaretLine);
+        }
+        return;
+    }
+    const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+    int caret = ScriptColumnToByte(line, m_nCaretCol);
+    bool seen = false;
+    for (int pos = PrevCharPos(line, caret);; pos = PrevCharPos(line, pos)) {
+        CharClass c = ClassOf(line, pos);
+        if (!(c == CharClass::Blank && !seen)) {
+            seen = true;
+            if (c != CharClass::Word) {
+                int next = NextCharPos(line, pos);
+                m_nCaretCol = ScriptByteToColumn(line, next == caret ? pos : next);
+                return;
+            }
+        }
+        if (pos == 0)
+            break;
+    }
+    m_nCaretCol = 0;
+}
+
+void CColorEditWnd::MoveWordRight()
+{
+    const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+    int caret = ScriptColumnToByte(line, m_nCaretCol);
+    int length = line.GetLength();
+    if (caret >= length) {
+        if (m_nCaretLine < GetLineCount() - 1) {
+            ++m_nCaretLine;
+            m_nCaretCol = 0;
+        } else {
+            m_nCaretCol = m_ScriptText.GetLineLength(m_nCaretLine);
+        }
+        return;
+    }
+    bool seen = false;
+    for (int pos = caret; pos < length; pos = NextCharPos(line, pos)) {
+        CharClass c = ClassOf(line, pos);
+        if (c == CharClass::Blank && !seen)
+            continue;
+        seen = true;
+        if (c != CharClass::Word) {
+            m_nCaretCol = ScriptByteToColumn(line, pos == caret ? NextCharPos(line, pos) : pos);
+            return;
+        }
+    }
+    m_nCaretCol = m_ScriptText.GetLineLength(m_nCaretLine);
+}
+
+void CColorEditWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    bool control = ControlDown();
+    int count = GetLineCount();
+    int last = count - 1;
+    // Below the last line (after a paste ending with a line feed) a movement starts from the end
+    // of the text; the editing keys handle that place themselves.
+    if (m_nCaretLine > last && nChar >= VK_PRIOR && nChar <= VK_DOWN) {
+        m_nCaretLine = last;
+        m_nCaretCol = m_ScriptText.GetLineLength(last);
+    }
+    auto lineLength = [&](int line) { return m_ScriptText.GetLineLength(line); };
+    auto snap = [&]() { m_nCaretCol = ScriptSnapColumn(m_ScriptText.GetLine(m_nCaretLine), m_nCaretCol); };
+    switch (nChar) {
+    case VK_BACK:
+    case VK_DELETE:
+        if (m_bReadOnly)
+            break;
+        HideCaret();
+        BeginUndoGroup();
+        if (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine)
+            DeleteSelection();
+        else if (nChar == VK_BACK)
+            DeleteBackward();
+        else
+            DeleteForward();
+        EndUndoGroup();
+        UpdateSelectionState();
+        EnsureCaretVisible();
+        UpdateCaret(TRUE);
+        ShowCaret();
+        break;
+    case VK_RETURN:
+        if (control && !m_bReadOnly)
+            PostMessage(WM_CHAR, '\r', 1);
+        break;
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+        // The selection collapses before the move unless Shift is down (Home and End only after).
+        bool moves = (nChar != VK_UP || m_nCaretLine > 0) && (nChar != VK_DOWN || m_nCaretLine < last);
+        HideCaret();
+        if (moves && nChar != VK_END && nChar != VK_HOME)
+            UpdateAnchor(TRUE);
+        int bounded = GetVisibleLineCount(TRUE);
+        switch (nChar) {
+        case VK_PRIOR:
+            m_nCaretLine = std::max(0, m_nCaretLine - bounded);
+            snap();
+            ScrollToLine(m_nCaretLine);
+            break;
+        case VK_NEXT:
+            m_nCaretLine = m_nCaretLine + bounded < last ? m_nCaretLine + bounded : last;
+            snap();
+            ScrollToLine(m_nCaretLine);
+            break;
+        case VK_END:
+            if (control)
+                m_nCaretLine = last;
+            m_nCaretCol = lineLength(m_nCaretLine);
+            break;
+        case VK_HOME:
+            if (control)
+                m_nCaretLine = 0;
+            m_nCaretCol = 0;
+            break;
+        case VK_LEFT:
+            if (control) {
+                MoveWordLeft();
+            } else if (m_nCaretCol > 0) {
+                const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+                m_nCaretCol = ScriptByteToColumn(line, PrevCharPos(line, ScriptColumnToByte(line, m_nCaretCol)));
+            } else if (m_nCaretLine > 0) {
+                --m_nCaretLine;
+                m_nCaretCol = lineLength(m_nCaretLine);
+            }
+            break;
+        case VK_RIGHT:
+            if (control) {
+                MoveWordRight();
+            } else if (m_nCaretCol < lineLength(m_nCaretLine)) {
+                const CString& line = m_ScriptText.m_Lines.ElementAt(m_nCaretLine);
+                m_nCaretCol = ScriptByteToColumn(line, NextCharPos(line, ScriptColumnToByte(line, m_nCaretCol)));
+            } else if (m_nCaretLine < last) {
+                ++m_nCaretLine;
+                m_nCaretCol = 0;
+            }
+            break;
+        case VK_UP:
+            if (moves) {
+                --m_nCaretLine;
+                snap();
+            }
+            break;
+        default:
+            if (moves) {
+                ++m_nCaretLine;
+                snap();
+            }
+            break;
+        }
+        EnsureCaretVisible();
+        UpdateAnchor(TRUE);
+        UpdateSelectionState();
+        UpdateCaret(TRUE);
+        ShowCaret();
+        break;
+    }
+    default:
+        break;
+    }
+    (void)nRepCnt;
+    (void)nFlags;
+    CWnd::Default();
+}
+
+// ---- Mouse ----
+
+void CColorEditWnd::PositionOfPoint(CPoint point, int& nCol, int& nLine) const
+{
+    nCol = (m_nCharWidth / 2 + point.x - LeftMargin) / m_nCharWidth + m_nFirstVisibleCol;
+    nLine = point.y / m_nLineHeight + m_nFirstVisibleLine;
+    ClampPosition(nCol, nLine);
+}
+
+void CColorEditWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_nMouseDownX = point.x - LeftMargin;
+    m_bMouseDown = 1;
+    SetFocus();
+    SetCapture();
+    HideCaret();
+    PositionOfPoint(point, m_nCaretCol, m_nCaretLine);
+    if (nFlags & MK_SHIFT) {
+        Invalidate(FALSE);
+    } else {
+        m_nAnchorCol = m_nCaretCol;
+        m_nAnchorLine = m_nCaretLine;
+        UpdateSelectionState();
+    }
+    UpdateCaret(TRUE);
+    ShowCaret();
+    m_bClicked = TRUE;
+}
+
+void CColorEditWnd::OnMouseMove(UINT, CPoint point)
+{
+    if (!m_bMouseDown)
+        return;
+    double d = point.x - LeftMargin;
+    double width = m_nCharWidth;
+    int col = m_nMouseDownX < d ? (int)std::floor((d + width) / width) + m_nFirstVisibleCol - 1
+                                : (int)std::ceil((d - width) / width) + m_nFirstVisibleCol;
+    int line = point.y / m_nLineHeight + m_nFirstVisibleLine;
+    ClampPosition(col, line);
+    if (col == m_nCaretCol && line == m_nCaretLine)
+        return;
+    HideCaret();
+    int oldLine = m_nCaretLine;
+    m_nCaretCol = col;
+    m_nCaretLine = line;
+    InvalidateBand(oldLine, line, FALSE);
+    m_bSelection = (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine) ? 1 : 0;
+    UpdateCaret(TRUE);
+    ShowCaret();
+}
+
+void CColorEditWnd::OnLButtonUp(UINT, CPoint)
+{
+    m_bMouseDown = 0;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CColorEditWnd::OnLButtonDblClk(UINT, CPoint point)
+{
+    m_bMouseDown = 0;
+    SetFocus();
+    HideCaret();
+    InvalidateBand(m_nAnchorLine, m_nCaretLine, TRUE);
+    int col, lineIndex;
+    PositionOfPoint(point, col, lineIndex);
+    const CString& line = m_ScriptText.m_Lines.ElementAt(lineIndex);
+    int at = ScriptColumnToByte(line, col);
+    auto isWord = [&](int pos) { return IsGrammarWordByte((unsigned char)line[pos]); };
+    int start = 0;
+    for (int pos = std::min(at, line.GetLength() - 1); pos >= 0; pos = pos > 0 ? PrevCharPos(line, pos) : -1)
+        if (!isWord(pos)) {
+            start = NextCharPos(line, pos);
+            break;
+        }
+    int end = line.GetLength();
+    for (int pos = at; pos < line.GetLength(); pos = NextCharPos(line, pos))
+        if (!isWord(pos)) {
+            end = pos;
+            break;
+        }
+    m_nCaretLine = m_nAnchorLine = lineIndex;
+    m_nCaretCol = ScriptByteToColumn(line, start);
+    m_nAnchorCol = ScriptByteToColumn(line, end);
+    m_bSelection = m_nCaretCol != m_nAnchorCol ? 1 : 0;
+    InvalidateLine(lineIndex, TRUE);
+    UpdateCaret(TRUE);
+    ShowCaret();
+    m_bClicked = TRUE;
+
+    // The whole text in the text dialog, with names for the ids; OK gives it back.
+    CString text;
+    GetText(text);
+    text.Replace("\n", "\r\n");
+    text.Replace("\xE2\x80\x9C", "\r\n");
+    text.Replace("\xE2\x80\x9D", "\r\n");
+    theModelService.ConvertIdsToNames(text, 1);
+    CHelpEditDlg dlg(GetParent());
+    dlg.m_strText = text;
+    dlg.m_strTitle = NativeLanguageMode == 1 ? "\xE7\x9C\x9F\xE5\xAE\x9E\xE7\x9A\x84\xE4\xB8\xAD\xE6\x96\x87\xE5\x86\x85\xE5\xAE\xB9"
+                                               "\xE6\x98\xBE\xE7\xA4\xBA\xE4\xB8\xBA:"
+                                             : "Show text file:";
+    dlg.m_bHideCancel = 0;
+    dlg.m_bReadOnly = m_bReadOnly;
+    HWND hSelf = m_hWnd;
+    INT_PTR answer = dlg.DoModal();
+    if (!::IsWindow(hSelf))
+        return;
+    // The person goes on typing where they double-clicked.
+    SetFocus();
+    if (answer == IDOK && !m_bReadOnly)
+        ReplaceAllText(theModelService.GetTextWithNames(dlg.m_strText, 0));
+}
+
+// ---- Clipboard ----
+
+void CColorEditWnd::Copy()
+{
+    CPoint start, end;
+    CString text;
+    GetSelection(start, end, text);
+    if (start == end || !::OpenClipboard(m_hWnd))
+        return;
+    HGLOBAL hBlock = ::GlobalAlloc(GMEM_DDESHARE, (size_t)text.GetLength() + 1);
+    char* bytes = hBlock ? (char*)::GlobalLock(hBlock) : nullptr;
+    if (!bytes) {
+        if (hBlock)
+            ::GlobalFree(hBlock);
+        ::CloseClipboard();
+        return;
+    }
+    std::memcpy(bytes, text.GetString(), (size_t)text.GetLength() + 1);
+    ::GlobalUnlock(hBlock);
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_TEXT, hBlock);
+    ::CloseClipboard();
+}
+
+void CColorEditWnd::Cut()
+{
+    if (m_bReadOnly)
+        return;
+    HideCaret();
+    BeginUndoGroup();
+    Copy();
+    DeleteSelection();
+    EndUndoGroup();
+    UpdateSelectionState();
+    UpdateCaret(TRUE);
+    ShowCaret();
+}
+
+void CColorEditWnd::Paste()
+{
+    if (m_bReadOnly)
+        return;
+    CWaitCursor wait;
+    HideCaret();
+    if (!::OpenClipboard(m_hWnd)) {
+        ShowCaret();
+        return;
+    }
+    HANDLE hData = ::GetClipboardData(CF_TEXT);
+    const char* text = hData ? (const char*)::GlobalLock(hData) : nullptr;
+    if (text) {
+        BeginUndoGroup();
+        InsertClipboardText(text);
+        EndUndoGroup();
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    EnsureCaretVisible();
+    UpdateSelectionState();
+    UpdateCaret(TRUE);
+    ShowCaret();
+}
+
+void CColorEditWnd::InsertClipboardText(const char* text)
+{
+    if (!text)
+        return;
+    DeleteSelection();
+    // The pieces between line feeds, cleaned: printable ASCII and whole characters of several
+    // bytes stay, a tab becomes blanks to its tab stop, other bytes go.
+    std::vector<CString> pieces;
+    int length = (int)std::strlen(text);
+    int count = GetLineCount();
+    bool beyond = m_nCaretLine >= count;
+    CString firstLine = beyond ? CString() : m_ScriptText.GetLine(m_nCaretLine);
+    int cut = beyond ? 0 : ScriptColumnToByte(firstLine, m_nCaretCol);
+    int column = beyond ? 0 : DbcsLength(firstLine.GetString(), cut);
+    std::string piece;
+    for (int pos = 0; pos <= length;) {
+        unsigned char c = pos < length ? (unsigned char)text[pos] : '\n';
+        if (c == '\n') {
+            pieces.push_back(CString(piece.data(), (int)piece.size()));
+            piece.clear();
+            column = 0;
+            ++pos;
+            if (pos > length)
+                break;
+            continue;
+        }
+        if (c == '\t') {
+            CString fill = GetTabFill(column);
+            piece.append(fill.GetString(), (size_t)fill.GetLength());
+            column += fill.GetLength();
+            ++pos;
+        } else if (c >= 0x20 && c < 0x7F) {
+            piece += (char)c;
+            ++column;
+            ++pos;
+        } else if (int bytes = c >= 0x80 ? ValidCharLength(text, length, pos) : 0) {
+            piece.append(text + pos, (size_t)bytes);
+            column += 2;
+            pos += bytes;
+        } else {
+            ++pos;
+        }
+    }
+    if (pieces.size() == 1 && pieces[0].IsEmpty())
+        return;
+    int line = beyond ? count : m_nCaretLine;
+    CString left = firstLine.Left(cut), right = firstLine.Mid(cut);
+    if (pieces.size() == 1) {
+        if (beyond) {
+            InsertLine(pieces[0], line, TRUE, FALSE);
+            m_nCaretCol = DbcsLength(pieces[0]);
+        } else {
+            SetLineText(left + pieces[0] + right, line, FALSE, TRUE);
+            m_nCaretCol = DbcsLength(left) + DbcsLength(pieces[0]);
+        }
+        m_nCaretLine = line;
+    } else {
+        if (beyond)
+            InsertLine(pieces[0], line, TRUE, FALSE);
+        else
+            SetLineText(left + pieces[0], line, FALSE, TRUE);
+        for (size_t i = 1; i + 1 < pieces.size(); ++i)
+            InsertLine(pieces[i], ++line, TRUE, FALSE);
+        ++line;
+        CString tail = pieces.back() + right;
+        m_nCaretLine = line;
+        m_nCaretCol = 0;
+        if (!tail.IsEmpty()) {
+            InsertLine(tail, line, TRUE, FALSE);
+            m_nCaretCol = DbcsLength(tail);
+        }
+    }
+    m_nAnchorCol = m_nCaretCol;
+    m_nAnchorLine = m_nCaretLine;
+    UpdateScrollSizes();
+    Invalidate(TRUE);
+    UpdateCaret(TRUE);
+}
+
+// ---- Accelerators, context menu and commands ----
+
+BOOL CColorEditWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_bAccelerators && m_hAccel && pMsg->hwnd == m_hWnd &&
+        (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) &&
+        TranslateAccelerator(m_hWnd, m_hAccel, pMsg))
+        return TRUE;
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CColorEditWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    SetFocus();
+    if (point.x == -1 && point.y == -1) {
+        // From the keyboard (Shift+F10): at the caret.
+        point = CPoint((m_nCaretCol - m_nFirstVisibleCol) * m_nCharWidth + LeftMargin,
+                       (m_nCaretLine - m_nFirstVisibleLine + 1) * m_nLineHeight);
+        ClientToScreen(&point);
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(InLanguage(EditorContextMenu)))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (!pPopup)
+        return;
+    CCmdUI state;
+    state.m_pMenu = pPopup;
+    state.m_nIndexMax = pPopup->GetMenuItemCount();
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = pPopup->GetMenuItemID((int)state.m_nIndex);
+        if (state.m_nID != 0 && state.m_nID != (UINT)-1)
+            state.DoUpdate(this, FALSE);
+    }
+    pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+// A command comes from a key or a menu item; both obey the same enabled states.
+void CColorEditWnd::OnEditUndo()
+{
+    if (!m_bReadOnly && !m_UndoStack.empty())
+        Undo();
+}
+
+void CColorEditWnd::OnEditRedo()
+{
+    if (!m_bReadOnly && !m_RedoStack.empty())
+        Redo();
+}
+
+void CColorEditWnd::OnEditCut()
+{
+    Cut();
+}
+
+void CColorEditWnd::OnEditCopy()
+{
+    Copy();
+}
+
+void CColorEditWnd::OnEditPaste()
+{
+    Paste();
+}
+
+void CColorEditWnd::OnEditSelectAll()
+{
+    m_nAnchorCol = m_nAnchorLine = 0;
+    m_nCaretLine = GetLineCount() - 1;
+    m_nCaretCol = m_ScriptText.GetLineLength(m_nCaretLine);
+    EnsureCaretVisible();
+    UpdateSelectionState();
+    UpdateCaret(TRUE);
+    Invalidate(FALSE);
+}
+
+void CColorEditWnd::OnUpdateEditUndo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bReadOnly && !m_UndoStack.empty());
+}
+
+void CColorEditWnd::OnUpdateEditRedo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bReadOnly && !m_RedoStack.empty());
+}
+
+void CColorEditWnd::OnUpdateEditCut(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bReadOnly && (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine));
+}
+
+void CColorEditWnd::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine);
+}
+
+void CColorEditWnd::OnUpdateEditPaste(CCmdUI* pCmdUI)
+{
+    BOOL available = FALSE;
+    if (!m_bReadOnly && ::OpenClipboard(m_hWnd)) {
+        available = ::IsClipboardFormatAvailable(CF_TEXT);
+        ::CloseClipboard();
+    }
+    pCmdUI->Enable(available);
+}
+
+void CColorEditWnd::OnUpdateEditSelectAll(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

@@ -6,6 +6,10 @@
 // public operations. Every change of the text goes through InsertLine, DeleteLine and SetLineText,
 // which record it for undo; a host brackets its own edits in BeginUndoGroup ... EndUndoGroup.
 //
+// Typing, the keys, the mouse, the clipboard and the edit commands (Ctrl+Z undo, Ctrl+A redo,
+// Ctrl+C, Ctrl+X, Ctrl+V, and the context menu) are each one undo step. m_bReadOnly refuses every
+// change the user makes; the host's own calls still change the text.
+//
 // Positions are (column, line); columns count 1 for an ASCII character and 2 for any other, and
 // never fall inside a character. The text area starts 10 pixels from the left edge.
 
@@ -15,6 +19,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class CColorEditWnd : public CWnd
@@ -43,6 +48,37 @@ public:
     void SetLineText(const CString& text, int nLine, BOOL bNoUndo, BOOL bUpdate);
     // One empty line; EN_CHANGE.
     void ClearText();
+
+    // ---- Editing at the caret: each is part of the current undo step ----
+    // Inserts the text at the caret (or as a new line when the caret stands below the last line);
+    // the caret moves past it. Warns, without blocking, of a name typed right after "name:digit".
+    void InsertText(const CString& text, BOOL bRepaintLine);
+    void InsertChar(char ch, BOOL bRepaintLine);
+    // Blanks up to the next tab stop.
+    void InsertTab();
+    // The blanks a tab standing at the column stands for: 1..tab size, reaching the next stop.
+    CString GetTabFill(int nColumn) const;
+    // Backspace and Delete: one character, or the line feed between two lines.
+    void DeleteBackward();
+    void DeleteForward();
+    // Enter: the caret line ends at the caret; the rest becomes the next line, without indentation.
+    void SplitLine();
+    void DeleteSelection();
+    // The selection's ends in text order (x column, y line) and its text, lines joined by CR LF.
+    BOOL GetSelection(CPoint& start, CPoint& end, CString& text) const;
+    // Whether a selection exists; repaints what changed when that differs from the last check.
+    BOOL UpdateSelectionState();
+    // The anchor joins the caret, unless bExtend and a Shift key is down.
+    void UpdateAnchor(BOOL bExtend);
+
+    // ---- Clipboard ----
+    void Copy();
+    void Cut();
+    void Paste();
+    // Inserts clipboard text at the caret: lines at line feeds, tabs as blanks, control bytes and
+    // broken characters dropped.
+    void InsertClipboardText(const char* text);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Caret and selection ----
     void SetSel(int nAnchorCol, int nAnchorLine, int nCaretCol, int nCaretLine);
@@ -127,6 +163,25 @@ protected:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
@@ -138,6 +193,19 @@ private:
     // outside the selection gets an empty range.
     void SelectedColumns(int nLine, int& nFirst, int& nPast) const;
     void DrawLine(CDC* pDC, int nLine, int y, int right);
+    // The line's rectangle grown by 4 pixels up and down, repainted.
+    void InvalidateLine(int nLine, BOOL bErase);
+    // The lines between two lines (either order) down to the bottom of the last, repainted.
+    void InvalidateBand(int nLine1, int nLine2, BOOL bErase);
+    // The text position under a client point, as a click places the caret.
+    void PositionOfPoint(CPoint point, int& nCol, int& nLine) const;
+    // Ctrl+Left and Ctrl+Right: the caret to the word before or after it.
+    void MoveWordLeft();
+    void MoveWordRight();
+    // Replaces the whole text as one undoable step (the text dialog's answer).
+    void ReplaceAllText(const CString& text);
+    // The warning of a name typed right after an indexed reference.
+    void CheckOperator(const CString& left, const CString& text);
 
     // The advances of the run being drawn, kept between lines.
     std::vector<int> m_RunWidths;

@@ -58,12 +58,6 @@ void ForEachWord(const CString& line, IsWordByte isWordByte, Mark mark)
     }
 }
 
-// Blank bytes, as the word file and the grammar file separate and trim with them.
-bool IsBlankByte(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 // One plain entry per column; none for an empty line.
 void FillPlain(const CString& line, CColorVector& fore, CColorVector& back)
 {

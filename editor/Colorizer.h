@@ -74,3 +74,9 @@ inline bool IsGrammarWordByte(unsigned char c)
 {
     return IsKeywordByte(c) || c == '_';
 }
+// Blank bytes: the word file and the grammar file separate and trim with them, and the editor's
+// word moves pass them.
+inline bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}

@@ -7,6 +7,8 @@
 #include "platform/qt/QtPainting.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/SysColorChange.h"
+#include "platform/ui/Caret.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageList.h"
@@ -30,6 +32,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethod>
+#include <QStyleHints>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -397,6 +402,16 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled);
     }
 
+    // An input method places its window at the caret.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        const CaretState& caret = AfxGetCaretState();
+        WindowRecord* w = AfxFindWindow(m_hWnd);
+        if (query == Qt::ImCursorRectangle && caret.hOwner == m_hWnd && w)
+            return QRect(ClientOffset(*w) + QPoint(caret.position.x, caret.position.y), QSize(caret.size.cx, caret.size.cy));
+        return QWidget::inputMethodQuery(query);
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -536,6 +551,41 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
                 manager.cancel();
         });
 #endif
+    // The caret blinks as the desktop sets (a flash time of 0: it stays).
+    m_pCaretTimer = new QTimer(this);
+    connect(m_pCaretTimer, &QTimer::timeout, this, [this] {
+        m_bCaretOn = !m_bCaretOn;
+        if (QWidget* widget = PeerWidget(AfxGetCaretState().hOwner))
+            widget->update();
+    });
+    // Copy and paste reach other programs through the system clipboard.
+    if (qApp) {
+        m_pClipboardBridge = new ClipboardBridge;
+        m_pClipboardBridge->put = [this](const CString& text) {
+            QString plain = QString::fromUtf8(text.GetString(), text.GetLength());
+            plain.replace("\r\n", "\n");
+            m_bPuttingClipboard = true;
+            QGuiApplication::clipboard()->setText(plain);
+            m_bPuttingClipboard = false;
+            m_bSystemClipboardChanged = false;
+        };
+        m_pClipboardBridge->take = [this](CString& text) {
+            if (!m_bSystemClipboardChanged)
+                return FALSE;
+            m_bSystemClipboardChanged = false;
+            QString plain = QGuiApplication::clipboard()->text();
+            plain.replace("\r\n", "\n");
+            plain.replace("\n", "\r\n");
+            QByteArray bytes = plain.toUtf8();
+            text = CString(bytes.constData(), (int)bytes.size());
+            return TRUE;
+        };
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+            if (!m_bPuttingClipboard)
+                m_bSystemClipboardChanged = true;
+        });
+        AfxSetClipboardBridge(m_pClipboardBridge);
+    }
     // Windows made before the front end came get their peers now, parents first.
     for (HWND hTop : CWindowTable::Instance().TopLevelWindows())
         Create(hTop);
@@ -547,6 +597,10 @@ CQtFrontEnd::~CQtFrontEnd()
         QApplication::restoreOverrideCursor();
     if (AfxGetFrontEnd() == this)
         AfxAttachFrontEnd(nullptr);
+    if (m_pClipboardBridge) {
+        AfxSetClipboardBridge(nullptr);
+        delete m_pClipboardBridge;
+    }
     if (AfxGetTextMeasure() == &m_measure)
         AfxSetTextMeasure(nullptr);
     if (m_options.bRunMessageLoop)
@@ -826,12 +880,23 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
                 focus->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (change == WindowChange::Caret) {
+        CaretChanged(hWnd);
+        return;
+    }
     Peer* peer = Find(hWnd);
     if (!peer || !peer->widget)
         return;
     WindowRecord* w = AfxFindWindow(hWnd);
     QWidget* widget = peer->widget;
     switch (change) {
+    case WindowChange::Capture:
+        // A drag that leaves the window keeps reaching it.
+        if (GetCapture() == hWnd && widget->isVisible())
+            widget->grabMouse();
+        else if (GetCapture() != hWnd && QWidget::mouseGrabber() == widget)
+            widget->releaseMouse();
+        return;
     case WindowChange::Destroyed:
         Destroy(hWnd);
         return;
@@ -936,6 +1001,40 @@ void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
         MarkDirty(hWnd);
         return;
     }
+}
+
+void CQtFrontEnd::CaretChanged(HWND hWnd)
+{
+    const CaretState& caret = AfxGetCaretState();
+    // A caret that moves or shows is seen at once; it blinks from there.
+    m_bCaretOn = true;
+    int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (!m_pCaretTimer)
+        return;
+    if (caret.hOwner && caret.hideCount <= 0 && flash > 0)
+        m_pCaretTimer->start(flash / 2);
+    else
+        m_pCaretTimer->stop();
+    for (HWND h : {m_hCaretWindow, hWnd})
+        if (QWidget* widget = PeerWidget(h))
+            widget->update();
+    m_hCaretWindow = caret.hOwner;
+    if (caret.hOwner == hWnd)
+        if (QWidget* widget = PeerWidget(hWnd); widget && widget->hasFocus())
+            QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+void CQtFrontEnd::PaintCaret(const WindowRecord& w, QPainter& painter)
+{
+    const CaretState& caret = AfxGetCaretState();
+    if (caret.hOwner != w.hWnd || caret.hideCount > 0 || !m_bCaretOn)
+        return;
+    // As the system draws a solid caret: the pixels under it inverted.
+    QRect rect(ClientOffset(w) + QPoint(caret.position.x, caret.position.y), QSize(caret.size.cx, caret.size.cy));
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.fillRect(rect, Qt::white);
+    painter.restore();
 }
 
 void CQtFrontEnd::KeepPainted()
@@ -1403,6 +1502,7 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
                 return;
         }
         painter.drawImage(ClientOffset(*w), peer->surface);
+        PaintCaret(*w, painter);
     }
     if (auto* pBar = statusBar ? dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr)
         PaintStatusBar(*pBar, painter);
@@ -1682,14 +1782,10 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             message = press ? WM_RBUTTONDOWN : release ? WM_RBUTTONUP : WM_RBUTTONDBLCLK;
         else if (button == Qt::MiddleButton)
             message = press ? WM_MBUTTONDOWN : release ? WM_MBUTTONUP : WM_MBUTTONDBLCLK;
+        // The right button's release brings the context menu through the window's default
+        // processing, as on Windows.
         if (message)
             UserMouse(hWnd, message, ClientPoint(p), MouseKeys(mouse->buttons(), mouse->modifiers()));
-        if (message == WM_RBUTTONUP) {
-            CPoint screen = ClientPoint(p);
-            ClientToScreen(hWnd, &screen);
-            PostMessage(hWnd, WM_CONTEXTMENU, (WPARAM)hWnd, MAKELPARAM(screen.x, screen.y));
-            AfxPumpPendingMessages();
-        }
         return true;
     }
     case PeerKind::PushButton:

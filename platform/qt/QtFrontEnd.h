@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -29,6 +30,7 @@
 class QPainter;
 
 class CStatusBar;
+struct ClipboardBridge;
 struct WindowRecord;
 
 // Whether there is a display to show windows on: X or Wayland. Without one a program runs headless.
@@ -102,6 +104,10 @@ private:
     // Image nIndex of an image list at the list's size, on its background colour; null when
     // there is no such image.
     QIcon ImageListIcon(HIMAGELIST hImageList, int nIndex);
+    // The caret moved, showed, hid or went: its window repaints, and it blinks from visible.
+    void CaretChanged(HWND hWnd);
+    // Draws the caret over its window's client area while it is shown and in its visible phase.
+    void PaintCaret(const WindowRecord& w, QPainter& painter);
 
     Options m_options;
     std::map<HWND, std::unique_ptr<Peer>> m_peers;
@@ -116,4 +122,11 @@ private:
     CQtTextMeasure m_measure;
     HWND m_hPainting = nullptr; // the window whose paint event runs
     std::map<HICON, QImage> m_iconImages; // the program's icons, read once
+    QTimer* m_pCaretTimer = nullptr;      // the caret's blinking
+    bool m_bCaretOn = true;               // the caret's blink phase: visible
+    HWND m_hCaretWindow = nullptr;        // the window the caret was last drawn for
+    // The program's clipboard and the system's: CF_TEXT's CR LF against the system's line feeds.
+    ClipboardBridge* m_pClipboardBridge = nullptr;
+    bool m_bSystemClipboardChanged = false; // another program put something there since
+    bool m_bPuttingClipboard = false;       // the program itself is putting text there
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/Caret.h"
 
+#include "platform/ui/FrontEnd.h"
+
 namespace {
 CaretState& State()
 {
@@ -13,16 +15,23 @@ BOOL CreateCaret(HWND hWnd, HBITMAP, int nWidth, int nHeight)
     if (!hWnd)
         return FALSE;
     CaretState& s = State();
+    HWND old = s.hOwner;
     s.hOwner = hWnd;
     s.size = {nWidth, nHeight};
     s.position = {0, 0};
     s.hideCount = 1;
+    if (old && old != hWnd)
+        AfxNotifyFrontEnd(old, WindowChange::Caret);
+    AfxNotifyFrontEnd(hWnd, WindowChange::Caret);
     return TRUE;
 }
 
 BOOL DestroyCaret()
 {
+    HWND old = State().hOwner;
     State() = CaretState();
+    if (old)
+        AfxNotifyFrontEnd(old, WindowChange::Caret);
     return TRUE;
 }
 
@@ -31,8 +40,8 @@ BOOL ShowCaret(HWND hWnd)
     CaretState& s = State();
     if (!s.hOwner || (hWnd && hWnd != s.hOwner))
         return FALSE;
-    if (s.hideCount > 0)
-        --s.hideCount;
+    if (s.hideCount > 0 && --s.hideCount == 0)
+        AfxNotifyFrontEnd(s.hOwner, WindowChange::Caret);
     return TRUE;
 }
 
@@ -41,7 +50,8 @@ BOOL HideCaret(HWND hWnd)
     CaretState& s = State();
     if (!s.hOwner || (hWnd && hWnd != s.hOwner))
         return FALSE;
-    ++s.hideCount;
+    if (++s.hideCount == 1)
+        AfxNotifyFrontEnd(s.hOwner, WindowChange::Caret);
     return TRUE;
 }
 
@@ -50,7 +60,10 @@ BOOL SetCaretPos(int x, int y)
     CaretState& s = State();
     if (!s.hOwner)
         return FALSE;
+    if (s.position.x == x && s.position.y == y)
+        return TRUE;
     s.position = {x, y};
+    AfxNotifyFrontEnd(s.hOwner, WindowChange::Caret);
     return TRUE;
 }
 

@@ -19,6 +19,7 @@ struct ClipboardState
     bool hasText = false;
     CString text;
     HGLOBAL handedOut = nullptr; // the block GetClipboardData last gave
+    const ClipboardBridge* bridge = nullptr;
 };
 
 ClipboardState& State()
@@ -42,7 +43,30 @@ void DropHandedOut()
     }
 }
 
+// Text another program put on the system clipboard replaces what the program holds.
+void TakeSystemText()
+{
+    ClipboardState& s = State();
+    CString text;
+    if (!s.bridge || !s.bridge->take || !s.bridge->take(text))
+        return;
+    DropHandedOut();
+    s.text = text;
+    s.hasText = true;
+}
+
+void PutSystemText(const CString& text)
+{
+    if (State().bridge && State().bridge->put)
+        State().bridge->put(text);
+}
+
 } // namespace
+
+void AfxSetClipboardBridge(const ClipboardBridge* pBridge)
+{
+    State().bridge = pBridge;
+}
 
 HGLOBAL GlobalAlloc(UINT, size_t dwBytes)
 {
@@ -117,12 +141,15 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem)
     s.text = CString(block->bytes.data(), (int)strnlen(block->bytes.data(), block->bytes.size()));
     s.hasText = true;
     s.blocks.erase(hMem);
+    PutSystemText(s.text);
     return hMem;
 }
 
 HANDLE GetClipboardData(UINT uFormat)
 {
     ClipboardState& s = State();
+    if (s.open)
+        TakeSystemText();
     if (!s.open || !s.hasText || (uFormat != CF_TEXT && uFormat != CF_OEMTEXT))
         return nullptr;
     DropHandedOut();
@@ -134,11 +161,13 @@ HANDLE GetClipboardData(UINT uFormat)
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    TakeSystemText();
     return State().hasText && (format == CF_TEXT || format == CF_OEMTEXT);
 }
 
 CString AfxGetClipboardText()
 {
+    TakeSystemText();
     return State().hasText ? State().text : CString();
 }
 
@@ -147,9 +176,11 @@ void AfxSetClipboardText(const CString& text)
     DropHandedOut();
     State().text = text;
     State().hasText = true;
+    PutSystemText(text);
 }
 
 BOOL AfxClipboardHasText()
 {
+    TakeSystemText();
     return State().hasText;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/core/String.h"
 
+#include <functional>
+
 #define CF_TEXT 1
 #define CF_OEMTEXT 7
 #define CF_UNICODETEXT 13
@@ -33,3 +35,14 @@ BOOL IsClipboardFormatAvailable(UINT format);
 CString AfxGetClipboardText();
 void AfxSetClipboardText(const CString& text);
 BOOL AfxClipboardHasText();
+
+// The system clipboard of an on-screen front end. Text the program puts on the clipboard is also
+// handed to put; before the clipboard is read, take is asked for text another program put on the
+// system clipboard since (TRUE, with the text, when there is such).
+struct ClipboardBridge
+{
+    std::function<void(const CString& text)> put;
+    std::function<BOOL(CString& text)> take;
+};
+// NULL detaches; the caller keeps the bridge alive while attached.
+void AfxSetClipboardBridge(const ClipboardBridge* pBridge);

@@ -291,11 +291,21 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 
 BOOL AfxTranslateAccelerator(HWND hWnd, UINT nIDResource, MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
-        return FALSE;
+    return TranslateAccelerator(hWnd, LoadAccelerators(nIDResource), pMsg);
+}
+
+// The handle of a table is the resource table's own record, which lives as long as the program.
+HACCEL LoadAccelerators(UINT nIDResource)
+{
     const ResAcceleratorTable* table = AfxGetResourceTable().FindAccelerators(nIDResource);
-    if (!table)
+    return table ? reinterpret_cast<HACCEL>(const_cast<ResAcceleratorTable*>(table)) : nullptr;
+}
+
+BOOL TranslateAccelerator(HWND hWnd, HACCEL hAccel, MSG* pMsg)
+{
+    if (!hAccel || !pMsg || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
         return FALSE;
+    const ResAcceleratorTable* table = reinterpret_cast<const ResAcceleratorTable*>(hAccel);
     bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
     for (const ResAccelerator& a : table->entries) {
         if (!(a.fVirt & FVIRTKEY) || a.key != (WORD)pMsg->wParam)

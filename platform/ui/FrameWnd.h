@@ -107,3 +107,7 @@ protected:
 // Turns a key message into the command of an accelerator of the table nIDResource; sends it to
 // hWnd as WM_COMMAND. TRUE when it did; a disabled window takes no accelerators.
 BOOL AfxTranslateAccelerator(HWND hWnd, UINT nIDResource, MSG* pMsg);
+// The accelerator table of a resource by handle (NULL when there is none), and the key-down
+// message translated through it into WM_COMMAND to hWnd, as AfxTranslateAccelerator does.
+HACCEL LoadAccelerators(UINT nIDResource);
+BOOL TranslateAccelerator(HWND hWnd, HACCEL hAccel, MSG* pMsg);

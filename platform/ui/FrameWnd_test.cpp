@@ -84,10 +84,19 @@ TEST(FrameWnd, AcceleratorsRunCommandsUnlessADialogHoldsTheFrame)
     EXPECT_TRUE(UserKey('R', MK_CONTROL));
     EXPECT_TRUE(UserKey('R'));
     EXPECT_EQ(app.m_nRuns, 2);
+    // The same table by handle, as a window that translates its own keys uses it.
+    HACCEL hAccel = LoadAccelerators(IDR_FORM_KEYS);
+    ASSERT_NE(hAccel, nullptr);
+    EXPECT_EQ(LoadAccelerators(IDR_FORM_KEYS + 1000), nullptr);
+    MSG f5 = {frame.m_hWnd, WM_KEYDOWN, VK_F5, 0, 0, {0, 0}};
+    EXPECT_TRUE(TranslateAccelerator(frame.m_hWnd, hAccel, &f5));
+    MSG f6 = {frame.m_hWnd, WM_KEYDOWN, VK_F6, 0, 0, {0, 0}};
+    EXPECT_FALSE(TranslateAccelerator(frame.m_hWnd, hAccel, &f6));
+    EXPECT_EQ(app.m_nRuns, 3);
     // While the frame is disabled (a modal dialog runs) the keys stay with the focused window.
     frame.EnableWindow(FALSE);
     EXPECT_FALSE(UserKey(VK_F5));
-    EXPECT_EQ(app.m_nRuns, 2);
+    EXPECT_EQ(app.m_nRuns, 3);
     app.m_pMainWnd = nullptr;
 }
 

@@ -30,6 +30,8 @@ enum class WindowChange
     Font,        // WM_SETFONT
     State,       // other state of a control's class (an edit's text by typing, a progress bar)
     Invalidated, // part of the window needs painting
+    Caret,       // the window's caret was created, moved, shown, hidden or destroyed
+    Capture,     // the window took or lost the mouse capture
 };
 
 class CDisplayList;

@@ -2,6 +2,7 @@
 // happens and in order, whoever makes it (program or user); the dialog layout asks it for the
 // base units of the dialog font.
 
+#include "platform/ui/Caret.h"
 #include "platform/ui/FrontEnd.h"
 
 #include "platform/testdata/WindowTestIds.h"
@@ -96,6 +97,15 @@ TEST(FrontEnd, HearsEveryVisibleChangeOfAWindowRecord)
         {"styled", [&] { edit.ModifyStyle(0, ES_READONLY); }, hEdit, WindowChange::Style},
         {"scrolled", [&] { parent.SetScrollPos(SB_VERT, 3); }, parent.m_hWnd, WindowChange::Scroll},
         {"invalidated", [&] { parent.Invalidate(); }, parent.m_hWnd, WindowChange::Invalidated},
+        {"caret made", [&] { CreateCaret(hEdit, nullptr, 2, 16); }, hEdit, WindowChange::Caret},
+        {"caret shown", [&] { ShowCaret(hEdit); }, hEdit, WindowChange::Caret},
+        {"caret moved", [&] { SetCaretPos(5, 7); }, hEdit, WindowChange::Caret},
+        {"caret hidden", [&] { HideCaret(hEdit); }, hEdit, WindowChange::Caret},
+        {"caret taken", [&] { CreateCaret(parent.m_hWnd, nullptr, 2, 16); }, hEdit, WindowChange::Caret},
+        {"caret gone", [&] { DestroyCaret(); }, parent.m_hWnd, WindowChange::Caret},
+        {"mouse captured", [&] { SetCapture(hEdit); }, hEdit, WindowChange::Capture},
+        {"capture moved", [&] { SetCapture(parent.m_hWnd); }, hEdit, WindowChange::Capture},
+        {"capture released", [&] { ReleaseCapture(); }, parent.m_hWnd, WindowChange::Capture},
         {"destroyed", [&] { list.DestroyWindow(); }, hList, WindowChange::Destroyed},
     };
     for (const Case& c : cases) {

@@ -19,14 +19,16 @@ bool IsDown(int vk)
 
 } // namespace
 
+// A key that is down gives 0xFF80, as Windows gives it: callers test the sign, the high bit, the
+// bits 0xF000 or the low byte's 0xF0.
 short GetKeyState(int nVirtKey)
 {
-    return IsDown(nVirtKey) ? (short)0x8000 : 0;
+    return IsDown(nVirtKey) ? (short)0xFF80 : 0;
 }
 
 short GetAsyncKeyState(int vKey)
 {
-    return GetKeyState(vKey);
+    return IsDown(vKey) ? (short)0x8000 : 0;
 }
 
 void AfxSetKeyDown(int nVirtKey, bool down)
@@ -58,7 +60,7 @@ WPARAM AfxCharOfKey(UINT vk)
     case VK_SPACE:
         return ' ';
     case VK_RETURN:
-        return '\r';
+        return control ? '\n' : '\r'; // Ctrl+Enter types a line feed
     case VK_BACK:
         return 8;
     case VK_TAB:

@@ -5,7 +5,7 @@
 
 #include "platform/core/Types.h"
 
-// High bit set (negative) while the key is down.
+// Negative while the key is down (0xFF80, as Windows gives it).
 short GetKeyState(int nVirtKey);
 short GetAsyncKeyState(int vKey);
 

@@ -90,6 +90,71 @@ void Click(HWND hWnd, CPoint point, bool twice)
     }
 }
 
+// The code point of the character at pos, with the position after it.
+UINT CodePointAt(const CString& text, int pos, int& next)
+{
+    next = NextCharPos(text, pos);
+    UINT ch = (unsigned char)text[pos];
+    if (next - pos > 1) {
+        int bytes = next - pos;
+        ch = (unsigned char)text[pos] & (0xFF >> (bytes + 1));
+        for (int i = pos + 1; i < next; ++i)
+            ch = (ch << 6) | ((unsigned char)text[i] & 0x3F);
+    }
+    return ch;
+}
+
+// The key that types a character, with Shift when it needs it; 0 for characters no key types
+// (they come from an input method).
+UINT KeyOfChar(UINT ch, bool& shift)
+{
+    shift = false;
+    if (ch >= 'a' && ch <= 'z')
+        return ch - 'a' + 'A';
+    if (ch >= 'A' && ch <= 'Z') {
+        shift = true;
+        return ch;
+    }
+    if (ch >= '0' && ch <= '9')
+        return ch;
+    switch (ch) {
+    case ' ':
+        return VK_SPACE;
+    case '\r':
+    case '\n':
+        return VK_RETURN;
+    case '\t':
+        return VK_TAB;
+    }
+    return 0;
+}
+
+// Typing into a window that is no text box: a click into it when it has not the focus, then each
+// character as its key press (the character comes from the key) or, for a character no key types,
+// as an input method delivers it.
+BOOL TypeKeys(HWND hWnd, const CString& text)
+{
+    if (GetFocus() != hWnd) {
+        UserMouse(hWnd, WM_LBUTTONDOWN, CPoint(1, 1), MK_LBUTTON);
+        if (IsWindow(hWnd))
+            UserMouse(hWnd, WM_LBUTTONUP, CPoint(1, 1));
+    }
+    for (int pos = 0; pos < text.GetLength() && IsWindow(hWnd) && GetFocus() == hWnd;) {
+        int next;
+        UINT ch = CodePointAt(text, pos, next);
+        bool skip = ch == '\n' && pos > 0 && text[pos - 1] == '\r';
+        pos = next;
+        if (skip)
+            continue;
+        bool shift;
+        if (UINT vk = KeyOfChar(ch, shift))
+            UserKey(vk, shift ? MK_SHIFT : 0);
+        else
+            Post(hWnd, WM_CHAR, ch, 1);
+    }
+    return TRUE;
+}
+
 } // namespace
 
 CPoint AfxListLinePoint(HWND hList, int nIndex)
@@ -143,6 +208,8 @@ BOOL UserType(HWND hCtl, LPCTSTR text)
             Post(hCtl, WM_CHAR, (unsigned char)value[0], 1);
         return TRUE;
     }
+    if (!ClassIs(hCtl, "EDIT") && !ClassIs(hCtl, "COMBOBOX"))
+        return TypeKeys(hCtl, value);
     SetFocus(hCtl);
     if (!IsWindow(hCtl))
         return FALSE;
@@ -156,14 +223,8 @@ BOOL UserType(HWND hCtl, LPCTSTR text)
     }
     // Each character arrives as the keyboard or an input method delivers it: one code point.
     for (int pos = 0; pos < value.GetLength() && IsWindow(hCtl);) {
-        int next = NextCharPos(value, pos);
-        UINT ch = (unsigned char)value[pos];
-        if (next - pos > 1) {
-            int bytes = next - pos;
-            ch = (unsigned char)value[pos] & (0xFF >> (bytes + 1));
-            for (int i = pos + 1; i < next; ++i)
-                ch = (ch << 6) | ((unsigned char)value[i] & 0x3F);
-        }
+        int next;
+        UINT ch = CodePointAt(value, pos, next);
         if (ch == '\n' && pos > 0 && value[pos - 1] == '\r') {
             pos = next;
             continue;

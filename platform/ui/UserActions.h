@@ -21,7 +21,9 @@ HWND AfxFindUserControl(int nID);
 
 // Clicks into a text box (edit, or a combo box's edit part), selects its text and types text in
 // its place, character by character; an empty text deletes the old one. A list-only combo box
-// picks the line that the first character begins.
+// picks the line that the first character begins. Any other window is clicked into (at its top
+// left corner) unless it has the focus, and gets each character as its key press, or as an input
+// method delivers it when no key types it; nothing is selected first.
 BOOL UserType(HWND hCtl, LPCTSTR text);
 BOOL UserType(int nID, LPCTSTR text);
 // Clicks a button (or a control's middle).

@@ -546,6 +546,12 @@ HWND SetCapture(HWND hWnd)
 {
     HWND old = Table().m_hCapture;
     Table().m_hCapture = IsWindow(hWnd) ? hWnd : nullptr;
+    if (old != Table().m_hCapture) {
+        if (old)
+            AfxNotifyFrontEnd(old, WindowChange::Capture);
+        if (Table().m_hCapture)
+            AfxNotifyFrontEnd(Table().m_hCapture, WindowChange::Capture);
+    }
     if (old && old != hWnd)
         SendMessage(old, WM_CAPTURECHANGED, 0, (LPARAM)hWnd);
     return old;
@@ -560,8 +566,10 @@ BOOL ReleaseCapture()
 {
     HWND old = Table().m_hCapture;
     Table().m_hCapture = nullptr;
-    if (old)
+    if (old) {
+        AfxNotifyFrontEnd(old, WindowChange::Capture);
         SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    }
     return TRUE;
 }
 

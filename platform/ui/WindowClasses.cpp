@@ -5,6 +5,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/ScrollBar.h"
@@ -254,6 +255,19 @@ LRESULT WindowClassProc::DefaultProc(WindowRecord& w, UINT message, WPARAM wPara
         if ((short)LOWORD(lParam) == HTCLIENT)
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
         return FALSE;
+    case WM_RBUTTONUP: {
+        // The right button's release asks for the context menu at its screen point, and
+        // Shift+F10 or the menu key at no point (-1, -1), as on Windows.
+        POINT screen = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+        ClientToScreen(hWnd, &screen);
+        SendMessage(hWnd, WM_CONTEXTMENU, (WPARAM)hWnd, MAKELPARAM(screen.x, screen.y));
+        return 0;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if ((wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) || wParam == VK_APPS)
+            SendMessage(hWnd, WM_CONTEXTMENU, (WPARAM)hWnd, (LPARAM)-1);
+        return 0;
     case WM_CONTEXTMENU:
     case WM_MOUSEWHEEL:
         // Unhandled, these go up to the parent.
