@@ -207,17 +207,16 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
             m_pSelected->EndDrag(pDC, pPoint);
         }
     };
+    // The moved flag stays: it tells the move commands whether the pointer moved since the press.
     auto release = [&]() {
         m_pSelected = nullptr;
         m_nDragState = GRAPHICS_DRAG_NONE;
-        m_bMoved = 0;
     };
     auto commonEnd = [&]() {
         m_pSelected = nullptr;
         if (m_nEditMode != CONTAINER_MODE_PLACE_LINK)
             m_pPending = nullptr;
         m_nDragState = GRAPHICS_DRAG_NONE;
-        m_bMoved = 0;
     };
 
     if (!m_bMoved) {
