@@ -536,7 +536,7 @@ TEST_F(DirectoryEditingTest, ADatabaseErrorUndoesTheWholeDeletionAndKeepsTheNode
     CTreeView* objects = Open(1);
     model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
         s.m_FormingMatter_ID = ids.orderForm;
-        s.m_SubMatter_ID = plain;
+        s.m_SubMatter_ID = ids.quantity;
         s.m_Equal_To_Data = plain;
     });
     const int rowsBefore = CountRows<CFormSubMatterSet>("1 = 1");
@@ -548,7 +548,7 @@ TEST_F(DirectoryEditingTest, ADatabaseErrorUndoesTheWholeDeletionAndKeepsTheNode
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1].Find("The node could not be deleted; nothing was changed."), 0);
     EXPECT_EQ(CountRows<CFormSubMatterSet>("1 = 1"), rowsBefore);
-    EXPECT_EQ(CountRows<CFormSubMatterSet>("SubMatter_ID = " + Id(plain) + " AND Equal_To_Data = " + Id(plain)), 1);
+    EXPECT_EQ(CountRows<CFormSubMatterSet>("Equal_To_Data = " + Id(plain)), 1);
     EXPECT_NE(Objects()->FindNode(Id(plain)), nullptr);
     EXPECT_EQ(objects->GetContainer(), Objects()) << "the window shows the directory built again";
     Sql("DROP TRIGGER refuse");

@@ -285,6 +285,9 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
             row.Edit();
             row.m_Data_Type = guess;
             row.Update();
+            // The node shows the type its row now has.
+            if (pNode)
+                pNode->m_strDataType = guess;
         }
     }
     row.Close();
