@@ -7,6 +7,7 @@
 #include "app/FieldNameListDlg.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
+#include "platform/ui/Beeps.h"
 #include "platform/ui/CmdUI.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -101,7 +102,8 @@ protected:
         ledger = model->AddObject("Ledger", "Database Table", ids.database);
         model->AddObject("Entry Text", "Text", ledger);
         subFolder = model->AddObject("Sub Folder", "Folder", ids.table);
-        newDialog = model->AddObject("New Dialog", "", ids.userInterface);
+        newDialog = model->AddObject("New Dialog", "Dialog On Menu", ids.userInterface);
+        emptyDialog = model->AddObject("Empty Dialog", "Dialog", ids.userInterface);
         newPage = model->AddObject("New Page", "Shop Text", ids.webServer);
         loose = model->AddObject("Loose Name", "");
         for (int i = 0; i < 5; ++i)
@@ -138,7 +140,7 @@ protected:
     CFormingMatterView* Designer() { return dynamic_cast<CFormingMatterView*>(frame->GetActiveView()); }
 
     long plain = 0, holder = 0, orders = 0, note = 0, count = 0, ledger = 0, subFolder = 0;
-    long newDialog = 0, newPage = 0, loose = 0;
+    long newDialog = 0, emptyDialog = 0, newPage = 0, loose = 0;
     long tables[5] = {};
     SavedValue<int> buttonsInTopRow{ButtonsInTopRow};
     SavedValue<long> deletingForm{DeletingFormId};
@@ -197,6 +199,7 @@ TEST_F(DirectoryEditingTest, AProcessDraggedOntoAnotherMovesWithItsObjectInTheOt
 TEST_F(DirectoryEditingTest, DeleteOneOnAPlainObjectRemovesItsNodeAndRow)
 {
     CTreeView* view = Open(1);
+    theApp.ObjectDeletedFlag = 0;
     UserMouse(view->m_hWnd, WM_LBUTTONDOWN, AtNode(view, plain), MK_LBUTTON);
     UserMouse(view->m_hWnd, WM_LBUTTONUP, AtNode(view, plain), 0);
     MessageBoxScript boxes;
@@ -316,8 +319,10 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
     for (int answer : {IDYES, IDNO}) {
         MessageBoxScript boxes;
         boxes.Answer(answer);
+        ClearRecordedBeeps();
         ReleaseAfterPlacing(view, newDialog);
         EXPECT_EQ(boxes.Texts(), std::vector<CString>{kLayoutQuestion});
+        EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
         EXPECT_EQ(ButtonsInTopRow, answer == IDNO ? 1 : 0);
         ASSERT_NE(Designer(), nullptr);
         frame->CloseAllChildren();
@@ -332,7 +337,7 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
     MessageBoxScript boxes;
     Press(view, AtNode(view, ids.loginDialog));
     EXPECT_EQ(Designer(), nullptr);
-    Press(view, AtNode(view, newDialog));
+    Press(view, AtNode(view, emptyDialog));
     EXPECT_NE(Designer(), nullptr);
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -365,6 +370,7 @@ TEST_F(DirectoryEditingTest, TheMoveCommandsFollowTakeDestinationAndConfirm)
     EXPECT_EQ(c->m_pMoveCandidate, nullptr);
 
     // Without a move over the view the command only leaves move mode.
+    Draw(view);
     Press(view, AtNode(view, ids.webServer));
     EXPECT_TRUE(UserCommand(ID_TREE_TAKE_AS_MOVING_NODE));
     Press(view, AtNode(view, holder));
@@ -560,6 +566,7 @@ TEST_F(DirectoryEditingTest, ALinkIsDeletedAfterItsQuestionAndAnActorUsedByAButt
     CGraphicsContainer* c = objects->GetContainer();
     CGraphicsObject* link = c->FindObject(Id(ids.link));
     ASSERT_NE(link, nullptr);
+    Press(objects, ClientPoint(objects, CPoint(900, -9000))); // the first release lets the directories store
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
