@@ -137,12 +137,13 @@ CString DesignPhaseOnly()
 const char* const kChooseNodeFirst =
     "Please choose a node first whitch you want to delete, then you select the 'Delete' menu!";
 
-// After a failed deletion: the Object and Process directories are built again from the model
-// (whose rows the failure left as they were), and every directory window takes the new container.
+// After a failed deletion: the directories are built again from the model (whose rows the
+// failure left as they were), and every directory window takes the new container.
 void RebuildDirectoriesFromModel()
 {
     for (CDirectoryDiagram* pDiagram : {static_cast<CDirectoryDiagram*>(theApp.m_pObjectDiagram),
-                                        static_cast<CDirectoryDiagram*>(theApp.m_pProcessDiagram)})
+                                        static_cast<CDirectoryDiagram*>(theApp.m_pProcessDiagram),
+                                        static_cast<CDirectoryDiagram*>(theApp.m_pActorDiagram)})
         if (pDiagram)
             pDiagram->LoadFromModel();
     for (CMultiDocTemplate* pTemplate :
