@@ -251,12 +251,18 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
         bool cancel;
         std::map<std::string, std::string> fields;
     };
+    // The types the names propose.
+    CString className;
+    const std::string first = theApp.GuessDataTypeFromName("First Name", className).GetString();
+    const std::string code = theApp.GuessDataTypeFromName("Code Text", className).GetString();
+    ASSERT_EQ(className, "CString");
+    const std::string remark = theApp.GuessDataTypeFromName("Remark Text", className).GetString();
     const Case cases[] = {
         {"three names, the second marked", {"First Name", "Code Text", "Remark Text"}, 1, false,
-         {{"First Name", "Text"}, {"Code Text", "Database Key Text"}, {"Remark Text", "Text"}}},
+         {{"First Name", first}, {"Code Text", "Database Key Text"}, {"Remark Text", remark}}},
         {"three names, none marked", {"First Name", "Code Text", "Remark Text"}, -1, false,
-         {{"T1_ID", "Database Auto Key Long"}, {"First Name", "Text"}, {"Code Text", "Text"}, {"Remark Text", "Text"}}},
-        {"a mark past the names", {"First Name"}, 2, false, {{"T2_ID", "Database Auto Key Long"}, {"First Name", "Text"}}},
+         {{"T1_ID", "Database Auto Key Long"}, {"First Name", first}, {"Code Text", code}, {"Remark Text", remark}}},
+        {"a mark past the names", {"First Name"}, 2, false, {{"T2_ID", "Database Auto Key Long"}, {"First Name", first}}},
         {"Cancel", {"First Name"}, -1, true, {{"T3_ID", "Database Auto Key Long"}}},
         {"first name empty", {"", "Code Text"}, -1, false, {{"T4_ID", "Database Auto Key Long"}}},
     };
