@@ -208,7 +208,11 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         }
     };
     // The moved flag stays: it tells the move commands whether the pointer moved since the press.
+    // A released node is no longer drawn as dragged (left dragged, the next drawing would keep its
+    // circle and its box out of the tree), though it is not put back as an ended drag is.
     auto release = [&]() {
+        if (m_pSelected)
+            m_pSelected->m_nDragState = GRAPHICS_DRAG_NONE;
         m_pSelected = nullptr;
         m_nDragState = GRAPHICS_DRAG_NONE;
     };

@@ -217,8 +217,7 @@ TEST_F(DirectoryDropTest, GuardsRefuseDescendantsOtherPhasesWebServersWebPagesAn
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
-        for (int answer : k.answers)
-            boxes.Answer(answer);
+        QueueAnswers(boxes, k.boxes, k.answers);
         theApp.m_nWorkingPhase = k.phase;
         const CString parentBefore = NodeIn(c, k.moved)->m_strParentName;
         const CString typeBefore = RowType(k.moved);
@@ -292,8 +291,7 @@ TEST_F(DirectoryDropTest, ObjectRulesRefuseOrRetypeByMembersAndAnswers)
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
-        for (int answer : k.answers)
-            boxes.Answer(answer);
+        QueueAnswers(boxes, k.boxes, k.answers);
         const CString parentBefore = NodeIn(c, k.moved)->m_strParentName;
         Drop(view, k.moved, k.target ? Centre(c, k.target) : Empty(), 1);
         EXPECT_EQ(boxes.Texts(), k.boxes) << k.what;
@@ -326,6 +324,7 @@ TEST_F(DirectoryDropTest, APlacedProcessTakesTheObjectOfItsTargetOrTheFirstObjec
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
+        QueueAnswers(boxes, k.boxes, {});
         if (k.noObjects)
             Sql("DELETE FROM Matter");
         Sql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.checkStock));
@@ -395,6 +394,7 @@ TEST_F(DirectoryDropTest, TheProcessGuardKeepsObjectProcessesCommandsAndLocalVar
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
+        QueueAnswers(boxes, k.boxes, {});
         Sql("DELETE FROM System_Defined_Name WHERE List_Name = 'Process Local Variable Postfix'");
         Sql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.login) + " AND Matter_ID = " + Id(ids.orderForm));
         if (CString(k.what) == "two processes of one Object")
@@ -461,8 +461,7 @@ TEST_F(DirectoryDropTest, TheRelinkChecksNamesClassesAndTableFields)
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
-        for (int answer : k.answers)
-            boxes.Answer(answer);
+        QueueAnswers(boxes, k.boxes, k.answers);
         CGraphicsTreeNode* node = NodeIn(c, k.node);
         const CString label = node->m_strLabel, parentBefore = node->m_strParentName;
         node->m_strLabel = k.label;
@@ -500,6 +499,7 @@ TEST_F(DirectoryDropTest, AProcessOfAnObjectNeedsAClassParentWithoutANameClash)
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
+        QueueAnswers(boxes, k.boxes, {});
         EXPECT_EQ(c->CheckProcessClassLink(k.parent, Id(ids.login), 2) != 0, k.allowed) << k.what;
         EXPECT_EQ(boxes.Texts(), k.boxes) << k.what;
     }

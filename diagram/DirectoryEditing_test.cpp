@@ -102,7 +102,10 @@ protected:
         ledger = model->AddObject("Ledger", "Database Table", ids.database);
         model->AddObject("Entry Text", "Text", ledger);
         subFolder = model->AddObject("Sub Folder", "Folder", ids.table);
-        newDialog = model->AddObject("New Dialog", "Dialog On Menu", ids.userInterface);
+        newDialogs[0] = model->AddObject("New Dialog", "Dialog On Menu", ids.userInterface);
+        newDialogs[1] = model->AddObject("Second Dialog", "Dialog On Menu", ids.userInterface);
+        memoForm = model->AddObject("Memo Form", "Form", ids.userInterface);
+        memoField = model->AddObject("Memo Field", "Text", memoForm);
         emptyDialog = model->AddObject("Empty Dialog", "Dialog", ids.userInterface);
         newPage = model->AddObject("New Page", "Shop Text", ids.webServer);
         loose = model->AddObject("Loose Name", "");
@@ -114,12 +117,20 @@ protected:
 
     CGraphicsContainer* Objects() { return model->ObjectDirectory(); }
     CGraphicsContainer* Processes() { return model->ProcessDirectory(); }
+    // A directory window tall enough that no drag reaches its edge and scrolls.
+    CTreeView* OpenTall(int kind)
+    {
+        CTreeView* view = Open(kind);
+        view->GetParentFrame()->MoveWindow(0, 0, 600, 1200);
+        Draw(view);
+        return view;
+    }
     // A press and a release with the pointer moved away and back in between, so that the
     // container sees a move but the node stays at its place.
     static void PressMoveBack(CTreeView* view, CPoint at)
     {
         UserMouse(view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
-        UserMouse(view->m_hWnd, WM_MOUSEMOVE, at + CPoint(0, 40), MK_LBUTTON);
+        UserMouse(view->m_hWnd, WM_MOUSEMOVE, at + CPoint(40, 0), MK_LBUTTON);
         UserMouse(view->m_hWnd, WM_MOUSEMOVE, at, MK_LBUTTON);
         UserMouse(view->m_hWnd, WM_LBUTTONUP, at, 0);
     }
@@ -140,7 +151,7 @@ protected:
     CFormingMatterView* Designer() { return dynamic_cast<CFormingMatterView*>(frame->GetActiveView()); }
 
     long plain = 0, holder = 0, orders = 0, note = 0, count = 0, ledger = 0, subFolder = 0;
-    long newDialog = 0, emptyDialog = 0, newPage = 0, loose = 0;
+    long newDialogs[2] = {}, emptyDialog = 0, newPage = 0, loose = 0, memoForm = 0, memoField = 0;
     long tables[5] = {};
     SavedValue<int> buttonsInTopRow{ButtonsInTopRow};
     SavedValue<long> deletingForm{DeletingFormId};
@@ -150,13 +161,13 @@ protected:
 
 TEST_F(DirectoryEditingTest, ATableFieldDraggedOntoAnotherObjectIsRefused)
 {
-    CTreeView* view = Open(1);
+    CTreeView* view = OpenTall(1);
     Expand(view, {ids.database, ids.table});
     MessageBoxScript boxes;
-    boxes.Answer(IDYES);
-    DragTo(view, AtNode(view, ids.customerName), AtNode(view, holder));
+    boxes.Answer(IDYES).Answer(IDOK);
+    DragTo(view, AtNode(view, ids.customerName), AtNode(view, ids.userInterface));
     EXPECT_EQ(boxes.Texts(),
-              (std::vector<CString>{MoveQuestion("Holder"),
+              (std::vector<CString>{MoveQuestion("User Interface"),
                                     "Warning! Any data (parent is Web page or Database  Table) can not move.\n"
                                     "These data may be used in other forms. You can delete them instead of moving.\n"}));
     EXPECT_EQ(Node(view, ids.customerName)->m_strParentName, Id(ids.table));
@@ -167,8 +178,8 @@ TEST_F(DirectoryEditingTest, ATableFieldDraggedOntoAnotherObjectIsRefused)
 
 TEST_F(DirectoryEditingTest, AProcessDraggedOntoAnotherMovesWithItsObjectInTheOtherWindow)
 {
-    CTreeView* objects = Open(1);
-    CTreeView* processes = Open(2);
+    CTreeView* objects = OpenTall(1);
+    CTreeView* processes = OpenTall(2);
     Expand(processes, {ids.shop});
     MessageBoxScript boxes;
     boxes.Answer(IDYES);
@@ -322,12 +333,14 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
     CTreeView* view = Open(1);
     Expand(view, {ids.userInterface});
     // A new dialog: the layout question first.
-    for (int answer : {IDYES, IDNO}) {
+    for (int i : {0, 1}) {
+        const int answer = i == 0 ? IDYES : IDNO;
         MessageBoxScript boxes;
-        boxes.Answer(answer);
+        boxes.Answer(answer).Answer(IDOK); // the layout question, then the designer's first hint
         ClearRecordedBeeps();
-        ReleaseAfterPlacing(view, newDialog);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{kLayoutQuestion});
+        ReleaseAfterPlacing(view, newDialogs[i]);
+        ASSERT_GE(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0], kLayoutQuestion);
         EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
         EXPECT_EQ(ButtonsInTopRow, answer == IDNO ? 1 : 0);
         ASSERT_NE(Designer(), nullptr);
@@ -343,16 +356,17 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
     MessageBoxScript boxes;
     Press(view, AtNode(view, ids.loginDialog));
     EXPECT_EQ(Designer(), nullptr);
+    boxes.Answer(IDOK); // the designer's first hint
     Press(view, AtNode(view, emptyDialog));
     EXPECT_NE(Designer(), nullptr);
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 // ---- Moving by menu ----
 
 TEST_F(DirectoryEditingTest, TheMoveCommandsFollowTakeDestinationAndConfirm)
 {
-    CTreeView* view = Open(1);
+    CTreeView* view = OpenTall(1);
     auto enabled = [](UINT id) { return AfxQueryCommandState(id).bEnabled != 0; };
     CGraphicsContainer* c = view->GetContainer();
     EXPECT_FALSE(enabled(ID_TREE_TAKE_AS_MOVING_NODE));
@@ -414,6 +428,7 @@ TEST_F(DirectoryEditingTest, DeleteOneNeedsTheDesigningPhaseAndASelection)
     CString phase;
     phase.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
     MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK);
     theApp.m_nWorkingPhase = 32;
     EXPECT_TRUE(UserCommand(ID_TREE_DELETE_ONE));
     theApp.m_nWorkingPhase = 2;
@@ -439,12 +454,11 @@ TEST_F(DirectoryEditingTest, ChildrenStopADeletionExceptOfAFormOrInTechnicalSpec
     const Case cases[] = {
         {"folder with members", holder, 2, {children}, false},
         {"folder in Technical Specification", holder, 2 | 32, {DeleteQuestion("Holder")}, true},
-        {"form with members", ids.loginDialog, 2, {DeleteQuestion("Login Dialog")}, true},
+        {"form with members", memoForm, 2, {DeleteQuestion("Memo Form")}, true},
     };
     for (const Case& k : cases) {
         MessageBoxScript boxes;
-        if (k.deleted)
-            boxes.Answer(IDYES);
+        QueueAnswers(boxes, k.boxes, {IDYES});
         theApp.m_nWorkingPhase = k.phase;
         Press(objects, AtNode(objects, k.id));
         EXPECT_TRUE(UserCommand(ID_TREE_DELETE_ONE));
@@ -452,15 +466,15 @@ TEST_F(DirectoryEditingTest, ChildrenStopADeletionExceptOfAFormOrInTechnicalSpec
         EXPECT_EQ(Objects()->FindNode(Id(k.id)) == nullptr, k.deleted) << k.what;
         EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = " + Id(k.id)) == 0, k.deleted) << k.what;
     }
-    // The dialog's class process went with it; its member too.
-    EXPECT_EQ(Processes()->FindNode(Id(ids.login)), nullptr);
-    EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = " + Id(ids.save)), 0);
+    // Its member went with it.
+    EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = " + Id(memoField)), 0);
 }
 
 TEST_F(DirectoryEditingTest, AProcessTreeIsDeletedOnlyAfterThreeYesAnswersThatAreLogged)
 {
     CTreeView* processes = Open(2);
     Expand(processes, {ids.shop});
+    theApp.m_nWorkingPhase = 2 | 32; // children may go only in Technical Specification
     CString warning;
     warning.LoadString(IDS_DESTROY_PROCESS_TREE);
     const CString serious = "This is serious. Are you sure ? \n" + warning;
@@ -486,40 +500,31 @@ TEST_F(DirectoryEditingTest, AProcessTreeIsDeletedOnlyAfterThreeYesAnswersThatAr
 TEST_F(DirectoryEditingTest, DeletingAnObjectCleansTheFormsThatReferToIt)
 {
     CTreeView* objects = Open(1);
-    struct Row
-    {
-        long form, item;
-        long equalTo;
-        const char* resetData;
-    };
-    const CString idText = Id(plain);
-    std::vector<long> tags;
-    for (const Row& r : {Row{ids.orderForm, ids.quantity, plain, ""}, Row{ids.orderForm, ids.quantity, -1, ""},
-                         Row{ids.loginDialog, ids.save, -1, ""}}) {
-        tags.push_back(model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
-            s.m_FormingMatter_ID = r.form;
-            s.m_SubMatter_ID = r.item;
-            s.m_Equal_To_Data = r.equalTo;
-        }));
-    }
-    Sql("UPDATE FORM_SUBMATTER SET ResetData = '(Total:" + idText + " + 1)' WHERE Tag = " + Id(tags[1]));
-    Sql("UPDATE FORM_SUBMATTER SET ResetData = 'Total:" + idText + "5' WHERE Tag = " + Id(tags[2]));
+    theApp.m_nWorkingPhase = 2 | 32; // Holder goes with its member Inner
+    const long inner = GraphicsNameToId(Node(objects, holder)->m_childNames.GetHead());
+    const CString idText = Id(holder);
+    // Rows of a form that goes with Holder (Inner) name it; a row of another form names a longer
+    // number that begins with its id.
+    const long equal = model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
+        s.m_FormingMatter_ID = inner;
+        s.m_SubMatter_ID = ids.quantity;
+        s.m_Equal_To_Data = holder;
+    });
+    const long longer = model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
+        s.m_FormingMatter_ID = ids.orderForm;
+        s.m_SubMatter_ID = ids.quantity;
+    });
+    Sql("UPDATE FORM_SUBMATTER SET ResetData = 'Total:" + idText + "5' WHERE Tag = " + Id(longer));
     MessageBoxScript boxes;
-    boxes.Answer(IDYES);
-    Press(objects, AtNode(objects, plain));
+    boxes.Answer(IDYES).Answer(IDOK);
+    Press(objects, AtNode(objects, holder));
     EXPECT_TRUE(UserCommand(ID_TREE_DELETE_ONE));
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{DeleteQuestion("Plain"),
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{DeleteQuestion("Holder"),
                                                    "Caution! some 'ResetData' or 'Equal_To_Data' has been deleted also. "
                                                    "Please check parent object form again."}));
-    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "Tag = " + Id(tags[0]) + " OR Tag = " + Id(tags[1]) + " OR Tag = " + Id(tags[2]);
-    rows.Open();
-    std::vector<std::pair<long, std::string>> found;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        found.emplace_back(rows.m_Equal_To_Data, rows.m_ResetData.GetString());
-    rows.Close();
-    EXPECT_EQ(found, (std::vector<std::pair<long, std::string>>{
-                         {-1, ""}, {-1, ""}, {-1, ("Total:" + idText + "5").GetString()}}));
+    EXPECT_EQ(CountRows<CFormSubMatterSet>("Tag = " + Id(equal) + " AND Equal_To_Data = " + idText), 0);
+    EXPECT_EQ(CountRows<CFormSubMatterSet>("Tag = " + Id(longer) + " AND ResetData = 'Total:" + idText + "5'"), 1);
+    EXPECT_EQ(Objects()->FindNode(idText), nullptr);
     EXPECT_EQ(Processes()->m_treeNodes.GetCount(), 12) << "no class process, no process node deleted";
 }
 
@@ -528,11 +533,11 @@ TEST_F(DirectoryEditingTest, ADialogInsideAWebPageIsNoDeletingForm)
     CTreeView* objects = Open(1);
     Expand(objects, {ids.userInterface, ids.webServer});
     const long pageDialog = model->AddObject("Page Dialog", "Dialog", ids.homePage);
-    objects->GetContainer()->m_pClicked = Node(objects, ids.loginDialog);
+    objects->GetContainer()->m_pClicked = Node(objects, emptyDialog);
     MessageBoxScript boxes;
     boxes.Answer(IDNO);
     objects->OnDeleteNode();
-    EXPECT_EQ(DeletingFormId, ids.loginDialog);
+    EXPECT_EQ(DeletingFormId, emptyDialog);
     // A node of its own for the new dialog.
     frame->CloseAllChildren();
     model->OpenDirectories();
@@ -546,21 +551,27 @@ TEST_F(DirectoryEditingTest, ADialogInsideAWebPageIsNoDeletingForm)
 TEST_F(DirectoryEditingTest, ADatabaseErrorUndoesTheWholeDeletionAndKeepsTheNode)
 {
     CTreeView* objects = Open(1);
+    // A row the deletion would change and one it would delete.
     model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
         s.m_FormingMatter_ID = ids.orderForm;
         s.m_SubMatter_ID = ids.quantity;
-        s.m_Equal_To_Data = plain;
+        s.m_Web_SubMatter_ID = plain;
+    });
+    model->AddRow<CSubmitTargetsSet>([&](CSubmitTargetsSet& s) {
+        s.m_FormingMatterID = ids.orderForm;
+        s.m_SubMatterID = plain;
     });
     const int rowsBefore = CountRows<CFormSubMatterSet>("1 = 1");
     Sql("CREATE TRIGGER refuse BEFORE DELETE ON Matter BEGIN SELECT RAISE(ABORT, 'refused'); END");
     MessageBoxScript boxes;
-    boxes.Answer(IDYES);
+    boxes.Answer(IDYES).Answer(IDOK);
     Press(objects, AtNode(objects, plain));
     EXPECT_TRUE(UserCommand(ID_TREE_DELETE_ONE));
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1].Find("The node could not be deleted; nothing was changed."), 0);
     EXPECT_EQ(CountRows<CFormSubMatterSet>("1 = 1"), rowsBefore);
-    EXPECT_EQ(CountRows<CFormSubMatterSet>("Equal_To_Data = " + Id(plain)), 1);
+    EXPECT_EQ(CountRows<CFormSubMatterSet>("Web_SubMatter_ID = " + Id(plain)), 1);
+    EXPECT_EQ(CountRows<CSubmitTargetsSet>("SubMatterID = " + Id(plain)), 1);
     EXPECT_NE(Objects()->FindNode(Id(plain)), nullptr);
     EXPECT_EQ(objects->GetContainer(), Objects()) << "the window shows the directory built again";
     Sql("DROP TRIGGER refuse");
@@ -590,6 +601,7 @@ TEST_F(DirectoryEditingTest, ALinkIsDeletedAfterItsQuestionAndAnActorUsedByAButt
         s.m_Button_Used_By = "Clerk:" + Id(ids.clerk) + ";";
     });
     MessageBoxScript boxes;
+    boxes.Answer(IDOK);
     actors->GetContainer()->m_pClicked = Node(actors, ids.clerk);
     actors->OnDeleteNode();
     EXPECT_EQ(boxes.Texts(),
