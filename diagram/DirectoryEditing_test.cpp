@@ -7,6 +7,7 @@
 #include "app/FieldNameListDlg.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
+#include "model/ModelService.h"
 #include "platform/ui/Beeps.h"
 #include "platform/ui/CmdUI.h"
 #include "resource.h"
@@ -609,4 +610,27 @@ TEST_F(DirectoryEditingTest, ALinkIsDeletedAfterItsQuestionAndAnActorUsedByAButt
                                    Id(ids.quantity) + ")   in an object form (id = " + Id(ids.orderForm) + ")\n" +
                                    "you must change that 'Button Used By' definition before delete this actor !"});
     EXPECT_NE(Node(actors, ids.clerk), nullptr);
+}
+
+TEST_F(DirectoryEditingTest, AnObjectInAPresetValueStaysUntilThePresetIsCleared)
+{
+    CTreeView* objects = Open(1);
+    CString named = ":" + Id(plain);
+    theModelService.ConvertIdsToNames(named, 1);
+    ASSERT_NE(named, ":" + Id(plain));
+    model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
+        s.m_FormingMatter_ID = ids.orderForm;
+        s.m_SubMatter_ID = ids.quantity;
+        s.m_Button_Attribute1 = named;
+    });
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Press(objects, AtNode(objects, plain));
+    EXPECT_TRUE(UserCommand(ID_TREE_DELETE_ONE));
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Caution! the changing Node (ID= " + named + ") occurred \n" +
+                                                  "in a Preset Value of data (ID = " + Id(ids.quantity) + ") " +
+                                                  "in the form (ID=" + Id(ids.orderForm) + ")\n" +
+                                                  "you must delete the preset value first.\n"});
+    EXPECT_NE(Objects()->FindNode(Id(plain)), nullptr);
+    EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = " + Id(plain)), 1);
 }
