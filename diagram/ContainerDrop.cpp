@@ -182,6 +182,14 @@ BOOL InSavedRect(const CPoint& point)
     return point.x >= saved.left && point.x <= saved.right && point.y >= saved.top && point.y <= saved.bottom;
 }
 
+// The partner's new parent opens, as the target of the drop does, so that the other window shows
+// where the partner went.
+void ShowUnder(CGraphicsContainer* pContainer, const CString& parent)
+{
+    if (CGraphicsTreeNode* pParent = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->FindNode(parent)))
+        pParent->m_bOpened = 1;
+}
+
 const char* const kMoveTogetherTail = "正确的方式是: 一个物件的移动将带动所有属于此物件的进程同时移动。\n";
 
 } // namespace
@@ -746,8 +754,11 @@ void CGraphicsContainer::FollowProcessMove(CString processId, CString formerPare
             return;
         }
     }
-    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-        pObjects->SetNodeParent(IntToText((int)ownObject), newObject == -1 ? CString() : IntToText((int)newObject));
+    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT)) {
+        const CString parent = newObject == -1 ? CString() : IntToText((int)newObject);
+        pObjects->SetNodeParent(IntToText((int)ownObject), parent);
+        ShowUnder(pObjects, parent);
+    }
 }
 
 void CGraphicsContainer::FollowObjectMove(CString objectId, CString newParentId)
@@ -772,8 +783,11 @@ void CGraphicsContainer::FollowObjectMove(CString objectId, CString newParentId)
         }
         rows.Close();
     }
-    if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS))
+    if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS)) {
         pProcesses->SetNodeParent(ownProcess, newProcess);
+        if (!ownProcess.IsEmpty())
+            ShowUnder(pProcesses, newProcess);
+    }
 }
 
 namespace {
