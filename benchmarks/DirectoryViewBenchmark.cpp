@@ -93,18 +93,27 @@ CPoint ClientCentre(long id)
     return p;
 }
 
-// Leaves (ids 1111 to 10000) dropped onto nodes of the third level (ids 111 to 1110), each onto
-// one that is not its parent. The first drop of each run uses leaf `first`.
+// Leaves (ids 1111 to 10000) dropped onto the first 30 nodes of the third level (ids 111 to
+// 140), each onto one that is not its parent: near the top of the page, where mouse messages
+// still carry the points (their coordinates have 16 bits).
 long TargetOf(long leaf)
 {
     long parent = (leaf - 11) / 10 + 1;
-    long target = 111 + (leaf * 7) % 1000;
-    return target == parent ? target + 1 : target;
+    long target = 111 + (leaf * 7) % 30;
+    return target == parent ? (target == 140 ? 111 : target + 1) : target;
+}
+
+// Opens the branches above the node, so that it is drawn and a press can reach it.
+void OpenAbove(long id)
+{
+    for (long parent = id > 10 ? (id - 11) / 10 + 1 : 0; parent > 0; parent = parent > 10 ? (parent - 11) / 10 + 1 : 0)
+        static_cast<CGraphicsTreeNode*>(Element(parent))->m_bOpened = 1;
 }
 
 // A window tall enough for the whole tree, so that no drag reaches an edge and scrolls.
 void TallWindow()
 {
+    g_frame->MoveWindow(0, 0, 1200, 420000);
     g_view->GetParentFrame()->MoveWindow(0, 0, 1000, 400000);
     g_view->SendMessage(WM_VSCROLL, SB_TOP);
     g_view->Invalidate();
@@ -114,13 +123,18 @@ void TallWindow()
 void Drops200ThroughTheMouse(benchmark::State& state)
 {
     Prepare();
-    CRect normal;
+    CRect normal, frameNormal;
+    g_frame->GetWindowRect(&frameNormal);
     g_view->GetParentFrame()->GetWindowRect(&normal);
     g_view->GetParentFrame()->GetParent()->ScreenToClient(&normal);
+    for (long leaf = 1111; leaf < 1311; ++leaf) {
+        OpenAbove(leaf);
+        OpenAbove(TargetOf(leaf));
+    }
     TallWindow();
     theApp.m_nWorkingPhase = 2;
     for (auto _ : state)
-        for (long leaf = 2001; leaf < 2201; ++leaf) {
+        for (long leaf = 1111; leaf < 1311; ++leaf) {
             // Unanswered, a question takes its default button: Yes to the move.
             const CPoint from = ClientCentre(leaf), to = ClientCentre(TargetOf(leaf));
             UserMouse(g_view->m_hWnd, WM_LBUTTONDOWN, from, MK_LBUTTON);
@@ -129,8 +143,9 @@ void Drops200ThroughTheMouse(benchmark::State& state)
             UserMouse(g_view->m_hWnd, WM_LBUTTONUP, to, 0);
         }
     g_view->GetParentFrame()->MoveWindow(normal);
+    g_frame->MoveWindow(frameNormal);
     int moved = 0;
-    for (long leaf = 2001; leaf < 2201; ++leaf)
+    for (long leaf = 1111; leaf < 1311; ++leaf)
         moved += static_cast<CGraphicsTreeNode*>(Element(leaf))->m_strParentName == Number(TargetOf(leaf));
     state.counters["moved"] = moved;
 }
