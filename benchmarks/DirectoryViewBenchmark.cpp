@@ -1,7 +1,11 @@
-// The Object directory of 10,000 Objects (four levels) in its view, headless: 20 paints through
-// WM_PAINT and a scroll through the whole height page by page, next to 20 drawings of the
-// container into a recording device context; Find Name and Find ID over every node, next to a
-// plain walk over the same labels. Built with the tests, run by hand:
+// The Object directory of 10,000 Objects (four levels) in its view, headless: 200 drops of leaves
+// onto other nodes through the mouse (each a re-link with its row writes and the write-back of the
+// directories) and 100 Delete commands with their cascade, next to the same re-links and
+// deletions called on the container alone; then 20 paints through WM_PAINT and a scroll through
+// the whole height page by page, next to 20 drawings of the container into a recording device
+// context; Find Name and Find ID over every node, next to a plain walk over the same labels. The
+// edits run once each, first, so that the paints and searches work on the edited directory. Built
+// with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_directory_view
 
@@ -10,10 +14,12 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "diagram/GraphicsContainer.h"
+#include "diagram/TreeDoc.h"
 #include "diagram/TreeView.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/SystemModelFixture.h"
 
@@ -71,6 +77,110 @@ void Prepare()
     }
     g_view->Invalidate();
     g_view->UpdateWindow();
+}
+
+CGraphicsObject* Element(long id)
+{
+    return g_view->GetContainer()->FindNode(Number(id));
+}
+
+CPoint ClientCentre(long id)
+{
+    CPoint p = Element(id)->m_rectNormal.CenterPoint();
+    CClientDC dc(g_view);
+    g_view->OnPrepareDC(&dc);
+    dc.LPtoDP(&p);
+    return p;
+}
+
+// Leaves (ids 1111 to 10000) dropped onto the first 30 nodes of the third level (ids 111 to
+// 140), each onto one that is not its parent: near the top of the page, where mouse messages
+// still carry the points (their coordinates have 16 bits).
+long TargetOf(long leaf)
+{
+    long parent = (leaf - 11) / 10 + 1;
+    long target = 111 + (leaf * 7) % 30;
+    return target == parent ? (target == 140 ? 111 : target + 1) : target;
+}
+
+// Opens the branches above the node, so that it is drawn and a press can reach it.
+void OpenAbove(long id)
+{
+    for (long parent = id > 10 ? (id - 11) / 10 + 1 : 0; parent > 0; parent = parent > 10 ? (parent - 11) / 10 + 1 : 0)
+        static_cast<CGraphicsTreeNode*>(Element(parent))->m_bOpened = 1;
+}
+
+// A window tall enough for the whole tree, so that no drag reaches an edge and scrolls.
+void TallWindow()
+{
+    g_frame->MoveWindow(0, 0, 1200, 420000);
+    g_view->GetParentFrame()->MoveWindow(0, 0, 1000, 400000);
+    g_view->SendMessage(WM_VSCROLL, SB_TOP);
+    g_view->Invalidate();
+    g_view->UpdateWindow();
+}
+
+void Drops200ThroughTheMouse(benchmark::State& state)
+{
+    Prepare();
+    CRect normal, frameNormal;
+    g_frame->GetWindowRect(&frameNormal);
+    g_view->GetParentFrame()->GetWindowRect(&normal);
+    g_view->GetParentFrame()->GetParent()->ScreenToClient(&normal);
+    for (long leaf = 1111; leaf < 1311; ++leaf) {
+        OpenAbove(leaf);
+        OpenAbove(TargetOf(leaf));
+    }
+    TallWindow();
+    theApp.m_nWorkingPhase = 2;
+    for (auto _ : state)
+        for (long leaf = 1111; leaf < 1311; ++leaf) {
+            // Unanswered, a question takes its default button: Yes to the move.
+            const CPoint from = ClientCentre(leaf), to = ClientCentre(TargetOf(leaf));
+            UserMouse(g_view->m_hWnd, WM_LBUTTONDOWN, from, MK_LBUTTON);
+            UserMouse(g_view->m_hWnd, WM_MOUSEMOVE, from + CPoint(40, 0), MK_LBUTTON);
+            UserMouse(g_view->m_hWnd, WM_MOUSEMOVE, to, MK_LBUTTON);
+            UserMouse(g_view->m_hWnd, WM_LBUTTONUP, to, 0);
+        }
+    g_view->GetParentFrame()->MoveWindow(normal);
+    g_frame->MoveWindow(frameNormal);
+    int moved = 0;
+    for (long leaf = 1111; leaf < 1311; ++leaf)
+        moved += static_cast<CGraphicsTreeNode*>(Element(leaf))->m_strParentName == Number(TargetOf(leaf));
+    state.counters["moved"] = moved;
+}
+
+void MoveNodeToParent200(benchmark::State& state)
+{
+    Prepare();
+    CGraphicsContainer* pContainer = g_view->GetContainer();
+    for (auto _ : state)
+        for (long leaf = 3001; leaf < 3201; ++leaf)
+            pContainer->MoveNodeToParent(Number(leaf), Number(TargetOf(leaf)));
+}
+
+void Deletions100ThroughTheCommand(benchmark::State& state)
+{
+    Prepare();
+    theApp.m_nWorkingPhase = 2;
+    CGraphicsContainer* pContainer = g_view->GetContainer();
+    int deleted = 0;
+    for (auto _ : state)
+        for (long leaf = 4001; leaf < 4101; ++leaf) {
+            pContainer->m_pClicked = Element(leaf);
+            g_view->OnDeleteOne();
+            deleted += Element(leaf) == nullptr;
+        }
+    state.counters["deleted"] = deleted;
+}
+
+void DeleteNode100(benchmark::State& state)
+{
+    Prepare();
+    CGraphicsContainer* pContainer = g_view->GetContainer();
+    for (auto _ : state)
+        for (long leaf = 5001; leaf < 5101; ++leaf)
+            pContainer->DeleteNode(Element(leaf));
 }
 
 void Paint20(benchmark::State& state)
@@ -170,6 +280,10 @@ void PlainWalk(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(Drops200ThroughTheMouse)->Name("DirectoryView10000Objects/Drops200ThroughTheMouse")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveNodeToParent200)->Name("DirectoryView10000Objects/MoveNodeToParent200")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Deletions100ThroughTheCommand)->Name("DirectoryView10000Objects/Deletions100ThroughTheCommand")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteNode100)->Name("DirectoryView10000Objects/DeleteNode100")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Paint20)->Name("DirectoryView10000Objects/Paint20")->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawDiagram20)->Name("DirectoryView10000Objects/DrawDiagram20")->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollWholeHeight)->Name("DirectoryView10000Objects/ScrollPageByPage")->Unit(benchmark::kMillisecond);

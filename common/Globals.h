@@ -141,6 +141,9 @@ extern int DynamicButtonTestMode;
 // data type. The deletion guards read both.
 extern long DeletingFormId;
 extern int DataTypeChangeInProgress;
+// 1 when the buttons of a form the directory has just made go in a row at the top right of the
+// form box, 0 when they go in a column on the left; the form designer reads it.
+extern int ButtonsInTopRow;
 // The object last confirmed independent by the form item definition dialog, with a trailing ";".
 extern CString IndependentObjectText;
 

@@ -163,6 +163,11 @@ public:
     CString m_strBuiltProgram;
     // While 0, the directory diagrams do not write their nodes back to the model.
     int m_bDirectorySaveAllowed = 0;
+    // Set by a button release in a directory view before the directories are written back.
+    int m_bDirectoryChanged = 0;
+    // Set whenever the Object directory deletes an Object node; the Object forms and the form
+    // designer read it.
+    int ObjectDeletedFlag = 0;
 
     // ---- Directory diagrams of the open model ----
     CDirectoryDiagram* m_pProcessDiagram = nullptr;

@@ -260,6 +260,7 @@ int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind)
         // drops what was pending and, placing nothing, answers 0.
         m_nEditMode = CONTAINER_MODE_SELECT;
         m_pPending = nullptr;
+        m_pLastPlaced = nullptr; // a refused placement leaves nothing to complete
         AfxMessageBox("Placing a node, a relation link or a copy is not built yet.");
         placed = 0;
     }

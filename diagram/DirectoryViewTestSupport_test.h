@@ -16,6 +16,20 @@
 #include "testing/SystemDirectoryFixture.h"
 
 #include <memory>
+#include <vector>
+
+// Queues the answers of the boxes expected in order: the next of the given answers for each
+// question (a Yes/No box), OK for every other box.
+inline void QueueAnswers(MessageBoxScript& boxes, const std::vector<CString>& texts, const std::vector<int>& answers)
+{
+    size_t next = 0;
+    for (const CString& text : texts) {
+        const bool question = text.Find("It ") == 0 || text.Find("Caution! Do you want") == 0 ||
+                              text.Find("Do you") == 0 || text.Find("SERIOUSLY") == 0 ||
+                              text.Find("This is serious") == 0 || text.Find("Principle:") == 0;
+        boxes.Answer(question && next < answers.size() ? answers[next++] : IDOK);
+    }
+}
 
 class DirectoryViewTest : public MainFrameTest
 {

@@ -153,6 +153,32 @@ public:
     // A mouse move with the button held: the selected object follows the point.
     void TrackMouse(CDC* pDC, CPoint* pPoint);
 
+    // ---- The drop at the button release (diagram/ContainerDrop.cpp) ----
+    // Ends the move of the selected node at the logical point in a directory of the kind (1
+    // Object, 2 Process, 3 Actor): the guards, the Object retyping questions and the re-link, or
+    // the Object assignment of a process just placed. Sets m_bStructureChanged after a re-link.
+    void DropAt(CDC* pDC, CPoint* pPoint, int kind);
+    // TRUE when the Object's owner is a database table or a web page.
+    static BOOL IsTableOrPageItem(CString objectId);
+    // FALSE when the process may not get the node at the point as its new parent; *pRefused is
+    // set to 1 when a refusal message was shown.
+    BOOL CanMoveProcess(int x, int y, CGraphicsObject* pSelected, int* pRefused);
+    // Re-links the node under the new parent (a tree node), or makes it a root at the head or the
+    // end of the root list as the user chooses, and lets the other directory follow. FALSE, with
+    // nothing changed, after a refusal.
+    BOOL RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObject* pNewParent, int kind);
+    // FALSE, after message 1699 (or 1739 at the root), when another sibling has the label.
+    BOOL CheckSiblingName(CString parentId, CString nodeName, CString label);
+    // FALSE, after message 407 or 1741, when the process of an Object may not go under the parent.
+    BOOL CheckProcessClassLink(CString parentId, CString childId, int nUnused);
+
+    // ---- The partner directory follows (diagram/ContainerDrop.cpp) ----
+    void FollowProcessMove(CString processId, CString formerParentId, CString newParentId, int nUnused);
+    void FollowObjectMove(CString objectId, CString newParentId);
+    // place: 0 head, 1 end of the root list.
+    void FollowProcessToRoot(int place, CString processId, int nUnused);
+    void FollowObjectToRoot(int place, CString objectId);
+
     // ---- The owner interface ----
     void RepaintTree(CDC* pDC, CGraphicsObject* pNode) override;
     void RepaintRect(CDC* pDC, const RECT* pRect) override;
@@ -165,7 +191,7 @@ public:
     CMapStringToOb m_objectMap{10};
     int m_nEditMode = CONTAINER_MODE_SELECT;
     CGraphicsObject* m_pPending = nullptr;  // what the next placement puts down
-    CGraphicsObject* m_pSelected = nullptr; // the object being dragged
+    CGraphicsObject* m_pSelected = nullptr; // the object being dragged (the drop moves it)
     CRect m_rectExtent{0, 0, 700, -800};    // erased and redrawn by RepaintTree
     CRect m_rectPage{0, 0, 700, -800};
     CRect m_rectGrid{0, 0, 10, -10};
@@ -179,12 +205,7 @@ public:
     int m_bExpandBoxHit = 0;
     int m_bStructureChanged = 0;
     int m_bMoved = 0;
-    // A drop kept by the directory view to be repeated by a command.
-    int m_nDropKind = -1;
-    CGraphicsNode* m_pDropNode = nullptr;
-    int m_nDropValue1 = 0;
-    int m_nDropValue2 = 0;
-    CPoint m_ptDrop;
+    // 1 while a menu command, not the mouse, runs the drop: no drag is needed then.
     int m_bRepeatDrop = 0;
     // The logical point of the last press in the view.
     CPoint m_ptLastClick{0, 0};

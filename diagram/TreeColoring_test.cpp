@@ -101,7 +101,9 @@ TEST_F(TreeColoringTest, ACtrlColourIsABrushThatCtrlPressesPaintWith)
     Press(view, AtNode(view, ids.homePage), MK_CONTROL);
     EXPECT_EQ(ObjectColor(ids.table), "RGB(135,206,250)");
     EXPECT_EQ(ObjectColor(ids.homePage), "RGB(135,206,250)");
-    // A press without Ctrl drops the brush and paints nothing.
+    // A press without Ctrl drops the brush and paints nothing. Its release opens the designer of
+    // the dialog, which has no items yet; the designer shows its first hint.
+    m_boxes.Answer(IDOK);
     Press(view, AtNode(view, ids.loginDialog));
     EXPECT_EQ(ColorBrushText, "");
     EXPECT_EQ(ObjectColor(ids.loginDialog), "");

@@ -32,14 +32,14 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_WM_DESTROY()
     ON_COMMAND(ID_TREE_ADD_NODE, OnAddNode)
     ON_UPDATE_COMMAND_UI(ID_TREE_ADD_NODE, OnUpdateAlwaysEnabled)
-    ON_COMMAND(ID_TREE_DELETE, OnDelete)
+    ON_COMMAND(ID_TREE_DELETE, OnDeleteNode)
     ON_WM_RBUTTONDOWN()
     ON_COMMAND(1823, OnDirectoryFont)
     ON_WM_LBUTTONDBLCLK()
     ON_COMMAND(ID_TREE_EXPORT_EMF, OnExportDiagramToEmf)
     ON_COMMAND(ID_TREE_COPY, OnCopyNode)
     ON_UPDATE_COMMAND_UI(ID_TREE_COPY, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_TREE_1923, OnCommand1923)
+    ON_COMMAND(ID_TREE_DELETE_LINK, OnDeleteLink)
     ON_COMMAND(ID_TREE_FIND_NAME, OnFindName)
     ON_COMMAND(ID_TREE_FIND_ID, OnFindId)
     ON_UPDATE_COMMAND_UI(ID_TREE_FIND_ID, OnUpdateNoChange)
@@ -69,8 +69,10 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_COMMAND(ID_TREE_ADD_DATABASE, OnAddDatabase)
     ON_COMMAND(ID_TREE_ADD_TYPING_DIALOG, OnAddTypingDialog)
     ON_COMMAND(ID_TREE_COMPONENTS, OnComponents)
-    ON_COMMAND(ID_TREE_TAKE_MOVING_NODE, OnTakeMovingNode)
-    ON_COMMAND(ID_TREE_CONFIRM_INSERT, OnConfirmInsert)
+    ON_COMMAND(ID_TREE_TAKE_AS_MOVING_NODE, OnTakeAsMovingNode)
+    ON_UPDATE_COMMAND_UI(ID_TREE_TAKE_AS_MOVING_NODE, OnUpdateTakeAsMovingNode)
+    ON_COMMAND(ID_TREE_CONFIRM_INSERT_HERE, OnConfirmInsertHere)
+    ON_UPDATE_COMMAND_UI(ID_TREE_CONFIRM_INSERT_HERE, OnUpdateConfirmInsertHere)
     ON_COMMAND(ID_TREE_CHANGE_ORDER, OnChangeOrder)
     ON_UPDATE_COMMAND_UI(ID_TREE_CHANGE_ORDER, OnUpdateNoChange)
     ON_COMMAND(ID_TREE_SHOW_SHORT_DIRECTORY, OnShowShortDirectory)
@@ -527,17 +529,6 @@ void CTreeView::OnMouseMove(UINT nFlags, CPoint point)
     (void)nFlags;
 }
 
-void CTreeView::OnLButtonUp(UINT, CPoint)
-{
-    // STUB: the drop of a dragged node at the button release is not built; the release only
-    // gives the mouse back and redraws.
-    if (GetCapture() == this)
-        ReleaseCapture();
-    if (CGraphicsContainer* pContainer = GetContainer())
-        pContainer->m_pSelected = nullptr;
-    Invalidate(TRUE);
-}
-
 BOOL CTreeView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     CGraphicsContainer* pContainer = GetContainer();
@@ -589,10 +580,9 @@ void CTreeView::OnUpdateNoChange(CCmdUI*)
 {
 }
 
-// STUB: the commands below (adding, deleting, copying, moving nodes, context menus and double
-// clicks, definitions, lists, export, customer orders) are not built; each says so.
+// STUB: the commands below (adding, copying, context menus and double clicks, definitions, lists,
+// export, customer orders) are not built; each says so.
 void CTreeView::OnAddNode() { NotBuiltYet(); }
-void CTreeView::OnDelete() { NotBuiltYet(); }
 void CTreeView::OnLButtonDblClk(UINT, CPoint) { NotBuiltYet(); }
 void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
 {
@@ -602,8 +592,6 @@ void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
 void CTreeView::OnRButtonUp(UINT, CPoint) { NotBuiltYet(); }
 void CTreeView::OnExportDiagramToEmf() { NotBuiltYet(); }
 void CTreeView::OnCopyNode() { NotBuiltYet(); }
-void CTreeView::OnCommand1923() { NotBuiltYet(); }
-void CTreeView::OnDeleteOne() { NotBuiltYet(); }
 void CTreeView::OnAddSameClassProcess() { NotBuiltYet(); }
 void CTreeView::OnFindFormAndDialog() { NotBuiltYet(); }
 void CTreeView::OnAddViewForm() { NotBuiltYet(); }
@@ -612,9 +600,6 @@ void CTreeView::OnCommand3043() { NotBuiltYet(); }
 void CTreeView::OnAddDatabase() { NotBuiltYet(); }
 void CTreeView::OnAddTypingDialog() { NotBuiltYet(); }
 void CTreeView::OnComponents() { NotBuiltYet(); }
-void CTreeView::OnTakeMovingNode() { NotBuiltYet(); }
-void CTreeView::OnConfirmInsert() { NotBuiltYet(); }
-void CTreeView::OnChangeOrder() { NotBuiltYet(); }
 void CTreeView::OnShowShortDirectory() { NotBuiltYet(); }
 void CTreeView::OnFindIdInWorkflows() { NotBuiltYet(); }
 void CTreeView::OnAddWebPageNewTable() { NotBuiltYet(); }

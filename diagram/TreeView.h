@@ -11,13 +11,14 @@ class CTreeDoc;
 class CGraphicsContainer;
 class CGraphicsTreeNode;
 class CMenu;
+class CGraphicsObject;
 
 // Commands of the directory views' menus.
 #define ID_TREE_ADD_NODE 1792
 #define ID_TREE_DELETE 1793
 #define ID_TREE_EXPORT_EMF 1844
 #define ID_TREE_COPY 1893
-#define ID_TREE_1923 1923
+#define ID_TREE_DELETE_LINK 1923
 #define ID_TREE_FIND_NAME 1920
 #define ID_TREE_FIND_ID 1934
 #define ID_TREE_DELETE_ONE 1937
@@ -39,8 +40,8 @@ class CMenu;
 #define ID_TREE_ADD_VIEW_FORM_2 3059
 #define ID_TREE_ADD_DIALOG_2 3060
 #define ID_TREE_COMPONENTS 3067
-#define ID_TREE_TAKE_MOVING_NODE 3080
-#define ID_TREE_CONFIRM_INSERT 3082
+#define ID_TREE_TAKE_AS_MOVING_NODE 3080
+#define ID_TREE_CONFIRM_INSERT_HERE 3082
 #define ID_TREE_CHANGE_ORDER 3095
 #define ID_TREE_FIND_FORM_AND_DIALOG 3096
 #define ID_TREE_SHOW_SHORT_DIRECTORY 3099
@@ -78,9 +79,9 @@ class CMenu;
 #define TREE_VIEW_TIMER 4
 #define TREE_VIEW_TIMER_PERIOD 2000
 
-// STUB: the directory view's button release and drop, node adding, copying and relation links,
-// context menus, double-click definitions, moving by menu, the customer-order timer, metafile
-// export and printing are not built; their commands say so and change nothing.
+// STUB: the directory view's node adding, copying and relation links, context menus,
+// double-click definitions, the customer-order timer, metafile export and printing are not built;
+// their commands say so and change nothing.
 class CTreeView : public CScrollView
 {
     DECLARE_DYNCREATE(CTreeView)
@@ -100,6 +101,8 @@ public:
     // ---- Mouse ----
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
+    // The release: the container's drop, the write-back of the directories, the redraw and, in
+    // the Object directory, the completion of a new Object or the checks of the Object released on.
     void OnLButtonUp(UINT nFlags, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnTimer(UINT_PTR nIDEvent);
@@ -146,6 +149,30 @@ public:
     // Marks the nodes of the colour text (upper case; "RGB(0,0,0)" any colour) and opens the
     // branches above them.
     void FindColorNodes(CString colorText);
+
+    // ---- Moving by menu ----
+    void OnTakeAsMovingNode();
+    void OnUpdateTakeAsMovingNode(CCmdUI* pCmdUI);
+    void OnConfirmInsertHere();
+    void OnUpdateConfirmInsertHere(CCmdUI* pCmdUI);
+    void OnChangeOrder();
+
+    // ---- Deleting ----
+    // 1937: the selected relation link or node, in the Designing phase.
+    void OnDeleteOne();
+    // 1923: the selected relation link, after a question.
+    void OnDeleteLink();
+    // 1793: the selected node, after the guards of its directory and the questions.
+    void OnDeleteNode();
+
+    // ---- Completion of a new Object at the release ----
+    // The new Object's data type fitted to its owner, the key of a table, the fields of a new
+    // table and the designer of a new form.
+    void CompleteNewObject(CGraphicsObject* pNode);
+    // Ctrl+release on a table without a key, or a release on a dialog without items.
+    void CheckReleasedObject(CGraphicsObject* pNode, BOOL ctrl);
+    // Asks for the fields of the table and creates them with their key.
+    void CreateTableFields(CGraphicsObject* pTable);
 
     // ---- Form-use guard and the linked Object ----
     BOOL IsObjectUsedInForm(long objectId);
@@ -197,15 +224,12 @@ protected:
     void NotBuiltYet();
 
     void OnAddNode();
-    void OnDelete();
     void OnDirectoryFont();
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnExportDiagramToEmf();
     void OnCopyNode();
-    void OnCommand1923();
-    void OnDeleteOne();
     void OnAddSameClassProcess();
     void OnFindFormAndDialog();
     void OnAddViewForm();
@@ -214,9 +238,6 @@ protected:
     void OnAddDatabase();
     void OnAddTypingDialog();
     void OnComponents();
-    void OnTakeMovingNode();
-    void OnConfirmInsert();
-    void OnChangeOrder();
     void OnShowShortDirectory();
     void OnFindIdInWorkflows();
     void OnAddWebPageNewTable();

@@ -321,8 +321,11 @@ TEST_F(TreeViewTest, AHeldNodeScrollsTwoStepsDownAtTheLowerEdgeAndOneUpAtTheTop)
     EXPECT_EQ(view->GetScrollPos(SB_VERT), before + 2 * step);
     UserMouse(view->m_hWnd, WM_MOUSEMOVE, CPoint(200, 2), MK_LBUTTON);
     EXPECT_EQ(view->GetScrollPos(SB_VERT), before + step);
+    // Outside the Designing phase the drop moves nothing and says so.
+    m_boxes.Answer(IDOK);
     UserMouse(view->m_hWnd, WM_LBUTTONUP, CPoint(200, 2), 0);
     EXPECT_EQ(view->GetContainer()->m_pSelected, nullptr);
+    EXPECT_EQ(m_boxes.LastText(), "Warning ! It can be done only in 'Model Design' phase, and mostly by designer. ");
 }
 
 TEST_F(TreeViewTest, TheCursorIsACrossOnlyWhileSomethingWaitsForItsPlace)

@@ -9,6 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cstring>
@@ -257,5 +258,44 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         }
         states.Close();
     }
+    return TRUE;
+}
+
+BOOL CModelService::CheckPresetValueUse(long matterId, BOOL bAskForm)
+{
+    if (matterId <= -1)
+        return TRUE;
+    const CString id = Num(matterId);
+    CString nameText = ":" + id;
+    ConvertIdsToNames(nameText, 1);
+    CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+    items.m_strFilter = "SubMatter_ID = " + id + " OR Button_Attribute1 = '" + SqlQuote(nameText) + "'";
+    items.Open();
+    for (; !items.IsEOF(); items.MoveNext()) {
+        const CString form = Num(items.m_FormingMatter_ID);
+        if (bAskForm && items.m_SubMatter_ID == matterId) {
+            items.Close();
+            AfxMessageBox(NativeLanguageMode ? "请到窗体 (编号 = " + form + ") 中去改变它的定义。"
+                                             : "Please change it in a dialog/form (ID = " + form + ")",
+                          MB_OK);
+            return FALSE;
+        }
+        if (items.m_Button_Attribute1 == nameText) {
+            const CString item = Num(items.m_SubMatter_ID);
+            items.Close();
+            if (NativeLanguageMode)
+                AfxMessageBox("注意！要改动的的节点(编号 = " + nameText + ") 也出现在" + "窗体 (编号= " + form + ")上的\n" +
+                                  "一个数据 (编号= " + item + ")" + "的预置值里.\n " +
+                                  "你必须首先清除这个预置值，否则上述节点不能改动.\n ",
+                              MB_OK);
+            else
+                AfxMessageBox("Caution! the changing Node (ID= " + nameText + ") occurred \n" +
+                                  "in a Preset Value of data (ID = " + item + ") " + "in the form (ID=" + form + ")\n" +
+                                  "you must delete the preset value first.\n",
+                              MB_OK);
+            return FALSE;
+        }
+    }
+    items.Close();
     return TRUE;
 }

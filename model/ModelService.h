@@ -275,6 +275,9 @@ public:
     // FALSE, after a message, when a form process ('Program Form', 'Program Dialog', their
     // waiting kinds, 'Program Command') is named after the object ("<id> :: ...").
     BOOL CheckObjectUsedAsProcessForm(CString idText);
+    // FALSE, after a message, when a designed form holds the object as an item (asked only with
+    // bAskForm) or names it in the preset value of an item; TRUE at once for an id of -1 or less.
+    BOOL CheckPresetValueUse(long matterId, BOOL bAskForm);
 
     // ---- Web page objects (model/WebPageObjects.cpp) ----
     // Adds a page of the modelled application under the model's "WWW" web server object (made

@@ -237,6 +237,18 @@
 #define IDS_CANNOT_OPEN_ACTORS 1657
 #define IDS_CANNOT_OPEN_SUB_ACTORS 1658
 
+// Moving and deleting directory nodes: the move questions, the process move guard, the re-link
+// checks and the deletion of a process tree.
+#define IDS_MOVE_UNDER_NEW_PARENT 1765
+#define IDS_MOVE_TO_LIST_END 1766
+#define IDS_MOVE_TO_LIST_HEAD 1767
+#define IDS_COMMAND_PROCESS_CANNOT_MOVE 382
+#define IDS_LOCAL_VARIABLE_IN_PARAMETER 385
+#define IDS_PROCESS_CLASS_PARENT 407
+#define IDS_SAME_SIBLING_NODE_NAME 1699
+#define IDS_SAME_CLASS_OBJECT_NAME 1741
+#define IDS_DESTROY_PROCESS_TREE 1714
+
 // ---- The opened model, the directory windows, element pickers and form openers ----
 #define IDS_ELEMENT_CANNOT_OPEN 55
 #define IDS_KIND_DATA_OBJECT 1211

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class DirectoryViewScreenTest : public MainFrameTest
@@ -174,4 +176,67 @@ TEST_F(DirectoryViewScreenTest, TheDirectoriesAfterAClickARedNodeAndAFoundName)
         ASSERT_NE(peer, nullptr);
         EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, d.picture))) << d.picture;
     }
+}
+
+// A person drags the process Login onto Take Order in the Process window and answers Yes: both
+// windows, side by side, show the moved node under its new parent (the Object window the process's
+// Object under Order Form); the picture goes to build/screenshots/directory-drop.png.
+TEST_F(DirectoryViewScreenTest, ADroppedProcessAndItsObjectStandUnderTheirNewParents)
+{
+    theApp.m_nWorkingPhase = 2;
+    frame->OnObjectDirectory();
+    Settle();
+    CTreeView* objects = ActiveView();
+    frame->OnProcessDirectory();
+    Settle();
+    CTreeView* processes = ActiveView();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(processes, nullptr);
+    objects->GetParentFrame()->MoveWindow(0, 0, 420, 420);
+    processes->GetParentFrame()->MoveWindow(420, 0, 420, 420);
+    for (long id : {ids.userInterface, ids.orderForm})
+        NodeOf(objects, id)->m_bOpened = 1;
+    for (long id : {ids.shop, ids.takeOrder})
+        NodeOf(processes, id)->m_bOpened = 1;
+    Draw(objects);
+    Draw(processes);
+    Settle();
+
+    QWidget* widget = frontEnd->PeerWidget(processes->m_hWnd);
+    ASSERT_NE(widget, nullptr);
+    const CPoint from = NodeCentre(processes, ids.login), to = NodeCentre(processes, ids.takeOrder);
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES);
+    auto send = [&](QEvent::Type type, CPoint at, Qt::MouseButtons held) {
+        QPointF local(at.x, at.y);
+        QMouseEvent event(type, local, widget->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, from + CPoint(40, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    Settle();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(NodeOf(processes, ids.login)->m_strParentName, IntToText((int)ids.takeOrder));
+    EXPECT_EQ(NodeOf(objects, ids.loginDialog)->m_strParentName, IntToText((int)ids.orderForm));
+
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    for (CTreeView* view : {objects, processes}) {
+        view->Invalidate();
+        view->UpdateWindow();
+    }
+    Settle();
+    // Each drawing puts the moved node one level further in than its new parent, below it.
+    for (auto [view, child, parent] : {std::tuple{processes, ids.login, ids.takeOrder},
+                                        std::tuple{objects, ids.loginDialog, ids.orderForm}}) {
+        Draw(view);
+        const CRect c = NodeOf(view, child)->m_rectNormal, p = NodeOf(view, parent)->m_rectNormal;
+        EXPECT_GT(c.left, p.left);
+        EXPECT_LT(c.top, p.top);
+    }
+    QWidget* peer = frontEnd->PeerWidget(hFrame);
+    ASSERT_NE(peer, nullptr);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/directory-drop.png").arg(ORVO_SCREENSHOT_DIR)));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/sys/TickClock.h"
+#include "platform/ui/Beeps.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
@@ -1003,8 +1004,27 @@ BOOL MessageBeep(UINT)
     return TRUE;
 }
 
-BOOL Beep(DWORD, DWORD)
+namespace {
+std::vector<std::pair<DWORD, DWORD>>& BeepRecord()
 {
+    static std::vector<std::pair<DWORD, DWORD>> beeps;
+    return beeps;
+}
+} // namespace
+
+const std::vector<std::pair<DWORD, DWORD>>& RecordedBeeps()
+{
+    return BeepRecord();
+}
+
+void ClearRecordedBeeps()
+{
+    BeepRecord().clear();
+}
+
+BOOL Beep(DWORD dwFreq, DWORD dwDuration)
+{
+    BeepRecord().emplace_back(dwFreq, dwDuration);
     return TRUE;
 }
 
