@@ -25,6 +25,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "resource.h"
 
 #include <algorithm>
 #include <memory>
@@ -191,6 +192,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     const CString formKind = pForm->m_strDataType;
     const long givenId = *pObjectId;
     const BOOL bNew = givenId < 0;
+    const CString givenName = name;
 
     // The refusals, before anything is created.
     if (givenId > 0 && !IsNamedOrFrameKind(kind)) {
@@ -213,7 +215,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     if (bNew && !StartsWith(kind, "Label") && !StartsWith(kind, "Button") && kind != "GroupBox") {
         if (const CSubMatterLink* pMember = sameNameMember(name)) {
             CString message;
-            AfxFormatString1(message, 1756, name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")");
+            AfxFormatString1(message, IDS_MEMBER_NAME_IN_USE, name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")");
             AfxMessageBox(message, MB_OK);
             theApp.WriteLog(message);
             return FALSE;
@@ -273,7 +275,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         pObject->m_strShowName = showName;
         if (const CSubMatterLink* pMember = sameNameMember(name)) {
             CString message;
-            AfxFormatString1(message, 1756, name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")");
+            AfxFormatString1(message, IDS_MEMBER_NAME_IN_USE, name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")");
             message += "\n Please to change to other object's name later !";
             AfxMessageBox(message, MB_OK);
             theApp.WriteLog(message);
@@ -384,7 +386,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     if (StartsWith(kind, "Button Select") || kind == "Button Delete" || StartsWith(kind, "Button Delete Record"))
         item.Run_A_Dialog_Form = commonTable;
 
-    const int n = ByteLength(name);
+    const int n = ByteLength(givenName);
     if (StartsWith(kind, "Button")) {
         item.RowCharNo = 16;
         item.Line_Number = 1;
@@ -740,7 +742,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     int x0 = m_nDownX, y0 = m_nDownY;
     if (!(theApp.m_nWorkingPhase & 2) && !(theApp.m_nWorkingPhase & 32)) {
         CString message;
-        message.LoadString(1678);
+        message.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
         AfxMessageBox(message);
         return;
     }
