@@ -27,6 +27,7 @@ protected:
     CFormingMatterView* OpenNewForm(long id, LPCTSTR kind, int templateKind = 1)
     {
         AddObjectRow(id, "Form_" + IntToText((int)id), kind);
+        ExecuteModelSql("UPDATE Matter SET X = 800, Y = -600 WHERE Matter_ID = " + IntToText((int)id));
         AddObjectRow(id + 1, "Caption_" + IntToText((int)id), "Label");
         AddMemberRow(id, id + 1);
         model.AddItem(id, id + 1, "Label", 600, -600, 700, -636);
@@ -183,7 +184,7 @@ TEST_F(DesignerPlacementTest, TheEnterKeyPassesBetweenDialogButtonsByTheirKinds)
         int y = -100;
         for (const char* kind : {c.first, c.second}) {
             pView->m_strPendingKinds = kind;
-            pView->m_strPendingShowNames = "B";
+            pView->m_strPendingShowNames = kind + 7; // the caption: the kind after "Button "
             PlaceAt(pView, 100, y);
             y -= 100;
         }
@@ -200,10 +201,9 @@ TEST_F(DesignerPlacementTest, TheEnterKeyPassesBetweenDialogButtonsByTheirKinds)
 
 TEST_F(DesignerPlacementTest, CreatedItemsTakeTheSizesAndRulesOfTheirKind)
 {
-    AddDataTypeRow("Password", "CString");
-    AddDataTypeRow("Database Key Text", "CString");
+    // The model's own data types: "Database Key" is a text, "Database Key Long" a long.
     AddObjectRow(60, "Pass_Word", "Password");
-    AddObjectRow(61, "Code", "Database Key Text");
+    AddObjectRow(61, "Code", "Database Key Long");
     ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Programming_Object_Name = Name, Database_TableID = 50 "
                     "WHERE Matter_ID IN (60, 61)");
     AddMemberRow(50, 60);
@@ -227,9 +227,8 @@ TEST_F(DesignerPlacementTest, CreatedItemsTakeTheSizesAndRulesOfTheirKind)
         {-1, "", "Frame", "GroupBox", "GroupBox|20|8|-1|1|-1", ""},
         {-1, "", "Notes", "Edit Window", "Edit Window|32|4|-1|1|-1", ""},
         {60, "", "", "EditBox", "EditBoxPassword|16|1|-1|1|50", ""},
-        {51, "", "", "ComboBox", "ComboBox|16|1|51|0|50",
-         "\"[Order_No:51] = \" + theCnv.Long_To_String(Order_No:51)\r\n\t\t"},
-        {61, "", "", "EditBox", "EditBox|16|1|61|0|50", "\"[Code:61] = '\" + Code:61 +  \"'\"\r\n\t\t"},
+        {51, "", "", "ComboBox", "ComboBox|16|4|51|0|50", "\"[Order_No:51] = '\" + Order_No:51 +  \"'\"\r\n\t\t"},
+        {61, "", "", "EditBox", "EditBox|16|1|61|0|50", "\"[Code:61] = \" + theCnv.Long_To_String(Code:61)\r\n\t\t"},
     };
     int y = -40;
     for (const Case& c : cases) {

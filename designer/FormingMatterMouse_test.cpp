@@ -80,6 +80,10 @@ TEST_F(DesignerMouseTest, MovingModesDecideWhoFollowsTheDraggedItem)
         CFormingMatterView* pView = Open();
         ASSERT_NE(pView, nullptr);
         pView->m_nMovingMode = c.mode;
+        // D stands 10 units right of A's right edge as the layout set it.
+        CFormSubMatterObject* pD = Item(pView, kD);
+        pD->X1 = Item(pView, kA)->X2 + 10;
+        pD->X2 = pD->X1 + 200;
         const CFormSubMatterObject a0 = *Item(pView, kA), b0 = *Item(pView, kB), c0 = *Item(pView, kC),
                                    d0 = *Item(pView, kD);
         Drag(pView, kA, 96, -48);
@@ -233,7 +237,7 @@ TEST_F(DesignerMouseTest, TheStatusBarDescribesTheItemUnderThePointer)
         pA->Name = "Other";
         c.set(*pA);
         hover(c.what, ax, ay);
-        hover("away", ax + 300, ay); // moves on, so the next one is a move again
+        hover("beside", ax + 300, ay); // onto D, so that the next case is a move again
     }
     *pA = original;
     // The form's own text: loaded through an Equal-To item or all data; key fields in both.
