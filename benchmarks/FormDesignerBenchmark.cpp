@@ -68,6 +68,7 @@ struct Designer
         frame->LoadFrame(IDR_MAINFRAME);
         theApp.m_pMainWnd = frame;
         theApp.m_pMainFrame = frame;
+        frame->ShowWindow(SW_SHOWNORMAL); // the mouse reaches shown windows only
         auto* pForm = new CMatterObject;
         pForm->Load(kForm);
         view = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", pForm, 0));
@@ -191,6 +192,7 @@ void BM_DragAcrossTheForm(benchmark::State& state)
         d.view->OnPrepareDC(&dc);
         CPoint press((pItem->X1 + pItem->X2) / 2, (pItem->Y1 + pItem->Y2) / 2);
         dc.LPtoDP(&press);
+        const int start = pItem->X1;
         UserMouse(hView, WM_LBUTTONDOWN, press);
         UserMouse(hView, WM_MOUSEMOVE, press + CPoint(2 * direction, 0), MK_LBUTTON);
         CPoint at = press;
@@ -200,11 +202,51 @@ void BM_DragAcrossTheForm(benchmark::State& state)
         }
         UserMouse(hView, WM_LBUTTONUP, at);
         d.view->UpdateWindow();
+        if (pItem->X1 == start) {
+            state.SkipWithError("the drag did not move the item");
+            break;
+        }
         direction = -direction;
     }
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_DragAcrossTheForm)->Unit(benchmark::kMillisecond);
+
+// The moves alone, without the press and the release: what the user waits for at each move.
+void BM_DragMovesOnly(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    HWND hView = d.view->m_hWnd;
+    int direction = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CFormSubMatterObject* pItem = nullptr;
+        for (POSITION pos = d.view->GetDocument()->m_listItems.GetHeadPosition(); pos;) {
+            auto* p = static_cast<CFormSubMatterObject*>(d.view->GetDocument()->m_listItems.GetNext(pos));
+            if (p->SubMatter_ID == 10)
+                pItem = p;
+        }
+        CClientDC dc(d.view);
+        d.view->OnPrepareDC(&dc);
+        CPoint press((pItem->X1 + pItem->X2) / 2, (pItem->Y1 + pItem->Y2) / 2);
+        dc.LPtoDP(&press);
+        UserMouse(hView, WM_LBUTTONDOWN, press);
+        UserMouse(hView, WM_MOUSEMOVE, press + CPoint(2 * direction, 0), MK_LBUTTON);
+        state.ResumeTiming();
+        CPoint at = press;
+        for (int i = 1; i <= 100; ++i) {
+            at = press + CPoint(direction * i * 3, direction * i * 2);
+            UserMouse(hView, WM_MOUSEMOVE, at, MK_LBUTTON);
+        }
+        state.PauseTiming();
+        UserMouse(hView, WM_LBUTTONUP, at);
+        d.view->UpdateWindow();
+        direction = -direction;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_DragMovesOnly)->Unit(benchmark::kMicrosecond);
 
 // The plain work of a drag: 100 outline pairs on a client DC and one plain repaint.
 void BM_PlainOutlinesAndRepaint(benchmark::State& state)

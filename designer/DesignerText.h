@@ -12,8 +12,10 @@ inline CString IdText(long id)
     return IntToText((int)id);
 }
 
-// TRUE when the text begins with the prefix (the designer's kind tests).
+// TRUE when the text begins with the prefix (the designer's kind tests). Compared in place: the
+// hover text runs these tests on every item at every mouse move.
 inline BOOL StartsWith(const CString& text, const char* prefix)
 {
-    return text.Left((int)strlen(prefix)) == prefix;
+    const size_t n = strlen(prefix);
+    return (size_t)text.GetLength() >= n && strncmp(text.GetString(), prefix, n) == 0;
 }

@@ -430,8 +430,11 @@ void CFormingMatterView::OnLButtonUp(UINT, CPoint point)
             LinkAddChangeButtons(pDoc, pSelected, tableId, groupId);
     }
     if (bMoved) {
+        // The items and the form object in one transaction: one commit for the user to wait for.
         pDoc->m_bModified = TRUE;
+        theModelDatabase.m_pDatabase->BeginTrans();
         pDoc->SaveToDatabase();
+        theModelDatabase.m_pDatabase->CommitTrans();
     }
     CSize size;
     ResetPageSize(&size);
