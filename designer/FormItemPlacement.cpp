@@ -651,8 +651,9 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
                 CString newType;
                 if (kinds == "Radio Button" || kinds == "CheckBox")
                     newType = "Boolean";
-                else if (kinds == "GroupBox" || kinds == "Label" || kinds == "Picture" || kinds == "Edit Window" ||
-                         kinds == "Directory Tree")
+                // An Edit Window keeps the type of its object: the placement checks that it is a
+                // text and makes a database text a memo.
+                else if (kinds == "GroupBox" || kinds == "Label" || kinds == "Picture" || kinds == "Directory Tree")
                     newType = kinds;
                 if (!newType.IsEmpty()) {
                     set.Edit();
@@ -894,6 +895,8 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     }
     LinkNewTableBoxes(newTable, placedIds, wrappedShowNames);
     RefreshDeleteButtons();
+    // The new boxes show at once; the repaint also writes what the placement left in the items.
+    Invalidate();
     ::SetCursor(ArrowCursor);
 }
 

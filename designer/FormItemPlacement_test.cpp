@@ -435,4 +435,60 @@ TEST_F(DesignerPlacementTest, MoneyNamesGiveBoxesWithTwoDecimals)
     }
 }
 
+TEST_F(DesignerPlacementTest, AnAutoKeyBoxIsReturnedFirstAndAnEditWindowNeedsAText)
+{
+    AddObjectRow(62, "Order_Id", "Database Auto Key");
+    AddObjectRow(63, "Remarks", "Database Text");
+    AddObjectRow(64, "Counter", "Database Key Long");
+    for (long id : {62, 63, 64})
+        AddMemberRow(DesignerFixture::kOrders, id);
+    ExecuteModelSql("UPDATE Matter SET Private_Type = 'public' WHERE Matter_ID IN (62, 63, 64)");
+    // A web page with a Save New button and no box yet.
+    AddObjectRow(66, "Save_New66", "Button Save New");
+    AddMemberRow(700, 66);
+    model.AddItem(700, 66, "Button Save New", 500, -40, 600, -76);
+    CFormingMatterView* pView = OpenNewForm(700, "Web Page", 2);
+    ASSERT_NE(pView, nullptr);
+    auto choose = [&](long id, const char* name) {
+        dialogs.Add<CNewMultiExistedDlg>([=](CNewMultiExistedDlg& dlg) {
+            PickedElementCount = 1;
+            PickedElementIds[0] = id;
+            PickedElementNames[0] = name;
+            dlg.m_strResultName = name;
+            dlg.m_nResultID = id;
+            dlg.m_strIdText = IntToText((int)id);
+            dlg.EndDialog(IDOK);
+        });
+    };
+    choose(62, "Order_Id");
+    boxes.Answer(IDYES); // a column
+    pView->m_strPendingKinds = "EditBox";
+    PlaceAt(pView, 100, -100);
+    pView->UpdateWindow();
+    EXPECT_EQ(Rows("SELECT Dialog_Return_Variables FROM Form_And_Transfer WHERE FormingMatter_ID = 700"),
+              std::vector<std::string>{":62;"});
+    EXPECT_EQ(Row(700, 66, "Same_Database_Data"), "-1");
+
+    // An edit window on a text field: placed, and the field becomes a memo.
+    // The fields now belong to their table (the first placement's repair): the chooser offers the
+    // table's other fields, and the user keeps the one chosen.
+    choose(63, "Remarks");
+    boxes.Answer(IDNO);
+    boxes.Answer(IDYES);
+    pView->m_strPendingKinds = "Edit Window";
+    PlaceAt(pView, 100, -200);
+    EXPECT_EQ(Row(700, 63, "Item_Type"), "Edit Window");
+    EXPECT_EQ(Rows("SELECT Data_Type FROM Matter WHERE Matter_ID = 63"), std::vector<std::string>{"Memo"});
+    // On a number field: refused; what was placed before stays.
+    choose(64, "Counter");
+    boxes.Answer(IDNO);
+    boxes.Answer(IDOK);
+    pView->m_strPendingKinds = "Edit Window";
+    PlaceAt(pView, 450, -300);
+    EXPECT_EQ(boxes.LastText(), "Error ! the selected text box 'Edit Window' must choose a text data object.\nPlease "
+                                "select a object data with a 'Text' or 'Memo' data type for this 'Edit Window'.");
+    EXPECT_EQ(Row(700, 64, "Item_Type"), "none");
+    EXPECT_EQ(Row(700, 63, "Item_Type"), "Edit Window");
+}
+
 } // namespace
