@@ -3,8 +3,12 @@
 // window, repainted through CFormingMatterView::OnDraw with nothing changed since the load (the
 // item rows are read and left alone, the document is not saved) and the display list replayed
 // with QPainter; next to the plain work, the same pens, shapes and texts recorded into a CDC and
-// replayed. The designer should take at most three times the plain work. Built with the tests,
-// run by hand (no display needed):
+// replayed. The designer should take at most three times the plain work.
+//
+// The mouse on the same form: a press on an item, 100 drag moves across the form and the release
+// with its save and repaint, against the plain work of 100 outline pairs and one plain repaint (at
+// most four times that); and 100 moves over items that write the status-bar text (at most two
+// plain repaints). Built with the tests, run by hand (no display needed):
 //
 //     build/bin/orvo_benchmark_designer
 
@@ -17,6 +21,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/qt/QtPainting.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/SystemModelFixture.h"
 #include "testing/SystemModelRows.h"
@@ -64,6 +69,7 @@ struct Designer
         frame->LoadFrame(IDR_MAINFRAME);
         theApp.m_pMainWnd = frame;
         theApp.m_pMainFrame = frame;
+        frame->ShowWindow(SW_SHOWNORMAL); // the mouse reaches shown windows only
         auto* pForm = new CMatterObject;
         pForm->Load(kForm);
         view = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", pForm, 0));
@@ -134,6 +140,134 @@ void BM_PlainRecordAndReplay(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_PlainRecordAndReplay)->Unit(benchmark::kMillisecond);
+
+// One drag as the user makes it: press on the first item, 100 moves across the form, release.
+// The release saves the moved item and the repaint that follows draws the form again.
+void BM_DragAcrossTheForm(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    HWND hView = d.view->m_hWnd;
+    CRect client;
+    d.view->GetClientRect(&client);
+    int direction = 1;
+    for (auto _ : state) {
+        const CFormSubMatterObject* pItem = nullptr;
+        for (POSITION pos = d.view->GetDocument()->m_listItems.GetHeadPosition(); pos;) {
+            auto* p = static_cast<CFormSubMatterObject*>(d.view->GetDocument()->m_listItems.GetNext(pos));
+            if (p->SubMatter_ID == 10)
+                pItem = p;
+        }
+        CClientDC dc(d.view);
+        d.view->OnPrepareDC(&dc);
+        CPoint press((pItem->X1 + pItem->X2) / 2, (pItem->Y1 + pItem->Y2) / 2);
+        dc.LPtoDP(&press);
+        const int start = pItem->X1;
+        UserMouse(hView, WM_LBUTTONDOWN, press);
+        UserMouse(hView, WM_MOUSEMOVE, press + CPoint(2 * direction, 0), MK_LBUTTON);
+        CPoint at = press;
+        for (int i = 1; i <= 100; ++i) {
+            at = press + CPoint(direction * i * 3, direction * i * 2);
+            UserMouse(hView, WM_MOUSEMOVE, at, MK_LBUTTON);
+        }
+        UserMouse(hView, WM_LBUTTONUP, at);
+        d.view->UpdateWindow();
+        if (pItem->X1 == start) {
+            state.SkipWithError("the drag did not move the item");
+            break;
+        }
+        direction = -direction;
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_DragAcrossTheForm)->Unit(benchmark::kMillisecond);
+
+// The moves alone, without the press and the release: what the user waits for at each move.
+void BM_DragMovesOnly(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    HWND hView = d.view->m_hWnd;
+    int direction = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CFormSubMatterObject* pItem = nullptr;
+        for (POSITION pos = d.view->GetDocument()->m_listItems.GetHeadPosition(); pos;) {
+            auto* p = static_cast<CFormSubMatterObject*>(d.view->GetDocument()->m_listItems.GetNext(pos));
+            if (p->SubMatter_ID == 10)
+                pItem = p;
+        }
+        CClientDC dc(d.view);
+        d.view->OnPrepareDC(&dc);
+        CPoint press((pItem->X1 + pItem->X2) / 2, (pItem->Y1 + pItem->Y2) / 2);
+        dc.LPtoDP(&press);
+        UserMouse(hView, WM_LBUTTONDOWN, press);
+        UserMouse(hView, WM_MOUSEMOVE, press + CPoint(2 * direction, 0), MK_LBUTTON);
+        state.ResumeTiming();
+        CPoint at = press;
+        for (int i = 1; i <= 100; ++i) {
+            at = press + CPoint(direction * i * 3, direction * i * 2);
+            UserMouse(hView, WM_MOUSEMOVE, at, MK_LBUTTON);
+        }
+        state.PauseTiming();
+        UserMouse(hView, WM_LBUTTONUP, at);
+        d.view->UpdateWindow();
+        direction = -direction;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_DragMovesOnly)->Unit(benchmark::kMicrosecond);
+
+// The plain work of a drag: 100 outline pairs on a client DC and one plain repaint.
+void BM_PlainOutlinesAndRepaint(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    CClientDC first(d.view);
+    d.view->OnPrepareDC(&first);
+    first.ClearDisplayList();
+    d.view->OnDraw(&first);
+    const CDisplayList recorded = first.GetDisplayList();
+    QImage surface = Surface();
+    for (auto _ : state) {
+        {
+            CClientDC dc(d.view);
+            d.view->OnPrepareDC(&dc);
+            for (int i = 0; i < 100; ++i) {
+                CRect r(20 + i, -56, 220 + i, -20);
+                dc.DrawFocusRect(&r);
+                r.OffsetRect(3, 2);
+                dc.DrawFocusRect(&r);
+            }
+        }
+        CClientDC dc(d.view);
+        d.view->OnPrepareDC(&dc);
+        dc.ClearDisplayList();
+        DrawPlain(dc, recorded);
+        QPainter painter(&surface);
+        AfxPaintDisplayList(painter, dc.GetDisplayList());
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_PlainOutlinesAndRepaint)->Unit(benchmark::kMillisecond);
+
+// 100 moves of the pointer over items, each writing the item's text into the status bar.
+void BM_HoverOverItems(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    HWND hView = d.view->m_hWnd;
+    CClientDC dc(d.view);
+    d.view->OnPrepareDC(&dc);
+    std::vector<CPoint> points;
+    for (int i = 0; i < 100; ++i) {
+        CPoint p(20 + (i % 5) * 220 + 100, -20 - ((i / 5) % 8) * 60 - 18);
+        dc.LPtoDP(&p);
+        points.push_back(p);
+    }
+    for (auto _ : state)
+        for (const CPoint& p : points)
+            UserMouse(hView, WM_MOUSEMOVE, p);
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_HoverOverItems)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

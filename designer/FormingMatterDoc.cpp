@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "designer/DesignerText.h"
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
@@ -19,16 +20,6 @@
 IMPLEMENT_DYNCREATE(CFormingMatterDoc, CDocument)
 
 namespace {
-
-BOOL StartsWith(const CString& text, const char* prefix)
-{
-    return text.Left((int)strlen(prefix)) == prefix;
-}
-
-CString IdText(long id)
-{
-    return IntToText((int)id);
-}
 
 // The Matter columns an item takes from its object.
 struct MatterRow

@@ -11,6 +11,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
+#include "designer/DesignerText.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsTree.h"
@@ -73,19 +74,56 @@ BEGIN_MESSAGE_MAP(CFormingMatterView, CScrollView)
     ON_COMMAND(ID_CHANGE_FORM_FONT, OnChangeFormFont)
     ON_COMMAND(ID_EXPORT_META_FILE, OnExportMetaFile)
     ON_COMMAND(ID_DESIGNER_PRINT_PREVIEW, OnFilePrintPreview)
+    // The Add-Text-Box and Add-Button-Box commands.
+    ON_COMMAND(3003, OnAddEditBox)
+    ON_COMMAND(3036, OnAddEditBoxAndLabel)
+    ON_COMMAND(3056, OnAddPasswordEditBox)
+    ON_COMMAND(3037, OnAddComboBoxAndLabel)
+    ON_COMMAND(23126, OnAddListBoxAndLabel)
+    ON_COMMAND(3026, OnAddComboBox)
+    ON_COMMAND(3028, OnAddListBox)
+    ON_COMMAND(3071, OnAddGridTable)
+    ON_COMMAND(3022, OnAddCheckBox)
+    ON_COMMAND(3023, OnAddRadioButton)
+    ON_COMMAND(3017, OnAddGroupBox)
+    ON_COMMAND(3070, OnAddDirectoryTree)
+    ON_COMMAND(3107, OnAddEditWindow)
+    ON_COMMAND(3030, OnAddPicture)
+    ON_COMMAND(3008, OnAddLabel)
+    ON_COMMAND(3031, OnAddSaveButton)
+    ON_COMMAND(3013, OnAddCreateButton)
+    ON_COMMAND(23149, OnAddSaveNewButton)
+    ON_COMMAND(23150, OnAddSaveExistedButton)
+    ON_COMMAND(3009, OnAddOkCancelButtons)
+    ON_COMMAND(3010, OnAddCancelButton)
+    ON_COMMAND(3033, OnAddCloseButton)
+    ON_COMMAND(3057, OnAddLoginButton)
+    ON_COMMAND(3035, OnAddLoadButton)
+    ON_COMMAND(3097, OnAddSelectButton)
+    ON_COMMAND(3054, OnAddCleanButton)
+    ON_COMMAND(3011, OnAddAddChangeButtons)
+    ON_COMMAND(3053, OnAddChangeButton)
+    ON_COMMAND(3012, OnAddDeleteButton)
+    ON_COMMAND(23163, OnAddDeleteRecordButton)
+    ON_COMMAND(23164, OnAddSelectDeletingButton)
+    ON_COMMAND(23166, OnAddCleanDatabaseButton)
+    ON_COMMAND(3105, OnAddAddChangeDeleteButtons)
+    ON_COMMAND(3102, OnAddMoveReplaceButtons)
+    ON_COMMAND(3103, OnAddReplaceButton)
+    ON_COMMAND(23123, OnAddWebButton)
+    ON_COMMAND(3073, OnAddRunButton)
+    ON_COMMAND(3076, OnAddMakeMessageButton)
+    ON_COMMAND(3066, OnAddExitButton)
+    ON_COMMAND(3016, OnAddProcessButton)
+    ON_COMMAND(3055, OnAddNothing)
+    ON_UPDATE_COMMAND_UI(23164, OnUpdateDesignWebFormOnly)
+    ON_UPDATE_COMMAND_UI(23166, OnUpdateCleanDatabase)
+    ON_UPDATE_COMMAND_UI(23123, OnUpdateDisabledEntries)
+    ON_UPDATE_COMMAND_UI(23163, OnUpdateDisabledEntries)
+    ON_UPDATE_COMMAND_UI(3076, OnUpdateDisabledEntries)
 END_MESSAGE_MAP()
 
 namespace {
-
-CString IdText(long id)
-{
-    return IntToText((int)id);
-}
-
-BOOL StartsWith(const CString& text, const char* prefix)
-{
-    return text.Left((int)strlen(prefix)) == prefix;
-}
 
 CFormSubMatterObject* ItemAt(CObList& list, POSITION pos)
 {
@@ -173,6 +211,7 @@ CFormingMatterView::CFormingMatterView()
 
 CFormingMatterView::~CFormingMatterView()
 {
+    EmptyMovingLists();
     m_menuContext.DestroyMenu();
     m_menuContext2.DestroyMenu();
 }
@@ -1382,35 +1421,6 @@ void CFormingMatterView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollB
 void CFormingMatterView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
-}
-
-// STUB: dragging is not built; the release only lets the selection go.
-void CFormingMatterView::OnLButtonUp(UINT, CPoint)
-{
-    m_bDragging = FALSE;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    Default();
-}
-
-// STUB: dragging is not built; a move is passed on.
-void CFormingMatterView::OnMouseMove(UINT, CPoint)
-{
-    Default();
-}
-
-// STUB: the items that follow a dragged one are not collected; the lists stay empty.
-void CFormingMatterView::CollectMovingItems()
-{
-    m_listMoveX.RemoveAll();
-    m_listMoveY.RemoveAll();
-    m_listMoveBlock.RemoveAll();
-    m_listCluster.RemoveAll();
-}
-
-// STUB: placing new items is not built; nothing is placed.
-void CFormingMatterView::PlacePendingItems(CString, CString, int&)
-{
 }
 
 // STUB: the returning-value setting is not built.

@@ -141,6 +141,75 @@ public:
     void OnReturnValueClick(long formId, long itemId);
     void ResetReturnValueSetting();
 
+    // Dragging and the release.
+    void DragSelectedItem(CPoint point);
+    void EndDrag();
+    // The status-bar text of the item under a point in form units (the hover text).
+    void ShowHoverText(int x, int y);
+
+    // Creating and placing items.
+    BOOL AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, long* pObjectId, CString name, CString showName,
+                     CString kind);
+    BOOL ChooseShownObjects(int x, int y, int deviceX, int deviceY, CString& kinds, CString& showNames, CString& ids,
+                            CString& description, int& existingChosen);
+    void PlaceNamedItem(CString kind, CString name);
+
+    // The links and group gestures that the release and the placement hand on.
+    void LinkInitialValue();
+    void LinkReleasedDeleteButton(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem, long tableId);
+    void LinkMoveReplaceButtons(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem, long tableId);
+    void LinkAddChangeButtons(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem, long tableId, long groupId);
+    void LinkDeleteButtonToTable(CFormingMatterDoc* pDoc, long formId, long buttonId, int x, int y, int force);
+    void MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem);
+    void SwitchDisplayAllHiding(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem);
+    void SetMovingGroupId(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem);
+
+    // The Add-Text-Box and Add-Button-Box commands.
+    void OnAddEditBox();
+    void OnAddEditBoxAndLabel();
+    void OnAddPasswordEditBox();
+    void OnAddComboBoxAndLabel();
+    void OnAddListBoxAndLabel();
+    void OnAddComboBox();
+    void OnAddListBox();
+    void OnAddGridTable();
+    void OnAddCheckBox();
+    void OnAddRadioButton();
+    void OnAddGroupBox();
+    void OnAddDirectoryTree();
+    void OnAddEditWindow();
+    void OnAddPicture();
+    void OnAddLabel();
+    void OnAddSaveButton();
+    void OnAddCreateButton();
+    void OnAddSaveNewButton();
+    void OnAddSaveExistedButton();
+    void OnAddOkCancelButtons();
+    void OnAddCancelButton();
+    void OnAddCloseButton();
+    void OnAddLoginButton();
+    void OnAddLoadButton();
+    void OnAddSelectButton();
+    void OnAddCleanButton();
+    void OnAddAddChangeButtons();
+    void OnAddChangeButton();
+    void OnAddDeleteButton();
+    void OnAddDeleteRecordButton();
+    void OnAddSelectDeletingButton();
+    void OnAddCleanDatabaseButton();
+    void OnAddAddChangeDeleteButtons();
+    void OnAddMoveReplaceButtons();
+    void OnAddReplaceButton();
+    void OnAddWebButton();
+    void OnAddRunButton();
+    void OnAddMakeMessageButton();
+    void OnAddExitButton();
+    void OnAddProcessButton();
+    void OnAddNothing();
+    void OnUpdateDesignWebFormOnly(CCmdUI* pCmdUI);
+    void OnUpdateCleanDatabase(CCmdUI* pCmdUI);
+    void OnUpdateDisabledEntries(CCmdUI* pCmdUI);
+
     // State (see the designer's description of each).
     int m_nModelVersion = -1;
     BOOL m_bMetaFilePagePrinted = FALSE;
@@ -154,7 +223,8 @@ public:
     CFormSubMatterObject* m_pSelectedItem = nullptr;
     BOOL m_bPictureSaved = FALSE;
     CRect m_rcPage{0, 0, 1000, 1000};
-    CObList m_listMoveX{10}, m_listMoveY{10}, m_listMoveBlock{10}, m_listCluster{10}; // not owned
+    // Of CModelItem entries whose ID is an item's FormSubMatter_Tag, owned.
+    CObList m_listMoveX{10}, m_listMoveY{10}, m_listMoveBlock{10}, m_listCluster{10};
     int m_nAnchorX = 0, m_nAnchorY = 0, m_nDragX1 = 0, m_nDragY1 = 0;
     int m_nDownX = 10, m_nDownY = 10;
     int m_nPressX = 0, m_nPressY = 0, m_nDragLastX = 0, m_nDragLastY = 0;
@@ -229,6 +299,19 @@ protected:
     void CloseDesignerWindow();
     void SetDesignerScrollSizes();
     void RunPlacementRules(int tableFlag);
+    // Sets the pending Add lists and shows the cross cursor.
+    void SetPendingAdd(LPCTSTR kinds, LPCTSTR showNames);
+    // Empties the four moving lists, deleting their entries.
+    void EmptyMovingLists();
+    // The table-button analysis of the release: the nearest table's id and its item's group.
+    void FindNearestTable(const CFormSubMatterObject* pItem, int x, int y, long& tableId, long& groupId);
+    // The placement's steps after the walk.
+    void LinkNewTableBoxes(long newTableId, const CString& idList, const CString& wrappedShowNames);
+    void RefreshDeleteButtons();
+    // The form's Dialog_Return_Variables gains the auto key; the Save New button's list marks it.
+    void RegisterAutoKeyReturn(long objectId, long saveNewId);
+    // A point of the view's client area in form units.
+    CPoint ClientToForm(CPoint point);
     void MoveSelectedItem(int dx, int dy);
     // The context menu resource for the place under the point; 0 for none.
     UINT ContextMenuResource(POSITION hit) const;

@@ -2,7 +2,7 @@
 // window's activation rebuilds its tables, the sketch is drawn, clicks select items, the arrow
 // keys nudge the selection and the right button shows the menu of the form kind and phase.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "designer/DesignerViewTestSupport_test.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormingMatterView.h"
 #include "diagram/GraphicsContainer.h"
@@ -30,70 +30,6 @@ namespace {
 
 const char* const kHint = "In the upcoming dialog/form, you can choise a main menu element [Add-Text-Box], "
                           "[Add-Button-Box] \nto add all kinds of Windows-based control items.";
-
-class DesignerViewTest : public MainFrameTest
-{
-protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        theApp.m_nWorkingPhase = 2;
-        theApp.m_strProjectFolder = model.Folder().Path() + "/projects";
-    }
-    void TearDown() override
-    {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        AfxSetPopupMenuPresenter(nullptr);
-        MainFrameTest::TearDown();
-    }
-    CFormingMatterView* OpenDesigner(long formId, int kind = 0)
-    {
-        boxes.Answer(IDOK);
-        CView* pView = frame->OpenFormDesigner(kind, "", model.LoadForm(formId), 0);
-        return dynamic_cast<CFormingMatterView*>(pView);
-    }
-    std::vector<std::string> Rows(const char* sql) { return QueryWithSqlite(model.ModelPath(), sql); }
-    std::string Row(long form, long id, const char* columns)
-    {
-        CString sql;
-        sql.Format("SELECT %s FROM FORM_SUBMATTER WHERE FormingMatter_ID = %ld AND SubMatter_ID = %ld", columns, form, id);
-        auto rows = Rows(sql);
-        return rows.empty() ? "none" : rows[0];
-    }
-    static CFormSubMatterObject* Item(CFormingMatterView* pView, long id)
-    {
-        CObList& items = pView->GetDocument()->m_listItems;
-        for (POSITION pos = items.GetHeadPosition(); pos;) {
-            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-            if (pItem->SubMatter_ID == id)
-                return pItem;
-        }
-        return nullptr;
-    }
-    // The client point of a point in form units.
-    static CPoint ClientPoint(CFormingMatterView* pView, int x, int y)
-    {
-        CClientDC dc(pView);
-        pView->OnPrepareDC(&dc);
-        CPoint p(x, y);
-        dc.LPtoDP(&p);
-        return p;
-    }
-    void Click(CFormingMatterView* pView, int x, int y, UINT down = WM_LBUTTONDOWN)
-    {
-        const CPoint p = ClientPoint(pView, x, y);
-        UserMouse(pView->m_hWnd, down, p);
-        UserMouse(pView->m_hWnd, down == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, p);
-    }
-
-    DesignerFixture model;
-    MessageBoxScript boxes;
-    SavedValue<CString> folder{theApp.m_strProjectFolder};
-    SavedValue<int> realView{RealFormViewMode};
-    SavedValue<int> inRow{DefaultButtonsInRow};
-    SavedValue<int> refresh{theApp.m_bDesignerRefresh};
-};
 
 TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
 {

@@ -1,7 +1,8 @@
 // The form designer on screen (offscreen): "Order Entry" open in the main frame with one item
 // selected, in English (menu 3001) and in Chinese (menu 13001, the form with Chinese show names),
 // saved as build/screenshots/designer-en.png and designer-zh.png. The repaint also stores the
-// window's picture for the documentation book: a bitmap file of the frame's size.
+// window's picture for the documentation book: a bitmap file of the frame's size. A drag of an
+// item is shown half way (designer-drag-outline.png) and after the release (designer-dragged.png).
 
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
@@ -142,6 +143,41 @@ TEST_F(DesignerScreenTest, ItemWidthsAreMeasuredInTheFontTheScreenDrawsWith)
     pView->LayoutItemText(fromTable, text, 0, 1, "EditBoxPassword");
     AfxSetTextMeasure(pMeasure);
     EXPECT_NE(fromTable.right, onScreen.right);
+}
+
+TEST_F(DesignerScreenTest, AnItemDraggedShowsItsOutlineAndStaysWhereItWasReleased)
+{
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
+    ASSERT_NE(pView, nullptr);
+    RealFormViewMode = 0;
+    pView->Invalidate();
+    Settle();
+    auto grab = [&](const char* picture) {
+        Settle();
+        QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+        ASSERT_NE(top, nullptr);
+        QDir().mkpath(ORVO_SCREENSHOT_DIR);
+        EXPECT_TRUE(top->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
+    };
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    CPoint press(80, -250); // the check box Paid
+    dc.LPtoDP(&press);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, press);
+    UserMouse(pView->m_hWnd, WM_MOUSEMOVE, press + CPoint(4, 0), MK_LBUTTON);
+    for (int i = 1; i <= 20; ++i)
+        UserMouse(pView->m_hWnd, WM_MOUSEMOVE, press + CPoint(15 * i, 3 * i), MK_LBUTTON);
+    grab("designer-drag-outline.png");
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, press + CPoint(300, 60));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    grab("designer-dragged.png");
+    CObList& items = pView->GetDocument()->m_listItems;
+    auto* pPaid = static_cast<CFormSubMatterObject*>(items.GetHead());
+    EXPECT_EQ(pPaid->SubMatter_ID, DesignerFixture::kPaid);
+    EXPECT_NEAR(pPaid->X1, 20 + 312, 3);
 }
 
 } // namespace

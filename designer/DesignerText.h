@@ -1,0 +1,21 @@
+#pragma once
+// Small text helpers of the form designer's sources.
+
+#include "common/TextConversions.h"
+#include "platform/core/String.h"
+
+#include <cstring>
+
+// An id as decimal text, as the filters and lists of the designer write it.
+inline CString IdText(long id)
+{
+    return IntToText((int)id);
+}
+
+// TRUE when the text begins with the prefix (the designer's kind tests). Compared in place: the
+// hover text runs these tests on every item at every mouse move.
+inline BOOL StartsWith(const CString& text, const char* prefix)
+{
+    const size_t n = strlen(prefix);
+    return (size_t)text.GetLength() >= n && strncmp(text.GetString(), prefix, n) == 0;
+}
