@@ -68,5 +68,5 @@ private:
     std::set<long> m_enteredBoxes;
     std::map<long, CString> m_targets;
     std::map<long, std::pair<long, CString>> m_formItems;
-    const std::vector<LinkRow*> m_noLinks;
+    const std::vector<LinkRow*> m_noLinks{};
 };

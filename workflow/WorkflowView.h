@@ -56,7 +56,7 @@
 
 class CCmdUI;
 class CMenu;
-class CPrintInfo;
+struct CPrintInfo;
 class CWorkflowProcessObject;
 class CWorkflowPaintLookups;
 class CWorkflowLink;
