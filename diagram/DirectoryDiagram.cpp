@@ -330,15 +330,27 @@ BOOL SaveLinkRows(D& diagram, CGraphicsObject* pObject)
     if (!OpenLinks<K>(diagram.m_pLinkSet, &name))
         return FALSE;
     typename K::Link& set = *diagram.m_pLinkSet;
-    for (; !set.IsEOF(); set.MoveNext())
-        set.Delete();
+    std::vector<long> children;
     for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos;) {
         long child = 0;
-        if (!TryTextToLong(pNode->m_childNames.GetNext(pos), child) || child <= 0)
-            continue;
-        set.AddNew();
-        K::SetLink(set, id, child);
-        set.Update();
+        if (TryTextToLong(pNode->m_childNames.GetNext(pos), child) && child > 0)
+            children.push_back(child);
+    }
+    // Rows that already name the children in their order (a re-link has written its own rows)
+    // stay as they are: nothing is written, and the commit has nothing to wait for.
+    std::vector<long> stored;
+    for (; !set.IsEOF(); set.MoveNext())
+        stored.push_back(K::Child(set));
+    if (stored != children) {
+        if (!stored.empty())
+            set.MoveFirst();
+        for (; !set.IsEOF(); set.MoveNext())
+            set.Delete();
+        for (long child : children) {
+            set.AddNew();
+            K::SetLink(set, id, child);
+            set.Update();
+        }
     }
     ReleaseSet(diagram.m_pLinkSet);
     return TRUE;

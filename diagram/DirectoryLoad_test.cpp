@@ -7,8 +7,12 @@
 #include "diagram/InheritTypeLink.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemDirectoryFixture.h"
+#include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 class DirectoryLoadTest : public OrvoTest
 {
@@ -298,4 +302,40 @@ TEST_F(DirectoryStoreTest, AStoreThatCannotReadTheRelationRowsKeepsEveryRow)
     EXPECT_EQ(m_model.CountRows("Matter_SubMatter"), 1);
     EXPECT_EQ(m_model.CountRows("Matter_SubMatter", Eq("SubMatter_ID", m_amount)), 1);
     EXPECT_EQ(pOrder->m_bModified, 1); // kept for a later store
+}
+
+TEST_F(DirectoryStoreTest, AStoreLeavesRowsThatNameTheChildrenInOrderAndRewritesThemOtherwise)
+{
+    theApp.m_bDirectorySaveAllowed = 1;
+    AddMemberRow(m_order, m_customer); // as a re-link writes it, before the store
+    ExecuteModelSql("CREATE TABLE Link_Writes (Kind TEXT)");
+    ExecuteModelSql("CREATE TRIGGER Link_Added AFTER INSERT ON Matter_SubMatter BEGIN "
+                    "INSERT INTO Link_Writes VALUES ('insert'); END");
+    ExecuteModelSql("CREATE TRIGGER Link_Deleted AFTER DELETE ON Matter_SubMatter BEGIN "
+                    "INSERT INTO Link_Writes VALUES ('delete'); END");
+    CGraphicsTreeNode* pOrder = Node(m_pObjects, m_order);
+    auto storedChildren = [&] {
+        std::vector<long> children;
+        std::unique_ptr<CMatterSubMatterSet> pSet(Row<CMatterSubMatterSet>(Eq("Matter_ID", m_order)));
+        for (; !pSet->IsEOF(); pSet->MoveNext())
+            children.push_back(pSet->m_SubMatter_ID);
+        return children;
+    };
+
+    // The rows already name the children in their order.
+    pOrder->AddChildName(Id(m_customer));
+    pOrder->m_bModified = 1;
+    EXPECT_EQ(Diagram()->SaveToModel(), 1);
+    EXPECT_EQ(m_model.CountRows("Link_Writes"), 0);
+    EXPECT_EQ(storedChildren(), (std::vector<long>{m_amount, m_customer}));
+    EXPECT_EQ(pOrder->m_bModified, 0);
+
+    // Another order is written as the node has it.
+    pOrder->RemoveAllChildNames();
+    pOrder->AddChildName(Id(m_customer));
+    pOrder->AddChildName(Id(m_amount));
+    pOrder->m_bModified = 1;
+    EXPECT_EQ(Diagram()->SaveToModel(), 1);
+    EXPECT_EQ(m_model.CountRows("Link_Writes"), 4);
+    EXPECT_EQ(storedChildren(), (std::vector<long>{m_customer, m_amount}));
 }

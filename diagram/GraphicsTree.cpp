@@ -636,6 +636,26 @@ int CGraphicsTreeNode::Layout(int x, int y, CDC* pDC)
     return ownHeight + childrenHeight;
 }
 
+namespace {
+
+// The pressed Object's name, and its storage defaults where its row has none.
+void FillObjectDefaults(CMatterSet& object)
+{
+    if (object.IsEOF())
+        return;
+    CurrentObjectName = object.m_Name;
+    if (object.m_Private_Type.IsEmpty() || object.m_Object_Storage.IsEmpty()) {
+        object.Edit();
+        if (object.m_Private_Type.IsEmpty())
+            object.m_Private_Type = "public";
+        if (object.m_Object_Storage.IsEmpty())
+            object.m_Object_Storage = "automatic";
+        object.Update();
+    }
+}
+
+} // namespace
+
 void CGraphicsTreeNode::BeginDrag(CDC* pDC, CPoint* pPoint)
 {
     GraphicsDragOffset = CPoint(m_rect.left - pPoint->x, m_rect.top - pPoint->y);
@@ -646,6 +666,9 @@ void CGraphicsTreeNode::BeginDrag(CDC* pDC, CPoint* pPoint)
 
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     CString id = IdFilterText(m_strName);
+    // The Object row of a pressed Object node is read once: for its name and type here and for
+    // its defaults below.
+    bool objectRowDone = false;
     if (m_strKind == "Matter") {
         CurrentObjectId = m_strName;
         CMatterSet object(pDatabase);
@@ -653,6 +676,10 @@ void CGraphicsTreeNode::BeginDrag(CDC* pDC, CPoint* pPoint)
         object.Open();
         CString name = object.IsEOF() ? CString() : object.m_Name;
         CString dataType = object.IsEOF() ? CString() : object.m_Data_Type;
+        if (id == m_strName && IsIdText(m_strName)) {
+            FillObjectDefaults(object);
+            objectRowDone = true;
+        }
         object.Close();
         if (dataType.Find("Button") == 0) {
             // The button's own command process.
@@ -692,21 +719,11 @@ void CGraphicsTreeNode::BeginDrag(CDC* pDC, CPoint* pPoint)
     }
 
     CString objectId = CurrentObjectId;
-    if (!objectId.IsEmpty() && IsIdText(objectId)) {
+    if (!objectRowDone && !objectId.IsEmpty() && IsIdText(objectId)) {
         CMatterSet object(pDatabase);
         object.m_strFilter = "Matter_ID = " + objectId;
         object.Open();
-        if (!object.IsEOF()) {
-            CurrentObjectName = object.m_Name;
-            if (object.m_Private_Type.IsEmpty() || object.m_Object_Storage.IsEmpty()) {
-                object.Edit();
-                if (object.m_Private_Type.IsEmpty())
-                    object.m_Private_Type = "public";
-                if (object.m_Object_Storage.IsEmpty())
-                    object.m_Object_Storage = "automatic";
-                object.Update();
-            }
-        }
+        FillObjectDefaults(object);
         object.Close();
     }
     CString processId = CurrentProcessId;
