@@ -588,11 +588,11 @@ TEST_F(DirectoryEditingTest, ALinkIsDeletedAfterItsQuestionAndAnActorUsedByAButt
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
+        // The label is taken first: the command deletes the link object.
+        const CString label = link->m_strNativeLabel.IsEmpty() ? link->m_strLabel : link->m_strNativeLabel;
         c->m_pClicked = link;
         EXPECT_TRUE(UserCommand(ID_TREE_DELETE_ONE));
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{DeleteQuestion(link->m_strNativeLabel.IsEmpty()
-                                                                          ? link->m_strLabel
-                                                                          : link->m_strNativeLabel)});
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{DeleteQuestion(label)});
         EXPECT_EQ(CountRows<CInheritMatterSet>("Tag = " + Id(ids.link)), 0);
     }
     CTreeView* actors = Open(3);
