@@ -120,14 +120,20 @@ void BM_DesignerRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_DesignerRepaint)->Unit(benchmark::kMillisecond);
 
-void BM_PlainRecordAndReplay(benchmark::State& state)
+// What the designer draws once, kept for the plain work to draw again.
+CDisplayList RecordDesignerOnce(Designer& d)
 {
-    Designer& d = TheDesigner();
     CClientDC first(d.view);
     d.view->OnPrepareDC(&first);
     first.ClearDisplayList();
     d.view->OnDraw(&first);
-    const CDisplayList recorded = first.GetDisplayList();
+    return first.GetDisplayList();
+}
+
+void BM_PlainRecordAndReplay(benchmark::State& state)
+{
+    Designer& d = TheDesigner();
+    const CDisplayList recorded = RecordDesignerOnce(d);
     QImage surface = Surface();
     for (auto _ : state) {
         CClientDC dc(d.view);
@@ -221,11 +227,7 @@ BENCHMARK(BM_DragMovesOnly)->Unit(benchmark::kMicrosecond);
 void BM_PlainOutlinesAndRepaint(benchmark::State& state)
 {
     Designer& d = TheDesigner();
-    CClientDC first(d.view);
-    d.view->OnPrepareDC(&first);
-    first.ClearDisplayList();
-    d.view->OnDraw(&first);
-    const CDisplayList recorded = first.GetDisplayList();
+    const CDisplayList recorded = RecordDesignerOnce(d);
     QImage surface = Surface();
     for (auto _ : state) {
         {

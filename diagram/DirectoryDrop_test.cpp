@@ -12,6 +12,7 @@
 #include "platform/ui/CmdUI.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,19 +35,6 @@ CString Id(long id)
 CString RowType(long id)
 {
     return theModelDatabase.GetMatterDataType(Id(id));
-}
-
-template <class TSet>
-int CountRows(const CString& filter)
-{
-    TSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = filter;
-    rows.Open();
-    int count = 0;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        ++count;
-    rows.Close();
-    return count;
 }
 
 CString Format1(UINT id, const CString& arg)

@@ -12,6 +12,7 @@
 #include "platform/ui/CmdUI.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +32,6 @@ void Sql(const CString& statement)
 CString Id(long id)
 {
     return IntToText((int)id);
-}
-
-template <class TSet>
-int CountRows(const CString& filter)
-{
-    TSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = filter;
-    rows.Open();
-    int count = 0;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        ++count;
-    rows.Close();
-    return count;
 }
 
 // The data types of the members of an Object, by member name.

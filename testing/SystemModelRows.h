@@ -5,6 +5,20 @@
 #include "common/ModelDatabase.h"
 #include "platform/core/String.h"
 
+// The rows of a record set's table that the filter keeps.
+template <class TSet>
+int CountRows(const CString& filter)
+{
+    TSet rows(theModelDatabase.m_pDatabase);
+    rows.m_strFilter = filter;
+    rows.Open();
+    int count = 0;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        ++count;
+    rows.Close();
+    return count;
+}
+
 inline void ExecuteModelSql(const CString& sql)
 {
     theModelDatabase.m_pDatabase->ExecuteSQL(sql);
