@@ -28,6 +28,8 @@ protected:
         MainFrameTest::SetUp();
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = model.Folder().Path() + "/projects";
+        // A filter rule on the form keeps the closing check from reminding of the Load button.
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET Filter_Rule = ':51' WHERE SubMatter_ID = 101");
     }
     void TearDown() override
     {

@@ -83,20 +83,6 @@ CString TakeElement(CString& list)
     return element;
 }
 
-std::vector<CString> SplitList(const CString& text)
-{
-    std::vector<CString> parts;
-    int start = 0;
-    for (;;) {
-        const int at = text.Find(';', start);
-        if (at < 0) {
-            parts.push_back(text.Mid(start));
-            return parts;
-        }
-        parts.push_back(text.Mid(start, at - start));
-        start = at + 1;
-    }
-}
 
 CString ClassNameOfType(const CString& dataType, BOOL* pFound = nullptr)
 {
@@ -937,7 +923,9 @@ void CFormingMatterView::RegisterAutoKeyReturn(long objectId, long saveNewId)
         auto* pItem = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
         if (pItem->FormingMatter_ID != FormId() || pItem->SubMatter_ID != saveNewId)
             continue;
-        std::vector<CString> parts = SplitList(pItem->Same_Database_Data);
+        CString list = pItem->Same_Database_Data;
+        list.Trim();
+        std::vector<CString> parts = SplitList(list);
         if ((int)parts.size() <= position)
             parts.resize(position + 1);
         parts[position] = "-1";

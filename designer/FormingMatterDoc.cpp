@@ -84,6 +84,12 @@ BOOL IsDisplayOnlyKind(const CString& kind)
     return kind == "Label" || kind == "GroupBox" || kind == "Picture" || IsButtonKind(kind);
 }
 
+BOOL IsFormDataItem(const CFormSubMatterObject* pItem)
+{
+    return !StartsWith(pItem->Item_Type, "Label") && !StartsWith(pItem->Item_Type, "Picture") &&
+           !IsButtonKind(pItem->Item_Type) && pItem->Item_Type != "GroupBox";
+}
+
 BOOL IsShownCondition(const CString& condition)
 {
     return condition == "FALSE" || condition == "!TRUE" || condition == "false" || condition == "0";

@@ -57,6 +57,9 @@ BEGIN_MESSAGE_MAP(CFormingMatterView, CScrollView)
     ON_WM_MOUSEMOVE()
     ON_WM_RBUTTONDOWN()
     ON_WM_RBUTTONDBLCLK()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_DESTROY()
+    ON_COMMAND(3006, OnDelete)
     ON_WM_SETCURSOR()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
@@ -128,13 +131,6 @@ namespace {
 CFormSubMatterObject* ItemAt(CObList& list, POSITION pos)
 {
     return static_cast<CFormSubMatterObject*>(list.GetAt(pos));
-}
-
-// A data item: neither a label, a picture, a button nor a group box.
-BOOL IsDataItem(const CFormSubMatterObject* pItem)
-{
-    return !StartsWith(pItem->Item_Type, "Label") && !StartsWith(pItem->Item_Type, "Picture") &&
-           !IsButtonKind(pItem->Item_Type) && pItem->Item_Type != "GroupBox";
 }
 
 // A name fit for a file: characters a file name may not hold become "_".
@@ -349,7 +345,7 @@ void CFormingMatterView::ReadPendingExpression()
     set.Close();
 }
 
-void CFormingMatterView::RebuildModelTables()
+void CFormingMatterView::RebuildModelTables(BOOL bReport)
 {
     m_nMatterCount = m_nDatabaseTableCount = m_nFormCount = 0;
     m_anMatterIds.clear();
@@ -364,10 +360,14 @@ void CFormingMatterView::RebuildModelTables()
     m_astrFormNames.clear();
     m_astrFormShowNames.clear();
     BOOL bTooBigShown = FALSE;
+    int deleted = 0;
     CMatterSet set(theModelDatabase.m_pDatabase);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
         if (set.m_Name.IsEmpty()) {
+            if (bReport)
+                theApp.WriteLog("Error! the matter (id=" + IdText(set.m_Matter_ID) + ") has empty name.");
+            ++deleted;
             set.Delete();
             continue;
         }
@@ -403,16 +403,18 @@ void CFormingMatterView::RebuildModelTables()
         }
     }
     set.Close();
+    if (bReport && deleted > 0)
+        AfxMessageBox("A redundant object. System has deleted it.");
 }
 
-BOOL CFormingMatterView::CollectFormTables()
+BOOL CFormingMatterView::CollectFormTables(FormSnapshot* pSnapshot, long clickedId)
 {
     std::vector<TableItem> dataItems;
     CObList& items = GetDocument()->m_listItems;
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CFormSubMatterObject* pItem = ItemAt(items, pos);
         items.GetNext(pos);
-        if (!IsDataItem(pItem))
+        if (!IsFormDataItem(pItem))
             continue;
         if (pItem->Name.IsEmpty()) {
             CString text;
@@ -440,10 +442,17 @@ BOOL CFormingMatterView::CollectFormTables()
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
+        if (pSnapshot && clickedId >= 0 && set.m_SubMatter_ID == clickedId)
+            pSnapshot->ownerId = set.m_Matter_ID;
         auto item = std::find_if(dataItems.begin(), dataItems.end(),
                                  [&](const TableItem& t) { return t.nId == set.m_SubMatter_ID; });
-        if (item == dataItems.end())
+        if (item == dataItems.end()) {
+            if (pSnapshot &&
+                std::find(m_anDatabaseTableIds.begin(), m_anDatabaseTableIds.end(), set.m_Matter_ID) !=
+                    m_anDatabaseTableIds.end())
+                pSnapshot->otherMembers.emplace_back(set.m_Matter_ID, set.m_SubMatter_ID);
             continue;
+        }
         auto table = std::find(m_anDatabaseTableIds.begin(), m_anDatabaseTableIds.end(), set.m_Matter_ID);
         if (table == m_anDatabaseTableIds.end()) {
             m_otherItems.push_back(*item);

@@ -30,6 +30,8 @@ BOOL IsButtonKind(const CString& kind);
 BOOL IsDatabaseTableType(const CString& dataType);
 // Label, GroupBox, Picture or a button: a kind that shows no data.
 BOOL IsDisplayOnlyKind(const CString& kind);
+// A data item: neither a label, a picture, a button nor a group box.
+BOOL IsFormDataItem(const CFormSubMatterObject* pItem);
 // A hiding condition under which the item shows: "FALSE", "!TRUE", "false" or "0".
 BOOL IsShownCondition(const CString& condition);
 
@@ -57,6 +59,10 @@ public:
     void WriteItemRows();
     // Writes the rectangle of every item that moved to its row (a repaint's share of the save).
     void WriteItemRectangles();
+    // Removes the head item (the selected one) after the user's Yes, with its row and every
+    // reference to it in the form, its return list and the buttons that open the form. A refused
+    // database change leaves the form as it was, with a message.
+    void RemoveSelectedItem();
 
     BOOL m_bModified = FALSE;
     CObList m_listItems{10}; // of CFormSubMatterObject, owned
@@ -115,6 +121,14 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDblClk(UINT nFlags, CPoint point);
+    // A double click defines the item under the pointer, or the form on an empty place.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // Delete (3006): the selected item after its guards; DeleteSelectedItem is the removal step
+    // (1 removed, 0 not).
+    void OnDelete();
+    int DeleteSelectedItem();
+    // The form check when the window goes.
+    void OnDestroy();
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -275,6 +289,23 @@ public:
     std::vector<TableItem> m_otherItems;
     int m_nOtherItemCount = 0;
 
+    // What one double click reads of the form before its dialog.
+    struct FormSnapshot
+    {
+        struct Row
+        {
+            long id = -1;
+            CString itemType, filterRule;
+        };
+        std::vector<Row> rows;
+        CFormSubMatterObject* pSaveNew = nullptr;
+        std::vector<long> autoKeyItems;
+        // The owner object of the clicked item's object, -1 for none.
+        long ownerId = -1;
+        // (table, member) of the database tables' members that are no data item of the form.
+        std::vector<std::pair<long, long>> otherMembers;
+    };
+
 protected:
     // The form id and kind of the document.
     long FormId() const;
@@ -288,9 +319,12 @@ protected:
     void PaintValueArrows(CDC* pDC);
     // The text an item shows before layout.
     static CString DisplayText(const CFormSubMatterObject* pItem);
-    // The activation's model tables.
-    void RebuildModelTables();
-    BOOL CollectFormTables();
+    // The activation's model tables; with bReport every unnamed object deleted is logged and one
+    // message tells of them.
+    void RebuildModelTables(BOOL bReport = FALSE);
+    // The form tables and their data items; FALSE after the message on a data item without name.
+    // A snapshot also gets the clicked item's owner and the other members of the tables.
+    BOOL CollectFormTables(FormSnapshot* pSnapshot = nullptr, long clickedId = -1);
     void SetDeleteButtonTables();
     void ReadPendingExpression();
     // The default buttons of a new form; TRUE when at least one was made.
@@ -316,6 +350,16 @@ protected:
     // The context menu resource for the place under the point; 0 for none.
     UINT ContextMenuResource(POSITION hit) const;
     CFont* DesignerFont() const;
+    // The double click's item and form definitions and their common ending; FALSE when the
+    // definition ends the double click itself.
+    BOOL DefineItem(CFormSubMatterObject* pItem, FormSnapshot& snapshot);
+    void DefineForm(FormSnapshot& snapshot);
+    void LinkMakeMessageButton(CFormSubMatterObject* pItem);
+    void EndItemDefinition(long itemId);
+    // The checks and repairs of OnDestroy.
+    void CheckFormOnClosing();
+    // The display name of a view-table object ("" when unknown) and its index.
+    int FindMatter(long id) const;
 
     DECLARE_MESSAGE_MAP()
 };

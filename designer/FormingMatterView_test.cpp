@@ -108,7 +108,9 @@ TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
                        "Dialog_Return_Variables LIKE ':%%'",
                        id);
         EXPECT_EQ(Rows(returns), std::vector<std::string>{c.rows.empty() ? "0" : "1"}) << c.kind;
-    }
+    }    // Closing them, each form with a Load button and no filter rule is reminded of it.
+    for (int i = 0; i < 4; ++i)
+        boxes.Answer(IDOK);
 }
 
 TEST_F(DesignerViewTest, ActivationRebuildsTheTablesAndReloadsOnlyOnRequest)
@@ -389,6 +391,9 @@ TEST_F(DesignerViewTest, TheRightButtonShowsTheMenuOfKindPhaseAndPlace)
         shown = 0;
         Click(pView, c.x, c.y, WM_RBUTTONDOWN);
         EXPECT_EQ(shown, c.menu) << c.form << " phase " << c.phase;
+        // In the Technical Specification phase the closing notes the form's initial value.
+        if (c.form == 100 && c.phase == 32)
+            boxes.Answer(IDOK);
         frame->CloseAllChildren();
     }
 }

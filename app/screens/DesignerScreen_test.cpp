@@ -3,7 +3,10 @@
 // saved as build/screenshots/designer-en.png and designer-zh.png. The repaint also stores the
 // window's picture for the documentation book: a bitmap file of the frame's size. A drag of an
 // item is shown half way (designer-drag-outline.png) and after the release (designer-dragged.png).
+// The item definition dialog of a double-clicked item is saved as item-definition-en.png, and its
+// native template as item-definition-zh.png.
 
+#include "app/FormItemDefinitionDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "designer/DesignerGlobals.h"
@@ -15,9 +18,13 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinThread.h"
+#include "model/ModelItem.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDesignerFixture.h"
+#include "testing/SystemModelRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +47,8 @@ protected:
         model->OpenDirectories(); // the objects take their names from the directory
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = model->Folder().Path() + "/projects";
+        // A filter rule on the form keeps the closing check from reminding of the Load button.
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET Filter_Rule = ':51' WHERE SubMatter_ID = 101");
         frame->MoveWindow(0, 0, 1100, 800);
         Settle();
     }
@@ -178,6 +187,71 @@ TEST_F(DesignerScreenTest, AnItemDraggedShowsItsOutlineAndStaysWhereItWasRelease
     auto* pPaid = static_cast<CFormSubMatterObject*>(items.GetHead());
     EXPECT_EQ(pPaid->SubMatter_ID, DesignerFixture::kPaid);
     EXPECT_NEAR(pPaid->X1, 20 + 312, 3);
+}
+
+TEST_F(DesignerScreenTest, TheItemDefinitionDialogOfADoubleClickedItem)
+{
+    auto save = [&](CWnd& dlg, const char* picture) {
+        Settle();
+        QWidget* top = frontEnd->PeerWidget(dlg.m_hWnd);
+        ASSERT_NE(top, nullptr);
+        QDir().mkpath(ORVO_SCREENSHOT_DIR);
+        EXPECT_TRUE(top->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
+    };
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
+    ASSERT_NE(pView, nullptr);
+    RealFormViewMode = 0;
+    Settle();
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    CPoint p(100, -130); // the edit box Amount
+    dc.LPtoDP(&p);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CFormItemDefinitionDlg>([&](CFormItemDefinitionDlg& dlg) {
+            EXPECT_EQ(dlg.m_nItemId, DesignerFixture::kAmount);
+            save(dlg, "item-definition-en.png");
+            UserClick(IDCANCEL);
+        });
+        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+        UserMouse(pView->m_hWnd, WM_LBUTTONDBLCLK, p);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+    }
+    // The native template with the same item, its choices in show names.
+    SavedValue<int> language{NativeLanguageMode};
+    SavedValue<int> entry{DialogIdTable[7]};
+    NativeLanguageMode = 1;
+    DialogIdTable[7] = IDD_FORM_ITEM_DEFINITION + 10000;
+    DialogScript dialogs;
+    dialogs.Add<CFormItemDefinitionDlg>([&](CFormItemDefinitionDlg& dlg) {
+        save(dlg, "item-definition-zh.png");
+        UserClick(IDCANCEL);
+    });
+    CFormItemDefinitionDlg dlg;
+    dlg.m_nItemId = DesignerFixture::kAmount;
+    dlg.m_strItemName = "Amount";
+    dlg.m_strNativeName = "金额";
+    dlg.m_strItemType = "EditBox";
+    dlg.m_strDataType = "Money";
+    dlg.m_nBoxWidth = 16;
+    dlg.m_nBoxHeight = 1;
+    dlg.m_strHidingCondition = dlg.m_strUnableCondition = "FALSE";
+    dlg.m_strEqualToObject = "Default Amount:106";
+    dlg.m_bLimitedData = TRUE;
+    for (const char* term : {"TRUE", "FALSE"}) {
+        auto* pEntry = new CModelItem;
+        pEntry->m_strName = pEntry->m_strSecondText = term;
+        dlg.m_pConditionTermList->AddTail(pEntry);
+    }
+    auto* pPaid = new CModelItem;
+    pPaid->m_strName = "Paid:103";
+    pPaid->m_strSecondText = "已付:103";
+    dlg.m_pConditionTermList->AddTail(pPaid);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 } // namespace
