@@ -57,6 +57,9 @@ TEST_F(FormObjectOpenTest, FormsOpenInTheDesignerByTheirKindAndOtherObjectsOpenN
     }
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<long>{10, 11, 12}));
+    // Closing them, each new form's Load button without a filter rule is reminded of.
+    boxes.Answer(IDOK).Answer(IDOK).Answer(IDOK);
+    frame->CloseAllChildren();
 }
 
 TEST_F(FormObjectOpenTest, AWebPageFirstBringsItsSubmitNamesInLineAndOpensNoDesigner)
