@@ -258,8 +258,9 @@ TEST_F(ItemDefinitionTest, TheDialogIsFilledFromTheItemAndTheModel)
         dialogs.Add<Dlg>([&](Dlg& dlg) {
             targets = Ids(dlg.m_pTargetFormList);
             // A link is written before the dialog; none is written by the save that ends it.
-            if (c.link > -1)
+            if (c.link > -1) {
                 EXPECT_EQ(Row(100, 53, "Run_A_Dialog_Form"), std::to_string(c.link)) << c.kind;
+            }
             UserClick(IDCANCEL);
         });
         UserMouse(pView->m_hWnd, WM_LBUTTONDBLCLK, ClientPoint(pView, kAmountX, kAmountY));
