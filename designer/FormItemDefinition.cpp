@@ -20,9 +20,8 @@
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
-#include "model/MemberNameMatch.h"
-#include "model/ModelObject.h"
 #include "model/ModelService.h"
+#include "model/ModelObject.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Cursor.h"
@@ -239,7 +238,7 @@ void CFormingMatterView::LinkMakeMessageButton(CFormSubMatterObject* pItem)
     if (tableId <= -1)
         return;
     CString matched;
-    MatchNamesToMembers(1, tableId, matched, text);
+    theModelService.MatchNamesToMembers(1, tableId, matched, text);
     pItem->Run_A_Dialog_Form = tableId;
     pItem->Same_Database_Data = matched;
     pItem->Form_Special = text;

@@ -1,6 +1,6 @@
 // Matching the names of a list to the members of an object or the data items of a form.
 
-#include "model/MemberNameMatch.h"
+#include "model/ModelService.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -49,7 +49,7 @@ std::vector<std::pair<long, CString>> CandidateMembers(int mode, long id)
 
 } // namespace
 
-void MatchNamesToMembers(int mode, long id, CString& result, CString nameList)
+void CModelService::MatchNamesToMembers(int mode, long id, CString& result, CString nameList)
 {
     if (id < 0)
         return;

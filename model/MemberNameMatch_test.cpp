@@ -1,4 +1,4 @@
-#include "model/MemberNameMatch.h"
+#include "model/ModelService.h"
 
 #include "testing/SystemDesignerFixture.h"
 #include "testing/SystemEnglishTest.h"
@@ -32,7 +32,7 @@ TEST_F(MemberNameMatch, EachEntryTakesTheMemberItNamesOrStaysEmpty)
     };
     for (const Case& c : cases) {
         CString result;
-        MatchNamesToMembers(c.mode, c.id, result, c.names);
+        theModelService.MatchNamesToMembers(c.mode, c.id, result, c.names);
         EXPECT_EQ(result, c.result) << c.names;
     }
 }

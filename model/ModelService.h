@@ -503,6 +503,11 @@ public:
     // Whether the item of the form may take the new reset text: FALSE after a logged message
     // when the text names an item whose stored reset value names this item (one step only).
     BOOL CheckResetCircularDefinition(long formId, long itemId, CString newReset);
+    // For each ";"-entry of the name list (its part before a colon) appends to result the member
+    // of object id (mode 1) or the data item of form id (mode 0) it names, as name, ":", id and
+    // ";", or ";" alone when none fits: the member with the same programming name, else the only
+    // one whose name contains the entry or lies in it (case-blind). Nothing for an id below 0.
+    void MatchNamesToMembers(int mode, long id, CString& result, CString nameList);
 };
 
 extern CModelService theModelService;
