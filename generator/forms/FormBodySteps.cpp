@@ -1,8 +1,11 @@
 // The steps the class bodies of a form view and of a dialog form take alike: the return-variable
 // table, the command-map headings, the grid rows, the item groups, the directory-tree rows, the
 // list reset sources, the run targets with the Enter key, the control function rows, the order of
-// the reset values, the Delete-button targets, the button class rows and the reset-value rows.
-// Where the two bodies differ, the difference is an argument of the step.
+// the reset values, the Delete-button targets, the button class rows and the reset-value rows;
+// then the steps of buttons and form-opening items: the target with its select rule, the run
+// statement rows with their transfer code, the returned and passed values, and the members of the
+// form's tables that have no item. Where the two bodies differ, the difference is an argument of
+// the step.
 
 #include "common/BracketScan.h"
 #include "common/DataTypeClass.h"
