@@ -135,6 +135,7 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -988,6 +989,41 @@ public:
         int& listCounter;
     };
 
+    // What the button and target-form step finds out about an item's target.
+    struct FormItemTarget
+    {
+        CString targetClass, setClass, showName, checkText;
+        // The target's return list with its names brought up to date, when it has one.
+        CString returnList;
+        BOOL hasReturnList = FALSE;
+    };
+    // What the returned-value rows of an item read, and where the two bodies differ.
+    struct FormReturnedValueInputs
+    {
+        long formId = -1;
+        CString classBase;
+        CString ownReturnList;    // the form's own return list, names refreshed
+        CString targetReturnList; // the return list of the item's target
+        CString targetClass;
+        std::vector<long> tableIds;
+        std::vector<CString> tableNames;
+        // The form view reads a returned id after the last ":" and keeps the previous id text of
+        // an entry without ":"; the dialog reads after the first ":" and has an empty text.
+        BOOL acceptIdAfterLastColon = TRUE;
+        BOOL colonlessIdTextEmpty = FALSE;
+        // The first field of a plain accept row: ";" alone, or "  ;".
+        CString plainAcceptLead = ";";
+        // Whether the empty-value mark of a passed value comes from an item of the own form only,
+        // and whether an input item's passed rows may name their table.
+        BOOL passMarkFromOwnForm = FALSE;
+        BOOL passTableRowsForValueKinds = FALSE;
+        size_t maxPairs = SIZE_MAX;
+    };
+    struct FormReturnedValueRows
+    {
+        CString acceptClassRows, acceptRows, passClassRows, passRows;
+    };
+
     // ---- The body of a form view (forms/formview/) ----
     // The working state of one GenerateFormViewBody call: its inputs, blocks and tables. It is
     // made at the start of the call and released on every return, so that no form sees another's.
@@ -1079,6 +1115,37 @@ private:
     // The item's data type record; a type the list lacks is told and logged (nothing when the
     // list is empty). nullptr in both cases.
     const CGenMatterRecord* FindItemDataType(const CGenMatterRecord& object);
+    // How an item that opens something reaches its target: the call or class that opens a form,
+    // dialog or web form with the include lines of its classes, or the record set and show name
+    // of a table (with its reference text); for a dialog, web form or the form's own view the
+    // target's return list with current names, when it has one.
+    void ResolveFormItemTarget(long formId, const std::vector<long>& tableIds,
+                               const std::vector<CString>& tableNames, const CGenMatterRecord& item,
+                               CString& includeLines, FormItemTarget& target);
+    // The FormButtonSelectRule row of a select-type button that names a target; the select-button
+    // texts get its values. setClass changes only when the target object exists.
+    void AddFormSelectRuleRow(const CGenMatterRecord& item, CString& setClass, CString& nameId, CString& rule,
+                              CString& rows);
+    // One ButtonToRunProcessFormDialog row per statement of the item's run text, with the include
+    // lines of the classes the statements use.
+    void AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows);
+    void AddFormRunStatementRow(const CGenMatterRecord& item, CString statement, CString& includeLines,
+                                CString& rows);
+    // The ninth field of a run row: the code that hands the arguments to a called form or dialog,
+    // or the argument list of any other call.
+    CString FormCallTransferCode(const CString& callName, const CString& idText, const CString& arguments);
+    CString FormCallArgumentText(const CString& idText, const CString& arguments);
+    // The kind of the form an item opens, from its flags: "Process", "Form On Menu", "Form",
+    // "Dialog", "Web Form" or empty.
+    static CString FormTargetKind(long flags);
+    // The rows of the values that come back from the item's target and of those handed to it,
+    // with the record-set classes they concern; sets the two point-to-self marks.
+    void AddFormReturnedValueRows(const CGenMatterRecord& item, const FormReturnedValueInputs& in,
+                                  FormReturnedValueRows& rows);
+    // One show-name, declaration and value-definition row for every member of the form's tables
+    // that is no declared item and has a data type.
+    void AddFormTableMembersWithoutItems(const std::vector<long>& tableIds, const std::vector<long>& declaredIds,
+                                         CString& showNames, CString& declarations, CString& valueDefinitions);
     // The reset order and the main item passes with their per-item steps, and the members of the
     // form's tables without items (forms/formview/MainItemPasses.cpp).
     void OrderFormViewResets(FormViewBody& body);
@@ -1091,10 +1158,10 @@ private:
     CString ReadFormViewRadioPicture(long formId, long itemId);
     // The reset rows of an item (the value rows and the NoListVar row).
     void AddFormViewResetRows(FormViewBody& body, const CGenMatterRecord& item);
-    // The declaration, show-name and first value fields of an ordinary item; FALSE when its data
-    // type is missing and nothing was written.
+    // The declaration, show-name and first value fields of an ordinary item (a declared item when
+    // bDeclared); FALSE when its data type is missing and nothing was written.
     BOOL AddFormViewItemDeclarations(FormViewBody& body, const CGenMatterRecord& item,
-                                     const CGenMatterRecord& object);
+                                     const CGenMatterRecord& object, BOOL bDeclared);
     // Every row of a combo box filled from a database table.
     void AddFormViewDatabaseComboRows(FormViewBody& body, const CGenMatterRecord& item,
                                       const CGenMatterRecord& object);
@@ -1112,6 +1179,10 @@ private:
     void AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
     void AddFormViewItemValueRows(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
     void RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord& item);
+    // The item's function text from its class parameters, into the button function block or, for
+    // an input item that opens a form, the text-box change block.
+    void AddFormViewItemFunction(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                 const FormItemTarget& target, const FormReturnedValueRows& rows);
     // The parameter texts and the writing of the files (forms/formview/FormViewBody.cpp,
     // forms/formview/ViewTexts.cpp).
     CString FormViewDocumentHeaderText(const FormViewBody& body) const;

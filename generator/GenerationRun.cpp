@@ -295,7 +295,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                 written = WriteWebFormFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
                                             object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
             }
-            if (written == 0) {
+            // A form whose run statements ended the run stops it like a failed form.
+            if (written == 0 || m_bRunStopped) {
                 SetCursor(LoadCursor(nullptr, IDC_ARROW));
                 return;
             }

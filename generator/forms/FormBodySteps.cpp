@@ -1,10 +1,16 @@
 // The steps the class bodies of a form view and of a dialog form take alike: the return-variable
 // table, the command-map headings, the grid rows, the item groups, the directory-tree rows, the
 // list reset sources, the run targets with the Enter key, the control function rows, the order of
-// the reset values, the Delete-button targets, the button class rows and the reset-value rows.
-// Where the two bodies differ, the difference is an argument of the step.
+// the reset values, the Delete-button targets, the button class rows and the reset-value rows;
+// then the steps of buttons and form-opening items: the target with its select rule, the run
+// statement rows with their transfer code, the returned and passed values, and the members of the
+// form's tables that have no item. Where the two bodies differ, the difference is an argument of
+// the step.
 
+#include "common/BracketScan.h"
+#include "common/DataTypeClass.h"
 #include "common/Globals.h"
+#include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -19,10 +25,12 @@
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 #include "model/ModelService.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -616,4 +624,554 @@ const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord&
     AfxMessageBox(message, MB_OK);
     theApp.WriteLog(message);
     return nullptr;
+}
+
+// ---- The button and target-form step ----
+
+namespace {
+
+// Target kinds as the form item pass marks them from the target's data type.
+const long kFormViewTarget = 0x1000;
+const long kDialogTarget = 0x2000;
+const long kProcessTarget = 0x4000;
+const long kOnMenuTarget = 0x800;
+const long kWebFormTarget = 0x8000;
+// An item whose value may stay empty.
+const long kEmptyValueAllowed = 0x4;
+
+CString IncludeLineOf(const CString& header) { return "#include \"" + header + "\""; }
+
+BOOL HasSelectRule(const CString& kind)
+{
+    return kind == "Button Select" || kind == "Button Select Deleting" || kind == "Button Delete Record" ||
+           kind == "Button Clean Database" || kind == "Button Store" || kind == "Button Select Changing";
+}
+
+// The id text of a list entry: the text after its first (or last) ":", trimmed. Without ":" the
+// entry has none; *pFound says whether it had one.
+CString EntryIdText(const CString& entry, BOOL bLast, BOOL* pFound)
+{
+    const int colon = bLast ? entry.ReverseFind(':') : entry.Find(':');
+    *pFound = colon >= 0;
+    CString id = colon >= 0 ? entry.Mid(colon + 1) : CString();
+    id.Trim();
+    return id;
+}
+
+// The id an id text names; -1 for any text that is no id.
+long IdOfText(CString text)
+{
+    return IsIdText(text) ? TextToLong(text) : -1;
+}
+
+// The conversion of generated code that turns a value of the source class into the target class:
+// TRUE and the function ("" for none) when the pair is supported.
+BOOL FindValueConversion(const CString& target, const CString& source, CString& function)
+{
+    static const char* const kWords[][2] = {{"CString", "String"}, {"double", "Double"}, {"long", "Long"},
+                                            {"int", "Integer"},    {"BOOL", "BOOL"},     {"char", "Char"}};
+    function.Empty();
+    if (target == "CTime")
+        return source == "CString" || source == "CTime";
+    const char* targetWord = nullptr;
+    const char* sourceWord = nullptr;
+    for (const auto& word : kWords) {
+        if (target == word[0])
+            targetWord = word[1];
+        if (source == word[0])
+            sourceWord = word[1];
+    }
+    if (!targetWord || !sourceWord)
+        return FALSE;
+    if (target != source)
+        function = CString("theCnv.") + sourceWord + "_To_" + targetWord;
+    return TRUE;
+}
+
+// The class of a data type in generated code: Class_Name of the type's first definition row, or
+// the type itself when it has none.
+CString ClassOfDataType(const CString& dataType)
+{
+    CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
+    types.m_strFilter = "Data_Type = '" + SqlQuote(dataType) + "'";
+    types.Open();
+    CString className = types.IsEOF() ? dataType : types.m_Class_Name;
+    types.Close();
+    return className;
+}
+
+} // namespace
+
+void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>& tableIds,
+                                           const std::vector<CString>& tableNames, const CGenMatterRecord& item,
+                                           CString& includeLines, FormItemTarget& target)
+{
+    const long targetId = item.m_nNumber7;
+    if (targetId <= -1)
+        return;
+    const CGenMatterRecord* object = FindObjectRecord(targetId);
+    if (!object)
+        return;
+    const long flags = item.m_nNumber9;
+    const CString targetName = object->m_strText1 + "_" + IntToText((int)targetId);
+    const BOOL ownView = (flags & kFormViewTarget) && targetId == formId;
+    if ((flags & kFormViewTarget) && !ownView) {
+        // A form view of another form opens through the application's command.
+        target.targetClass = "theApp.On" + KeepIdentifierChars(targetName + "ViewForm") + "()";
+        return;
+    }
+    if ((flags & (kDialogTarget | kWebFormTarget)) || ownView) {
+        if (flags & kDialogTarget) {
+            target.targetClass = "C" + targetName + "Dlg";
+            AddIncludeLine(includeLines, IncludeLineOf(targetName + "Dlg.h"));
+        } else if (flags & kWebFormTarget) {
+            target.targetClass = "C" + targetName + "WebForm";
+            AddIncludeLine(includeLines, IncludeLineOf(targetName + "WebForm.h"));
+        } else {
+            target.targetClass = "C" + targetName + "View";
+            AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));
+            AddIncludeLine(includeLines, IncludeLineOf(targetName + "Doc.h"));
+        }
+        for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+            if (transfer->m_nNumber1 == targetId && !transfer->m_strText1.IsEmpty()) {
+                target.returnList = theModelService.RefreshIdListNames(transfer->m_strText1);
+                target.hasReturnList = TRUE;
+                break;
+            }
+        return;
+    }
+    if (item.m_strText3.IsEmpty() || item.m_strText1 == "Button Delete") {
+        target.setClass = "C" + object->m_strText1 + "Set";
+        target.showName = object->m_strText11;
+        for (size_t i = 0; i < tableIds.size() && i < tableNames.size(); ++i)
+            if (tableIds[i] == targetId) {
+                target.checkText = tableNames[i];
+                break;
+            }
+    }
+}
+
+void CCodeGenerator::AddFormSelectRuleRow(const CGenMatterRecord& item, CString& setClass, CString& nameId,
+                                          CString& rule, CString& rows)
+{
+    const CString& kind = item.m_strText1;
+    if (item.m_nNumber7 <= -1 || !HasSelectRule(kind))
+        return;
+    const CString itemId = IntToText((int)item.m_nNumber2);
+    const CGenMatterRecord* button = FindObjectRecord(item.m_nNumber2);
+    nameId = (button ? button->m_strText1 : CString()) + "_" + itemId;
+    rule = item.m_strText2;
+    if (const CGenMatterRecord* target = FindObjectRecord(item.m_nNumber7))
+        setClass = "C" + target->m_strText1 + "Set";
+    rows += setClass + ";" + itemId + ";" + nameId + ";" + rule + ";" + kind + "; \r\n";
+}
+
+// ---- Run statements ----
+
+void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows)
+{
+    // Statements are cut at each ";"; an empty one writes nothing.
+    CString rest = item.m_strText3;
+    rest.TrimLeft();
+    while (!rest.IsEmpty()) {
+        CString statement;
+        const int semicolon = rest.Find(';');
+        if (semicolon >= 0) {
+            statement = rest.Left(semicolon);
+            rest = rest.Mid(semicolon + 1);
+            rest.TrimLeft();
+        } else {
+            statement = rest;
+            rest.Empty();
+        }
+        statement.Trim();
+        if (!statement.IsEmpty())
+            AddFormRunStatementRow(item, statement, includeLines, rows);
+        if (m_bRunStopped)
+            return;
+    }
+}
+
+void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CString statement, CString& includeLines,
+                                            CString& rows)
+{
+    // 1. The condition in the brackets of a leading "if(", the statement after them.
+    static const char* const kConditionForms[] = {"if(", "if (", "if  (", "if   (", "if\t(", "if\t ("};
+    CString condition;
+    for (const char* form : kConditionForms) {
+        if (statement.Find(form) < 0)
+            continue;
+        int stopLength = 1;
+        const int close = FindOutsideBrackets(statement, TWO_PAIR_BRACKETS, ")", (int)strlen(form), &stopLength);
+        if (close > -1) {
+            const CString head = statement.Left(close);
+            const int open = head.Find('(');
+            condition = open >= 0 ? head.Mid(open + 1) : CString();
+            statement = statement.Mid(close + stopLength);
+            statement.TrimLeft();
+        }
+        break;
+    }
+    // 2. The arguments in the statement's parentheses.
+    CString arguments;
+    const int open = statement.Find('(');
+    if (open >= 0) {
+        arguments = statement.Mid(open + 1);
+        arguments.TrimRight();
+        if (arguments.Right(1) == ")")
+            arguments = arguments.Left(arguments.GetLength() - 1);
+        statement = statement.Left(open);
+    }
+
+    CString kind, className, callName, shownName, idText;
+    if (statement.Find("::") >= 0) {
+        // 3. A process: its id before "::".
+        idText = statement.Left(statement.Find("::"));
+        kind = "Process";
+        const long id = IdOfText(idText);
+        if (id == -1)
+            return;
+        for (CGenMatterRecord* process : RecordsOf(m_pProcessPlacementList))
+            if (process->m_nNumber1 == id) {
+                className = process->m_strText4;
+                callName = process->m_strText1;
+                shownName = process->m_strText10;
+                if (const CGenMatterRecord* root = FindObjectRecord(process->m_nNumber6))
+                    AddIncludeLine(includeLines, IncludeLineOf(root->m_strText1 + ".h"));
+                break;
+            }
+    } else if (statement.Find(':') < 0) {
+        // 4. A command of the generated program.
+        idText = "-1";
+        callName = statement;
+        callName.TrimLeft();
+        shownName = statement;
+        kind = "Command";
+    } else {
+        // 5. An object opened: ".." waits for it, "^" or "." runs it as a process.
+        statement.TrimLeft();
+        idText = statement.Mid(statement.Find(':') + 1);
+        idText.TrimLeft();
+        const BOOL waiting = statement.GetLength() > 1 && statement.Left(2) == "..";
+        const BOOL asProcess = !waiting && (statement.Left(1) == "^" || statement.Left(1) == ".");
+        const long id = IdOfText(idText);
+        if (id == -1)
+            return;
+        if (const CGenMatterRecord* object = FindObjectRecord(id)) {
+            callName = object->m_strText1;
+            shownName = object->m_strText9;
+            className = object->m_strText4;
+            const CString& type = object->m_strText7;
+            const CString mode = waiting ? "_As_Waiting" : asProcess ? "_As_Process" : "";
+            const CString targetName = object->m_strText1 + "_" + IntToText((int)object->m_nNumber1);
+            if (type.Left(6) == "Dialog") {
+                kind = "Dialog" + mode;
+                AddIncludeLine(includeLines, IncludeLineOf(targetName + "Dlg.h"));
+            } else if (type.Left(4) == "Form") {
+                kind = "Form" + mode;
+            } else if (type.Left(8) == "Web Form") {
+                kind = "Web_Form" + mode;
+            } else if (type.Left(6) == "Button") {
+                kind = "Button";
+            } else {
+                kind = type;
+            }
+            if (kind == "Form_As_Waiting" || kind == "Web_Form_As_Waiting")
+                AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));
+        }
+    }
+
+    // 6. The users of the called form or process.
+    const long id = TextToLong(idText);
+    CString users;
+    if (kind.Left(4) == "Form" || kind.Left(6) == "Dialog") {
+        for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+            if (transfer->m_nNumber1 == id) {
+                users = transfer->m_strText3;
+                break;
+            }
+    } else {
+        for (CGenMatterRecord* actors : RecordsOf(m_pProcessActorList))
+            if (actors->m_nNumber1 == id) {
+                users = actors->m_strText3;
+                break;
+            }
+    }
+    users.Replace(";", "\\;");
+    condition.Replace(":", "_");
+
+    const CString transfer = kind.Left(6) == "Dialog" || kind.Left(4) == "Form"
+                                 ? FormCallTransferCode(callName, idText, arguments)
+                                 : FormCallArgumentText(idText, arguments);
+    rows += IntToText((int)item.m_nNumber2) + "; " + kind + "; " + condition + "; " + className + "; " + callName +
+            "; " + shownName + "; " + idText + "; " + users + "; " + transfer + "; \r\n";
+}
+
+CString CCodeGenerator::FormCallTransferCode(const CString& callName, const CString& idText,
+                                             const CString& arguments)
+{
+    const CString called = "_" + callName + "_" + idText + "Dlg";
+    CString returns;
+    {
+        CFormAndTransferSet transfer(theModelDatabase.m_pDatabase);
+        transfer.m_strFilter = "FormingMatter_ID = " + idText;
+        transfer.Open();
+        if (!transfer.IsEOF())
+            returns = transfer.m_Dialog_Return_Variables;
+        transfer.Close();
+    }
+    theModelService.ConvertIdsToProgrammingNames(returns, 0);
+    returns.Remove(' ');
+    CString values = arguments;
+    theModelService.ConvertIdsToProgrammingNames(values, 0);
+    values.Replace(',', ';');
+    values.Remove(' ');
+
+    // Each argument goes into the return variable at its place; any pair that cannot be written
+    // leaves the call without transfer code.
+    CString code;
+    while (!values.IsEmpty()) {
+        if (returns.IsEmpty())
+            return CString();
+        CString argument = TakeListItem(values, ";");
+        CString variable = TakeListItem(returns, ";");
+        if (argument.IsEmpty())
+            continue;
+        if (variable.IsEmpty())
+            return CString();
+        const int argumentColon = argument.Find(':');
+        const int variableColon = variable.Find(':');
+        const long argumentId = argumentColon >= 0 ? IdOfText(argument.Mid(argumentColon + 1)) : -1;
+        const long variableId = variableColon >= 0 ? IdOfText(variable.Mid(variableColon + 1)) : -1;
+        if (argumentId == -1 || variableId == -1)
+            return CString();
+        argument.Replace(':', '_');
+        variable.Replace(':', '_');
+
+        CString sourceType, targetType;
+        ReadObjectDataType(IntToText((int)argumentId), sourceType);
+        ReadObjectDataType(IntToText((int)variableId), targetType);
+        CString conversion;
+        if (!FindValueConversion(ClassOfDataType(targetType), ClassOfDataType(sourceType), conversion))
+            return CString();
+        code += "        " + called + "." + variable + " = " +
+                (conversion.IsEmpty() ? argument : conversion + "(" + argument + ")") + ";\n";
+        code += "        " + called + ".SaveForm();\n";
+
+        // A list of the called form gets the value as its first entry.
+        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = "FormingMatter_ID = " + idText + " AND SubMatter_ID = " + IntToText((int)variableId);
+        row.Open();
+        if (!row.IsEOF()) {
+            const CString& type = row.m_Item_Type;
+            if (type.Left(7) == "ListBox" || type.Left(8) == "ComboBox" || type.Left(10) == "Grid Table")
+                code += "        " + called + ".ListAdd_For_" + variable + "(0);\n";
+        }
+        row.Close();
+    }
+    code.Replace(";", "\\;");
+    return code;
+}
+
+CString CCodeGenerator::FormCallArgumentText(const CString& idText, const CString& arguments)
+{
+    const long id = TextToLong(idText);
+    const CGenMatterRecord* box = nullptr;
+    for (CGenMatterRecord* call : RecordsOf(m_pProcessCallList))
+        if (call->m_nNumber3 == id && !call->m_strText7.IsEmpty()) {
+            box = call;
+            break;
+        }
+    if (!box)
+        return CString();
+    CString values = arguments.IsEmpty() ? box->m_strText7 : arguments;
+    // The list is only checked here: one it cannot reduce ends the run.
+    long classObjectId = -1;
+    CString className, objectName, unused;
+    for (CGenMatterRecord* process : RecordsOf(m_pProcessPlacementList))
+        if (process->m_nNumber1 == id) {
+            classObjectId = process->m_nNumber8;
+            className = process->m_strText4;
+            objectName = process->m_strText5;
+            break;
+        }
+    ConvertTypeVariableList(-1, classObjectId, className, objectName, values, &unused);
+    theModelService.RefreshProcessNames(values);
+    ReplaceIndexColons(values);
+    return values + ",";
+}
+
+// ---- Returned values ----
+
+CString CCodeGenerator::FormTargetKind(long flags)
+{
+    if (flags & kProcessTarget)
+        return "Process";
+    if ((flags & kFormViewTarget) && (flags & kOnMenuTarget))
+        return "Form On Menu";
+    if (flags & kFormViewTarget)
+        return "Form";
+    if (flags & kDialogTarget)
+        return "Dialog";
+    if (flags & kWebFormTarget)
+        return "Web Form";
+    return CString();
+}
+
+void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, const FormReturnedValueInputs& in,
+                                              FormReturnedValueRows& rows)
+{
+    const CString& kind = item.m_strText1;
+    const CString itemId = IntToText((int)item.m_nNumber2);
+    const CString targetKind = FormTargetKind(item.m_nNumber9);
+    const BOOL qualifies = targetKind.Left(6) == "Dialog" || targetKind.Left(8) == "Web Form" ||
+                           (targetKind.Left(4) == "Form" && item.m_nNumber7 == in.formId);
+    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+
+    // The values that come back: the form's return variables paired with the item's own entries.
+    // Nothing is reset between pairs: a look-up that finds nothing keeps the previous pair's value.
+    if (qualifies) {
+        std::vector<CString> returned, own;
+        SplitParallelLists(in.ownReturnList, item.m_strText9, returned, own);
+        CString returnedIdText, ownIdText, classText, objectName, objectClass, mark = "1", value, type;
+        long returnedId = -1, ownId = -1, containerId = -1, tableMark = 0;
+        const BOOL noReferenceClass = kind == "Button Move" || kind == "Button Replace" || kind == "Button Run" ||
+                                      kind == "Button Display All" || kind == "Button Make Message" ||
+                                      in.targetClass == "C" + in.classBase;
+        for (size_t k = 0; k < returned.size() && k < own.size() && k < in.maxPairs; ++k) {
+            BOOL found = FALSE;
+            CString text = EntryIdText(returned[k], in.acceptIdAfterLastColon, &found);
+            if (found || in.colonlessIdTextEmpty)
+                returnedIdText = text;
+            if (IdOfText(text) != -1)
+                returnedId = IdOfText(text);
+            text = EntryIdText(own[k], FALSE, &found);
+            if (found || in.colonlessIdTextEmpty)
+                ownIdText = text;
+            if (IdOfText(text) != -1)
+                ownId = IdOfText(text);
+            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                if (link->m_nNumber2 == returnedId) {
+                    classText = "C" + link->m_strText1 + "Set";
+                    containerId = link->m_nNumber1;
+                    tableMark = link->m_nNumber7;
+                    break;
+                }
+            if (const CGenMatterRecord* object = FindObjectRecord(returnedId)) {
+                objectClass = object->m_strText4;
+                objectName = object->m_strText1;
+            }
+            for (CGenMatterRecord* other : items)
+                if (other->m_nNumber2 == ownId) {
+                    mark = (other->m_nNumber9 & kEmptyValueAllowed) ? "1" : "0";
+                    break;
+                }
+            ResolveItemMemberReferenceList(own[k], &value, &type, m_pObjectList,
+                                           noReferenceClass ? CString() : in.targetClass);
+            const BOOL table = tableMark != 0 && !IsValueItemKind(kind);
+            rows.acceptRows += (table ? classText + "  ;" : in.plainAcceptLead) + itemId + "  ;" + objectName + "  ;" +
+                               returnedIdText + "  ;" + objectClass + "  ;";
+            for (CGenMatterRecord* other : items)
+                if (other->m_nNumber1 == item.m_nNumber1 && other->m_nNumber2 == returnedId &&
+                    !(other->m_nNumber9 & kEmptyValueAllowed))
+                    mark = "0";
+            rows.acceptRows += mark + "  ;" + value + "  ;" + ownIdText + "  ;" + type + ";\r\n";
+            if (table && rows.acceptClassRows.Find(classText) < 0) {
+                rows.acceptClassRows += classText + ";";
+                CString tableName;
+                for (size_t i = 0; i < in.tableIds.size() && i < in.tableNames.size(); ++i)
+                    if (in.tableIds[i] == containerId) {
+                        tableName = in.tableNames[i];
+                        break;
+                    }
+                rows.acceptClassRows += tableName + ";\r\n";
+            }
+        }
+    }
+
+    // The values handed over: the target's return variables paired with the item's same-data
+    // entries.
+    m_strDbItemPointsToSelf = "0";
+    m_strDbItemNotPointsToSelf = "0";
+    const BOOL hands = kind.Left(6) == "Button" || IsValueItemKind(kind);
+    if (!hands || !qualifies)
+        return;
+    std::vector<CString> variables, sources;
+    SplitParallelLists(in.targetReturnList, item.m_strText13, variables, sources);
+    CString variableIdText, sourceIdText, classText, objectName, objectClass, mark = "1", value, type;
+    long variableId = -1, tableMark = 0;
+    for (size_t k = 0; k < variables.size() && k < sources.size() && k < in.maxPairs; ++k) {
+        BOOL found = FALSE;
+        CString text = EntryIdText(variables[k], TRUE, &found);
+        if (found || in.colonlessIdTextEmpty)
+            variableIdText = text;
+        if (IdOfText(text) != -1)
+            variableId = IdOfText(text);
+        text = EntryIdText(sources[k], FALSE, &found);
+        if (found || in.colonlessIdTextEmpty)
+            sourceIdText = text;
+        for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+            if (link->m_nNumber2 == variableId) {
+                classText = "C" + link->m_strText1 + "Set";
+                tableMark = link->m_nNumber7;
+                break;
+            }
+        if (const CGenMatterRecord* object = FindObjectRecord(variableId)) {
+            objectClass = object->m_strText4;
+            objectName = object->m_strText1;
+        }
+        for (CGenMatterRecord* other : items)
+            if (other->m_nNumber2 == variableId && (!in.passMarkFromOwnForm || other->m_nNumber1 == item.m_nNumber1)) {
+                mark = (other->m_nNumber9 & kEmptyValueAllowed) ? "1" : "0";
+                break;
+            }
+        ResolveItemReferenceList(sources[k], &value, &type, m_pObjectList);
+        const BOOL table = tableMark != 0 && (in.passTableRowsForValueKinds || !IsValueItemKind(kind));
+        rows.passRows += (table ? classText : CString()) + "  ;" + itemId + "  ;" + value + "  ;" + sourceIdText +
+                         "  ;" + type + "  ;" + mark + "  ;" + objectName + "  ;" + variableIdText + "  ;" +
+                         objectClass + "  ;\r\n";
+        if (!table)
+            continue;
+        if (item.m_nNumber7 > 0 && variableId != -1 &&
+            theModelService.IsItemSelfReferenced(item.m_nNumber7, variableIdText))
+            m_strDbItemPointsToSelf = "1";
+        else
+            m_strDbItemNotPointsToSelf = "1";
+        if (rows.passClassRows.Find(classText) < 0)
+            rows.passClassRows += classText + ";\r\n";
+    }
+}
+
+// ---- Table members without items ----
+
+void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& tableIds,
+                                                     const std::vector<long>& declaredIds, CString& showNames,
+                                                     CString& declarations, CString& valueDefinitions)
+{
+    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    std::vector<CGenMatterRecord*> objects = RecordsOf(m_pObjectList);
+    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    for (long tableId : tableIds)
+        for (CGenMatterRecord* link : links) {
+            if (link->m_nNumber1 != tableId)
+                continue;
+            for (CGenMatterRecord* member : objects) {
+                if (member->m_nNumber1 != link->m_nNumber2)
+                    continue;
+                for (CGenMatterRecord* type : types) {
+                    if (type->m_strText1 != member->m_strText7)
+                        continue;
+                    if (std::find(declaredIds.begin(), declaredIds.end(), member->m_nNumber1) != declaredIds.end())
+                        continue;
+                    const CString memberId = IntToText((int)member->m_nNumber1);
+                    const CString setClass = "C" + link->m_strText1 + "Set";
+                    showNames += member->m_strText1 + ";  " + memberId + ";  " + member->m_strText11 + ";\r\n";
+                    declarations += setClass + ";  " + type->m_strText2 + ";  " + member->m_strText1 + "_" + memberId +
+                                    ";\r\n";
+                    valueDefinitions += setClass + ";  " + member->m_strText1 + ";  " + memberId + ";  ;  CObList;  " +
+                                        type->m_strText2 + ";\r\n " + type->m_strText1 + ";\r\n " + type->m_strText3 +
+                                        ";  " + link->m_strText5 + ";  " + link->m_strText6 + ";\r\n";
+                }
+            }
+        }
 }

@@ -106,6 +106,38 @@ TEST_F(FormFileSetTest, AFormViewAndADialogGiveTheirGoldenTexts)
     EXPECT_GOLDEN(std::string(text.GetString(), text.GetLength()), "FormFileSets_view_and_dialog.txt");
 }
 
+TEST_F(FormFileSetTest, TheFormViewsFiveParameterTexts)
+{
+    // One set, so that any change to a row of the order form shows as one difference. The
+    // quantity gets its data type, and a button opens the pick dialog waiting for it.
+    auto* type = new CGenMatterRecord;
+    type->m_strText1 = "long";
+    type->m_strText2 = "long";
+    type->m_strText3 = "0";
+    G().m_pDataTypeList->AddTail(type);
+    GeneratorFixture::AddObjectRecord(G(), 36, "Pick", "Button Open", "BOOL");
+    auto* button = new CGenMatterRecord;
+    button->m_nNumber1 = 30;
+    button->m_nNumber2 = 36;
+    button->m_nNumber4 = -1;
+    button->m_nNumber6 = -1;
+    button->m_nNumber7 = 35;
+    button->m_nNumber9 = 0x2800;
+    button->m_nNumber13 = 36;
+    button->m_strText1 = "Button Open";
+    button->m_strText3 = "..Pick_Dialog:35(Quantity:31)";
+    button->m_strText10 = "Pick";
+    G().m_pFormItemList->AddTail(button);
+    PatternRecording recording;
+    EXPECT_EQ(WriteView("Order_Form_30"), 1);
+    CString text;
+    for (const RecordedExpansion& call : recording.calls)
+        if (call.patternName.Find("GeneralForm_Doc_View_File") >= 0 || call.patternName.Find("Reset_Form") >= 0 ||
+            call.patternName.Find("GeneralForm_Button") >= 0)
+            text += "==== " + PatternRecording::KeyOf(call.patternName) + "\r\n" + call.parameterText;
+    EXPECT_GOLDEN(std::string(text.GetString(), text.GetLength()), "FormFileSets_form_view_texts.txt");
+}
+
 TEST_F(FormFileSetTest, NamesAndIdsOfTheBaseName)
 {
     struct Case

@@ -8,11 +8,9 @@
 
 #include <vector>
 
-struct CCodeGenerator::DialogButtonTarget
+struct CCodeGenerator::DialogButtonTarget : FormItemTarget
 {
-    CString targetClass, setClass, showName, checkText;
-    // The target's return list with its names brought up to date, and its variables.
-    CString returnList;
+    // The variables of the target's return list.
     std::vector<FormReturnVariable> returnVariables;
 };
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Target kinds as the form item pass marks them from the target's data type.
-const long kFormViewTarget = 0x1000;
-const long kDialogTarget = 0x2000;
-const long kWebFormTarget = 0x8000;
-
 BOOL NamesTarget(const CGenMatterRecord& item)
 {
     const CString& kind = item.m_strText1;
@@ -25,14 +20,6 @@ BOOL NamesTarget(const CGenMatterRecord& item)
         return TRUE;
     return IsValueItemKind(kind) && item.m_nNumber7 > -1;
 }
-
-BOOL HasSelectRule(const CString& kind)
-{
-    return kind == "Button Select" || kind == "Button Select Deleting" || kind == "Button Delete Record" ||
-           kind == "Button Clean Database" || kind == "Button Store" || kind == "Button Select Changing";
-}
-
-CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
 
 } // namespace
 
@@ -58,58 +45,12 @@ void CCodeGenerator::RunDialogMainItemPass(DialogFormBody& body)
 void CCodeGenerator::ResolveDialogButtonTarget(DialogFormBody& body, const CGenMatterRecord& item,
                                                DialogButtonTarget& target)
 {
-    const long targetId = item.m_nNumber7;
-    if (targetId <= -1)
-        return;
-    const CString& kind = item.m_strText1;
-    const long flags = item.m_nNumber9;
-    const CGenMatterRecord* object = FindObjectRecord(targetId);
-
-    if (HasSelectRule(kind)) {
-        const CGenMatterRecord* button = FindObjectRecord(item.m_nNumber2);
-        const CString buttonId = IntToText((int)item.m_nNumber2);
-        body.selectRules += (object ? "C" + object->m_strText1 + "Set" : CString()) + ";" + buttonId + ";" +
-                            (button ? button->m_strText1 : CString()) + "_" + buttonId + ";" + item.m_strText2 + ";" +
-                            kind + "; \r\n";
-    }
-    if (!object)
-        return;
-
-    const CString targetName = object->m_strText1 + "_" + IntToText((int)targetId);
-    const BOOL ownView = (flags & kFormViewTarget) && targetId == body.formId;
-    if ((flags & kFormViewTarget) && !ownView) {
-        target.targetClass = "theApp.On" + KeepIdentifierChars(targetName + "ViewForm") + "()";
-        return;
-    }
-    if ((flags & (kDialogTarget | kWebFormTarget)) || ownView) {
-        if (flags & kDialogTarget) {
-            target.targetClass = "C" + targetName + "Dlg";
-            AddIncludeLine(body.includeLines, IncludeLine(targetName + "Dlg.h"));
-        } else if (flags & kWebFormTarget) {
-            target.targetClass = "C" + targetName + "WebForm";
-            AddIncludeLine(body.includeLines, IncludeLine(targetName + "WebForm.h"));
-        } else {
-            target.targetClass = "C" + targetName + "View";
-            AddIncludeLine(body.includeLines, IncludeLine(targetName + "View.h"));
-            AddIncludeLine(body.includeLines, IncludeLine(targetName + "Doc.h"));
-        }
-        for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-            if (transfer->m_nNumber1 == targetId && !transfer->m_strText1.IsEmpty()) {
-                target.returnList = theModelService.RefreshIdListNames(transfer->m_strText1);
-                ReadFormReturnVariableList(target.returnList, target.returnVariables);
-                break;
-            }
-        return;
-    }
-    if (item.m_strText3.IsEmpty() || kind == "Button Delete") {
-        target.setClass = "C" + object->m_strText1 + "Set";
-        target.showName = object->m_strText11;
-        for (size_t i = 0; i < body.tableIds.size(); ++i)
-            if (body.tableIds[i] == targetId) {
-                target.checkText = body.tableNames[i];
-                break;
-            }
-    }
+    // A select rule of a target that is gone names no record set.
+    CString setClass, nameId, rule;
+    AddFormSelectRuleRow(item, setClass, nameId, rule, body.selectRules);
+    ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
+    if (target.hasReturnList)
+        ReadFormReturnVariableList(target.returnList, target.returnVariables);
 }
 
 void CCodeGenerator::OrderDialogItems(DialogFormBody&)

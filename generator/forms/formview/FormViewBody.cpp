@@ -54,6 +54,9 @@ long CCodeGenerator::GenerateFormViewBody(CString stem, CString identifier, CStr
     RunFormViewThirdItemPass(*body);
     OrderFormViewResets(*body);
     RunFormViewMainItemPasses(*body);
+    // A run statement whose argument types never reduce has ended the run: no files.
+    if (m_bRunStopped)
+        return 0;
     AddFormViewTableMembersWithoutItems(*body);
 
     // The files, in their order; a failing file ends the form, the files before it stay.

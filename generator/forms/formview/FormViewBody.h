@@ -82,4 +82,8 @@ struct CCodeGenerator::FormViewBody : FormBodyInputs
     const CGenMatterRecord* itemDataType = nullptr;
     CString buttonAttribute, buttonAttribute1;
     BOOL listItem = FALSE;
+    // The select-type button met last: its record-set class, name and rule; and the return list
+    // of the last target that had one. Later items without their own see these.
+    CString selectSetName, selectNameId, selectRule;
+    CString targetReturnList;
 };

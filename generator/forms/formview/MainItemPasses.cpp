@@ -143,6 +143,8 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
             done.push_back(IdOf(*item));
             ++written;
             WriteFormViewItem(body, *item, dialogFlag);
+            if (m_bRunStopped)
+                return;
         }
         if (ignoreTurns)
             break;
@@ -179,7 +181,7 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
         if (defined) {
             if (kind.Left(8) == "ComboBox" && OwnerTypeOf(item) == kDatabaseComboOwner) {
                 AddFormViewDatabaseComboRows(body, item, *object);
-            } else if (AddFormViewItemDeclarations(body, item, *object)) {
+            } else if (AddFormViewItemDeclarations(body, item, *object, TRUE)) {
                 AddFormViewListSources(body, item, *object);
                 AddFormViewItemValueRows(body, item, *object);
             }
@@ -222,7 +224,7 @@ void CCodeGenerator::AddFormViewResetRows(FormViewBody& body, const CGenMatterRe
 }
 
 BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenMatterRecord& item,
-                                                 const CGenMatterRecord& object)
+                                                 const CGenMatterRecord& object, BOOL bDeclared)
 {
     body.itemLink = nullptr;
     body.itemDataType = nullptr;
@@ -233,7 +235,8 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     if (!type)
         return FALSE;
     body.itemDeclarations += type->m_strText2 + ";  " + VariableOf(object) + ";\r\n";
-    body.declaredItemIds.push_back(object.m_nNumber1);
+    if (bDeclared)
+        body.declaredItemIds.push_back(object.m_nNumber1);
     const CGenMatterRecord* link = MemberLinkOf(m_pMemberList, object.m_nNumber1);
     body.matterShowNameId += object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " +
                              object.m_strText11 + ";\r\n";
@@ -249,72 +252,12 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
 void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGenMatterRecord& item,
                                                   const CGenMatterRecord& object)
 {
-    const CGenMatterRecord* type = FindItemDataType(object);
-    if (!type)
+    // The combo box is declared as any item, but is no declared item: its table's members get
+    // their rows after the passes, this one too.
+    if (!AddFormViewItemDeclarations(body, item, object, FALSE))
         return;
-    const CString& kind = KindOf(item);
-    const CString variable = VariableOf(object);
-    const CString objectId = IntToText((int)object.m_nNumber1);
-    body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
-    const CGenMatterRecord* link = MemberLinkOf(m_pMemberList, object.m_nNumber1);
-    body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
-    CString valueRow = ValueRowHead(item, object, link);
-
-    CString rowKind, attribute, attribute1;
-    {
-        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)FormOf(item)) +
-                          " AND SubMatter_ID = " + IntToText((int)IdOf(item));
-        row.Open();
-        if (!row.IsEOF()) {
-            rowKind = row.m_Item_Type;
-            attribute = row.m_Button_Attribute;
-            attribute.TrimRight();
-            attribute1 = row.m_Button_Attribute1;
-            attribute1.TrimRight();
-        }
-        row.Close();
-    }
-    static const char* const kProcessListKinds[] = {
-        "ListBox_Filled_Form",    "ListBox_Filled_Process",    "ListBox_Execution_FF",    "ListBox_Execution_FP",
-        "ComboBox_Filled_Form",   "ComboBox_Filled_Process",   "ComboBox_Execution_FF",   "ComboBox_Execution_FP",
-        "Grid Table_Filled_Form", "Grid Table_Filled_Process", "Grid Table_Execution_FF", "Grid Table_Execution_FP"};
-    for (const char* listKind : kProcessListKinds)
-        if (rowKind == listKind) {
-            CollectProcessReferences(attribute, &m_strAppFileFunctionDefinition_Process, m_pProcessPlacementList,
-                                     m_pObjectList, &m_strIncludeAddInAppFile);
-            break;
-        }
-
-    // The table column the combo box shows: "label:column id" in the second attribute.
-    CString tableName, tableIdText, columnName, columnIdText;
-    if (attribute.IsEmpty() && attribute1.Find(':') >= 0) {
-        columnIdText = attribute1.Mid(attribute1.Find(':') + 1);
-        columnIdText.TrimLeft();
-    }
-    if (IsNumberText(columnIdText)) {
-        const long columnId = TextToLong(columnIdText);
-        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-            if (member->m_nNumber2 == columnId) {
-                columnName = member->m_strText2;
-                if (member->m_nNumber7 == 1) {
-                    tableIdText = IntToText((int)member->m_nNumber1);
-                    tableName = member->m_strText1;
-                }
-            }
-    }
-    const BOOL equalToItself = item.m_nNumber4 == IdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
-    const BOOL listOutsideTable = !OwnedByTable(item) && IsValueItemKind(kind);
-    if (attribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
-        body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
-                             object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
-        AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
-    }
-
-    AddFormViewConstantRows(body, item, object, attribute);
-    body.itemValueDefinitions += valueRow + FormViewValueRowTail(item, *type, link);
-    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + variable + ";\r\n";
-    AddFormViewControlFunctionRow(body, item, object, link);
+    AddFormViewListSources(body, item, object);
+    AddFormViewItemValueRows(body, item, object);
 }
 
 CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
@@ -408,26 +351,136 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
         body.constantNames += ConstantValueRow(objectId, value);
 }
 
-void CCodeGenerator::AddFormViewListSources(FormViewBody&, const CGenMatterRecord&, const CGenMatterRecord&)
+void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item,
+                                            const CGenMatterRecord& object)
 {
-    // STUB: the list and combo box data sources of an ordinary item (its FORM_SUBMATTER row, the
-    // process lists, the table column and its constant rows) are not written yet.
+    const CString& kind = KindOf(item);
+    CString listMode;
+    if (body.listItem) {
+        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)FormOf(item)) +
+                          " AND SubMatter_ID = " + IntToText((int)IdOf(item));
+        row.Open();
+        if (!row.IsEOF()) {
+            listMode = row.m_Item_Type;
+            body.buttonAttribute = row.m_Button_Attribute;
+            body.buttonAttribute.TrimRight();
+            body.buttonAttribute1 = row.m_Button_Attribute1;
+            body.buttonAttribute1.TrimRight();
+        }
+        row.Close();
+    }
+    // A list filled by a process or by forms: the processes its constants name reach the
+    // application's texts.
+    static const char* const kProcessListModes[] = {
+        "ListBox_Filled_Form",    "ListBox_Filled_Process",    "ListBox_Execution_FF",    "ListBox_Execution_FP",
+        "ComboBox_Filled_Form",   "ComboBox_Filled_Process",   "ComboBox_Execution_FF",   "ComboBox_Execution_FP",
+        "Grid Table_Filled_Form", "Grid Table_Filled_Process", "Grid Table_Execution_FF", "Grid Table_Execution_FP"};
+    for (const char* mode : kProcessListModes)
+        if (listMode == mode) {
+            CollectProcessReferences(body.buttonAttribute, &m_strAppFileFunctionDefinition_Process,
+                                     m_pProcessPlacementList, m_pObjectList, &m_strIncludeAddInAppFile);
+            break;
+        }
+
+    // The table column the list shows: "label:column id" in the second attribute.
+    const CString& source = body.buttonAttribute1;
+    CString tableName, tableIdText, columnName, columnIdText;
+    if (body.buttonAttribute.IsEmpty() && source.Find(':') >= 0) {
+        columnIdText = source.Mid(source.Find(':') + 1);
+        columnIdText.TrimLeft();
+    }
+    if (IsNumberText(columnIdText)) {
+        const long columnId = TextToLong(columnIdText);
+        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+            if (member->m_nNumber2 == columnId) {
+                columnName = member->m_strText2;
+                if (member->m_nNumber7 == 1) {
+                    tableIdText = IntToText((int)member->m_nNumber1);
+                    tableName = member->m_strText1;
+                }
+            }
+    }
+    const BOOL equalToItself = item.m_nNumber4 == IdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+    const BOOL listOutsideTable = !OwnedByTable(item) && IsValueItemKind(kind);
+    if (body.buttonAttribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
+        body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
+                             object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " + kind + ";\r\n";
+        AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
+    }
+
+    AddFormViewConstantRows(body, item, object, body.buttonAttribute);
 }
 
-void CCodeGenerator::AddFormViewItemValueRows(FormViewBody&, const CGenMatterRecord&, const CGenMatterRecord&)
+void CCodeGenerator::AddFormViewItemValueRows(FormViewBody& body, const CGenMatterRecord& item,
+                                              const CGenMatterRecord& object)
 {
-    // STUB: the rest of an ordinary item's value row, its data map and control function rows are
-    // not written yet; the value row stays open after its first four fields.
+    if (!body.itemDataType)
+        return;
+    body.itemValueDefinitions += FormViewValueRowTail(item, *body.itemDataType, body.itemLink);
+    body.dataMapControls += object.m_strText7 + "; " + KindOf(item) + "; " + VariableOf(object) + ";\r\n";
+    AddFormViewControlFunctionRow(body, item, object, body.itemLink);
 }
 
-void CCodeGenerator::RunFormViewButtonStep(FormViewBody&, CGenMatterRecord&)
+void CCodeGenerator::RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord& item)
 {
-    // STUB: the button and target-form step (select rules, run statements, returned values and
-    // the item's class parameters) is not written yet; its blocks stay at their headings.
+    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    if (!object)
+        return;
+    FormItemTarget target;
+    ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
+    AddFormSelectRuleRow(item, body.selectSetName, body.selectNameId, body.selectRule, body.selectRules);
+    if (target.hasReturnList)
+        body.targetReturnList = target.returnList;
+    if (!item.m_strText3.IsEmpty()) {
+        AddFormRunStatementRows(item, body.includeLines, body.runStatements);
+        if (m_bRunStopped)
+            return;
+    }
+
+    FormReturnedValueInputs in;
+    in.formId = body.formId;
+    in.classBase = body.classBase;
+    in.ownReturnList = body.refreshedReturnVariables;
+    in.targetReturnList = body.targetReturnList;
+    in.targetClass = target.targetClass;
+    in.tableIds = body.tableIds;
+    in.tableNames = body.tableNames;
+    FormReturnedValueRows rows;
+    AddFormReturnedValueRows(item, in, rows);
+    AddFormViewItemFunction(body, item, *object, target, rows);
 }
 
-void CCodeGenerator::AddFormViewTableMembersWithoutItems(FormViewBody&)
+void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatterRecord& item,
+                                             const CGenMatterRecord& object, const FormItemTarget& target,
+                                             const FormReturnedValueRows& rows)
 {
-    // STUB: the members of the form's tables without items are not written yet; their blocks
-    // stay at their headings.
+    // The form's base name is its view class base without the "V" of "View".
+    const int lastV = body.classBase.ReverseFind('V');
+    const CString baseName = lastV >= 0 ? body.classBase.Left(lastV) : body.classBase;
+    const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(KindOf(item));
+    CString function;
+    BuildFormViewClassParameters(body.formId, baseName, body.classBase, object.m_nNumber1, item.m_nNumber13,
+                                 object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+                                 target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
+                                 rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
+                                 item.m_strText2, &function, body.controlId, m_strOnCommandBlock,
+                                 m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
+                                 body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock,
+                                 body.controlFunctions, body.buttonUsedBy, body.runStatements, dialogFlag ? 1 : 0,
+                                 body.selectSetName, body.selectNameId, body.selectRule, CString(),
+                                 body.editWindowMark, &body.loadSaveBlocks, body.itemValueDefinitions);
+    if (!dialogFlag) {
+        body.buttonFunctions += function + "\r\n";
+        return;
+    }
+    function.Replace(";", "\\;");
+    body.textBoxChangeFunctions += object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " +
+                                   object.m_strText4 + "; " + function + ";\r\n";
+}
+
+void CCodeGenerator::AddFormViewTableMembersWithoutItems(FormViewBody& body)
+{
+    AddFormTableMembersWithoutItems(body.tableIds, body.declaredItemIds, body.matterShowNameId,
+                                    body.nonItemDeclarations, body.nonItemValueDefinitions);
 }

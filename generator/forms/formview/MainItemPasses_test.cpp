@@ -40,6 +40,11 @@ protected:
         G().m_nDeleteButtonFormIds.clear();
         G().m_nDeleteButtonTargetIds.clear();
         G().m_nDeleteButtonItemIds.clear();
+        for (CObList** list : {&G().m_pProcessPlacementList, &G().m_pProcessActorList, &G().m_pProcessCallList}) {
+            DeleteObjects(*list);
+            *list = new CObList(10);
+        }
+        G().m_bRunStopped = 0;
     }
 
     std::unique_ptr<Body> NewBody(long formId = 7)
@@ -99,6 +104,11 @@ protected:
     }
 
 public:
+    // The case tables make their records through these.
+    using FormWriterTest::G;
+    using FormWriterTest::Member;
+    using FormWriterTest::Object;
+
     // An object of the model (its Matter row too) and its record, of data type Double.
     CGenMatterRecord* Typed(long id, LPCTSTR name, LPCTSTR className = "double", LPCTSTR dataType = "Double")
     {
@@ -122,6 +132,71 @@ public:
             item->m_strText10 = object->m_strText1;
         return item;
     }
+
+    // An item of form 7 that opens something: its target, the target-kind flags and a run text.
+    CGenMatterRecord* Opener(long id, LPCTSTR kind, long target, long flags, const CString& runText = CString())
+    {
+        if (!G().FindObjectRecord(id))
+            Typed(id, ("Item" + IntToText((int)id)).GetString());
+        CGenMatterRecord* item = FormItem(id, kind);
+        item->m_nNumber7 = target;
+        item->m_nNumber9 = flags;
+        item->m_nNumber13 = id;
+        item->m_strText3 = runText;
+        return item;
+    }
+    // A process placement record: id, call text, class, name and the object at its root.
+    void Process(long id, LPCTSTR call, LPCTSTR className, LPCTSTR name, long root = -1, long classObject = -1)
+    {
+        auto* process = new CGenMatterRecord;
+        process->m_nNumber1 = id;
+        process->m_nNumber6 = root;
+        process->m_nNumber8 = classObject;
+        process->m_strText1 = call;
+        process->m_strText4 = className;
+        process->m_strText10 = name;
+        G().m_pProcessPlacementList->AddTail(process);
+    }
+    // A Form_And_Transfer record: form, return list, users.
+    void Transfer(long form, LPCTSTR returns, LPCTSTR users = "")
+    {
+        auto* transfer = new CGenMatterRecord;
+        transfer->m_nNumber1 = form;
+        transfer->m_strText1 = returns;
+        transfer->m_strText3 = users;
+        G().m_pFormTransferList->AddTail(transfer);
+    }
+    // The class parameters each item of the passes handed to its function, in pass order.
+    static std::vector<CString> ClassParameters(const PatternRecording& recording)
+    {
+        std::vector<CString> texts;
+        for (const RecordedExpansion& call : recording.calls)
+            texts.push_back(call.parameterText);
+        return texts;
+    }
+    CString RunRows(const CString& runText)
+    {
+        CGenMatterRecord item;
+        item.m_nNumber2 = 100;
+        item.m_strText3 = runText;
+        CString includes, rows;
+        G().AddFormRunStatementRows(item, includes, rows);
+        return rows + "includes: " + includes;
+    }
+    CString TransferCode(const CString& call, const CString& id, const CString& arguments)
+    {
+        return G().FormCallTransferCode(call, id, arguments);
+    }
+    CString ArgumentText(const CString& id, const CString& arguments)
+    {
+        return G().FormCallArgumentText(id, arguments);
+    }
+    void ReturnedRows(const CGenMatterRecord& item, const CCodeGenerator::FormReturnedValueInputs& in,
+                      CCodeGenerator::FormReturnedValueRows& rows)
+    {
+        G().AddFormReturnedValueRows(item, in, rows);
+    }
+    void TableMembers(Body& body) { G().AddFormViewTableMembersWithoutItems(body); }
 
 protected:
     // The order in which the items were declared, as their variable names.
@@ -219,12 +294,14 @@ TEST_F(FormViewPassesTest, TheResetOrderAndThePassesOfEachForm)
         PatternRecording recording;
         const int logged = CountOf(m_model.LogText(), "Error!");
         ASSERT_EQ(Generate(), 1) << c.title;
-        ASSERT_EQ(recording.calls.size(), 5u) << c.title;
+        // The files' texts follow the functions of the form's buttons.
+        ASSERT_GE(recording.calls.size(), 5u) << c.title;
+        const size_t files = recording.calls.size() - 5;
         EXPECT_EQ(m_model.BoxTexts().size(), c.reports) << c.title;
         EXPECT_EQ(CountOf(m_model.LogText(), "Error!") - logged, (int)c.reports) << c.title << m_model.LogText();
         EXPECT_EQ(G().m_bDataError, c.reports ? 1 : 0) << c.title << m_model.LogText();
         golden += CString("######## ") + c.title + "\r\n";
-        for (size_t i : {2, 3, 4})
+        for (size_t i : {files + 2, files + 3, files + 4})
             golden += "==== " + PatternRecording::KeyOf(recording.calls[i].patternName) + "\r\n" +
                       recording.calls[i].parameterText;
         // The order of the declarations, once more without the other texts.
@@ -299,6 +376,7 @@ TEST_F(FormViewPassesTest, RadioGroupsAndButtonClasses)
     save->m_strText10 = "";                             // named after its object
     CGenMatterRecord* bare = Item(7, 105, "Button OK"); // neither name nor object
     bare->m_nNumber7 = -1;
+    PatternRecording recording;
     auto body = Passes();
     EXPECT_EQ(save->m_strText10, "Save");
     EXPECT_EQ(body->radioGroups, "\r\nRadioButtonGroup(1, 2)\r\nword:3; Red_101;\r\n; Green_102;\r\n\r\n");
@@ -392,10 +470,12 @@ TEST_F(FormViewPassesTest, TheDeclarationsOfOrdinaryItems)
                                       "double;  Name_13;\r\n");
     EXPECT_EQ(body->matterShowNameId, "\r\nMatterShowNameID_InFormViewFile(1,2,3)\r\nAge;  12;  Age in years;\r\n"
                                       "Name;  13;  Name;\r\n");
-    // The rows stay open after their first four fields for the item's value fields.
+    // The first four fields name the table's record set only for a member of a table.
     EXPECT_EQ(body->itemValueDefinitions,
               "\r\nFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n"
-              " ;  Age;  12;  EditBox;  CCustomerSet;  Name;  13;  EditBox;  ");
+              " ;  Age;  12;  EditBox;  CObList; ;  int;  Integer;  0;;  ;  ;\r\n  ;\r\n"
+              "CCustomerSet;  Name;  13;  EditBox;  CObList; Database Table;  double;  Double;  0;CString;  ;  ;\r\n"
+              "  ;\r\n");
     EXPECT_EQ(body->declaredItemIds, (std::vector<long>{12, 13}));
     EXPECT_TRUE(m_model.BoxTexts().empty());
 }
@@ -527,6 +607,551 @@ TEST_F(FormViewPassesTest, TheFormsListOfAModelWithThreeForms)
     EXPECT_EQ(body->constantNames, "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n"
                                    "101;  Form 7:107;  ;  ;  0;\r\n101;  Form 8:108;  ;  ;  0;\r\n"
                                    "101;  Form 9:109;  ;  ;  0;\r\n");
+}
+
+// ---- List sources ----
+
+TEST_F(FormViewPassesTest, WhereAListGetsItsRows)
+{
+    struct Case
+    {
+        const char* title;
+        const char* kind;      // of the item and of its FORM_SUBMATTER row
+        const char* rowKind;
+        const char* attribute; // Button_Attribute and Button_Attribute1
+        const char* source;
+        long equalTo;          // -1, or the item itself (0)
+        const char* rows;      // Set_DatabaseData_In_List_ComboBox
+        BOOL constants;        // Set_Constants_In_List_ComboBox has a row
+        BOOL processRow;       // the application's process block got a row
+    };
+    const Case cases[] = {
+        {"a combo on City:57", "ComboBox", "ComboBox", "", "City:57 ", -1,
+         "CCustomerSet; 12; City; 57; Pick; 101; ComboBox;\r\n", FALSE, FALSE},
+        {"a list on City: 57", "ListBox", "ListBox", "", "Town: 57", -1,
+         "CCustomerSet; 12; City; 57; Pick; 101; ListBox;\r\n", FALSE, FALSE},
+        {"a list filled by a process", "ListBox_Filled_Process", "ListBox_Filled_Process", "1::Sell", "", -1, "",
+         FALSE, TRUE},
+        {"constants win over the column", "ComboBox", "ComboBox", "Red;Blue", "City:57", -1, "", TRUE, FALSE},
+        {"an edit box equal to itself", "EditBox", "EditBox", "", "City:57", 0, "", FALSE, FALSE},
+        {"a source without ':'", "ComboBox", "ComboBox", "", "City57", -1, "", FALSE, FALSE},
+        {"a source with 12a", "ComboBox", "ComboBox", "", "City:12a", -1, "", FALSE, FALSE},
+        {"a column of no table", "ComboBox", "ComboBox", "", "Note:58", -1, "", FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        Object(12, "Customer", "Database Table", "CString");
+        Object(13, "Memo", "Object", "CString");
+        Object(57, "City", "Double", "CString");
+        Object(58, "Note", "Double", "CString");
+        Member(12, 57);
+        Member(13, 58);
+        Process(1, "Sell", "COrder", "Sell");
+        Typed(101, "Pick", "CString");
+        CGenMatterRecord* item = FormItem(101, c.kind);
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET Item_Type = '" + CString(c.rowKind) + "' WHERE SubMatter_ID = 101");
+        GeneratorFixture::SetFormItemColumn(7, 101, "Button_Attribute", GeneratorFixture::SqlText(c.attribute));
+        GeneratorFixture::SetFormItemColumn(7, 101, "Button_Attribute1", GeneratorFixture::SqlText(c.source));
+        if (c.equalTo == 0)
+            item->m_nNumber4 = 101;
+        const CString processBlock = G().m_strAppFileFunctionDefinition_Process;
+        auto body = Passes();
+        EXPECT_EQ(body->databaseData, "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n" + CString(c.rows))
+            << c.title;
+        EXPECT_EQ(CountOf(body->includeLines, "#include \"CustomerSet.h\";\r\n"), *c.rows ? 1 : 0) << c.title;
+        EXPECT_EQ(body->constants != "\r\nSet_Constants_In_List_ComboBox(1,2,3,4)\r\n", c.constants) << c.title;
+        EXPECT_EQ(G().m_strAppFileFunctionDefinition_Process != processBlock, c.processRow) << c.title;
+        EXPECT_TRUE(m_model.BoxTexts().empty()) << c.title;
+    }
+}
+
+TEST_F(FormViewPassesTest, ThreeListsOnOneTableIncludeItsRecordSetOnce)
+{
+    Object(12, "Customer", "Database Table", "CString");
+    Object(57, "City", "Double", "CString");
+    Member(12, 57);
+    for (long id : {101, 102, 103}) {
+        Typed(id, ("Pick" + IntToText((int)id)).GetString(), "CString");
+        FormItem(id, id == 102 ? "ListBox" : id == 103 ? "Grid Table" : "ComboBox");
+        GeneratorFixture::SetFormItemColumn(7, id, "Button_Attribute1", GeneratorFixture::SqlText("City:57"));
+    }
+    auto body = Passes();
+    EXPECT_EQ(body->databaseData, "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n"
+                                  "CCustomerSet; 12; City; 57; Pick101; 101; ComboBox;\r\n"
+                                  "CCustomerSet; 12; City; 57; Pick102; 102; ListBox;\r\n"
+                                  "CCustomerSet; 12; City; 57; Pick103; 103; Grid Table;\r\n");
+    EXPECT_EQ(CountOf(body->includeLines, "CustomerSet.h"), 1);
+}
+
+// ---- Value, data map and control rows ----
+
+TEST_F(FormViewPassesTest, TheValueAndControlRowsOfEachKindOfItem)
+{
+    struct Case
+    {
+        const char* title;
+        std::function<void(FormViewPassesTest&)> make;
+    };
+    const Case cases[] = {
+        {"a plain int edit box of the form",
+         [](FormViewPassesTest& t) {
+             t.Member(7, 101);
+             t.FormItem(101, "EditBox");
+         }},
+        {"a combo box of list mode _Execution",
+         [](FormViewPassesTest& t) {
+             t.Member(7, 101);
+             t.FormItem(101, "ComboBox")->m_nNumber9 = 0x2 | 0x100;
+         }},
+        {"a grid after an execution list of its container, and one in another",
+         [](FormViewPassesTest& t) {
+             t.Member(7, 101);
+             t.Member(7, 102);
+             t.Member(8, 103);
+             CGenMatterRecord* other = t.FormItem(103, "ListBox");
+             other->m_nNumber6 = 8;
+             CGenMatterRecord* list = t.FormItem(102, "ListBox");
+             list->m_nNumber6 = 7;
+             list->m_nNumber9 = 0x100;
+             list->m_strText10 = "Choice";
+             t.FormItem(101, "Grid Table");
+             t.Typed(104, "Lone");
+             t.Member(9, 104);
+             t.FormItem(104, "Grid Table"); // no execution list in its container
+         }},
+        {"a hiding condition TRUE gives 0 without reset value",
+         [](FormViewPassesTest& t) {
+             t.Member(7, 101);
+             CGenMatterRecord* item = t.FormItem(101, "EditBox");
+             item->m_nNumber9 = 0x2;
+             item->m_strText7 = "TRUE";
+             t.Member(7, 102);
+             t.FormItem(102, "EditBox")->m_nNumber9 = 0x2; // shown and enabled: 1
+         }},
+        {"a class outside the accepted list",
+         [](FormViewPassesTest& t) {
+             t.Member(7, 101);
+             t.G().FindObjectRecord(101)->m_strText4 = "CMoney";
+             t.FormItem(101, "EditBox");
+         }},
+        {"an object of no container, and an Equal-To naming no object",
+         [](FormViewPassesTest& t) {
+             t.FormItem(101, "EditBox")->m_nNumber4 = 999;
+             t.Member(7, 102);
+             t.FormItem(102, "EditBox")->m_nNumber4 = 101;
+         }},
+    };
+    CString golden;
+    for (const Case& c : cases) {
+        Clear();
+        m_model.ClearBoxes();
+        DataType("Integer", "int", "0");
+        for (long form : {7, 8, 9}) {
+            CGenMatterRecord* container = Object(form, ("Form" + IntToText((int)form)).GetString(), "Form", "CForm");
+            container->m_strText5 = "theForm" + IntToText((int)form);
+        }
+        Typed(101, "Age", "int", "Integer");
+        Typed(102, "Size", "int", "Integer");
+        Typed(103, "Far", "int", "Integer");
+        c.make(*this);
+        auto body = Passes();
+        golden += CString("==== ") + c.title + "\r\n" + body->itemValueDefinitions + body->dataMapControls +
+                  body->editBoxFunctions + body->nonEditBoxFunctions;
+        for (const CString& box : m_model.BoxTexts())
+            golden += "box: " + box + "\r\n";
+    }
+    EXPECT_GOLDEN(Bytes(golden), "MainItemPasses_value_rows.txt");
+}
+
+// ---- Targets of buttons and select rules ----
+
+TEST_F(FormViewPassesTest, WhatAButtonFindsOutAboutItsTarget)
+{
+    struct Case
+    {
+        const char* title;
+        std::function<void(FormViewPassesTest&)> make;
+        const char* lines;    // lines of the first item's class parameters
+        const char* includes; // the include lines added
+    };
+    const Case cases[] = {
+        {"the form view Orders_31",
+         [](FormViewPassesTest& t) {
+             t.Object(31, "Orders", "Form");
+             t.Opener(101, "Button Open", 31, 0x1000);
+         },
+         "Dialog_Or_FormView_Type = Form;\r\nItemType = Button Open;\r\n"
+         "DialogFormView_Process = theApp.OnOrders_31ViewForm();\r\n",
+         ""},
+        {"the dialog Pick_40, twice",
+         [](FormViewPassesTest& t) {
+             t.Object(40, "Pick", "Dialog");
+             t.Opener(101, "Button Open", 40, 0x2000);
+             t.Opener(102, "Button Run", 40, 0x2000);
+         },
+         "Dialog_Or_FormView_Type = Dialog;\r\nItemType = Button Open;\r\nDialogFormView_Process = CPick_40Dlg;\r\n",
+         "#include \"Pick_40Dlg.h\";\r\n"},
+        {"the form itself",
+         [](FormViewPassesTest& t) {
+             t.Object(7, "Orders", "Form");
+             t.Opener(101, "Button Open", 7, 0x1000);
+         },
+         "DialogFormView_Process = COrders_7View;\r\n",
+         "#include \"Orders_7View.h\";\r\n#include \"Orders_7Doc.h\";\r\n"},
+        {"a web form",
+         [](FormViewPassesTest& t) {
+             t.Object(50, "Shop", "Web Form");
+             t.Opener(101, "Button Web", 50, 0x8000);
+         },
+         "DialogFormView_Process = CShop_50WebForm;\r\n", "#include \"Shop_50WebForm.h\";\r\n"},
+        {"a Button Delete on the table Stock, with a run text",
+         [](FormViewPassesTest& t) {
+             t.Object(60, "Stock", "Database Table")->m_strText11 = "Stock in hand";
+             t.Opener(101, "Button Delete", 60, 0, "Refresh");
+         },
+         "DialogFormView_Process = ;\r\nRun_A_Dialog_Form_SHowName = Stock in hand;\r\nProcess = CStockSet;\r\n"
+         "Process_Class = ;\r\nProcess_Set_PriorityMatters_UserNos = Stock ref;\r\n",
+         ""},
+        {"a Button Store on a table with a run text",
+         [](FormViewPassesTest& t) {
+             t.Object(60, "Stock", "Database Table");
+             t.Opener(101, "Button Store", 60, 0, "Refresh");
+         },
+         "Run_A_Dialog_Form_SHowName = ;\r\nProcess = ;\r\n", ""},
+        {"a target that names no object",
+         [](FormViewPassesTest& t) { t.Opener(101, "Button Open", 999, 0); },
+         "Dialog_Or_FormView_Type = ;\r\nItemType = Button Open;\r\nDialogFormView_Process = ;\r\n"
+         "Run_A_Dialog_Form_SHowName = ;\r\nProcess = ;\r\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        c.make(*this);
+        auto body = NewBody();
+        body->tableIds = {60};
+        body->tableNames = {"Stock ref"};
+        const CString includes = body->includeLines;
+        PatternRecording recording;
+        Order(*body);
+        Run(*body);
+        ASSERT_FALSE(recording.calls.empty()) << c.title;
+        EXPECT_GE(recording.calls[0].parameterText.Find(c.lines), 0) << c.title << "\n" << recording.calls[0].parameterText;
+        EXPECT_EQ(body->includeLines, includes + c.includes) << c.title;
+    }
+}
+
+TEST_F(FormViewPassesTest, SelectRulesAndReturnListsKeepTheLastOnes)
+{
+    Object(60, "Stock", "Database Table");
+    Object(61, "Parts", "Database Table");
+    Object(40, "Pick", "Dialog");
+    Transfer(40, "");
+    Transfer(40, "Code:107;Qty:108");
+    Transfer(40, "Never:109");
+    Typed(107, "Code");
+    Typed(108, "Qty");
+    Opener(101, "Button Select", 60, 0)->m_strText2 = "Price > 3";
+    Opener(102, "Button Select Deleting", 61, 0)->m_strText2 = "Qty < 1";
+    Opener(103, "Button Delete Record", 999, 0); // a target that is gone: the last class stays
+    Opener(104, "Button Open", 40, 0x2000);
+    Opener(105, "Button OK", -1, 0);              // no target: no rule, the list stays
+    PatternRecording recording;
+    auto body = Passes();
+    EXPECT_EQ(body->selectRules, "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n"
+                                 "CStockSet;101;Item101_101;Price > 3;Button Select; \r\n"
+                                 "CPartsSet;102;Item102_102;Qty < 1;Button Select Deleting; \r\n"
+                                 "CPartsSet;103;Item103_103;;Button Delete Record; \r\n");
+    EXPECT_EQ(body->selectSetName, "CPartsSet");
+    EXPECT_EQ(body->selectNameId, "Item103_103");
+    EXPECT_EQ(body->selectRule, "");
+    EXPECT_EQ(body->targetReturnList, "Code:107;Qty:108");
+    // Every button got one function, in pass order, with the select texts as they stood.
+    const std::vector<CString> texts = ClassParameters(recording);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_GE(texts[0].Find("ButtonSelectSetName = CStockSet;\r\nButtonSelectNameID = Item101_101;\r\n"
+                            "ButtonSelectRule = Price > 3;\r\n"),
+              0);
+    EXPECT_GE(texts[4].Find("ButtonSelectSetName = CPartsSet;\r\n"), 0);
+    EXPECT_EQ(CountOf(body->buttonFunctions, "expanded "), 5);
+}
+
+// ---- Run statements ----
+
+TEST_F(FormViewPassesTest, TheRowsOfRunStatements)
+{
+    struct Case
+    {
+        const char* runText;
+        const char* rows; // the rows, then the include lines
+    };
+    const Case cases[] = {
+        {"if(Amount:12 > 100) 7::Approve(); ..Pick:40(Customer:5)",
+         "100; Process; Amount_12 > 100; COrder; Approve; Approve it; 7; Clerk:3\\;Boss:4; ; \r\n"
+         "100; Dialog_As_Waiting; ; CPick; Pick; Pick one; 40; Sales\\;Desk; ; \r\n"
+         "includes: #include \"Order.h\";\r\n#include \"Pick_40Dlg.h\";\r\n"},
+        {"Refresh", "100; Command; ; ; Refresh; Refresh; -1; ; ; \r\nincludes: "},
+        {"x::Run; -::Run;Pick:4x", "includes: "},
+        {".Orders:31", "100; Form_As_Process; ; COrders; Orders; Orders list; 31; ; ; \r\nincludes: "},
+        {"..Orders:31", "100; Form_As_Waiting; ; COrders; Orders; Orders list; 31; ; ; \r\n"
+                        "includes: #include \"Orders_31View.h\";\r\n"},
+        {"^Pick:40;Ghost:77;Item:55", "100; Dialog_As_Process; ; CPick; Pick; Pick one; 40; Sales\\;Desk; ; \r\n"
+                                      "100; ; ; ; ; ; 77; ; ; \r\n100; Button; ; CItem; Item; Item shown; 55; ; ; \r\n"
+                                      "includes: #include \"Pick_40Dlg.h\";\r\n"},
+        {"Refresh;", "100; Command; ; ; Refresh; Refresh; -1; ; ; \r\nincludes: "},
+        {"if (A:1 > (2)) Go ; ;", "100; Command; A_1 > (2); ; Go; Go; -1; ; ; \r\nincludes: "},
+    };
+    Object(12, "Order", "Object");
+    Object(40, "Pick", "Dialog", "CPick")->m_strText9 = "Pick one";
+    Object(31, "Orders", "Form", "COrders")->m_strText9 = "Orders list";
+    Object(55, "Item", "Button Save", "CItem")->m_strText9 = "Item shown";
+    Process(7, "Approve", "COrder", "Approve it", 12);
+    Transfer(40, "", "Sales;Desk");
+    auto* actors = new CGenMatterRecord;
+    actors->m_nNumber1 = 7;
+    actors->m_strText3 = "Clerk:3;Boss:4";
+    G().m_pProcessActorList->AddTail(actors);
+    for (const Case& c : cases)
+        EXPECT_EQ(RunRows(c.runText), c.rows) << c.runText;
+    EXPECT_TRUE(m_model.BoxTexts().empty());
+}
+
+TEST_F(FormViewPassesTest, TheTransferCodeOfCalls)
+{
+    ExecuteModelSql("DELETE FROM User_Data_Type_Definition WHERE Data_Type IN ('TText', 'TInt', 'TLong', 'TTime')");
+    AddDataTypeRow("TText", "CString");
+    AddDataTypeRow("TInt", "int");
+    AddDataTypeRow("TLong", "long");
+    AddDataTypeRow("TTime", "CTime");
+    m_model.AddObject(105, "Cust Code", "TText", "CustCode");
+    m_model.AddObject(106, "Count", "TLong", "Count");
+    m_model.AddObject(107, "Code", "TText", "Code");
+    m_model.AddObject(108, "Qty", "TInt", "Qty");
+    m_model.AddObject(109, "When", "TTime", "When");
+    AddReturnVariablesRow(140, "Code:107;Qty:108");
+    AddReturnVariablesRow(141, "When:109");
+    AddReturnVariablesRow(142, "Code:107;Qty");
+    AddFormItemRow(140, 108, "ComboBox_Execution");
+    struct Case
+    {
+        const char* title;
+        const char* id;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {"two arguments", "140", "CustCode:105, Count:106"},
+        {"one argument", "140", "CustCode:105"},
+        {"an empty first argument", "140", " , Count:106"},
+        {"three arguments", "140", "CustCode:105, Count:106, Count:106"},
+        {"a return variable without id", "142", "CustCode:105, Count:106"},
+        {"an argument without id", "140", "CustCode"},
+        {"CTime from CString", "141", "CustCode:105"},
+        {"CTime from long", "141", "Count:106"},
+        {"no return variables", "143", "CustCode:105"},
+    };
+    CString golden;
+    for (const Case& c : cases)
+        golden += CString("==== ") + c.title + "\r\n" + TransferCode("Pick", c.id, c.arguments) + "\r\n";
+    EXPECT_GOLDEN(Bytes(golden), "MainItemPasses_transfer_code.txt");
+    EXPECT_TRUE(m_model.BoxTexts().empty());
+}
+
+TEST_F(FormViewPassesTest, TheArgumentsOfAProcessCall)
+{
+    Process(7, "Approve", "COrder", "Approve it");
+    EXPECT_EQ(ArgumentText("7", "x"), "");
+    auto* box = new CGenMatterRecord;
+    box->m_nNumber3 = 7;
+    box->m_strText7 = "a, b";
+    G().m_pProcessCallList->AddTail(box);
+    EXPECT_EQ(ArgumentText("7", ""), "a, b,");
+    EXPECT_EQ(ArgumentText("7", "c"), "c,");
+    EXPECT_EQ(ArgumentText("-1", ""), "");
+    EXPECT_EQ(G().m_bRunStopped, 0);
+}
+
+TEST_F(FormViewPassesTest, ARunThatStopsOnATypeListWritesNoFiles)
+{
+    // The typed-variable check has ended the run: the form stops after its item, and the tool
+    // stays up.
+    Typed(101, "A");
+    Typed(102, "B");
+    Opener(101, "Button Run", -1, 0, "7::Approve");
+    FormItem(102, "EditBox");
+    G().StopOnUnreducedList("a; b");
+    G().m_strOutputFolder = "out";
+    PatternRecording recording;
+    EXPECT_EQ(Generate(), 0);
+    EXPECT_TRUE(recording.calls.empty());
+    EXPECT_EQ(m_model.BoxTexts().size(), 1u);
+}
+
+// ---- Returned values ----
+
+TEST_F(FormViewPassesTest, TheReturnedValueRowsOfAnItem)
+{
+    struct Case
+    {
+        const char* title;
+        const char* kind;
+        long flags;
+        long target;
+        const char* own;     // the form's return list
+        const char* special; // the item's own entries
+        const char* targetList;
+        const char* same;    // the item's same-data entries
+    };
+    const Case cases[] = {
+        {"a process target", "Button Run", 0x4000, 40, "A:121", "X:131", "A:121", "X:131"},
+        {"a form view of another form", "Button Open", 0x1000, 31, "A:121", "X:131", "A:121", "X:131"},
+        {"two objects of one table, to a dialog", "Button Open", 0x2000, 40, "A:121;B:122", "X:131;Y:132",
+         "A:121;B:122", "X:131;Y:132"},
+        {"an edit box is plain", "EditBox", 0x2000, 40, "A:121", "X:131", "A:121", "X:131"},
+        {"entries without ':' or id keep the previous one", "Button Open", 0x8000, 50, "A:121;Bad;C:x",
+         "X:131;Y;Z:132", "A:121;Bad", "X:131;Y"},
+        {"the form itself, lists of unequal length", "Button Open", 0x1000, 7, "A:121;B:122;C:123", "X:131",
+         "A:121", "X:131;Y:132"},
+    };
+    CString golden;
+    for (const Case& c : cases) {
+        Clear();
+        Object(60, "Stock", "Database Table");
+        Object(61, "Memo", "Object");
+        for (long id : {121, 122, 123})
+            Object(id, ("R" + IntToText((int)id)).GetString(), "Double", "long");
+        Object(131, "X", "Double", "long");
+        Object(132, "Y", "Double", "CString");
+        Member(60, 121);
+        Member(60, 122);
+        Member(61, 123);
+        Item(7, 121, "EditBox")->m_nNumber9 = 0x4;
+        Item(8, 131, "EditBox");
+        Row(7, 121, "EditBox", 121); // points to itself: a pass to the form itself marks it
+        CGenMatterRecord* item = Item(7, 101, c.kind);
+        item->m_nNumber7 = c.target;
+        item->m_nNumber9 = c.flags;
+        item->m_strText9 = c.special;
+        item->m_strText13 = c.same;
+        CCodeGenerator::FormReturnedValueInputs in;
+        in.formId = 7;
+        in.classBase = "Orders_7View";
+        in.ownReturnList = c.own;
+        in.targetReturnList = c.targetList;
+        in.targetClass = "CPick_40Dlg";
+        in.tableIds = {60};
+        in.tableNames = {"Stock ref"};
+        CCodeGenerator::FormReturnedValueRows rows;
+        G().m_strDbItemPointsToSelf = G().m_strDbItemNotPointsToSelf = "x";
+        ReturnedRows(*item, in, rows);
+        golden += CString("==== ") + c.title + "\r\n" + rows.acceptClassRows + "--\r\n" + rows.acceptRows + "--\r\n" +
+                  rows.passClassRows + "--\r\n" + rows.passRows + "marks: " + G().m_strDbItemPointsToSelf + " " +
+                  G().m_strDbItemNotPointsToSelf + "\r\n";
+    }
+    EXPECT_GOLDEN(Bytes(golden), "MainItemPasses_returned_values.txt");
+}
+
+TEST_F(FormViewPassesTest, LongReturnListsAreReadToTheirEnd)
+{
+    Object(60, "Stock", "Database Table");
+    CString own, special;
+    for (long id = 1000; id < 1150; ++id) {
+        Object(id, ("R" + IntToText((int)id)).GetString(), "Double", "long");
+        Member(60, id);
+        own += (own.IsEmpty() ? "" : ";") + ("R:" + IntToText((int)id));
+        special += (special.IsEmpty() ? "" : ";") + ("S:" + IntToText((int)id));
+    }
+    CGenMatterRecord* item = Item(7, 101, "Button Open");
+    item->m_nNumber7 = 40;
+    item->m_nNumber9 = 0x2000;
+    item->m_strText9 = special;
+    item->m_strText13 = special;
+    CCodeGenerator::FormReturnedValueInputs in;
+    in.formId = 7;
+    in.ownReturnList = own;
+    in.targetReturnList = own;
+    in.tableIds = {60};
+    in.tableNames = {"Stock ref"};
+    CCodeGenerator::FormReturnedValueRows rows;
+    ReturnedRows(*item, in, rows);
+    EXPECT_EQ(CountOf(rows.acceptRows, "\r\n"), 150);
+    EXPECT_EQ(CountOf(rows.passRows, "\r\n"), 150);
+    EXPECT_GE(rows.acceptRows.Find("R1149  ;1149  ;"), 0);
+    EXPECT_EQ(rows.acceptClassRows, "CStockSet;Stock ref;\r\n");
+}
+
+// ---- Function texts ----
+
+TEST_F(FormViewPassesTest, EveryOpenerAddsOneFunctionInPassOrder)
+{
+    Object(40, "Pick", "Dialog");
+    Typed(101, "Save");
+    Typed(102, "Code", "CString");
+    Typed(103, "Kind", "CString");
+    Typed(104, "Go");
+    Opener(101, "Button Select", -1, 0);
+    Opener(102, "EditBox", 40, 0x2000);
+    Opener(103, "ComboBox", -1, 0); // opens nothing: no function
+    Opener(104, "Button Run", -1, 0);
+    PatternRecording recording;
+    recording.result = [](const CString& name) {
+        return name.Find("ButtonFunctionRun") >= 0 ? CString() : CString("void f() { g(); h(); }");
+    };
+    auto body = Passes();
+    ASSERT_EQ(recording.calls.size(), 3u);
+    EXPECT_GE(recording.calls[1].patternName.Find("TextboxChangeFunctionInFormViewFile"), 0);
+    EXPECT_EQ(body->buttonFunctions, "\r\nButtonFunctionDefinitionInFormViewFile = \r\n"
+                                     "void f() { g(); h(); }\r\n\r\n");
+    EXPECT_EQ(body->textBoxChangeFunctions, "\r\nTextboxChangeFunctionInFormViewFile(1, 2, 3, 4)\r\n"
+                                            "Code; 102; CString; void f() { g()\\; h()\\; };\r\n");
+    // The base name loses only the last "V" of its class base.
+    EXPECT_GE(recording.calls[0].parameterText.Find("FormMatterView = Orders_7View;\r\nFormView_NameID = Orders_7;"),
+              0);
+    Clear();
+    Typed(101, "Save");
+    Opener(101, "Button Save", -1, 0);
+    auto vbody = NewBody();
+    vbody->classBase = "VAT_7View";
+    recording.calls.clear();
+    Order(*vbody);
+    Run(*vbody);
+    ASSERT_EQ(recording.calls.size(), 1u);
+    EXPECT_GE(recording.calls[0].parameterText.Find("FormView_NameID = VAT_7;"), 0);
+}
+
+// ---- Table members without items ----
+
+TEST_F(FormViewPassesTest, TheMembersOfTheFormsTablesWithoutItems)
+{
+    Object(60, "Stock", "Database Table", "CStock")->m_strText5 = "theStock";
+    Object(61, "Parts", "Database Table", "CParts")->m_strText5 = "theParts";
+    Typed(121, "Shown");
+    Typed(122, "Listed", "CString");
+    Typed(123, "Plain");
+    Typed(124, "Untyped")->m_strText7 = "Nothing";
+    Member(60, 121);
+    Member(60, 122);
+    Member(60, 123);
+    Member(60, 124);
+    Member(61, 123);
+    Member(61, 123); // a link that stands twice
+    FormItem(121, "EditBox")->m_strText4 = "Database Table";
+    CGenMatterRecord* combo = FormItem(122, "ComboBox");
+    combo->m_strText4 = "FillData_ComboBox Database Table";
+    auto body = NewBody();
+    body->tableIds = {60, 61};
+    body->tableNames = {"", ""};
+    Order(*body);
+    Run(*body);
+    TableMembers(*body);
+    EXPECT_GOLDEN(Bytes(body->matterShowNameId + body->nonItemDeclarations + body->nonItemValueDefinitions),
+                  "MainItemPasses_table_members.txt");
+
+    // Without tables the two blocks keep their bare headings.
+    auto bare = NewBody();
+    const CString shown = bare->matterShowNameId;
+    TableMembers(*bare);
+    EXPECT_EQ(bare->matterShowNameId, shown);
+    EXPECT_EQ(bare->nonItemDeclarations, "\r\nNonFormItemDeclareListInFormViewHFile(1, 2, 3)\r\n");
+    EXPECT_EQ(bare->nonItemValueDefinitions, "\r\nNonFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10)\r\n");
 }
 
 } // namespace
