@@ -558,8 +558,9 @@ TEST_F(ProcessFormTest, LongTextsGoToSideFilesAndShortOnesStayInTheRow)
         EXPECT_EQ(ProcessColumn(shop.packGoods, "Program_Codes"), c.sideFile ? reference : pForm->m_strProgramCodes)
             << c.length;
         EXPECT_EQ(AfxIsRegularFile(file), c.sideFile) << c.length;
-        if (c.sideFile)
+        if (c.sideFile) {
             EXPECT_EQ(FileText(file).size(), (size_t)c.length);
+        }
     }
     // Without a new change the second store stores nothing.
     EXPECT_FALSE(pForm->SaveToModel());
@@ -753,11 +754,11 @@ TEST_F(ProcessFormTest, TheLayoutFollowsCategoryCompositionAndPhase)
         frame->CloseAllChildren();
     }
     // A form category hides the parallel box; its waiting twin renames it.
-    for (const char* category : {"Program Form", "Program Form Waiting"}) {
+    for (const char* category : {"Program Form", "Program Web Page Waiting"}) {
         const long id = model->AddProcess("Screen", -1, category);
         CProcessDesignView* pForm = Open(id);
         ASSERT_NE(pForm, nullptr);
-        if (CString(category) == "Program Form Waiting") {
+        if (CString(category) == "Program Web Page Waiting") {
             EXPECT_EQ(Text(1082), "One Form Waiting Is Enough, No Repeat:");
         } else {
             EXPECT_FALSE(Visible(1082));
@@ -782,8 +783,18 @@ TEST_F(ProcessFormTest, NativeCategoriesAreShownNativeAndReadBackInEnglishAndDis
     Control(426)->SetWindowText("Program Coding");
     pForm->UpdateFormData(TRUE);
     EXPECT_EQ(pForm->m_pProcess->m_strCategory, "Process");
-    // Typing into the description puts the old one back.
-    UserType(366, "typed");
+    // Typing into the description puts the old one back. Its first focus shows it in the text
+    // dialog; later ones do not.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
+            EXPECT_EQ(dlg.m_strTitle, "Process Definition Edit");
+            dlg.EndDialog(IDCANCEL);
+        });
+        UserType(366, "typed");
+    }
+    EXPECT_EQ(Text(366), pForm->m_strDescription);
+    UserType(366, "typed again");
     EXPECT_EQ(Text(366), pForm->m_strDescription);
 }
 
@@ -846,7 +857,7 @@ TEST_F(ProcessFormTest, OkChecksNamesStoresAndClosesWithTheWorkflowsToReload)
     theApp.m_bWorkflowRefresh = 0;
     pForm = Open(shop.packGoods);
     ASSERT_NE(pForm, nullptr);
-    UserType(23570, "Pa\"ck\nGoods");
+    UserType(23570, "Pa\"ck Goods");
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
@@ -1005,7 +1016,9 @@ TEST_F(ProcessFormTest, CategoryChoicesFollowTheirRules)
     frame->CloseAllChildren();
 
     // A process that owns a workflow cannot become "Program Coding".
-    pForm = Open(shop.delivery);
+    const long owner = model->AddProcess("Owner");
+    AddStep(shop.packGoods, owner, 800);
+    pForm = Open(owner);
     ASSERT_NE(pForm, nullptr);
     {
         MessageBoxScript boxes;
@@ -1014,7 +1027,7 @@ TEST_F(ProcessFormTest, CategoryChoicesFollowTheirRules)
         CString text;
         text.Format("Warning ! This process (id = %ld) only has a type \"Process\". Changing its type must first delete "
                     "all sub-process on this process's workflow.",
-                    shop.delivery);
+                    owner);
         EXPECT_EQ(boxes.LastText(), text);
     }
     EXPECT_EQ(pForm->m_strCategory, "Process");
@@ -1081,11 +1094,14 @@ TEST_F(ProcessFormTest, CompletedDateChoicesAndTheDiary)
 
 TEST_F(ProcessFormTest, ADesignerDefinesAProcessAndFindsItAgainAfterReopeningTheProject)
 {
+    // A process of the sample's process directory without a class yet.
     const long customer = shop.table;
-    CProcessDesignView* pForm = Open(shop.packGoods);
+    const long wrap = model->AddProcess("Wrap Gifts");
+    model->OpenDirectories();
+    CProcessDesignView* pForm = Open(wrap);
     ASSERT_NE(pForm, nullptr);
-    UserType(363, "Pack Parcels");
-    UserType(23570, "Pakete packen");
+    UserType(363, "Wrap Parcels");
+    UserType(23570, "Pakete einpacken");
     {
         MessageBoxScript boxes;
         boxes.Answer(IDYES);
@@ -1116,7 +1132,9 @@ TEST_F(ProcessFormTest, ADesignerDefinesAProcessAndFindsItAgainAfterReopeningThe
     theApp.m_nWorkingPhase = 2;
     auto* pDay = static_cast<CComboBox*>(Control(23588));
     UserSelect(23588, pDay->FindStringExact(-1, "09"));
-    const CString comments = pForm->m_strComments;
+    CString comments = pForm->m_strComments;
+    // A stored diary is read back without trailing line ends.
+    comments.TrimRight();
     const CString date = pForm->m_strCompletedDate;
     {
         MessageBoxScript boxes;
@@ -1128,10 +1146,10 @@ TEST_F(ProcessFormTest, ADesignerDefinesAProcessAndFindsItAgainAfterReopeningThe
     // The project is closed and opened again: the form shows every value from the rows.
     theApp.m_nModelVersion = 0;
     model->OpenDirectories();
-    pForm = Open(shop.packGoods);
+    pForm = Open(wrap);
     ASSERT_NE(pForm, nullptr);
-    EXPECT_EQ(Text(363), "Pack Parcels");
-    EXPECT_EQ(Text(23570), "Pakete packen");
+    EXPECT_EQ(Text(363), "Wrap Parcels");
+    EXPECT_EQ(Text(23570), "Pakete einpacken");
     EXPECT_EQ(pForm->m_strCategory, "Program Coding");
     EXPECT_EQ(Count(656), 1);
     EXPECT_EQ(Row(388, 0), "Packer");

@@ -23,6 +23,7 @@
 #include "forms/process/ProcessFormControls.h"
 #include "model/ActorObject.h"
 #include "model/MatterObject.h"
+#include "model/ModelRows.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Time.h"
@@ -109,8 +110,9 @@ long ParentProcess(long processID)
     return parent;
 }
 
-// Points the process's first PROCESS_MATTER row at the object, or adds one.
-void WriteClassRow(long processID, long matterID)
+// Points the process's first PROCESS_MATTER row at the object, or adds one (at the form's step,
+// with the next free Tag, as the process's own store adds them).
+void WriteClassRow(long processID, long stepTag, long matterID)
 {
     CProcessMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter.Format("Process_ID = %ld", processID);
@@ -121,6 +123,8 @@ void WriteClassRow(long processID, long matterID)
     } else {
         set.AddNew();
         set.m_Process_ID = processID;
+        set.m_Process_Tag = stepTag;
+        set.m_Tag = NextProcessMatterTag();
     }
     set.m_Matter_ID = matterID;
     set.Update();
@@ -286,10 +290,10 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         if (!tree.AddSubClass(atol(classNode), name, &newID))
             return;
         tree.AddClassNodeProcess(atol(classNode), name, newID);
-        WriteClassRow(p->m_nProcessID, newID);
+        WriteClassRow(p->m_nProcessID, p->m_nStepTag, newID);
         id = newID;
     } else {
-        WriteClassRow(p->m_nProcessID, id);
+        WriteClassRow(p->m_nProcessID, p->m_nStepTag, id);
     }
 
     for (POSITION pos = p->m_matterList.GetHeadPosition(); pos;) {
@@ -673,6 +677,12 @@ void CProcessDesignView::OnSelchangeCategory()
         UpdateFormData(FALSE);
         return;
     }
+    // The confirmed category is the process's from now on: reading the combo back turns only a
+    // native display into the English name, so an English choice would otherwise be lost.
+    if (p->m_strCategory != m_strCategory) {
+        p->m_strCategory = m_strCategory;
+        p->m_bModified = TRUE;
+    }
     ApplyCategoryLayout();
     if (m_strCategory == "Program Command" || IsFormCategory(m_strCategory)) {
         ApplyCategoryLayout();
@@ -746,8 +756,9 @@ void CProcessDesignView::OnChangeNativeName()
                       MB_OK);
         return;
     }
-    // What the user typed reaches the member with the next reading of the form; the process
-    // differs from its row from now on.
+    // The typed name goes into its member at once: a later writing of the members into the
+    // controls (a diary entry, a class or actor choice) would otherwise put the old name back.
+    GetDlgItemText(IDC_PD_NATIVE_NAME, m_strNativeName);
     if (m_pProcess)
         m_pProcess->m_bModified = TRUE;
 }
@@ -756,8 +767,11 @@ void CProcessDesignView::OnChangeProgrammingName()
 {
     if (m_nPuttingMembers)
         return;
-    if (RequirePhase(2 | 32, IDS_TECHNICAL_PHASE_ONLY) && m_pProcess)
-        m_pProcess->m_bModified = TRUE;
+    if (!RequirePhase(2 | 32, IDS_TECHNICAL_PHASE_ONLY) || !m_pProcess)
+        return;
+    // Kept at once, as the native name is.
+    GetDlgItemText(IDC_PD_PROGRAMMING_NAME, m_strProgrammingName);
+    m_pProcess->m_bModified = TRUE;
 }
 
 void CProcessDesignView::OnSelchangeWorkflow()

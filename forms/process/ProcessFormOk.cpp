@@ -182,6 +182,8 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
     m_strNativeName.Replace("\n", " ");
     m_strNativeName.Remove('\r');
     p->m_strProcessShowName = m_strNativeName;
+    // The store reads the controls again: the cleaned name goes back into its box first.
+    PutMembers();
 
     m_pParentFrame = GetParentFrame();
     CString programmingName;
