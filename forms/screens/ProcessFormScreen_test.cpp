@@ -59,7 +59,9 @@ protected:
         });
         model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
             s.m_Process_ID = packGoods;
+            s.m_Process_Tag = 900;
             s.m_Matter_ID = shop.table;
+            s.m_Tag = 1;
         });
         for (long actor : {shop.clerk, shop.manager})
             model->AddRow<CProcessActorSet>([&](CProcessActorSet& s) {
