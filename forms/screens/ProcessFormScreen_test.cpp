@@ -63,6 +63,12 @@ protected:
             s.m_Matter_ID = shop.table;
             s.m_Tag = 1;
         });
+        // The workflow's owner works under the same class, so the step shows it as its own.
+        model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = shop.delivery;
+            s.m_Matter_ID = shop.table;
+            s.m_Tag = 2;
+        });
         for (long actor : {shop.clerk, shop.manager})
             model->AddRow<CProcessActorSet>([&](CProcessActorSet& s) {
                 s.m_Process_ID = packGoods;
