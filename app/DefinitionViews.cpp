@@ -11,7 +11,6 @@
     cls::cls() : COrvoFormView(id) {}
 
 ORVO_VIEW_FROM_TABLE(CMatterDesignView, 1)
-ORVO_VIEW_FROM_TABLE(CProcessDesignView, 2)
 ORVO_VIEW_FROM_TABLE(CProcessView, 27)
 ORVO_VIEW_FROM_TABLE(CProcessSpecifyView, 28)
 ORVO_VIEW_FROM_TABLE(CProcessDevelopView, 29)

@@ -194,7 +194,7 @@ void CMainFrame::CommitActiveView()
     }
 }
 
-void CMainFrame::CloseAllChildren()
+BOOL CMainFrame::CloseAllChildren()
 {
     // Each destruction activates the next child; a child that refuses to go would loop forever,
     // so stop when the same child is still active.
@@ -203,8 +203,12 @@ void CMainFrame::CloseAllChildren()
         if (pChild == pPrevious)
             break;
         pPrevious = pChild;
+        // A form with unsaved work may keep its window (its question answered so).
+        if (!pChild->CanCloseFrameOf(pChild->GetActiveDocument()))
+            return FALSE;
         ::SendMessage(m_hWndMDIClient, WM_MDIDESTROY, (WPARAM)pChild->m_hWnd, 0);
     }
+    return TRUE;
 }
 
 void CMainFrame::SetStatusText(UINT nID)
@@ -279,7 +283,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 
 void CMainFrame::OnClose()
 {
-    CloseAllChildren();
+    // A form that stayed open to keep its work stops the program's end.
+    if (!CloseAllChildren())
+        return;
     if (theApp.ConfirmSaveModel() == IDCANCEL)
         return;
     if (theWebPageFrame) {

@@ -37,8 +37,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Makes the active view of the active child store its pending edits into the model.
     void CommitActiveView();
-    // Destroys every child window, the active one first each time.
-    void CloseAllChildren();
+    // Destroys every child window, the active one first each time; FALSE when a form kept its
+    // window open (its close question answered so).
+    BOOL CloseAllChildren();
     // Shows the string resource nID in pane 0 at once; a missing string changes nothing.
     void SetStatusText(UINT nID);
     // Lays m_wndProgress over pane 2 with the range lower..upper (16-bit) and the step; the

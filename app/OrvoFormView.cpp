@@ -15,6 +15,16 @@ COrvoDoc::~COrvoDoc()
     delete m_pOwnTemplate;
 }
 
+BOOL COrvoDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    POSITION pos = GetFirstViewPosition();
+    while (pos)
+        if (auto* pForm = dynamic_cast<COrvoFormView*>(GetNextView(pos)))
+            if (!pForm->CanCloseForm())
+                return FALSE;
+    return CDocument::CanCloseFrame(pFrame);
+}
+
 void PublishModelStore(int& nViewVersion)
 {
     nViewVersion = std::max(nViewVersion, theApp.m_nModelVersion) + 1;

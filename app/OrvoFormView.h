@@ -15,6 +15,8 @@ class COrvoDoc : public CDocument
 
 public:
     ~COrvoDoc() override;
+    // The frame closes only when every form view of the document lets it (CanCloseForm).
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
     // The element the form shows (a CMatterObject, CProcessObject, CActorObject or
     // CRelationObject), owned by the document.
     CObject* m_pElement = nullptr;
@@ -36,6 +38,9 @@ public:
     virtual BOOL SaveToModel() { return FALSE; }
     // Marks the form's model data as changed; the base does nothing.
     virtual void MarkModified() {}
+    // Asked when the form's frame is about to close (close box, Close All, program end); FALSE
+    // keeps the form open. The base lets it close.
+    virtual BOOL CanCloseForm() { return TRUE; }
 
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
