@@ -87,6 +87,23 @@ BOOL HasAncestor(long start, long target)
     return FALSE;
 }
 
+// The INHERIT_MATTER row of a placed link gets its two ends, when it still exists.
+void WriteRelationEnds(CGraphicsLink* pLink)
+{
+    CInheritMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = "Tag = " + IdOf(pLink->m_strName);
+    row.Open();
+    if (!row.IsEOF()) {
+        row.Edit();
+        row.m_FromMatter_ID = GraphicsNameToId(pLink->m_strFromNode);
+        row.m_ToMatter_ID = GraphicsNameToId(pLink->m_strToNode);
+        row.m_FromMatter_Name = pLink->m_strFromElement;
+        row.m_ToMatter_Name = pLink->m_strToElement;
+        row.Update();
+    }
+    row.Close();
+}
+
 } // namespace
 
 void DrawRubberBand(CDC* pDC)
@@ -362,6 +379,9 @@ void CGraphicsContainer::PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObj
         LinkFirstEndNode = nullptr;
         LinkFirstEndPending = 1;
         m_nEditMode = CONTAINER_MODE_SELECT;
+        // The row takes the two ends at once: the directories' store writes only after the first
+        // release in a directory, and the link must not wait for it.
+        WriteRelationEnds(pLink);
         theApp.m_bDirectoryChanged = 1;
         theApp.SaveDirectoryDiagrams();
         return;

@@ -12,6 +12,8 @@
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/InheritTypeLink.h"
 #include "forms/relation/RelationDialogs.h"
+#include "model/MatterObject.h"
+#include "model/ModelItem.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keyboard.h"
@@ -86,6 +88,19 @@ protected:
         return id;
     }
     static CString ParentOf(CTreeView* view, long id) { return Node(view, id)->GetParentName(); }
+    // Picks the existing relation type of the name in the relation definition dialog.
+    static void PickRelationType(CRelationDefinitionDlg& dlg, CString name)
+    {
+        for (int i = 0; i < dlg.m_cbExisting.GetCount(); ++i) {
+            CString text;
+            dlg.m_cbExisting.GetLBText(i, text);
+            if (text.Find(name) == 0) {
+                UserSelect(IDC_RD_EXISTING_LIST, i);
+                break;
+            }
+        }
+        UserClick(IDC_RD_OK);
+    }
 
     SavedValue<int> phase{theApp.m_nWorkingPhase};
     SavedValue<int> selfInheritance{AllowSelfInheritance};
@@ -398,5 +413,380 @@ TEST_F(DirectoryAddingTest, AddSubProcessPlacesAtOnceUnderAWorkflowProcess)
             EXPECT_EQ(m_boxes.LastText(), "Warning ! The command is a ' Send Message ', it is not a workflow. See "
                                           "its description form by clicking the right button.");
         }
+    }
+}
+
+// ---- The node adders ----
+
+TEST_F(DirectoryAddingTest, TheObjectAdderNamesSizesAndTypesTheNewObject)
+{
+    CTreeView* view = Open(1);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    struct Case
+    {
+        const char* typed;
+        const char* type;
+        long parent;
+        bool ctrl;
+        bool generatedName;
+        const char* storedType;
+        long x, y;
+        int formRows;
+        int nativeInput;
+    };
+    const Case cases[] = {
+        {"订单", "", 0, false, true, "", 450, 300, 0, 1},
+        {"Order-Line", "", 0, false, true, "", 450, 300, 0, 0},
+        {"Typing", "Dialog Typing Box", 0, false, false, "Dialog Typing Box", 513, 440, 1, 0},
+        {"Menu Form", "", ids.userInterface, true, false, "Form On Menu", 1001, 660, 1, 0},
+        {"Plain Dialog", "", ids.userInterface, false, false, "Dialog On Menu", 731, 531, 1, 0},
+    };
+    for (const Case& c : cases) {
+        view->m_strNewNodeType = c.type;
+        AfxSetKeyDown(VK_CONTROL, c.ctrl);
+        long id = -1;
+        view->AddObjectNode(c.typed, &id, c.parent ? Node(view, c.parent) : nullptr);
+        AfxSetKeyDown(VK_CONTROL, false);
+        ASSERT_GT(id, 0) << c.typed;
+        CMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = Eq("Matter_ID", id);
+        row.Open();
+        EXPECT_EQ(row.m_Name, c.generatedName ? "Object__" + Id(id) : CString(c.typed)) << c.typed;
+        EXPECT_EQ(row.m_FormShow_Name, c.typed) << c.typed;
+        EXPECT_EQ(row.m_Data_Type, c.storedType) << c.typed;
+        EXPECT_EQ(row.m_X, c.x) << c.typed;
+        EXPECT_EQ(row.m_Y, c.y) << c.typed;
+        row.Close();
+        EXPECT_EQ(CountRows<CFormAndTransferSet>(Eq("FormingMatter_ID", id)), c.formRows) << c.typed;
+        EXPECT_EQ(NativeInputMode, c.nativeInput) << c.typed;
+        ASSERT_NE(pContainer->m_pPending, nullptr);
+        EXPECT_EQ(pContainer->m_pPending->m_strName, Id(id));
+        EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_PLACE_NODE);
+        delete pContainer->m_pPending;
+        pContainer->m_pPending = pContainer->m_pLastPlaced = nullptr;
+    }
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+TEST_F(DirectoryAddingTest, ARootProcessTakesARootClassOrANewFolder)
+{
+    CTreeView* view = Open(2);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    // The class dialog cancelled: the row stays, without node and class.
+    pContainer->m_nEditMode = CONTAINER_MODE_PLACE_NODE;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg& dlg) {
+            EXPECT_EQ(dlg.m_strTitle, "Root class Name List: (new process will be defined in the selected object class)");
+            EXPECT_NE(dlg.m_strNameList.Find("(a new one root object) "), -1);
+            UserClick(IDC_SELECT_ONE_CANCEL);
+        });
+        view->AddProcessNode(-1, "Refund");
+    }
+    const long refund = ProcessIdNamed("Refund");
+    ASSERT_GT(refund, 0);
+    EXPECT_EQ(pContainer->m_pPending, nullptr);
+    EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", refund)), 0);
+
+    // Without root Objects a new root folder is the class, without a question.
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Database' WHERE Matter_ID = " + Id(ids.userInterface));
+    NativeInputMode = 0;
+    view->AddProcessNode(-1, "Billing");
+    const long billing = ProcessIdNamed("Billing"), folder = MatterIdNamed("subject_Billing");
+    ASSERT_GT(folder, 0);
+    EXPECT_EQ(theModelDatabase.GetMatterDataType(Id(folder)), "Folder");
+    EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", billing) + " AND " + Eq("Matter_ID", folder)), 1);
+    ASSERT_NE(pContainer->m_pPending, nullptr);
+    EXPECT_EQ(pContainer->m_pPending->m_strName, Id(billing));
+    delete pContainer->m_pPending;
+    pContainer->m_pPending = nullptr;
+
+    // A name ending in a command symbol makes a program command.
+    ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Item_Name) VALUES ('Program Command End Symbol', ';')");
+    SameClassAddPending = 1;
+    view->AddProcessNode(-1, "Beep;");
+    CProcessSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = Eq("Process_ID", ProcessIdNamed("Beep;"));
+    row.Open();
+    EXPECT_EQ(row.m_Process_Category, "Program Command");
+    row.Close();
+    EXPECT_EQ(SameClassAddPending, 0);
+    delete pContainer->m_pPending;
+    pContainer->m_pPending = nullptr;
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+// ---- The container's placement of a new node ----
+
+TEST_F(DirectoryAddingTest, APlacedNodeIsCheckedAgainstItsSiblingsAndItsName)
+{
+    CTreeView* view = Open(1);
+    Expand(view, {ids.database, ids.table});
+    CGraphicsContainer* pContainer = view->GetContainer();
+    auto place = [&](CString label, CPoint at) {
+        CMatterObject* pObject = CMatterObject::CreateNew();
+        const long id = pObject->m_nMatterID;
+        delete pObject;
+        CString native;
+        pContainer->BeginPlaceObject(new CGraphicsTreeNode(Id(id), label, native, "Matter", "", new CGraphicsTextBox));
+        NodePlacingPending = 1;
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        CPoint logical = at;
+        dc.DPtoLP(&logical);
+        return std::pair{id, pContainer->ClickAt(&dc, &logical, 1)};
+    };
+    // A blank name: refused, and the new row goes with its node.
+    m_boxes.Answer(IDOK);
+    auto [blank, placedBlank] = place("   ", ClientPoint(view, CPoint(900, -30)));
+    EXPECT_EQ(placedBlank, 0);
+    EXPECT_EQ(m_boxes.LastText(), "Caution! could not add a node with an empty name.");
+    EXPECT_EQ(CountRows<CMatterSet>(Eq("Matter_ID", blank)), 0);
+    EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
+
+    // A sibling of the same programming name: warned and logged, placed all the same.
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    auto [twin, placedTwin] = place("Customer_Name", AtNode(view, ids.table));
+    EXPECT_EQ(placedTwin, 1);
+    const CString warning = "Warning! The name 'Customer_Name    (ID = " + Id(ids.customerName) +
+                            ")' is already in use as a sub-object. Use a different name or remove the already use.";
+    ASSERT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(boxes.Texts().front(), warning);
+    EXPECT_EQ(ParentOf(view, twin), Id(ids.table));
+    CString log;
+    if (FILE* f = fopen(theApp.m_strModelPath + "_Log", "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
+            log += CString(buffer, (int)n);
+        fclose(f);
+    }
+    EXPECT_NE(log.Find(warning), -1);
+}
+
+TEST_F(DirectoryAddingTest, TheFirstRootObjectOfAModelBelongsToItsFirstProcess)
+{
+    CTreeView* view = Open(1);
+    ExecuteModelSql("DELETE FROM Matter");
+    ExecuteModelSql("DELETE FROM PROCESS_MATTER");
+    CMatterObject* pObject = CMatterObject::CreateNew();
+    const long id = pObject->m_nMatterID;
+    delete pObject;
+    CString native;
+    view->GetContainer()->BeginPlaceObject(new CGraphicsTreeNode(Id(id), "Ledger", native, "Matter", "", new CGraphicsTextBox));
+    NodePlacingPending = 1;
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    CPoint logical(900, -30);
+    EXPECT_EQ(view->GetContainer()->ClickAt(&dc, &logical, 1), 1);
+    EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", ids.shop) + " AND " + Eq("Matter_ID", id)), 1);
+}
+
+// ---- Relation links ----
+
+TEST_F(DirectoryAddingTest, ARelationLinkIsDrawnBetweenTwoObjectsWithItsRubberBand)
+{
+    CTreeView* view = Open(1);
+    ASSERT_NE(dynamic_cast<CTreeInheritTypeView*>(view), nullptr);
+    Expand(view, {ids.userInterface, ids.webServer});
+    CGraphicsContainer* pContainer = view->GetContainer();
+    DialogScript dialogs;
+    // The type's stored direction, whatever the dialog shows.
+    ExecuteModelSql("UPDATE Inherit_Type_Definition SET Direction = 1 WHERE Rela_ID = " + Id(ids.relation));
+    dialogs.Add<CRelationDefinitionDlg>([](CRelationDefinitionDlg& dlg) { PickRelationType(dlg, "Uses"); });
+    EXPECT_TRUE(UserCommand(ID_TREE_ADD_RELATION_LINK));
+    ASSERT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_PLACE_LINK);
+    auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pContainer->m_pPending);
+    ASSERT_NE(pLink, nullptr);
+    EXPECT_EQ(pLink->m_nRelationType, ids.relation);
+    const long tag = GraphicsNameToId(pLink->m_strName);
+    EXPECT_EQ(CountRows<CInheritMatterSet>(Eq("Tag", tag) + " AND " + Eq("Rela_ID", ids.relation) + " AND Direction = 1"),
+              1);
+
+    Press(view, AtNode(view, ids.userInterface));
+    EXPECT_EQ(LinkFirstEndPending, 0);
+    {
+        // The band follows the pointer, drawn with the inverting pen.
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        CPoint logical = Node(view, ids.webServer)->m_rectNormal.CenterPoint();
+        pContainer->TrackMouse(&dc, &logical);
+        EXPECT_EQ(RubberBandEnd, logical);
+        int inverted = 0;
+        for (const DrawCall& call : dc.GetDisplayList().Calls())
+            inverted += dc.GetDisplayList().StateOf(call).rop2 == R2_NOTXORPEN;
+        EXPECT_GE(inverted, 2); // the old band erased, the new one drawn
+    }
+    Press(view, AtNode(view, ids.webServer));
+    EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
+    EXPECT_EQ(LinkFirstEndPending, 1);
+    EXPECT_EQ(pContainer->FindObject(Id(tag)), pLink);
+    EXPECT_EQ(CountRows<CInheritMatterSet>(Eq("Tag", tag) + " AND " + Eq("FromMatter_ID", ids.userInterface) + " AND " +
+                                           Eq("ToMatter_ID", ids.webServer)),
+              1);
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+TEST_F(DirectoryAddingTest, SelfAndAncestorLinksAreRefusedOrAskedAbout)
+{
+    CTreeView* view = Open(1);
+    Expand(view, {ids.userInterface, ids.orderForm});
+    CGraphicsContainer* pContainer = view->GetContainer();
+    struct Case
+    {
+        long from, to;
+        int allow;
+        std::vector<int> answers; // of the questions, in order
+        CString message;          // of the first box
+        bool kept;
+    };
+    const CString self = "Warning ! The data object (id = " + Id(ids.userInterface) +
+                         ") has a relation point to itself. Do you want to cancel it ?";
+    const CString wrong = "Wrong !   One is another's ancestor in data object tree.";
+    const CString question = "Warning!   One is another's ancestor in data object tree. Do you want cancel it ?";
+    const Case cases[] = {
+        {ids.userInterface, ids.userInterface, 0, {}, self, false},
+        {ids.userInterface, ids.userInterface, 1, {IDYES}, self, false},
+        {ids.userInterface, ids.userInterface, 1, {IDNO}, self, true},
+        {ids.userInterface, ids.quantity, 0, {}, wrong, false},
+        {ids.userInterface, ids.quantity, 1, {IDYES}, question, false},
+        {ids.userInterface, ids.quantity, 1, {IDNO}, question, true},
+    };
+    int next = 900;
+    for (const Case& c : cases) {
+        AllowSelfInheritance = c.allow;
+        auto* pLink = new CGraphicsInheritTypeLink(Id(++next), "Uses", 0);
+        pContainer->BeginPlaceObject(pLink);
+        Press(view, AtNode(view, c.from));
+        MessageBoxScript boxes;
+        if (c.answers.empty())
+            boxes.Answer(IDOK);
+        for (int a : c.answers)
+            boxes.Answer(a);
+        Press(view, AtNode(view, c.to));
+        ASSERT_FALSE(boxes.Texts().empty());
+        EXPECT_EQ(boxes.Texts().front(), c.message) << next;
+        EXPECT_EQ(pContainer->FindObject(Id(next)) != nullptr, c.kept) << next;
+        EXPECT_EQ(LinkFirstEndPending, 1);
+        EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
+    }
+}
+
+TEST_F(DirectoryAddingTest, ALinkMayStartAtAnIncludeFileAndTheChooserOffersEachClassOnce)
+{
+    for (const char* name : {"CBase", "CBase", "CHidden", "CView"}) {
+        CString sql;
+        sql.Format("INSERT INTO Class_Source (Class_Name, Include_Source, Inheritable) VALUES ('%s', '%s.h', %d)", name,
+                   name, CString(name) == "CHidden" ? 0 : 1);
+        ExecuteModelSql(sql);
+    }
+    CTreeView* view = Open(1);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    {
+        // Cancel empties both texts.
+        DialogScript dialogs;
+        std::vector<CString> offered;
+        dialogs.Add<CNewMultiExistedDlg>([&offered](CNewMultiExistedDlg& dlg) {
+            for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+                offered.push_back(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName);
+            UserKey(VK_ESCAPE);
+        });
+        m_boxes.Answer(IDYES); // sure to cancel
+        CString chosen = "x", second = "y";
+        pContainer->ChooseIncludeClass(chosen, second);
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), "CBase"), 1);
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), "CHidden"), 0);
+        EXPECT_EQ(offered.back(), "CView");
+        EXPECT_EQ(chosen, "");
+        EXPECT_EQ(second, "");
+    }
+    auto* pLink = new CGraphicsInheritTypeLink("950", "Uses", 0);
+    pContainer->BeginPlaceObject(pLink);
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        UserSelect(IDC_NME_LIST, dlg.m_pItemList->GetCount() - 1);
+        UserClick(IDC_NME_ACCEPT);
+    });
+    Press(view, ClientPoint(view, CPoint(900, -30)));
+    EXPECT_EQ(LinkFirstEndPending, 0);
+    EXPECT_EQ(pLink->m_strFromNode, "-1");
+    EXPECT_EQ(pLink->m_strFromElement, "CView");
+    Press(view, AtNode(view, ids.database));
+    EXPECT_EQ(pContainer->FindObject("950"), pLink);
+    EXPECT_EQ(pLink->m_strToNode, Id(ids.database));
+}
+
+TEST_F(DirectoryAddingTest, TheRelationTypeCommandsMakeChangeAndShowTypes)
+{
+    CTreeView* view = Open(1);
+    auto* pObjects = dynamic_cast<CTreeInheritTypeView*>(view);
+    ASSERT_NE(pObjects, nullptr);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    auto newType = [](CString name, int direction) {
+        return [name, direction](CRelationDefinitionDlg&) {
+            UserClick(IDC_RD_NEW);
+            UserType(IDC_RD_NEW_NAME, name);
+            UserSelect(IDC_RD_DIRECTION, direction);
+            UserClick(IDC_RD_OK);
+        };
+    };
+    {
+        // The same name in another case is another type.
+        DialogScript dialogs;
+        dialogs.Add<CRelationDefinitionDlg>(newType("USES", 1));
+        EXPECT_TRUE(UserCommand(ID_TREE_ADD_RELATION_LINK));
+        int made = 0;
+        CInheritTypeDefinitionSet types(theModelDatabase.m_pDatabase);
+        types.Open();
+        for (; !types.IsEOF(); types.MoveNext())
+            made += types.m_Name == "USES";
+        types.Close();
+        EXPECT_EQ(made, 1);
+        auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pContainer->m_pPending);
+        ASSERT_NE(pLink, nullptr);
+        EXPECT_EQ(pLink->m_strLabel, "USES");
+        delete pLink;
+        pContainer->m_pPending = nullptr;
+        pContainer->m_nEditMode = CONTAINER_MODE_SELECT;
+    }
+    {
+        DialogScript dialogs;
+        dialogs.Add<CRelationDefinitionDlg>(newType("Uses", 0));
+        m_boxes.Answer(IDOK);
+        const int rows = CountRows<CInheritMatterSet>("");
+        EXPECT_TRUE(UserCommand(ID_TREE_ADD_RELATION_LINK));
+        EXPECT_EQ(m_boxes.LastText(), "Warnnig! The Relation name 'Uses' already exists.");
+        EXPECT_EQ(CountRows<CInheritMatterSet>(""), rows);
+        EXPECT_EQ(pContainer->m_pPending, nullptr);
+    }
+    {
+        // Editing a link gives it and its row the type chosen.
+        DialogScript dialogs;
+        dialogs.Add<CRelationDefinitionDlg>([](CRelationDefinitionDlg& dlg) { PickRelationType(dlg, "Uses"); });
+        auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pContainer->FindObject(Id(ids.link)));
+        ASSERT_NE(pLink, nullptr);
+        pLink->m_nRelationType = 0;
+        CTreeInheritTypeView::EditRelationLink(pLink);
+        EXPECT_EQ(pLink->m_nRelationType, ids.relation);
+        EXPECT_EQ(pLink->m_strLabel, "Uses");
+        EXPECT_EQ(CountRows<CInheritMatterSet>(Eq("Tag", ids.link) + " AND " + Eq("Rela_ID", ids.relation)), 1);
+    }
+    {
+        // Cancel changes nothing.
+        DialogScript dialogs;
+        dialogs.Add<CRelationDefinitionDlg>([](CRelationDefinitionDlg&) { UserKey(VK_ESCAPE); });
+        const int rows = CountRows<CInheritMatterSet>("");
+        EXPECT_TRUE(UserCommand(ID_TREE_ADD_RELATION_LINK));
+        EXPECT_EQ(CountRows<CInheritMatterSet>(""), rows);
+        EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
+    }
+    // Show or hide twice: the display and the check mark come back.
+    for (int expected : {0, 1}) {
+        EXPECT_TRUE(UserCommand(ID_TREE_SHOW_RELATION_LINKS));
+        EXPECT_EQ(pContainer->m_bShowLinks, expected);
+        CTestCmdUI state;
+        pObjects->OnUpdateShowRelationLinks(&state);
+        EXPECT_EQ(state.m_nCheck, expected);
     }
 }

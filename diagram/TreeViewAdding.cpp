@@ -126,8 +126,9 @@ void ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
 
 // The naming rule of a new element: a name with native characters, or one that is no
 // identifier, becomes the generated name of the kind and id; the native name is the typed name
-// unless the command gave one.
-CString NameNewElement(const CString& typed, long id, int kind, CString& nativeName)
+// unless the command gave one. A program command's name keeps its end symbol: it names the
+// command, and the generated name would lose it.
+CString NameNewElement(const CString& typed, long id, int kind, CString& nativeName, BOOL command = FALSE)
 {
     CString name = typed;
     if (HasDoubleByteChars(typed)) {
@@ -138,7 +139,7 @@ CString NameNewElement(const CString& typed, long id, int kind, CString& nativeN
     NativeInputMode = 0;
     if (nativeName.IsEmpty())
         nativeName = typed;
-    if (!IsIdentifierText(name))
+    if (!(command && IsIdentifierText(name.Left(name.GetLength() - 1))) && !IsIdentifierText(name))
         name = MakeElementProgramName(nullptr, id, kind);
     return name;
 }
@@ -658,7 +659,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
     }
     const long id = pProcess->m_nProcessID;
     CString nativeName = m_strNewNodeNativeName;
-    name = NameNewElement(name, id, 2, nativeName);
+    name = NameNewElement(name, id, 2, nativeName, EndsWithCommandSymbol(name));
     pProcess->m_strName = name;
     pProcess->m_strProcessShowName = nativeName;
     CurrentProcessId = Id(id);
