@@ -14,6 +14,7 @@
 #include "model/ProcessObject.h"
 #include "platform/db/DBException.h"
 #include "platform/ui/MessageBox.h"
+#include "workflow/WorkflowDoc.h"
 
 #include <map>
 #include <stdexcept>
@@ -73,7 +74,8 @@ void FreeRows(std::vector<TSet*>& rows)
     rows.clear();
 }
 
-// Adds one row; fill assigns its columns. Answers the key the database gave it.
+// Adds one row; fill assigns its columns. Answers the key the database gave it. (The workflow
+// tables, whose tags are not all numbered by the database, add theirs as the workflow does.)
 template <class TSet, class Fill>
 long InsertRow(Fill fill)
 {
@@ -319,8 +321,7 @@ std::map<long, long> CopyParentBoxes(const CString& sourceId, long copyId, const
     auto boxes =
         ReadRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = " + parentId + " AND Sub_Process_ID = " + sourceId);
     for (CWorkflowSubProcessSet* pBox : boxes) {
-        const long tag = InsertRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& s) {
-            s.m_WorkflowProcess_ID = newParent;
+        const long tag = CWorkflowDoc::AddMarkedRow<CWorkflowSubProcessSet>(newParent, [&](CWorkflowSubProcessSet& s) {
             s.m_Sub_Process_ID = copyId;
             s.m_X1 = pBox->m_X1;
             s.m_X2 = pBox->m_X2;
@@ -362,11 +363,10 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
             const CString condition = state.m_Condition, name = state.m_Workflow_State_Name,
                           description = state.m_Description;
             state.Close();
-            stateTags[old] = InsertRow<CWorkflowStateSet>([&](CWorkflowStateSet& s) {
+            stateTags[old] = CWorkflowDoc::AddMarkedRow<CWorkflowStateSet>(copyId, [&](CWorkflowStateSet& s) {
                 s.m_Condition = condition;
                 s.m_Workflow_State_Name = name;
                 s.m_Description = description;
-                s.m_WorkflowProcess_ID = copyId;
             });
         } else {
             state.Close();
@@ -374,8 +374,7 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
     }
     for (CWorkflowLinkSet* pLink : links) {
         auto state = stateTags.find(pLink->m_WorkflowState_Tag);
-        InsertRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
-            s.m_WorkflowProcess_ID = copyId;
+        CWorkflowDoc::AddMarkedRow<CWorkflowLinkSet>(copyId, [&](CWorkflowLinkSet& s) {
             s.m_WorkflowState_Tag = state != stateTags.end() ? state->second : pLink->m_WorkflowState_Tag;
             s.m_PreviousProcessTag = pLink->m_PreviousProcessTag;
             s.m_PreviousProcessEndState_Tags = pLink->m_PreviousProcessEndState_Tags;

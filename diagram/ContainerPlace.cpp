@@ -18,6 +18,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
+#include "workflow/WorkflowDoc.h"
 
 #include <set>
 
@@ -239,18 +240,13 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                                                pNode->m_strDataType, pParent->m_strName);
             }
         } else if (kind == 2) {
-            CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
-            box.m_strFilter = "1 = 0";
-            box.Open();
-            box.AddNew();
-            box.m_WorkflowProcess_ID = parent;
-            box.m_Sub_Process_ID = id;
-            box.m_X1 = 400;
-            box.m_Y1 = 0;
-            box.m_X2 = 450;
-            box.m_Y2 = -50;
-            box.Update();
-            box.Close();
+            CWorkflowDoc::AddMarkedRow<CWorkflowSubProcessSet>(parent, [&](CWorkflowSubProcessSet& box) {
+                box.m_Sub_Process_ID = id;
+                box.m_X1 = 400;
+                box.m_Y1 = 0;
+                box.m_X2 = 450;
+                box.m_Y2 = -50;
+            });
         }
     } else {
         if (!CheckSiblingName("-1", pNode->m_strName, label)) {

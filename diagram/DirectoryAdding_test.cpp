@@ -790,3 +790,250 @@ TEST_F(DirectoryAddingTest, TheRelationTypeCommandsMakeChangeAndShowTypes)
         EXPECT_EQ(state.m_nCheck, expected);
     }
 }
+
+// ---- Copies ----
+
+TEST_F(DirectoryAddingTest, CopyAndAClickMakeANewSubtreeWithTheIncomingRelations)
+{
+    CTreeView* view = Open(1);
+    Expand(view, {ids.userInterface, ids.database});
+    CGraphicsContainer* pContainer = view->GetContainer();
+    const int links = CountRows<CInheritMatterSet>("");
+    // The table: its members and the relation that points to it.
+    Press(view, AtNode(view, ids.table));
+    EXPECT_TRUE(UserCommand(ID_TREE_COPY));
+    EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_PLACE_COPY);
+    Press(view, ClientPoint(view, CPoint(900, -30)));
+    const long table = MatterIdNamed("Customer");
+    ASSERT_NE(table, ids.table);
+    CGraphicsTreeNode* pCopy = Node(view, table);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_TRUE(IsRootParentName(pCopy->GetParentName()));
+    std::vector<CString> labels;
+    for (POSITION pos = pCopy->m_childNames.GetHeadPosition(); pos;) {
+        CGraphicsObject* pChild = pContainer->FindNode(pCopy->m_childNames.GetNext(pos));
+        ASSERT_NE(pChild, nullptr);
+        labels.push_back(pChild->m_strLabel);
+        EXPECT_GT(GraphicsNameToId(pChild->m_strName), ids.save);
+    }
+    EXPECT_EQ(labels, (std::vector<CString>{"Customer ID", "Customer Name", "Payment"}));
+    EXPECT_EQ(theModelDatabase.GetMatterDataType(Id(table)), "Database Table");
+    EXPECT_EQ(CountRows<CInheritMatterSet>(""), links + 1);
+    CInheritMatterSet relation(theModelDatabase.m_pDatabase);
+    relation.m_strFilter = Eq("ToMatter_ID", table);
+    relation.Open();
+    ASSERT_FALSE(relation.IsEOF());
+    EXPECT_EQ(relation.m_FromMatter_ID, ids.orderForm);
+    EXPECT_NE(relation.m_Tag, ids.link);
+    EXPECT_NE(pContainer->FindObject(Id(relation.m_Tag)), nullptr);
+    relation.Close();
+
+    // The form: its relation goes out of it and is not repeated.
+    Press(view, AtNode(view, ids.userInterface));
+    EXPECT_TRUE(UserCommand(ID_TREE_COPY));
+    Press(view, ClientPoint(view, CPoint(900, -30)));
+    EXPECT_EQ(CountRows<CInheritMatterSet>(""), links + 1);
+    const long form = MatterIdNamed("Order Form");
+    ASSERT_NE(form, ids.orderForm);
+    EXPECT_EQ(CountRows<CInheritMatterSet>(Eq("FromMatter_ID", form)), 0);
+    EXPECT_EQ(Node(view, form)->GetParentName(), Id(MatterIdNamed("User Interface")));
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+TEST_F(DirectoryAddingTest, AProcessCopyBringsItsObjectAndRetargetsItsRows)
+{
+    // Enter Quantity works on Quantity, has a box in Take Order's workflow and two links of its
+    // own workflow sharing one state; Take Order's link ends at that state.
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = ids.enterQuantity;
+        s.m_Matter_ID = ids.quantity;
+    });
+    const long box = model->AddRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& s) {
+        s.m_WorkflowProcess_ID = ids.takeOrder;
+        s.m_Sub_Process_ID = ids.enterQuantity;
+        s.m_Tag = 77;
+        s.m_X1 = 10;
+        s.m_X2 = 60;
+    }) ? 77 : -1;
+    const long state = model->AddRow<CWorkflowStateSet>([&](CWorkflowStateSet& s) {
+        s.m_WorkflowProcess_ID = ids.enterQuantity;
+        s.m_Workflow_State_Name = "Entered";
+    });
+    for (int i = 0; i < 2; ++i)
+        model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
+            s.m_Tag = 81 + i;
+            s.m_WorkflowProcess_ID = ids.enterQuantity;
+            s.m_WorkflowState_Tag = state;
+        });
+    model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
+        s.m_Tag = 83;
+        s.m_WorkflowProcess_ID = ids.takeOrder;
+        s.m_PreviousProcessTag = box;
+        s.m_PreviousProcessEndState_Tags = ",12," + Id(state) + ",";
+    });
+    model->AddRow<CProcessVariableSet>([&](CProcessVariableSet& s) {
+        s.m_Process_ID = ids.takeOrder;
+        s.m_Variable_Name = "count";
+        s.m_Class_ObjectID = 7;
+    });
+
+    CTreeView* view = Open(2);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    pContainer->BeginCopyNode(Node(view, ids.takeOrder));
+    Press(view, ClientPoint(view, CPoint(900, -30)));
+    const long order = ProcessIdNamed("Take Order"), enter = ProcessIdNamed("Enter Quantity");
+    ASSERT_NE(order, ids.takeOrder);
+    ASSERT_NE(enter, ids.enterQuantity);
+    EXPECT_TRUE(IsRootParentName(ParentOf(view, order)));
+    EXPECT_EQ(ParentOf(view, enter), Id(order));
+
+    // The Object came along, and each process works on its copy.
+    const long form = MatterIdNamed("Order Form"), quantity = MatterIdNamed("Quantity");
+    ASSERT_NE(form, ids.orderForm);
+    ASSERT_NE(quantity, ids.quantity);
+    EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", order) + " AND " + Eq("Matter_ID", form)), 1);
+    EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", enter) + " AND " + Eq("Matter_ID", quantity)), 1);
+    EXPECT_EQ(CountRows<CProcessVariableSet>(Eq("Process_ID", order) + " AND Class_ObjectID = -7"), 1);
+    EXPECT_EQ(CountRows<CProcessSubProcessSet>(Eq("Process_ID", order) + " AND " + Eq("Sub_ID", enter)), 1);
+
+    // One new state shared by both copied links; the parent's link names the new box and state.
+    CWorkflowStateSet states(theModelDatabase.m_pDatabase);
+    states.m_strFilter = Eq("WorkflowProcess_ID", enter);
+    states.Open();
+    ASSERT_FALSE(states.IsEOF());
+    const long newState = states.m_Tag;
+    EXPECT_EQ(states.m_Workflow_State_Name, "Entered");
+    states.MoveNext();
+    EXPECT_TRUE(states.IsEOF());
+    states.Close();
+    EXPECT_EQ(CountRows<CWorkflowLinkSet>(Eq("WorkflowProcess_ID", enter) + " AND " + Eq("WorkflowState_Tag", newState)), 2);
+    CWorkflowSubProcessSet boxes(theModelDatabase.m_pDatabase);
+    boxes.m_strFilter = Eq("WorkflowProcess_ID", order) + " AND " + Eq("Sub_Process_ID", enter);
+    boxes.Open();
+    ASSERT_FALSE(boxes.IsEOF());
+    const long newBox = boxes.m_Tag;
+    EXPECT_NE(newBox, box);
+    EXPECT_EQ(boxes.m_X2, 60);
+    boxes.Close();
+    CWorkflowLinkSet link(theModelDatabase.m_pDatabase);
+    link.m_strFilter = Eq("WorkflowProcess_ID", order);
+    link.Open();
+    ASSERT_FALSE(link.IsEOF());
+    EXPECT_EQ(link.m_PreviousProcessTag, newBox);
+    EXPECT_EQ(link.m_PreviousProcessEndState_Tags, ",12," + Id(newState) + ",");
+    link.Close();
+}
+
+TEST_F(DirectoryAddingTest, AFailedCopyLeavesNoRowAndNoNode)
+{
+    CTreeView* view = Open(1);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    const int objects = CountRows<CMatterSet>(""), relations = CountRows<CInheritMatterSet>("");
+    const int nodes = pContainer->m_treeNodes.GetCount(), linksHeld = pContainer->m_objects.GetCount();
+    model->DropTable("Inherit_Type_Definition");
+    pContainer->BeginCopyNode(Node(view, ids.table));
+    m_boxes.Answer(IDOK);
+    Press(view, ClientPoint(view, CPoint(900, -30)));
+    EXPECT_EQ(m_boxes.LastText(), "Cannot create Repository Object.");
+    EXPECT_EQ(CountRows<CMatterSet>(""), objects);
+    EXPECT_EQ(CountRows<CInheritMatterSet>(""), relations);
+    EXPECT_EQ(pContainer->m_treeNodes.GetCount(), nodes);
+    EXPECT_EQ(pContainer->m_objects.GetCount(), linksHeld);
+    EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
+}
+
+// ---- Class-node processes ----
+
+TEST_F(DirectoryAddingTest, ASubClassIsMadeUnderTheClassOfItsClassProcess)
+{
+    Open(2);
+    // The class process of Order Form, made as the process forms make it.
+    auto adder = std::make_unique<CTreeView>();
+    m_boxes.Answer(IDOK);
+    long formClass = -1;
+    ASSERT_TRUE(adder->AddSubClass(-1, "Order Class", &formClass));
+    adder->AddClassNodeProcess(-1, "Order Class", ids.orderForm);
+    const long classProcess = ProcessIdNamed("Order Class");
+    ASSERT_GT(classProcess, 0);
+    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = " + Id(formClass));
+    ExecuteModelSql("UPDATE PROCESS_MATTER SET Matter_ID = " + Id(ids.orderForm) + " WHERE " + Eq("Process_ID", classProcess));
+
+    struct Case
+    {
+        int phase;
+        long process;
+        const char* name;
+        CString message;
+        bool made;
+    };
+    const Case cases[] = {
+        {4, classProcess, "Line", "Warning ! It can be done only in 'Model Design' phase, and mostly by designer. ", false},
+        {2, ids.shop, "Line", "Wrong !  This node is not a 'class' node, So, you can not add a new 'sub class' node under this node.", false},
+        {2, classProcess, "Order Form", "Wrong !  The new object name can not be the same as its parent object name.", false},
+        {2, classProcess, "Quantity", "\"Warning! The name 'Quantity' is already in use. Use a different name or add in another one.", false},
+        {32, classProcess, "Line", "The new generated class name for processes is :  'Line :%ld'.", true},
+    };
+    for (const Case& c : cases) {
+        theApp.m_nWorkingPhase = c.phase;
+        long id = -5;
+        m_boxes.Answer(IDOK);
+        EXPECT_EQ(adder->AddSubClass(c.process, c.name, &id), c.made) << c.name;
+        if (c.made) {
+            CString text;
+            text.Format(c.message, id);
+            EXPECT_EQ(m_boxes.LastText(), text);
+            EXPECT_EQ(CountRows<CMatterSubMatterSet>(Eq("Matter_ID", ids.orderForm) + " AND " + Eq("SubMatter_ID", id)), 1);
+            adder->AddClassNodeProcess(classProcess, "Line", id);
+            const long line = ProcessIdNamed("Line");
+            EXPECT_EQ(CountRows<CProcessSubProcessSet>(Eq("Process_ID", classProcess) + " AND " + Eq("Sub_ID", line)), 1);
+            EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", line) + " AND " + Eq("Matter_ID", id)), 1);
+            CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(
+                CGraphicsTreeNode, theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS)->FindNode(Id(line)));
+            ASSERT_NE(pNode, nullptr);
+            EXPECT_EQ(pNode->GetParentName(), Id(classProcess));
+            EXPECT_EQ(pNode->GetTextBox()->m_strLabel, "( Line )");
+        } else {
+            EXPECT_EQ(m_boxes.LastText(), c.message) << c.name;
+        }
+    }
+}
+
+TEST_F(DirectoryAddingTest, ARootClassIsRefusedOnlyBesideATopLevelClassObject)
+{
+    Open(2);
+    auto adder = std::make_unique<CTreeView>();
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = ids.shop;
+        s.m_Matter_ID = ids.userInterface;
+    });
+    long id = -1;
+    m_boxes.Answer(IDOK);
+    EXPECT_FALSE(adder->AddSubClass(-1, "User Interface", &id));
+    EXPECT_EQ(m_boxes.LastText(),
+              "\"Warning! The name 'User Interface' is already in use. Use a different name or add in another one.");
+    // Login Dialog is a class, but only a member of another Object.
+    m_boxes.Answer(IDOK);
+    EXPECT_TRUE(adder->AddSubClass(-1, "Login Dialog", &id));
+    EXPECT_GT(id, ids.save);
+
+    // A native name is kept as the show name; the name is made from the id.
+    SavedValue<int> native(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    m_boxes.Answer(IDOK); // the new class name, in the native language
+    EXPECT_TRUE(adder->AddSubClass(-1, "订单行", &id));
+    CMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = Eq("Matter_ID", id);
+    row.Open();
+    EXPECT_EQ(row.m_Name, "Object__" + Id(id));
+    EXPECT_EQ(row.m_FormShow_Name, "订单行");
+    row.Close();
+
+    // A class process without its Object: nothing to make, and no class row for its process.
+    NativeLanguageMode = 0;
+    const long bare = model->AddProcess("Bare Class", -1, "Process Class Node");
+    id = 0;
+    EXPECT_TRUE(adder->AddSubClass(bare, "Twig", &id));
+    EXPECT_EQ(id, -1);
+    adder->AddClassNodeProcess(bare, "Twig", id);
+    EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", ProcessIdNamed("Twig"))), 0);
+}

@@ -184,6 +184,18 @@ BOOL HasRow(const CString& filter)
     return found;
 }
 
+// Two names of one programming name. A name in native characters has none: it is compared as it
+// stands, and no conversion is attempted (which would tell the user so for every row compared).
+BOOL SameClassName(CString a, CString b)
+{
+    if (HasDoubleByteChars(a) || HasDoubleByteChars(b)) {
+        a.Trim();
+        b.Trim();
+        return a == b;
+    }
+    return IsSameProgrammingName(a, b);
+}
+
 } // namespace
 
 // ---- The add commands ----
@@ -834,7 +846,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         CMatterSet classRow(pDatabase);
         classRow.m_strFilter = "Matter_ID = " + Id(classObjectId);
         classRow.Open();
-        const BOOL same = !classRow.IsEOF() && IsSameProgrammingName(classRow.m_Name, name);
+        const BOOL same = !classRow.IsEOF() && SameClassName(classRow.m_Name, name);
         classRow.Close();
         if (same) {
             Tell(DirectoryMessage(IDS_SAME_NAME_AS_PARENT_OBJECT, ""));
@@ -856,7 +868,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
             row.m_strFilter = "Matter_ID = " + Id(member);
             row.Open();
             const CString memberName = row.IsEOF() ? CString() : row.m_Name;
-            const BOOL same = !row.IsEOF() && IsSameProgrammingName(memberName, name);
+            const BOOL same = !row.IsEOF() && SameClassName(memberName, name);
             row.Close();
             if (same) {
                 Tell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, memberName));
@@ -877,7 +889,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
             CMatterSet rows(pDatabase);
             rows.Open();
             for (; !rows.IsEOF(); rows.MoveNext())
-                if (IsSameProgrammingName(rows.m_Name, name) && !members.count(rows.m_Matter_ID))
+                if (SameClassName(rows.m_Name, name) && !members.count(rows.m_Matter_ID))
                     sameNamed.push_back(rows.m_Matter_ID);
             rows.Close();
         }
@@ -900,12 +912,13 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
     current.Trim();
     if (current.IsEmpty())
         pObject->m_strName = name;
-    CMatterObject::Save(pObject);
+    // A native name gives way to the generated one before the row is written, so that the save
+    // never meets a name it cannot make a programming name of.
     if (NativeLanguageMode && HasDoubleByteChars(pObject->m_strName)) {
         pObject->m_strName = MakeElementProgramName(nullptr, id, 1);
         link.m_strName = pObject->m_strName;
-        CMatterObject::Save(pObject);
     }
+    CMatterObject::Save(pObject);
     delete pObject;
     *pNewObjectId = id;
 
