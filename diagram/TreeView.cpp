@@ -285,8 +285,12 @@ void CTreeView::OnDraw(CDC* pDC)
     pDC->SetTextColor(theApp.m_crDisplayFont[0]);
 
     CGraphicsContainer* pContainer = GetContainer();
-    if (pContainer)
+    if (pContainer) {
         pContainer->DrawDiagram(pDC);
+        // A repaint while a relation link is drawn keeps its rubber band in sight.
+        if (pContainer->m_nEditMode == CONTAINER_MODE_PLACE_LINK && !LinkFirstEndPending)
+            DrawRubberBand(pDC);
+    }
 
     pDC->SetTextColor(oldColor);
     if (pOldFont)

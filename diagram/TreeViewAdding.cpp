@@ -209,6 +209,8 @@ void CTreeView::ArmNewNode()
 
 void CTreeView::DisarmNewNode()
 {
+    // A refused name ends an Add Sub-Process too: the next add must not take its parent's class.
+    SameClassAddPending = 0;
     m_strNewNodeType.Empty();
     m_strNewNodePath.Empty();
     if (CGraphicsContainer* pContainer = GetContainer())
@@ -339,6 +341,9 @@ void CTreeView::OnAddSubElement()
     auto addAndPlace = [&]() {
         OnAddNode();
         OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
+        // No button went down: the press that stood in for it lets the mouse go again.
+        if (m_hWnd && GetCapture() == this)
+            ReleaseCapture();
     };
     if (!pHit || pContainer->m_bExpandBoxHit) {
         pContainer->m_bExpandBoxHit = 0;
