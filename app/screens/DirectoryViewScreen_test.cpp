@@ -10,6 +10,7 @@
 #include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
 #include "forms/relation/RelationDialogs.h"
+#include "platform/ui/Cursor.h"
 #include "resource.h"
 #include "diagram/TreeView.h"
 #include "platform/gdi/DC.h"
