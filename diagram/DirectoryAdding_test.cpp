@@ -1037,3 +1037,23 @@ TEST_F(DirectoryAddingTest, ARootClassIsRefusedOnlyBesideATopLevelClassObject)
     adder->AddClassNodeProcess(bare, "Twig", id);
     EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", ProcessIdNamed("Twig"))), 0);
 }
+
+TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormAndPlacesUnderAFolder)
+{
+    CTreeView* view = Open(1);
+    Expand(view, {ids.userInterface});
+    view->m_ptRightClick = AtNode(view, ids.orderForm);
+    m_boxes.Answer(IDOK);
+    UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
+    EXPECT_EQ(m_boxes.LastText(), "Caution! form, dialog and Web form can not add their sub object here!");
+    EXPECT_EQ(NodePlacingPending, 0);
+
+    view->m_ptRightClick = AtNode(view, ids.userInterface);
+    DialogScript dialogs;
+    NameNext(dialogs, "Reports");
+    UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
+    const long id = MatterIdNamed("Reports");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ParentOf(view, id), Id(ids.userInterface));
+    EXPECT_EQ(NodePlacingPending, 0);
+}
