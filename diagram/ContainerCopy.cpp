@@ -17,6 +17,7 @@
 #include "workflow/WorkflowDoc.h"
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -49,29 +50,21 @@ CString Id(long id)
 #define MODEL_TABLE_END(cls) }
 #include "common/ModelTables.inc"
 
-// Every row of the filter, as copies of the set's members (unopened sets).
+// Every row of the filter, as copies of the set's members (unopened sets). Owned by the vector,
+// so that a copy ended by a database error frees them too.
 template <class TSet>
-std::vector<TSet*> ReadRows(const CString& filter)
+std::vector<std::unique_ptr<TSet>> ReadRows(const CString& filter)
 {
-    std::vector<TSet*> rows;
+    std::vector<std::unique_ptr<TSet>> rows;
     TSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = filter;
     set.Open();
     for (; !set.IsEOF(); set.MoveNext()) {
-        auto* pCopy = new TSet(theModelDatabase.m_pDatabase);
-        CopyColumns(*pCopy, set);
-        rows.push_back(pCopy);
+        rows.push_back(std::make_unique<TSet>(theModelDatabase.m_pDatabase));
+        CopyColumns(*rows.back(), set);
     }
     set.Close();
     return rows;
-}
-
-template <class TSet>
-void FreeRows(std::vector<TSet*>& rows)
-{
-    for (TSet* p : rows)
-        delete p;
-    rows.clear();
 }
 
 // Adds one row; fill assigns its columns. Answers the key the database gave it. (The workflow
@@ -148,7 +141,7 @@ void CopyObjectRows(CGraphicsContainer* pContainer, const CString& sourceId, lon
         source.Close();
     }
     auto relations = ReadRows<CInheritMatterSet>("ToMatter_ID = " + sourceId);
-    for (CInheritMatterSet* pRow : relations) {
+    for (const auto& pRow : relations) {
         const long tag = InsertRow<CInheritMatterSet>([&](CInheritMatterSet& s) {
             s.m_Direction = pRow->m_Direction;
             s.m_FromMatter_ID = pRow->m_FromMatter_ID;
@@ -170,7 +163,6 @@ void CopyObjectRows(CGraphicsContainer* pContainer, const CString& sourceId, lon
         }
         type.Close();
     }
-    FreeRows(relations);
 }
 
 void CopyActorRows(const CString& sourceId, long copyId, const CString& label)
@@ -247,7 +239,7 @@ void CopyProcessMatters(const CString& sourceId, long copyId, const CString& ass
         childOld = Id(rows.back()->m_Matter_ID);
     const auto oldMembers = MembersOf(oldObjectId);
     const auto newMembers = MembersOf(newObjectId);
-    for (CProcessMatterSet* pRow : rows) {
+    for (const auto& pRow : rows) {
         long target = -2;
         auto member = oldMembers.find(pRow->m_Matter_ID);
         if (member != oldMembers.end())
@@ -267,21 +259,19 @@ void CopyProcessMatters(const CString& sourceId, long copyId, const CString& ass
         });
         childNew = Id(target);
     }
-    FreeRows(rows);
 }
 
 void CopyProcessActorsAndVariables(const CString& sourceId, long copyId)
 {
     auto actors = ReadRows<CProcessActorSet>("Process_ID = " + sourceId);
-    for (CProcessActorSet* pRow : actors)
+    for (const auto& pRow : actors)
         InsertRow<CProcessActorSet>([&](CProcessActorSet& s) {
             s.m_Process_ID = copyId;
             s.m_Actor_ID = pRow->m_Actor_ID;
             s.m_Actor_Parameter = pRow->m_Actor_Parameter;
         });
-    FreeRows(actors);
     auto variables = ReadRows<CProcessVariableSet>("Process_ID = " + sourceId);
-    for (CProcessVariableSet* pRow : variables)
+    for (const auto& pRow : variables)
         InsertRow<CProcessVariableSet>([&](CProcessVariableSet& s) {
             s.m_Process_ID = copyId;
             s.m_Class_Name = pRow->m_Class_Name;
@@ -294,7 +284,6 @@ void CopyProcessActorsAndVariables(const CString& sourceId, long copyId)
             s.m_Is_Local_Variable = pRow->m_Is_Local_Variable;
             s.m_Class_ObjectID = -pRow->m_Class_ObjectID;
         });
-    FreeRows(variables);
 }
 
 // The parent link and the boxes of the copy in the new parent's workflow; gives source box tag
@@ -320,7 +309,7 @@ std::map<long, long> CopyParentBoxes(const CString& sourceId, long copyId, const
     const CString parentId = IsIntegerText(CString(sourceParentId)) ? sourceParentId : CString("-1");
     auto boxes =
         ReadRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = " + parentId + " AND Sub_Process_ID = " + sourceId);
-    for (CWorkflowSubProcessSet* pBox : boxes) {
+    for (const auto& pBox : boxes) {
         const long tag = CWorkflowDoc::AddMarkedRow<CWorkflowSubProcessSet>(newParent, [&](CWorkflowSubProcessSet& s) {
             s.m_Sub_Process_ID = copyId;
             s.m_X1 = pBox->m_X1;
@@ -342,7 +331,6 @@ std::map<long, long> CopyParentBoxes(const CString& sourceId, long copyId, const
         });
         boxTags[pBox->m_Tag] = tag;
     }
-    FreeRows(boxes);
     return boxTags;
 }
 
@@ -352,7 +340,7 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
 {
     std::map<long, long> stateTags;
     auto links = ReadRows<CWorkflowLinkSet>("WorkflowProcess_ID = " + sourceId);
-    for (CWorkflowLinkSet* pLink : links) {
+    for (const auto& pLink : links) {
         const long old = pLink->m_WorkflowState_Tag;
         if (stateTags.count(old))
             continue;
@@ -372,7 +360,7 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
             state.Close();
         }
     }
-    for (CWorkflowLinkSet* pLink : links) {
+    for (const auto& pLink : links) {
         auto state = stateTags.find(pLink->m_WorkflowState_Tag);
         CWorkflowDoc::AddMarkedRow<CWorkflowLinkSet>(copyId, [&](CWorkflowLinkSet& s) {
             s.m_WorkflowState_Tag = state != stateTags.end() ? state->second : pLink->m_WorkflowState_Tag;
@@ -387,7 +375,6 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
             s.m_WorkflowStateBool = pLink->m_WorkflowStateBool;
         });
     }
-    FreeRows(links);
     return stateTags;
 }
 
