@@ -10,12 +10,16 @@
 //     build/bin/orvo_benchmark_directory_view
 
 #include "app/MainFrame.h"
+#include "app/NameInputDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
 #include "diagram/TreeView.h"
+#include "model/MatterObject.h"
+#include "platform/sys/TickClock.h"
+#include "platform/ui/ModalScripts.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/PaintDC.h"
@@ -278,6 +282,119 @@ void PlainWalk(benchmark::State& state)
     }
 }
 
+
+// ---- Adding and copying nodes ----
+// 500 Objects added as a person adds them: the Add Object command, a name typed into its dialog,
+// a press and a release on a third-level node (the placement checks, the row, the node, the
+// completion of the new Object and the write-back); next to the same 500 CreateNew row inserts
+// and node constructions issued alone. Then a root with its subtree (1,111 nodes) copied by Copy
+// and a click, next to 1,111 CreateNew inserts and node constructions alone, in one transaction. The paints and Find ID
+// run again on the grown directory.
+
+// The window's size before TallWindow, put back afterwards for the paints and the scroll.
+struct NormalWindows
+{
+    NormalWindows()
+    {
+        g_frame->GetWindowRect(&frame);
+        g_view->GetParentFrame()->GetWindowRect(&view);
+        g_view->GetParentFrame()->GetParent()->ScreenToClient(&view);
+    }
+    ~NormalWindows()
+    {
+        g_view->GetParentFrame()->MoveWindow(view);
+        g_frame->MoveWindow(frame);
+    }
+    CRect frame, view;
+};
+
+void Adds500ThroughCommandAndClick(benchmark::State& state)
+{
+    Prepare();
+    theApp.m_nWorkingPhase = 2;
+    for (long target = 111; target < 141; ++target)
+        OpenAbove(target);
+    NormalWindows normal;
+    TallWindow();
+    const int before = g_view->GetContainer()->m_treeNodes.GetCount();
+    // The name dialog shows the trimmed name for a second before it closes: a pause of the
+    // dialog, not work of the directory, left out on the manual clock.
+    AfxUseManualTickClock(true);
+    for (auto _ : state)
+        for (int i = 0; i < 500; ++i) {
+            const CString name = "Added" + Number(i);
+            AfxScriptDialog<CNameInputDlg>([name](CNameInputDlg&) {
+                UserType(IDC_NAME_EDIT, name);
+                UserClick(IDC_NAME_OK);
+            });
+            g_view->m_strNewNodeType.Empty();
+            UserCommand(ID_TREE_ADD_NODE);
+            const CPoint at = ClientCentre(111 + i % 30);
+            UserMouse(g_view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
+            UserMouse(g_view->m_hWnd, WM_LBUTTONUP, at, 0);
+        }
+    AfxUseManualTickClock(false);
+    state.counters["added"] = g_view->GetContainer()->m_treeNodes.GetCount() - before;
+}
+
+// The row inserts and node constructions of n new Objects, without the command, the checks, the
+// placement or the write-back: each committed alone (as each add is), or all in one transaction
+// (as one copy is).
+void InsertAndConstruct(int n, const char* prefix, bool oneTransaction)
+{
+    CGraphicsContainer* pContainer = g_view->GetContainer();
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    if (oneTransaction)
+        pDatabase->BeginTrans();
+    for (int i = 0; i < n; ++i) {
+        CMatterObject* pObject = CMatterObject::CreateNew();
+        if (!pObject)
+            continue;
+        CString native;
+        auto* pNode = new CGraphicsTreeNode(Number(pObject->m_nMatterID), prefix + Number(i), native, "Matter", "",
+                                            new CGraphicsTextBox);
+        pContainer->AddObject(pNode);
+        delete pObject;
+    }
+    if (oneTransaction)
+        pDatabase->CommitTrans();
+}
+
+void CreateNew500Alone(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state)
+        InsertAndConstruct(500, "Alone", false);
+}
+
+void CopySubtree1111ThroughCommandAndClick(benchmark::State& state)
+{
+    Prepare();
+    NormalWindows normal;
+    TallWindow();
+    CGraphicsContainer* pContainer = g_view->GetContainer();
+    const int before = pContainer->m_treeNodes.GetCount();
+    for (auto _ : state) {
+        // The second root: 10 + 100 + 1,000 nodes below it.
+        pContainer->BeginCopyNode(Element(2));
+        // Right of every box: empty space, where the copy becomes a root.
+        CPoint at(990, -20);
+        CClientDC dc(g_view);
+        g_view->OnPrepareDC(&dc);
+        dc.LPtoDP(&at);
+        UserMouse(g_view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
+        UserMouse(g_view->m_hWnd, WM_LBUTTONUP, at, 0);
+    }
+    state.counters["copied"] = pContainer->m_treeNodes.GetCount() - before;
+}
+
+void CreateNew1111Alone(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state)
+        InsertAndConstruct(1111, "Copy", true);
+}
+
 } // namespace
 
 BENCHMARK(Drops200ThroughTheMouse)->Name("DirectoryView10000Objects/Drops200ThroughTheMouse")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -291,6 +408,14 @@ BENCHMARK(DrawDiagramPerPage)->Name("DirectoryView10000Objects/DrawDiagramPerPag
 BENCHMARK(FindName)->Name("DirectoryView10000Objects/FindName")->Unit(benchmark::kMillisecond);
 BENCHMARK(FindId)->Name("DirectoryView10000Objects/FindId")->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWalk)->Name("DirectoryView10000Objects/PlainWalk")->Unit(benchmark::kMillisecond);
+BENCHMARK(Adds500ThroughCommandAndClick)->Name("DirectoryView10000Objects/Adds500ThroughCommandAndClick")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateNew500Alone)->Name("DirectoryView10000Objects/CreateNew500Alone")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopySubtree1111ThroughCommandAndClick)->Name("DirectoryView10000Objects/CopySubtree1111ThroughCommandAndClick")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateNew1111Alone)->Name("DirectoryView10000Objects/CreateNew1111Alone")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Paint20)->Name("DirectoryView10000Objects/Paint20AfterAdding")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawDiagram20)->Name("DirectoryView10000Objects/DrawDiagram20AfterAdding")->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollWholeHeight)->Name("DirectoryView10000Objects/ScrollPageByPageAfterAdding")->Unit(benchmark::kMillisecond);
+BENCHMARK(FindId)->Name("DirectoryView10000Objects/FindIdAfterAdding")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -9,6 +9,7 @@
 #include "common/TextConversions.h"
 #include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/VirtualKeys.h"
@@ -255,14 +256,14 @@ int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind)
             if (kind == 2)
                 CDebugSocket::SendTraceId(CurrentDebugSocket);
         }
-    } else {
-        // STUB: placing a new node, a relation link or a copy is not built; the click only
-        // drops what was pending and, placing nothing, answers 0.
-        m_nEditMode = CONTAINER_MODE_SELECT;
-        m_pPending = nullptr;
-        m_pLastPlaced = nullptr; // a refused placement leaves nothing to complete
-        AfxMessageBox("Placing a node, a relation link or a copy is not built yet.");
-        placed = 0;
+    } else if (m_nEditMode == CONTAINER_MODE_PLACE_NODE) {
+        placed = PlacePendingNode(pDC, pPoint, pHit, kind);
+        if (!placed)
+            return 0;
+    } else if (m_nEditMode == CONTAINER_MODE_PLACE_LINK) {
+        PlacePendingLink(pDC, pPoint, pHit);
+    } else if (m_nEditMode == CONTAINER_MODE_PLACE_COPY) {
+        placed = PlacePendingCopy(pDC, pPoint, kind);
     }
 
     if (NodePlacingPending) {
@@ -281,5 +282,9 @@ void CGraphicsContainer::TrackMouse(CDC* pDC, CPoint* pPoint)
     m_bMoved = 1;
     if (m_nEditMode == CONTAINER_MODE_SELECT && m_pSelected && !m_pSelected->m_strName.IsEmpty())
         m_pSelected->DragTo(pDC, pPoint);
-    // STUB: the rubber band of a relation link being placed is not built (no click arms it yet).
+    if (m_nEditMode == CONTAINER_MODE_PLACE_LINK && !LinkFirstEndPending && pDC) {
+        DrawRubberBand(pDC); // the old band, erased
+        RubberBandEnd = *pPoint;
+        DrawRubberBand(pDC);
+    }
 }

@@ -575,6 +575,10 @@ void CObjectDirectoryDiagram::SaveRelationRows()
     for (; !set.IsEOF(); set.MoveNext()) {
         auto* pLink =
             DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, m_pContainer->FindObject(IntToText((int)set.m_Tag)));
+        // The row of a link still being placed stays for it.
+        if (!pLink && m_pContainer->m_nEditMode == CONTAINER_MODE_PLACE_LINK && m_pContainer->m_pPending &&
+            m_pContainer->m_pPending->m_strName == IntToText((int)set.m_Tag))
+            continue;
         if (!pLink || pLink->m_bRemoved) {
             set.Delete();
             continue;

@@ -20,6 +20,15 @@
 
 // 1 while the first end of a relation link is still to be clicked.
 extern int LinkFirstEndPending;
+// The node clicked as a relation link's first end (NULL for an include-file start), and the two
+// points of the rubber band drawn from it to the pointer.
+extern CGraphicsObject* LinkFirstEndNode;
+extern CPoint RubberBandAnchor;
+extern CPoint RubberBandEnd;
+// Draws the rubber band with the inverting pen, so that drawing it again erases it.
+void DrawRubberBand(CDC* pDC);
+// A string resource with %1 replaced, its native twin (id + 10000) in the native language.
+CString DirectoryMessage(UINT id, const CString& arg);
 
 // The map of a container's tree nodes by name. Each change gives the map a new version number,
 // never given to any other map, so that what a walk found in it can be kept while the version
@@ -150,8 +159,36 @@ public:
     // Actor): an expand box opens or closes its node; otherwise the mode decides (select, or
     // place what is pending). 0 when a placement had nothing to place or was refused, else 1.
     int ClickAt(CDC* pDC, CPoint* pPoint, int kind);
-    // A mouse move with the button held: the selected object follows the point.
+    // A mouse move: the selected object follows the point, or the rubber band of a relation link
+    // whose first end is placed follows it.
     void TrackMouse(CDC* pDC, CPoint* pPoint);
+
+    // ---- Placing what a command armed (diagram/ContainerPlace.cpp) ----
+    // The pending node goes under the tree node clicked (pHit) or becomes a root. 0 when refused
+    // or when nothing was pending; a refused node is deleted with its new rows.
+    int PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObject* pHit, int kind);
+    // One end of the pending relation link: the first end (a folder Object or an include file)
+    // or the second, which completes the link after the self and ancestor checks.
+    void PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObject* pHit);
+    // A copy of the pending node as a root at the point (a process first copies its Object in
+    // the Object directory). 0 when no copy was made.
+    int PlacePendingCopy(CDC* pDC, CPoint* pPoint, int kind);
+    // Offers the inheritable classes of the model; on OK the chosen class name, on Cancel both
+    // texts emptied.
+    void ChooseIncludeClass(CString& chosenName, CString& secondText);
+
+    // ---- Copying nodes (diagram/ContainerCopy.cpp) ----
+    // A copy of the named node with its subtree and rows; NULL when the name is unknown or the
+    // copy failed.
+    CGraphicsTreeNode* CopyNodeByName(CString name, const CString& sourceParentId, const CString& newParentName,
+                                      const CString& oldObjectId, const CString& newObjectId, int kind);
+    // A new element of the kind (1 Object, 2 Process, 3 Actor) repeating the source's row and the
+    // rows hanging on it, its node put under the new parent (a root when empty) and, recursively,
+    // copies of the source's children. The whole copy is one transaction: a failure undoes every
+    // row, leaves no node and shows 1659; NULL then.
+    CGraphicsTreeNode* CopyNode(CGraphicsObject* pSource, const CString& sourceParentId, const CString& newParentName,
+                                const CString& assignedObjectId, const CString& oldObjectId,
+                                const CString& newObjectId, int kind);
 
     // ---- The drop at the button release (diagram/ContainerDrop.cpp) ----
     // Ends the move of the selected node at the logical point in a directory of the kind (1
@@ -220,6 +257,16 @@ public:
     static void ApplyFolderRule(const CString& objectName);
 
 private:
+    // One level of a copy; nodes made are recorded so that a failed copy can take them out.
+    CGraphicsTreeNode* CopyNodeLevel(CGraphicsObject* pSource, const CString& sourceParentId,
+                                     const CString& newParentName, const CString& assignedObjectId,
+                                     const CString& oldObjectId, const CString& newObjectId, int kind,
+                                     std::vector<CGraphicsTreeNode*>& made, std::set<CString>& visited);
+    // Deletes the pending node (never added, or just added) with its rows and forgets it.
+    void DiscardPendingNode();
+    // Deletes the pending relation link, whose row the Object directory's next store removes.
+    void CancelPendingLink();
+
     // The in-memory part of a re-link: the former parent loses the child, the child takes the
     // new parent name and the new parent, when held, gains it.
     void RelinkInMemory(CGraphicsTreeNode* pChild, const CString& parentName);

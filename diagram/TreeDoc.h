@@ -28,4 +28,6 @@ public:
     CGraphicsContainer* m_pContainer = nullptr;
     // The directory in the numbering of removed-node deletion: 1 Object, 2 Process, 3 Actor.
     int m_nDeletionKind = 0;
+    // 0 while the process or actor name dialog of an add command is open.
+    int m_bNotInDialog = 1;
 };

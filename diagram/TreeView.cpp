@@ -38,7 +38,7 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_WM_LBUTTONDBLCLK()
     ON_COMMAND(ID_TREE_EXPORT_EMF, OnExportDiagramToEmf)
     ON_COMMAND(ID_TREE_COPY, OnCopyNode)
-    ON_UPDATE_COMMAND_UI(ID_TREE_COPY, OnUpdateAlwaysDisabled)
+    ON_UPDATE_COMMAND_UI(ID_TREE_COPY, OnUpdateNoChange)
     ON_COMMAND(ID_TREE_DELETE_LINK, OnDeleteLink)
     ON_COMMAND(ID_TREE_FIND_NAME, OnFindName)
     ON_COMMAND(ID_TREE_FIND_ID, OnFindId)
@@ -54,7 +54,7 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_TREE_ALLOW_BASE_INHERITANCE, OnUpdateAllowBaseClassInheritance)
     ON_COMMAND(ID_TREE_HELP_FILE, OnHelpFile)
     ON_COMMAND(ID_TREE_OBJECT_HELP_FILE, OnObjectHelpFile)
-    ON_COMMAND(ID_TREE_ADD_SAME_CLASS_PROCESS, OnAddSameClassProcess)
+    ON_COMMAND(ID_TREE_ADD_SAME_CLASS_PROCESS, OnAddSubElement)
     ON_UPDATE_COMMAND_UI(ID_TREE_ADD_SAME_CLASS_PROCESS, OnUpdateNoChange)
     ON_COMMAND(ID_TREE_FIND_DATA_TYPE, OnFindDataType)
     ON_COMMAND(ID_TREE_FIND_CATEGORY, OnFindCategory)
@@ -285,8 +285,12 @@ void CTreeView::OnDraw(CDC* pDC)
     pDC->SetTextColor(theApp.m_crDisplayFont[0]);
 
     CGraphicsContainer* pContainer = GetContainer();
-    if (pContainer)
+    if (pContainer) {
         pContainer->DrawDiagram(pDC);
+        // A repaint while a relation link is drawn keeps its rubber band in sight.
+        if (pContainer->m_nEditMode == CONTAINER_MODE_PLACE_LINK && !LinkFirstEndPending)
+            DrawRubberBand(pDC);
+    }
 
     pDC->SetTextColor(oldColor);
     if (pOldFont)
@@ -397,17 +401,23 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
 
     CPoint hitPoint = logical;
     CGraphicsObject* pHit = pContainer->ObjectAtPoint(hitPoint, 0);
+    CString parentType;
+    long clickedId = -1;
     if (pHit) {
-        if (pContainer->m_bExpandBoxHit)
+        if (pContainer->m_bExpandBoxHit) {
             ShortDirectoryFilter = 0;
-        else if (kind == 1 && DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit))
+        } else if (kind == 1 && DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
+            parentType = static_cast<CGraphicsTreeNode*>(pHit)->m_strDataType;
             ShortDirectoryFilter = 0;
+        }
         if (kind == 1)
             CurrentObjectId = pHit->m_strName;
         else if (kind == 2)
             CurrentProcessId = pHit->m_strName;
         else if (kind == 3)
             CurrentActorId = pHit->m_strName;
+        if (kind >= 1 && kind <= 3)
+            clickedId = GraphicsNameToId(pHit->m_strName);
         if (!pContainer->m_bMoveMode) {
             pContainer->m_pMoveCandidate = pHit;
             pContainer->m_bRepeatDrop = 0;
@@ -430,7 +440,16 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
     COLORREF oldColor = dc.SetTextColor(theApp.m_crDisplayFont[0]);
     SetCapture();
 
-    // STUB: the checks of a click that places a new node (edit mode 2) are not built.
+    long newId = -1;
+    BOOL webPageChosen = FALSE;
+    if (pContainer->m_nEditMode == CONTAINER_MODE_PLACE_NODE &&
+        !CheckNewNodePlacement(pHit, parentType, clickedId, &newId, &webPageChosen)) {
+        // The press ends here; the release lets the mouse go.
+        dc.SetTextColor(oldColor);
+        if (pOldFont)
+            dc.SelectObject(pOldFont);
+        return;
+    }
     if (pContainer->ClickAt(&dc, &logical, kind)) {
         if (!ColorBrushText.IsEmpty())
             ApplyColorBrush();
@@ -459,6 +478,8 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
         }
         MarkLinkedObject(CurrentObjectId, CurrentProcessId, 2);
     }
+    if (webPageChosen && newId > 0)
+        OpenChosenWebPage(newId);
     Invalidate(TRUE);
     (void)nFlags;
 }
@@ -580,9 +601,8 @@ void CTreeView::OnUpdateNoChange(CCmdUI*)
 {
 }
 
-// STUB: the commands below (adding, copying, context menus and double clicks, definitions, lists,
-// export, customer orders) are not built; each says so.
-void CTreeView::OnAddNode() { NotBuiltYet(); }
+// STUB: the commands below (context menus and double clicks, definitions, lists, export, customer
+// orders) are not built; each says so.
 void CTreeView::OnLButtonDblClk(UINT, CPoint) { NotBuiltYet(); }
 void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
 {
@@ -591,14 +611,8 @@ void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
 }
 void CTreeView::OnRButtonUp(UINT, CPoint) { NotBuiltYet(); }
 void CTreeView::OnExportDiagramToEmf() { NotBuiltYet(); }
-void CTreeView::OnCopyNode() { NotBuiltYet(); }
-void CTreeView::OnAddSameClassProcess() { NotBuiltYet(); }
 void CTreeView::OnFindFormAndDialog() { NotBuiltYet(); }
-void CTreeView::OnAddViewForm() { NotBuiltYet(); }
-void CTreeView::OnAddDialog() { NotBuiltYet(); }
 void CTreeView::OnCommand3043() { NotBuiltYet(); }
-void CTreeView::OnAddDatabase() { NotBuiltYet(); }
-void CTreeView::OnAddTypingDialog() { NotBuiltYet(); }
 void CTreeView::OnComponents() { NotBuiltYet(); }
 void CTreeView::OnShowShortDirectory() { NotBuiltYet(); }
 void CTreeView::OnFindIdInWorkflows() { NotBuiltYet(); }
@@ -615,5 +629,4 @@ void CTreeView::OnNotCompletedWork() { NotBuiltYet(); }
 void CTreeView::OnLongestTime() { NotBuiltYet(); }
 void CTreeView::OnLocalVariables() { NotBuiltYet(); }
 void CTreeView::OnReduceTree() { NotBuiltYet(); }
-void CTreeView::OnAddUserInterface() { NotBuiltYet(); }
 void CTreeView::OnNativeHelp() { NotBuiltYet(); }

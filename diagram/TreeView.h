@@ -12,6 +12,7 @@ class CGraphicsContainer;
 class CGraphicsTreeNode;
 class CMenu;
 class CGraphicsObject;
+class CGraphicsInheritTypeLink;
 
 // Commands of the directory views' menus.
 #define ID_TREE_ADD_NODE 1792
@@ -74,14 +75,20 @@ class CGraphicsObject;
 #define ID_TREE_REDUCE_TREE 23634
 #define ID_TREE_ADD_USER_INTERFACE 23643
 #define ID_TREE_NATIVE_HELP 23646
+#define ID_TREE_ADD_RELATION_LINK 1798
+#define ID_TREE_SHOW_RELATION_LINKS 1822
+
+// 1 from Add Sub-Process until the process placed takes its parent's class (no class of its own).
+extern int SameClassAddPending;
+// 1 when the last element added was named in the native language (1 at start).
+extern int NativeInputMode;
 
 // The timer of a directory view and its period.
 #define TREE_VIEW_TIMER 4
 #define TREE_VIEW_TIMER_PERIOD 2000
 
-// STUB: the directory view's node adding, copying and relation links, context menus,
-// double-click definitions, the customer-order timer, metafile export and printing are not built;
-// their commands say so and change nothing.
+// STUB: the directory view's context menus, double-click definitions, the customer-order timer,
+// metafile export and printing are not built; their commands say so and change nothing.
 class CTreeView : public CScrollView
 {
     DECLARE_DYNCREATE(CTreeView)
@@ -174,6 +181,30 @@ public:
     // Asks for the fields of the table and creates them with their key.
     void CreateTableFields(CGraphicsObject* pTable);
 
+    // ---- Adding nodes (diagram/TreeViewAdding.cpp) ----
+    // The add command: asks for the name of the new node (for a web page its file), checks it and
+    // arms its placement by the next click. Callers set m_strNewNodeType first.
+    void OnAddNode();
+    // 1995: adds under the node that was right-clicked, or arms an add on empty space.
+    void OnAddSubElement();
+    // 1893: the next click places a copy of the selected node; nothing without a selection.
+    void OnCopyNode();
+    // The checks of a press that places the armed new node, and its insertion: FALSE when a check
+    // ended the press. *pWebPageChosen is set when a web page file was chosen for it.
+    BOOL CheckNewNodePlacement(CGraphicsObject* pHit, const CString& parentType, long clickedId, long* pNewId,
+                               BOOL* pWebPageChosen);
+    // The node adders: each creates the element's row, names it and hands its new node to the
+    // container for placing.
+    void AddObjectNode(CString name, long* pNewId, CGraphicsObject* pParent);
+    void AddActorNode(CString name);
+    void AddProcessNode(long parentId, CString name);
+    // The class-node processes of the process forms, also on a view without a window: a sub-class
+    // Object under the class of the class process (TRUE when the caller may go on; *pNewObjectId
+    // -1 when the class process has no Object), the Object itself, and its class process.
+    BOOL AddSubClass(long classProcessId, CString name, long* pNewObjectId);
+    BOOL AddSubClassObject(long classObjectId, CString name, long* pNewObjectId);
+    void AddClassNodeProcess(long parentClassProcessId, CString name, long objectId);
+
     // ---- Form-use guard and the linked Object ----
     BOOL IsObjectUsedInForm(long objectId);
     void MarkLinkedObject(CString idText, CString& selectedProcessId, int kind);
@@ -223,14 +254,17 @@ protected:
     void ShowWorkingPhase();
     void NotBuiltYet();
 
-    void OnAddNode();
+    void ArmNewNode();
+    // A refused name: nothing armed, the type and path forgotten.
+    void DisarmNewNode();
+    void AddNodeOfType(const char* type);
+    // Shows the page of a web page node just placed from its file.
+    void OpenChosenWebPage(long newId);
     void OnDirectoryFont();
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnExportDiagramToEmf();
-    void OnCopyNode();
-    void OnAddSameClassProcess();
     void OnFindFormAndDialog();
     void OnAddViewForm();
     void OnAddDialog();
@@ -273,8 +307,27 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-// STUB: the relation-link commands of the Object directory are not built; it draws as CTreeView.
+// The Object directory's view: a directory view with the relation links between its Objects.
 class CTreeInheritTypeView : public CTreeView
 {
     DECLARE_DYNCREATE(CTreeInheritTypeView)
+
+public:
+    ~CTreeInheritTypeView() override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // 1798: a relation type is chosen (or made) and its new link waits for the clicks on its two
+    // ends.
+    void OnAddRelationLink();
+    // 1822: shows or hides every relation link.
+    void OnShowRelationLinks();
+    void OnUpdateShowRelationLinks(CCmdUI* pCmdUI);
+    // Gives the link the relation type the user chooses (or makes).
+    static void EditRelationLink(CGraphicsInheritTypeLink* pLink);
+
+protected:
+    // The relation type chosen in the relation definition dialog, a new one stored first; FALSE
+    // after Cancel or a refusal.
+    static BOOL ChooseRelationType(long& relationId, int& direction, CString& name);
+
+    DECLARE_MESSAGE_MAP()
 };

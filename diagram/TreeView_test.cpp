@@ -360,9 +360,9 @@ TEST_F(TreeViewTest, APressThatPlacesNothingLeavesTheTreeAndTheMarksAsTheyWere)
     CGraphicsContainer* pContainer = view->GetContainer();
     view->GetTreeDoc()->m_bTreeModified = FALSE;
     MarkedNodesMode = 1;
-    pContainer->BeginCopyNode(Node(view, ids.login));
-    ASSERT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_PLACE_COPY);
-    m_boxes.Answer(IDOK); // the placement is refused
+    // A copy armed with nothing to copy places nothing.
+    pContainer->m_nEditMode = CONTAINER_MODE_PLACE_COPY;
+    pContainer->m_pPending = nullptr;
     Press(view, AtNode(view, ids.shop));
     EXPECT_FALSE(view->GetTreeDoc()->m_bTreeModified);
     EXPECT_EQ(MarkedNodesMode, 1);

@@ -9,6 +9,9 @@
 #include "app/NameInputDlg.h"
 #include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
+#include "forms/relation/RelationDialogs.h"
+#include "platform/ui/Cursor.h"
+#include "resource.h"
 #include "diagram/TreeView.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/PaintDC.h"
@@ -239,4 +242,72 @@ TEST_F(DirectoryViewScreenTest, ADroppedProcessAndItsObjectStandUnderTheirNewPar
     QWidget* peer = frontEnd->PeerWidget(hFrame);
     ASSERT_NE(peer, nullptr);
     EXPECT_TRUE(peer->grab().toImage().save(QString("%1/directory-drop.png").arg(ORVO_SCREENSHOT_DIR)));
+}
+
+// A person adds a relation link in the Object window: the command armed (cross cursor), the first
+// end clicked and the pointer moved on draw the rubber band (build/screenshots/directory-adding.png);
+// the click on the second end places the link (directory-adding-placed.png).
+TEST_F(DirectoryViewScreenTest, ARelationLinkIsDrawnWithItsRubberBandAndPlaced)
+{
+    theApp.m_nWorkingPhase = 2;
+    SavedValue<int> firstEnd(LinkFirstEndPending);
+    LinkFirstEndPending = 1;
+    frame->OnObjectDirectory();
+    Settle();
+    CTreeView* objects = ActiveView();
+    ASSERT_NE(objects, nullptr);
+    objects->GetParentFrame()->MoveWindow(0, 0, 520, 460);
+    for (long id : {ids.userInterface, ids.webServer})
+        NodeOf(objects, id)->m_bOpened = 1;
+    Draw(objects);
+    Settle();
+    DialogScript dialogs;
+    dialogs.Add<CRelationDefinitionDlg>([](CRelationDefinitionDlg& dlg) {
+        for (int i = 0; i < dlg.m_cbExisting.GetCount(); ++i) {
+            CString text;
+            dlg.m_cbExisting.GetLBText(i, text);
+            if (text.Find("Uses") == 0)
+                UserSelect(IDC_RD_EXISTING_LIST, i);
+        }
+        UserClick(IDC_RD_OK);
+    });
+    EXPECT_TRUE(UserCommand(ID_TREE_ADD_RELATION_LINK));
+    CGraphicsContainer* pContainer = objects->GetContainer();
+    ASSERT_EQ(pContainer->m_nEditMode, 3);
+    EXPECT_TRUE(objects->SendMessage(WM_SETCURSOR, (WPARAM)objects->m_hWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), CrossCursor);
+
+    QWidget* widget = frontEnd->PeerWidget(objects->m_hWnd);
+    ASSERT_NE(widget, nullptr);
+    Click(widget, NodeCentre(objects, ids.userInterface));
+    EXPECT_EQ(LinkFirstEndPending, 0);
+    const CPoint to = NodeCentre(objects, ids.webServer);
+    QPointF local(to.x, to.y);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    objects->Invalidate();
+    objects->UpdateWindow();
+    Settle();
+    CDisplayList banded = Draw(objects);
+    int inverted = 0;
+    for (const DrawCall& call : banded.Calls())
+        inverted += banded.StateOf(call).rop2 == R2_NOTXORPEN;
+    EXPECT_GE(inverted, 1);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    QWidget* peer = frontEnd->PeerWidget(objects->GetParentFrame()->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/directory-adding.png").arg(ORVO_SCREENSHOT_DIR)));
+
+    Click(widget, to);
+    EXPECT_EQ(pContainer->m_nEditMode, 1);
+    EXPECT_EQ(LinkFirstEndPending, 1);
+    objects->Invalidate();
+    objects->UpdateWindow();
+    Settle();
+    CDisplayList placed = Draw(objects);
+    bool label = false;
+    for (const DrawCall& call : placed.Calls())
+        label |= call.text.Find("Uses") >= 0 && call.text.Find("User Interface") >= 0;
+    EXPECT_TRUE(label);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/directory-adding-placed.png").arg(ORVO_SCREENSHOT_DIR)));
 }
