@@ -294,13 +294,7 @@ protected:
     void OnUpdateNoChange(CCmdUI* pCmdUI);
 
 public:
-    // ---- Classes and planning of the process forms (on a view made for the call) ----
-    // Creates an object named name under the class of the 'Process Class Node' process
-    // (-1: at the top of the class tree) and gives its id; FALSE, after a message, when nothing
-    // was created.
-    BOOL AddSubClass(long nClassNodeProcessID, CString name, long* pNewMatterID);
-    // Creates and links the 'Process Class Node' process of a new object.
-    void AddClassNodeProcess(long nParentClassNodeProcessID, CString name, long nNewMatterID);
+    // ---- Planning of the process forms (on a view made for the call) ----
     // Sums the planning values up the process directory into the PROCESS rows.
     void RollUpProcessPlanning(long nProcessID);
 
