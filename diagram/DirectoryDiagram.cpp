@@ -450,7 +450,9 @@ int LoadDirectory(D& diagram, More more)
 template <class K, class D, class More>
 int SaveDirectory(D& diagram, More more)
 {
-    if (!theApp.m_bDirectorySaveAllowed)
+    // Save Project and Close Project answered Yes set the save-back flag: the directory's changes
+    // (a sub-actor added on a form lives only in the directory until then) go with the model.
+    if (!theApp.m_bDirectorySaveAllowed && !theApp.m_bSaveModel)
         return 1;
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     BOOL inTransaction = pDatabase->BeginTrans();

@@ -38,6 +38,11 @@ long ReadNumber(const CString& table, LPCTSTR expression, LPCTSTR filter)
 
 } // namespace
 
+long CountModelRows(LPCTSTR table, LPCTSTR filter)
+{
+    return ReadNumber(table, "count(*)", filter);
+}
+
 ModelFixture::ModelFixture(LPCTSTR name)
 {
     CString emptyModel = ProgramDirectory + "/res/empty.mdb";
@@ -58,7 +63,7 @@ ModelFixture::~ModelFixture()
 
 long ModelFixture::CountRows(LPCTSTR table, LPCTSTR filter)
 {
-    return ReadNumber(table, "count(*)", filter);
+    return CountModelRows(table, filter);
 }
 
 long ModelFixture::LastRowNumber(const CString& table)

@@ -16,6 +16,10 @@
 
 #include <functional>
 
+// The number of rows of a table of the open model that match a filter (all rows for an empty
+// filter), for tests whose model was opened as the program opens it.
+long CountModelRows(LPCTSTR table, LPCTSTR filter = "");
+
 class ModelFixture
 {
 public:

@@ -5,6 +5,10 @@
 #include "forms/actor/ActorForms.h"
 
 #include "app/MainFrameTestSupport_test.h"
+#include "app/StartupDialogs.h"
+#include "app/WorkingCopy.h"
+#include "common/FileUtilities.h"
+#include "common/Globals.h"
 #include "app/NewMultiExistedDlg.h"
 #include "app/HelpEditDlg.h"
 #include "common/ModelDatabase.h"
@@ -13,12 +17,15 @@
 #include "diagram/GraphicsObject.h"
 #include "diagram/GraphicsContainer.h"
 #include "model/ActorObject.h"
+#include "platform/core/Path.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UserActions.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +39,14 @@ CString Where(const char* format, long a, long b = 0)
 {
     CString text;
     text.Format(format, a, b);
+    return text;
+}
+
+// What a control of the active form shows.
+CString ControlText(int nID)
+{
+    CString text;
+    CWnd::FromHandle(AfxFindUserControl(nID))->GetWindowText(text);
     return text;
 }
 
@@ -96,12 +111,7 @@ protected:
         frame->OpenActorForm(id);
         return dynamic_cast<CActorFormBase*>(frame->GetActiveView());
     }
-    static CString Text(int nID)
-    {
-        CString text;
-        CWnd::FromHandle(AfxFindUserControl(nID))->GetWindowText(text);
-        return text;
-    }
+    static CString Text(int nID) { return ControlText(nID); }
     static int Count(int nID)
     {
         return static_cast<CListBox*>(CWnd::FromHandle(AfxFindUserControl(nID)))->GetCount();
@@ -297,6 +307,158 @@ TEST_F(ActorFormTest, NameRulesOnOkAndByPhase)
         }
         frame->CloseAllChildren();
     }
+}
+
+// A screen that shows every window as a small grey picture, so that the form's picture is written
+// without a real screen.
+class GreyScreen : public CFrontEnd
+{
+public:
+    GreyScreen() { AfxAttachFrontEnd(this); }
+    ~GreyScreen() override { AfxAttachFrontEnd(nullptr); }
+    void WindowChanged(HWND, WindowChange) override {}
+    CSize DialogBaseUnits(const LOGFONT&) override { return CSize(6, 13); }
+    BOOL RenderWindow(HWND, BitmapPixels& pixels) override
+    {
+        pixels.width = pixels.height = 2;
+        pixels.pixels.assign(4, 0x808080);
+        return TRUE;
+    }
+};
+
+// The whole round as a person makes it: the model is opened from its file in the Designing phase,
+// Clerk is defined on screen, the project is saved, closed and opened again, and the form, the
+// rows and the directory show every value.
+class ActorProjectTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        theApp.RegisterModelDsn();
+        m_strModel = m_folder.Path() + "/shop.mdb";
+        DirectoryModelFixture rows;
+        boss = rows.AddActor("Boss");
+        clerk = rows.AddActor("Clerk", boss);
+        cashier = rows.AddActor("Cashier");
+        theModelDatabase.Close();
+        ASSERT_TRUE(CopyToModelFile(rows.ModelPath(), m_strModel));
+    }
+    void TearDown() override
+    {
+        if (IsWindow(hFrame))
+            frame->CloseAllChildren();
+        theModelDatabase.Close();
+        theApp.FreeDirectoryDiagrams();
+        AfxDeleteFile(theApp.m_strWorkingCopyPath);
+        RemoveModelDataSource(ModelDataSourceName);
+        UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+        theApp.m_nWorkingCopyLock = -1;
+        theApp.m_bSaveModel = 0;
+        theApp.m_bKeepWorkingCopy = 0;
+        MainFrameTest::TearDown();
+    }
+    void OpenModel()
+    {
+        DialogScript dialogs;
+        dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+        ASSERT_TRUE(theApp.OpenDocumentFile(m_strModel));
+        ASSERT_TRUE(COrvoApp::IsModelOpen());
+    }
+    CActorFormBase* OpenClerk()
+    {
+        frame->OpenActorForm(clerk);
+        return dynamic_cast<CActorFormBase*>(frame->GetActiveView());
+    }
+    static CString Line(int nID, int index)
+    {
+        CString text;
+        auto* pList = static_cast<CListBox*>(CWnd::FromHandle(AfxFindUserControl(nID)));
+        if (index < pList->GetCount())
+            pList->GetText(index, text);
+        return text;
+    }
+    TempFolder m_folder;
+    CString m_strModel;
+    long boss = 0, clerk = 0, cashier = 0;
+};
+
+TEST_F(ActorProjectTest, ClerkDefinedOnScreenIsShownAgainAfterSaveCloseAndOpen)
+{
+    OpenModel();
+    CActorFormBase* pForm = OpenClerk();
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_TRUE(pForm->IsKindOf(RUNTIME_CLASS(CActorDesignView)));
+    UserType(IDC_DEF_NAME, "Clerk");
+    UserType(IDC_ACTOR_NATIVE_NAME, "店员");
+    {
+        // A double click on the empty sub-actor list adds one.
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            dlg.m_strResultName = "Cashier";
+            dlg.m_nResultID = cashier;
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserDoubleClick(IDC_ACTOR_SUBACTORS, -1));
+    }
+    EXPECT_EQ(Line(IDC_ACTOR_SUBACTORS, 0), "Cashier");
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+            dlg.m_strResultName = "Approve Order";
+            dlg.m_nResultID = -1;
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserClick(IDC_ACTOR_ADD_DUTY));
+    }
+    {
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
+            dlg.m_strText = "a\nb";
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserClick(IDC_ACTOR_EDIT_DESCRIPTION));
+    }
+    {
+        // OK keeps a picture of the form in the project's book folder.
+        GreyScreen screen;
+        EXPECT_TRUE(UserClick(IDC_DEF_OK));
+    }
+    CString picture;
+    picture.Format("%s\\%s\\Window_JPEG_Book\\ActorFormJPEGs\\Clerk_%ld.jpg", (LPCTSTR)theApp.m_strProjectFolder,
+                   (LPCTSTR)PictureFileName(theModelDatabase.m_projectInfo.m_strProjectName), clerk);
+    EXPECT_TRUE(AfxIsRegularFile(picture)) << picture;
+
+    EXPECT_TRUE(UserCommand(ID_SAVE_PROJECT));
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        EXPECT_TRUE(UserCommand(ID_CLOSE_PROJECT));
+    }
+    ASSERT_FALSE(COrvoApp::IsModelOpen());
+    OpenModel();
+
+    pForm = OpenClerk();
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(ControlText(IDC_DEF_NAME), "Clerk");
+    EXPECT_EQ(ControlText(IDC_ACTOR_NATIVE_NAME), "店员");
+    EXPECT_EQ(ControlText(IDC_ACTOR_PROGRAMMING_NAME), "Clerk");
+    EXPECT_EQ(Line(IDC_ACTOR_SUBACTORS, 0), "Cashier");
+    EXPECT_EQ(Line(IDC_ACTOR_DUTIES, 0), "Approve Order");
+    EXPECT_EQ(pForm->m_strDescription, "a\r\nb\r\n");
+
+    EXPECT_EQ(CountModelRows("ACTOR", Where("Actor_ID = %ld AND Name = 'Clerk' AND ActorShow_Name = '店员'", clerk)), 1);
+    EXPECT_EQ(CountModelRows("ACTOR_SUBACTOR", Where("Actor_ID = %ld AND SubActor_ID = %ld", clerk, cashier)), 1);
+    EXPECT_EQ(CountModelRows("ACTOR_SUBACTOR", Where("Actor_ID = %ld AND SubActor_ID = %ld", boss, clerk)), 1);
+    EXPECT_EQ(CountModelRows("PROCESS", "Name = 'Approve Order'"), 1);
+    EXPECT_EQ(CountModelRows("PROCESS_ACTOR", Where("Actor_ID = %ld", clerk)), 1);
+    auto* pNode = dynamic_cast<CGraphicsTreeNode*>(theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_ACTOR)->FindNode(Where("%ld", clerk)));
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->m_strLabel, "Clerk");
+    EXPECT_EQ(pNode->m_strNativeLabel, "店员");
+    auto* pSub = dynamic_cast<CGraphicsTreeNode*>(theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_ACTOR)->FindNode(Where("%ld", cashier)));
+    ASSERT_NE(pSub, nullptr);
+    EXPECT_EQ(atol(pSub->m_strParentName), clerk);
 }
 
 } // namespace

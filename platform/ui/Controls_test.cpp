@@ -150,12 +150,22 @@ TEST(ListAndCombo, SelectionByProgramIsSilentAndByTheUserNotifies)
     EXPECT_EQ(parent.Count(21, CBN_SELCHANGE), 1);
     EXPECT_EQ(parent.Count(21, CBN_DROPDOWN), 1);
 
+    // A double click on the blank area under the lines tells the parent and keeps the selection;
+    // a list whose lines fill the box has no such area.
+    EXPECT_TRUE(UserDoubleClick(list.m_hWnd, -1));
+    EXPECT_EQ(parent.Count(20, LBN_DBLCLK), 1);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    CListBox full;
+    ASSERT_TRUE(full.Create(kChild | LBS_NOTIFY, CRect(0, 0, 100, 13), &parent, 22));
+    full.AddString("only");
+    EXPECT_FALSE(UserDoubleClick(full.m_hWnd, -1));
+
     // Without LBS_NOTIFY a list box keeps its selection changes to itself.
     list.ModifyStyle(LBS_NOTIFY, 0);
     EXPECT_TRUE(UserDoubleClick(list.m_hWnd, 0));
     EXPECT_EQ(list.GetCurSel(), 0);
     EXPECT_EQ(parent.Count(20, LBN_SELCHANGE), 1);
-    EXPECT_EQ(parent.Count(20, LBN_DBLCLK), 0);
+    EXPECT_EQ(parent.Count(20, LBN_DBLCLK), 1); // the one on the blank area above
 
     // A hidden control cannot be reached by the user.
     list.ShowWindow(SW_HIDE);

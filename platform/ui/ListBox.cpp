@@ -156,13 +156,17 @@ public:
             if (message == WM_LBUTTONDOWN)
                 SetFocus(hWnd);
             int item = m_top + GET_Y_LPARAM(lParam) / AFX_LIST_ITEM_HEIGHT;
-            if (!m_items.IsValid(item) || (w.style & LBS_NOSEL))
+            if (w.style & LBS_NOSEL)
                 return 0;
+            // A double click tells the parent even on the blank area below the lines (the
+            // selection stays): forms use it to add a first entry to an empty list.
             if (message == WM_LBUTTONDBLCLK) {
                 if (notify)
                     AfxNotifyParent(hWnd, LBN_DBLCLK);
                 return 0;
             }
+            if (!m_items.IsValid(item))
+                return 0;
             UserSelect(w, item);
             if (notify)
                 AfxNotifyParent(hWnd, LBN_SELCHANGE);

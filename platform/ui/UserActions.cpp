@@ -304,7 +304,20 @@ BOOL UserSelect(int nID, HTREEITEM hItem)
 
 BOOL UserDoubleClick(HWND hCtl, int nIndex)
 {
-    if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
+    if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "LISTBOX"))
+        return FALSE;
+    const int count = (int)SendMessage(hCtl, LB_GETCOUNT);
+    if (nIndex == -1) {
+        // The blank area under the last line, when the list leaves one.
+        CRect client;
+        GetClientRect(hCtl, &client);
+        const int y = (count - (int)SendMessage(hCtl, LB_GETTOPINDEX)) * AFX_LIST_ITEM_HEIGHT + AFX_LIST_ITEM_HEIGHT / 2;
+        if (y >= client.Height())
+            return FALSE;
+        Click(hCtl, CPoint(client.Width() / 2, y), true);
+        return TRUE;
+    }
+    if (nIndex < 0 || nIndex >= count)
         return FALSE;
     Click(hCtl, AfxListLinePoint(hCtl, nIndex), true);
     return TRUE;

@@ -37,7 +37,8 @@ BOOL UserSelect(HWND hCtl, HTREEITEM hItem);
 BOOL UserSelect(int nID, HTREEITEM hItem);
 // The client point of line nIndex of a list box, scrolled into view first as a user would.
 CPoint AfxListLinePoint(HWND hList, int nIndex);
-// Double-clicks line nIndex of a list box, or an item of a tree control.
+// Double-clicks line nIndex of a list box (-1: the blank area under its last line, FALSE when the
+// lines fill the box), or an item of a tree control.
 BOOL UserDoubleClick(HWND hCtl, int nIndex);
 BOOL UserDoubleClick(int nID, int nIndex);
 BOOL UserDoubleClick(int nID, HTREEITEM hItem);
