@@ -431,7 +431,7 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
         int start = std::max(pos, run.byteStart);
         int runX = x, end;
         if (run.ascii) {
-            int fits = (right - x + m_nCharWidth - 1) / m_nCharWidth;
+            int fits = m_nCharWidth > 0 ? (right - x + m_nCharWidth - 1) / m_nCharWidth : run.byteEnd - start;
             end = std::min(run.byteEnd, start + std::max(fits, 1));
             if (m_UniformWidths.size() < (size_t)(end - start) || (!m_UniformWidths.empty() && m_UniformWidths[0] != m_nCharWidth))
                 m_UniformWidths.assign(std::max<size_t>((size_t)(end - start), 256), m_nCharWidth);
