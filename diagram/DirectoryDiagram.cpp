@@ -459,10 +459,13 @@ int SaveDirectory(D& diagram, More more)
     std::vector<CGraphicsObject*> stored;
     bool ok = true;
     try {
-        CObList& nodes = diagram.m_pContainer->m_treeNodes;
-        for (POSITION pos = nodes.GetHeadPosition(); ok && pos;) {
-            CGraphicsObject* pNode = static_cast<CGraphicsObject*>(nodes.GetNext(pos));
-            if (!pNode->m_bModified)
+        // Only the marked nodes of this directory are visited (every mark is recorded as it is
+        // set), in the order they were marked.
+        CGraphicsContainer* pContainer = diagram.m_pContainer;
+        for (CGraphicsObject* pNode : CGraphicsModifiedMark::MarkedObjects()) {
+            if (!ok)
+                break;
+            if (pNode->m_pOwner != pContainer || pContainer->FindNode(pNode->m_strName) != pNode)
                 continue;
             CString name = pNode->m_strName;
             ok = OpenElements<K>(diagram.m_pElementSet, &name);

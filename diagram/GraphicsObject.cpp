@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 CGraphicsObject* CurrentGraphicsObject = nullptr;
 CPoint GraphicsDragOffset;
@@ -30,6 +31,53 @@ void CGraphicsOwner::RepaintAll(CDC*) {}
 void CGraphicsOwner::RepaintPage(CDC*) {}
 BOOL CGraphicsOwner::LookupNode(const CString&, CObject*&) { return FALSE; }
 BOOL CGraphicsOwner::LookupObject(const CString&, CObject*&) { return FALSE; }
+
+// ---- The modified marks ----
+
+namespace {
+
+// Every object whose mark is set, with the order it was set in.
+std::unordered_map<CGraphicsObject*, unsigned long long>& MarkedSet()
+{
+    // Never destroyed: objects of static lifetime may be unmarked after it would have been.
+    static auto* marked = new std::unordered_map<CGraphicsObject*, unsigned long long>;
+    return *marked;
+}
+
+unsigned long long g_nextMark = 0;
+
+} // namespace
+
+CGraphicsModifiedMark::~CGraphicsModifiedMark()
+{
+    if (m_nValue)
+        MarkedSet().erase(m_pObject);
+}
+
+void CGraphicsModifiedMark::Set(int value)
+{
+    if ((value != 0) != (m_nValue != 0)) {
+        if (value)
+            MarkedSet().emplace(m_pObject, ++g_nextMark);
+        else
+            MarkedSet().erase(m_pObject);
+    }
+    m_nValue = value;
+}
+
+std::vector<CGraphicsObject*> CGraphicsModifiedMark::MarkedObjects()
+{
+    std::vector<std::pair<unsigned long long, CGraphicsObject*>> ordered;
+    ordered.reserve(MarkedSet().size());
+    for (const auto& [pObject, order] : MarkedSet())
+        ordered.emplace_back(order, pObject);
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<CGraphicsObject*> objects;
+    objects.reserve(ordered.size());
+    for (const auto& entry : ordered)
+        objects.push_back(entry.second);
+    return objects;
+}
 
 // ---- CGraphicsObject ----
 

@@ -55,6 +55,36 @@ public:
     virtual BOOL LookupObject(const CString& name, CObject*& pFound);
 };
 
+// The "changed since the directory was last stored" mark of a graphics object. It reads and is
+// assigned as the int it was; every assignment goes through Set, which also keeps the set of
+// marked objects, so that a store visits the marked nodes instead of every node.
+class CGraphicsModifiedMark
+{
+public:
+    explicit CGraphicsModifiedMark(CGraphicsObject* pObject) : m_pObject(pObject) {}
+    CGraphicsModifiedMark(const CGraphicsModifiedMark&) = delete;
+    ~CGraphicsModifiedMark();
+    CGraphicsModifiedMark& operator=(const CGraphicsModifiedMark& other)
+    {
+        Set(other.m_nValue);
+        return *this;
+    }
+    CGraphicsModifiedMark& operator=(int value)
+    {
+        Set(value);
+        return *this;
+    }
+    operator int() const { return m_nValue; }
+    void Set(int value);
+
+    // The marked objects (a non-zero mark), in the order they were marked.
+    static std::vector<CGraphicsObject*> MarkedObjects();
+
+private:
+    CGraphicsObject* m_pObject;
+    int m_nValue = 0;
+};
+
 class CGraphicsObject : public CObject
 {
     DECLARE_SERIAL(CGraphicsObject)
@@ -112,7 +142,7 @@ public:
     CRect m_rectNormal{0, -10, 10, 0};
     int m_bRelayout = 1;       // the size must be computed again
     int m_bRemoved = 0;        // taken out of the diagram, waiting for deletion
-    int m_bModified = 0;       // changed since the directory was last stored
+    CGraphicsModifiedMark m_bModified{this}; // changed since the directory was last stored
     int m_bBackgroundOnly = 0; // while set, drawing paints only background fills
 };
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<CString> Names(const CStringList& list)
@@ -204,4 +206,35 @@ TEST_F(GraphicsObjectTest, AnArchivedNodeHasTheGivenBytesWithoutTheSelectedBit)
     EXPECT_EQ(Names(pLoaded->m_childNames), std::vector<CString>{"13"});
     EXPECT_EQ(pLoaded->GetParentName(), "-1");
     delete pLoaded;
+}
+
+// A store visits the marked objects only: every assignment of the mark is recorded, in the order
+// of marking, and an object unmarked or destroyed is no longer listed.
+TEST_F(GraphicsObjectTest, MarkedObjectsAreListedInTheOrderTheyWereMarked)
+{
+    auto listed = [](const CGraphicsObject* pObject) {
+        std::vector<CGraphicsObject*> marked = CGraphicsModifiedMark::MarkedObjects();
+        auto found = std::find(marked.begin(), marked.end(), pObject);
+        return found == marked.end() ? -1 : (int)(found - marked.begin());
+    };
+    CGraphicsNode first(CRect(0, 0, 5, -5)), second(CRect(0, 0, 5, -5)), copy(CRect(0, 0, 5, -5));
+    second.m_bModified = 1;
+    first.m_bModified = TRUE;
+    first.m_bModified = 1; // marked again: keeps its place
+    EXPECT_LT(listed(&second), listed(&first));
+    copy.m_bModified = first.m_bModified;
+    EXPECT_EQ(copy.m_bModified, 1);
+    EXPECT_GT(listed(&copy), listed(&first));
+    second.m_bModified = 0;
+    EXPECT_EQ(listed(&second), -1);
+    CGraphicsObject* pGone = nullptr;
+    {
+        CGraphicsNode gone(CRect(0, 0, 5, -5));
+        gone.m_bModified = 1;
+        pGone = &gone;
+        EXPECT_GE(listed(pGone), 0);
+    }
+    EXPECT_EQ(listed(pGone), -1);
+    first.m_bModified = 0;
+    copy.m_bModified = 0;
 }

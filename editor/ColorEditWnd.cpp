@@ -343,8 +343,9 @@ void CColorEditWnd::OnPaint()
         CRect meet;
         if (!meet.IntersectRect(&lineRect, &area))
             continue;
-        // Colour the line afresh: the colorizer may read colours that changed since.
-        m_ScriptText.RecolorLine(line);
+        // The line is coloured again where its colours are out of date: the colorizer, its words
+        // or the cell colour changed since it was coloured.
+        m_ScriptText.RefreshLineColors(line);
         DrawLine(dc.GetDC(), line, y, client.right);
     }
     if (pOldFont)
@@ -368,6 +369,11 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
         pos = NextCharPos(bytes, length, pos);
     }
     int x = LeftMargin + (col - m_nFirstVisibleCol) * m_nCharWidth;
+    if (selFirst >= selPast || selPast <= col || selFirst >= ScriptByteToColumn(text, length)) {
+        // No selected cell on the line: its kept runs are drawn as they are.
+        DrawRuns(pDC, nLine, pos, x, y, right);
+        return;
+    }
     // Runs of characters of one text and one cell colour are drawn as one call, each character
     // advancing by its cells.
     int runStart = pos, runX = x;
@@ -408,6 +414,44 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
         pos = next;
     }
     flush(pos);
+}
+
+void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int right)
+{
+    const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
+    LPCTSTR bytes = text.GetString();
+    int length = text.GetLength();
+    for (const CScriptText::ColorRun& run : m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground)) {
+        if (pos >= length || x >= right)
+            break;
+        if (run.byteEnd <= pos)
+            continue;
+        // The run from the first visible character, up to the first character starting at or
+        // past the right edge.
+        int start = std::max(pos, run.byteStart);
+        int runX = x, end;
+        if (run.ascii) {
+            int fits = m_nCharWidth > 0 ? (right - x + m_nCharWidth - 1) / m_nCharWidth : run.byteEnd - start;
+            end = std::min(run.byteEnd, start + std::max(fits, 1));
+            if (m_UniformWidths.size() < (size_t)(end - start) || (!m_UniformWidths.empty() && m_UniformWidths[0] != m_nCharWidth))
+                m_UniformWidths.assign(std::max<size_t>((size_t)(end - start), 256), m_nCharWidth);
+            x += (end - start) * m_nCharWidth;
+        } else {
+            m_RunWidths.clear();
+            for (end = start; end < run.byteEnd && x < right;) {
+                int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
+                m_RunWidths.push_back(cols * m_nCharWidth);
+                x += cols * m_nCharWidth;
+                end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
+            }
+        }
+        CRect cellsRect(runX, y, x, y + m_nLineHeight);
+        pDC->SetTextColor(run.fore);
+        pDC->SetBkColor(run.back);
+        pDC->ExtTextOut(runX, y, ETO_OPAQUE, &cellsRect, bytes + start, (UINT)(end - start),
+                        run.ascii ? m_UniformWidths.data() : m_RunWidths.data());
+        pos = end;
+    }
 }
 
 // ---- Caret and selection ----

@@ -193,6 +193,9 @@ private:
     // outside the selection gets an empty range.
     void SelectedColumns(int nLine, int& nFirst, int& nPast) const;
     void DrawLine(CDC* pDC, int nLine, int y, int right);
+    // Draws the line's kept colour runs from byte pos (the first visible character, at x) to the
+    // right edge: the line has no selected cell.
+    void DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int right);
     // The line's rectangle grown by 4 pixels up and down, repainted.
     void InvalidateLine(int nLine, BOOL bErase);
     // The lines between two lines (either order) down to the bottom of the last, repainted.
@@ -209,4 +212,6 @@ private:
 
     // The advances of the run being drawn, kept between lines.
     std::vector<int> m_RunWidths;
+    // One cell width per entry, for runs of one-byte characters.
+    std::vector<int> m_UniformWidths;
 };

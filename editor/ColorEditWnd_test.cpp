@@ -237,6 +237,40 @@ TEST_F(ColorEditTest, AChineseCharacterIsDrawnOnceInItsFirstCellCoveringTwo)
     EXPECT_EQ(m_editor->m_nCaretCol, 1);
 }
 
+// Colours are kept per line between paints: a paint colours a line again only when what coloured
+// it changed (the cell colour of the system, the colorizer's words), and a run stops at the first
+// character starting past the right edge.
+TEST_F(ColorEditTest, KeptColoursFollowTheCellColourAndTheWordsAtTheNextPaint)
+{
+    Make();
+    SizeTo(3, 12);
+    m_editor->SetText("x = TRUE and more words;\nswitch");
+    const int w = m_editor->m_nCharWidth;
+    std::vector<DrawnRun> runs = Paint();
+    ASSERT_EQ(runs.size(), 4u);
+    // Thirteen cells across: the last run ends with the cell that starts before the edge.
+    EXPECT_EQ(runs[2].text, " and");
+    EXPECT_EQ(runs[2].widths, std::vector<int>(4, w));
+    EXPECT_EQ(runs[3].fore, (COLORREF)0x00A00000);
+
+    const COLORREF scheme = GetSysColor(COLOR_INFOBK);
+    AfxSetSysColor(COLOR_INFOBK, RGB(1, 2, 3));
+    runs = Paint();
+    AfxSetSysColor(COLOR_INFOBK, scheme);
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].back, RGB(1, 2, 3));
+    EXPECT_EQ(runs[3].back, RGB(1, 2, 3));
+    EXPECT_EQ(Paint()[0].back, scheme);
+
+    // Words loaded again into an emptied table: "switch" is no longer marked.
+    m_colorizer.m_Keywords.clear();
+    m_colorizer.LoadKeywords("no such word file");
+    runs = Paint();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[3].text, "switch");
+    EXPECT_EQ(runs[3].fore, ColorPlainText);
+}
+
 TEST_F(ColorEditTest, ShowingMeasuresTheFontAgainAndNegativeSpacingChangesNothing)
 {
     Make();

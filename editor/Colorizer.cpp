@@ -81,6 +81,7 @@ void CColorizer::Colorize(const CString& line, CColorVector& fore, CColorVector&
 
 void CColorizer::LoadKeywords(const CString& path)
 {
+    ++m_nWordsVersion;
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
         // The hosts name the file bare; the program's own copy lies beside the program.
@@ -132,6 +133,7 @@ CGrammarColorizer::~CGrammarColorizer() = default;
 
 BOOL CGrammarColorizer::ReadGrammarFile(const CString& path)
 {
+    ++m_nWordsVersion;
     m_GrammarWords.clear();
     m_WordIndex.clear();
     m_nGrammarWordCount = 0;

@@ -42,8 +42,15 @@ public:
     virtual void LoadKeywords(const CString& path);
     virtual BOOL IsKeyword(const CString& word);
 
+    // Counts the loads of words (LoadKeywords, ReadGrammarFile): a change of it tells a text
+    // coloured before that its colours may be out of date.
+    unsigned GetWordsVersion() const { return m_nWordsVersion; }
+
     BOOL m_bUpperCase = FALSE;
     std::set<CString> m_Keywords;
+
+protected:
+    unsigned m_nWordsVersion = 0;
 };
 
 class CGrammarColorizer : public CColorizer

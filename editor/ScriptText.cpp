@@ -1,5 +1,7 @@
 #include "editor/ScriptText.h"
 
+#include "platform/gdi/SysColor.h"
+
 #include <algorithm>
 
 CScriptText::CScriptText() : m_pColorizer(&m_DefaultColorizer) {}
@@ -15,9 +17,68 @@ void CScriptText::CountLength(const CString& line, int delta)
         m_LengthCounts.erase(length);
 }
 
+void CScriptText::CheckColorSources()
+{
+    ColorSources now;
+    now.pColorizer = m_pColorizer;
+    now.wordsVersion = m_pColorizer->GetWordsVersion();
+    now.keywordCount = m_pColorizer->m_Keywords.size();
+    now.upperCase = m_pColorizer->m_bUpperCase;
+    if (auto* pGrammar = dynamic_cast<const CGrammarColorizer*>(m_pColorizer))
+        now.grammarWordCount = pGrammar->m_nGrammarWordCount;
+    now.cellBack = GetSysColor(COLOR_INFOBK);
+    if (!(now == m_ColorSources)) {
+        m_ColorSources = now;
+        ++m_nColorGeneration;
+    }
+}
+
 void CScriptText::Colorize(const CString& text, int index)
 {
+    CheckColorSources();
     m_pColorizer->Colorize(text, m_ForeColors.at((size_t)index), m_BackColors.at((size_t)index));
+    LineColorState& state = m_LineColorStates.at((size_t)index);
+    state.coloredIn = m_nColorGeneration;
+    state.runsMade = false;
+}
+
+BOOL CScriptText::RefreshLineColors(int index)
+{
+    CheckColorSources();
+    if (m_LineColorStates.at((size_t)index).coloredIn == m_nColorGeneration)
+        return FALSE;
+    RecolorLine(index);
+    return TRUE;
+}
+
+const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, COLORREF noFore, COLORREF noBack)
+{
+    LineColorState& state = m_LineColorStates.at((size_t)index);
+    if (state.runsMade && state.runsNoFore == noFore && state.runsNoBack == noBack)
+        return state.runs;
+    state.runs.clear();
+    const CString& text = m_Lines.ElementAt(index);
+    const CColorVector& fore = m_ForeColors.at((size_t)index);
+    const CColorVector& back = m_BackColors.at((size_t)index);
+    LPCTSTR bytes = text.GetString();
+    int length = text.GetLength();
+    for (int pos = 0, col = 0; pos < length;) {
+        unsigned char lead = (unsigned char)bytes[pos];
+        int next = lead < 0x80 ? pos + 1 : NextCharPos(bytes, length, pos);
+        COLORREF f = (size_t)col < fore.size() ? fore[(size_t)col] : noFore;
+        COLORREF b = (size_t)col < back.size() ? back[(size_t)col] : noBack;
+        if (state.runs.empty() || state.runs.back().fore != f || state.runs.back().back != b)
+            state.runs.push_back(ColorRun{pos, pos, col, f, b, true});
+        ColorRun& run = state.runs.back();
+        run.byteEnd = next;
+        run.ascii = run.ascii && lead < 0x80;
+        col += lead < 0x80 ? 1 : 2;
+        pos = next;
+    }
+    state.runsMade = true;
+    state.runsNoFore = noFore;
+    state.runsNoBack = noBack;
+    return state.runs;
 }
 
 void CScriptText::InsertLine(const CString& text, int index, BOOL colorize)
@@ -31,6 +92,7 @@ void CScriptText::InsertLine(const CString& text, int index, BOOL colorize)
     CountLength(stored, 1);
     m_ForeColors.insert(m_ForeColors.begin() + index, CColorVector());
     m_BackColors.insert(m_BackColors.begin() + index, CColorVector());
+    m_LineColorStates.insert(m_LineColorStates.begin() + index, LineColorState());
     if (colorize) {
         UpdateLongestLine();
         Colorize(stored, index);
@@ -57,6 +119,7 @@ void CScriptText::DeleteLine(int index)
     m_Lines.RemoveAt(index);
     m_ForeColors.erase(m_ForeColors.begin() + index);
     m_BackColors.erase(m_BackColors.begin() + index);
+    m_LineColorStates.erase(m_LineColorStates.begin() + index);
     UpdateLongestLine();
 }
 
@@ -66,6 +129,7 @@ void CScriptText::Clear()
     m_LengthCounts.clear();
     m_ForeColors.clear();
     m_BackColors.clear();
+    m_LineColorStates.clear();
     UpdateLongestLine();
     InsertLine("", 0, TRUE);
 }

@@ -39,6 +39,24 @@ public:
     void RecolorAll();
     // Colours line index again, its text unchanged.
     void RecolorLine(int index) { Colorize(m_Lines.ElementAt(index), index); }
+    // Colours line index again unless its colours are up to date: coloured since its text last
+    // changed, by the same colorizer with the same words, under the same cell background colour.
+    // TRUE when it was coloured again.
+    BOOL RefreshLineColors(int index);
+
+    // A line's runs of characters with one text and one cell colour, as the editor draws them:
+    // bytes [byteStart, byteEnd), columns from colStart, in colours fore on back. ascii: every
+    // character of the run is one byte.
+    struct ColorRun
+    {
+        int byteStart, byteEnd, colStart;
+        COLORREF fore, back;
+        bool ascii;
+    };
+    // The runs of line index, a column without a colour entry taking noFore on noBack. They are
+    // made from its colour entries the first time they are asked for after the line was coloured
+    // (or with another noFore and noBack).
+    const std::vector<ColorRun>& GetColorRuns(int index, COLORREF noFore, COLORREF noBack);
     // Sets m_nLongestLine to the greatest line length and returns it.
     int UpdateLongestLine();
     // The colorizer stays the caller's; nothing is coloured again here.
@@ -55,6 +73,33 @@ public:
 private:
     void CountLength(const CString& line, int delta);
     void Colorize(const CString& text, int index);
+    // Starts a new colour generation when the colorizer, its words or the cell background
+    // changed since the last look: every line coloured before is then out of date.
+    void CheckColorSources();
+
+    // What a line's colours were made with, for RefreshLineColors.
+    struct ColorSources
+    {
+        const CColorizer* pColorizer = nullptr;
+        unsigned wordsVersion = 0;
+        size_t keywordCount = 0;
+        BOOL upperCase = FALSE;
+        int grammarWordCount = 0;
+        COLORREF cellBack = 0;
+        bool operator==(const ColorSources&) const = default;
+    };
+    ColorSources m_ColorSources;
+    unsigned m_nColorGeneration = 1;
+    // Per line: the colour generation its colours were made in (0: never coloured), and its
+    // runs, empty until asked for.
+    struct LineColorState
+    {
+        unsigned coloredIn = 0;
+        bool runsMade = false;
+        COLORREF runsNoFore = 0, runsNoBack = 0;
+        std::vector<ColorRun> runs;
+    };
+    std::vector<LineColorState> m_LineColorStates;
 
     // How many lines have each length, so that the longest line is known without a scan.
     std::map<int, int> m_LengthCounts;
