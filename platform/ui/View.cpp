@@ -5,8 +5,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/PrintPreview.h"
 #include "platform/ui/Printing.h"
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -40,7 +42,12 @@ void CView::JoinContext(void* pContext)
         context->m_pCurrentDoc->AddView(this);
 }
 
-void CView::OnPrepareDC(CDC*, void*) {}
+void CView::OnPrepareDC(CDC*, void* pInfo)
+{
+    // A job that does not know its last page prints one page.
+    if (auto* info = static_cast<CPrintInfo*>(pInfo); info && info->GetMaxPage() == 0xFFFF)
+        info->m_bContinuePrinting = info->m_nCurPage == 1;
+}
 
 void CView::OnInitialUpdate()
 {
@@ -112,6 +119,15 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     }
     pInfo->m_strPrinterName = printers.front();
+    if (pInfo->m_bPreview || pInfo->m_bDirect)
+        return TRUE;
+    CPrintDialog* pDialog = pInfo->m_pPD;
+    pDialog->m_pd.nMinPage = (WORD)pInfo->GetMinPage();
+    pDialog->m_pd.nMaxPage = (WORD)std::min<UINT>(pInfo->GetMaxPage(), 0xFFFF);
+    if (pDialog->DoModal() != IDOK)
+        return FALSE;
+    if (!pDialog->GetDeviceName().IsEmpty())
+        pInfo->m_strPrinterName = pDialog->GetDeviceName();
     return TRUE;
 }
 
@@ -136,7 +152,40 @@ void CView::OnFilePrintDirect()
 
 void CView::OnFilePrintPreview()
 {
-    RunPrintJob(TRUE, FALSE);
+    CPrintPreviewState state;
+    DoPrintPreview(0, this, nullptr, &state);
+}
+
+BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
+{
+    if (!OnPreparePrinting(&info))
+        return FALSE;
+    CDC dc;
+    dc.m_bPrinting = TRUE;
+    dc.SetDevicePage(AFX_PRINTER_DPI, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
+    OnBeginPrinting(&dc, &info);
+    for (UINT page = info.GetMinPage(); page <= info.GetMaxPage() && info.m_bContinuePrinting; ++page) {
+        info.m_nCurPage = page;
+        dc.ClearDisplayList();
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&info.m_rectDraw);
+        OnPrint(&dc, &info);
+        pages.push_back(dc.GetDisplayList());
+    }
+    OnEndPrinting(&dc, &info);
+    dc.SelectStockObject(WHITE_BRUSH);
+    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectStockObject(DEFAULT_GUI_FONT);
+    return TRUE;
+}
+
+static CString JobTitle(CView* pView)
+{
+    CDocument* pDoc = pView->GetDocument();
+    return pDoc ? pDoc->GetTitle() : CString();
 }
 
 void CView::RunPrintJob(BOOL bPreview, BOOL bDirect)
@@ -144,11 +193,24 @@ void CView::RunPrintJob(BOOL bPreview, BOOL bDirect)
     CPrintInfo info;
     info.m_bPreview = bPreview;
     info.m_bDirect = bDirect;
-    if (!OnPreparePrinting(&info))
+    std::vector<CDisplayList> pages;
+    if (!PrintPages(info, pages))
         return;
-    // STUB: pages are not rendered for a printer or a preview window yet; the job says so and
-    // ends without printing.
-    CString text;
-    text.Format("Printing on \"%s\" is not available in this program yet.", info.m_strPrinterName.GetString());
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    AfxPrintPages(info.m_strPrinterName, JobTitle(this), pages);
+}
+
+BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass*, CPrintPreviewState*)
+{
+    CView* pView = pPrintView ? pPrintView : this;
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    std::vector<CDisplayList> pages;
+    if (!pView->PrintPages(info, pages))
+        return FALSE;
+    CPrintedJob job;
+    job.printer = info.m_strPrinterName;
+    job.preview = TRUE;
+    job.pages = pages;
+    AfxRememberPrintJob(std::move(job));
+    return CPrintPreviewWnd::Open(pView, JobTitle(pView), std::move(pages)) != nullptr;
 }
