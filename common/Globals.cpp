@@ -6,6 +6,7 @@ CString ProgramDirectory;
 CString ModelDataSourceName = ORVO_PRODUCT_TITLE;
 CString ModelConnectString = "ODBC;DSN=" ORVO_PRODUCT_TITLE;
 int NativeLanguageMode = 1;
+int NativeInputMode = 1;
 int NativeNameDisplay = 1;
 int NameIllegalFree = 0;
 

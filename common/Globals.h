@@ -16,6 +16,8 @@ extern CString ModelConnectString;
 
 // 1 while native-language (Chinese) texts and templates are used, 0 for English.
 extern int NativeLanguageMode;
+// The native (Chinese) texts of the planner's messages: 1 while on (the start).
+extern int NativeInputMode;
 // 1 while the trees, the workflow view and the form designer show native names.
 extern int NativeNameDisplay;
 // The template ids from which dialogs and form views take their template: a caller may write an
