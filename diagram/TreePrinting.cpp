@@ -104,6 +104,15 @@ void CTreeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     OnDraw(pDC);
     if (pContainer)
         pContainer->m_bBackgroundOnly = 0;
+    // The backgrounds alone do not lay the trees out (every box starts empty), so the page the
+    // pass leaves is not the directory's: a drawing into a scratch context measures it.
+    {
+        CDC scratch;
+        scratch.SetMapMode(MM_LOENGLISH);
+        scratch.SelectObject(pDC->GetCurrentFont());
+        OnDraw(&scratch);
+        scratch.SelectStockObject(DEFAULT_GUI_FONT);
+    }
 
     const int h = TextHeight(pDC);
     area.top -= 3 * h;
