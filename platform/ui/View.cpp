@@ -170,7 +170,8 @@ BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
         OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
             break;
-        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        // The page's own size: a view may have lent the context another attribute context.
+        info.m_rectDraw.SetRect(0, 0, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
         dc.DPtoLP(&info.m_rectDraw);
         OnPrint(&dc, &info);
         pages.push_back(dc.GetDisplayList());
