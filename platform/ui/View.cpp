@@ -9,6 +9,7 @@
 #include "platform/ui/Printing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -156,6 +157,37 @@ void CView::OnFilePrintPreview()
     DoPrintPreview(0, this, nullptr, &state);
 }
 
+// The calls of a page's drawing that can show on the page (screen pixels of the page's size): a
+// view draws all of itself on every page, and a long document would otherwise keep and write
+// every call once per page.
+static CDisplayList CallsOnPage(const CDisplayList& list, LONG width, LONG height)
+{
+    CDisplayList kept;
+    for (const DrawCall& call : list.Calls()) {
+        const DrawState& st = list.StateOf(call);
+        POINT a = AfxLogicalToDevice(st, POINT{call.rect.left, call.rect.top});
+        POINT b = AfxLogicalToDevice(st, POINT{call.rect.right, call.rect.bottom});
+        RECT box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        if (call.kind == DrawCall::ExtTextOut) {
+            // A text starts at its point; its extent is not kept, so allow a generous one.
+            LONG line = AfxLogicalToDeviceExtent(st.mapMode, std::labs(st.fontHeight)) + 16;
+            box = RECT{a.x - 16, a.y - line, a.x + width, a.y + 4 * line};
+        }
+        for (const POINT& p : call.points) {
+            POINT d = AfxLogicalToDevice(st, p);
+            box.left = std::min(box.left, d.x);
+            box.top = std::min(box.top, d.y);
+            box.right = std::max(box.right, d.x);
+            box.bottom = std::max(box.bottom, d.y);
+        }
+        const LONG pen = st.penWidth + 2;
+        if (box.right + pen < 0 || box.bottom + pen < 0 || box.left - pen > width || box.top - pen > height)
+            continue;
+        kept.Add(call, st);
+    }
+    return kept;
+}
+
 BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
 {
     if (!OnPreparePrinting(&info))
@@ -174,7 +206,8 @@ BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
         info.m_rectDraw.SetRect(0, 0, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
         dc.DPtoLP(&info.m_rectDraw);
         OnPrint(&dc, &info);
-        pages.push_back(dc.GetDisplayList());
+        pages.push_back(CallsOnPage(dc.GetDisplayList(), AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI,
+                                    AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI));
     }
     OnEndPrinting(&dc, &info);
     dc.SelectStockObject(WHITE_BRUSH);
