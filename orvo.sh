@@ -12,6 +12,8 @@ PACKAGES=(g++ cmake make ninja-build pkg-config libgtest-dev libgmock-dev libben
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 # The test that runs the whole program on a virtual X display.
 PACKAGES+=(xvfb xauth)
+# Reading printed PDF pages back in the tests.
+PACKAGES+=(poppler-utils)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)

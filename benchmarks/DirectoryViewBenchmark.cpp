@@ -431,3 +431,88 @@ int main(int argc, char** argv)
     g_model.reset();
     return 0;
 }
+
+// ---- Printing and the metafile export of the same directory ----
+// File > Export Diagram To EMF (the save dialog answered at once) and File > Print to the PDF
+// printer (the pages written by Qt into a PDF file), next to DrawDiagram into a recording device
+// context once per printed page, and the metafile writer alone on one page's drawing.
+
+#include "platform/gdi/MetaFile.h"
+#include "platform/qt/QtPrinting.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/Printing.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void PreparePrinting()
+{
+    Prepare();
+    static QGuiApplication* application = nullptr;
+    if (!application) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "orvo_benchmark_directory_view";
+        static char* argv[] = {name, nullptr};
+        application = new QGuiApplication(argc, argv);
+    }
+    AfxInstallQtPdfWriter();
+    AfxSetPrinterSource([] { return std::vector<CString>{AfxPdfPrinterName}; });
+    AfxSetPrintFolder(AfxGetTempFolder());
+    AfxSetFileDialogPresenter([](CFileDialog&, CString& path) {
+        path = NormalizePath(AfxGetTempFolder() + "/WholeTree.emf");
+        return TRUE;
+    });
+    theApp.m_strProjectFolder = AfxGetTempFolder();
+}
+
+void ExportToMetaFile(benchmark::State& state)
+{
+    PreparePrinting();
+    for (auto _ : state) {
+        UserCommand(ID_TREE_EXPORT_EMF);
+        if (CPrintPreviewWnd* preview = AfxGetPrintPreview())
+            preview->DestroyWindow();
+    }
+}
+
+void PrintToPdf(benchmark::State& state)
+{
+    PreparePrinting();
+    for (auto _ : state)
+        g_view->OnFilePrintDirect();
+    state.counters["pages"] = (double)AfxGetLastPrintJob().pages.size();
+}
+
+void DrawDiagramPerPrintedPage(benchmark::State& state)
+{
+    PreparePrinting();
+    const int pages = std::max(1, g_view->m_nPageColumns * g_view->m_nPageRows);
+    for (auto _ : state)
+        for (int i = 0; i < pages; ++i) {
+            CDC dc;
+            dc.SetMapMode(MM_LOENGLISH);
+            g_view->GetContainer()->DrawDiagram(&dc);
+            benchmark::DoNotOptimize(dc.GetDisplayList().GetCount());
+        }
+}
+
+void MetaFileWriterAlone(benchmark::State& state)
+{
+    PreparePrinting();
+    CDC dc;
+    dc.SetMapMode(MM_LOENGLISH);
+    g_view->OnDraw(&dc);
+    const CString path = NormalizePath(AfxGetTempFolder() + "/Alone.emf");
+    for (auto _ : state)
+        AfxWriteEnhMetaFile(path, dc.GetDisplayList());
+}
+
+} // namespace
+
+BENCHMARK(ExportToMetaFile)->Name("DirectoryView10000Objects/ExportToMetaFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintToPdf)->Name("DirectoryView10000Objects/PrintToPdf")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawDiagramPerPrintedPage)->Name("DirectoryView10000Objects/DrawDiagramPerPrintedPage")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MetaFileWriterAlone)->Name("DirectoryView10000Objects/MetaFileWriterAlone")->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@ CString ProgramDirectory;
 CString ModelDataSourceName = ORVO_PRODUCT_TITLE;
 CString ModelConnectString = "ODBC;DSN=" ORVO_PRODUCT_TITLE;
 int NativeLanguageMode = 1;
+int NativeInputMode = 1;
+int SameClassAddPending = 0;
 int NativeNameDisplay = 1;
 int NameIllegalFree = 0;
 

@@ -16,6 +16,11 @@ extern CString ModelConnectString;
 
 // 1 while native-language (Chinese) texts and templates are used, 0 for English.
 extern int NativeLanguageMode;
+// 1 when the last element added was named in the native language (1 at the start); the planner's
+// messages then come in native (Chinese) texts.
+extern int NativeInputMode;
+// 1 from Add Sub-Process until the process placed takes its parent's class (no class of its own).
+extern int SameClassAddPending;
 // 1 while the trees, the workflow view and the form designer show native names.
 extern int NativeNameDisplay;
 // The template ids from which dialogs and form views take their template: a caller may write an

@@ -105,8 +105,8 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_WM_RBUTTONUP()
     ON_COMMAND(ID_TREE_LINK_PROCESS_OBJECT, OnLinkProcessObject)
     ON_COMMAND(ID_TREE_FIND_ID_ON_FORMS, OnFindIdOnForms)
-    ON_COMMAND(ID_TREE_NOT_COMPLETED_WORK, OnNotCompletedWork)
-    ON_COMMAND(ID_TREE_LONGEST_TIME, OnLongestTime)
+    ON_COMMAND(ID_TREE_NOT_COMPLETED_WORK, OnCheckNotCompletedWork)
+    ON_COMMAND(ID_TREE_LONGEST_TIME, OnLongestCompletionTime)
     ON_COMMAND(ID_TREE_LOCAL_VARIABLES, OnLocalVariables)
     ON_UPDATE_COMMAND_UI(ID_TREE_LOCAL_VARIABLES, OnUpdateNoChange)
     ON_COMMAND(ID_TREE_REDUCE_TREE, OnReduceTree)
@@ -601,7 +601,7 @@ void CTreeView::OnUpdateNoChange(CCmdUI*)
 {
 }
 
-// STUB: the commands below (context menus and double clicks, definitions, lists, export, customer
+// STUB: the commands below (context menus and double clicks, definitions, lists, customer
 // orders) are not built; each says so.
 void CTreeView::OnLButtonDblClk(UINT, CPoint) { NotBuiltYet(); }
 void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
@@ -610,7 +610,6 @@ void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
     m_ptRightClick = point;
 }
 void CTreeView::OnRButtonUp(UINT, CPoint) { NotBuiltYet(); }
-void CTreeView::OnExportDiagramToEmf() { NotBuiltYet(); }
 void CTreeView::OnFindFormAndDialog() { NotBuiltYet(); }
 void CTreeView::OnCommand3043() { NotBuiltYet(); }
 void CTreeView::OnComponents() { NotBuiltYet(); }
@@ -625,8 +624,6 @@ void CTreeView::OnAddSubObject() { NotBuiltYet(); }
 void CTreeView::OnFormDefinition() { NotBuiltYet(); }
 void CTreeView::OnLinkProcessObject() { NotBuiltYet(); }
 void CTreeView::OnFindIdOnForms() { NotBuiltYet(); }
-void CTreeView::OnNotCompletedWork() { NotBuiltYet(); }
-void CTreeView::OnLongestTime() { NotBuiltYet(); }
 void CTreeView::OnLocalVariables() { NotBuiltYet(); }
 void CTreeView::OnReduceTree() { NotBuiltYet(); }
 void CTreeView::OnNativeHelp() { NotBuiltYet(); }

@@ -5,6 +5,7 @@
 // keeps its copy of the model version, hands clicks and mouse moves to the container, and carries
 // the directory's searches, colouring and display commands.
 
+#include "platform/gdi/MetaFile.h"
 #include "platform/ui/ScrollView.h"
 
 class CTreeDoc;
@@ -13,6 +14,10 @@ class CGraphicsTreeNode;
 class CMenu;
 class CGraphicsObject;
 class CGraphicsInheritTypeLink;
+struct CPrintInfo;
+struct CPrintPreviewState;
+
+#include <map>
 
 // Commands of the directory views' menus.
 #define ID_TREE_ADD_NODE 1792
@@ -78,17 +83,13 @@ class CGraphicsInheritTypeLink;
 #define ID_TREE_ADD_RELATION_LINK 1798
 #define ID_TREE_SHOW_RELATION_LINKS 1822
 
-// 1 from Add Sub-Process until the process placed takes its parent's class (no class of its own).
-extern int SameClassAddPending;
-// 1 when the last element added was named in the native language (1 at start).
-extern int NativeInputMode;
 
 // The timer of a directory view and its period.
 #define TREE_VIEW_TIMER 4
 #define TREE_VIEW_TIMER_PERIOD 2000
 
-// STUB: the directory view's context menus, double-click definitions, the customer-order timer,
-// metafile export and printing are not built; their commands say so and change nothing.
+// STUB: the directory view's context menus, double-click definitions and the customer-order
+// timer are not built; their commands say so and change nothing.
 class CTreeView : public CScrollView
 {
     DECLARE_DYNCREATE(CTreeView)
@@ -102,8 +103,45 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnDraw(CDC* pDC) override;
+
+    // ---- Printing and the metafile export ----
+    // The print dialog (unless previewing), then the current diagram object is forgotten.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    // Measures the directory (its extent pass), lays it out over page columns and rows below a
+    // title area, and, when exporting, asks for the metafile and starts it.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // One page: the band of the directory at the page's column and row below the title.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // Ends the export: the metafile is written and closed.
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // Sends WM_INITMENUPOPUP to the main window of the thread, which updates the view's menus.
     virtual LRESULT ForwardInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    // The print preview unless a metafile export runs (then TRUE at once). It hides the class
+    // library's function of the same name, which File > Print Preview calls.
+    virtual BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                                CPrintPreviewState* pState);
+    // The context a page is drawn into: the metafile's while exporting, else the page's.
+    CDC* GetPrintDC(CDC* pDC);
+    // The page grid of a directory of the size on pages of the printable area (logical units):
+    // columns and rows, each rounded up; the width counts at most 1000.
+    static void CountPages(CSize directory, CSize area, int& columns, int& rows);
+    // The title of a printed page for the diagram's kind word (0 Object, 1 Work, 2 Actor).
+    static CString PageTitle(int diagramKind, BOOL exporting);
+    // The folder the metafile of the directory of the deletion kind goes to (1 Object, 2
+    // Process, 3 Actor), below the project folder.
+    static CString MetaFileFolder(int kind);
+
+    // ---- Process planning ----
+    // Recomputes the planning columns of every process after the completion date of the process
+    // changed: the date down its branch, the largest man-days and done rate of the sub-processes
+    // up to their parents, every row normalised. Needs no window.
+    void RollUpProcessPlanning(long processId);
+    // 23585: marks the processes without sub-processes that still have work and opens the
+    // branches that lead to them.
+    void OnCheckNotCompletedWork();
+    BOOL MarkStartedBranch(CGraphicsTreeNode* pNode, const std::map<CString, double>& remaining);
+    // 23630: the longest time the selected process still needs, shown and written to the model.
+    void OnLongestCompletionTime();
 
     // ---- Mouse ----
     void OnLButtonDown(UINT nFlags, CPoint point);
@@ -241,6 +279,16 @@ public:
     CString m_strNewNodeNativeName;
     CString m_strNewNodePath;
 
+    // The metafile export and the page layout of a print job.
+    CMetaFileDC m_MetaFileDC;
+    BOOL m_bMetaFilePageDone = FALSE;
+    BOOL m_bExportToMetaFile = FALSE;
+    CDC* m_pPrintDC = nullptr;
+    int m_nPageColumns = 0;
+    int m_nPageColumn = 0;
+    int m_nPageRows = 0;
+    int m_nPageRow = 0;
+
 protected:
     // The deletion kind of the document: 1 Object, 2 Process, 3 Actor (0 without one).
     int DirectoryKind() const;
@@ -283,8 +331,6 @@ protected:
     void OnFormDefinition();
     void OnLinkProcessObject();
     void OnFindIdOnForms();
-    void OnNotCompletedWork();
-    void OnLongestTime();
     void OnLocalVariables();
     void OnReduceTree();
     void OnAddUserInterface();
@@ -292,11 +338,6 @@ protected:
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     void OnUpdateNoChange(CCmdUI* pCmdUI);
-
-public:
-    // ---- Planning of the process forms (on a view made for the call) ----
-    // Sums the planning values up the process directory into the PROCESS rows.
-    void RollUpProcessPlanning(long nProcessID);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -44,9 +44,6 @@
 #include <set>
 #include <vector>
 
-int SameClassAddPending = 0;
-int NativeInputMode = 1;
-
 namespace {
 
 BOOL BeginsWith(const CString& text, const char* prefix)

@@ -611,3 +611,5 @@
 #define IDS_CLASS_ADD_QUESTION 1732
 #define IDS_CLASS_DELETE_QUESTION 1733
 #define IDS_CLASS_USED_BY_TYPE 1734
+// The title of the save dialog of the directory metafile export.
+#define IDS_SAVE_ENHANCED_METAFILE 1703

@@ -4,12 +4,13 @@
 #include "platform/gdi/TextMetrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 CDC::CDC()
-    : m_hDC(reinterpret_cast<HDC>(this)), m_hBrush(GetStockObject(WHITE_BRUSH)), m_hPen(GetStockObject(BLACK_PEN)),
+    : m_hDC(reinterpret_cast<HDC>(this)), m_hAttribDC(m_hDC), m_hBrush(GetStockObject(WHITE_BRUSH)), m_hPen(GetStockObject(BLACK_PEN)),
       m_hFont(GetStockObject(DEFAULT_GUI_FONT))
 {
     TakeObject(AfxGetGdiObjectData(m_hBrush));
@@ -215,11 +216,59 @@ CFont* CDC::SelectObject(CFont* pFont)
 
 // ---- Mapping ----
 
+namespace {
+
+// A page's pixels and the display list's screen pixels, one into the other.
+LONG PageToScreen(LONG value, int dpi)
+{
+    return dpi == 96 ? value : (LONG)std::lround((double)value * 96.0 / dpi);
+}
+LONG ScreenToPage(LONG value, int dpi)
+{
+    return dpi == 96 ? value : (LONG)std::lround((double)value * dpi / 96.0);
+}
+
+} // namespace
+
+void CDC::SetDevicePage(int nDpi, int nWidth, int nHeight)
+{
+    m_nDeviceDpi = nDpi > 0 ? nDpi : 96;
+    m_devicePage = CSize(nWidth, nHeight);
+    SetSurfaceBounds(RECT{0, 0, PageToScreen(nWidth, m_nDeviceDpi), PageToScreen(nHeight, m_nDeviceDpi)});
+}
+
+int CDC::GetDeviceCaps(int nIndex) const
+{
+    if (m_hAttribDC && m_hAttribDC != m_hDC)
+        return FromHandle(m_hAttribDC)->GetDeviceCaps(nIndex);
+    CSize pixels = m_devicePage;
+    if (pixels.cx <= 0 || pixels.cy <= 0)
+        pixels = m_bSurface ? CSize(m_surface.right - m_surface.left, m_surface.bottom - m_surface.top) : CSize(1920, 1080);
+    switch (nIndex) {
+    case HORZRES:
+        return pixels.cx;
+    case VERTRES:
+        return pixels.cy;
+    case HORZSIZE:
+        return (int)std::lround(pixels.cx * 25.4 / m_nDeviceDpi);
+    case VERTSIZE:
+        return (int)std::lround(pixels.cy * 25.4 / m_nDeviceDpi);
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return m_nDeviceDpi;
+    }
+    return 0;
+}
+
 void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
 {
     const DrawState& mapping = m_state;
-    for (int i = 0; i < nCount; ++i)
-        lpPoints[i] = AfxDeviceToLogical(mapping, lpPoints[i]);
+    for (int i = 0; i < nCount; ++i) {
+        POINT p = lpPoints[i];
+        p.x = PageToScreen(p.x, m_nDeviceDpi);
+        p.y = PageToScreen(p.y, m_nDeviceDpi);
+        lpPoints[i] = AfxDeviceToLogical(mapping, p);
+    }
 }
 
 void CDC::DPtoLP(LPRECT lpRect) const
@@ -229,15 +278,17 @@ void CDC::DPtoLP(LPRECT lpRect) const
 
 void CDC::DPtoLP(LPSIZE lpSize) const
 {
-    lpSize->cx = AfxDeviceToLogicalExtent(m_mapMode, lpSize->cx);
-    lpSize->cy = AfxDeviceToLogicalExtent(m_mapMode, lpSize->cy);
+    lpSize->cx = AfxDeviceToLogicalExtent(m_mapMode, PageToScreen(lpSize->cx, m_nDeviceDpi));
+    lpSize->cy = AfxDeviceToLogicalExtent(m_mapMode, PageToScreen(lpSize->cy, m_nDeviceDpi));
 }
 
 void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
 {
     const DrawState& mapping = m_state;
-    for (int i = 0; i < nCount; ++i)
-        lpPoints[i] = AfxLogicalToDevice(mapping, lpPoints[i]);
+    for (int i = 0; i < nCount; ++i) {
+        POINT p = AfxLogicalToDevice(mapping, lpPoints[i]);
+        lpPoints[i] = POINT{ScreenToPage(p.x, m_nDeviceDpi), ScreenToPage(p.y, m_nDeviceDpi)};
+    }
 }
 
 void CDC::LPtoDP(LPRECT lpRect) const
@@ -247,8 +298,8 @@ void CDC::LPtoDP(LPRECT lpRect) const
 
 void CDC::LPtoDP(LPSIZE lpSize) const
 {
-    lpSize->cx = AfxLogicalToDeviceExtent(m_mapMode, lpSize->cx);
-    lpSize->cy = AfxLogicalToDeviceExtent(m_mapMode, lpSize->cy);
+    lpSize->cx = ScreenToPage(AfxLogicalToDeviceExtent(m_mapMode, lpSize->cx), m_nDeviceDpi);
+    lpSize->cy = ScreenToPage(AfxLogicalToDeviceExtent(m_mapMode, lpSize->cy), m_nDeviceDpi);
 }
 
 // ---- The display list ----
@@ -407,10 +458,12 @@ BOOL CDC::Blit(const RECT& target, CDC* pSrcDC, const RECT& source, DWORD dwRop)
         // and is clipped to the target rectangle as the copied pixels would be.
         CPoint from(source.left, source.top);
         CPoint to(target.left, target.top);
-        pSrcDC->LPtoDP(&from);
-        LPtoDP(&to);
+        // In screen pixels, the display lists' own, whatever page either context is.
+        from = AfxLogicalToDevice(pSrcDC->m_state, from);
+        to = AfxLogicalToDevice(m_state, to);
         CRect box(target);
-        LPtoDP(&box);
+        *reinterpret_cast<POINT*>(&box.left) = AfxLogicalToDevice(m_state, POINT{box.left, box.top});
+        *reinterpret_cast<POINT*>(&box.right) = AfxLogicalToDevice(m_state, POINT{box.right, box.bottom});
         box.NormalizeRect();
         if (m_state.clipped)
             box.IntersectRect(&box, &m_state.clipRect);
@@ -692,4 +745,73 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
     if (!lpszString || nCount < 0)
         return FALSE;
     return ExtTextOut(x, y, 0, nullptr, lpszString, (UINT)nCount, nullptr);
+}
+
+void CDC::PlayDisplayList(const CDisplayList& list, double dScale, POINT ptOffset)
+{
+    // Every call moves into device pixels (MM_TEXT, origins at zero), scaled: points, rectangles,
+    // the pen's width, the font's height, the advances of text and the clipping.
+    auto scale = [&](LONG v) { return (LONG)std::lround(v * dScale); };
+    auto device = [&](const DrawState& st, POINT p) {
+        POINT d = AfxLogicalToDevice(st, p);
+        return POINT{scale(d.x) + ptOffset.x, scale(d.y) + ptOffset.y};
+    };
+    auto deviceRect = [&](const DrawState& st, const RECT& r) {
+        POINT a = device(st, POINT{r.left, r.top});
+        POINT b = device(st, POINT{r.right, r.bottom});
+        return RECT{a.x, a.y, b.x, b.y};
+    };
+    for (const DrawCall& source : list.Calls()) {
+        const DrawState& from = list.StateOf(source);
+        DrawState st = from;
+        st.mapMode = MM_TEXT;
+        st.windowOrg = POINT{0, 0};
+        st.viewportOrg = POINT{0, 0};
+        st.penWidth = std::max<int>(from.penWidth > 1 ? 1 : from.penWidth, scale(AfxLogicalToDeviceExtent(from.mapMode, from.penWidth)));
+        LONG height = scale(AfxLogicalToDeviceExtent(from.mapMode, std::labs(from.fontHeight)));
+        if (from.fontHeight != 0 && height == 0)
+            height = 1;
+        st.fontHeight = from.fontHeight < 0 ? -height : height;
+        RECT box = deviceRect(from, source.rect);
+        if (source.kind != DrawCall::Line && source.kind != DrawCall::ExtTextOut && source.kind != DrawCall::DrawText) {
+            if (box.left > box.right)
+                std::swap(box.left, box.right);
+            if (box.top > box.bottom)
+                std::swap(box.top, box.bottom);
+        }
+        if (from.clipped) {
+            st.clipRect = RECT{scale(from.clipRect.left) + ptOffset.x, scale(from.clipRect.top) + ptOffset.y,
+                               scale(from.clipRect.right) + ptOffset.x, scale(from.clipRect.bottom) + ptOffset.y};
+        }
+        if (m_state.clipped) {
+            CRect clip = st.clipped ? CRect(st.clipRect) : CRect(m_state.clipRect);
+            clip.IntersectRect(&clip, &m_state.clipRect);
+            st.clipped = true;
+            st.clipRect = clip;
+        }
+        DrawCall call = source;
+        call.rect = box;
+        if (source.kind == DrawCall::ExtTextOut || source.kind == DrawCall::DrawText) {
+            call.clip = deviceRect(from, source.clip);
+            if (source.kind == DrawCall::DrawText) {
+                if (call.rect.top > call.rect.bottom)
+                    std::swap(call.rect.top, call.rect.bottom);
+                if (call.rect.left > call.rect.right)
+                    std::swap(call.rect.left, call.rect.right);
+            }
+            if (!source.widths.empty()) {
+                std::vector<int> widths = source.widths.ToVector();
+                for (int& w : widths)
+                    w = (int)scale(AfxLogicalToDeviceExtent(from.mapMode, w));
+                call.widths.assign(widths.data(), widths.data() + widths.size());
+            }
+        } else if (source.kind == DrawCall::RoundRect) {
+            call.clip.right = scale(AfxLogicalToDeviceExtent(from.mapMode, source.clip.right));
+            call.clip.bottom = scale(AfxLogicalToDeviceExtent(from.mapMode, source.clip.bottom));
+        }
+        for (POINT& p : call.points)
+            p = device(from, p);
+        m_displayList.Add(call, st);
+    }
+    m_nState = -1;
 }

@@ -67,6 +67,14 @@
 #define NULLREGION 1
 #define SIMPLEREGION 2
 
+// GetDeviceCaps indexes.
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+
 struct FontMetrics;
 class CTextMeasure;
 
@@ -220,7 +228,28 @@ public:
     // The state that the next call runs under.
     const DrawState& GetDrawState() const { return m_state; }
 
+    // ---- The device ----
+    // The attribute context answers the device's capabilities (a metafile context asks the
+    // context its picture is made for); by default the context itself.
+    void SetAttribDC(HDC hDC) { m_hAttribDC = hDC ? hDC : m_hDC; }
+    // HORZRES, VERTRES (pixels), HORZSIZE, VERTSIZE (millimetres), LOGPIXELSX, LOGPIXELSY. A
+    // screen context is 96 pixels per inch over its surface; a page (SetDevicePage) has its own.
+    int GetDeviceCaps(int nIndex) const;
+    // Makes the context a page of a printer: nWidth x nHeight device pixels at nDpi pixels per
+    // inch. Logical units still map through 96 pixels per inch into the display list (which stays
+    // in screen pixels); DPtoLP and LPtoDP convert the page's own pixels.
+    void SetDevicePage(int nDpi, int nWidth, int nHeight);
+    int GetDeviceDpi() const { return m_nDeviceDpi; }
+    // A printer's or a print preview's context (set by the print job).
+    BOOL IsPrinting() const { return m_bPrinting; }
+    BOOL m_bPrinting = FALSE;
+    // Draws a recorded drawing again into this context, scaled by dScale about the drawing's
+    // device origin and moved by ptOffset (both in this context's device pixels): a print
+    // preview shows a page this way.
+    void PlayDisplayList(const CDisplayList& list, double dScale, POINT ptOffset);
+
     HDC m_hDC;
+    HDC m_hAttribDC;
 
 protected:
     // The bounds of the surface, in device pixels, that GetClipBox answers without clipping.
@@ -265,6 +294,8 @@ private:
     bool m_bSurface = false;
     RECT m_surface = {0, 0, 0, 0};
     CPoint m_position;
+    int m_nDeviceDpi = 96;
+    CSize m_devicePage{0, 0};
     CDisplayList m_displayList;
     DrawState m_state; // the state the next call runs under, kept by every setter
     int m_nState = -1; // the list's index of the current state; -1 after a change

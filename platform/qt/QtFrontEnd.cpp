@@ -1,4 +1,5 @@
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/qt/QtPrinting.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObject.h"
@@ -534,6 +535,8 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
             AfxSysColorsChanged();
     }
     AfxAttachFrontEnd(this);
+    // The PDF printer writes its pages through Qt.
+    AfxInstallQtPdfWriter();
     // Text is measured in the fonts the screen draws it with.
     AfxSetTextMeasure(&m_measure);
     if (m_options.bRunMessageLoop)

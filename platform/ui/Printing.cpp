@@ -1,9 +1,16 @@
 #include "platform/ui/Printing.h"
 
+#include "platform/core/File.h"
+#include "platform/core/Path.h"
+#include "platform/sys/Process.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WinApp.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -46,14 +53,183 @@ std::vector<CString> SystemPrinters()
     return printers;
 }
 
+PdfWriter& Writer()
+{
+    static PdfWriter writer;
+    return writer;
+}
+
+CString& PrintFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+CPrintedJob& LastJob()
+{
+    static CPrintedJob job;
+    return job;
+}
+
+// A file name made of a title: characters a file name cannot hold become "_".
+CString FileNameOf(const CString& title)
+{
+    CString name = title;
+    name.Trim();
+    for (int i = 0; i < name.GetLength(); ++i) {
+        char c = name[i];
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+            name.SetAt(i, '_');
+    }
+    return name.IsEmpty() ? CString("Untitled") : name;
+}
+
 } // namespace
+
+const char* const AfxPdfPrinterName = "Print to PDF";
+
+// ---- The print dialog ----
+
+IMPLEMENT_DYNAMIC(CPrintDialog, CDialog)
+
+CPrintDialog::CPrintDialog(BOOL, DWORD dwFlags, CWnd* pParentWnd)
+{
+    m_pParentWnd = pParentWnd;
+    m_pd.Flags = dwFlags;
+}
+
+const ResDialogTemplate* CPrintDialog::GetDialogTemplate() const
+{
+    return &m_template;
+}
+
+INT_PTR CPrintDialog::DoModal()
+{
+    m_template = ResDialogTemplate();
+    m_template.cx = 262;
+    m_template.cy = 66;
+    m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    m_template.caption = "Print";
+    const auto Control = AfxCommonDialogControl;
+    m_template.controls.push_back(Control("STATIC", "&Name:", stc1, 7, 9, 30, 9, SS_LEFT));
+    m_template.controls.push_back(
+        Control("COMBOBOX", "", cmb4, 40, 7, 158, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP));
+    m_template.controls.push_back(Control("STATIC", "", stc2, 40, 25, 158, 9, SS_LEFT));
+    m_template.controls.push_back(Control("BUTTON", "OK", IDOK, 206, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP));
+    m_template.controls.push_back(Control("BUTTON", "Cancel", IDCANCEL, 206, 24, 50, 14, BS_PUSHBUTTON | WS_TABSTOP));
+    return CDialog::DoModal();
+}
+
+BOOL CPrintDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    auto* pPrinters = static_cast<CComboBox*>(GetDlgItem(cmb4));
+    for (const CString& name : AfxGetPrinterNames())
+        pPrinters->AddString(name);
+    pPrinters->SetCurSel(0);
+    CString pages;
+    if (m_pd.nMaxPage != 0xFFFF)
+        pages.Format("Pages %d to %d", (int)m_pd.nMinPage, (int)m_pd.nMaxPage);
+    SetDlgItemText(stc2, pages);
+    return TRUE;
+}
+
+void CPrintDialog::OnOK()
+{
+    auto* pPrinters = static_cast<CComboBox*>(GetDlgItem(cmb4));
+    int chosen = pPrinters->GetCurSel();
+    if (chosen >= 0)
+        pPrinters->GetLBText(chosen, m_strDevice);
+    m_pd.nFromPage = m_pd.nMinPage;
+    m_pd.nToPage = m_pd.nMaxPage;
+    CDialog::OnOK();
+}
+
+CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE)) {}
+
+CPrintInfo::~CPrintInfo()
+{
+    delete m_pPD;
+}
+
+// ---- Where pages go ----
+
+void AfxSetPdfWriter(PdfWriter writer)
+{
+    Writer() = std::move(writer);
+}
+
+BOOL AfxHasPdfWriter()
+{
+    return Writer() ? TRUE : FALSE;
+}
+
+void AfxSetPrintFolder(LPCTSTR lpszFolder)
+{
+    PrintFolder() = lpszFolder ? CString(lpszFolder) : CString();
+}
+
+CString AfxGetPrintFolder()
+{
+    if (!PrintFolder().IsEmpty())
+        return NormalizePath(PrintFolder());
+    char here[4096];
+    return getcwd(here, sizeof here) ? CString(here) : CString(".");
+}
+
+const CPrintedJob& AfxGetLastPrintJob()
+{
+    return LastJob();
+}
+
+void AfxClearLastPrintJob()
+{
+    LastJob() = CPrintedJob();
+}
+
+void AfxRememberPrintJob(CPrintedJob job)
+{
+    LastJob() = std::move(job);
+}
+
+BOOL AfxPrintPages(const CString& printer, const CString& title, const std::vector<CDisplayList>& pages)
+{
+    const bool pdf = printer.IsEmpty() || printer == AfxPdfPrinterName;
+    CString folder = pdf ? AfxGetPrintFolder() : NormalizePath(AfxGetTempFolder());
+    CString path = folder + "/" + FileNameOf(title) + ".pdf";
+    const int width = AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI;
+    const int height = AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI;
+    BOOL written = Writer() ? Writer()(path, pages, width, height) : FALSE;
+    CPrintedJob job;
+    job.printer = pdf ? CString(AfxPdfPrinterName) : printer;
+    job.path = written ? path : CString();
+    job.pages = pages;
+    AfxRememberPrintJob(std::move(job));
+    if (!written) {
+        AfxMessageBox("The pages could not be written to \"" + path + "\".", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!pdf) {
+        // The print service takes the file; "lp" is started, not waited for.
+        CString command = "lp -d " + printer + " " + path;
+        if (WinExec(command, 0) < 32) {
+            AfxMessageBox("The print service could not be started for \"" + printer + "\".", MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
 
 const char* const AfxNoPrinterMessage =
     "No printer is set up on this computer. Add a printer in the system's printer settings, then try again.";
 
 std::vector<CString> AfxGetPrinterNames()
 {
-    return PrinterSource() ? PrinterSource()() : SystemPrinters();
+    if (PrinterSource())
+        return PrinterSource()();
+    std::vector<CString> printers = SystemPrinters();
+    printers.insert(printers.begin(), AfxPdfPrinterName);
+    return printers;
 }
 
 void AfxSetPrinterSource(std::function<std::vector<CString>()> source)

@@ -91,8 +91,11 @@ void CScrollView::ScrollToPosition(POINT pt)
 void CScrollView::OnPrepareDC(CDC* pDC, void* pInfo)
 {
     pDC->SetMapMode(m_nMapMode ? m_nMapMode : MM_TEXT);
-    CPoint pos = GetDeviceScrollPosition();
-    pDC->SetViewportOrg(-pos.x, -pos.y);
+    // A printed page starts at the directory's origin, not at the scroll position.
+    if (!pDC->IsPrinting()) {
+        CPoint pos = GetDeviceScrollPosition();
+        pDC->SetViewportOrg(-pos.x, -pos.y);
+    }
     CView::OnPrepareDC(pDC, pInfo);
 }
 

@@ -5,8 +5,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/PrintPreview.h"
 #include "platform/ui/Printing.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -40,7 +43,12 @@ void CView::JoinContext(void* pContext)
         context->m_pCurrentDoc->AddView(this);
 }
 
-void CView::OnPrepareDC(CDC*, void*) {}
+void CView::OnPrepareDC(CDC*, void* pInfo)
+{
+    // A job that does not know its last page prints one page.
+    if (auto* info = static_cast<CPrintInfo*>(pInfo); info && info->GetMaxPage() == 0xFFFF)
+        info->m_bContinuePrinting = info->m_nCurPage == 1;
+}
 
 void CView::OnInitialUpdate()
 {
@@ -112,6 +120,15 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     }
     pInfo->m_strPrinterName = printers.front();
+    if (pInfo->m_bPreview || pInfo->m_bDirect)
+        return TRUE;
+    CPrintDialog* pDialog = pInfo->m_pPD;
+    pDialog->m_pd.nMinPage = (WORD)pInfo->GetMinPage();
+    pDialog->m_pd.nMaxPage = (WORD)std::min<UINT>(pInfo->GetMaxPage(), 0xFFFF);
+    if (pDialog->DoModal() != IDOK)
+        return FALSE;
+    if (!pDialog->GetDeviceName().IsEmpty())
+        pInfo->m_strPrinterName = pDialog->GetDeviceName();
     return TRUE;
 }
 
@@ -136,7 +153,73 @@ void CView::OnFilePrintDirect()
 
 void CView::OnFilePrintPreview()
 {
-    RunPrintJob(TRUE, FALSE);
+    CPrintPreviewState state;
+    DoPrintPreview(0, this, nullptr, &state);
+}
+
+// The calls of a page's drawing that can show on the page (screen pixels of the page's size): a
+// view draws all of itself on every page, and a long document would otherwise keep and write
+// every call once per page.
+static CDisplayList CallsOnPage(const CDisplayList& list, LONG width, LONG height)
+{
+    CDisplayList kept;
+    for (const DrawCall& call : list.Calls()) {
+        const DrawState& st = list.StateOf(call);
+        POINT a = AfxLogicalToDevice(st, POINT{call.rect.left, call.rect.top});
+        POINT b = AfxLogicalToDevice(st, POINT{call.rect.right, call.rect.bottom});
+        RECT box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        if (call.kind == DrawCall::ExtTextOut) {
+            // A text starts at its point; its extent is not kept, so allow a generous one.
+            LONG line = AfxLogicalToDeviceExtent(st.mapMode, std::labs(st.fontHeight)) + 16;
+            box = RECT{a.x - 16, a.y - line, a.x + width, a.y + 4 * line};
+        }
+        for (const POINT& p : call.points) {
+            POINT d = AfxLogicalToDevice(st, p);
+            box.left = std::min(box.left, d.x);
+            box.top = std::min(box.top, d.y);
+            box.right = std::max(box.right, d.x);
+            box.bottom = std::max(box.bottom, d.y);
+        }
+        const LONG pen = st.penWidth + 2;
+        if (box.right + pen < 0 || box.bottom + pen < 0 || box.left - pen > width || box.top - pen > height)
+            continue;
+        kept.Add(call, st);
+    }
+    return kept;
+}
+
+BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
+{
+    if (!OnPreparePrinting(&info))
+        return FALSE;
+    CDC dc;
+    dc.m_bPrinting = TRUE;
+    dc.SetDevicePage(AFX_PRINTER_DPI, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
+    OnBeginPrinting(&dc, &info);
+    for (UINT page = info.GetMinPage(); page <= info.GetMaxPage() && info.m_bContinuePrinting; ++page) {
+        info.m_nCurPage = page;
+        dc.ClearDisplayList();
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        // The page's own size: a view may have lent the context another attribute context.
+        info.m_rectDraw.SetRect(0, 0, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
+        dc.DPtoLP(&info.m_rectDraw);
+        OnPrint(&dc, &info);
+        pages.push_back(CallsOnPage(dc.GetDisplayList(), AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI,
+                                    AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI));
+    }
+    OnEndPrinting(&dc, &info);
+    dc.SelectStockObject(WHITE_BRUSH);
+    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectStockObject(DEFAULT_GUI_FONT);
+    return TRUE;
+}
+
+static CString JobTitle(CView* pView)
+{
+    CDocument* pDoc = pView->GetDocument();
+    return pDoc ? pDoc->GetTitle() : CString();
 }
 
 void CView::RunPrintJob(BOOL bPreview, BOOL bDirect)
@@ -144,11 +227,24 @@ void CView::RunPrintJob(BOOL bPreview, BOOL bDirect)
     CPrintInfo info;
     info.m_bPreview = bPreview;
     info.m_bDirect = bDirect;
-    if (!OnPreparePrinting(&info))
+    std::vector<CDisplayList> pages;
+    if (!PrintPages(info, pages))
         return;
-    // STUB: pages are not rendered for a printer or a preview window yet; the job says so and
-    // ends without printing.
-    CString text;
-    text.Format("Printing on \"%s\" is not available in this program yet.", info.m_strPrinterName.GetString());
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    AfxPrintPages(info.m_strPrinterName, JobTitle(this), pages);
+}
+
+BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass*, CPrintPreviewState*)
+{
+    CView* pView = pPrintView ? pPrintView : this;
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    std::vector<CDisplayList> pages;
+    if (!pView->PrintPages(info, pages))
+        return FALSE;
+    CPrintedJob job;
+    job.printer = info.m_strPrinterName;
+    job.preview = TRUE;
+    job.pages = pages;
+    AfxRememberPrintJob(std::move(job));
+    return CPrintPreviewWnd::Open(pView, JobTitle(pView), std::move(pages)) != nullptr;
 }

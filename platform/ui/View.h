@@ -7,8 +7,14 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
+class CDisplayList;
+
 class CDocument;
 struct CPrintInfo;
+struct CPrintPreviewState;
+struct CRuntimeClass;
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 #ifndef MA_ACTIVATE
@@ -40,10 +46,17 @@ public:
 
     // Printing: File > Print, Print Direct and Print Preview, for views whose message map routes
     // them here. A job is prepared (OnPreparePrinting, whose usual body is DoPreparePrinting),
-    // begun, printed page by page (OnPrint draws the page with OnDraw) and ended.
+    // begun on a page's device context (A4 at 300 pixels per inch), printed page by page from the
+    // first page to the last one the job knows (OnPrepareDC with the print information, then
+    // OnPrint, which draws the page with OnDraw) and ended. The pages then go to the printer
+    // (Printing.h) or, for a preview, into the preview window (PrintPreview.h).
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-    // Finds the printer the job goes to; FALSE, after saying so, when there is none.
+    // Finds the printer the job goes to and, unless previewing or printing directly, asks for it
+    // in the print dialog; FALSE when there is none (after saying so) or the dialog was cancelled.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The class library's print preview: runs the job as a preview and opens the preview window.
+    // Not virtual: a view's function of the same name does not replace it for File > Print Preview.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass, CPrintPreviewState* pState);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
@@ -63,6 +76,8 @@ protected:
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
     // The steps of one print job; bPreview and bDirect as the command asked.
     void RunPrintJob(BOOL bPreview, BOOL bDirect);
+    // Runs the job's steps and returns its pages; FALSE when the preparation stopped the job.
+    BOOL PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages);
 
     DECLARE_MESSAGE_MAP()
 };
