@@ -688,7 +688,9 @@ void CProcessDesignView::OnSelchangeCategory()
         ApplyCategoryLayout();
         UpdateFormData(FALSE);
     } else if (theApp.m_pProcessDiagram && theApp.m_pProcessDiagram->m_pContainer) {
-        if (CGraphicsObject* pNode = theApp.m_pProcessDiagram->m_pContainer->FindNode(idText))
+        // A node taken out of the diagram and waiting for deletion keeps its old category.
+        CGraphicsObject* pNode = theApp.m_pProcessDiagram->m_pContainer->FindNode(idText);
+        if (pNode && !pNode->m_bRemoved)
             pNode->SetText(m_strCategory);
     }
 }
