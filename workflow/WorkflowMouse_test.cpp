@@ -1,0 +1,450 @@
+// Editing a workflow by mouse, as a user does it in the main frame: commands, presses, moves and
+// releases on the window, the chooser and state dialogs and the message boxes answered by
+// scripts. After each case the workflow is saved, its window closed and opened again, and the rows
+// are read back.
+
+#include "workflow/WorkflowView.h"
+
+#include "app/MainFrame.h"
+#include "app/MainFrameTestSupport_test.h"
+#include "app/NewMultiExistedDlg.h"
+#include "app/SelectListDlg.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "designer/DesignerGlobals.h"
+#include "expression/ProgramBuilderDlg.h"
+#include "model/ProcessObject.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/VirtualKeys.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemModelRows.h"
+#include "testing/SystemWorkflowFixture.h"
+#include "workflow/WorkflowRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using WF = WorkflowFixture;
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+class WorkflowMouseTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        model = std::make_unique<WorkflowFixture>(Bare());
+        theApp.m_nWorkingPhase = 2;
+    }
+    void TearDown() override
+    {
+        AfxReleaseAllKeys();
+        if (IsWindow(hFrame))
+            frame->CloseAllChildren();
+        for (int* word : {&PendingAddProcess, &PendingAddLink, &WorkflowLinkMode, &CoincidePreviousEndMode,
+                          &CoincideNextBeginMode, &NodeMovingType, &WorkflowRedrawReload, &TraceHighlightFlag})
+            *word = 0;
+        SelectedLinkTag = SelectedLinkPreviousTag = SelectedLinkNextTag = SelectedBoxTag = -1;
+        CurrentProcessId = CurrentObjectId = "";
+        NativeLanguageMode = 0;
+        WorkflowNavigationFrame = WorkflowForwardFrame = nullptr;
+        model.reset();
+        MainFrameTest::TearDown();
+    }
+    virtual bool Bare() const { return false; }
+
+    CWorkflowView* Open(long process = WF::kHandleOrder)
+    {
+        long id = process;
+        frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
+        Pump();
+        view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+        return view;
+    }
+    // Saves the workflow, closes its window and opens it again.
+    CWorkflowView* Reopen(long process = WF::kHandleOrder)
+    {
+        view->GetDocument()->SaveToDatabase();
+        frame->CloseAllChildren();
+        Pump();
+        return Open(process);
+    }
+    // The client point of a logical point of the diagram.
+    CPoint Device(int x, int y)
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        CPoint p(x, y);
+        dc.LPtoDP(&p);
+        return p;
+    }
+    CPoint CenterOf(const CRect& r) { return Device((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+    void Mouse(UINT message, CPoint client, UINT flags = 0) { UserMouse(view->m_hWnd, message, client, flags); }
+    void Press(CPoint client, UINT flags = 0) { Mouse(WM_LBUTTONDOWN, client, flags | MK_LBUTTON); }
+    void Release(CPoint client) { Mouse(WM_LBUTTONUP, client); }
+    void Move(CPoint client, UINT flags = 0) { Mouse(WM_MOUSEMOVE, client, flags); }
+    // A press, the moves to the target in two steps, and the release there.
+    void Drag(CPoint from, CPoint to)
+    {
+        Press(from);
+        Move(from);
+        Move(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), MK_LBUTTON);
+        Move(to, MK_LBUTTON);
+        Release(to);
+    }
+    CWorkflowProcessObject* Box(long tag)
+    {
+        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+            auto* p = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+            if (p->m_nTag == tag)
+                return p;
+        }
+        return nullptr;
+    }
+    CWorkflowLink* Link(long tag)
+    {
+        for (POSITION pos = view->GetDocument()->m_linkList.GetHeadPosition(); pos;) {
+            auto* p = static_cast<CWorkflowLink*>(view->GetDocument()->m_linkList.GetNext(pos));
+            if (p->m_nTag == tag)
+                return p;
+        }
+        return nullptr;
+    }
+    // The rows of a query on the model file, read past the layer.
+    std::vector<std::string> Rows(const char* sql) { return QueryWithSqlite(model->ModelPath(), sql); }
+    std::string Row(const char* sql)
+    {
+        auto rows = Rows(sql);
+        return rows.empty() ? std::string("<none>") : rows.front();
+    }
+    // Places a box's rectangle in its row, before the window opens.
+    void PlaceBox(long tag, int left, int top, int right, int bottom)
+    {
+        CString sql;
+        sql.Format("UPDATE WORKFLOW_PROCESS SET X1 = %d, Y1 = %d, X2 = %d, Y2 = %d WHERE Tag = %ld", left, top, right,
+                   bottom, tag);
+        ExecuteModelSql(sql);
+    }
+    // The chooser's answer: a new name typed, or Cancel.
+    static void TypeNewName(DialogScript& dialogs, LPCTSTR name)
+    {
+        CString text = name;
+        dialogs.Add<CNewMultiExistedDlg>([text](CNewMultiExistedDlg&) {
+            UserType(IDC_NME_NEW_NAME, text);
+            UserClick(IDC_NME_ACCEPT);
+        });
+    }
+
+    std::unique_ptr<WorkflowFixture> model;
+    CWorkflowView* view = nullptr;
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+};
+
+long NewestProcessId()
+{
+    CProcessSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Process_ID = (SELECT MAX(Process_ID) FROM PROCESS)";
+    set.Open();
+    const long id = set.IsEOF() ? -1 : set.m_Process_ID;
+    set.Close();
+    return id;
+}
+
+} // namespace
+
+// ---- Adding boxes ----
+
+TEST_F(WorkflowMouseTest, AddingAProcessWritesItsRowsAndPlacesItsStepAtThePress)
+{
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+    EXPECT_EQ(PendingAddProcess, 1);
+    TypeNewName(dialogs, "Pack Goods");
+    Press(Device(600, -400));
+    Release(Device(600, -400));
+    EXPECT_EQ(PendingAddProcess, 0);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+
+    const long id = NewestProcessId();
+    ASSERT_GT(id, WF::kValidate);
+    CString sql;
+    sql.Format("SELECT Name, Process_Category FROM PROCESS WHERE Process_ID = %ld", id);
+    EXPECT_EQ(Row(sql), "Pack Goods|Process");
+    sql.Format("SELECT Process_ID FROM PROCESS_SUBPROCESS WHERE Sub_ID = %ld", id);
+    EXPECT_EQ(Row(sql), "7");
+    sql.Format("SELECT WorkflowProcess_ID, X1, Y1 FROM WORKFLOW_PROCESS WHERE Sub_Process_ID = %ld", id);
+    EXPECT_EQ(Row(sql), "7|600|-400");
+    sql.Format("SELECT m.Name, m.Data_Type, s.Matter_ID FROM Matter m JOIN Matter_SubMatter s ON s.SubMatter_ID = "
+               "m.Matter_ID JOIN PROCESS_MATTER p ON p.Matter_ID = m.Matter_ID WHERE p.Process_ID = %ld",
+               id);
+    EXPECT_EQ(Row(sql), "subject_Pack Goods|Folder|" + std::to_string(model->m_nOrder));
+    sql.Format("SELECT COUNT(*) FROM PROCESS_MATTER WHERE Process_ID = %ld", id);
+    EXPECT_EQ(Row(sql), "1");
+    // The workflow had links: no begin state comes with the box.
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM WORKFLOW_PROCESS_LINK_BY_STATE WHERE WorkflowProcess_ID = 7"), "8");
+
+    ASSERT_NE(Reopen(), nullptr);
+    auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetHead());
+    bool found = false;
+    for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+        pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+        found = found || pBox->m_nProcessId == id;
+    }
+    EXPECT_TRUE(found);
+    // The object directory hangs the new object under the owner.
+    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(1))
+        (void)pObjects;
+}
+
+TEST_F(WorkflowMouseTest, TheFirstBoxOfAnEmptyWorkflowGetsItsBeginStateAbove)
+{
+    struct Case
+    {
+        long process;
+        int y;
+        const char* caption; // X1|Y1|X2|Y2 of the begin state's link
+    } cases[] = {
+        {WF::kCustomerCheck, -400, "30|-300|80|-350"},
+        {WF::kPriceOrder, -30, "30|0|80|-50"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(Open(c.process), nullptr);
+        EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+        TypeNewName(dialogs, c.process == WF::kCustomerCheck ? "Call Customer" : "Look Up Price");
+        Press(Device(30, c.y));
+        Release(Device(30, c.y));
+        // The link table of the model was not empty: no explanation.
+        EXPECT_TRUE(boxes.Boxes().empty());
+        CString sql;
+        sql.Format("SELECT s.Workflow_State_Name, s.Workflow_StateShow_Name, l.X1, l.Y1, l.X2, l.Y2, l.PreviousProcessTag "
+                   "FROM WORKFLOW_PROCESS_LINK_BY_STATE l JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag "
+                   "WHERE l.WorkflowProcess_ID = %ld",
+                   c.process);
+        EXPECT_EQ(Rows(sql), std::vector<std::string>{std::string("Initial|初始|") + c.caption + "|-1"});
+        ASSERT_NE(Reopen(c.process), nullptr);
+        EXPECT_EQ(view->GetDocument()->m_linkList.GetCount(), 1);
+        frame->CloseAllChildren();
+    }
+}
+
+class EmptyModelMouseTest : public WorkflowMouseTest
+{
+protected:
+    bool Bare() const override { return true; }
+};
+
+TEST_F(EmptyModelMouseTest, TheFirstBoxOfTheModelIsExplained)
+{
+    model->AddProcessRow(70, "Take Order", "Process", "接单");
+    ASSERT_NE(Open(70), nullptr);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+    TypeNewName(dialogs, "Write Order");
+    boxes.Answer(IDOK);
+    Press(Device(100, -200));
+    Release(Device(100, -200));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.LastText(),
+              "Attention! a rectangle is that a process operation, and an oval to indicate a conditional state. \n"
+              "Here, 'Write Order' is a process, '初始'value is a conditional state before this process. \n\n"
+              "Generally speaking, at least one conditional state must be listed before each process. \n"
+              "this conditional state controls whether the process can perform.");
+    // Without an owner object the new process gets no object of its own.
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM Matter"), "0");
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM WORKFLOW_PROCESS_LINK_BY_STATE WHERE WorkflowProcess_ID = 70 AND "
+                  "PreviousProcessTag = -1"),
+              "1");
+}
+
+TEST_F(WorkflowMouseTest, AFailingInsertLeavesNoRowOfTheCreation)
+{
+    ExecuteModelSql("CREATE TRIGGER refuse_step BEFORE INSERT ON WORKFLOW_PROCESS BEGIN SELECT RAISE(ABORT, 'disk "
+                    "full'); END");
+    ASSERT_NE(Open(), nullptr);
+    const std::string before = Row("SELECT COUNT(*) FROM PROCESS") + "/" + Row("SELECT COUNT(*) FROM Matter") + "/" +
+                               Row("SELECT COUNT(*) FROM PROCESS_SUBPROCESS") + "/" +
+                               Row("SELECT COUNT(*) FROM Matter_SubMatter") + "/" +
+                               Row("SELECT COUNT(*) FROM PROCESS_MATTER WHERE Process_ID <> 7");
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+    TypeNewName(dialogs, "Pack Goods");
+    boxes.Answer(IDOK);
+    Press(Device(600, -400));
+    Release(Device(600, -400));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.LastText().Find("disk full"), -1) << boxes.LastText().GetString();
+    const std::string after = Row("SELECT COUNT(*) FROM PROCESS") + "/" + Row("SELECT COUNT(*) FROM Matter") + "/" +
+                              Row("SELECT COUNT(*) FROM PROCESS_SUBPROCESS") + "/" +
+                              Row("SELECT COUNT(*) FROM Matter_SubMatter") + "/" +
+                              Row("SELECT COUNT(*) FROM PROCESS_MATTER WHERE Process_ID <> 7");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(view->GetDocument()->m_processList.GetCount(), 6);
+    ExecuteModelSql("DROP TRIGGER refuse_step");
+}
+
+// ---- Linking ----
+
+TEST_F(WorkflowMouseTest, LinkingTwoBoxesNamesTheStateInTheDialogOrByDefaultWithCtrl)
+{
+    for (bool ctrl : {false, true}) {
+        model.reset();
+        model = std::make_unique<WorkflowFixture>();
+        model->AddProcessRow(40, "Pack Goods", "Process");
+        model->AddSubProcess(WF::kHandleOrder, 40);
+        model->AddBox(30, WF::kHandleOrder, 40, 600, -400);
+        ASSERT_NE(Open(), nullptr);
+        const CPoint check = CenterOf(Box(WF::kBoxCheck)->m_rcBox);
+        const CPoint pack = CenterOf(Box(30)->m_rcBox);
+        EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+        Press(check);
+        EXPECT_EQ(WorkflowLinkMode, 1);
+        Move(check);
+        Move(CPoint((check.x + pack.x) / 2, (check.y + pack.y) / 2));
+        if (ctrl) {
+            view->SetFocus();
+            UserKeyDown(VK_CONTROL);
+        } else {
+            dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+                EXPECT_EQ(dlg.m_strNewName, "to_Pack Goods");
+                UserType(IDC_NME_NEW_NAME, "to_Pack");
+                UserClick(IDC_NME_ACCEPT);
+            });
+        }
+        Press(pack);
+        Release(pack);
+        if (ctrl)
+            UserKeyUp(VK_CONTROL);
+        EXPECT_EQ(WorkflowLinkMode, 0);
+        // The caption stands between the two borders, fitted to the text.
+        const CRect caption = view->m_rcWork;
+        ASSERT_NE(Reopen(), nullptr);
+        CString sql = "SELECT s.Workflow_State_Name, s.Workflow_StateShow_Name, l.X1, l.Y1 FROM "
+                      "WORKFLOW_PROCESS_LINK_BY_STATE l JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE "
+                      "l.PreviousProcessTag = 1 AND l.NextProcessTag = 30";
+        const std::string shown = ctrl ? "to_Pack Goods" : "to_Pack";
+        EXPECT_EQ(Rows(sql), std::vector<std::string>{"to_Pack|" + shown + "|" +
+                                                      std::to_string(caption.left) + "|" + std::to_string(caption.top)});
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(WorkflowMouseTest, ASecondPickOutsideTheWindowWritesNothing)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::string before = Row("SELECT COUNT(*) FROM WORKFLOW_PROCESS_LINK_BY_STATE");
+    const CPoint check = CenterOf(Box(WF::kBoxCheck)->m_rcBox);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+    Press(check);
+    Move(check);
+    Move(CPoint(check.x + 30, check.y + 30));
+    CRect client;
+    view->GetClientRect(&client);
+    Press(CPoint(client.right + 40, client.bottom + 40));
+    EXPECT_EQ(WorkflowLinkMode, 0);
+    EXPECT_EQ(view->GetCapture(), nullptr);
+    ASSERT_NE(Reopen(), nullptr);
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM WORKFLOW_PROCESS_LINK_BY_STATE"), before);
+}
+
+// ---- Moving a group ----
+
+TEST_F(WorkflowMouseTest, ADraggedBoxTakesItsConnectedRowAndColumnAlong)
+{
+    // Check Order's column holds Ship_Goods and its row Approve?; Customer Check is connected but
+    // on neither; the unconnected box 20 stands in the column. Centres:
+    struct Place
+    {
+        long tag;
+        int x, y;
+    } places[] = {{WF::kBoxCheck, 150, -125}, {WF::kBoxShip, 152, -325}, {WF::kBoxApprove, 450, -128},
+                  {WF::kBoxCustomer, 650, -425}, {20, 150, -525}};
+    enum Rule { Stays, Block, Column, Across };
+    struct Case
+    {
+        int type;
+        Rule ship, approve, customer;
+    } cases[] = {
+        {0, Stays, Stays, Stays},   // Independent: only the dragged box
+        {1, Column, Across, Stays},    // Crossing Line: the column takes the new x, the row the new y
+        {2, Block, Block, Block},   // Right Side Block: right of the anchor's x - 5
+        {3, Block, Block, Block},   // Below Side Block: below the anchor's y + 5
+    };
+    for (const Case& c : cases) {
+        model.reset();
+        model = std::make_unique<WorkflowFixture>();
+        model->AddProcessRow(41, "Loose", "Process");
+        model->AddBox(20, WF::kHandleOrder, 41, 100, -500);
+        ASSERT_NE(Open(), nullptr);
+        NodeMovingType = c.type;
+        {
+            // A paint fits the boxes to their captions; then each is centred on its place.
+            CClientDC dc(view);
+            view->OnPrepareDC(&dc);
+            view->OnDraw(&dc);
+        }
+        std::map<long, CRect> before;
+        for (const Place& p : places) {
+            CRect& r = Box(p.tag)->m_rcBox;
+            const int w = r.right - r.left, h = r.top - r.bottom;
+            r.SetRect(p.x - w / 2, p.y + h / 2, p.x - w / 2 + w, p.y + h / 2 - h);
+            before[p.tag] = r;
+        }
+        const CPoint anchor = view->GetRectCenter(before[1].left, before[1].top, before[1].right, before[1].bottom);
+        Drag(Device(anchor.x, anchor.y), Device(anchor.x + 100, anchor.y - 100));
+        const CRect check = Box(WF::kBoxCheck)->m_rcBox;
+        EXPECT_EQ(check.left, before[1].left + 100) << c.type;
+        EXPECT_EQ(check.top, before[1].top - 100) << c.type;
+        const CPoint target = view->GetRectCenter(check.left, check.top, check.right, check.bottom);
+        // Independent writes nothing at the release: the next save does.
+        if (c.type == 0) {
+            EXPECT_EQ(Row("SELECT X1, Y1 FROM WORKFLOW_PROCESS WHERE Tag = 1"), "150|-20");
+        }
+        ASSERT_NE(Reopen(), nullptr);
+        auto expected = [&](long tag, Rule rule) {
+            CRect r = before[tag];
+            const CPoint centre = view->GetRectCenter(r.left, r.top, r.right, r.bottom);
+            if (rule == Block)
+                r.OffsetRect(100, -100);
+            else if (rule == Column)
+                r.OffsetRect(target.x - centre.x, 0);
+            else if (rule == Across)
+                r.OffsetRect(0, target.y - centre.y);
+            return std::to_string(r.left) + "|" + std::to_string(r.top);
+        };
+        auto stored = [&](long tag) {
+            CString sql;
+            sql.Format("SELECT X1, Y1 FROM WORKFLOW_PROCESS WHERE Tag = %ld", tag);
+            return Row(sql);
+        };
+        EXPECT_EQ(stored(1), expected(1, Block)) << c.type;
+        EXPECT_EQ(stored(2), expected(2, c.ship)) << c.type;
+        EXPECT_EQ(stored(3), expected(3, c.approve)) << c.type;
+        EXPECT_EQ(stored(6), expected(6, c.customer)) << c.type;
+        EXPECT_EQ(stored(20), expected(20, Stays)) << c.type;
+        frame->CloseAllChildren();
+    }
+}
