@@ -231,6 +231,9 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
         if (Normalized(pBox->m_rcBox).PtInRect(lp))
             hit = here;
     }
+    // The old box repainted plainly and the new one highlighted read the model once together.
+    LookupScope lookups(this);
+    Lookups();
     if (!hit)
         return FALSE;
     auto* pBox = BoxAt(pDoc, hit);
@@ -464,7 +467,7 @@ BOOL TakeEntry(CObList& list, long nTag)
 
 // Moves the rectangle by the first list that holds the tag: a block by the whole displacement, a
 // column to the target's x, a row to the target's y.
-void MoveFollower(CRect& rect, long nTag, CObList& block, CObList& column, CObList& row, CPoint d, CPoint target)
+BOOL MoveFollower(CRect& rect, long nTag, CObList& block, CObList& column, CObList& row, CPoint d, CPoint target)
 {
     const CPoint c((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     if (TakeEntry(block, nTag))
@@ -473,6 +476,9 @@ void MoveFollower(CRect& rect, long nTag, CObList& block, CObList& column, CObLi
         rect.OffsetRect(target.x - c.x, 0);
     else if (TakeEntry(row, nTag))
         rect.OffsetRect(0, target.y - c.y);
+    else
+        return FALSE;
+    return TRUE;
 }
 
 } // namespace
@@ -482,21 +488,29 @@ void CWorkflowView::ApplyGroupMove()
     CWorkflowDoc* pDoc = GetDocument();
     if (pDoc && NodeMovingType != 0 && (m_bBoxMoved || m_bCaptionMoved) && (m_bBoxPressed || m_bCaptionPressed)) {
         const CPoint d(m_ptGroupTarget.x - m_ptGroupAnchor.x, m_ptGroupTarget.y - m_ptGroupAnchor.y);
+        // What moved is written at once: the dragged element and its followers.
+        std::set<long> movedBoxes, movedLinks;
+        if (m_bBoxPressed && m_pMovedProcess)
+            movedBoxes.insert(m_pMovedProcess->m_nTag);
+        if (m_bCaptionPressed && m_pSelectedLink)
+            movedLinks.insert(m_pSelectedLink->m_nTag);
         for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos;) {
             auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetNext(pos));
-            MoveFollower(pBox->m_rcBox, pBox->m_nTag, m_listBlockBoxes, m_listColumnBoxes, m_listRowBoxes, d,
-                         m_ptGroupTarget);
+            if (MoveFollower(pBox->m_rcBox, pBox->m_nTag, m_listBlockBoxes, m_listColumnBoxes, m_listRowBoxes, d,
+                             m_ptGroupTarget))
+                movedBoxes.insert(pBox->m_nTag);
         }
         for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
             auto* pLink = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetNext(pos));
             const CRect before = pLink->m_rcKeptCaption;
-            MoveFollower(pLink->m_rcKeptCaption, pLink->m_nTag, m_listBlockLinks, m_listColumnLinks, m_listRowLinks, d,
-                         m_ptGroupTarget);
+            if (!MoveFollower(pLink->m_rcKeptCaption, pLink->m_nTag, m_listBlockLinks, m_listColumnLinks, m_listRowLinks,
+                              d, m_ptGroupTarget))
+                continue;
             const CPoint shift(pLink->m_rcKeptCaption.left - before.left, pLink->m_rcKeptCaption.top - before.top);
             pLink->m_rcCaption.OffsetRect(shift.x, shift.y);
+            movedLinks.insert(pLink->m_nTag);
         }
-        pDoc->SaveProcessBoxes();
-        pDoc->SaveStateLinks();
+        pDoc->SavePositionsOf(movedBoxes, movedLinks);
     }
     m_ptGroupTarget = m_ptGroupAnchor;
     ClearGroupLists();
