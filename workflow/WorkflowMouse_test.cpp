@@ -14,6 +14,7 @@
 #include "common/ModelTables.h"
 #include "designer/DesignerGlobals.h"
 #include "expression/ProgramBuilderDlg.h"
+#include "model/ModelItem.h"
 #include "model/ProcessObject.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Cursor.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,6 +118,20 @@ protected:
         Move(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), MK_LBUTTON);
         Move(to, MK_LBUTTON);
         Release(to);
+    }
+    // A paint fits the boxes to their captions, as the window shows them.
+    void PaintOnce()
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
+    }
+    // Puts a fitted box's centre on the point, keeping its size.
+    void CentreBox(long tag, int cx, int cy)
+    {
+        CRect& r = Box(tag)->m_rcBox;
+        const int w = r.right - r.left, h = r.top - r.bottom;
+        r.SetRect(cx - w / 2, cy + h / 2, cx - w / 2 + w, cy + h / 2 - h);
     }
     CWorkflowProcessObject* Box(long tag)
     {
@@ -447,4 +463,281 @@ TEST_F(WorkflowMouseTest, ADraggedBoxTakesItsConnectedRowAndColumnAlong)
         EXPECT_EQ(stored(20), expected(20, Stays)) << c.type;
         frame->CloseAllChildren();
     }
+}
+
+// ---- Pointing and selecting ----
+
+TEST_F(WorkflowMouseTest, APressSelectsTheBoxAndPublishesItsProcessAndOwner)
+{
+    model->AddProcessRow(50, "Stray", "Process");
+    model->AddBox(40, WF::kHandleOrder, 50, 700, -600);
+    ASSERT_NE(Open(), nullptr);
+    CWorkflowDoc* pDoc = view->GetDocument();
+    Box(WF::kBoxShip)->m_rcBox = Box(WF::kBoxCheck)->m_rcBox; // Ship_Goods lies on Check Order
+
+    // A press alone marks the workflow changed and brings the box to the front.
+    pDoc->m_bChanged = FALSE;
+    const CPoint check = CenterOf(Box(WF::kBoxCheck)->m_rcBox);
+    Press(check);
+    Release(check);
+    EXPECT_TRUE(pDoc->m_bChanged);
+    const long first = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetHead())->m_nTag;
+    EXPECT_EQ(SelectedBoxTag, first);
+    // Overlapping boxes: the one in front, pressed again, stays selected.
+    Press(check);
+    Release(check);
+    EXPECT_EQ(SelectedBoxTag, first);
+    const long process = first == WF::kBoxCheck ? WF::kCheckOrder : WF::kShipGoods;
+    EXPECT_EQ(CurrentProcessId, std::to_string(process).c_str());
+    EXPECT_EQ(CurrentProcessName, first == WF::kBoxCheck ? "Check Order" : "Ship_Goods");
+    EXPECT_EQ(CurrentObjectId, std::to_string(model->m_nOrder).c_str());
+    EXPECT_EQ(CurrentObjectName, "Order");
+    EXPECT_EQ(view->m_nSelectionKind, 1);
+
+    // A press on a box while an add is armed selects it and places nothing (no chooser opens).
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+    const CPoint stray = CenterOf(Box(40)->m_rcBox);
+    Press(stray);
+    Release(stray);
+    EXPECT_EQ(PendingAddProcess, 0);
+    EXPECT_EQ(pDoc->m_processList.GetCount(), 7);
+    // A box whose process belongs to no object leaves the owner at "-1".
+    EXPECT_EQ(SelectedBoxTag, 40);
+    EXPECT_EQ(CurrentObjectId, "-1");
+
+    // Ctrl and a press over empty space start a state link there; releasing Ctrl ends it.
+    view->SetFocus();
+    UserKeyDown(VK_CONTROL);
+    Press(Device(900, -900));
+    EXPECT_EQ(WorkflowLinkMode, 1);
+    UserKeyUp(VK_CONTROL);
+    EXPECT_EQ(WorkflowLinkMode, 0);
+    ReleaseCapture();
+
+    // Outside the Designing phase a press does nothing.
+    theApp.m_nWorkingPhase = 32;
+    SelectedBoxTag = -1;
+    Press(check);
+    Release(check);
+    EXPECT_EQ(SelectedBoxTag, -1);
+}
+
+TEST_F(WorkflowMouseTest, TheGroupIsWhatTheLinksReachAlignedWithinFiveUnits)
+{
+    // A second chain (boxes 41 and 42) stands aligned with the pressed box but is not linked to
+    // it; box 404 is walked like any other and reaches box 405.
+    for (long i : {41, 42, 404, 405})
+        model->AddProcessRow(100 + i, "Extra", "Process");
+    for (long i : {41, 42, 404, 405})
+        model->AddBox(i, WF::kHandleOrder, 100 + i, 0, 0);
+    model->AddState(40, WF::kHandleOrder, "other", "other");
+    model->AddLink(40, WF::kHandleOrder, 41, 42, 40);
+    model->AddState(41, WF::kHandleOrder, "far", "far");
+    model->AddLink(41, WF::kHandleOrder, WF::kBoxPrice, 404, 41);
+    model->AddState(42, WF::kHandleOrder, "farther", "farther");
+    model->AddLink(42, WF::kHandleOrder, 404, 405, 42);
+    ASSERT_NE(Open(), nullptr);
+    struct Place
+    {
+        long tag;
+        int cx, cy;
+    } places[] = {
+        {WF::kBoxApprove, 400, -400}, // pressed: the anchor
+        {WF::kBoxPrice, 396, -600},   // 4 left of the column: in it
+        {WF::kBoxCustomer, 395, -700}, // 5 left: not
+        {WF::kBoxCheck, 100, -404},   // 4 below the row: in it
+        {41, 400, -800}, {42, 800, -400}, // aligned, but not linked to the group
+        {404, 900, -900}, {405, 1000, -1000},
+    };
+    PaintOnce();
+    for (const Place& p : places)
+        CentreBox(p.tag, p.cx, p.cy);
+    struct Case
+    {
+        int type;
+        std::vector<long> column, row, block;
+    } cases[] = {
+        {1, {WF::kBoxPrice}, {WF::kBoxCheck}, {}},
+        {2, {}, {}, {WF::kBoxShip, WF::kBoxApprove, WF::kBoxPrice, WF::kBoxButton, 404, 405}},
+    };
+    CentreBox(WF::kBoxShip, 500, -420);
+    CentreBox(WF::kBoxButton, 600, -420);
+    for (const Case& c : cases) {
+        NodeMovingType = c.type;
+        Press(Device(400, -400));
+        auto tags = [](CObList& list) {
+            std::vector<long> ids;
+            for (POSITION pos = list.GetHeadPosition(); pos;)
+                ids.push_back(static_cast<CModelItem*>(list.GetNext(pos))->m_nID);
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        auto expected = c.block;
+        std::sort(expected.begin(), expected.end());
+        // The walk reaches every linked box (the pressed one through its own links) and no other.
+        EXPECT_EQ(tags(view->m_listConnectedBoxes),
+                  (std::vector<long>{1, 2, 3, 4, 5, 6, 404, 405}));
+        EXPECT_EQ(tags(view->m_listColumnBoxes), c.column) << c.type;
+        EXPECT_EQ(tags(view->m_listRowBoxes), c.row) << c.type;
+        EXPECT_EQ(tags(view->m_listBlockBoxes), (c.type == 2 ? std::vector<long>{2, 4, 5, 404, 405} : expected))
+            << c.type;
+        EXPECT_TRUE(IsItemIDInList(&view->m_listConnectedLinks, 41));
+        EXPECT_FALSE(IsItemIDInList(&view->m_listConnectedLinks, 40));
+        Release(Device(400, -400));
+        EXPECT_TRUE(view->m_listConnectedBoxes.IsEmpty());
+    }
+    EXPECT_FALSE(IsItemIDInList(nullptr, 1));
+}
+
+TEST_F(WorkflowMouseTest, ACaptionFromACommandBoxOffersNoPreviousStates)
+{
+    ASSERT_NE(Open(), nullptr);
+    CWorkflowLink* pPriced = Link(WF::kPriced); // Price Order (Data Assignment) -> 12::Button Save;
+    pPriced->m_rcKeptCaption = pPriced->m_rcCaption = CRect(800, -800, 900, -830);
+    CWorkflowLink* pToShip = Link(WF::kToShip);
+    pToShip->m_rcKeptCaption = pToShip->m_rcCaption = CRect(800, -900, 900, -930);
+    struct Case
+    {
+        CWorkflowLink* link;
+        long previous, next;
+    } cases[] = {
+        {pPriced, -1, -1},                          // data assignment and command: no workflow
+        {pToShip, WF::kBoxCheck, WF::kBoxShip},
+    };
+    for (const Case& c : cases) {
+        const CPoint at = CenterOf(c.link->m_rcKeptCaption);
+        Press(at);
+        Release(at);
+        EXPECT_EQ(SelectedLinkTag, c.link->m_nTag);
+        EXPECT_EQ(SelectedLinkPreviousTag, c.previous);
+        EXPECT_EQ(SelectedLinkNextTag, c.next);
+        EXPECT_EQ(view->m_nSelectionKind, 2);
+        EXPECT_EQ(view->GetDocument()->m_linkList.GetHead(), c.link);
+    }
+}
+
+// ---- Mouse moves and hints ----
+
+TEST_F(WorkflowMouseTest, TheStatusBarTellsWhatLiesUnderTheMouse)
+{
+    ExecuteModelSql("INSERT INTO FORM_SUBMATTER (SubMatter_ID, Item_Type, Run_A_Dialog_Form) VALUES (12, 'Button Select "
+                    "All', -1)");
+    ASSERT_NE(Open(), nullptr);
+    auto pane = [](int i) { return std::string(theStatusBar.GetPaneText(i)); };
+    CWorkflowLink* pLink = Link(WF::kToShip);
+    pLink->m_rcCaption = pLink->m_rcKeptCaption = CRect(800, -800, 900, -830);
+    Box(WF::kBoxApprove)->m_rcBox.SetRect(800, -300, 900, -350);
+    Box(WF::kBoxButton)->m_rcBox.SetRect(800, -500, 900, -550);
+    struct Case
+    {
+        CPoint at;
+        const char* ends; // the link's previous end states
+        const char* text;
+        const char* phase;
+    } cases[] = {
+        {CPoint(850, -320), "", "PROCESS ID:  23 ;        Its Tag:   3", " Designing  Phase"},
+        {CPoint(850, -520), "", "Error! This button must select a database table ID !\nPROCESS ID:  25 ;        Its Tag:   5 ;        Call Table/Dialog:   -1", " Designing  Phase"},
+        {CPoint(850, -815), ",5,99,7,", "State Tag:  2 ;  Entering State's Condition:    ;  PREVIOUS STATE LIST:   yes: 5, priced: 7 ;  NEXT STATE: ", " Designing  Phase"},
+        {CPoint(850, -815), "5", "State Tag:  2 ;  Entering State's Condition:    ;  PREVIOUS STATE LIST:    ;  NEXT STATE: ", " Designing  Phase"},
+        {CPoint(1200, -1200), "", "The Parent-Process ID:  7 ;          The Parent-Process Tag:   -1", " Designing  Phase"},
+    };
+    for (const Case& c : cases) {
+        pLink->m_strPreviousEndStateTags = c.ends;
+        Move(Device(c.at.x, c.at.y));
+        EXPECT_EQ(pane(0), c.text);
+        EXPECT_EQ(pane(2), c.phase);
+    }
+    // A button that need not select a table shows no error.
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Item_Type = 'Button Save Existed' WHERE SubMatter_ID = 12");
+    Move(Device(850, -520));
+    EXPECT_EQ(pane(0), "PROCESS ID:  25 ;        Its Tag:   5 ;        Call Table/Dialog:   -1");
+    EXPECT_EQ(CurrentWorkflowStepTag, 5);
+    // Without a phase the phase pane keeps its text; the documentation phase's other variant.
+    theApp.m_nWorkingPhase = 0;
+    Move(Device(1200, -1200));
+    EXPECT_EQ(pane(2), " Designing  Phase");
+    theApp.m_nWorkingPhase = 16;
+    Move(Device(1200, -1200));
+    EXPECT_EQ(pane(2), " Ducumentation  Phase");
+    Move(Device(850, -320));
+    EXPECT_EQ(pane(2), " Documentation  Phase");
+}
+
+TEST_F(WorkflowMouseTest, ADraggedBoxFollowsFromTheSecondMoveAndStopsAtTheEdge)
+{
+    ASSERT_NE(Open(), nullptr);
+    CWorkflowProcessObject* pBox = Box(WF::kBoxCheck);
+    pBox->m_rcBox.SetRect(100, -100, 200, -150);
+    Press(Device(150, -125));
+    Move(Device(250, -225), MK_LBUTTON);
+    EXPECT_EQ(pBox->m_rcBox.left, 100) << "the first move only ends the press";
+    Move(Device(250, -225), MK_LBUTTON);
+    EXPECT_EQ(pBox->m_rcBox.left, 200);
+    CRect client;
+    view->GetClientRect(&client);
+    Move(CPoint(client.right + 50, client.bottom + 50), MK_LBUTTON);
+    EXPECT_EQ(pBox->m_rcBox.left, 200) << "outside the window the box stays";
+    Release(Device(250, -225));
+    EXPECT_FALSE(view->m_bBoxPressed);
+    EXPECT_EQ(view->GetCapture(), nullptr);
+}
+
+// ---- Deleting, hit tests, cursor ----
+
+TEST_F(WorkflowMouseTest, DeleteActsOnTheHighlightedKindOnly)
+{
+    ASSERT_NE(Open(), nullptr);
+    CWorkflowLink* pLink = Link(WF::kToShip);
+    pLink->m_rcCaption = pLink->m_rcKeptCaption = CRect(800, -800, 900, -830);
+    // A caption highlighted: Delete Node does nothing.
+    Press(Device(850, -815));
+    Release(Device(850, -815));
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_DELETE_NODE));
+    // A box highlighted: Delete Link does nothing.
+    const CPoint ship = CenterOf(Box(WF::kBoxShip)->m_rcBox);
+    Press(ship);
+    Release(ship);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_DELETE_LINK));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    // Delete (the Delete-One command) at the last press: both questions, then the box goes.
+    boxes.Answer(IDYES).Answer(IDYES);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_DELETE_ONE));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], "Do you really want to delete '发货 :22'?");
+    EXPECT_EQ(Box(WF::kBoxShip), nullptr);
+    EXPECT_EQ(view->m_nSelectionKind, 0);
+    ASSERT_NE(Reopen(), nullptr);
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM WORKFLOW_PROCESS WHERE Tag = 2"), "0");
+}
+
+TEST_F(WorkflowMouseTest, HitTestsCountTheSmallerEdgesAndNormaliseFirst)
+{
+    ASSERT_NE(Open(), nullptr);
+    CObList& list = view->GetDocument()->m_processList;
+    auto* pBox = Box(WF::kBoxCheck);
+    list.RemoveAt(list.Find(pBox));
+    list.AddHead(pBox);
+    struct Case
+    {
+        CRect rect;
+        int x, y;
+        bool hit;
+    } cases[] = {
+        {CRect(100, -100, 200, -150), 100, -120, true},  // left edge
+        {CRect(100, -100, 200, -150), 200, -120, false}, // right edge
+        {CRect(100, -100, 200, -150), 150, -150, true},  // lower edge (the smaller y)
+        {CRect(100, -100, 200, -150), 150, -100, false}, // upper edge
+        {CRect(200, -150, 100, -100), 150, -120, true},  // stored the wrong way round
+    };
+    for (const Case& c : cases) {
+        pBox->m_rcBox = c.rect;
+        POSITION pos = view->HitTestProcessBox(c.x, c.y);
+        EXPECT_EQ(pos != nullptr && list.GetAt(pos) == pBox, c.hit) << c.x << "," << c.y;
+    }
+    // The cursor: a cross while a mode is armed, the arrow otherwise.
+    Move(Device(1200, -1200));
+    EXPECT_EQ(GetCursor(), ArrowCursor);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+    Move(Device(1210, -1200));
+    EXPECT_EQ(GetCursor(), CrossCursor);
 }
