@@ -741,3 +741,101 @@ TEST_F(WorkflowMouseTest, HitTestsCountTheSmallerEdgesAndNormaliseFirst)
     Move(Device(1210, -1200));
     EXPECT_EQ(GetCursor(), CrossCursor);
 }
+
+// ---- Naming a new state link ----
+
+TEST_F(WorkflowMouseTest, NewLinksAreNamedByTheirEndsAndTheRules)
+{
+    struct Case
+    {
+        const char* name;
+        const char* setup;   // SQL run on a fresh model first ("" none)
+        long workflow, from, to; // box tags; -1 an empty point
+        const char* proposed; // the dialog's proposal; nullptr: no dialog expected
+        const char* typed;    // typed over it; nullptr keeps it
+        const char* stored;   // the new link's state "name|show name"; "" nothing stored
+        const char* message;  // a box shown, "" none
+    } cases[] = {
+        {"an end link beside Ended", "", WF::kHandleOrder, WF::kBoxCheck, -1, "EndedA", nullptr, "EndedA|EndedA", ""},
+        {"the first begin state", "", WF::kCheckOrder, -1, WF::kBoxValidate, "Initial", "whatever", "Initial|初始", ""},
+        {"to the next box's name", "", WF::kHandleOrder, WF::kBoxCustomer, WF::kBoxShip, "to_发货", nullptr,
+         "to_Ship|to_发货", ""},
+        {"a question's second answer", "UPDATE PROCESS SET Process_Category = 'Program Command' WHERE Process_ID = 23; "
+         "DELETE FROM WORKFLOW_PROCESS_LINK_BY_STATE WHERE Tag = 6",
+         WF::kHandleOrder, WF::kBoxApprove, WF::kBoxShip, "to_发货", "OK", "to_Ship|no", ""},
+        {"a question's third answer", "UPDATE PROCESS SET Process_Category = 'Program Command' WHERE Process_ID = 23",
+         WF::kHandleOrder, WF::kBoxApprove, WF::kBoxShip, "to_发货", "later", "",
+         "Warning!  Program  Question  Command  Can Not  Have  More  Than  Two  Output-Link-States."},
+        {"a single-exit box", "", WF::kHandleOrder, WF::kBoxApprove, WF::kBoxShip, "to_发货", nullptr, "",
+         "Warning!  Process of 'Program Command, Form/dialog' (id = 23) can not have two more end-state."},
+        {"a clash with an outgoing state", "INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, "
+         "Workflow_StateShow_Name) VALUES (30, 7, 'a', 'a'); INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, "
+         "WorkflowProcess_ID, PreviousProcessTag, NextProcessTag, WorkflowState_Tag) VALUES (30, 7, 6, -1, 30)",
+         WF::kHandleOrder, WF::kBoxCustomer, WF::kBoxShip, "to_发货", "A", "to_Ship|AA", ""},
+        {"a further clash", "INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, "
+         "Workflow_StateShow_Name) VALUES (30, 7, 'a', 'a'), (31, 7, 'AA', 'AA'); INSERT INTO "
+         "WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, NextProcessTag, "
+         "WorkflowState_Tag) VALUES (30, 7, 6, -1, 30), (31, 7, 6, -1, 31)",
+         WF::kHandleOrder, WF::kBoxCustomer, WF::kBoxShip, "to_发货", "A", "to_Ship|AB", ""},
+        {"the begin name out of a box", "", WF::kHandleOrder, WF::kBoxCustomer, WF::kBoxShip, "to_发货", "initial", "",
+         "State Name initial already exists. Please choose the same name but different states from the existed state "
+         "list of 'ended' !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.reset();
+        model = std::make_unique<WorkflowFixture>();
+        if (*c.setup) {
+            CString all = c.setup;
+            for (int start = 0; start < all.GetLength();) {
+                int end = all.Find("; ", start);
+                if (end < 0)
+                    end = all.GetLength();
+                ExecuteModelSql(all.Mid(start, end - start));
+                start = end + 2;
+            }
+        }
+        ASSERT_NE(Open(c.workflow), nullptr);
+        PaintOnce();
+        const CPoint empty = Device(300, -300);
+        const CPoint from = c.from < 0 ? empty : CenterOf(Box(c.from)->m_rcBox);
+        const CPoint to = c.to < 0 ? empty : CenterOf(Box(c.to)->m_rcBox);
+        const long before = view->GetDocument()->m_linkList.GetCount();
+        if (c.proposed) {
+            CString typed = c.typed ? c.typed : "";
+            const bool bType = c.typed != nullptr;
+            CString proposed = c.proposed;
+            dialogs.Add<CNewMultiExistedDlg>([=](CNewMultiExistedDlg& dlg) {
+                EXPECT_EQ(dlg.m_strNewName, proposed);
+                if (bType)
+                    UserType(IDC_NME_NEW_NAME, typed);
+                UserClick(IDC_NME_ACCEPT);
+            });
+        }
+        if (*c.message)
+            boxes.Answer(IDOK);
+        EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+        Press(from);
+        Move(from);
+        Move(to);
+        Press(to);
+        Release(to);
+        if (*c.message) {
+            EXPECT_EQ(boxes.LastText(), c.message);
+        }
+        ASSERT_NE(Reopen(c.workflow), nullptr);
+        CWorkflowDoc* pDoc = view->GetDocument();
+        if (!*c.stored) {
+            EXPECT_EQ(pDoc->m_linkList.GetCount(), before);
+        } else {
+            EXPECT_EQ(pDoc->m_linkList.GetCount(), before + 1);
+            CString sql;
+            sql.Format("SELECT s.Workflow_State_Name, s.Workflow_StateShow_Name FROM WORKFLOW_PROCESS_LINK_BY_STATE l "
+                       "JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE l.WorkflowProcess_ID = %ld AND "
+                       "l.PreviousProcessTag = %ld AND l.NextProcessTag = %ld ORDER BY l.Tag DESC LIMIT 1",
+                       c.workflow, c.from, c.to);
+            EXPECT_EQ(Row(sql), c.stored);
+        }
+        frame->CloseAllChildren();
+    }
+}
