@@ -839,3 +839,150 @@ TEST_F(WorkflowMouseTest, NewLinksAreNamedByTheirEndsAndTheRules)
         frame->CloseAllChildren();
     }
 }
+
+// ---- Boxes of every kind ----
+
+TEST_F(WorkflowMouseTest, TheCreationNamesAndReusesProcessesByKind)
+{
+    ASSERT_NE(Open(), nullptr);
+    model->AddProcessRow(60, "Form Step", "Program Form");
+    model->AddSubProcess(WF::kHandleOrder, 60);
+    ExecuteModelSql("UPDATE PROCESS SET Name = '41::Form Step;' WHERE Process_ID = 60");
+    ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET Function_Parameter_Values = 'p:1' WHERE Tag = 2");
+    struct Case
+    {
+        const char* name;
+        long id; // -1 a new process
+        const char* kind;
+        int native;
+        const char* stored; // the box's process row: "Name|ProcessShow_Name|Process_Category", or a message
+        const char* parameters;
+    } cases[] = {
+        {"Send Bill;;", -1, "Process", 0, "Send Bill;|Send Bill;|Program Command", ""},
+        {"41::Form Step;", -1, "Program Form", 0, "41::Form Step;||Program Form", ""}, // found again: no new row
+        {"Check Order", -1, "Process", 0,
+         "\"Warning! The name 'Check Order' is already in use. Use a different name or add in another one.", ""},
+        {"Bill Customer", -1, "Process", 1, "Process__#|Bill Customer|Process", ""},
+        {"Ship_Goods", WF::kShipGoods, "Process", 0, "Ship_Goods|发货|", "p:1"},
+        {"Ship_Goods", WF::kShipGoods, "Data Assignment", 0, "Ship_Goods|发货|", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeLanguageMode = c.native;
+        const long processes = model->CountRows("PROCESS");
+        const bool refused = c.stored[0] == '"';
+        if (refused)
+            boxes.Answer(IDOK);
+        long id = c.id;
+        view->CreateProcessBox(view->GetDocument(), CPoint(500, -500), id, c.name, "", c.id > 0, c.kind);
+        NativeLanguageMode = 0;
+        if (refused) {
+            EXPECT_EQ(boxes.LastText(), c.stored);
+            EXPECT_EQ(model->CountRows("PROCESS"), processes);
+            continue;
+        }
+        CString sql;
+        sql.Format("SELECT Name, ProcessShow_Name, Process_Category FROM PROCESS WHERE Process_ID = %ld", id);
+        std::string expected = c.stored;
+        const size_t hash = expected.find('#');
+        if (hash != std::string::npos)
+            expected.replace(hash, 1, std::to_string(id));
+        EXPECT_EQ(Row(sql), expected);
+        EXPECT_EQ(model->CountRows("PROCESS"), processes + (c.id < 0 && std::string(c.name) != "41::Form Step;" ? 1 : 0));
+        sql.Format("SELECT Function_Parameter_Values, Function_Return_Value_Variables FROM WORKFLOW_PROCESS WHERE "
+                   "Sub_Process_ID = %ld ORDER BY Tag DESC LIMIT 1",
+                   id);
+        EXPECT_EQ(Row(sql), std::string(c.parameters) + "|" + c.parameters);
+    }
+    // The form step placed twice refers to one process.
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM WORKFLOW_PROCESS WHERE Sub_Process_ID = 60"), "1");
+}
+
+TEST_F(WorkflowMouseTest, FormsAndDialogsAreOfferedWithTheirEndMarks)
+{
+    AddObjectRow(60, "Ask", "Dialog");
+    AddObjectRow(61, "Cancel It", "Button Cancel");
+    AddMemberRow(60, 61);
+    AddObjectRow(62, "Tell", "Dialog");
+    ASSERT_NE(Open(), nullptr);
+    // No form in the model: the chooser's list is empty and a new name is still taken.
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_FORM));
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        EXPECT_TRUE(dlg.m_pItemList->IsEmpty());
+        UserType(IDC_NME_NEW_NAME, "Order Form;");
+        UserClick(IDC_NME_ACCEPT);
+    });
+    Press(Device(300, -300));
+    Release(Device(300, -300));
+    EXPECT_EQ(Row("SELECT Process_Category FROM PROCESS WHERE Name = 'Order Form;'"), "Program Form");
+    // A dialog that can be cancelled is a question.
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_DIALOG_QUESTION));
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        std::vector<std::string> offered;
+        for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+            offered.push_back(std::string(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName));
+        EXPECT_EQ(offered, (std::vector<std::string>{"60::Ask?", "62::Tell;"}));
+        UserClick(IDC_NME_EXISTING_RADIO);
+        UserSelect(IDC_NME_LIST, 0);
+        UserClick(IDC_NME_ACCEPT);
+    });
+    Press(Device(300, -400));
+    Release(Device(300, -400));
+    EXPECT_EQ(Row("SELECT Process_Category, Description, Method_Function FROM PROCESS WHERE Name = '60::Ask?'"),
+              "Program Dialog|Dialog for data transferring.|60::Ask?");
+    // Waiting kinds need a table that collects messages.
+    const long processes = model->CountRows("PROCESS");
+    boxes.Answer(IDOK);
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_FORM_WAITING));
+    Press(Device(300, -500));
+    Release(Device(300, -500));
+    EXPECT_EQ(boxes.LastText().Find("Caution! there are no object whose data type is 'Database Table Message'."), 0);
+    EXPECT_EQ(model->CountRows("PROCESS"), processes);
+    EXPECT_EQ(PendingAddProcess, 0);
+}
+
+TEST_F(WorkflowMouseTest, ADataAssignmentStepGoesToTheVisibleTopLeftAndCommandsAreCoded)
+{
+    ASSERT_NE(Open(), nullptr);
+    view->ScrollToPosition(CPoint(100, -200)); // one inch right, two down
+    TypeNewName(dialogs, "Assign Price");
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_NEW_DATA_ASSIGNMENT));
+    EXPECT_EQ(Row("SELECT w.X1, w.Y1, p.Process_Category FROM WORKFLOW_PROCESS w JOIN PROCESS p ON p.Process_ID = "
+                  "w.Sub_Process_ID WHERE p.Name = 'Assign Price'"),
+              "100|-200|Data Assignment");
+
+    // Program Command Coding: the builder gets the command's text and section; Cancel keeps all.
+    struct Case
+    {
+        const char* selected; // CurrentProcessId
+        const char* text;
+        const char* section;
+    } cases[] = {
+        {"25", "12::Button Save;", "[]"}, // a command
+        {"23", "", "[]"},                 // another kind
+        {"-1", "", "[]"},                 // none
+    };
+    ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Item_Name) VALUES ('Statement Section Name', "
+                    "'Statement')");
+    cases[0].section = "[Statement]";
+    cases[1].section = "[Statement]";
+    cases[2].section = "[Statement]";
+    for (const Case& c : cases) {
+        CurrentProcessId = c.selected;
+        CString text = c.text, section = c.section;
+        dialogs.Add<CProgramBuilderDlg>([=](CProgramBuilderDlg& dlg) {
+            EXPECT_EQ(dlg.m_strProgramText, text);
+            EXPECT_EQ(dlg.m_strSection, section);
+            UserClick(IDCANCEL);
+        });
+        const long processes = model->CountRows("PROCESS");
+        SelectedBoxTag = WF::kBoxButton;
+        view->m_bCommandCoding = TRUE;
+        EXPECT_TRUE(UserCommand(ID_WORKFLOW_PROGRAM_COMMAND_CODING));
+        EXPECT_EQ(model->CountRows("PROCESS"), processes);
+    }
+    EXPECT_EQ(Row("SELECT Name FROM PROCESS WHERE Process_ID = 25"), "12::Button Save;");
+    // The command is enabled for a selected command box only.
+    SelectedBoxTag = -1;
+    EXPECT_FALSE(UserCommand(ID_WORKFLOW_PROGRAM_COMMAND_CODING));
+}
