@@ -986,3 +986,136 @@ TEST_F(WorkflowMouseTest, ADataAssignmentStepGoesToTheVisibleTopLeftAndCommandsA
     SelectedBoxTag = -1;
     EXPECT_FALSE(UserCommand(ID_WORKFLOW_PROGRAM_COMMAND_CODING));
 }
+
+// ---- Tying states to inner workflows ----
+
+TEST_F(WorkflowMouseTest, ASelectedLinkTakesAnEndStateOfThePressedPreviousBox)
+{
+    model->SetColumn("WORKFLOW_PROCESS_LINK_BY_STATE", "PreviousProcessEndState_Tags", "", WF::kToShip);
+    ExecuteModelSql("DELETE FROM WORKFLOW_PROCESS_LINK_BY_STATE WHERE Tag = 15");
+    ASSERT_NE(Open(), nullptr);
+    PaintOnce();
+    CWorkflowLink* pLink = Link(WF::kToShip);
+    pLink->m_rcCaption = pLink->m_rcKeptCaption = CRect(300, -300, 400, -330);
+    Press(Device(350, -315));
+    Release(Device(350, -315));
+    EXPECT_EQ(SelectedLinkTag, WF::kToShip);
+    // The inner workflow of Check Order ends in one state: the list still shows it.
+    dialogs.Add<CSelectListDlg>([](CSelectListDlg& dlg) {
+        ASSERT_EQ(dlg.m_pItemList->GetCount(), 1);
+        EXPECT_EQ(static_cast<CModelItem*>(dlg.m_pItemList->GetHead())->m_strName, "done        (Tag=12)");
+        UserSelect(IDC_ELEMENT_LIST, 0);
+        UserClick(IDOK);
+    });
+    const CPoint check = CenterOf(Box(WF::kBoxCheck)->m_rcBox);
+    Press(check);
+    Release(check);
+    EXPECT_EQ(SelectedLinkTag, -1);
+    EXPECT_EQ(model->Holds("WORKFLOW_PROCESS_LINK_BY_STATE", WF::kToShip, "PreviousProcessEndState_Tags", ",12,"), TRUE);
+}
+
+TEST_F(WorkflowMouseTest, CoincidingTiesAnInnerStateToTheParentsSelectedLink)
+{
+    model->SetColumn("WORKFLOW_PROCESS_LINK_BY_STATE", "PreviousProcessEndState_Tags", "", WF::kToShip);
+    model->SetColumn("WORKFLOW_PROCESS_LINK_BY_STATE", "PreviousProcessEndState_Tags", "", WF::kToApprove);
+    ASSERT_NE(Open(WF::kCheckOrder), nullptr);
+    PaintOnce();
+    struct Case
+    {
+        long caption;        // the inner link pressed; -1 beside every caption
+        int answer;          // to "Continue  To  Coincide  A  State ?"
+        const char* texts;   // the boxes shown, joined by "/"
+        int modeAfter;
+    } cases[] = {
+        {WF::kInnerBegin, IDNO, "This  is  a  WRONG  state.  It  is  not an  end-state./Continue  To  Coincide  A  State ?", 0},
+        {WF::kInnerBegin, IDYES, "This  is  a  WRONG  state.  It  is  not an  end-state./Continue  To  Coincide  A  State ?", 1},
+        {-1, 0, "", 0},
+        {WF::kInnerEnd15, 0, "Succeeded To Coincide with  A Previous State !", 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n++);
+        SelectedLinkTag = WF::kToShip;
+        SelectedLinkPreviousTag = WF::kBoxCheck;
+        SelectedLinkNextTag = WF::kBoxShip;
+        SelectedLinkWorkflowId = WF::kHandleOrder;
+        EXPECT_TRUE(UserCommand(ID_WORKFLOW_COINCIDE_PREVIOUS));
+        EXPECT_EQ(CoincidePreviousEndMode, 1);
+        CPoint at = Device(900, -900);
+        if (c.caption >= 0) {
+            CWorkflowLink* pLink = Link(c.caption);
+            pLink->m_rcCaption = pLink->m_rcKeptCaption = CRect(300, -300, 400, -330);
+            view->GetDocument()->m_linkList.RemoveAt(view->GetDocument()->m_linkList.Find(pLink));
+            view->GetDocument()->m_linkList.AddHead(pLink);
+            at = Device(350, -315);
+        }
+        const size_t shown = boxes.Boxes().size();
+        if (c.answer == IDNO || c.answer == IDYES)
+            boxes.Answer(IDOK).Answer(c.answer);
+        else if (*c.texts)
+            boxes.Answer(IDOK);
+        Press(at);
+        Release(at);
+        std::string texts;
+        for (size_t i = shown; i < boxes.Boxes().size(); ++i)
+            texts += (texts.empty() ? "" : "/") + std::string(boxes.Texts()[i]);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(CoincidePreviousEndMode, c.modeAfter);
+        CoincidePreviousEndMode = 0;
+        if (c.caption >= 0)
+            Link(c.caption)->m_rcCaption = Link(c.caption)->m_rcKeptCaption = CRect(-900, 900, -800, 870);
+    }
+    EXPECT_EQ(model->Holds("WORKFLOW_PROCESS_LINK_BY_STATE", WF::kToShip, "PreviousProcessEndState_Tags", ",15,"), TRUE);
+    EXPECT_EQ(SelectedLinkTag, -1);
+}
+
+// ---- The right button's press, as its handler calls it ----
+
+TEST_F(WorkflowMouseTest, TheSecondaryClickSelectsAndEndsCoincidingWithoutPlacing)
+{
+    ASSERT_NE(Open(), nullptr);
+    PaintOnce();
+    CObList& links = view->GetDocument()->m_linkList;
+    // Two captions on one spot: the one nearer the head is grabbed.
+    CWorkflowLink* pYes = Link(WF::kYes);
+    CWorkflowLink* pNo = Link(WF::kNo);
+    for (CWorkflowLink* p : {pYes, pNo})
+        p->m_rcCaption = p->m_rcKeptCaption = CRect(300, -300, 400, -330);
+    links.RemoveAt(links.Find(pNo));
+    links.AddHead(pNo);
+
+    // An armed add is ended by the right button before the dispatch: a box press selects.
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+    PendingAddProcess = 0;
+    const long count = view->GetDocument()->m_processList.GetCount();
+    view->DispatchSecondaryClick(MK_RBUTTON, CenterOf(Box(WF::kBoxShip)->m_rcBox));
+    view->FinishDragOnRightButton(CenterOf(Box(WF::kBoxShip)->m_rcBox));
+    EXPECT_EQ(SelectedBoxTag, WF::kBoxShip);
+    EXPECT_EQ(view->GetDocument()->m_processList.GetCount(), count);
+    EXPECT_EQ(view->m_nSelectionKind, 1);
+
+    // A caption grabbed while a box is highlighted: the caption is, and the workflow changed.
+    view->GetDocument()->m_bChanged = FALSE;
+    view->DispatchSecondaryClick(MK_RBUTTON, Device(350, -315));
+    view->FinishDragOnRightButton(Device(350, -315));
+    EXPECT_EQ(view->m_nSelectionKind, 2);
+    EXPECT_EQ(view->m_pSelectedLink, pNo);
+    EXPECT_TRUE(view->GetDocument()->m_bChanged);
+    EXPECT_FALSE(view->m_bCaptionPressed);
+
+    // Coinciding, and a press beside every caption: the two messages; No ends the mode.
+    CoincidePreviousEndMode = 1;
+    SelectedLinkTag = WF::kToShip;
+    boxes.Answer(IDOK).Answer(IDNO);
+    view->DispatchSecondaryClick(MK_RBUTTON, Device(900, -900));
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], "Wrong !  This pointed place is not a state,  so it can not be coincided for a state.");
+    EXPECT_EQ(boxes.Texts()[1], "Continue  To  Coincide  A  State ?");
+    EXPECT_EQ(CoincidePreviousEndMode, 0);
+    EXPECT_EQ(SelectedLinkTag, -1);
+    // Outside the Designing phase only the press point is kept.
+    theApp.m_nWorkingPhase = 1;
+    view->DispatchSecondaryClick(MK_RBUTTON, CPoint(7, 9));
+    EXPECT_EQ(view->m_ptLastDown, CPoint(7, 9));
+    EXPECT_EQ(view->m_nSelectionKind, 2);
+}
