@@ -7,6 +7,11 @@
 // texts. Built with the tests, run by hand (no display needed):
 //
 //     build/bin/orvo_benchmark_workflow
+//
+// A group drag: in a second workflow a box linked to 200 others (a star, ten of them in its column
+// and ten in its row), pressed, moved 20 times and released in Crossing Line, with the release's
+// save and the repaint that follows; next to writing the moved rows once and the plain drawing
+// (the star's rows read once, the recorded shapes drawn and replayed).
 
 #include "app/MainFrame.h"
 #include "benchmarks/BenchmarkDrawing.h"
@@ -43,6 +48,9 @@ constexpr long kLinks = 2000;
 constexpr long kInner = 20;        // steps 1001..1020 have workflows of their own
 constexpr long kButtons = 10;      // steps 1021..1030 are button steps
 constexpr long kFirstStep = 1000;
+constexpr long kGroupWorkflow = 3;  // the star's workflow
+constexpr long kGroupCentre = 30000; // box Tag of the pressed box; the others follow it
+constexpr long kGroupOthers = 200;
 
 std::string N(long value)
 {
@@ -105,6 +113,38 @@ public:
                                       N(state) + ", " + N(step) + ", " + (state == begin ? "-1, " + N(box) : N(box) + ", -1") +
                                       ", " + N(state) + ")");
             }
+        }
+        // The star: the centre at (600, -500); ten boxes in its column, ten in its row, the rest on
+        // a grid away from both.
+        BenchmarkExec(db, "INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name, Process_Category) VALUES (" +
+                              N(kGroupWorkflow) + ", 'Star', 'Star', 'Process')");
+        for (long i = 0; i <= kGroupOthers; ++i) {
+            const long tag = kGroupCentre + i, step = 3000 + i;
+            long x = 600, y = -500;
+            if (i >= 1 && i <= 10)
+                y = -500 - 60 * i;
+            else if (i > 10 && i <= 20)
+                x = 600 + 120 * (i - 10);
+            else if (i > 20)
+                x = 2000 + (i % 20) * 120, y = -1200 - (i / 20) * 70;
+            BenchmarkExec(db, "INSERT INTO PROCESS (Process_ID, Name, ProcessShow_Name, Process_Category) VALUES (" +
+                                  N(step) + ", 'Star " + N(i) + "', 'Star " + N(i) + "', 'Process')");
+            BenchmarkExec(db, "INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (" + N(kGroupWorkflow) + ", " +
+                                  N(step) + ")");
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID, X1, Y1, X2, Y2) "
+                              "VALUES (" +
+                                  N(tag) + ", " + N(kGroupWorkflow) + ", " + N(step) + ", " + N(x - 50) + ", " +
+                                  N(y + 25) + ", " + N(x + 50) + ", " + N(y - 25) + ")");
+            if (i == 0)
+                continue;
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_STATE (Tag, WorkflowProcess_ID, Workflow_State_Name, "
+                              "Workflow_StateShow_Name) VALUES (" +
+                                  N(tag) + ", " + N(kGroupWorkflow) + ", 'g" + N(i) + "', 'g" + N(i) + "')");
+            BenchmarkExec(db, "INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, "
+                              "PreviousProcessTag, NextProcessTag, WorkflowState_Tag, X1, Y1, X2, Y2) VALUES (" +
+                                  N(tag) + ", " + N(kGroupWorkflow) + ", " + N(kGroupCentre) + ", " + N(tag) + ", " +
+                                  N(tag) + ", " + N(x - 30) + ", " + N(y + 60) + ", " + N(x + 30) + ", " + N(y + 40) +
+                                  ")");
         }
         BenchmarkExec(db, "COMMIT");
         sqlite3_close(db);
@@ -195,7 +235,7 @@ void SavePlainWork(benchmark::State& state)
 // The workflow open in its window, in a main frame of its own.
 struct Window
 {
-    Window()
+    explicit Window(long workflow = kWorkflow)
     {
         if (!g_model)
             g_model = std::make_unique<WorkflowModel>();
@@ -207,7 +247,7 @@ struct Window
         frame->LoadFrame(IDR_MAINFRAME);
         theApp.m_pMainWnd = frame;
         theApp.m_pMainFrame = frame;
-        long id = kWorkflow;
+        long id = workflow;
         frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
         view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
         view->m_bExportMetaFile = TRUE; // every box, whatever the window's size
@@ -280,6 +320,122 @@ void PaintPlainWork(benchmark::State& state)
     }
 }
 
+std::unique_ptr<Window> g_groupWindow;
+
+Window& TheGroupWindow()
+{
+    if (!g_groupWindow) {
+        g_window.reset();
+        g_groupWindow = std::make_unique<Window>(kGroupWorkflow);
+        g_groupWindow->frame->MoveWindow(0, 0, 1800, 1400);
+        g_groupWindow->view->GetParentFrame()->MoveWindow(0, 0, 1700, 1300);
+    }
+    return *g_groupWindow;
+}
+
+CPoint ClientPoint(CWorkflowView* view, int x, int y)
+{
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    CPoint p(x, y);
+    dc.LPtoDP(&p);
+    return p;
+}
+
+void SendMouse(CWorkflowView* view, UINT message, CPoint p, UINT flags)
+{
+    view->SendMessage(message, flags, MAKELPARAM(p.x, p.y));
+}
+
+// The repaint after a release, as the window shows it.
+void Repaint(CWorkflowView* view, QImage& surface)
+{
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    dc.ClearDisplayList();
+    view->OnDraw(&dc);
+    QPainter painter(&surface);
+    AfxPaintDisplayList(painter, dc.GetDisplayList());
+}
+
+void GroupDrag(benchmark::State& state)
+{
+    Window& w = TheGroupWindow();
+    NodeMovingType = 1;
+    theApp.m_nWorkingPhase = 2; // editing presses need the Designing phase
+    QImage surface = Surface();
+    // The drags go there and back, over the runs too, so that the star keeps its shape.
+    static int direction = 1;
+    for (auto _ : state) {
+        auto* pCentre = static_cast<CWorkflowProcessObject*>(w.view->GetDocument()->m_processList.GetHead());
+        for (POSITION pos = w.view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+            auto* pBox = static_cast<CWorkflowProcessObject*>(w.view->GetDocument()->m_processList.GetNext(pos));
+            if (pBox->m_nTag == kGroupCentre)
+                pCentre = pBox;
+        }
+        const CPoint centre = pCentre->m_rcBox.CenterPoint();
+        const CPoint from = ClientPoint(w.view, centre.x, centre.y);
+        SendMouse(w.view, WM_LBUTTONDOWN, from, MK_LBUTTON);
+        // The walk comes back to the pressed box through its links: it is listed as well.
+        if (w.view->m_listConnectedBoxes.GetCount() != kGroupOthers + 1 || w.view->m_listColumnBoxes.GetCount() != 10 ||
+            w.view->m_listRowBoxes.GetCount() != 10)
+            state.SkipWithError("the press did not gather the star with its column and row");
+        SendMouse(w.view, WM_MOUSEMOVE, from, MK_LBUTTON);
+        CPoint at = from;
+        for (int i = 1; i <= 20; ++i) {
+            at = CPoint(from.x + direction * 2 * i, from.y + direction * i);
+            SendMouse(w.view, WM_MOUSEMOVE, at, MK_LBUTTON);
+        }
+        SendMouse(w.view, WM_LBUTTONUP, at, 0);
+        Repaint(w.view, surface);
+        direction = -direction;
+    }
+    state.counters["followers"] = (double)(w.view->GetDocument()->m_processList.GetCount() - 1);
+    NodeMovingType = 0;
+    theApp.m_nWorkingPhase = 0;
+}
+
+void GroupDragPlainWork(benchmark::State& state)
+{
+    Window& w = TheGroupWindow();
+    CClientDC first(w.view);
+    w.view->OnPrepareDC(&first);
+    first.ClearDisplayList();
+    w.view->OnDraw(&first);
+    const CDisplayList recorded = first.GetDisplayList();
+    QImage surface = Surface();
+    int x = 0;
+    for (auto _ : state) {
+        // The pressed box and its column and row, written once.
+        CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+        pDatabase->BeginTrans();
+        CWorkflowSubProcessSet set(pDatabase);
+        set.m_strFilter = "WorkflowProcess_ID = " + CString(N(kGroupWorkflow).c_str()) + " AND Tag <= " +
+                          CString(N(kGroupCentre + 20).c_str());
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext()) {
+            set.Edit();
+            set.m_X1 += ++x % 2 ? 10 : -10;
+            set.Update();
+        }
+        set.Close();
+        pDatabase->CommitTrans();
+        // The plain drawing: the star's rows read once, the recorded shapes drawn.
+        const CString star = CString(N(kGroupWorkflow).c_str());
+        long rows = BenchmarkReadRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = " + star);
+        rows += BenchmarkReadRows<CWorkflowStateSet>("WorkflowProcess_ID = " + star);
+        rows += BenchmarkReadRows<CWorkflowLinkSet>("WorkflowProcess_ID = " + star);
+        rows += BenchmarkReadRows<CProcessSet>("Process_ID >= 3000 AND Process_ID <= 3200");
+        benchmark::DoNotOptimize(rows);
+        CClientDC dc(w.view);
+        w.view->OnPrepareDC(&dc);
+        dc.ClearDisplayList();
+        DrawPlain(dc, recorded);
+        QPainter painter(&surface);
+        AfxPaintDisplayList(painter, dc.GetDisplayList());
+    }
+}
+
 } // namespace
 
 BENCHMARK(Load)->Name("Workflow1000Boxes/Load")->Unit(benchmark::kMillisecond);
@@ -288,6 +444,8 @@ BENCHMARK(SaveOneMovedBox)->Name("Workflow1000Boxes/SaveOneMovedBox")->Unit(benc
 BENCHMARK(SavePlainWork)->Name("Workflow1000Boxes/SavePlainWork")->Unit(benchmark::kMillisecond);
 BENCHMARK(Paint)->Name("Workflow1000Boxes/Paint")->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintPlainWork)->Name("Workflow1000Boxes/PaintPlainWork")->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupDrag)->Name("WorkflowStar200/GroupDrag")->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupDragPlainWork)->Name("WorkflowStar200/GroupDragPlainWork")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -298,6 +456,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_window.reset();
+    g_groupWindow.reset();
     g_model.reset();
     CMessageBoxService::Instance().SetPresenter(nullptr);
     return 0;

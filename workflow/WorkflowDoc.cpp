@@ -944,6 +944,25 @@ void CWorkflowDoc::FillPendingStates()
             p.pLink->m_strPreviousEndStateTags = p.ends;
 }
 
+void CWorkflowDoc::SavePositionsOf(const std::set<long>& boxTags, const std::set<long>& linkTags)
+{
+    const long nProcessId = ProcessId();
+    auto boxes = LastRecordOfTag<CWorkflowProcessObject>(m_processList);
+    auto links = LastRecordOfTag<CWorkflowLink>(m_linkList);
+    WriteKeepingCopies([&] {
+        ForRowsWithIds<CWorkflowSubProcessSet>("Tag", boxTags, [&](CWorkflowSubProcessSet& set) {
+            auto found = boxes.find(set.m_Tag);
+            if (found != boxes.end())
+                EditChangedColumns(set, set.m_Tag, BoxRowOf(*found->second, nProcessId), m_savedBoxes, PutBoxRow);
+        });
+        ForRowsWithIds<CWorkflowLinkSet>("Tag", linkTags, [&](CWorkflowLinkSet& set) {
+            auto found = links.find(set.m_Tag);
+            if (found != links.end())
+                EditChangedColumns(set, set.m_Tag, LinkRowOf(*found->second, nProcessId), m_savedLinks, PutLinkRow);
+        });
+    });
+}
+
 void CWorkflowDoc::SaveStateLinks()
 {
     const long nProcessId = ProcessId();

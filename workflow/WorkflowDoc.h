@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class CFrameWnd;
@@ -53,6 +54,9 @@ public:
     void SaveProcessBoxes();
     void SaveStates();
     void SaveStateLinks();
+    // Writes the rows of the listed boxes and links only, as the two saves write a changed row
+    // (a group move's positions, written at once); the other records wait for the next save.
+    void SavePositionsOf(const std::set<long>& boxTags, const std::set<long>& linkTags);
 
     // ---- Editing ----
     // Adds a link between the boxes at the two positions of m_processList (NULL for an open end)

@@ -18,7 +18,10 @@
 #include "platform/ui/ScrollView.h"
 #include "workflow/WorkflowDoc.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 // The diagram's commands (menu items of the workflow menus and the view's context menus).
 #define ID_WORKFLOW_MOVE_INDEPENDENT 1927
@@ -53,6 +56,12 @@
 #define ID_WORKFLOW_REDUCE_WINDOW 23633
 #define ID_WORKFLOW_CLEAN_CURSOR 23641
 #define ID_WORKFLOW_NODE_ADD 1790
+#define ID_WORKFLOW_ADD_STATE_LINK 1788
+#define ID_WORKFLOW_DELETE_LINK 1789
+#define ID_WORKFLOW_DELETE_NODE 1791
+#define ID_WORKFLOW_DELETE_ONE 1936
+#define ID_WORKFLOW_PROGRAM_COMMAND_CODING 2146
+#define ID_WORKFLOW_NEW_DATA_ASSIGNMENT 3019
 
 class CCmdUI;
 class CMenu;
@@ -63,6 +72,9 @@ class CWorkflowLink;
 
 // The Euclidean distance of two points.
 double PointDistance(int x1, int y1, int x2, int y2);
+
+// TRUE when an entry of the list of CModelItem entries has the id.
+BOOL IsItemIDInList(CObList* pList, long nID);
 
 class CWorkflowView : public CScrollView
 {
@@ -127,6 +139,66 @@ public:
     // ---- Commands ----
     void OnAddNode();
 
+    // ---- Pointing, selecting and moving ----
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // Selects the first box under the client point and starts its drag; FALSE without one.
+    BOOL SelectProcessBoxAt(CPoint point);
+    // Selects the caption under the client point and starts its drag; FALSE without one.
+    BOOL SelectLinkCaptionAt(CPoint point);
+    // The press logic of the right button, run before its context menu.
+    void DispatchSecondaryClick(UINT nFlags, CPoint point);
+    // The release's work without the default window procedure, for the right button.
+    void FinishDragOnRightButton(CPoint point);
+    void EndBoxDrag();
+    void EndCaptionDrag();
+    void DragProcessBoxStep(CPoint point);
+    void DragLinkCaptionStep(CPoint point);
+    void TrackStateLinkLine(CPoint point);
+    // Draws the line of the state link being drawn once more in exclusive-or: removes it.
+    void XorStateLinkLine(CDC* pDC);
+    // The list positions of the first box, or link caption, under the logical point; NULL none.
+    POSITION HitTestProcessBox(int x, int y);
+    POSITION HitTestLinkCaption(int x, int y);
+    // Starts the rubber line of a new state link at the client point.
+    void BeginStateLinkLine(int x, int y);
+    void OnDeleteNode();
+    void OnDeleteLink();
+    void OnDeleteOne();
+    void OnAddStateLink();
+
+    // ---- The group that follows a pressed box or caption ----
+    // nKind 0 a box, 1 a caption, at the client point.
+    void PrepareGroupMove(int nKind, CPoint point);
+    void CollectConnectedBoxes(CWorkflowDoc* pDoc, long nBoxTag, int bExclude, long nExcludedTag);
+    void AddConnectedLink(CWorkflowDoc* pDoc, long nLinkTag, int bExclude, long nExcludedTag);
+    // The process of the step with the Tag, -1 without its row.
+    long GetStepProcessId(long nStepTag);
+
+    // ---- Linking states ----
+    void CreateStateLinkFromPicks();
+    void PlaceNewLinkCaption(POSITION posPrevious, POSITION posNext);
+    void AttachSelectedLinkToBox();
+    void CoincideClickedState(int nMode);
+
+    // ---- Adding boxes ----
+    void AddChosenProcessBox(int x, int y, int deviceX, int deviceY, CString kindText);
+    void ChooseProcessForCommand(int x, int y, int deviceX, int deviceY, CString kindText);
+    void CreateProcessBox(CWorkflowDoc* pDoc, CPoint point, long& nProcessId, CString name, CString description,
+                          BOOL bExisting, CString kindText);
+    void AddProcessBoxAt(CPoint point);
+    void AddFormBoxAt(CPoint point);
+    void AddWaitingFormBoxAt(CPoint point);
+    void AddDialogBoxAt(CPoint point);
+    void AddWaitingDialogBoxAt(CPoint point);
+    void AddCodingCommandBoxAt(CPoint point);
+    void OnNewDataAssignmentProcess();
+    void OnProgramCommandCoding();
+    void OnUpdateProgramCommandCoding(CCmdUI* pCmdUI);
+    CString GetCommandKind(CString name);
+
     // ---- Members (the order of the view's data) ----
     BOOL m_bReloadPending = FALSE;
     int m_nModelVersion = -1;
@@ -160,10 +232,13 @@ public:
     COLORREF m_crSavedBack = RGB(255, 255, 255);
     COLORREF m_crHighlight = RGB(255, 0, 0);
     BOOL m_bLinkLineFresh = FALSE;
-    int m_nAddProcessKind = 0;
+    int m_nAddProcessKind = 1;
     long m_nPickedTag = -1;
     BOOL m_bCommandCoding = FALSE;
     CString m_strPickedName;
+
+    // The Tags in the connected lists, beside them, so that the walk asks a set.
+    std::set<long> m_connectedBoxTags, m_connectedLinkTags;
 
     // The display list of the window picture last written, and its file.
     CDisplayList m_lastPicture;
@@ -211,6 +286,34 @@ protected:
     void RepaintHeadCaption(COLORREF crBack);
     void SelectDiagramFont(CDC* pDC, CFont*& pOldFont, COLORREF& crOldText);
     void InvalidateProcessDirectories();
+
+    // ---- Shared steps of the mouse work ----
+    // The client point in logical units, on a client DC prepared for the view.
+    CPoint ToLogical(CPoint point);
+    // Empties the eight group lists and their sets.
+    void ClearGroupLists();
+    // The release's group move: the followers of the dragged element by the moving type,
+    // written at once; the lists emptied.
+    void ApplyGroupMove();
+    // The links of each box Tag, gathered once per press for the walk.
+    std::multimap<long, CWorkflowLink*> m_linksOfBox;
+    // The status-bar hint of what lies under the client point.
+    void WriteMouseHints(CPoint point);
+    // The shared frame of the placing operations: refused outside the Designing phase; the
+    // kind's own step runs with the logical point, then the document is saved, reloaded and
+    // repainted.
+    void PlaceBox(CPoint point, const std::function<void(CPoint logical)>& step);
+    // The form and dialog choosers of the placing operations: the entries offered, the chooser
+    // run; FALSE when cancelled or left empty.
+    BOOL ChooseFormOrDialog(LPCTSTR typePrefix, int nEndMarkRule, CString& name, CString& description);
+    // TRUE when the model holds an object that collects messages; otherwise tells so.
+    BOOL HasMessageTable();
+    // Writes the process row's texts after a form or dialog box was added.
+    void SetProcessTexts(long nProcessId, const CString& includeSource, const CString& description, BOOL bMethodIsName);
+    // Writes one text for the edited command or coding process as 2146 stores it.
+    void StoreCommandText(long nProcessId, CString text);
+    // The reminder that the workflow's process needs an entering state in its parent.
+    void RemindEnteringState();
 
     // ---- Window messages and commands ----
     void OnPaint();

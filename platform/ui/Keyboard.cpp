@@ -5,6 +5,7 @@
 namespace {
 
 bool g_down[256] = {};
+bool g_held[256] = {};
 
 bool IsDown(int vk)
 {
@@ -41,6 +42,25 @@ void AfxReleaseAllKeys()
 {
     for (bool& d : g_down)
         d = false;
+    for (bool& h : g_held)
+        h = false;
+}
+
+void AfxSetKeyHeld(int nVirtKey, bool held)
+{
+    if (nVirtKey >= 0 && nVirtKey < 256)
+        g_held[nVirtKey] = g_down[nVirtKey] = held;
+}
+
+bool AfxIsKeyHeld(int nVirtKey)
+{
+    return nVirtKey >= 0 && nVirtKey < 256 && g_held[nVirtKey];
+}
+
+void AfxReleaseUnheldKeys()
+{
+    for (int vk = 0; vk < 256; ++vk)
+        g_down[vk] = g_held[vk];
 }
 
 WPARAM AfxCharOfKey(UINT vk)

@@ -10,8 +10,14 @@ short GetKeyState(int nVirtKey);
 short GetAsyncKeyState(int vKey);
 
 void AfxSetKeyDown(int nVirtKey, bool down);
-// Releases every key and mouse button.
+// Releases every key and mouse button, held ones too.
 void AfxReleaseAllKeys();
+// A key the user holds down meanwhile (UserKeyDown until UserKeyUp): the user actions that press
+// and release keys for one message leave it down.
+void AfxSetKeyHeld(int nVirtKey, bool held);
+bool AfxIsKeyHeld(int nVirtKey);
+// Releases every key and button except the held ones.
+void AfxReleaseUnheldKeys();
 
 #include "platform/core/String.h"
 

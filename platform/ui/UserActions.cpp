@@ -343,16 +343,40 @@ BOOL UserKey(UINT nVirtKey, UINT nModifiers)
     if (!hTarget || !AfxIsWindowReachable(hTarget))
         return FALSE;
     bool alt = (nModifiers & AFX_MK_ALT) != 0;
-    AfxSetKeyDown(VK_SHIFT, (nModifiers & MK_SHIFT) != 0);
-    AfxSetKeyDown(VK_CONTROL, (nModifiers & MK_CONTROL) != 0);
-    AfxSetKeyDown(VK_MENU, alt);
+    AfxSetKeyDown(VK_SHIFT, (nModifiers & MK_SHIFT) != 0 || AfxIsKeyHeld(VK_SHIFT));
+    AfxSetKeyDown(VK_CONTROL, (nModifiers & MK_CONTROL) != 0 || AfxIsKeyHeld(VK_CONTROL));
+    AfxSetKeyDown(VK_MENU, alt || AfxIsKeyHeld(VK_MENU));
     AfxSetKeyDown((int)nVirtKey, true);
     Post(hTarget, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, nVirtKey, 1);
     AfxSetKeyDown((int)nVirtKey, false);
     HWND hUp = GetFocus() ? GetFocus() : hTarget;
     if (IsWindow(hUp))
         Post(hUp, alt ? WM_SYSKEYUP : WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
-    AfxReleaseAllKeys();
+    AfxReleaseUnheldKeys();
+    return TRUE;
+}
+
+BOOL UserKeyDown(UINT nVirtKey)
+{
+    HWND hTarget = GetFocus();
+    if (!hTarget)
+        hTarget = AfxGetUserWindow();
+    if (!hTarget || !AfxIsWindowReachable(hTarget))
+        return FALSE;
+    AfxSetKeyHeld((int)nVirtKey, true);
+    Post(hTarget, WM_KEYDOWN, nVirtKey, 1);
+    return TRUE;
+}
+
+BOOL UserKeyUp(UINT nVirtKey)
+{
+    AfxSetKeyHeld((int)nVirtKey, false);
+    HWND hTarget = GetFocus();
+    if (!hTarget)
+        hTarget = AfxGetUserWindow();
+    if (!hTarget || !IsWindow(hTarget))
+        return FALSE;
+    Post(hTarget, WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
     return TRUE;
 }
 
@@ -363,8 +387,8 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
     CPoint screen = clientPoint;
     ClientToScreen(hWnd, &screen);
     SetCursorPos(screen.x, screen.y);
-    AfxSetKeyDown(VK_SHIFT, (nFlags & MK_SHIFT) != 0);
-    AfxSetKeyDown(VK_CONTROL, (nFlags & MK_CONTROL) != 0);
+    AfxSetKeyDown(VK_SHIFT, (nFlags & MK_SHIFT) != 0 || AfxIsKeyHeld(VK_SHIFT));
+    AfxSetKeyDown(VK_CONTROL, (nFlags & MK_CONTROL) != 0 || AfxIsKeyHeld(VK_CONTROL));
     bool down = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
     int button = (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK) ? VK_RBUTTON
                  : (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ? VK_MBUTTON
@@ -379,8 +403,8 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
         bool eaten = !MouseActivate(hWnd, onCaption ? HTCAPTION : HTCLIENT, message);
         if (onCaption || eaten || !IsWindow(hWnd)) {
             AfxSetKeyDown(button, false);
-            AfxSetKeyDown(VK_SHIFT, false);
-            AfxSetKeyDown(VK_CONTROL, false);
+            AfxSetKeyDown(VK_SHIFT, AfxIsKeyHeld(VK_SHIFT));
+            AfxSetKeyDown(VK_CONTROL, AfxIsKeyHeld(VK_CONTROL));
             AfxPumpPendingMessages();
             return TRUE;
         }
@@ -391,8 +415,8 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
         LPARAM lp = message == WM_MOUSEWHEEL ? MAKELPARAM(screen.x, screen.y) : MAKELPARAM(clientPoint.x, clientPoint.y);
         Post(hWnd, message, nFlags, lp);
     }
-    AfxSetKeyDown(VK_SHIFT, false);
-    AfxSetKeyDown(VK_CONTROL, false);
+    AfxSetKeyDown(VK_SHIFT, AfxIsKeyHeld(VK_SHIFT));
+    AfxSetKeyDown(VK_CONTROL, AfxIsKeyHeld(VK_CONTROL));
     return TRUE;
 }
 

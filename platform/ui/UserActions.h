@@ -46,6 +46,11 @@ BOOL UserDoubleClick(int nID, HTREEITEM hItem);
 // and AFX_MK_ALT for the keys held meanwhile.
 #define AFX_MK_ALT 0x1000
 BOOL UserKey(UINT nVirtKey, UINT nModifiers = 0);
+// Presses a key and holds it (a modifier kept down while the mouse works): the window with the
+// focus gets WM_KEYDOWN, and GetAsyncKeyState reports the key down until UserKeyUp, whatever
+// other actions press and release meanwhile.
+BOOL UserKeyDown(UINT nVirtKey);
+BOOL UserKeyUp(UINT nVirtKey);
 // A mouse message at a screen point, to the window there (or the window that holds the capture):
 // WM_MOUSEMOVE, WM_LBUTTONDOWN, ... nFlags holds the MK_ keys; button state follows the message.
 BOOL UserMouse(UINT message, POINT screenPoint, UINT nFlags = 0);

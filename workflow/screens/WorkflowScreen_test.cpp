@@ -13,6 +13,11 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "testing/SystemWorkflowFixture.h"
 #include "workflow/WorkflowView.h"
+#include "workflow/WorkflowRecords.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowApi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,4 +96,51 @@ TEST_F(WorkflowScreenTest, HandleOrderOpenInTheNativeLanguage)
     NativeLanguageMode = 1;
     Shoot("workflow-zh.png");
     EXPECT_TRUE(AfxFileExists(PicturePath("Handle_Order_7.jpg")));
+}
+
+// A state link being drawn: the rubber line from "Check Order" to "Ship_Goods" while "Check Order"
+// is highlighted.
+TEST_F(WorkflowScreenTest, LinkingTwoBoxesShowsTheRubberLine)
+{
+    long id = WorkflowFixture::kHandleOrder;
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto device = [view](const CRect& r) {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        dc.LPtoDP(&p);
+        return p;
+    };
+    CRect check, ship;
+    for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+        auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+        if (pBox->m_nTag == WorkflowFixture::kBoxCheck)
+            check = pBox->m_rcBox;
+        if (pBox->m_nTag == WorkflowFixture::kBoxShip)
+            ship = pBox->m_rcBox;
+    }
+    const CPoint from = device(check), to = device(ship);
+    // Pressing the box highlights it; Add State-Link then picks it as the first end.
+    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, from, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, from);
+    Settle();
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, from, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_MOUSEMOVE, from);
+    UserMouse(view->m_hWnd, WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+    UserMouse(view->m_hWnd, WM_MOUSEMOVE, to);
+    EXPECT_EQ(WorkflowLinkMode, 1);
+    Settle();
+    QWidget* peer = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-linking.png")));
+    WorkflowLinkMode = 0;
+    ReleaseCapture();
 }
