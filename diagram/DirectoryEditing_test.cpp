@@ -333,6 +333,8 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
         EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
         EXPECT_EQ(ButtonsInTopRow, answer == IDNO ? 1 : 0);
         ASSERT_NE(Designer(), nullptr);
+        // Closing the designer reminds that the new dialog's Load button has no filter rule.
+        boxes.Answer(IDOK);
         frame->CloseAllChildren();
         view = Open(1);
         Expand(view, {ids.userInterface});
@@ -349,6 +351,8 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
     Press(view, AtNode(view, emptyDialog));
     EXPECT_NE(Designer(), nullptr);
     EXPECT_EQ(boxes.Texts().size(), 1u);
+    boxes.Answer(IDOK);
+    frame->CloseAllChildren();
 }
 
 // ---- Moving by menu ----

@@ -107,6 +107,9 @@ TEST_F(TreeColoringTest, ACtrlColourIsABrushThatCtrlPressesPaintWith)
     Press(view, AtNode(view, ids.loginDialog));
     EXPECT_EQ(ColorBrushText, "");
     EXPECT_EQ(ObjectColor(ids.loginDialog), "");
+    // Closing the designer reminds that the dialog's Load button has no filter rule.
+    m_boxes.Answer(IDOK);
+    frame->CloseAllChildren();
 }
 
 TEST_F(TreeColoringTest, ClearATreeEmptiesOnlyItsDirectoryAndUndoesEverythingOnAnError)

@@ -86,30 +86,34 @@ CPoint CWorkflowView::ToLogical(CPoint point)
 
 // ---- Hit tests ----
 
-POSITION CWorkflowView::HitTestProcessBox(int x, int y)
+namespace {
+
+// The first element of the list whose rectangle holds the point; hit keeps the rectangle last
+// tested, normalized.
+template <class T, class RectOf>
+POSITION HitTestRects(CObList& list, CPoint point, CRect& hit, RectOf rectOf)
 {
-    CWorkflowDoc* pDoc = GetDocument();
-    for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos;) {
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
         POSITION here = pos;
-        auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetNext(pos));
-        m_rcHit = Normalized(pBox->m_rcBox);
-        if (m_rcHit.PtInRect(CPoint(x, y)))
+        hit = Normalized(rectOf(*static_cast<T*>(list.GetNext(pos))));
+        if (hit.PtInRect(point))
             return here;
     }
     return nullptr;
 }
 
+} // namespace
+
+POSITION CWorkflowView::HitTestProcessBox(int x, int y)
+{
+    return HitTestRects<CWorkflowProcessObject>(GetDocument()->m_processList, CPoint(x, y), m_rcHit,
+                                                [](const CWorkflowProcessObject& box) { return box.m_rcBox; });
+}
+
 POSITION CWorkflowView::HitTestLinkCaption(int x, int y)
 {
-    CWorkflowDoc* pDoc = GetDocument();
-    for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
-        POSITION here = pos;
-        auto* pLink = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetNext(pos));
-        m_rcHit = Normalized(pLink->m_rcKeptCaption);
-        if (m_rcHit.PtInRect(CPoint(x, y)))
-            return here;
-    }
-    return nullptr;
+    return HitTestRects<CWorkflowLink>(GetDocument()->m_linkList, CPoint(x, y), m_rcHit,
+                                       [](const CWorkflowLink& link) { return link.m_rcKeptCaption; });
 }
 
 // ---- Pressing ----

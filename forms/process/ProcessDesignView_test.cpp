@@ -902,7 +902,7 @@ TEST_F(ProcessFormTest, ClassesAreChosenUnderTheParentsClassAndGuardedBySubProce
     EXPECT_EQ(model->CountRows("PROCESS_MATTER", filter), 1);
     frame->CloseAllChildren();
 
-    // A new class stops at the class tree, which says it cannot make one yet.
+    // A new class is made in the class tree and its name told.
     pForm = Open(model->AddProcess("Another"));
     ASSERT_NE(pForm, nullptr);
     {
@@ -911,9 +911,11 @@ TEST_F(ProcessFormTest, ClassesAreChosenUnderTheParentsClassAndGuardedBySubProce
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
         UserClick(631);
-        EXPECT_EQ(boxes.LastText(), "Adding a new class under a class: not built yet.");
+        EXPECT_EQ(boxes.LastText().Find("The new generated class name for processes is :  'Brand New :"), 0)
+            << boxes.LastText().GetString();
     }
-    EXPECT_EQ(Count(656), 0);
+    EXPECT_EQ(Count(656), 1);
+    EXPECT_EQ(model->CountRows("Matter", "Name = 'Brand New'"), 1);
     frame->CloseAllChildren();
 
     // A sub-process whose parent has no class is sent to the parent.
