@@ -529,7 +529,8 @@ BENCHMARK(MetaFileWriterAlone)->Name("DirectoryView10000Objects/MetaFileWriterAl
 // The roll-up after a date changed on a second-level process (on a view without a window, as the
 // process forms call it), Check Not Completed Work (23585) in the Work directory's window, and
 // Longest Completion Time (23630) of the first root, next to one read and write of every PROCESS
-// and WORKFLOW_PROCESS row in one transaction.
+// and WORKFLOW_PROCESS row in one transaction. A row whose values did not change is not written
+// again: the roll-up writes the changed date's branch each time, the checks their reset pass once.
 
 #include "common/ModelTables.h"
 
@@ -613,8 +614,16 @@ void RollUpPlanning(benchmark::State& state)
 {
     PreparePlanning();
     CTreeView planner; // as the process forms use it: no window, no document
-    for (auto _ : state)
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    int month = 0;
+    for (auto _ : state) {
+        // The date the form changed, another each time, so that its branch is written again.
+        state.PauseTiming();
+        db->ExecuteSQL("UPDATE PROCESS SET Planning_Date = '" + Number(month++ % 12 + 1) +
+                       "/15/2011' WHERE Process_ID = " + Number(g_firstProcess + 10));
+        state.ResumeTiming();
         planner.RollUpProcessPlanning(g_firstProcess + 10);
+    }
 }
 
 void CheckNotCompletedWork(benchmark::State& state)
@@ -646,8 +655,9 @@ void ReadAndWriteEveryRow(benchmark::State& state)
         CProcessSet rows(db);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext()) {
+            // A column the planner does not read, changed so that every row is written.
             rows.Edit();
-            rows.m_Have_Done_Rate = rows.m_Have_Done_Rate;
+            rows.m_Outlay += 1.0;
             rows.Update();
         }
         rows.Close();
@@ -655,7 +665,7 @@ void ReadAndWriteEveryRow(benchmark::State& state)
         steps.Open();
         for (; !steps.IsEOF(); steps.MoveNext()) {
             steps.Edit();
-            steps.m_Tag = steps.m_Tag;
+            steps.m_X1 += 1;
             steps.Update();
         }
         steps.Close();
