@@ -42,6 +42,9 @@ CString Number(long value)
     return text;
 }
 
+// The Work directory of the planning section (at the end of the file).
+void MakeWorkDirectory();
+
 // 10 roots of 10 children each: 10 + 100 + 1,000 + 8,890 Objects in four levels.
 void MakeModel()
 {
@@ -54,6 +57,7 @@ void MakeModel()
                            Number((id - 11) / 10 + 1) + ", " + Number(id) + ")");
     }
     db->CommitTrans();
+    MakeWorkDirectory();
 }
 
 std::unique_ptr<ModelFixture> g_model;
@@ -516,3 +520,162 @@ BENCHMARK(ExportToMetaFile)->Name("DirectoryView10000Objects/ExportToMetaFile")-
 BENCHMARK(PrintToPdf)->Name("DirectoryView10000Objects/PrintToPdf")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawDiagramPerPrintedPage)->Name("DirectoryView10000Objects/DrawDiagramPerPrintedPage")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MetaFileWriterAlone)->Name("DirectoryView10000Objects/MetaFileWriterAlone")->Unit(benchmark::kMillisecond);
+
+// ---- The planner's tools on a Work directory of 10,000 processes ----
+// The same model holds a Work directory shaped as the Objects are (10 roots, 10 children each,
+// four levels) with planning columns on every process, and 2,000 workflow steps: each root's
+// workflow holds its 10 children, each second-level process's its 10 children, and 90 third-level
+// processes' their leaves, every workflow a chain of its steps from a begin link to an end link.
+// The roll-up after a date changed on a second-level process (on a view without a window, as the
+// process forms call it), Check Not Completed Work (23585) in the Work directory's window, and
+// Longest Completion Time (23630) of the first root, next to one read and write of every PROCESS
+// and WORKFLOW_PROCESS row in one transaction. A row whose values did not change is not written
+// again: the roll-up writes the changed date's branch each time, the checks their reset pass once.
+
+#include "common/ModelTables.h"
+
+namespace {
+
+const long kProcesses = 10000;
+long g_firstProcess = 0; // the Process_ID of the first root
+CTreeView* g_workView = nullptr;
+
+long ParentOf(long n) // n counts from 1; 0: a root
+{
+    return n > 10 ? (n - 11) / 10 + 1 : 0;
+}
+
+void InsertLink(CDatabase* db, long& tag, long owner, long previous, long next)
+{
+    ++tag;
+    db->ExecuteSQL("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, "
+                   "PreviousProcessEndState_Tags, NextProcessTag, NextProcessBeginState_Tag, WorkflowState_Tag) "
+                   "VALUES (" + Number(tag) + ", " + Number(owner) + ", " + Number(previous) + ", '', " +
+                   Number(next) + ", -1, " + Number(tag) + ")");
+}
+
+void MakeWorkDirectory()
+{
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    long last = 0;
+    {
+        CProcessSet rows(db);
+        rows.Open();
+        for (; !rows.IsEOF(); rows.MoveNext())
+            last = std::max(last, rows.m_Process_ID);
+        rows.Close();
+    }
+    g_firstProcess = last + 1;
+    auto id = [](long n) { return g_firstProcess + n - 1; };
+    db->BeginTrans();
+    for (long n = 1; n <= kProcesses; ++n) {
+        // Leaves of 1 to 5 days for 1 or 2 people, a fifth of them done; the dates of 2010.
+        const long days = n > 1110 ? n % 5 + 1 : 0;
+        const CString rate = n % 5 == 0 ? "100" : Number(n % 97);
+        db->ExecuteSQL("INSERT INTO PROCESS (Process_ID, Name, Process_Category, Planning_Date, "
+                       "Plan_Days_To_Complete, Day_Staff_Amount, Have_Done_Rate) VALUES (" +
+                       Number(id(n)) + ", 'Work " + Number(n) + "', 'Process', '" + Number(n % 12 + 1) +
+                       "/1/2010', " + Number(days) + ", " + Number(n % 2 + 1) + ", " + rate + ")");
+        if (ParentOf(n))
+            db->ExecuteSQL("INSERT INTO PROCESS_SUBPROCESS (Process_ID, Sub_ID) VALUES (" + Number(id(ParentOf(n))) +
+                           ", " + Number(id(n)) + ")");
+    }
+    // The owners: the 10 roots, the 100 second-level processes and the third-level 111 to 200.
+    long stepTag = 0, linkTag = 0;
+    for (long owner = 1; owner <= 200; ++owner) {
+        long previous = -1;
+        for (long child = owner * 10 + 1; child <= owner * 10 + 10; ++child) {
+            ++stepTag;
+            db->ExecuteSQL("INSERT INTO WORKFLOW_PROCESS (Sub_Process_ID, WorkflowProcess_ID, Tag) VALUES (" +
+                           Number(id(child)) + ", " + Number(id(owner)) + ", " + Number(stepTag) + ")");
+            InsertLink(db, linkTag, id(owner), previous, stepTag);
+            previous = stepTag;
+        }
+        InsertLink(db, linkTag, id(owner), previous, -1);
+    }
+    db->CommitTrans();
+}
+
+void PreparePlanning()
+{
+    Prepare();
+    if (g_workView)
+        return;
+    g_frame->OnProcessDirectory();
+    CMDIChildWnd* child = g_frame->MDIGetActive();
+    g_workView = child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
+    if (!g_workView) {
+        std::fprintf(stderr, "no Work directory view\n");
+        std::exit(1);
+    }
+}
+
+void RollUpPlanning(benchmark::State& state)
+{
+    PreparePlanning();
+    CTreeView planner; // as the process forms use it: no window, no document
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    int month = 0;
+    for (auto _ : state) {
+        // The date the form changed, another each time, so that its branch is written again.
+        state.PauseTiming();
+        db->ExecuteSQL("UPDATE PROCESS SET Planning_Date = '" + Number(month++ % 12 + 1) +
+                       "/15/2011' WHERE Process_ID = " + Number(g_firstProcess + 10));
+        state.ResumeTiming();
+        planner.RollUpProcessPlanning(g_firstProcess + 10);
+    }
+}
+
+void CheckNotCompletedWork(benchmark::State& state)
+{
+    PreparePlanning();
+    int marked = 0;
+    for (auto _ : state)
+        UserCommand(ID_TREE_NOT_COMPLETED_WORK);
+    CGraphicsContainer* pContainer = g_workView->GetContainer();
+    for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;)
+        marked += (static_cast<CGraphicsObject*>(pContainer->m_treeNodes.GetNext(pos))->m_nFlags & GRAPHICS_SELECTED) != 0;
+    state.counters["marked"] = marked;
+}
+
+void LongestCompletionTime(benchmark::State& state)
+{
+    PreparePlanning();
+    CurrentProcessId = Number(g_firstProcess);
+    for (auto _ : state)
+        UserCommand(ID_TREE_LONGEST_TIME);
+}
+
+void ReadAndWriteEveryRow(benchmark::State& state)
+{
+    PreparePlanning();
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    for (auto _ : state) {
+        db->BeginTrans();
+        CProcessSet rows(db);
+        rows.Open();
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            // A column the planner does not read, changed so that every row is written.
+            rows.Edit();
+            rows.m_Outlay += 1.0;
+            rows.Update();
+        }
+        rows.Close();
+        CWorkflowSubProcessSet steps(db);
+        steps.Open();
+        for (; !steps.IsEOF(); steps.MoveNext()) {
+            steps.Edit();
+            steps.m_X1 += 1;
+            steps.Update();
+        }
+        steps.Close();
+        db->CommitTrans();
+    }
+}
+
+} // namespace
+
+BENCHMARK(RollUpPlanning)->Name("WorkDirectory10000Processes/RollUpPlanning")->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckNotCompletedWork)->Name("WorkDirectory10000Processes/CheckNotCompletedWork")->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestCompletionTime)->Name("WorkDirectory10000Processes/LongestCompletionTime")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndWriteEveryRow)->Name("WorkDirectory10000Processes/ReadAndWriteEveryRow")->Unit(benchmark::kMillisecond);

@@ -91,22 +91,27 @@ BOOL CTreeView::OnPreparePrinting(CPrintInfo* pInfo)
     return prepared;
 }
 
+// The directory is drawn once here: the drawing lays the trees out and gives the directory's
+// size, which the pages are counted from. An export draws it straight into the metafile (the page
+// the export records), which the preview's page then replays; a print draws it into a scratch
+// context and draws every page anew.
 void CTreeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     pDC->SetMapMode(MM_LOENGLISH);
     CRect area(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
     pDC->DPtoLP(&area);
+    if (m_bExportToMetaFile)
+        BeginMetaFile(pDC);
 
-    // The extent pass: the backgrounds only, which lays the directory out and sets its page.
     CGraphicsContainer* pContainer = GetContainer();
-    if (pContainer)
-        pContainer->m_bBackgroundOnly = 1;
-    OnDraw(pDC);
-    if (pContainer)
-        pContainer->m_bBackgroundOnly = 0;
-    // The backgrounds alone do not lay the trees out (every box starts empty), so the page the
-    // pass leaves is not the directory's: a drawing into a scratch context measures it.
-    {
+    if (m_bExportToMetaFile) {
+        // The drawing runs under the metafile's own state; the corners below are drawn under the
+        // state it started with.
+        CDC* pMetaDC = GetPrintDC(pDC);
+        const int saved = pMetaDC->SaveDC();
+        OnDraw(pMetaDC);
+        pMetaDC->RestoreDC(saved);
+    } else {
         CDC scratch;
         scratch.SetMapMode(MM_LOENGLISH);
         scratch.SelectObject(pDC->GetCurrentFont());
@@ -125,6 +130,22 @@ void CTreeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 
     if (!m_bExportToMetaFile)
         return;
+    const int width = (int)directory.cx;
+    const int height = (int)directory.cy;
+    // Lines of no length at the corners, so that the picture covers the whole directory.
+    const POINT corners[] = {{0, 0}, {width, 0}, {0, -height}, {width, -height}};
+    for (const POINT& corner : corners) {
+        m_MetaFileDC.MoveTo(corner);
+        m_MetaFileDC.LineTo(corner);
+    }
+    CRect bounds(0, 0, width, -height);
+    m_MetaFileDC.SetBoundsRect(&bounds);
+}
+
+// The save dialog and the metafile the export records into; the export turns into an ordinary
+// preview when the dialog is cancelled or the file cannot be made.
+void CTreeView::BeginMetaFile(CDC* pDC)
+{
     // The folders one by one; one that cannot be made is not reported.
     const int kind = DirectoryKind();
     CString projectFolder = theApp.m_strProjectFolder + "\\" + theModelDatabase.m_projectInfo.m_strProjectName;
@@ -142,7 +163,6 @@ void CTreeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK) {
         m_bExportToMetaFile = FALSE;
-        pDC->SetMapMode(MM_LOENGLISH);
         return;
     }
     // The file goes to the full path the dialog gave; the working folder stays as it is.
@@ -152,20 +172,10 @@ void CTreeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
         return;
     }
     m_bMetaFilePageDone = FALSE;
-    const int width = (int)directory.cx;
-    const int height = (int)directory.cy;
     m_MetaFileDC.SetMapMode(MM_LOENGLISH);
     m_MetaFileDC.SetWindowOrg(0, 0);
     m_pPrintDC = pDC;
     pDC->SetAttribDC(m_MetaFileDC.m_hAttribDC);
-    // Lines of no length at the corners, so that the picture covers the whole directory.
-    const POINT corners[] = {{0, 0}, {width, 0}, {0, -height}, {width, -height}};
-    for (const POINT& corner : corners) {
-        m_MetaFileDC.MoveTo(corner);
-        m_MetaFileDC.LineTo(corner);
-    }
-    CRect bounds(0, 0, width, -height);
-    m_MetaFileDC.SetBoundsRect(&bounds);
 }
 
 void CTreeView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
@@ -184,11 +194,18 @@ void CTreeView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     CPoint origin(m_nPageColumn * draw.Width(), 3 * h + m_nPageRow * (draw.bottom + 3 * h - draw.top));
     pDC->SetWindowOrg(origin.x, origin.y);
 
-    OnDraw(GetPrintDC(pDC));
     CDC* pTitleDC = pDC;
     if (m_bExportToMetaFile && m_pPrintDC) {
-        OnDraw(m_pPrintDC);
+        // The metafile holds the page already (drawn when the pages were counted): the preview
+        // shows that drawing at the page's origin, without the corners that close the picture.
+        const CDisplayList& recorded = m_MetaFileDC.GetDisplayList();
+        CDisplayList drawing;
+        for (int i = 0; i + 4 < recorded.GetCount(); ++i)
+            drawing.Add(recorded[i], recorded.StateOf(recorded[i]));
+        m_pPrintDC->PlayDisplayList(drawing, 1.0, AfxLogicalToDevice(m_pPrintDC->GetDrawState(), POINT{0, 0}));
         pTitleDC = m_pPrintDC;
+    } else {
+        OnDraw(pDC);
     }
 
     CTreeDoc* pDoc = GetTreeDoc();

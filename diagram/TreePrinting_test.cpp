@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
 
 namespace {
@@ -236,6 +237,39 @@ TEST_F(TreePrintingTest, ExportRecordsTheFirstPageIntoTheDirectorysFolder)
     for (size_t i = 1; i < preview->GetPages().size(); ++i)
         EXPECT_EQ(preview->GetPages()[i].GetCount(), 0);
     EXPECT_FALSE(view->m_bExportToMetaFile);
+}
+
+namespace {
+
+// The device pixels of every text of a page but its title, by text.
+std::multimap<CString, POINT> TextsAt(const CDisplayList& page)
+{
+    std::multimap<CString, POINT> texts;
+    for (const DrawCall& call : page.Calls())
+        if ((call.kind == DrawCall::DrawText || call.kind == DrawCall::ExtTextOut) && call.text.Find("Directory") < 0)
+            texts.emplace(call.text, AfxLogicalToDevice(page.StateOf(call), POINT{call.rect.left, call.rect.top}));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(TreePrintingTest, ExportsPreviewShowsThePageWhereAPlainPreviewDoes)
+{
+    Open(2);
+    Export(true);
+    ASSERT_NE(AfxGetPrintPreview(), nullptr);
+    const auto exported = TextsAt(AfxGetPrintPreview()->GetPages()[0]);
+    AfxGetPrintPreview()->DestroyWindow();
+    ASSERT_TRUE(UserCommand(ID_FILE_PRINT_PREVIEW));
+    ASSERT_NE(AfxGetPrintPreview(), nullptr);
+    const auto plain = TextsAt(AfxGetPrintPreview()->GetPages()[0]);
+    ASSERT_EQ(exported.size(), plain.size());
+    EXPECT_GT(plain.count("Shop"), 0u);
+    for (auto e = exported.begin(), p = plain.begin(); p != plain.end(); ++e, ++p) {
+        EXPECT_EQ(e->first, p->first);
+        EXPECT_LE(std::labs(e->second.x - p->second.x), 1) << p->first;
+        EXPECT_LE(std::labs(e->second.y - p->second.y), 1) << p->first;
+    }
 }
 
 TEST_F(TreePrintingTest, ExportFoldersPerDirectoryAndAnEmptyDirectoryGivesItsTitleArea)

@@ -107,9 +107,12 @@ public:
     // ---- Printing and the metafile export ----
     // The print dialog (unless previewing), then the current diagram object is forgotten.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    // Measures the directory (its extent pass), lays it out over page columns and rows below a
-    // title area, and, when exporting, asks for the metafile and starts it.
+    // When exporting, asks for the metafile and starts it; then draws the directory once (into
+    // the metafile when exporting), which lays it out and measures it, and counts the page
+    // columns and rows below a title area.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The export's save dialog and the metafile it names; the export ends when either fails.
+    void BeginMetaFile(CDC* pDC);
     // One page: the band of the directory at the page's column and row below the title.
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     // Ends the export: the metafile is written and closed.
