@@ -218,11 +218,11 @@ void CGraphicsContainer::BeginCopyNode(CGraphicsObject* pNode)
         m_nEditMode = CONTAINER_MODE_PLACE_COPY;
 }
 
-int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind)
+int CGraphicsContainer::ClickAt(CDC* pDC, CPoint* pPoint, int kind, CGraphicsObject* const* ppHit)
 {
     m_bMoved = 0;
     m_pSelected = nullptr;
-    CGraphicsObject* pHit = ObjectAtPoint(*pPoint, 0);
+    CGraphicsObject* pHit = ppHit ? *ppHit : ObjectAtPoint(*pPoint, 0);
     if (m_bExpandBoxHit && pHit) {
         TakeExpandBoxIds(pHit, kind);
         ToggleExpandAt(pDC, pPoint);

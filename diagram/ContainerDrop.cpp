@@ -763,6 +763,9 @@ void CGraphicsContainer::FollowProcessMove(CString processId, CString formerPare
 
 void CGraphicsContainer::FollowObjectMove(CString objectId, CString newParentId)
 {
+    CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS);
+    if (!pProcesses)
+        return; // no process directory to keep in step
     const CString C = IdOf(objectId);
     const bool hasNew = !newParentId.IsEmpty();
     const CString N = hasNew ? IdOf(newParentId) : CString();
@@ -783,11 +786,9 @@ void CGraphicsContainer::FollowObjectMove(CString objectId, CString newParentId)
         }
         rows.Close();
     }
-    if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS)) {
-        pProcesses->SetNodeParent(ownProcess, newProcess);
-        if (!ownProcess.IsEmpty())
-            ShowUnder(pProcesses, newProcess);
-    }
+    pProcesses->SetNodeParent(ownProcess, newProcess);
+    if (!ownProcess.IsEmpty())
+        ShowUnder(pProcesses, newProcess);
 }
 
 namespace {

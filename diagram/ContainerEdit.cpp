@@ -119,11 +119,14 @@ CString CGraphicsContainer::MoveNodeToParent(CString childName, CString parentNa
         return former;
 
     // The rows change together: a failure keeps the former parent's row, and the node goes back
-    // under its former parent in memory too.
+    // under its former parent in memory too. The storage defaults a press of the view left pending
+    // go in the same commit.
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     BOOL inTransaction = pDatabase->BeginTrans();
+    BOOL defaultsWritten = FALSE;
     try {
         WriteParentLink(pChild, former, parentName);
+        defaultsWritten = CGraphicsTreeNode::WritePendingStorageDefaults();
     } catch (...) {
         if (inTransaction)
             pDatabase->Rollback();
@@ -134,8 +137,9 @@ CString CGraphicsContainer::MoveNodeToParent(CString childName, CString parentNa
             pFormer->AddChildName(childName);
         throw;
     }
-    if (inTransaction)
-        pDatabase->CommitTrans();
+    const BOOL kept = inTransaction ? pDatabase->CommitTrans() : TRUE;
+    if (defaultsWritten && kept)
+        CGraphicsTreeNode::ForgetPendingStorageDefaults();
     return former;
 }
 

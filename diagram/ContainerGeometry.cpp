@@ -13,21 +13,29 @@ CGraphicsObject* CGraphicsContainer::ObjectAtPoint(CPoint& point, long id)
         if (!pLink->IsHidden() && pLink->HitTest(point) && pLink->m_rect.left != 0 && pLink->m_rect.top != 0)
             return pLink;
     }
-    for (POSITION pos = m_treeNodes.GetTailPosition(); pos;) {
-        CGraphicsObject* pNode = static_cast<CGraphicsObject*>(m_treeNodes.GetPrev(pos));
-        if (pNode->IsHidden())
-            continue;
-        if (id > 0) {
-            if (GraphicsNameToId(pNode->m_strName) == id) {
+    if (id > 0) {
+        for (POSITION pos = m_treeNodes.GetTailPosition(); pos;) {
+            CGraphicsObject* pNode = static_cast<CGraphicsObject*>(m_treeNodes.GetPrev(pos));
+            if (!pNode->IsHidden() && GraphicsNameToId(pNode->m_strName) == id) {
                 point = CPoint((pNode->m_rect.left + pNode->m_rect.right) / 2, (pNode->m_rect.top + pNode->m_rect.bottom) / 2);
                 return pNode;
             }
-            continue;
         }
+        return nullptr;
+    }
+    // A node is hit inside its rectangle (the test of CGraphicsNode::HitTest), or on the expand
+    // box left of it. The rectangle is tested first: it rules out nearly every node of a large
+    // directory without reading anything else of it.
+    for (POSITION pos = m_treeNodes.GetTailPosition(); pos;) {
+        CGraphicsNode* pNode = static_cast<CGraphicsNode*>(m_treeNodes.GetPrev(pos));
+        const CRect& r = pNode->m_rectNormal;
+        if (point.y < r.top || point.y >= r.bottom || point.x <= r.left - 20)
+            continue;
+        if (pNode->IsHidden())
+            continue;
         if (pNode->HitTest(point))
             return pNode;
-        const CRect& r = pNode->m_rectNormal;
-        if (point.x > r.left - 20 && point.x < r.left - 5 && point.y > r.top && point.y < r.bottom) {
+        if (point.x > r.left - 20 && point.x < r.left - 5) {
             m_bExpandBoxHit = 1;
             return pNode;
         }
@@ -46,7 +54,7 @@ CGraphicsObject* CGraphicsContainer::FindDropTarget(CPoint* pPoint)
     }
     for (POSITION pos = m_treeNodes.GetTailPosition(); pos;) {
         CGraphicsNode* pNode = static_cast<CGraphicsNode*>(m_treeNodes.GetPrev(pos));
-        if (!pNode->IsHidden() && pNode->HitTestWithMargin(pPoint))
+        if (pNode->HitTestWithMargin(pPoint) && !pNode->IsHidden())
             return pNode;
     }
     return nullptr;

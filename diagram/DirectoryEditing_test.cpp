@@ -196,6 +196,29 @@ TEST_F(DirectoryEditingTest, AProcessDraggedOntoAnotherMovesWithItsObjectInTheOt
     }
 }
 
+TEST_F(DirectoryEditingTest, ThePressedObjectHasItsStorageDefaultsAfterTheReleaseWhetherItMovedOrNot)
+{
+    const CString blank = "UPDATE Matter SET Private_Type = '', Object_Storage = '' WHERE Matter_ID = ";
+    const CString filled = "Private_Type = 'public' AND Object_Storage = 'automatic' AND Matter_ID = ";
+    CTreeView* objects = OpenTall(1);
+    CTreeView* processes = OpenTall(2);
+    Expand(processes, {ids.shop});
+    MessageBoxScript boxes;
+
+    // A click that moves nothing.
+    Sql(blank + Id(plain));
+    UserMouse(objects->m_hWnd, WM_LBUTTONDOWN, AtNode(objects, plain), MK_LBUTTON);
+    UserMouse(objects->m_hWnd, WM_LBUTTONUP, AtNode(objects, plain), 0);
+    EXPECT_EQ(CountRows<CMatterSet>(filled + Id(plain)), 1);
+
+    // A move writes those of the process's Object with its rows.
+    Sql(blank + Id(ids.loginDialog));
+    boxes.Answer(IDYES);
+    DragTo(processes, AtNode(processes, ids.login), AtNode(processes, ids.takeOrder));
+    EXPECT_EQ(Node(processes, ids.login)->m_strParentName, Id(ids.takeOrder));
+    EXPECT_EQ(CountRows<CMatterSet>(filled + Id(ids.loginDialog)), 1);
+}
+
 TEST_F(DirectoryEditingTest, DeleteOneOnAPlainObjectRemovesItsNodeAndRow)
 {
     CTreeView* view = Open(1);

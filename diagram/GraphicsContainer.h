@@ -158,7 +158,9 @@ public:
     // A left click at the logical point in a directory of the kind (1 Object, 2 Process, 3
     // Actor): an expand box opens or closes its node; otherwise the mode decides (select, or
     // place what is pending). 0 when a placement had nothing to place or was refused, else 1.
-    int ClickAt(CDC* pDC, CPoint* pPoint, int kind);
+    // ppHit, when given, holds what ObjectAtPoint has just found at the point (with the expand box
+    // it noted), so that the objects are not searched a second time.
+    int ClickAt(CDC* pDC, CPoint* pPoint, int kind, CGraphicsObject* const* ppHit = nullptr);
     // A mouse move: the selected object follows the point, or the rubber band of a relation link
     // whose first end is placed follows it.
     void TrackMouse(CDC* pDC, CPoint* pPoint);

@@ -17,6 +17,7 @@
 TreeLayoutState TreeLayout;
 
 const DirectoryBuildRows* CGraphicsTreeNode::s_pBuildRows = nullptr;
+BOOL CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
 
 namespace {
 
@@ -638,23 +639,82 @@ int CGraphicsTreeNode::Layout(int x, int y, CDC* pDC)
 
 namespace {
 
+// The Object whose storage defaults a deferred selection left to write, and the connection of its
+// model (a model closed since then gets nothing written).
+struct PendingStorageDefaults {
+    CString objectId;
+    CDatabase* pDatabase = nullptr;
+} PendingDefaults;
+
+BOOL LacksStorageDefaults(const CMatterSet& object)
+{
+    return object.m_Private_Type.IsEmpty() || object.m_Object_Storage.IsEmpty();
+}
+
+void WriteStorageDefaults(CMatterSet& object)
+{
+    object.Edit();
+    if (object.m_Private_Type.IsEmpty())
+        object.m_Private_Type = "public";
+    if (object.m_Object_Storage.IsEmpty())
+        object.m_Object_Storage = "automatic";
+    object.Update();
+}
+
 // The pressed Object's name, and its storage defaults where its row has none.
 void FillObjectDefaults(CMatterSet& object)
 {
     if (object.IsEOF())
         return;
     CurrentObjectName = object.m_Name;
-    if (object.m_Private_Type.IsEmpty() || object.m_Object_Storage.IsEmpty()) {
-        object.Edit();
-        if (object.m_Private_Type.IsEmpty())
-            object.m_Private_Type = "public";
-        if (object.m_Object_Storage.IsEmpty())
-            object.m_Object_Storage = "automatic";
-        object.Update();
+    if (!LacksStorageDefaults(object))
+        return;
+    if (CGraphicsTreeNode::s_bDeferStorageDefaults) {
+        CGraphicsTreeNode::FlushPendingStorageDefaults(); // another Object's, left by an earlier press
+        PendingDefaults.objectId = IntToText((int)object.m_Matter_ID);
+        PendingDefaults.pDatabase = theModelDatabase.m_pDatabase;
+        return;
     }
+    WriteStorageDefaults(object);
 }
 
 } // namespace
+
+BOOL CGraphicsTreeNode::WritePendingStorageDefaults()
+{
+    if (PendingDefaults.objectId.IsEmpty())
+        return FALSE;
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    if (pDatabase != PendingDefaults.pDatabase || !pDatabase || !pDatabase->IsOpen()) {
+        ForgetPendingStorageDefaults();
+        return FALSE;
+    }
+    CMatterSet object(pDatabase);
+    object.m_strFilter = "Matter_ID = " + PendingDefaults.objectId;
+    object.Open();
+    if (!object.IsEOF() && LacksStorageDefaults(object))
+        WriteStorageDefaults(object);
+    object.Close();
+    return TRUE;
+}
+
+void CGraphicsTreeNode::ForgetPendingStorageDefaults()
+{
+    PendingDefaults = PendingStorageDefaults();
+}
+
+void CGraphicsTreeNode::FlushPendingStorageDefaults()
+{
+    try {
+        WritePendingStorageDefaults();
+    } catch (CDBException* e) {
+        // The Object keeps its row as it was; the defaults are written at its next selection.
+        theApp.WriteLog("The storage defaults of Object " + PendingDefaults.objectId +
+                        " could not be written: " + e->m_strError);
+        e->Delete();
+    }
+    ForgetPendingStorageDefaults();
+}
 
 void CGraphicsTreeNode::BeginDrag(CDC* pDC, CPoint* pPoint)
 {

@@ -91,8 +91,19 @@ public:
     CRect CalcRect(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     // Selection: makes the element current (and, by LinkProcessObjectDisplay, its Object or
-    // process), then starts the drag with a circle at the grab point.
+    // process), fills the Object's empty storage defaults, then starts the drag with a circle at
+    // the grab point.
     void BeginDrag(CDC* pDC, CPoint* pPoint) override;
+    // While set (by the view's press), a selection leaves the Object's storage defaults pending
+    // instead of writing them in a commit of their own: the move the release makes writes them
+    // with its rows, and the release writes them alone when it moves nothing.
+    static BOOL s_bDeferStorageDefaults;
+    // Writes the pending defaults (inside an open transaction, as part of it). TRUE when some were
+    // pending; they stay pending until ForgetPendingStorageDefaults, once their write is kept.
+    static BOOL WritePendingStorageDefaults();
+    static void ForgetPendingStorageDefaults();
+    // Writes the pending defaults in a commit of their own and forgets them.
+    static void FlushPendingStorageDefaults();
     void EndDrag(CDC* pDC, CPoint* pPoint) override;
     int ToggleOpened(int, int) override;
     void MoveTo(CPoint* pTopLeft) override;

@@ -65,17 +65,6 @@ BOOL CGraphicsContainer::CanDeleteObject(const CString& name)
     if (!TryTextToLong(name, id))
         return TRUE; // no Object's node: nothing can refer to it
 
-    // The Object itself and its direct members.
-    std::vector<long> ids{id};
-    {
-        CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
-        members.m_strFilter = IdFilter("Matter_ID", id);
-        members.Open();
-        for (; !members.IsEOF(); members.MoveNext())
-            ids.push_back(members.m_SubMatter_ID);
-        members.Close();
-    }
-
     long owner = OwnerOf(id);
     if (owner <= 0)
         return TRUE;
@@ -91,6 +80,19 @@ BOOL CGraphicsContainer::CanDeleteObject(const CString& name)
         for (; !set.IsEOF(); set.MoveNext())
             processes.push_back(set.m_Process_ID);
         set.Close();
+    }
+    if (processes.empty())
+        return TRUE; // no workflow box can name a variable of it
+
+    // The Object itself and its direct members.
+    std::vector<long> ids{id};
+    {
+        CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
+        members.m_strFilter = IdFilter("Matter_ID", id);
+        members.Open();
+        for (; !members.IsEOF(); members.MoveNext())
+            ids.push_back(members.m_SubMatter_ID);
+        members.Close();
     }
 
     for (long process : processes) {

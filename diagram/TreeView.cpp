@@ -392,6 +392,8 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
     CGraphicsContainer* pContainer = GetContainer();
     if (!pContainer)
         return;
+    // Defaults an earlier press left (its release never came) are written before this press.
+    CGraphicsTreeNode::FlushPendingStorageDefaults();
     m_ptLastMouse = point;
     CClientDC dc(this);
     OnPrepareDC(&dc);
@@ -450,7 +452,18 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
             dc.SelectObject(pOldFont);
         return;
     }
-    if (pContainer->ClickAt(&dc, &logical, kind)) {
+    // The hit found above still holds unless the placement check has changed the directory.
+    const BOOL hitKnown = pContainer->m_nEditMode != CONTAINER_MODE_PLACE_NODE;
+    CGraphicsTreeNode::s_bDeferStorageDefaults = TRUE;
+    int clicked = 0;
+    try {
+        clicked = pContainer->ClickAt(&dc, &logical, kind, hitKnown ? &pHit : nullptr);
+    } catch (...) {
+        CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
+        throw;
+    }
+    CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
+    if (clicked) {
         if (!ColorBrushText.IsEmpty())
             ApplyColorBrush();
         if (CTreeDoc* pDoc = GetTreeDoc())
@@ -571,6 +584,7 @@ void CTreeView::OnTimer(UINT_PTR nIDEvent)
 
 void CTreeView::OnDestroy()
 {
+    CGraphicsTreeNode::FlushPendingStorageDefaults();
     KillTimer(TREE_VIEW_TIMER);
     CScrollView::OnDestroy();
 }

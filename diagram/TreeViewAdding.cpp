@@ -338,7 +338,9 @@ void CTreeView::OnAddSubElement()
     auto addAndPlace = [&]() {
         OnAddNode();
         OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
-        // No button went down: the press that stood in for it lets the mouse go again.
+        // No button went down: the press that stood in for it lets the mouse go again, with
+        // whatever it left for the release to write.
+        CGraphicsTreeNode::FlushPendingStorageDefaults();
         if (m_hWnd && GetCapture() == this)
             ReleaseCapture();
     };

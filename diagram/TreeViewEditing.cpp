@@ -173,6 +173,8 @@ void CTreeView::OnLButtonUp(UINT nFlags, CPoint point)
         CFont* pOldFont = pFont ? dc.SelectObject(pFont) : nullptr;
         COLORREF oldColor = dc.SetTextColor(theApp.m_crDisplayFont[0]);
         pContainer->DropAt(&dc, &logical, kind);
+        // The defaults the press left pending, when the drop moved nothing that wrote them.
+        CGraphicsTreeNode::FlushPendingStorageDefaults();
         // The first release in a directory lets the directories write themselves back.
         theApp.m_bDirectorySaveAllowed = 1;
         if (pContainer->m_bStructureChanged) {
