@@ -998,11 +998,6 @@ END_MESSAGE_MAP()
 
 CTreeInheritTypeView::~CTreeInheritTypeView() = default;
 
-void CTreeInheritTypeView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
-{
-    CTreeView::OnPrint(pDC, pInfo);
-}
-
 BOOL CTreeInheritTypeView::ChooseRelationType(long& relationId, int& direction, CString& name)
 {
     DialogIdTable[4] = NativeLanguageMode ? 10165 : 165;
