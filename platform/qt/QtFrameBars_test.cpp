@@ -96,6 +96,9 @@ TEST(QtStatusBar, AnImmediateUpdatePaintsThePaneAtOnce)
         frontEnd->Flush();
         QWidget* widget = frontEnd->PeerWidget(bar.m_hWnd);
         ASSERT_NE(widget, nullptr);
+        // The frame is on screen and painted once.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(widget->isVisible());
         PaintCounter counter;
         widget->installEventFilter(&counter);
 
