@@ -25,6 +25,7 @@
 #include "workflow/WorkflowRecords.h"
 
 #include <cstdlib>
+#include <set>
 #include <memory>
 
 namespace {
@@ -112,9 +113,20 @@ void CWorkflowView::OnDraw(CDC* pDC)
     if (WorkflowRedrawReload == 1)
         pDoc->LoadFromDatabase();
 
-    // One set of look-ups for the whole paint, read afresh.
+    // One set of look-ups for the whole paint, read afresh: the rows of the shown boxes and links,
+    // each table once.
     ForgetLookups();
-    Lookups();
+    {
+        std::set<long> processes, boxes, states;
+        for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos;) {
+            const auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetNext(pos));
+            processes.insert(pBox->m_nProcessId);
+            boxes.insert(pBox->m_nTag);
+        }
+        for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;)
+            states.insert(static_cast<CWorkflowLink*>(pDoc->m_linkList.GetNext(pos))->m_nStateTag);
+        Lookups().Expect(std::move(processes), std::move(boxes), std::move(states));
+    }
     DrawProcessBoxes(pDC);
     DrawStateLinks(pDC);
     if (ShowLocalVariables) {

@@ -18,46 +18,56 @@ void ReadAll(F&& each)
     set.Close();
 }
 
+// Reads the rows whose column holds one of the keys, a few hundred keys a query. The rows of one
+// key come in table order, so the first one seen is the one a query of that key alone sees first.
+template <class TSet, class F>
+void ReadKeyed(const char* column, const std::set<long>& keys, F&& each)
+{
+    for (auto it = keys.begin(); it != keys.end();) {
+        CString filter = CString(column) + " IN (";
+        for (int n = 0; it != keys.end() && n < 500; ++it, ++n) {
+            CString key;
+            key.Format(n ? ",%ld" : "%ld", *it);
+            filter += key;
+        }
+        filter += ")";
+        TSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = filter;
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext())
+            each(set);
+        set.Close();
+    }
+}
+
 } // namespace
 
-void CWorkflowPaintLookups::LoadProcesses()
+template <class V>
+template <class Load>
+V* CWorkflowPaintLookups::Keyed<V>::Get(long key, const std::set<long>& expected, Load&& load)
 {
-    m_bProcesses = true;
-    ReadAll<CProcessSet>([this](CProcessSet& set) {
-        if (!m_processes.count(set.m_Process_ID))
-            m_processes[set.m_Process_ID] = {set.m_Name, set.m_ProcessShow_Name, set.m_Program_Codes,
-                                             set.m_Process_Category, set.m_Method_Function};
-    });
-}
-
-void CWorkflowPaintLookups::LoadOwners()
-{
-    m_bOwners = true;
-    ReadAll<CProcessMatterSet>([this](CProcessMatterSet& set) { m_firstMatter.emplace(set.m_Process_ID, set.m_Matter_ID); });
-    ReadAll<CProcessSubProcessSet>([this](CProcessSubProcessSet& set) { m_firstParent.emplace(set.m_Sub_ID, set.m_Process_ID); });
-}
-
-void CWorkflowPaintLookups::LoadBoxes()
-{
-    m_bBoxes = true;
-    ReadAll<CWorkflowSubProcessSet>([this](CWorkflowSubProcessSet& set) {
-        m_boxProcess.emplace(set.m_Tag, set.m_Sub_Process_ID);
-        m_workflows.insert(set.m_WorkflowProcess_ID);
-    });
-}
-
-void CWorkflowPaintLookups::LoadLinks()
-{
-    m_bLinks = true;
-    ReadAll<CWorkflowLinkSet>([this](CWorkflowLinkSet& set) {
-        m_links.push_back({set.m_Tag, set.m_WorkflowProcess_ID, set.m_PreviousProcessTag, set.m_NextProcessTag,
-                           set.m_NextProcessBeginState_Tag, set.m_WorkflowState_Tag, set.m_PreviousProcessEndState_Tags});
-    });
-    for (LinkRow& row : m_links) {
-        m_linksOfWorkflow[row.workflow].push_back(&row);
-        m_firstOfState.emplace(row.state, &row);
-        m_enteredBoxes.insert(row.next);
+    auto it = rows.find(key);
+    if (it == rows.end()) {
+        std::set<long> keys{key};
+        if (!batched && expected.count(key)) {
+            batched = true;
+            for (long other : expected)
+                if (!rows.count(other))
+                    keys.insert(other);
+        }
+        load(keys);
+        for (long read : keys)
+            rows.try_emplace(read);
+        it = rows.find(key);
     }
+    return it->second ? &*it->second : nullptr;
+}
+
+void CWorkflowPaintLookups::Expect(std::set<long> processes, std::set<long> boxTags, std::set<long> states)
+{
+    m_expectedProcesses = std::move(processes);
+    m_expectedBoxes = std::move(boxTags);
+    m_expectedStates = std::move(states);
 }
 
 void CWorkflowPaintLookups::LoadSubmitTargets()
@@ -76,83 +86,114 @@ void CWorkflowPaintLookups::LoadFormItems()
 
 const CWorkflowPaintLookups::ProcessRow* CWorkflowPaintLookups::Process(long nProcessId)
 {
-    if (!m_bProcesses)
-        LoadProcesses();
-    auto it = m_processes.find(nProcessId);
-    return it == m_processes.end() ? nullptr : &it->second;
+    return m_processes.Get(nProcessId, m_expectedProcesses, [this](const std::set<long>& keys) {
+        ReadKeyed<CProcessSet>("Process_ID", keys, [this](CProcessSet& set) {
+            m_processes.rows.emplace(set.m_Process_ID,
+                                     ProcessRow{set.m_Name, set.m_ProcessShow_Name, set.m_Program_Codes,
+                                                set.m_Process_Category, set.m_Method_Function});
+        });
+    });
 }
 
 CString CWorkflowPaintLookups::OwnerMatter(long nProcessId)
 {
     if (nProcessId < 1)
         return "-1";
-    if (!m_bOwners)
-        LoadOwners();
     std::set<long> met;
     for (long current = nProcessId;;) {
         met.insert(current);
-        auto matter = m_firstMatter.find(current);
-        if (matter != m_firstMatter.end()) {
+        const long* matter = m_firstMatter.Get(current, m_expectedProcesses, [this](const std::set<long>& keys) {
+            ReadKeyed<CProcessMatterSet>("Process_ID", keys, [this](CProcessMatterSet& set) {
+                m_firstMatter.rows.emplace(set.m_Process_ID, set.m_Matter_ID);
+            });
+        });
+        if (matter) {
             CString text;
-            text.Format("%ld", matter->second);
+            text.Format("%ld", *matter);
             return text;
         }
-        auto parent = m_firstParent.find(current);
-        if (parent == m_firstParent.end() || parent->second <= 0 || met.count(parent->second))
+        long parent = -1;
+        if (!FirstParent(current, parent) || parent <= 0 || met.count(parent))
             return "-1";
-        current = parent->second;
+        current = parent;
     }
 }
 
 BOOL CWorkflowPaintLookups::HasWorkflow(long nProcessId)
 {
-    if (!m_bBoxes)
-        LoadBoxes();
-    return m_workflows.count(nProcessId) > 0;
+    return m_workflows.Get(nProcessId, m_expectedProcesses, [this](const std::set<long>& keys) {
+        ReadKeyed<CWorkflowSubProcessSet>("WorkflowProcess_ID", keys, [this](CWorkflowSubProcessSet& set) {
+            m_workflows.rows.emplace(set.m_WorkflowProcess_ID, true);
+        });
+    }) != nullptr;
 }
 
 BOOL CWorkflowPaintLookups::BoxProcess(long nBoxTag, long& nProcessId)
 {
-    if (!m_bBoxes)
-        LoadBoxes();
-    auto it = m_boxProcess.find(nBoxTag);
-    if (it == m_boxProcess.end())
+    const long* process = m_boxProcess.Get(nBoxTag, m_expectedBoxes, [this](const std::set<long>& keys) {
+        ReadKeyed<CWorkflowSubProcessSet>("Tag", keys, [this](CWorkflowSubProcessSet& set) {
+            m_boxProcess.rows.emplace(set.m_Tag, set.m_Sub_Process_ID);
+        });
+    });
+    if (!process)
         return FALSE;
-    nProcessId = it->second;
+    nProcessId = *process;
     return TRUE;
 }
 
 BOOL CWorkflowPaintLookups::LinkEnters(long nBoxTag)
 {
-    if (!m_bLinks)
-        LoadLinks();
-    return m_enteredBoxes.count(nBoxTag) > 0;
+    return m_entered.Get(nBoxTag, m_expectedBoxes, [this](const std::set<long>& keys) {
+        ReadKeyed<CWorkflowLinkSet>("NextProcessTag", keys, [this](CWorkflowLinkSet& set) {
+            m_entered.rows.emplace(set.m_NextProcessTag, true);
+        });
+    }) != nullptr;
 }
+
+namespace {
+
+CWorkflowPaintLookups::LinkRow LinkRowOf(const CWorkflowLinkSet& set)
+{
+    return {set.m_Tag, set.m_WorkflowProcess_ID, set.m_PreviousProcessTag, set.m_NextProcessTag,
+            set.m_NextProcessBeginState_Tag, set.m_WorkflowState_Tag, set.m_PreviousProcessEndState_Tags};
+}
+
+} // namespace
 
 const std::vector<CWorkflowPaintLookups::LinkRow*>& CWorkflowPaintLookups::LinksOfWorkflow(long nWorkflowId)
 {
-    if (!m_bLinks)
-        LoadLinks();
-    auto it = m_linksOfWorkflow.find(nWorkflowId);
-    return it == m_linksOfWorkflow.end() ? m_noLinks : it->second;
+    // The inner workflows asked about are those of the boxes' processes.
+    const auto* links = m_linksOfWorkflow.Get(nWorkflowId, m_expectedProcesses, [this](const std::set<long>& keys) {
+        ReadKeyed<CWorkflowLinkSet>("WorkflowProcess_ID", keys, [this](CWorkflowLinkSet& set) {
+            m_links.push_back(LinkRowOf(set));
+            auto& slot = m_linksOfWorkflow.rows[set.m_WorkflowProcess_ID];
+            if (!slot)
+                slot.emplace();
+            slot->push_back(&m_links.back());
+        });
+    });
+    return links ? *links : m_noLinks;
 }
 
 CWorkflowPaintLookups::LinkRow* CWorkflowPaintLookups::FirstLinkOfState(long nStateTag)
 {
-    if (!m_bLinks)
-        LoadLinks();
-    auto it = m_firstOfState.find(nStateTag);
-    return it == m_firstOfState.end() ? nullptr : it->second;
+    return m_firstOfState.Get(nStateTag, m_expectedStates, [this](const std::set<long>& keys) {
+        ReadKeyed<CWorkflowLinkSet>("WorkflowState_Tag", keys, [this](CWorkflowLinkSet& set) {
+            m_firstOfState.rows.emplace(set.m_WorkflowState_Tag, LinkRowOf(set));
+        });
+    });
 }
 
 BOOL CWorkflowPaintLookups::FirstParent(long nSubId, long& nParentId)
 {
-    if (!m_bOwners)
-        LoadOwners();
-    auto it = m_firstParent.find(nSubId);
-    if (it == m_firstParent.end())
+    const long* parent = m_firstParent.Get(nSubId, m_expectedProcesses, [this](const std::set<long>& keys) {
+        ReadKeyed<CProcessSubProcessSet>("Sub_ID", keys, [this](CProcessSubProcessSet& set) {
+            m_firstParent.rows.emplace(set.m_Sub_ID, set.m_Process_ID);
+        });
+    });
+    if (!parent)
         return FALSE;
-    nParentId = it->second;
+    nParentId = *parent;
     return TRUE;
 }
 

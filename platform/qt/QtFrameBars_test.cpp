@@ -67,6 +67,56 @@ TEST(QtStatusBar, PanesShowTheirTextsUnlessDisabled)
 
 namespace {
 
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int m_nPaints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_nPaints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+// A pane written with an immediate update (a hint during a drag, while no idle time comes) is on
+// screen when the call returns; without it, it waits for the next idle paint.
+TEST(QtStatusBar, AnImmediateUpdatePaintsThePaneAtOnce)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, "TestFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+    {
+        CStatusBar bar;
+        ASSERT_TRUE(bar.Create(&frame));
+        const UINT indicators[] = {ID_SEPARATOR};
+        ASSERT_TRUE(bar.SetIndicators(indicators, 1));
+        frontEnd->Flush();
+        QWidget* widget = frontEnd->PeerWidget(bar.m_hWnd);
+        ASSERT_NE(widget, nullptr);
+        // The frame is on screen and painted once.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(widget->isVisible());
+        PaintCounter counter;
+        widget->installEventFilter(&counter);
+
+        bar.SetPaneText(0, "Waiting", FALSE);
+        EXPECT_EQ(counter.m_nPaints, 0) << "without the flag nothing paints before the idle time";
+        bar.SetPaneText(0, "Process: Pack Goods", TRUE);
+        EXPECT_EQ(counter.m_nPaints, 1) << "the flag paints the bar before the call returns";
+        bar.SetPaneText(0, "Process: Pack Goods", TRUE);
+        EXPECT_EQ(counter.m_nPaints, 1) << "an unchanged text paints nothing";
+        widget->removeEventFilter(&counter);
+        bar.DestroyWindow();
+    }
+    frame.DestroyWindow();
+    AfxAttachFrontEnd(nullptr);
+}
+
+namespace {
+
 class CBlankView : public CView
 {
     DECLARE_DYNCREATE(CBlankView)

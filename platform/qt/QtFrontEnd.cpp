@@ -1052,6 +1052,23 @@ void CQtFrontEnd::KeepPainted()
     --m_nPaintOnly;
 }
 
+void CQtFrontEnd::PaintNow(HWND hWnd)
+{
+    // Pending changes of the records reach the widgets first; then the window paints before this
+    // returns, on top of the queue's paints.
+    QWidget* widget = PeerWidget(hWnd);
+    if (!widget || !widget->isVisible())
+        return;
+    // Inside a window's own paint Qt paints no other widget: the window follows right after.
+    if (m_hPainting) {
+        widget->update();
+        return;
+    }
+    if (m_dirty.count(hWnd))
+        Flush();
+    widget->repaint();
+}
+
 int CQtFrontEnd::VerticalThumbHeight()
 {
     int height = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarSliderMin);

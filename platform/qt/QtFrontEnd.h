@@ -57,6 +57,7 @@ public:
     CSize DialogBaseUnits(const LOGFONT& font) override;
     void WindowPainted(HWND hWnd, const CDisplayList& list, LPCRECT lpUpdate) override;
     void KeepPainted() override;
+    void PaintNow(HWND hWnd) override;
     void CursorChanged() override;
     void WindowScrolled(HWND hWnd, int dx, int dy, LPCRECT lpRect) override;
     int VerticalThumbHeight() override;

@@ -51,6 +51,9 @@ public:
     // The program pauses on purpose (AfxWaitPainted): the front end paints what needs painting
     // now and holds the person's input back until the pause ends.
     virtual void KeepPainted() {}
+    // The window is shown as its record now is at once, before the program goes on (a status
+    // bar's pane written with an immediate update), not at the next idle paint.
+    virtual void PaintNow(HWND) {}
     // The cursor changed (SetCursor); the front end shows the busy cursor while one is set.
     virtual void CursorChanged() {}
     // A window shifted what it shows inside a rectangle of its client area by (dx, dy) pixels

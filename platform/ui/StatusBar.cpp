@@ -152,7 +152,8 @@ void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle)
     AfxNotifyFrontEnd(m_hWnd, WindowChange::State);
 }
 
-BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)
+// With bUpdate a changed text shows on screen before this returns; without it at the next idle paint.
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return FALSE;
@@ -160,6 +161,8 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)
     if (m_panes[(size_t)nIndex].strText != text) {
         m_panes[(size_t)nIndex].strText = text;
         AfxNotifyFrontEnd(m_hWnd, WindowChange::State);
+        if (bUpdate && AfxGetFrontEnd())
+            AfxGetFrontEnd()->PaintNow(m_hWnd);
     }
     return TRUE;
 }
