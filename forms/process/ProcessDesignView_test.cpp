@@ -494,7 +494,7 @@ TEST_F(ProcessFormTest, AReloadReplacesTheDescriptionButKeepsTypedTechnicalTexts
 {
     CProcessDesignView* pForm = Open(shop.packGoods);
     ASSERT_NE(pForm, nullptr);
-    pForm->m_strTechnicalDescription = "typed spec";
+    pForm->m_strTechnicalDescription = "typed technical text";
     pForm->m_strFunctionCall = "typed(a)";
     pForm->m_strProgramCodes = "typed code";
     {
@@ -503,14 +503,14 @@ TEST_F(ProcessFormTest, AReloadReplacesTheDescriptionButKeepsTypedTechnicalTexts
         set.Open();
         set.Edit();
         set.m_Description = "new description";
-        set.m_Informal_Spec = "stored spec";
+        set.m_Informal_Spec = "stored technical text";
         set.m_Program_Codes = "stored code";
         set.Update();
         set.Close();
     }
     pForm->LoadFromModel();
     EXPECT_EQ(pForm->m_strDescription, "new description");
-    EXPECT_EQ(pForm->m_strTechnicalDescription, "typed spec");
+    EXPECT_EQ(pForm->m_strTechnicalDescription, "typed technical text");
     EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(a)");
     EXPECT_EQ(pForm->m_strProgramCodes, "typed code");
 }
