@@ -34,6 +34,7 @@ CString GlobalObjectStorageType;
 long CurrentWorkflowStepTag = -1;
 CFrameWnd* WorkflowNavigationFrame = nullptr;
 CFrameWnd* WorkflowForwardFrame = nullptr;
+int ProcessFormFromWorkflow = 0;
 int CaptureWithoutDatabase = 0;
 int CaptureWithoutDataObjects = 0;
 long CaptureSourceTableId = -1;

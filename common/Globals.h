@@ -47,6 +47,9 @@ extern long CurrentWorkflowStepTag;
 class CFrameWnd;
 extern CFrameWnd* WorkflowNavigationFrame;
 extern CFrameWnd* WorkflowForwardFrame;
+// 1 while a process definition form is opened from a workflow box; the process definition views
+// copy it when they open, and the directory's Definition command sets it to 0 first.
+extern int ProcessFormFromWorkflow;
 
 // Steering of the web page capture.
 extern int CaptureWithoutDatabase;
