@@ -312,6 +312,16 @@ struct NormalWindows
     CRect frame, view;
 };
 
+// One drawing of the container into the view's device context, as an add's repaint of its tree
+// does.
+void DrawDiagramOnce()
+{
+    CClientDC dc(g_view);
+    g_view->OnPrepareDC(&dc);
+    g_view->GetContainer()->DrawDiagram(&dc);
+    benchmark::DoNotOptimize(dc.GetDisplayList().GetCount());
+}
+
 void Adds500ThroughCommandAndClick(benchmark::State& state)
 {
     Prepare();
@@ -371,6 +381,30 @@ void CreateNew500Alone(benchmark::State& state)
         InsertAndConstruct(500, "Alone", false);
 }
 
+// The plain work an add shows the user: the same insert and node under the same third-level node,
+// committed alone, then one drawing of the container in the same tall window: an add draws the
+// directory again so that the new node shows, and in that window every opened node is visible.
+void CreateNewAndDraw500(benchmark::State& state)
+{
+    Prepare();
+    NormalWindows normal;
+    TallWindow();
+    CGraphicsContainer* pContainer = g_view->GetContainer();
+    for (auto _ : state)
+        for (int i = 0; i < 500; ++i) {
+            CMatterObject* pObject = CMatterObject::CreateNew();
+            if (!pObject)
+                continue;
+            CString native;
+            auto* pNode = new CGraphicsTreeNode(Number(pObject->m_nMatterID), "Drawn" + Number(i), native, "Matter",
+                                                "", new CGraphicsTextBox);
+            pContainer->AddObject(pNode);
+            pContainer->SetNodeParent(pNode->m_strName, Number(111 + i % 30));
+            delete pObject;
+            DrawDiagramOnce();
+        }
+}
+
 void CopySubtree1111ThroughCommandAndClick(benchmark::State& state)
 {
     Prepare();
@@ -399,6 +433,20 @@ void CreateNew1111Alone(benchmark::State& state)
         InsertAndConstruct(1111, "Copy", true);
 }
 
+// The plain work a copy shows the user: the same inserts and nodes in one transaction (each node a
+// root, so that every one is drawn, as the copied tree is), then one drawing of the container in
+// the same tall window.
+void CreateNewAndDraw1111(benchmark::State& state)
+{
+    Prepare();
+    NormalWindows normal;
+    TallWindow();
+    for (auto _ : state) {
+        InsertAndConstruct(1111, "DrawnCopy", true);
+        DrawDiagramOnce();
+    }
+}
+
 } // namespace
 
 BENCHMARK(Drops200ThroughTheMouse)->Name("DirectoryView10000Objects/Drops200ThroughTheMouse")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -414,8 +462,10 @@ BENCHMARK(FindId)->Name("DirectoryView10000Objects/FindId")->Unit(benchmark::kMi
 BENCHMARK(PlainWalk)->Name("DirectoryView10000Objects/PlainWalk")->Unit(benchmark::kMillisecond);
 BENCHMARK(Adds500ThroughCommandAndClick)->Name("DirectoryView10000Objects/Adds500ThroughCommandAndClick")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateNew500Alone)->Name("DirectoryView10000Objects/CreateNew500Alone")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateNewAndDraw500)->Name("DirectoryView10000Objects/CreateNewAndDraw500")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopySubtree1111ThroughCommandAndClick)->Name("DirectoryView10000Objects/CopySubtree1111ThroughCommandAndClick")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateNew1111Alone)->Name("DirectoryView10000Objects/CreateNew1111Alone")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateNewAndDraw1111)->Name("DirectoryView10000Objects/CreateNewAndDraw1111")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Paint20)->Name("DirectoryView10000Objects/Paint20AfterAdding")->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawDiagram20)->Name("DirectoryView10000Objects/DrawDiagram20AfterAdding")->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollWholeHeight)->Name("DirectoryView10000Objects/ScrollPageByPageAfterAdding")->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The flush of the removed-node queue: the model rows of the queued Objects, processes or actors
-// and every row that refers to them, table by table. Each table is read once from start to end
-// and its rows are matched against the ids in memory, so the number of tables opened does not
-// grow with the number of queued nodes.
+// and every row that refers to them, table by table. Each table is read once (only the rows whose
+// id columns name a queued id, when the queue is short) and its rows are matched against the ids
+// in memory, so the number of tables opened does not grow with the number of queued nodes.
 
 #include "diagram/GraphicsContainer.h"
 
@@ -9,6 +9,7 @@
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/TextConversions.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
 
@@ -23,12 +24,34 @@ bool Has(const IdSet& ids, long id)
     return ids.count(id) != 0;
 }
 
-// Reads the whole table and deletes every row that match selects; with stopAfter above 0 the
-// scan ends once that many rows are deleted.
+// With a few ids, a filter reads only the rows that can match ("A IN (1,2) OR B IN (1,2)"); with
+// many, the table is read whole (an empty filter), which costs no more than a long list would.
+CString IdFilter(std::initializer_list<const char*> columns, const IdSet& ids)
+{
+    if (ids.empty() || ids.size() > 200)
+        return CString();
+    CString list;
+    for (long id : ids) {
+        if (!list.IsEmpty())
+            list += ",";
+        list += IntToText((int)id);
+    }
+    CString filter;
+    for (const char* column : columns) {
+        if (!filter.IsEmpty())
+            filter += " OR ";
+        filter += CString(column) + " IN (" + list + ")";
+    }
+    return filter;
+}
+
+// Reads the table (the rows the filter selects, all without one) and deletes every row that
+// match selects; with stopAfter above 0 the scan ends once that many rows are deleted.
 template <class TSet, class Match>
-void DeleteMatchingRows(Match match, size_t stopAfter = 0)
+void DeleteMatchingRows(Match match, size_t stopAfter = 0, const CString& filter = CString())
 {
     TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
     set.Open();
     size_t deleted = 0;
     while (!set.IsEOF()) {
@@ -44,11 +67,15 @@ void DeleteMatchingRows(Match match, size_t stopAfter = 0)
 
 void DeleteProcessRows(const IdSet& ids)
 {
-    DeleteMatchingRows<CProcessSet>([&](CProcessSet& s) { return Has(ids, s.m_Process_ID); }, ids.size());
+    DeleteMatchingRows<CProcessSet>([&](CProcessSet& s) { return Has(ids, s.m_Process_ID); }, ids.size(),
+                                    IdFilter({"Process_ID"}, ids));
     DeleteMatchingRows<CProcessSubProcessSet>(
-        [&](CProcessSubProcessSet& s) { return Has(ids, s.m_Process_ID) || Has(ids, s.m_Sub_ID); });
-    DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Process_ID); });
-    DeleteMatchingRows<CProcessSubMatterSet>([&](CProcessSubMatterSet& s) { return Has(ids, s.m_Process_ID); });
+        [&](CProcessSubProcessSet& s) { return Has(ids, s.m_Process_ID) || Has(ids, s.m_Sub_ID); }, 0,
+        IdFilter({"Process_ID", "Sub_ID"}, ids));
+    DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Process_ID); }, 0,
+                                          IdFilter({"Process_ID"}, ids));
+    DeleteMatchingRows<CProcessSubMatterSet>([&](CProcessSubMatterSet& s) { return Has(ids, s.m_Process_ID); }, 0,
+                                             IdFilter({"Process_ID"}, ids));
 
     // The boxes that show a queued process, or that lie in the workflow of one.
     IdSet boxTags;
@@ -93,24 +120,33 @@ void DeleteProcessRows(const IdSet& ids)
     });
     DeleteMatchingRows<CWorkflowStateSet>([&](CWorkflowStateSet& s) { return Has(stateTags, s.m_Tag); });
 
-    DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Process_ID); });
-    DeleteMatchingRows<CProcessVariableSet>([&](CProcessVariableSet& s) { return Has(ids, s.m_Process_ID); });
+    DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Process_ID); }, 0,
+                                         IdFilter({"Process_ID"}, ids));
+    DeleteMatchingRows<CProcessVariableSet>([&](CProcessVariableSet& s) { return Has(ids, s.m_Process_ID); }, 0,
+                                            IdFilter({"Process_ID"}, ids));
     DeleteMatchingRows<CProcessUpdateCommentsSet>(
-        [&](CProcessUpdateCommentsSet& s) { return Has(ids, s.m_Process_ID); });
+        [&](CProcessUpdateCommentsSet& s) { return Has(ids, s.m_Process_ID); }, 0, IdFilter({"Process_ID"}, ids));
 }
 
 void DeleteObjectRows(const IdSet& ids)
 {
-    DeleteMatchingRows<CMatterSet>([&](CMatterSet& s) { return Has(ids, s.m_Matter_ID); });
+    DeleteMatchingRows<CMatterSet>([&](CMatterSet& s) { return Has(ids, s.m_Matter_ID); }, 0,
+                                   IdFilter({"Matter_ID"}, ids));
     DeleteMatchingRows<CMatterSubMatterSet>(
-        [&](CMatterSubMatterSet& s) { return Has(ids, s.m_Matter_ID) || Has(ids, s.m_SubMatter_ID); });
+        [&](CMatterSubMatterSet& s) { return Has(ids, s.m_Matter_ID) || Has(ids, s.m_SubMatter_ID); }, 0,
+        IdFilter({"Matter_ID", "SubMatter_ID"}, ids));
     DeleteMatchingRows<CInheritMatterSet>(
-        [&](CInheritMatterSet& s) { return Has(ids, s.m_FromMatter_ID) || Has(ids, s.m_ToMatter_ID); });
-    DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Matter_ID); });
-    DeleteMatchingRows<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
-        return Has(ids, s.m_FormingMatter_ID) || Has(ids, s.m_SubMatter_ID) || Has(ids, s.m_Web_SubMatter_ID);
-    });
-    DeleteMatchingRows<CFormAndTransferSet>([&](CFormAndTransferSet& s) { return Has(ids, s.m_FormingMatter_ID); });
+        [&](CInheritMatterSet& s) { return Has(ids, s.m_FromMatter_ID) || Has(ids, s.m_ToMatter_ID); }, 0,
+        IdFilter({"FromMatter_ID", "ToMatter_ID"}, ids));
+    DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Matter_ID); }, 0,
+                                          IdFilter({"Matter_ID"}, ids));
+    DeleteMatchingRows<CFormSubMatterSet>(
+        [&](CFormSubMatterSet& s) {
+            return Has(ids, s.m_FormingMatter_ID) || Has(ids, s.m_SubMatter_ID) || Has(ids, s.m_Web_SubMatter_ID);
+        },
+        0, IdFilter({"FormingMatter_ID", "SubMatter_ID", "Web_SubMatter_ID"}, ids));
+    DeleteMatchingRows<CFormAndTransferSet>([&](CFormAndTransferSet& s) { return Has(ids, s.m_FormingMatter_ID); },
+                                            0, IdFilter({"FormingMatter_ID"}, ids));
     // By the numeric columns only: the text column ID holds a captured page element's id
     // attribute, not an element of the model.
     DeleteMatchingRows<CSubmitFormSet>([&](CSubmitFormSet& s) {
@@ -123,11 +159,15 @@ void DeleteObjectRows(const IdSet& ids)
 
 void DeleteActorRows(const IdSet& ids)
 {
-    DeleteMatchingRows<CActorSet>([&](CActorSet& s) { return Has(ids, s.m_Actor_ID); });
+    DeleteMatchingRows<CActorSet>([&](CActorSet& s) { return Has(ids, s.m_Actor_ID); }, 0,
+                                  IdFilter({"Actor_ID"}, ids));
     DeleteMatchingRows<CActorSubActorSet>(
-        [&](CActorSubActorSet& s) { return Has(ids, s.m_Actor_ID) || Has(ids, s.m_SubActor_ID); });
-    DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Actor_ID); });
-    DeleteMatchingRows<CActorMemberSet>([&](CActorMemberSet& s) { return Has(ids, s.m_Actor_ID); });
+        [&](CActorSubActorSet& s) { return Has(ids, s.m_Actor_ID) || Has(ids, s.m_SubActor_ID); }, 0,
+        IdFilter({"Actor_ID", "SubActor_ID"}, ids));
+    DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Actor_ID); }, 0,
+                                         IdFilter({"Actor_ID"}, ids));
+    DeleteMatchingRows<CActorMemberSet>([&](CActorMemberSet& s) { return Has(ids, s.m_Actor_ID); }, 0,
+                                        IdFilter({"Actor_ID"}, ids));
 }
 
 } // namespace

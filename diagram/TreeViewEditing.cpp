@@ -540,6 +540,7 @@ void CTreeView::OnDeleteNode()
         DeletingFormId = -1;
         {
             CMatterSet objects(pDatabase);
+            objects.m_strFilter = "Matter_ID = " + idText;
             objects.Open();
             for (; !objects.IsEOF(); objects.MoveNext())
                 if (objects.m_Matter_ID == id &&
@@ -549,6 +550,7 @@ void CTreeView::OnDeleteNode()
         }
         if (DeletingFormId != -1) {
             CMatterSet objects(pDatabase);
+            objects.m_strFilter = "Data_Type = 'Web Page'";
             objects.Open();
             for (; !objects.IsEOF(); objects.MoveNext())
                 if (objects.m_Data_Type == "Web Page" && met.count(objects.m_Matter_ID))

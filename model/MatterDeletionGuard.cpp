@@ -92,6 +92,11 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
     CString formIds = ";";
     {
         CMatterSet objects(pDatabase);
+        // Only the Object, its owner and the form-like Objects matter here: the filter reads those
+        // (and a few more, as LIKE ignores case) instead of every Object of the model.
+        objects.m_strFilter = "Matter_ID = " + id + (owner != -1 ? " OR Matter_ID = " + Num(owner) : CString()) +
+                              " OR Data_Type LIKE 'Form%' OR Data_Type LIKE 'Dialog%' OR Data_Type LIKE 'Button%'"
+                              " OR Data_Type LIKE 'Program Command%' OR Data_Type = 'Web Page'";
         objects.Open();
         for (; !objects.IsEOF(); objects.MoveNext()) {
             if (objects.m_Matter_ID == matterId)
@@ -196,6 +201,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
     }
     {
         CProcessSet processes(pDatabase);
+        processes.m_strFilter = "Name LIKE '" + id + "::%'";
         processes.Open();
         for (; !processes.IsEOF(); processes.MoveNext()) {
             if (processes.m_Name.Left(id.GetLength() + 2) != id + "::")
@@ -211,6 +217,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
     }
     {
         CSubmitTargetsSet targets(pDatabase);
+        targets.m_strFilter = "Send_Same_Data_List LIKE '%;" + id + ";%'";
         targets.Open();
         for (; !targets.IsEOF(); targets.MoveNext()) {
             if (targets.m_Send_Same_Data_List.Find(";" + id + ";") < 0)
@@ -226,6 +233,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
     }
     {
         CWorkflowSubProcessSet boxes(pDatabase);
+        boxes.m_strFilter = "Function_Parameter_Values LIKE '%:" + id + "%'";
         boxes.Open();
         for (; !boxes.IsEOF(); boxes.MoveNext()) {
             if (!IsIdentifierUsedInText(":" + id + ";", boxes.m_Function_Parameter_Values + ";"))
@@ -244,6 +252,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
     }
     {
         CWorkflowStateSet states(pDatabase);
+        states.m_strFilter = "Condition LIKE '%:" + id + "%'";
         states.Open();
         for (; !states.IsEOF(); states.MoveNext()) {
             if (!IsIdentifierUsedInText(":" + id, states.m_Condition))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 void TextAdvances::assign(const int* first, const int* last)
@@ -58,19 +59,52 @@ void CDisplayList::Add(DrawCall call, const DrawState& state)
 namespace {
 // The number of calls the last list held when it ended, read by the next to size itself.
 std::atomic<size_t> g_lastListSize{0};
+// The storage of the largest list that ended, kept empty for the next list: a window draws much
+// the same drawing again and again, and reusing the storage spares both the moves of a growing
+// list and the first touch of fresh memory. Lists above the cap give theirs back to the
+// allocator. The spare and its lock are made once and never destroyed, so that lists ending
+// during the program's exit (windows held by static objects) still find them.
+const size_t kSpareCap = 1 << 18;
+struct SpareCalls
+{
+    std::mutex lock;
+    std::vector<DrawCall> calls;
+};
+SpareCalls& Spare()
+{
+    static SpareCalls* spare = new SpareCalls;
+    return *spare;
+}
 } // namespace
 
 CDisplayList::~CDisplayList()
 {
     if (!m_calls.empty())
         g_lastListSize.store(m_calls.size(), std::memory_order_relaxed);
+    if (m_calls.capacity() > 0 && m_calls.capacity() <= kSpareCap) {
+        m_calls.clear();
+        SpareCalls& spare = Spare();
+        std::lock_guard<std::mutex> hold(spare.lock);
+        if (m_calls.capacity() > spare.calls.capacity())
+            spare.calls.swap(m_calls);
+    }
 }
 
 void CDisplayList::Grow()
 {
     size_t wanted = std::max<size_t>(16, 2 * m_calls.capacity());
-    if (m_calls.empty())
-        wanted = std::max(wanted, std::min<size_t>(g_lastListSize.load(std::memory_order_relaxed), 1 << 20));
+    if (m_calls.empty()) {
+        // Room for the last list and a quarter more: a drawing that grew a little since (a node
+        // added) still fits without moving.
+        const size_t last = std::min<size_t>(g_lastListSize.load(std::memory_order_relaxed), 1 << 20);
+        wanted = std::max(wanted, last + last / 4);
+        SpareCalls& spare = Spare();
+        std::lock_guard<std::mutex> hold(spare.lock);
+        if (spare.calls.capacity() >= wanted && spare.calls.capacity() > m_calls.capacity()) {
+            m_calls.swap(spare.calls);
+            return;
+        }
+    }
     m_calls.reserve(wanted);
 }
 
