@@ -149,8 +149,7 @@ void COrvoApp::OnLaterGeneratorCommand(UINT)
 
 void COrvoApp::OnPrintSetup()
 {
-    // STUB: printing is not built.
-    RunLaterDialog("Print Setup");
+    OnFilePrintSetup();
 }
 
 void COrvoApp::OnUpdateTechnicalOnly(CCmdUI* pCmdUI)

@@ -7,6 +7,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPainting.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/SysColorChange.h"
 #include "platform/ui/Caret.h"
 #include "platform/ui/Clipboard.h"
@@ -544,6 +545,8 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
     if (m_options.bPresentMessageBoxes) {
         CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) { return PresentMessageBox(box); });
         AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
+        AfxSetPrintDialogPresenter(
+            [this](CPrintDialog& dialog, CString& printer) { return PresentPrintDialog(dialog, printer); });
     }
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop's end of the session reaches the main window as WM_QUERYENDSESSION and
@@ -611,6 +614,7 @@ CQtFrontEnd::~CQtFrontEnd()
     if (m_options.bPresentMessageBoxes) {
         CMessageBoxService::Instance().SetPresenter(nullptr);
         AfxSetPopupMenuPresenter(nullptr);
+        AfxSetPrintDialogPresenter(nullptr);
     }
     for (auto& entry : m_peers)
         if (entry.second->widget && !entry.second->widget->parentWidget())

@@ -29,6 +29,7 @@
 
 class QPainter;
 
+class CPrintDialog;
 class CStatusBar;
 struct ClipboardBridge;
 struct WindowRecord;
@@ -63,6 +64,7 @@ public:
     int VerticalThumbHeight() override;
     BOOL RenderWindow(HWND hWnd, BitmapPixels& pixels) override;
 
+
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;
     // Brings every peer whose record changed up to date now (they are otherwise brought up to date
@@ -92,6 +94,8 @@ private:
     void ActivatePeer(HWND hWnd);
     void ScheduleFlush();
     BOOL WaitForInput();
+    // Qt's print dialog in place of the layer's own (a program run; tests keep the layer's dialog).
+    BOOL PresentPrintDialog(CPrintDialog& dialog, CString& strPrinter);
     int PresentMessageBox(const struct MessageBoxRecord& box);
     UINT PresentPopupMenu(HMENU hMenu, int x, int y);
     void SyncMenuBar(Peer& peer, const struct WindowRecord& w);

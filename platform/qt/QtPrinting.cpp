@@ -1,13 +1,22 @@
 #include "platform/qt/QtPrinting.h"
 
+#include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/QtPainting.h"
+#include "platform/qt/QtText.h"
 #include "platform/ui/Printing.h"
+#include "platform/ui/WinApp.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 BOOL AfxWritePdfPages(LPCTSTR lpszPath, const std::vector<CDisplayList>& pages, int nPageWidth, int nPageHeight)
 {
@@ -38,4 +47,48 @@ BOOL AfxWritePdfPages(LPCTSTR lpszPath, const std::vector<CDisplayList>& pages, 
 void AfxInstallQtPdfWriter()
 {
     AfxSetPdfWriter(AfxWritePdfPages);
+}
+
+BOOL CQtFrontEnd::PresentPrintDialog(CPrintDialog& dialog, CString& strPrinter)
+{
+    Flush();
+    // The printer offered first: a printer of the print service by its name, else the PDF printer
+    // as Qt's "print to file" into the print folder.
+    QPrinter printer(QPrinter::ScreenResolution);
+    const QString offered = AfxQtString(strPrinter);
+    if (strPrinter != AfxPdfPrinterName && !QPrinterInfo::printerInfo(offered).isNull()) {
+        printer.setPrinterName(offered);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(AfxQtString(AfxGetPrintFolder())).filePath("Untitled.pdf"));
+    }
+    QWidget* owner = PeerWidget(GetActiveWindow());
+    if (!owner && AfxGetMainWnd())
+        owner = PeerWidget(AfxGetMainWnd()->m_hWnd);
+    QPrintDialog box(&printer, owner);
+    box.setWindowTitle(dialog.IsSetupOnly() ? "Print Setup" : "Print");
+    const int first = dialog.m_pd.nMinPage, last = dialog.m_pd.nMaxPage;
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+    if (!dialog.IsSetupOnly() && last != 0xFFFF && first <= last) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        box.setMinMax(first, last);
+    }
+    box.setOptions(options);
+    if (box.exec() != QDialog::Accepted)
+        return FALSE;
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()) {
+        // The PDF printer names its file after the document; the folder is the one chosen here.
+        strPrinter = AfxPdfPrinterName;
+        const QString file = printer.outputFileName();
+        if (!file.isEmpty())
+            AfxSetPrintFolder(QFileInfo(file).absolutePath().toUtf8().constData());
+    } else {
+        strPrinter = printer.printerName().toUtf8().constData();
+    }
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() >= first && printer.toPage() <= last &&
+        printer.fromPage() <= printer.toPage()) {
+        dialog.m_pd.nFromPage = (WORD)printer.fromPage();
+        dialog.m_pd.nToPage = (WORD)printer.toPage();
+    }
+    return TRUE;
 }

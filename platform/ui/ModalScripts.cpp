@@ -40,19 +40,32 @@ void CModalScripts::AddMatching(std::function<bool(const CDialog& dialog)> match
     m_entries.push_back(Entry{std::type_index(typeid(void)), 0, std::move(script), std::move(matches)});
 }
 
+bool CModalScripts::Matches(const Entry& entry, const CDialog& dialog, const std::type_index& type)
+{
+    return entry.matches ? entry.matches(dialog)
+                         : entry.type == type && (entry.nTemplateID == 0 || entry.nTemplateID == dialog.GetTemplateID());
+}
+
 CModalScripts::Script CModalScripts::Take(const CDialog& dialog)
 {
     std::type_index type(typeid(dialog));
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        bool match = it->matches ? it->matches(dialog)
-                                 : it->type == type && (it->nTemplateID == 0 || it->nTemplateID == dialog.GetTemplateID());
-        if (match) {
+        if (Matches(*it, dialog, type)) {
             Script script = std::move(it->script);
             m_entries.erase(it);
             return script;
         }
     }
     return Script();
+}
+
+bool CModalScripts::Has(const CDialog& dialog) const
+{
+    std::type_index type(typeid(dialog));
+    for (const Entry& entry : m_entries)
+        if (Matches(entry, dialog, type))
+            return true;
+    return false;
 }
 
 size_t CModalScripts::Pending() const

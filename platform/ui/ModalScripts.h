@@ -34,6 +34,8 @@ public:
     void AddMatching(std::function<bool(const CDialog& dialog)> matches, Script script);
     // Removes and returns the script for this dialog, or an empty one.
     Script Take(const CDialog& dialog);
+    // Whether a script waits for this dialog (Take would return one).
+    bool Has(const CDialog& dialog) const;
     size_t Pending() const;
     void Clear();
 
@@ -46,6 +48,7 @@ private:
         std::function<bool(const CDialog& dialog)> matches; // set instead of a class
 
     };
+    static bool Matches(const Entry& entry, const CDialog& dialog, const std::type_index& type);
     std::vector<Entry> m_entries;
 };
 

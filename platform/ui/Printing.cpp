@@ -7,8 +7,10 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/ModalScripts.h"
 #include "platform/ui/WinApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <utility>
@@ -53,6 +55,18 @@ std::vector<CString> SystemPrinters()
     return printers;
 }
 
+PrintDialogPresenter& Presenter()
+{
+    static PrintDialogPresenter presenter;
+    return presenter;
+}
+
+CString& DefaultPrinter()
+{
+    static CString printer;
+    return printer;
+}
+
 PdfWriter& Writer()
 {
     static PdfWriter writer;
@@ -92,7 +106,7 @@ const char* const AfxPdfPrinterName = "Print to PDF";
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CDialog)
 
-CPrintDialog::CPrintDialog(BOOL, DWORD dwFlags, CWnd* pParentWnd)
+CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd) : m_bSetupOnly(bPrintSetupOnly)
 {
     m_pParentWnd = pParentWnd;
     m_pd.Flags = dwFlags;
@@ -105,11 +119,22 @@ const ResDialogTemplate* CPrintDialog::GetDialogTemplate() const
 
 INT_PTR CPrintDialog::DoModal()
 {
+    // A presenter (the screen's print dialog) takes the choice, unless a script answers this one.
+    if (Presenter() && !CModalScripts::Instance().Has(*this)) {
+        std::vector<CString> printers = AfxGetPrinterNames();
+        CString printer = printers.empty() ? CString() : printers.front();
+        m_pd.nFromPage = m_pd.nMinPage;
+        m_pd.nToPage = m_pd.nMaxPage;
+        if (!Presenter()(*this, printer))
+            return IDCANCEL;
+        m_strDevice = printer;
+        return IDOK;
+    }
     m_template = ResDialogTemplate();
     m_template.cx = 262;
     m_template.cy = 66;
     m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    m_template.caption = "Print";
+    m_template.caption = m_bSetupOnly ? "Print Setup" : "Print";
     const auto Control = AfxCommonDialogControl;
     m_template.controls.push_back(Control("STATIC", "&Name:", stc1, 7, 9, 30, 9, SS_LEFT));
     m_template.controls.push_back(
@@ -128,7 +153,7 @@ BOOL CPrintDialog::OnInitDialog()
         pPrinters->AddString(name);
     pPrinters->SetCurSel(0);
     CString pages;
-    if (m_pd.nMaxPage != 0xFFFF)
+    if (!m_bSetupOnly && m_pd.nMaxPage != 0xFFFF)
         pages.Format("Pages %d to %d", (int)m_pd.nMinPage, (int)m_pd.nMaxPage);
     SetDlgItemText(stc2, pages);
     return TRUE;
@@ -225,11 +250,35 @@ const char* const AfxNoPrinterMessage =
 
 std::vector<CString> AfxGetPrinterNames()
 {
-    if (PrinterSource())
-        return PrinterSource()();
-    std::vector<CString> printers = SystemPrinters();
-    printers.insert(printers.begin(), AfxPdfPrinterName);
+    std::vector<CString> printers;
+    if (PrinterSource()) {
+        printers = PrinterSource()();
+    } else {
+        printers = SystemPrinters();
+        printers.insert(printers.begin(), AfxPdfPrinterName);
+    }
+    // The printer Print Setup chose comes first, while it is still there.
+    for (size_t i = 1; i < printers.size(); ++i)
+        if (printers[i] == DefaultPrinter()) {
+            std::rotate(printers.begin(), printers.begin() + (std::ptrdiff_t)i, printers.begin() + (std::ptrdiff_t)i + 1);
+            break;
+        }
     return printers;
+}
+
+void AfxSetPrintDialogPresenter(PrintDialogPresenter presenter)
+{
+    Presenter() = std::move(presenter);
+}
+
+void AfxSetDefaultPrinter(const CString& printer)
+{
+    DefaultPrinter() = printer;
+}
+
+CString AfxGetDefaultPrinter()
+{
+    return DefaultPrinter();
 }
 
 void AfxSetPrinterSource(std::function<std::vector<CString>()> source)
@@ -244,13 +293,12 @@ void AfxReportNoPrinter()
 
 void CWinApp::OnFilePrintSetup()
 {
-    std::vector<CString> printers = AfxGetPrinterNames();
-    if (printers.empty()) {
+    if (AfxGetPrinterNames().empty()) {
         AfxReportNoPrinter();
         return;
     }
-    // STUB: the printer set-up dialog is not built; the command names the printer jobs go to.
-    CString text;
-    text.Format("Documents are printed on \"%s\".", printers.front().GetString());
-    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+    // The printer chosen here is the one every later print dialog offers first.
+    CPrintDialog dialog(TRUE);
+    if (dialog.DoModal() == IDOK && !dialog.GetDeviceName().IsEmpty())
+        AfxSetDefaultPrinter(dialog.GetDeviceName());
 }

@@ -39,8 +39,11 @@ struct PRINTDLG
     WORD nCopies = 1;
 };
 
-// File > Print's dialog: the printer (cmb4, the printers of AfxGetPrinterNames) and OK or
-// Cancel. Headless a modal script answers it (UserSelect(cmb4, i), UserClick(IDOK)).
+// File > Print's dialog (and File > Print Setup's, bPrintSetupOnly): the printer (cmb4, the
+// printers of AfxGetPrinterNames) and OK or Cancel. Headless a modal script answers it
+// (UserSelect(cmb4, i), UserClick(IDOK)); with a presenter installed (AfxSetPrintDialogPresenter:
+// the on-screen front end's print dialog) and no script waiting for it, the presenter takes the
+// choice instead of the dialog's own window.
 class CPrintDialog : public CDialog
 {
     DECLARE_DYNAMIC(CPrintDialog)
@@ -52,6 +55,8 @@ public:
     CString GetDeviceName() const { return m_strDevice; }
     int GetFromPage() const { return m_pd.nFromPage; }
     int GetToPage() const { return m_pd.nToPage; }
+    // File > Print Setup's dialog: the printer only, no pages.
+    BOOL IsSetupOnly() const { return m_bSetupOnly; }
 
     PRINTDLG m_pd;
 
@@ -61,6 +66,7 @@ protected:
     const ResDialogTemplate* GetDialogTemplate() const override;
 
 private:
+    BOOL m_bSetupOnly = FALSE;
     CString m_strDevice;
     ResDialogTemplate m_template;
 };
@@ -98,6 +104,17 @@ private:
 std::vector<CString> AfxGetPrinterNames();
 // Replaces where the printers come from (tests); an empty function restores the print service.
 void AfxSetPrinterSource(std::function<std::vector<CString>()> source);
+// A print dialog shown by other means: called with the printer to offer first; answers TRUE for
+// OK with the chosen printer in strPrinter and the chosen pages in dialog.m_pd (nFromPage,
+// nToPage within nMinPage and nMaxPage), FALSE for Cancel. An empty function restores the
+// dialog's own window.
+typedef std::function<BOOL(CPrintDialog& dialog, CString& strPrinter)> PrintDialogPresenter;
+void AfxSetPrintDialogPresenter(PrintDialogPresenter presenter);
+
+// The printer File > Print Setup chose: listed first by AfxGetPrinterNames while it is among the
+// printers (empty: the first of the list as it comes).
+void AfxSetDefaultPrinter(const CString& printer);
+CString AfxGetDefaultPrinter();
 // The message shown when a print command finds no printer.
 extern const char* const AfxNoPrinterMessage;
 // Shows that message; used by every print command that needs a printer.

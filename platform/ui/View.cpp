@@ -129,6 +129,12 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     if (!pDialog->GetDeviceName().IsEmpty())
         pInfo->m_strPrinterName = pDialog->GetDeviceName();
+    // The pages the person chose, where the dialog offered a choice within the document's pages.
+    const UINT from = pDialog->GetFromPage(), to = pDialog->GetToPage();
+    if (from >= pInfo->GetMinPage() && to <= pInfo->GetMaxPage() && from <= to) {
+        pInfo->SetMinPage(from);
+        pInfo->SetMaxPage(to);
+    }
     return TRUE;
 }
 
