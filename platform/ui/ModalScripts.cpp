@@ -55,6 +55,16 @@ CModalScripts::Script CModalScripts::Take(const CDialog& dialog)
     return Script();
 }
 
+bool CModalScripts::Has(const CDialog& dialog) const
+{
+    std::type_index type(typeid(dialog));
+    for (const Entry& entry : m_entries)
+        if (entry.matches ? entry.matches(dialog)
+                          : entry.type == type && (entry.nTemplateID == 0 || entry.nTemplateID == dialog.GetTemplateID()))
+            return true;
+    return false;
+}
+
 size_t CModalScripts::Pending() const
 {
     return m_entries.size();

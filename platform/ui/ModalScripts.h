@@ -34,6 +34,8 @@ public:
     void AddMatching(std::function<bool(const CDialog& dialog)> matches, Script script);
     // Removes and returns the script for this dialog, or an empty one.
     Script Take(const CDialog& dialog);
+    // TRUE when a script waits for this dialog (it stays installed).
+    bool Has(const CDialog& dialog) const;
     size_t Pending() const;
     void Clear();
 
