@@ -304,7 +304,10 @@ TEST_F(WorkflowDefinitionsTest, AnotherButtonStepOpensItsItemAndAPlainCommandIsR
 TEST_F(WorkflowDefinitionsTest, RuleOfSelectOpensTheRuleOfASelectButtonOnly)
 {
     CString sql;
-    sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Filter_Rule) VALUES (%ld, 12, 'a > 1')",
+    // The rule keeps its object as ":" and the id; the editor gets its programming name.
+    ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name) VALUES (813, 'Order Total', "
+                    "'order_total')");
+    sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Filter_Rule) VALUES (%ld, 12, ':813 > 1')",
                model->m_nOrder);
     ExecuteModelSql(sql);
     ASSERT_NE(Open(), nullptr);
@@ -336,7 +339,8 @@ TEST_F(WorkflowDefinitionsTest, RuleOfSelectOpensTheRuleOfASelectButtonOnly)
             EXPECT_EQ(LastStatementEditorCall().count, calls + 1) << c.name;
             EXPECT_EQ(LastStatementEditorCall().title, "***   Set a loading select rule:   ***   ");
             EXPECT_EQ(LastStatementEditorCall().kind, "Condition");
-            EXPECT_EQ(LastStatementEditorCall().text, "a > 1");
+            EXPECT_NE(LastStatementEditorCall().text.Find("order_total"), -1) << LastStatementEditorCall().text.GetString();
+            EXPECT_EQ(LastStatementEditorCall().text.Right(4), " > 1");
             EXPECT_EQ(LastStatementEditorCall().number2, 12);
         }
     }
@@ -451,6 +455,36 @@ protected:
         return Row(sql);
     }
 };
+
+TEST_F(StateDialogTest, TheLinkSituationSaysWhatEachSideCanLink)
+{
+    struct Case
+    {
+        long link;
+        const char* checkOrderCategory;
+        int situation;
+    } cases[] = {
+        {WF::kInitial, "Process", -1},        // nothing before; Check Order has a workflow
+        {WF::kToShip, "Process", 1},          // Ship_Goods has none
+        {WF::kYes, "Process", -2},            // neither Approve? nor Price Order has one
+        {WF::kToShip, "Program Command", 101}, // after a command: plus 100
+    };
+    for (const Case& c : cases) {
+        CString sql;
+        sql.Format("UPDATE PROCESS SET Process_Category = '%s' WHERE Process_ID = 21", c.checkOrderCategory);
+        ExecuteModelSql(sql);
+        ASSERT_NE(Open(), nullptr);
+        int situation = 0;
+        OpenState(c.link, [&](CStateDefinitionDlg& dlg) {
+            situation = dlg.m_nLinkSituation;
+            dlg.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(situation, c.situation) << c.link;
+        CMessageBoxService::Instance().ClearRecords();
+        frame->CloseAllChildren();
+        Pump();
+    }
+}
 
 TEST_F(StateDialogTest, ThePreviousSideFillsFromTheVacantEndStatesOfThePreviousWorkflow)
 {
@@ -618,14 +652,46 @@ TEST_F(StateDialogTest, DeletingAChosenEndStateRewritesTheStoredListAtOnce)
     model->SetColumn("WORKFLOW_PROCESS_LINK_BY_STATE", "PreviousProcessEndState_Tags", "", WF::kToApprove);
     ASSERT_NE(Open(), nullptr);
     OpenState(WF::kToShip, [&](CStateDefinitionDlg& dlg) {
-        EXPECT_EQ(ListRows(dlg).size(), 2u);
-        UserSelect(IDC_SD_PREVIOUS_LIST, 0);
+        const std::vector<CString> rows = ListRows(dlg);
+        ASSERT_EQ(rows.size(), 2u);
+        UserSelect(IDC_SD_PREVIOUS_LIST, rows[0].Find(":12") >= 0 ? 0 : 1);
         UserClick(IDC_SD_DELETE_PREVIOUS);
-        EXPECT_EQ(ListRows(dlg).size(), 1u);
+        EXPECT_EQ(ListRows(dlg), std::vector<CString>{"失败 :15"});
         dlg.EndDialog(IDCANCEL);
     });
-    const std::string left = Ends(WF::kToShip);
-    EXPECT_TRUE(left == ",15," || left == ",12,") << left;
+    EXPECT_EQ(Ends(WF::kToShip), ",15,");
+}
+
+TEST_F(StateDialogTest, AnEndStateAnotherStateUsesIsNotAddedAndASiblingsNameIsRefused)
+{
+    ASSERT_NE(Open(), nullptr);
+    CString name;
+    std::vector<CString> rows;
+    OpenState(WF::kToApprove, [&](CStateDefinitionDlg& dlg) {
+        // 12 leads into to_Ship already.
+        dialogs.Add<CChooseNameDlg>([](CChooseNameDlg& chooser) {
+            chooser.m_nID = 12;
+            chooser.m_strName = "done :12";
+            chooser.m_strText = "完成 :12";
+            chooser.EndDialog(IDOK);
+        });
+        UserClick(IDC_SD_ADD_PREVIOUS);
+        rows = ListRows(dlg);
+        // to_Ship leaves the same step: its name cannot be taken.
+        boxes.Answer(IDOK);
+        UserType(IDC_SD_NAME, "to_Ship");
+        UserClick(IDC_SD_DESCRIPTION);
+        name = dlg.m_strName;
+        boxes.Answer(IDYES);
+        UserClick(IDCANCEL);
+    });
+    EXPECT_EQ(rows, std::vector<CString>{"失败 :15"});
+    EXPECT_EQ(name, "to_Approve");
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().front().text,
+              "Caution! State Name 'to_Ship' already exists. (1) you need use other new name, or (2) choose a name "
+              "from dialog's existed list.\nOne process's two exited ststes have no the same name, and all end states "
+              "have the same name.");
 }
 
 TEST_F(StateDialogTest, CancelAfterDeletingAnEndConditionPutsTheBoxRowBack)
