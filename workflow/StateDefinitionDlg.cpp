@@ -148,6 +148,16 @@ CString GetWorkflowStateNames(long nTag, CString& name)
     return showName;
 }
 
+CString GetStepProcessName(long nProcessId)
+{
+    CProcessSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Process_ID = " + IntToText(nProcessId);
+    set.Open();
+    const CString name = set.IsEOF() ? CString() : set.m_Name;
+    set.Close();
+    return name;
+}
+
 CStateDefinitionDlg::CStateDefinitionDlg(int nLinkSituation, CWnd* pParent)
     : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent), m_nLinkSituation(nLinkSituation),
       m_pPreviousEndStates(new CObList(10))
@@ -920,15 +930,7 @@ void CStateDefinitionDlg::OnAddNextBeginState()
             const CString tag = IntToText(begin.nState);
             const CString pad = Blanks(60 - name.GetLength());
             const long nProcess = GetSubProcessIdOfTag(begin.nBox);
-            CString processName;
-            {
-                CProcessSet process(theModelDatabase.m_pDatabase);
-                process.m_strFilter = "Process_ID = " + IntToText(nProcess);
-                process.Open();
-                if (!process.IsEOF())
-                    processName = process.m_Name;
-                process.Close();
-            }
+            const CString processName = GetStepProcessName(nProcess);
             lists.AddHead(begin.nState, name + " :" + tag + pad, showName + " :" + tag + pad,
                           begin.nState == m_nNextBeginStateTag ? "used -->" : "",
                           "An entering state of process: " + processName + "    (ID: " + IntToText(nProcess) +

@@ -12,6 +12,8 @@
 // The Workflow_StateShow_Name of the state with the Tag; its Workflow_State_Name goes into name.
 // Both are empty when the Tag is 0 or less or no state has it.
 CString GetWorkflowStateNames(long nTag, CString& name);
+// The Name of the process with the id; empty when no process has it.
+CString GetStepProcessName(long nProcessId);
 
 class CListBox;
 

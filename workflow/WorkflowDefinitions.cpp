@@ -750,16 +750,7 @@ void CWorkflowView::EditButtonProcessCondition()
     const long nProcessId = GetStepProcessId(m_nPickedTag);
     if (nProcessId == -1)
         return;
-    CString name;
-    {
-        CProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + IntToText(nProcessId);
-        set.Open();
-        if (!set.IsEOF())
-            name = set.m_Name;
-        set.Close();
-    }
-    OpenSelectRule(GetDocument()->m_strOwnerObjectId, CommandItemId(name), "");
+    OpenSelectRule(GetDocument()->m_strOwnerObjectId, CommandItemId(GetStepProcessName(nProcessId)), "");
 }
 
 // ---- Variables, constants and strings ----
