@@ -61,7 +61,7 @@ void Pump()
 }
 
 // Extra steps of Handle Order's workflow, below the fixture's boxes.
-enum : long { kFormWaiting = 40, kCommand = 41, kTransfer = 42, kSelectButton = 43, kGone = 44, kSelectChanging = 45 };
+enum : long { kFormWaiting = 40, kCommand = 41, kCoding = 42, kModular = 43, kGone = 44 };
 
 class WorkflowDefinitionsTest : public MainFrameTest
 {
@@ -198,7 +198,23 @@ TEST_F(WorkflowDefinitionsTest, StepsWithoutAWorkflowOfTheirOwnSaySoAndOpenNothi
 TEST_F(WorkflowDefinitionsTest, DoubleClickOpensTheWorkflowCodeOrDataAssignmentBehindAStep)
 {
     AddStep(kCommand, "exit(0);", "Program Command", -300);
+    AddStep(kCoding, "Compute", "Program Coding", -400);
+    AddStep(kModular, "Sum Up", "Modular Coding", -500);
     ASSERT_NE(Open(), nullptr);
+
+    // A coding step: its code in the coding editor; a modular step: its process form.
+    DoubleClick(BoxPoint(kCoding));
+    EXPECT_EQ(LastStatementEditorCall().kind, "Program Coding");
+    EXPECT_EQ(LastStatementEditorCall().number2, kCoding);
+    boxes.Answer(IDOK); // the form tells how a modular process is defined
+    DoubleClick(BoxPoint(kModular));
+    CMessageBoxService::Instance().ClearRecords();
+    ASSERT_NE(frame->GetActiveView(), view);
+    EXPECT_EQ(frame->GetActiveView()->GetDocument()->GetTitle().Find("Sum Up") >= 0, true)
+        << frame->GetActiveView()->GetDocument()->GetTitle().GetString();
+    EXPECT_EQ(ProcessFormFromWorkflow, 1);
+    frame->MDIActivate(view->GetParentFrame());
+    Pump();
 
     // A command without a button item: its code in the statement editor.
     const int calls = LastStatementEditorCall().count;
