@@ -1,9 +1,32 @@
 #include "app/StatementEditor.h"
 
+namespace {
+
+StatementEditorCall& LastCall()
+{
+    static StatementEditorCall call;
+    return call;
+}
+
+} // namespace
+
+const StatementEditorCall& LastStatementEditorCall()
+{
+    return LastCall();
+}
+
 CString RunStatementEditor(int mode, CString unused, long number1, long number2, CString extra, CString title,
                            CString text, CString kind, int flag)
 {
     // STUB: the expression builder dialog is not built; the editor changes nothing and gives the text back.
-    (void)mode, (void)unused, (void)number1, (void)number2, (void)extra, (void)title, (void)kind, (void)flag;
+    (void)unused, (void)extra, (void)flag;
+    StatementEditorCall& call = LastCall();
+    call.mode = mode;
+    call.number1 = number1;
+    call.number2 = number2;
+    call.title = title;
+    call.text = text;
+    call.kind = kind;
+    ++call.count;
     return text;
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WindowApi.h"
+#include "workflow/StateDefinitionDlg.h"
 
 #include <cstring>
 #include <map>
@@ -742,12 +743,7 @@ void CWorkflowView::PrepareGroupMove(int nKind, CPoint point)
 
 long CWorkflowView::GetStepProcessId(long nStepTag)
 {
-    CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Tag = " + IdText(nStepTag);
-    set.Open();
-    const long nProcess = set.IsEOF() ? -1 : set.m_Sub_Process_ID;
-    set.Close();
-    return nProcess;
+    return CStateDefinitionDlg::GetSubProcessIdOfTag(nStepTag);
 }
 
 // ---- Moving ----

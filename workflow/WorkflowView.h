@@ -62,6 +62,14 @@
 #define ID_WORKFLOW_DELETE_ONE 1936
 #define ID_WORKFLOW_PROGRAM_COMMAND_CODING 2146
 #define ID_WORKFLOW_NEW_DATA_ASSIGNMENT 3019
+#define ID_WORKFLOW_LOCAL_VARIABLES 1952
+#define ID_WORKFLOW_GLOBAL_VARIABLES 1953
+#define ID_WORKFLOW_STRING_TABLE 23202
+#define ID_WORKFLOW_ADD_LOCAL_VARIABLE 23247
+#define ID_WORKFLOW_RULE_OF_SELECT 3119
+#define ID_WORKFLOW_PROCESS_DEFINITION 23531
+#define ID_WORKFLOW_STATE_DEFINITION 23532
+#define ID_WORKFLOW_ITS_WORKFLOW 23546
 
 class CCmdUI;
 class CMenu;
@@ -198,6 +206,33 @@ public:
     void OnProgramCommandCoding();
     void OnUpdateProgramCommandCoding(CCmdUI* pCmdUI);
     CString GetCommandKind(CString name);
+
+    // ---- Opening definitions ----
+    // The double click: opens what stands behind the element under the point.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // The right button: the press and release of a click, then the element's context menu.
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    // The definition of what lies under m_ptLastDown: a state, a step's process, or the
+    // diagram's own process.
+    void OnProcessDefinition();
+    void OnStateDefinition();
+    // The double click once more at the last press.
+    void OnItsWorkflowDefinition();
+    // The state definition dialog for the link, and the workflow-wide rules after it; TRUE when
+    // the link was changed and the document must be stored.
+    BOOL DefineLinkState(CWorkflowLink* pLink);
+    // The menu resource of the element under the pointer (0 caption, 1 box, 2 empty space) in
+    // the working phase.
+    static UINT ContextMenuResource(int nElement, int nWorkingPhase);
+    // The button of a command step: its transfer dialog, or its item definition.
+    void OpenButtonDefinition(CWorkflowProcessObject* pBox, long nItemId);
+    void OnRuleOfSelect();
+    void EditButtonProcessCondition();
+    void OnLocalVariables();
+    void OnGlobalVariables();
+    void OnConstantDefinition();
+    void OnAddLocalVariable();
+    void OnStringTable();
 
     // ---- Members (the order of the view's data) ----
     BOOL m_bReloadPending = FALSE;

@@ -34,7 +34,7 @@ public:
     void AddMatching(std::function<bool(const CDialog& dialog)> matches, Script script);
     // Removes and returns the script for this dialog, or an empty one.
     Script Take(const CDialog& dialog);
-    // Whether a script waits for this dialog (Take would return one).
+    // Whether a script waits for this dialog (Take would return one; it stays installed).
     bool Has(const CDialog& dialog) const;
     size_t Pending() const;
     void Clear();
