@@ -1877,4 +1877,187 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     EXPECT_EQ(entry, "IDS_HELLO");
 }
 
+// The description read as the function's requirement, over a library of the program's sample
+// sheets and sheets of the test.
+class ProcessDescriptionTest : public ProcessStepTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessStepTest::SetUp();
+        program = std::make_unique<SavedValue<CString>>(ProgramDirectory);
+        const CString sample = ProgramDirectory + "/Library/Modular Lib/";
+        for (const char* name : {"Show Message.modular", "Save Text File.modular", "Text/Format Date.modular"})
+            WriteFileBytes(folder.File(CString("Library/Modular Lib/") + name), ReadFileBytes(sample + name));
+        ProgramDirectory = folder.Path();
+        WriteFileBytes(folder.File("Library/Modular Lib/Test/x"), "");
+    }
+    void TearDown() override
+    {
+        ProcessStepTest::TearDown();
+        program.reset();
+    }
+    CString AddSheet(const char* name, const char* types, const char* description, const char* returnType = "bool")
+    {
+        FunctionSheet sheet;
+        sheet.ParameterTypes = types;
+        sheet.Description = description;
+        sheet.ProgramCodes = "\treturn true;\r\n";
+        sheet.ReturnType = returnType;
+        sheet.IncludeSources = "#include \"afx.h\"";
+        sheet.NetHost = "host";
+        const CString path = ProgramDirectory + "\\Library\\Modular Lib\\Test\\" + name;
+        EXPECT_TRUE(WriteFunctionSheet(path, sheet));
+        return path;
+    }
+    // Description Edit with the editor's answer (an empty text cancels).
+    void EditDescription(const CString& text, int result = IDOK)
+    {
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([=](CHelpEditDlg& dlg) {
+            dlg.m_strText = text;
+            dlg.EndDialog(result);
+        });
+        Press(1079);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<SavedValue<CString>> program;
+};
+
+TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
+{
+    // Delivery has steps of its own, so its description is analysed without a library search.
+    AddStep(shop.delivery, shop.shop, 510);
+    CProcessDesignView* pForm = Open(shop.delivery, 510, 2);
+    ASSERT_NE(pForm, nullptr);
+    struct Case
+    {
+        const char* text;
+        const char* technical;
+    };
+    const Case cases[] = {
+        {"Send \"Dear 'name', you owe 'amount'\" today", " Send  with two variables  today"},
+        {"Send \"Dear 'name'\" now", " Send  with one variable  now"},
+        {"Show \"Hello world\" on screen", " Show  on screen"},
+        {"The shop's \"Hello\" note", " The shop note"},
+        {"Head \"msg\" tail\r\n\r\nSecond \"x 'y'\" part", " Head  tail"},
+        {"Head \"msg\" tail\r\n//// Second \"x 'y'\" part", " Head  tail"},
+        {"\r\n\r\nNo quotes here\r\nand here", " No quotes here and here"},
+    };
+    for (const Case& c : cases) {
+        pForm->m_strDescription.Empty();
+        EditDescription(c.text);
+        EXPECT_EQ(pForm->m_strTechnicalDescription, c.technical) << c.text;
+        CString stored = c.text;
+        stored.Trim();
+        EXPECT_EQ(pForm->m_strDescription, stored) << c.text;
+    }
+
+    // An unchanged text changes nothing; a cancelled editor still counts as a change.
+    pForm->m_pProcess->m_bModified = FALSE;
+    EditDescription(pForm->m_strDescription);
+    EXPECT_FALSE(pForm->m_pProcess->m_bModified);
+    EditDescription("ignored", IDCANCEL);
+    EXPECT_TRUE(pForm->m_pProcess->m_bModified);
+    EXPECT_EQ(pForm->m_strDescription, "No quotes here\r\nand here");
+
+    // Outside Designing: only the warning.
+    theApp.m_nWorkingPhase = 8;
+    {
+        MessageBoxScript boxes;
+        Press(1079);
+        CString warning;
+        warning.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{warning});
+    }
+}
+
+TEST_F(ProcessDescriptionTest, AQuotedPhraseLinksTheBestSheetAndMakesTheLeafALibraryModular)
+{
+    AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EditDescription("Show \"Hello world\" on screen");
+        ASSERT_FALSE(boxes.Texts().empty());
+        EXPECT_EQ(boxes.Texts()[0], "Do you want auto choose a modular instead of manualy to choose ?");
+    }
+    EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Test\\Show Text.modular");
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(CString)");
+    EXPECT_EQ(pForm->m_strParameterDataText, "(CString) \"Hello world\"");
+    EXPECT_EQ(pForm->m_strSendVariablesText, "(CString) \"Hello world\"");
+    EXPECT_EQ(pForm->m_strProgramCodes, "\treturn true;\r\n");
+    EXPECT_EQ(pForm->m_strNetHost, "host");
+    EXPECT_EQ(pForm->m_strLinkedModularDescription.Right(13), "\"Hello world\"");
+    EXPECT_EQ(StepColumn(500, "Function_Parameter_Values"), "(CString) \"Hello world\"");
+    // The leaf becomes a library modular in the form, the object and the row.
+    EXPECT_EQ(pForm->m_strCategory, "Library Modular");
+    EXPECT_EQ(pForm->m_pProcess->m_strCategory, "Library Modular");
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Process_Category"), "Library Modular");
+
+    // The same sheet chosen again while its description is linked: nothing is read again. Yes
+    // resolves the stored library name, which is the same sheet.
+    pForm->m_strProgramCodes = "changed";
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO).Answer(IDYES);
+        EditDescription("Show \"Good bye\" on screen");
+        const std::vector<CString> texts = boxes.Texts();
+        // Unlink? No; the linked description is not empty; choose automatically? Yes.
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[3], "Program Need Not Do The Following Dedundant Function!!!");
+    }
+    EXPECT_EQ(pForm->m_strProgramCodes, "changed");
+}
+
+TEST_F(ProcessDescriptionTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeepsTheParameterSide)
+{
+    AddSheet("Send Letter.modular", "UINT,CString", "Send the letter with one variable today.", "int");
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_strReturnedType = "bool";
+    std::vector<CString> names;
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+            names.push_back(dlg.m_strNames);
+            dlg.m_nSelection = 0;
+            dlg.EndDialog(IDOK);
+        });
+        EditDescription("Send \"Dear 'name'\" today");
+        CString differs;
+        AfxFormatString2(differs, IDS_SHEET_RETURN_TYPE_DIFFERS, "int", "bool");
+        const std::vector<CString> texts = boxes.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), differs), texts.end());
+    }
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "\\Test\\Send Letter.modular");
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(UINT,CString)");
+    EXPECT_EQ(pForm->m_strProgramCodes, "");
+    EXPECT_EQ(pForm->m_strReturnedType, "bool");
+    EXPECT_EQ(Count(671), 2);
+}
+
+TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
+{
+    model->AddRow<CStringTableSet>([](CStringTableSet& s) {
+        s.m_String_Name = "IDS_A";
+        s.m_String_Value = 7;
+        s.m_String_Caption = "%1 of %10";
+    });
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_bStringTableModular = TRUE;
+    pForm->m_strParameterDataText = "(UINT) IDS_A";
+    pForm->m_strLinkedModularDescription = "_Var1 = msg;rest";
+    EditDescription("", IDCANCEL);
+    EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest");
+    EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest");
+}
+
 } // namespace
