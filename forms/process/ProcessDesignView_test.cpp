@@ -1366,8 +1366,10 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
         SetObject(object, c.privateType, c.storage);
         const CString logBefore = Log();
         MessageBoxScript boxes;
-        if (c.answer)
-            boxes.Answer(c.answer);
+        for (const auto& box : c.boxes)
+            boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
+                             ? c.answer
+                             : IDOK);
         CProcessDesignView view;
         const BOOL result =
             view.CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object, c.privateType, c.storage);
@@ -1395,6 +1397,7 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     {
         SetObject(shelf, "public", "");
         MessageBoxScript boxes;
+        boxes.Answer(IDOK);
         EXPECT_FALSE(CProcessDesignView().CheckObjectCallable(TRUE, 500, shop.packGoods, shop.delivery, shelf, "public", ""));
         EXPECT_EQ(boxes.Texts(), std::vector<CString>{Format(IDS_OBJECT_CANNOT_BE_CALLED, shelf)});
     }
@@ -1422,6 +1425,7 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     ASSERT_NE(pForm, nullptr);
     for (int button : {381, 384}) {
         MessageBoxScript boxes;
+        boxes.Answer(IDOK);
         Press(button);
         CString warning;
         warning.LoadString(IDS_TECHNICAL_PHASE_ONLY);
@@ -1467,7 +1471,7 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     {
         DialogScript dialogs;
         MessageBoxScript boxes;
-        boxes.Answer(IDNO);
+        boxes.Answer(IDNO).Answer(IDOK);
         Pick(dialogs, nullptr, 1, config, "Config");
         Press(381);
         EXPECT_EQ(boxes.Texts().size(), 2u);
@@ -1511,6 +1515,8 @@ TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
             pList->SetCurSel(1);
             const BOOL deletes = list == 377 ? c.sendDeletes : c.retrieveDeletes;
             MessageBoxScript boxes;
+            if (!deletes)
+                boxes.Answer(IDOK);
             Press(list == 377 ? 384 : 395);
             EXPECT_EQ(Count(list), deletes ? 1 : 2) << c.row << " in " << c.data << " list " << list;
             EXPECT_EQ(boxes.Texts().size(), deletes ? 0u : 1u) << c.row << " in " << c.data;
@@ -1554,6 +1560,7 @@ TEST_F(ProcessStepTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOff
     {
         DialogScript dialogs;
         MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDOK);
         Pick(dialogs, nullptr, 1, config, "Config");
         Press(406);
         EXPECT_EQ(boxes.Texts(), (std::vector<CString>{Format(IDS_OBJECT_STORAGE_TEAM_LEAD, config, "global"),
@@ -1616,6 +1623,8 @@ TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakes
         CString received;
         DialogScript dialogs;
         MessageBoxScript boxes;
+        if (*c.call)
+            boxes.Answer(IDOK);
         dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
             received = dlg.m_strFunctionCall;
             dlg.m_strCategory = "changed";
@@ -1647,7 +1656,7 @@ TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakes
         });
         Press(848);
         EXPECT_EQ(Text(668), "Pack_Goods(UINT,CString)");
-        EXPECT_EQ(Rows(671), (std::vector<CString>{"CString  _P2", "UINT  _P1"}));
+        EXPECT_EQ(Rows(671), (std::vector<CString>{"UINT  _P1", "CString  _P2"}));
         EXPECT_EQ(Count(672), 2);
         EXPECT_EQ(pForm->m_pProcess->m_strMethodFunction, "Pack_Goods(UINT,CString)");
         EXPECT_EQ(pForm->m_pProcess->m_strIncludeSource, "#include \"a.h\"");
@@ -1697,7 +1706,7 @@ TEST_F(ProcessStepTest, DeletingTheLinkedModularClearsItUnlessAFormItemRunsThePr
     }
     {
         MessageBoxScript boxes;
-        boxes.Answer(IDYES);
+        boxes.Answer(IDYES).Answer(IDOK);
         Press(23197);
         ASSERT_EQ(boxes.Texts().size(), 2u);
         EXPECT_NE(boxes.Texts()[1].Find("你必须先删除当前的进程\"Pack Goods\""), -1);
@@ -1733,15 +1742,12 @@ TEST_F(ProcessStepTest, DeletingTheLinkedModularClearsItUnlessAFormItemRunsThePr
 TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
 {
     AddStep(shop.packGoods, shop.delivery, 502);
-    model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) {
-        s.m_Tag = 3;
-        s.m_Workflow_State_Name = "Packed";
-    });
-    model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) {
-        s.m_Tag = 5;
-        s.m_Workflow_State_Name = "Lost";
-    });
-    for (long state : {3, 5})
+    const long packed = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Packed"; });
+    const long lost = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Lost"; });
+    CString packedText, lostText;
+    packedText.Format("Packed:%ld", packed);
+    lostText.Format("Lost:%ld", lost);
+    for (long state : {packed, lost})
         model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
             s.m_PreviousProcessTag = 500;
             s.m_WorkflowState_Tag = state;
@@ -1826,12 +1832,12 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     std::vector<CString> states;
     {
         DialogScript dialogs;
-        Pick(dialogs, &states, 0, 5, "Lost:5");
+        Pick(dialogs, &states, 0, lost, lostText);
         Press(1077);
     }
-    EXPECT_EQ(states, (std::vector<CString>{"Packed:3", "Lost:5"}));
-    EXPECT_EQ(Row(957, 0), "Lost:5");
-    EXPECT_EQ(pForm->m_strExitStateLinksText.Left(7), "Lost:5;");
+    EXPECT_EQ(states, (std::vector<CString>{packedText, lostText}));
+    EXPECT_EQ(Row(957, 0), lostText);
+    EXPECT_EQ(pForm->m_strExitStateLinksText, lostText + ";;");
     EXPECT_TRUE(pForm->m_bModified);
     // The returned type from the class sources, each class once.
     std::vector<CString> classes;
@@ -1966,6 +1972,7 @@ TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnica
     theApp.m_nWorkingPhase = 8;
     {
         MessageBoxScript boxes;
+        boxes.Answer(IDOK);
         Press(1079);
         CString warning;
         warning.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
@@ -2003,7 +2010,7 @@ TEST_F(ProcessDescriptionTest, AQuotedPhraseLinksTheBestSheetAndMakesTheLeafALib
     pForm->m_strProgramCodes = "changed";
     {
         MessageBoxScript boxes;
-        boxes.Answer(IDNO).Answer(IDYES);
+        boxes.Answer(IDNO).Answer(IDOK).Answer(IDYES).Answer(IDOK);
         EditDescription("Show \"Good bye\" on screen");
         const std::vector<CString> texts = boxes.Texts();
         // Unlink? No; the linked description is not empty; choose automatically? Yes.
@@ -2023,7 +2030,7 @@ TEST_F(ProcessDescriptionTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeep
     {
         DialogScript dialogs;
         MessageBoxScript boxes;
-        boxes.Answer(IDNO);
+        boxes.Answer(IDNO).Answer(IDOK);
         dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
             names.push_back(dlg.m_strNames);
             dlg.m_nSelection = 0;
