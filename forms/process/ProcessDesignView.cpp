@@ -641,55 +641,53 @@ void CProcessDesignView::FillCategoryCombo()
     CComboBox* pCategories = Combo(IDC_PD_CATEGORY);
     if (!pCategories || !m_pProcess)
         return;
-    {
-        pCategories->ResetContent();
-        const CString& c = m_pProcess->m_strCategory;
-        const BOOL bNoCode = m_pProcess->m_strMethodFunction.IsEmpty() && m_pProcess->m_strProgramCodes.IsEmpty();
-        CString n = m_pProcess->m_strName;
-        n.TrimRight();
-        const BOOL bStatement = !n.IsEmpty() && (n.Right(1) == ";" || n.Right(1) == "?");
-        const BOOL bSubProcesses = !m_pProcess->m_subProcessList.IsEmpty();
-        CUserProcessTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-        if (set.Open()) {
-            for (; !set.IsEOF(); set.MoveNext()) {
-                const CString& r = set.m_Process_Category_Name;
-                BOOL bAdd;
-                if (Begins(c, "Program Form"))
-                    bAdd = Begins(r, "Program Form");
-                else if (Begins(c, "Program Dialog"))
-                    bAdd = Begins(r, "Program Dialog");
-                else if (Begins(c, "Program Web"))
-                    bAdd = Begins(r, "Program Web");
-                else if (Begins(c, "Process Web"))
-                    bAdd = Begins(r, "Process Web");
-                else if (c == "Program Command" && bStatement)
-                    bAdd = r == "Program Command";
-                else if (c == "Program Coding")
-                    bAdd = r == "Program Coding" ||
-                           (bNoCode && (r == "Modular Coding" || r == "Library Modular" || r == "Process"));
-                else if (c == "Library Modular" || c == "Modular Coding")
-                    bAdd = r == "Modular Coding" || r == "Library Modular" ||
-                           (bNoCode && (r == "Program Coding" || r == "Process"));
-                else if (bSubProcesses)
-                    bAdd = r == "Process";
-                else
-                    bAdd = !Begins(r, "Program Form") && !Begins(r, "Program Dialog") && !Begins(r, "Program Web") &&
-                           !Begins(r, "Process Web");
-                if (!bAdd)
-                    continue;
-                CString shown = r;
-                if (NativeLanguageMode == 1) {
-                    shown = set.m_Process_Category_ShowName;
-                    while (DbcsLength(shown) < 40)
-                        shown += " ";
-                    shown += "( " + r + " )";
-                }
-                pCategories->AddString(shown);
+    pCategories->ResetContent();
+    const CString& c = m_pProcess->m_strCategory;
+    const BOOL bNoCode = m_pProcess->m_strMethodFunction.IsEmpty() && m_pProcess->m_strProgramCodes.IsEmpty();
+    CString n = m_pProcess->m_strName;
+    n.TrimRight();
+    const BOOL bStatement = !n.IsEmpty() && (n.Right(1) == ";" || n.Right(1) == "?");
+    const BOOL bSubProcesses = !m_pProcess->m_subProcessList.IsEmpty();
+    CUserProcessTypeDefinitionSet set(theModelDatabase.m_pDatabase);
+    if (set.Open()) {
+        for (; !set.IsEOF(); set.MoveNext()) {
+            const CString& r = set.m_Process_Category_Name;
+            BOOL bAdd;
+            if (Begins(c, "Program Form"))
+                bAdd = Begins(r, "Program Form");
+            else if (Begins(c, "Program Dialog"))
+                bAdd = Begins(r, "Program Dialog");
+            else if (Begins(c, "Program Web"))
+                bAdd = Begins(r, "Program Web");
+            else if (Begins(c, "Process Web"))
+                bAdd = Begins(r, "Process Web");
+            else if (c == "Program Command" && bStatement)
+                bAdd = r == "Program Command";
+            else if (c == "Program Coding")
+                bAdd = r == "Program Coding" ||
+                       (bNoCode && (r == "Modular Coding" || r == "Library Modular" || r == "Process"));
+            else if (c == "Library Modular" || c == "Modular Coding")
+                bAdd = r == "Modular Coding" || r == "Library Modular" ||
+                       (bNoCode && (r == "Program Coding" || r == "Process"));
+            else if (bSubProcesses)
+                bAdd = r == "Process";
+            else
+                bAdd = !Begins(r, "Program Form") && !Begins(r, "Program Dialog") && !Begins(r, "Program Web") &&
+                       !Begins(r, "Process Web");
+            if (!bAdd)
+                continue;
+            CString shown = r;
+            if (NativeLanguageMode == 1) {
+                shown = set.m_Process_Category_ShowName;
+                while (DbcsLength(shown) < 40)
+                    shown += " ";
+                shown += "( " + r + " )";
             }
-            set.Close();
+            pCategories->AddString(shown);
         }
-        pCategories->SetWindowText(m_strCategory);
+        set.Close();
     }
+    pCategories->SetWindowText(m_strCategory);
 }
 
 void CProcessDesignView::OnReduceWindow()
