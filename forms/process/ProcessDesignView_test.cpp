@@ -13,6 +13,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/FunctionLibrary.h"
 #include "diagram/DirectoryDiagram.h"
 #include "editor/ColorEditWnd.h"
 #include "editor/modular/ProcessModularCodesDlg.h"
@@ -2123,6 +2124,37 @@ TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
     EditDescription("", IDCANCEL);
     EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest");
     EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest");
+}
+
+TEST_F(ProcessDescriptionTest, EqualScoresKeepTheSearchOrderInTheList)
+{
+    for (const char* name : {"Show Text B.modular", "Show Text A.modular"})
+        AddSheet(name, "CString", "Show the text on the screen.");
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    // The search's own order of the two sheets, whose scores are equal.
+    CString paths[LIBRARY_SEARCH_MAX_RESULTS];
+    double scores[LIBRARY_SEARCH_MAX_RESULTS];
+    CString types[1] = {"CString"};
+    int count = 0;
+    FindMatchingAlgorithms(ModularLibraryFolder(), "CString", types, 1, "Show  on screen", &count, paths, scores);
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(scores[0], scores[1]);
+    const CString expected = paths[0].Mid(paths[0].Find("\\Test")) + ";" + paths[1].Mid(paths[1].Find("\\Test"));
+    CString names;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        EditDescription("Show \"Hello world\" on screen", IDOK, [&](DialogScript& dialogs) {
+            dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+                names = dlg.m_strNames;
+                dlg.EndDialog(IDCANCEL);
+            });
+        });
+    }
+    EXPECT_EQ(names, expected);
+    // Cancel in the list links nothing.
+    EXPECT_EQ(pForm->m_strModularFileName, "");
 }
 
 } // namespace
