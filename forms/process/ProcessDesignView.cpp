@@ -1,6 +1,8 @@
 // The Process Design Form: construction, data exchange, message map, lifecycle, the category
 // layout and the small shared handlers. Loading and storing live in ProcessFormStore.cpp, OK in
-// ProcessFormOk.cpp, the handlers of the designing section in ProcessFormHandlers.cpp.
+// ProcessFormOk.cpp, the handlers of the designing section in ProcessFormHandlers.cpp, the step's
+// variables, statements and model checking in ProcessFormVariables.cpp and the linked modular in
+// ProcessFormModular.cpp.
 
 #include "forms/process/ProcessDesignView.h"
 
