@@ -329,6 +329,7 @@
 #define IDS_OBJECT_GLOBAL_STORAGE_QUESTION 396
 #define IDS_OBJECT_STORAGE_TEAM_LEAD 403
 #define IDS_OBJECT_CANNOT_BE_CALLED 367
+#define IDS_OBJECT_TOO_DEEP 400
 // The picture of Open.
 #define IDB_OPEN_PICTURE 192
 // The form item definition dialog, the expression builder and the form rules opened from the workflow.

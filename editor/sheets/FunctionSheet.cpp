@@ -144,6 +144,7 @@ FunctionSheetResult ParseSheet(const CString& text, FunctionSheet& sheet)
         return SheetRejected;
     types.Trim();
     read.ParameterTypes = TidyParameterTypes(types);
+    read.StringTableHeading = head.Find(kTypesHeading) >= 0;
 
     CString description;
     if (!SplitAtHeading(rest, kCodesHeading, description, rest))

@@ -27,6 +27,9 @@ struct FunctionSheet
     CString ReturnType = "bool";
     CString IncludeSources; // joined with ";"
     CString NetHost;
+    // Whether the types stand under the complete "[%String Table And Parameter Type List]"
+    // heading (a sheet whose first parameter is a string-table message); set by the reader.
+    BOOL StringTableHeading = FALSE;
 };
 
 enum FunctionSheetResult

@@ -1,6 +1,8 @@
 // The Process Design Form: construction, data exchange, message map, lifecycle, the category
 // layout and the small shared handlers. Loading and storing live in ProcessFormStore.cpp, OK in
-// ProcessFormOk.cpp, the handlers of the designing section in ProcessFormHandlers.cpp.
+// ProcessFormOk.cpp, the handlers of the designing section in ProcessFormHandlers.cpp, the step's
+// variables, statements and model checking in ProcessFormVariables.cpp and the linked modular in
+// ProcessFormModular.cpp.
 
 #include "forms/process/ProcessDesignView.h"
 
@@ -393,55 +395,7 @@ void CProcessDesignView::OnInitialUpdate()
         pAccess->SetCurSel(-1);
     }
 
-    if (CComboBox* pCategories = Combo(IDC_PD_CATEGORY); pCategories && m_pProcess) {
-        pCategories->ResetContent();
-        const CString& c = m_pProcess->m_strCategory;
-        const BOOL bNoCode = m_pProcess->m_strMethodFunction.IsEmpty() && m_pProcess->m_strProgramCodes.IsEmpty();
-        CString n = m_pProcess->m_strName;
-        n.TrimRight();
-        const BOOL bStatement = !n.IsEmpty() && (n.Right(1) == ";" || n.Right(1) == "?");
-        const BOOL bSubProcesses = !m_pProcess->m_subProcessList.IsEmpty();
-        CUserProcessTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-        if (set.Open()) {
-            for (; !set.IsEOF(); set.MoveNext()) {
-                const CString& r = set.m_Process_Category_Name;
-                BOOL bAdd;
-                if (Begins(c, "Program Form"))
-                    bAdd = Begins(r, "Program Form");
-                else if (Begins(c, "Program Dialog"))
-                    bAdd = Begins(r, "Program Dialog");
-                else if (Begins(c, "Program Web"))
-                    bAdd = Begins(r, "Program Web");
-                else if (Begins(c, "Process Web"))
-                    bAdd = Begins(r, "Process Web");
-                else if (c == "Program Command" && bStatement)
-                    bAdd = r == "Program Command";
-                else if (c == "Program Coding")
-                    bAdd = r == "Program Coding" ||
-                           (bNoCode && (r == "Modular Coding" || r == "Library Modular" || r == "Process"));
-                else if (c == "Library Modular" || c == "Modular Coding")
-                    bAdd = r == "Modular Coding" || r == "Library Modular" ||
-                           (bNoCode && (r == "Program Coding" || r == "Process"));
-                else if (bSubProcesses)
-                    bAdd = r == "Process";
-                else
-                    bAdd = !Begins(r, "Program Form") && !Begins(r, "Program Dialog") && !Begins(r, "Program Web") &&
-                           !Begins(r, "Process Web");
-                if (!bAdd)
-                    continue;
-                CString shown = r;
-                if (NativeLanguageMode == 1) {
-                    shown = set.m_Process_Category_ShowName;
-                    while (DbcsLength(shown) < 40)
-                        shown += " ";
-                    shown += "( " + r + " )";
-                }
-                pCategories->AddString(shown);
-            }
-            set.Close();
-        }
-        pCategories->SetWindowText(m_strCategory);
-    }
+    FillCategoryCombo();
 
     if (m_strCategory != "Library Modular" && m_strCategory != "Modular Coding")
         ShowControl(IDC_PD_DELETE_LINKED, FALSE);
@@ -682,6 +636,62 @@ HBRUSH CProcessDesignView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     return (HBRUSH)m_brushBackground.GetSafeHandle();
 }
 
+// The categories the process may take: by its category, whether it has code (a function call or
+// program codes), whether its name ends a statement and whether it has sub-processes.
+void CProcessDesignView::FillCategoryCombo()
+{
+    CComboBox* pCategories = Combo(IDC_PD_CATEGORY);
+    if (!pCategories || !m_pProcess)
+        return;
+    pCategories->ResetContent();
+    const CString& c = m_pProcess->m_strCategory;
+    const BOOL bNoCode = m_pProcess->m_strMethodFunction.IsEmpty() && m_pProcess->m_strProgramCodes.IsEmpty();
+    CString n = m_pProcess->m_strName;
+    n.TrimRight();
+    const BOOL bStatement = !n.IsEmpty() && (n.Right(1) == ";" || n.Right(1) == "?");
+    const BOOL bSubProcesses = !m_pProcess->m_subProcessList.IsEmpty();
+    CUserProcessTypeDefinitionSet set(theModelDatabase.m_pDatabase);
+    if (set.Open()) {
+        for (; !set.IsEOF(); set.MoveNext()) {
+            const CString& r = set.m_Process_Category_Name;
+            BOOL bAdd;
+            if (Begins(c, "Program Form"))
+                bAdd = Begins(r, "Program Form");
+            else if (Begins(c, "Program Dialog"))
+                bAdd = Begins(r, "Program Dialog");
+            else if (Begins(c, "Program Web"))
+                bAdd = Begins(r, "Program Web");
+            else if (Begins(c, "Process Web"))
+                bAdd = Begins(r, "Process Web");
+            else if (c == "Program Command" && bStatement)
+                bAdd = r == "Program Command";
+            else if (c == "Program Coding")
+                bAdd = r == "Program Coding" ||
+                       (bNoCode && (r == "Modular Coding" || r == "Library Modular" || r == "Process"));
+            else if (c == "Library Modular" || c == "Modular Coding")
+                bAdd = r == "Modular Coding" || r == "Library Modular" ||
+                       (bNoCode && (r == "Program Coding" || r == "Process"));
+            else if (bSubProcesses)
+                bAdd = r == "Process";
+            else
+                bAdd = !Begins(r, "Program Form") && !Begins(r, "Program Dialog") && !Begins(r, "Program Web") &&
+                       !Begins(r, "Process Web");
+            if (!bAdd)
+                continue;
+            CString shown = r;
+            if (NativeLanguageMode == 1) {
+                shown = set.m_Process_Category_ShowName;
+                while (DbcsLength(shown) < 40)
+                    shown += " ";
+                shown += "( " + r + " )";
+            }
+            pCategories->AddString(shown);
+        }
+        set.Close();
+    }
+    pCategories->SetWindowText(m_strCategory);
+}
+
 void CProcessDesignView::OnReduceWindow()
 {
     CWnd* pFrame = GetParentFrame();
@@ -749,68 +759,3 @@ void CProcessDesignView::ShowLinkedModularButtonOnDropdown()
         pButton->ShowWindow(SW_HIDE);
     pButton->EnableWindow(FALSE);
 }
-
-// ---- The technical handlers of the form ----
-
-namespace {
-
-// STUB: the variables, modular, statement and model-checking handlers of the form are not built;
-// each says so and changes nothing.
-void SayNotBuilt(const char* what)
-{
-    AfxMessageBox(CString(what) + ": not built yet.", MB_OK);
-}
-
-} // namespace
-
-// STUB: not built yet (send-value variables).
-void CProcessDesignView::OnAddSendVariable() { SayNotBuilt("Add send-value variable"); }
-// STUB: not built yet (send-value variables).
-void CProcessDesignView::OnDeleteSendVariable() { SayNotBuilt("Delete send-value variable"); }
-// STUB: not built yet (retrieve-value variables).
-void CProcessDesignView::OnAddRetrieveVariable() { SayNotBuilt("Add retrieve-value variable"); }
-// STUB: not built yet (retrieve-value variables).
-void CProcessDesignView::OnDeleteRetrieveVariable() { SayNotBuilt("Delete retrieve-value variable"); }
-// STUB: not built yet (checking variables).
-void CProcessDesignView::OnAddCheckingVariable() { SayNotBuilt("Add checking variable"); }
-// STUB: not built yet (checking variables).
-void CProcessDesignView::OnDeleteCheckingVariable() { SayNotBuilt("Delete checking variable"); }
-// STUB: not built yet (statement texts). A change notification, also from the form's own data
-// exchange: it stays silent.
-void CProcessDesignView::OnChangeStatementText() {}
-// STUB: not built yet (global state checking). Silent, as a change notification.
-void CProcessDesignView::OnChangeGlobalStateChecking() {}
-// STUB: not built yet (statement builder).
-void CProcessDesignView::OnSetStatementsBefore() { SayNotBuilt("Set statements before"); }
-// STUB: not built yet (statement builder).
-void CProcessDesignView::OnSetStatementsAfter() { SayNotBuilt("Set statements after"); }
-// STUB: not built yet (parameter lists). Silent, as a selection notification.
-void CProcessDesignView::OnSelchangeParameters() {}
-// STUB: not built yet (parameter data). Silent, as a focus notification.
-void CProcessDesignView::OnSetfocusParameterData() {}
-// STUB: not built yet (parameter data). Silent, as a selection notification.
-void CProcessDesignView::OnSelchangeParameterData() {}
-// STUB: not built yet (the modular library).
-void CProcessDesignView::OnGoToModularLibrary() { SayNotBuilt("Go To Modular Library"); }
-// STUB: not built yet (global state checking builder).
-void CProcessDesignView::OnSetGlobalStateChecking() { SayNotBuilt("Set global state checking"); }
-// STUB: not built yet (model checking).
-void CProcessDesignView::OnSelectModelChecking() { SayNotBuilt("Select model checking"); }
-// STUB: not built yet (returned type).
-void CProcessDesignView::OnSetReturnedType() { SayNotBuilt("Set returned type"); }
-// STUB: not built yet (returned type).
-void CProcessDesignView::OnCancelReturnedType() { SayNotBuilt("Cancel returned type"); }
-// STUB: not built yet (end cases).
-void CProcessDesignView::OnAddEndCase() { SayNotBuilt("Add end case"); }
-// STUB: not built yet (end cases).
-void CProcessDesignView::OnCancelEndCase() { SayNotBuilt("Cancel end case"); }
-// STUB: not built yet (exit states).
-void CProcessDesignView::OnGetExitState() { SayNotBuilt("Get exit state"); }
-// STUB: not built yet (description editor and automatic modular choice).
-void CProcessDesignView::OnEditDescription() { SayNotBuilt("Description Edit"); }
-// STUB: not built yet (test data). Silent, as a change notification.
-void CProcessDesignView::OnChangeResetTestingData() {}
-// STUB: not built yet (deleting the linked modular).
-void CProcessDesignView::OnDeleteLinkedModular() { SayNotBuilt("Delete The Linked Modular"); }
-// STUB: not built yet (parameter data).
-void CProcessDesignView::OnDblclkParameterData() { SayNotBuilt("Parameter data"); }

@@ -102,6 +102,17 @@ public:
     // The OK command; FALSE when it stopped and the form stays open.
     BOOL RunOk(BOOL bFromClosing);
 
+    // Whether the process of the step may use the object directly. An object outside the
+    // process's own tree must be shared by its storage word (and "public" where the owner's tree or
+    // another object holds it); with mayChange the user is offered to change the object's row,
+    // otherwise told to ask the technical team lead. FALSE after a refusal message.
+    BOOL CheckObjectCallable(BOOL mayChange, long stepTag, long processId, long workflowProcessId, long objectId,
+                             CString privateType, CString storage);
+    // Searches the modular library for the technical description and links the chosen sheet.
+    void AutoChooseModular(CString parameterTypes, CString* pTypes, int nTypes);
+    // Reads a linked sheet into the form: parameter data and variables, call, codes and the rest.
+    void ReadLinkedModular(CString path, CString parameterTypes, CString* pTypes, int nTypes);
+
     CString m_strLoadedName;
     CString m_strName;
     CString m_strOldName;
@@ -235,6 +246,24 @@ protected:
     void OnChangeResetTestingData();
     void OnDeleteLinkedModular();
     void OnDblclkParameterData();
+
+    // The three variable lists of a step: 0 send-value (377), 1 retrieve-value (414), 2 checking
+    // (416).
+    void AddStepVariable(int kind);
+    void DeleteStepVariable(int kind);
+    // Edits a text member with the program builder under the section the setting list names;
+    // TRUE when the builder gave a text back.
+    BOOL RunStatementBuilder(CString& text, const char* sectionList);
+    // The category combo offers what the process's category and code allow.
+    void FillCategoryCombo();
+    // Starts the process's definition over: the function without parameters, no codes, include
+    // lines, net host or linked description, and no data in any step of the process.
+    void ClearProcessDefinition();
+    // The message caption step of a string-table modular's description.
+    void ApplyMessageCaptions();
+    // The description analysis: the types of the function the description asks for.
+    void AnalyseDescription(const CString& text, CString& parameterTypes, CString* pTypes, int& nTypes,
+                            CString& quoted);
 
     CListBox* List(int nID);
     CComboBox* Combo(int nID);

@@ -8,14 +8,23 @@
 #include "app/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "app/NewMultiExistedDlg.h"
+#include "app/SelectListDlg.h"
+#include "app/StringTableDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/FunctionLibrary.h"
 #include "diagram/DirectoryDiagram.h"
 #include "editor/ColorEditWnd.h"
+#include "editor/modular/ProcessModularCodesDlg.h"
+#include "editor/sheets/FunctionSheet.h"
+#include "editor/sheets/ListNameDescriptionDlg.h"
+#include "expression/ProgramBuilderDlg.h"
 #include "model/ProcessObject.h"
+#include "resource.h"
 #include "platform/core/Path.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -31,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1158,6 +1169,992 @@ TEST_F(ProcessFormTest, ADesignerDefinesAProcessAndFindsItAgainAfterReopeningThe
     EXPECT_EQ(pForm->m_strComments, comments);
     EXPECT_NE(comments.Find(" ____ responded by no name, "), -1);
     EXPECT_EQ(pForm->m_strCompletedDate, date);
+}
+
+// ---- The step's variables, the modular and the testing and model-checking sections ----
+
+class ProcessStepTest : public ProcessFormTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessFormTest::SetUp();
+        staticWord = std::make_unique<SavedValue<CString>>(StaticObjectStorageType);
+        globalWord = std::make_unique<SavedValue<CString>>(GlobalObjectStorageType);
+        StaticObjectStorageType = "static";
+        GlobalObjectStorageType = "global";
+        // Pack Goods works on its own parcel; the workflow's top process, Shop, on the warehouse.
+        parcel = model->AddObject("Parcel", "Parcel Type");
+        weight = model->AddObject("Weight", "Integer", parcel);
+        warehouse = model->AddObject("Warehouse", "Store");
+        shelf = model->AddObject("Shelf", "Text", warehouse);
+        config = model->AddObject("Config", "Settings");
+        settings = model->AddObject("Settings", "Settings");
+        color = model->AddObject("Color", "Text", settings);
+        shade = model->AddObject("Shade", "Text", color);
+        for (const auto& link : {std::pair{shop.packGoods, parcel}, std::pair{shop.shop, warehouse}})
+            model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+                s.m_Process_ID = link.first;
+                s.m_Matter_ID = link.second;
+            });
+        AddStep(shop.packGoods, shop.delivery, 500);
+    }
+    void TearDown() override
+    {
+        ProcessFormTest::TearDown();
+        staticWord.reset();
+        globalWord.reset();
+    }
+    // Pack Goods gives up its own object and works under the workflow's class, so that its steps
+    // are not steps of another class.
+    void WorkUnderTheWorkflowsClass()
+    {
+        CProcessMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Process_ID = %ld", shop.packGoods);
+        set.Open();
+        set.Delete();
+        set.Close();
+    }
+    void SetObject(long id, const char* privateType, const char* storage)
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Matter_ID = %ld", id);
+        set.Open();
+        set.Edit();
+        set.m_Private_Type = privateType;
+        set.m_Object_Storage = storage;
+        set.Update();
+        set.Close();
+    }
+    CString ObjectRow(long id)
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Matter_ID = %ld", id);
+        set.Open();
+        CString row = set.m_Object_Storage + "/" + set.m_Private_Type;
+        set.Close();
+        return row;
+    }
+    long AddVariable(const char* className, const char* name, BOOL bLocal, long processId, BOOL bConstant = FALSE,
+                     long classObject = 0)
+    {
+        static long tag = 7000;
+        const long t = ++tag;
+        model->AddRow<CProcessVariableSet>([&](CProcessVariableSet& s) {
+            s.m_Class_Name = className;
+            s.m_Variable_Name = name;
+            s.m_Is_Local_Variable = bLocal;
+            s.m_Process_ID = processId;
+            s.m_Is_Defined_Constant = bConstant;
+            s.m_Class_ObjectID = classObject;
+            s.m_Tag = t;
+        });
+        return t;
+    }
+    void AddSetting(const char* list, const char* item, const char* className = "")
+    {
+        model->AddRow<CSystemDefinedNameSet>([&](CSystemDefinedNameSet& s) {
+            s.m_List_Name = list;
+            s.m_Item_Name = item;
+            s.m_Class_Name = className;
+        });
+    }
+    void SetProcess(long id, const std::function<void(CProcessSet&)>& change)
+    {
+        CProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Process_ID = %ld", id);
+        set.Open();
+        set.Edit();
+        change(set);
+        set.Update();
+        set.Close();
+    }
+    // A button of the form as its notification reaches the form (many of them are laid out by
+    // category and phase, so the click is sent whatever the layout shows).
+    void Press(int nID)
+    {
+        Form()->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)Control(nID)->m_hWnd);
+    }
+    void Notify(int nID, int code)
+    {
+        Form()->SendMessage(WM_COMMAND, MAKEWPARAM(nID, code), (LPARAM)Control(nID)->m_hWnd);
+    }
+    CListBox* ListBox(int nID) { return static_cast<CListBox*>(Control(nID)); }
+    std::vector<CString> Rows(int nID)
+    {
+        std::vector<CString> rows;
+        for (int i = 0; i < Count(nID); ++i)
+            rows.push_back(Row(nID, i));
+        return rows;
+    }
+    CString Log() { return FileText(theApp.m_strModelPath + "_Log").c_str(); }
+    static int Occurrences(const CString& text, const CString& what)
+    {
+        int n = 0;
+        for (int at = text.Find(what); at >= 0; at = text.Find(what, at + 1))
+            ++n;
+        return n;
+    }
+    static CString Format(UINT nID, long id, const char* word = nullptr)
+    {
+        CString text, idText;
+        idText.Format("%ld", id);
+        if (word)
+            AfxFormatString2(text, nID, idText, word);
+        else
+            AfxFormatString1(text, nID, idText);
+        return text;
+    }
+    // The next object chooser: records the names of its list and picks a list row (choice 0) or
+    // an object of the tree (choice 1).
+    static void Pick(DialogScript& dialogs, std::vector<CString>* pNames, int choice, long id, CString name)
+    {
+        dialogs.Add<CNewMultiExistedDlg>([=](CNewMultiExistedDlg& dlg) {
+            if (pNames && dlg.m_pItemList)
+                for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+                    pNames->push_back(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName);
+            dlg.m_nChoice = choice;
+            dlg.m_nResultID = id;
+            dlg.m_strResultName = name;
+            dlg.EndDialog(IDOK);
+        });
+    }
+
+    std::unique_ptr<SavedValue<CString>> staticWord, globalWord;
+
+public:
+    long parcel = 0, weight = 0, warehouse = 0, shelf = 0, config = 0, settings = 0, color = 0, shade = 0;
+};
+
+TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
+{
+    struct Case
+    {
+        const char* label;
+        long ProcessStepTest::*object;
+        const char* privateType;
+        const char* storage;
+        BOOL mayChange;
+        int answer; // 0: no question expected
+        BOOL result;
+        // The boxes in order: resource id and the storage word of its %2 ("" for none).
+        std::vector<std::pair<UINT, const char*>> boxes;
+        std::vector<UINT> logged;
+        const char* rowAfter;
+    };
+    const char* S = "static";
+    const char* G = "global";
+    const Case cases[] = {
+        {"own object's member", &ProcessStepTest::weight, "", "", TRUE, 0, TRUE, {}, {}, "/"},
+        {"database tree, public", nullptr, "public", "", TRUE, 0, TRUE, {}, {}, "/public"},
+        {"database tree, not public, Yes", nullptr, "", "", TRUE, IDYES, TRUE, {{IDS_OBJECT_STORAGE_QUESTION, S}}, {},
+         "static/public"},
+        {"owner's tree, static public", &ProcessStepTest::shelf, "public", "static", TRUE, 0, TRUE, {}, {},
+         "static/public"},
+        {"owner's tree, global public", &ProcessStepTest::shelf, "public", "global", TRUE, 0, FALSE,
+         {{IDS_OBJECT_CANNOT_BE_CALLED, nullptr}}, {IDS_OBJECT_CANNOT_BE_CALLED}, "global/public"},
+        {"owner's tree, No", &ProcessStepTest::shelf, "", "", TRUE, IDNO, FALSE,
+         {{IDS_OBJECT_STORAGE_QUESTION, S}, {IDS_OBJECT_CANNOT_BE_CALLED, nullptr}}, {IDS_OBJECT_CANNOT_BE_CALLED}, "/"},
+        {"owner's tree, no change allowed", &ProcessStepTest::shelf, "", "", FALSE, 0, FALSE,
+         {{IDS_OBJECT_STORAGE_TEAM_LEAD, S}, {IDS_OBJECT_CANNOT_BE_CALLED, nullptr}},
+         {IDS_OBJECT_STORAGE_TEAM_LEAD, IDS_OBJECT_CANNOT_BE_CALLED}, "/"},
+        {"top level, global", &ProcessStepTest::config, "", "global", TRUE, 0, TRUE, {}, {}, "global/"},
+        {"top level, Yes", &ProcessStepTest::config, "", "local", TRUE, IDYES, TRUE,
+         {{IDS_OBJECT_GLOBAL_STORAGE_QUESTION, G}}, {IDS_OBJECT_GLOBAL_STORAGE_QUESTION}, "global/"},
+        {"top level, No", &ProcessStepTest::config, "", "local", TRUE, IDNO, FALSE,
+         {{IDS_OBJECT_GLOBAL_STORAGE_QUESTION, G}, {IDS_OBJECT_CANNOT_BE_CALLED, nullptr}},
+         {IDS_OBJECT_GLOBAL_STORAGE_QUESTION, IDS_OBJECT_CANNOT_BE_CALLED}, "local/"},
+        {"top level, no change allowed", &ProcessStepTest::config, "", "local", FALSE, 0, FALSE,
+         {{IDS_OBJECT_STORAGE_TEAM_LEAD, G}, {IDS_OBJECT_CANNOT_BE_CALLED, nullptr}},
+         {IDS_OBJECT_STORAGE_TEAM_LEAD, IDS_OBJECT_CANNOT_BE_CALLED}, "local/"},
+        {"member of another object, global public", &ProcessStepTest::color, "public", "global", TRUE, 0, FALSE,
+         {{IDS_OBJECT_CANNOT_BE_CALLED, nullptr}}, {IDS_OBJECT_CANNOT_BE_CALLED}, "global/public"},
+        {"member of another object, static public", &ProcessStepTest::color, "public", "static", TRUE, 0, TRUE, {},
+         {}, "static/public"},
+        {"three levels deep", &ProcessStepTest::shade, "public", "static", TRUE, 0, FALSE,
+         {{IDS_OBJECT_TOO_DEEP, nullptr}}, {}, "static/public"},
+    };
+    for (const Case& c : cases) {
+        const long object = c.object ? this->*c.object : shop.customerName;
+        SetObject(object, c.privateType, c.storage);
+        const CString logBefore = Log();
+        MessageBoxScript boxes;
+        for (const auto& box : c.boxes)
+            boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
+                             ? c.answer
+                             : IDOK);
+        CProcessDesignView view;
+        const BOOL result =
+            view.CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object, c.privateType, c.storage);
+        EXPECT_EQ(result, c.result) << c.label;
+        std::vector<CString> expected;
+        for (const auto& [id, word] : c.boxes)
+            expected.push_back(Format(id, object, word));
+        EXPECT_EQ(boxes.Texts(), expected) << c.label;
+        const CString logged = Log().Mid(logBefore.GetLength());
+        for (UINT id : c.logged)
+            for (const auto& [boxId, word] : c.boxes)
+                if (boxId == id) {
+                    EXPECT_EQ(Occurrences(logged, Format(id, object, word)), 1) << c.label << " " << id;
+                    break;
+                }
+        if (c.logged.empty())
+            EXPECT_TRUE(logged.IsEmpty()) << c.label;
+        EXPECT_EQ(ObjectRow(object), c.rowAfter) << c.label;
+    }
+
+    // Without a static word a public object of the owner's tree is refused without a question,
+    // and a Yes to the offer stores the empty word.
+    StaticObjectStorageType = "";
+    {
+        SetObject(shelf, "public", "");
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(CProcessDesignView().CheckObjectCallable(TRUE, 500, shop.packGoods, shop.delivery, shelf, "public", ""));
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{Format(IDS_OBJECT_CANNOT_BE_CALLED, shelf)});
+    }
+    {
+        SetObject(shelf, "", "old");
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(CProcessDesignView().CheckObjectCallable(TRUE, 500, shop.packGoods, shop.delivery, shelf, "", "old"));
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{Format(IDS_OBJECT_STORAGE_QUESTION, shelf, "")});
+        EXPECT_EQ(ObjectRow(shelf), "/public");
+    }
+}
+
+TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
+{
+    SetProcess(shop.delivery, [](CProcessSet& s) { s.m_Method_Function = "void Deliver(int a, , long b)"; });
+    AddVariable("int", "g_count", FALSE, 0);
+    AddVariable("long", "route_L", TRUE, shop.delivery);
+    AddVariable("long", "other_L", TRUE, shop.payProcess);
+    AddVariable("int", "MAX", FALSE, 0, TRUE);
+    AddVariable("Obj", "gone", FALSE, 0, FALSE, 99999);
+
+    // Outside the technical specification phase both buttons only refresh and warn.
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Press(381);
+        CString warning;
+        warning.LoadString(IDS_TECHNICAL_PHASE_ONLY);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{warning});
+    }
+    const int loaded = Count(377);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Press(384);
+    }
+    EXPECT_EQ(Count(377), loaded);
+
+    theApp.m_nWorkingPhase = 32;
+    ListBox(377)->ResetContent();
+    std::vector<CString> names;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &names, 0, -1, "(int a) _Var1");
+        Press(381);
+    }
+    // The variables in reverse reading order, a variable of a gone object with its id, then the
+    // owner's parameters numbered by position.
+    const std::vector<CString> offered = {"(Obj:99999)  gone", "(long)  route_L", "(int)  g_count", "(int a) _Var1",
+                                          "(long b) _Var3"};
+    EXPECT_EQ(names, offered);
+    {
+        DialogScript dialogs;
+        Pick(dialogs, nullptr, 0, 1, "(int)  g_count");
+        Press(381);
+    }
+    // A tree choice goes through the access check: a global top-level object passes.
+    SetObject(config, "", "global");
+    model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
+        s.m_Data_Type = "Settings";
+        s.m_Class_Name = "CSettings";
+    });
+    AddSetting("Object Defined In Class Needs Prefix Symbol", "*");
+    {
+        DialogScript dialogs;
+        Pick(dialogs, nullptr, 1, config, "Config");
+        Press(381);
+    }
+    CString objectRow;
+    objectRow.Format("(CSettings*)  Config:%ld", config);
+    EXPECT_EQ(Rows(377), (std::vector<CString>{"(int a) _Var1", "(int)  g_count", objectRow}));
+    EXPECT_EQ(pForm->m_strSendVariablesText, "(int a) _Var1;(int)  g_count;" + objectRow);
+    // An object that the check refuses is not added.
+    SetObject(config, "", "local");
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO).Answer(IDOK);
+        Pick(dialogs, nullptr, 1, config, "Config");
+        Press(381);
+        EXPECT_EQ(boxes.Texts().size(), 2u);
+    }
+    EXPECT_EQ(Count(377), 3);
+    // Cancel changes nothing.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(381);
+    }
+    EXPECT_EQ(Count(377), 3);
+}
+
+TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
+{
+    struct Case
+    {
+        const char* row;
+        const char* data;
+        BOOL sendDeletes;
+        BOOL retrieveDeletes;
+    };
+    const Case cases[] = {
+        {"(int)  count", "a;count", FALSE, FALSE},          // bare at the end
+        {"(int)  count", "a;count;b", FALSE, FALSE},        // before ";"
+        {"(int)  count", "account;b", FALSE, FALSE},        // tail of a longer name
+        {"(int)  count", "counter;b", TRUE, TRUE},          // head of a longer name only
+        {"(int)  count", "(int)  count;b", TRUE, FALSE},    // after a parenthesised type
+        {"(int)", "(int)  x", TRUE, TRUE},                  // no name: no guard
+    };
+    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    theApp.m_nWorkingPhase = 32;
+    for (const Case& c : cases)
+        for (int list : {377, 414}) {
+            pForm->m_strParameterDataText = c.data;
+            CListBox* pList = ListBox(list);
+            pList->ResetContent();
+            pList->AddString("(long)  keep");
+            pList->AddString(c.row);
+            pList->SetCurSel(1);
+            const BOOL deletes = list == 377 ? c.sendDeletes : c.retrieveDeletes;
+            MessageBoxScript boxes;
+            if (!deletes)
+                boxes.Answer(IDOK);
+            Press(list == 377 ? 384 : 395);
+            EXPECT_EQ(Count(list), deletes ? 1 : 2) << c.row << " in " << c.data << " list " << list;
+            EXPECT_EQ(boxes.Texts().size(), deletes ? 0u : 1u) << c.row << " in " << c.data;
+            if (deletes) {
+                EXPECT_EQ(list == 377 ? pForm->m_strSendVariablesText : pForm->m_strRetrieveVariablesText,
+                          "(long)  keep");
+            }
+        }
+    // Nothing selected: nothing happens.
+    ListBox(377)->SetCurSel(-1);
+    Press(384);
+    EXPECT_EQ(Count(377), 1);
+}
+
+TEST_F(ProcessStepTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOffersGlobalsOnly)
+{
+    AddSetting("Object Returning Value Rule", "", "*");
+    AddVariable("int", "g_total", FALSE, 0);
+    AddVariable("long", "route_L", TRUE, shop.delivery);
+    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    theApp.m_nWorkingPhase = 32;
+    for (const char* chosen : {"(int)  g_total", "plain"}) {
+        DialogScript dialogs;
+        Pick(dialogs, nullptr, 0, -1, chosen);
+        Press(392);
+    }
+    EXPECT_EQ(Rows(414), (std::vector<CString>{"(int*)  g_total", "()plain"}));
+    EXPECT_EQ(pForm->m_strRetrieveVariablesText, "(int*)  g_total;()plain");
+
+    // Checking variables work in the assembling phase, offer the global variables alone and never
+    // offer to change an object's storage.
+    theApp.m_nWorkingPhase = 4;
+    std::vector<CString> names;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &names, 0, 1, "(int)  g_total");
+        Press(406);
+    }
+    EXPECT_EQ(names, std::vector<CString>{"(int)  g_total"});
+    SetObject(config, "", "local");
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDOK);
+        Pick(dialogs, nullptr, 1, config, "Config");
+        Press(406);
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{Format(IDS_OBJECT_STORAGE_TEAM_LEAD, config, "global"),
+                                                       Format(IDS_OBJECT_CANNOT_BE_CALLED, config)}));
+    }
+    EXPECT_EQ(Rows(416), std::vector<CString>{"(int)  g_total"});
+    ListBox(416)->SetCurSel(0);
+    Press(410);
+    EXPECT_EQ(pForm->m_strCheckingVariablesText, "");
+    // The Designing phase alone: no dialog, no message.
+    theApp.m_nWorkingPhase = 2;
+    Press(406);
+}
+
+TEST_F(ProcessStepTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
+{
+    AddStep(shop.takeOrder, shop.shop, 600);
+    CProcessDesignView* pForm = Open(shop.takeOrder, 600);
+    ASSERT_NE(pForm, nullptr);
+    theApp.m_nWorkingPhase = 32;
+    std::vector<CString> names;
+    CString title;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CSelectListDlg>([&](CSelectListDlg& dlg) {
+            title = dlg.m_strTitle;
+            for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+                names.push_back(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName);
+            dlg.m_pSelectedItem = static_cast<CModelItem*>(dlg.m_pItemList->GetHead());
+            dlg.EndDialog(IDOK);
+        });
+        Press(381);
+    }
+    EXPECT_EQ(title, "Choose A Form Variable");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(Rows(377).back(), names[0]);
+}
+
+TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakesItsResultsBack)
+{
+    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    theApp.m_nWorkingPhase = 8;
+    // Outside Designing, Assembling and Technical Specification: nothing.
+    Press(848);
+
+    struct Case
+    {
+        const char* category;
+        const char* call;
+        const char* reduced;
+    };
+    const Case cases[] = {{"Library Modular", "x = f( a , b ) ;", "f(a,b)"},
+                          {"Modular Coding", "x = f( a , b ) ;", "(a,b)"},
+                          {"Library Modular", "", ""}};
+    theApp.m_nWorkingPhase = 4;
+    for (const Case& c : cases) {
+        pForm->m_strCategory = c.category;
+        pForm->m_strFunctionCall = c.call;
+        pForm->m_strSendVariablesText = "kept";
+        CString received;
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        if (*c.call)
+            boxes.Answer(IDOK);
+        dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
+            received = dlg.m_strFunctionCall;
+            dlg.m_strCategory = "changed";
+            dlg.EndDialog(IDCANCEL);
+        });
+        Press(848);
+        EXPECT_EQ(received, c.reduced) << c.call;
+        EXPECT_EQ(boxes.Texts().size(), *c.call ? 1u : 0u) << c.call;
+        // Cancel changes nothing.
+        EXPECT_EQ(pForm->m_strCategory, c.category);
+        EXPECT_EQ(pForm->m_strFunctionCall, c.call);
+    }
+
+    // OK: the call with the programming name, one parameter row per type, the dialog's data; in
+    // the Assembling phase the variables come from the dialog, in Designing from the data.
+    {
+        CSystemDefinedNameSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "List_Name = 'Process Parameter Name'";
+        set.Open();
+        const BOOL bRow = !set.IsEOF();
+        if (bRow) {
+            set.Edit();
+            set.m_Item_Name = "_P";
+            set.Update();
+        }
+        set.Close();
+        if (!bRow)
+            AddSetting("Process Parameter Name", "_P");
+    }
+    for (int phase : {4, 2}) {
+        theApp.m_nWorkingPhase = phase;
+        pForm->m_strFunctionCall.Empty();
+        DialogScript dialogs;
+        dialogs.Add<CProcessModularCodesDlg>([](CProcessModularCodesDlg& dlg) {
+            dlg.m_strFunctionCall = "(UINT,CString)";
+            dlg.m_strParameterData = "(UINT) IDS_HELLO;(CString)  name";
+            dlg.m_strUsedVariables = "(CString)  name";
+            dlg.m_strResultVariables = "(int*)  out";
+            dlg.m_strIncludeFiles = "#include \"a.h\"";
+            dlg.m_bModified = TRUE;
+            dlg.EndDialog(IDOK);
+        });
+        Press(848);
+        EXPECT_EQ(Text(668), "Pack_Goods(UINT,CString)");
+        EXPECT_EQ(Rows(671), (std::vector<CString>{"UINT  _P1", "CString  _P2"}));
+        EXPECT_EQ(Count(672), 2);
+        EXPECT_EQ(pForm->m_pProcess->m_strMethodFunction, "Pack_Goods(UINT,CString)");
+        EXPECT_EQ(pForm->m_pProcess->m_strIncludeSource, "#include \"a.h\"");
+        if (phase == 4) {
+            EXPECT_EQ(pForm->m_strSendVariablesText, "(CString)  name");
+            EXPECT_EQ(pForm->m_strRetrieveVariablesText, "(int*)  out");
+        } else {
+            EXPECT_NE(pForm->m_strSendVariablesText, "(CString)  name");
+            EXPECT_EQ(pForm->m_strRetrieveVariablesText, "");
+        }
+    }
+}
+
+TEST_F(ProcessStepTest, DeletingTheLinkedModularClearsItUnlessAFormItemRunsTheProcess)
+{
+    AddStep(shop.packGoods, shop.shop, 501, "(int)  other");
+    SetProcess(shop.packGoods, [](CProcessSet& s) {
+        s.m_Process_Category = "Library Modular";
+        s.m_Method_Function = "Pack_Goods(int)";
+        s.m_Program_Codes = "return true;";
+    });
+    CString id;
+    id.Format("%ld", shop.packGoods);
+    const long item = model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
+        s.m_FormingMatter_ID = shop.orderForm;
+        s.m_SubMatter_ID = shop.quantity;
+        s.m_Run_Process_Form_Dialog = "1" + id + "::Pack";
+    });
+    WorkUnderTheWorkflowsClass();
+    CProcessDesignView* pForm;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        pForm = Open(shop.packGoods, 500, 2);
+    }
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_strParameterDataText = "(int)  x";
+    {
+        // A longer number that ends in the id does not call the process.
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        Press(23197);
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+    }
+    {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Tag = %ld", item);
+        set.Open();
+        set.Edit();
+        set.m_Run_Process_Form_Dialog = "run\n" + id + "::Pack";
+        set.Update();
+        set.Close();
+    }
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDOK);
+        Press(23197);
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_NE(boxes.Texts()[1].Find("你必须先删除当前的进程\"Pack Goods\""), -1);
+    }
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(int)");
+    {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Tag = %ld", item);
+        set.Open();
+        set.Delete();
+        set.Close();
+    }
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        Press(23197);
+    }
+    EXPECT_EQ(pForm->m_strFunctionCall, "");
+    EXPECT_EQ(pForm->m_strParameterDataText, "");
+    EXPECT_EQ(pForm->m_pProcess->m_strMethodFunction, "");
+    EXPECT_EQ(Count(671), 0);
+    EXPECT_EQ(StepColumn(501, "Function_Parameter_Values"), "");
+    // A "Library Modular" process keeps the button in view, disabled.
+    EXPECT_TRUE(Visible(23197));
+    EXPECT_FALSE(Control(23197)->IsWindowEnabled());
+    // Without code the category may become one of a process without code again.
+    auto* pCombo = static_cast<CComboBox*>(Control(426));
+    EXPECT_NE(pCombo->FindStringExact(-1, "Process"), CB_ERR);
+    EXPECT_EQ(Text(426), "Library Modular");
+    EXPECT_TRUE(pForm->m_pProcess->m_bModified);
+}
+
+TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
+{
+    AddStep(shop.packGoods, shop.delivery, 502);
+    const long packed = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Packed"; });
+    const long lost = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Lost"; });
+    CString packedText, lostText;
+    packedText.Format("Packed:%ld", packed);
+    lostText.Format("Lost:%ld", lost);
+    for (long state : {packed, lost})
+        model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
+            s.m_PreviousProcessTag = 500;
+            s.m_WorkflowState_Tag = state;
+        });
+    for (const char* name : {"A", "A", "B"})
+        model->AddRow<CClassSourceSet>([&](CClassSourceSet& s) { s.m_Class_Name = name; });
+    model->AddRow<CStringTableSet>([](CStringTableSet& s) {
+        s.m_String_Name = "IDS_HELLO";
+        s.m_String_Caption = "Hello";
+        s.m_String_Value = 9001;
+    });
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+
+    // Typing into the statements is undone but marks the process changed.
+    pForm->m_pProcess->m_bModified = FALSE;
+    pForm->m_strStatementsBefore = "a = 1";
+    pForm->UpdateFormData(FALSE);
+    UserType(425, "a = 12");
+    EXPECT_EQ(Text(425), "a = 1");
+    EXPECT_TRUE(pForm->m_pProcess->m_bModified);
+    // Set outside Validating does nothing; the builder's Cancel keeps the text, its OK replaces it
+    // without the trailing blank lines.
+    Press(482);
+    theApp.m_nWorkingPhase = 8;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(482);
+    }
+    EXPECT_EQ(pForm->m_strStatementsBefore, "a = 1");
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
+            EXPECT_EQ(dlg.m_strProgramText, "a = 1");
+            dlg.m_strProgramText = "b = 2;\r\n\r\n  ";
+            dlg.EndDialog(IDOK);
+        });
+        Press(482);
+    }
+    EXPECT_EQ(pForm->m_strStatementsBefore, "b = 2;");
+
+    // The model checking text: undone while designing, kept while validating.
+    theApp.m_nWorkingPhase = 2;
+    UserType(327, "x");
+    EXPECT_EQ(Text(327), "");
+    theApp.m_nWorkingPhase = 8;
+    UserType(327, "x");
+    EXPECT_EQ(Text(327), "x");
+    theApp.m_nWorkingPhase = 2;
+    static_cast<CButton*>(Control(1072))->SetCheck(1);
+    Press(1072);
+    EXPECT_EQ(static_cast<CButton*>(Control(1072))->GetCheck(), 0);
+
+    // End cases: after the selected row, or at the end.
+    CListBox* pEnds = ListBox(956);
+    CListBox* pLinks = ListBox(957);
+    pEnds->ResetContent();
+    pLinks->ResetContent();
+    for (const char* row : {"A", "B"}) {
+        pEnds->InsertString(-1, row);
+        pLinks->InsertString(-1, "");
+    }
+    pLinks->InsertString(-1, "extra");
+    pEnds->SetCurSel(1);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
+            dlg.m_strProgramText = "C \r\n";
+            dlg.EndDialog(IDOK);
+        });
+        Press(1075);
+    }
+    EXPECT_EQ(Rows(956), (std::vector<CString>{"A", "B", "C"}));
+    EXPECT_EQ(pForm->m_strEndConditionsText, "A;B;C");
+    EXPECT_EQ(Count(957), 4);
+    pEnds->SetCurSel(-1);
+    Press(1076);
+    EXPECT_EQ(Count(956), 3);
+    EXPECT_EQ(Count(957), 3);
+    // Get Exit State: nothing without a selection; the states the step's links lead to.
+    pForm->m_bModified = FALSE;
+    pLinks->SetCurSel(-1);
+    Press(1077);
+    EXPECT_FALSE(pForm->m_bModified);
+    pLinks->SetCurSel(0);
+    std::vector<CString> states;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &states, 0, lost, lostText);
+        Press(1077);
+    }
+    EXPECT_EQ(states, (std::vector<CString>{packedText, lostText}));
+    EXPECT_EQ(Row(957, 0), lostText);
+    EXPECT_EQ(pForm->m_strExitStateLinksText, lostText + ";;");
+    EXPECT_TRUE(pForm->m_bModified);
+    // The returned type from the class sources, each class once.
+    std::vector<CString> classes;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &classes, 0, 0, "B");
+        Press(1073);
+    }
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), CString("A")), 1);
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), CString("B")), 1);
+    EXPECT_EQ(Text(784), "B");
+    Press(1074);
+    EXPECT_EQ(Text(784), "");
+
+    // The parameter lists mirror their selections.
+    CListBox* pParameters = ListBox(671);
+    CListBox* pData = ListBox(672);
+    pParameters->ResetContent();
+    pData->ResetContent();
+    for (const char* row : {"a  _Var1", "b  _Var2", "c  _Var3"})
+        pParameters->InsertString(-1, row);
+    for (const char* row : {"(UINT*) IDS_HELLO", "(int)  g_count"})
+        pData->InsertString(-1, row);
+    pParameters->SetCurSel(2);
+    Notify(671, LBN_SELCHANGE);
+    EXPECT_EQ(pData->GetCurSel(), -1);
+    pParameters->SetCurSel(0);
+    Notify(671, LBN_SELCHANGE);
+    EXPECT_EQ(pData->GetCurSel(), 0);
+    pData->SetCurSel(1);
+    Notify(672, LBN_SELCHANGE);
+    EXPECT_EQ(pParameters->GetCurSel(), 1);
+    // A double click on a string-table datum opens the string table on its name.
+    pData->SetCurSel(0);
+    CString entry;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CStringTableDlg>([&](CStringTableDlg& dlg) {
+            entry = dlg.m_strName;
+            dlg.EndDialog(IDCANCEL);
+        });
+        Notify(672, LBN_DBLCLK);
+    }
+    EXPECT_EQ(entry, "IDS_HELLO");
+}
+
+// The description read as the function's requirement, over a library of the program's sample
+// sheets and sheets of the test.
+class ProcessDescriptionTest : public ProcessStepTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessStepTest::SetUp();
+        program = std::make_unique<SavedValue<CString>>(ProgramDirectory);
+        const CString sample = ProgramDirectory + "/Library/Modular Lib/";
+        for (const char* name : {"Show Message.modular", "Save Text File.modular", "Text/Format Date.modular"})
+            WriteFileBytes(folder.File(CString("Library/Modular Lib/") + name), ReadFileBytes(sample + name));
+        WriteFileBytes(folder.File("Library/Modular Lib/Test/x"), "");
+        WorkUnderTheWorkflowsClass();
+    }
+    // The form reads its grammar from the program folder when it opens; the test's library takes
+    // the program folder's place afterwards.
+    CProcessDesignView* OpenOnTestLibrary(long id, long stepTag)
+    {
+        CProcessDesignView* pForm = Open(id, stepTag);
+        ProgramDirectory = folder.Path();
+        return pForm;
+    }
+    void TearDown() override
+    {
+        ProcessStepTest::TearDown();
+        program.reset();
+    }
+    CString AddSheet(const char* name, const char* types, const char* description, const char* returnType = "bool")
+    {
+        FunctionSheet sheet;
+        sheet.ParameterTypes = types;
+        sheet.Description = description;
+        sheet.ProgramCodes = "\treturn true;\r\n";
+        sheet.ReturnType = returnType;
+        sheet.IncludeSources = "#include \"afx.h\"";
+        sheet.NetHost = "host";
+        const CString path = folder.Path() + "\\Library\\Modular Lib\\Test\\" + name;
+        EXPECT_TRUE(WriteFunctionSheet(path, sheet));
+        return path;
+    }
+    // Description Edit with the editor's answer, and the scripts of the dialogs that follow.
+    void EditDescription(const CString& text, int result = IDOK,
+                         const std::function<void(DialogScript&)>& more = nullptr)
+    {
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([=](CHelpEditDlg& dlg) {
+            dlg.m_strText = text;
+            dlg.EndDialog(result);
+        });
+        if (more)
+            more(dialogs);
+        Press(1079);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<SavedValue<CString>> program;
+};
+
+TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
+{
+    // Delivery has steps of its own, so its description is analysed without a library search.
+    AddStep(shop.delivery, shop.shop, 510);
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510);
+    ASSERT_NE(pForm, nullptr);
+    struct Case
+    {
+        const char* text;
+        const char* technical;
+    };
+    const Case cases[] = {
+        {"Send \"Dear 'name', you owe 'amount'\" today", " Send  with two variables  today"},
+        {"Send \"Dear 'name'\" now", " Send  with one variable  now"},
+        {"Show \"Hello world\" on screen", " Show  on screen"},
+        {"The shop's \"Hello\" note", " The shop note"},
+        {"Head \"msg\" tail\r\n\r\nSecond \"x 'y'\" part", " Head  tail"},
+        {"Head \"msg\" tail\r\n//// Second \"x 'y'\" part", " Head  tail"},
+        {"\r\n\r\nNo quotes here\r\nand here", " No quotes here and here"},
+    };
+    for (const Case& c : cases) {
+        pForm->m_strDescription.Empty();
+        EditDescription(c.text);
+        EXPECT_EQ(pForm->m_strTechnicalDescription, c.technical) << c.text;
+        CString stored = c.text;
+        stored.Trim();
+        EXPECT_EQ(pForm->m_strDescription, stored) << c.text;
+    }
+
+    // An unchanged text changes nothing; a cancelled editor still counts as a change.
+    pForm->m_pProcess->m_bModified = FALSE;
+    EditDescription(pForm->m_strDescription);
+    EXPECT_FALSE(pForm->m_pProcess->m_bModified);
+    EditDescription("ignored", IDCANCEL);
+    EXPECT_TRUE(pForm->m_pProcess->m_bModified);
+    EXPECT_EQ(pForm->m_strDescription, "No quotes here\r\nand here");
+
+    // Outside Designing: only the warning.
+    theApp.m_nWorkingPhase = 8;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Press(1079);
+        CString warning;
+        warning.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{warning});
+    }
+}
+
+TEST_F(ProcessDescriptionTest, AQuotedPhraseLinksTheBestSheetAndMakesTheLeafALibraryModular)
+{
+    AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EditDescription("Show \"Hello world\" on screen");
+        ASSERT_FALSE(boxes.Texts().empty());
+        EXPECT_EQ(boxes.Texts()[0], "Do you want auto choose a modular instead of manualy to choose ?");
+    }
+    EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Test\\Show Text.modular");
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(CString)");
+    EXPECT_EQ(pForm->m_strParameterDataText, "(CString) \"Hello world\"");
+    EXPECT_EQ(pForm->m_strSendVariablesText, "(CString) \"Hello world\"");
+    EXPECT_EQ(pForm->m_strProgramCodes, "\treturn true;\r\n");
+    EXPECT_EQ(pForm->m_strNetHost, "host");
+    EXPECT_EQ(pForm->m_strLinkedModularDescription.Right(13), "\"Hello world\"");
+    EXPECT_EQ(StepColumn(500, "Function_Parameter_Values"), "(CString) \"Hello world\"");
+    // The leaf becomes a library modular in the form, the object and the row.
+    EXPECT_EQ(pForm->m_strCategory, "Library Modular");
+    EXPECT_EQ(pForm->m_pProcess->m_strCategory, "Library Modular");
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Process_Category"), "Library Modular");
+
+    // The same sheet chosen again while its description is linked: nothing is read again. Yes
+    // resolves the stored library name, which is the same sheet.
+    pForm->m_strProgramCodes = "changed";
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO).Answer(IDOK).Answer(IDYES).Answer(IDOK);
+        EditDescription("Show \"Good bye\" on screen");
+        const std::vector<CString> texts = boxes.Texts();
+        // Unlink? No; the linked description is not empty; choose automatically? Yes.
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[3], "Program Need Not Do The Following Dedundant Function!!!");
+    }
+    EXPECT_EQ(pForm->m_strProgramCodes, "changed");
+}
+
+TEST_F(ProcessDescriptionTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeepsTheParameterSide)
+{
+    AddSheet("Send Letter.modular", "UINT,CString", "Send the letter with one variable today.", "int");
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_strReturnedType = "bool";
+    std::vector<CString> names;
+    {
+        MessageBoxScript boxes;
+        // No to the automatic choice; the step's message becomes a new string of the table.
+        boxes.Answer(IDNO).Answer(IDOK).Answer(IDOK);
+        EditDescription("Send \"Dear 'name'\" today", IDOK, [&](DialogScript& dialogs) {
+            dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+                names.push_back(dlg.m_strNames);
+                dlg.m_nSelection = 0;
+                dlg.EndDialog(IDOK);
+            });
+        });
+        CString differs;
+        AfxFormatString2(differs, IDS_SHEET_RETURN_TYPE_DIFFERS, "int", "bool");
+        const std::vector<CString> texts = boxes.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), differs), texts.end());
+    }
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "\\Test\\Send Letter.modular");
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(UINT,CString)");
+    EXPECT_EQ(pForm->m_strProgramCodes, "");
+    EXPECT_EQ(pForm->m_strReturnedType, "bool");
+    EXPECT_EQ(Count(671), 2);
+}
+
+TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
+{
+    model->AddRow<CStringTableSet>([](CStringTableSet& s) {
+        s.m_String_Name = "IDS_A";
+        s.m_String_Value = 7;
+        s.m_String_Caption = "%1 of %10";
+    });
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_bStringTableModular = TRUE;
+    pForm->m_strParameterDataText = "(UINT) IDS_A";
+    pForm->m_strLinkedModularDescription = "_Var1 = msg;rest";
+    EditDescription("", IDCANCEL);
+    EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest");
+    EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest");
+}
+
+TEST_F(ProcessDescriptionTest, EqualScoresKeepTheSearchOrderInTheList)
+{
+    for (const char* name : {"Show Text B.modular", "Show Text A.modular"})
+        AddSheet(name, "CString", "Show the text on the screen.");
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    // The search's own order of the two sheets, whose scores are equal.
+    CString paths[LIBRARY_SEARCH_MAX_RESULTS];
+    double scores[LIBRARY_SEARCH_MAX_RESULTS];
+    CString types[1] = {"CString"};
+    int count = 0;
+    FindMatchingAlgorithms(ModularLibraryFolder(), "CString", types, 1, "Show  on screen", &count, paths, scores);
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(scores[0], scores[1]);
+    const CString expected = paths[0].Mid(paths[0].Find("\\Test")) + ";" + paths[1].Mid(paths[1].Find("\\Test"));
+    CString names;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        EditDescription("Show \"Hello world\" on screen", IDOK, [&](DialogScript& dialogs) {
+            dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+                names = dlg.m_strNames;
+                dlg.EndDialog(IDCANCEL);
+            });
+        });
+    }
+    EXPECT_EQ(names, expected);
+    // Cancel in the list links nothing.
+    EXPECT_EQ(pForm->m_strModularFileName, "");
 }
 
 } // namespace

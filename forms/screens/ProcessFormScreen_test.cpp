@@ -3,17 +3,28 @@
 // coloured diary, planning, category and technical description. Built into the front end's test
 // program; the pictures go to build/screenshots/.
 
+#include "app/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
+#include "app/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "editor/modular/ProcessModularCodesDlg.h"
+#include "editor/sheets/FunctionSheet.h"
+#include "model/ModelItem.h"
 #include "forms/process/ProcessDesignView.h"
 #include "model/ProcessObject.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
+#include "testing/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,4 +157,107 @@ TEST_F(ProcessFormScreenTest, ProcessFormInBothLanguages)
         Save(native ? "process-form-zh.png" : "process-form-en.png");
     }
     NativeLanguageMode = 0;
+}
+
+TEST_F(ProcessFormScreenTest, ADescriptionLinksALibraryModularThatTheDialogCompletes)
+{
+    // A library of the program's sample sheets and one that shows a message with a value.
+    TempFolder program;
+    SavedValue<CString> programDirectory(ProgramDirectory);
+    const CString installed = ProgramDirectory;
+    const CString sample = ProgramDirectory + "/Library/Modular Lib/";
+    for (const char* name : {"Show Message.modular", "Save Text File.modular"})
+        WriteFileBytes(program.File(CString("Library/Modular Lib/") + name), ReadFileBytes(sample + name));
+    FunctionSheet sheet;
+    sheet.ParameterTypes = "UINT,CString";
+    sheet.Description = "Show the message _Var1 with the value _Var2 on the screen.";
+    sheet.ProgramCodes = "\tAfxMessageBox(Format(_Var1, _Var2));\r\n\treturn true;\r\n";
+    sheet.IncludeSources = "#include \"afxwin.h\"";
+    ASSERT_TRUE(WriteFunctionSheet(program.Path() + "\\Library\\Modular Lib\\Show Value.modular", sheet));
+    model->AddRow<CProcessVariableSet>([&](CProcessVariableSet& s) {
+        s.m_Class_Name = "CString";
+        s.m_Variable_Name = "g_customer";
+        s.m_Tag = 77;
+    });
+
+    theApp.m_nWorkingPhase = 2;
+    NativeLanguageMode = 0;
+    CurrentWorkflowStepTag = 900;
+    frame->OpenProcessForm(shop.packGoods);
+    auto* pForm = dynamic_cast<CProcessDesignView*>(frame->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
+    // The form has read its grammar from the program folder; the library is the test's.
+    ProgramDirectory = program.Path();
+    // The description names a quoted message with one variable; the automatic choice is taken.
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        // Unlink the modular of the old description? Yes. Choose automatically? Yes. The quoted
+        // message becomes a string of the table.
+        boxes.Answer(IDYES).Answer(IDYES).Answer(IDOK);
+        dialogs.Add<CHelpEditDlg>([](CHelpEditDlg&) {
+            UserType(IDC_HELP_EDIT_TEXT, "Show \"Dear 'customer', your parcel is packed\" on the screen");
+            UserClick(IDOK);
+        });
+        EXPECT_TRUE(UserClick(1079));
+    }
+    EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Show Value.modular");
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(UINT,CString)");
+
+    // The modular dialog shows the data the reading matched to the two parameters; OK takes them.
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDYES);
+        dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
+            CListBox* pData = static_cast<CListBox*>(dlg.GetDlgItem(IDC_PMC_PARAMETER_DATA));
+            ASSERT_EQ(pData->GetCount(), 2);
+            EXPECT_TRUE(UserSelect(IDC_PMC_PARAMETER_TYPES, 1));
+            UserClick(IDOK);
+        });
+        // The layout hides the library button once the process has codes; the technical
+        // specification phase reaches the dialog through the same command.
+        theApp.m_nWorkingPhase = 32;
+        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(848, BN_CLICKED), 0);
+    }
+    const CString data = pForm->m_strParameterDataText;
+    EXPECT_NE(data.Find(';'), -1);
+    theApp.m_nWorkingPhase = 2;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    {
+        CProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Process_ID = %ld", shop.packGoods);
+        set.Open();
+        EXPECT_EQ(set.m_Method_Function, "Pack_Goods(UINT,CString)");
+        EXPECT_NE(set.m_Program_Codes.Find("AfxMessageBox"), -1);
+        EXPECT_EQ(set.m_Include_Source, "#include \"afxwin.h\"");
+        set.Close();
+    }
+    {
+        CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Tag = 900";
+        set.Open();
+        EXPECT_EQ(set.m_Function_Parameter_Values, data);
+        EXPECT_FALSE(set.m_Function_May_Use_Variables.IsEmpty());
+        set.Close();
+    }
+
+    // Opened again, the form shows the linked modular.
+    ProgramDirectory = installed;
+    CurrentWorkflowStepTag = 900;
+    {
+        // A library modular opens with its note on how to link another one.
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        frame->OpenProcessForm(shop.packGoods);
+    }
+    pForm = dynamic_cast<CProcessDesignView*>(frame->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(UINT,CString)");
+    EXPECT_EQ(pForm->m_strParameterDataText, data);
+    Save("process-form-linked-modular.png");
 }
