@@ -474,6 +474,8 @@ void CMatterFormBase::LoadFromModel()
         }
         pCombo->SetCurSel(-1);
     }
+    // The type combo shows the Object's type, as it does again whenever it gets the focus.
+    m_strDataTypeChoice = m_strDataType;
     PutMembers();
 
     for (int nID : {IDC_OF_ADD_METHOD, IDC_OF_DELETE_METHOD, IDC_OF_ADD_MEMBER, IDC_OF_DELETE_MEMBER,
