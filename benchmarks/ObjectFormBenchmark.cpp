@@ -137,8 +137,9 @@ void LoadObject(benchmark::State& state)
     g_frame->CloseAllChildren();
 }
 
-// The rows a load reads: the Object's row, its member links and their rows, the data types, the
-// class source, the process and relation links and the initial-value list.
+// The rows a load reads, read plainly: the Object's row, its member links and each member's row,
+// the data types, the class source, the process and relation links and the initial-value list.
+// (The form takes the members from the Object directory, so it reads fewer rows than this.)
 void LoadObjectReads(benchmark::State& state)
 {
     Prepare();
@@ -185,7 +186,8 @@ void ChangeToKey(benchmark::State& state)
 }
 
 // The rows the change reads and writes: the parent and the siblings with their rows, the form
-// items of the table, the type's definition, and each item of the field rewritten once.
+// items of the table, the type's definition, each item of the field rewritten once in one
+// transaction, and the field's own row.
 void ChangeToKeyReadsAndWrites(benchmark::State& state)
 {
     Prepare();
@@ -202,6 +204,7 @@ void ChangeToKeyReadsAndWrites(benchmark::State& state)
         Walk<CFormSubMatterSet>("");
         Walk<CUserDataTypeDefinitionSet>("Data_Type = 'Database Key'");
         Walk<CClassSourceSet>("Class_Name = ''");
+        theModelDatabase.m_pDatabase->BeginTrans();
         CFormSubMatterSet items(theModelDatabase.m_pDatabase);
         items.m_strFilter = "SubMatter_ID = " + Number(g_field);
         items.Open();
@@ -211,8 +214,11 @@ void ChangeToKeyReadsAndWrites(benchmark::State& state)
             items.Update();
         }
         items.Close();
+        theModelDatabase.m_pDatabase->CommitTrans();
         SetFieldType("Database Key");
+        state.PauseTiming();
         SetFieldType("Text");
+        state.ResumeTiming();
     }
 }
 
