@@ -412,6 +412,47 @@ TEST_F(ObjectFormTest, TheDesignFormInNativeModeShowsTheNativeTypeNames)
     EXPECT_EQ(Text(652), "      編辑          定义说明");
 }
 
+TEST_F(ObjectFormTest, TheNativeNameFollowsTheKindOfTheObject)
+{
+    struct Case
+    {
+        long id;
+        bool enabled;
+        const char* label;
+    };
+    const Case cases[] = {{ids.greeting, false, "Web Show:"}, {ids.homePage, true, "Web Show:"},
+                          {ids.customer, true, "Name (Native):"}};
+    for (const Case& c : cases) {
+        Open(c.id, 2);
+        EXPECT_EQ(Control(23169)->IsWindowEnabled() != FALSE, c.enabled) << c.id;
+        EXPECT_EQ(Text(23170), c.label) << c.id;
+        Form()->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ObjectFormTest, ALabelWithoutShowNameTakesItsDescriptionAndItsLineCount)
+{
+    const long label = model->AddObject("Caption", "Label", ids.orderEntry);
+    AddFormItemRow(ids.orderEntry, label, "Label");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + IdText(label));
+    // 46 bytes with a line break and double quotes.
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = '', Description = 'Orders \"taken\" today\nare shipped within a week' "
+                    "WHERE Matter_ID = " + IdText(label));
+    model->OpenDirectories();
+    Open(label, 2);
+    Form()->m_strNativeName.Empty();
+    ::SetWindowText(AfxFindUserControl(23169), "");
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(label, "FormShow_Name"), "Orders 'taken' today are shipped within a week");
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "SubMatter_ID = " + IdText(label);
+    set.Open();
+    EXPECT_EQ(set.m_Line_Number, 46 / 20 + 1);
+    set.Close();
+}
+
 TEST_F(ObjectFormTest, TypingIntoALockedBoxLeavesItsText)
 {
     Open(ids.customer, 32);
