@@ -826,6 +826,14 @@ TEST_F(ObjectFormTest, AsAPersonDesigningAndSpecifyingAnObjectKeepsEveryValueAcr
     UserSelect(597, ComboIndex(597, "private"));
     UserClick(481);
     EXPECT_EQ(Form(), nullptr);
+    // Saved as the project's save writes the directories, and built again from the rows as an
+    // opened project builds them.
+    theApp.m_bDirectorySaveAllowed = 1;
+    theApp.SaveDirectoryDiagrams();
+    model->OpenDirectories();
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>("Matter_ID = " + IdText(ids.orders)), 4);
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Client");
+    EXPECT_EQ(MatterColumn(ids.customer, "FormShow_Name"), "Kunde");
     // Reopened, both forms show what was stored.
     Open(ids.customer, 2);
     EXPECT_EQ(Text(363), "Client");
