@@ -2,17 +2,12 @@
 
 #include "common/Globals.h"
 
-// The view's template: its DialogIdTable entry (read, then the table reset) or a fixed id.
+// The view's template: its DialogIdTable entry (read, then the table reset).
 #define ORVO_VIEW_FROM_TABLE(cls, entry) \
     IMPLEMENT_DYNCREATE(cls, COrvoFormView) \
     cls::cls() : COrvoFormView((UINT)DialogIdTable[entry]) { ResetDialogIdTable(); }
-#define ORVO_VIEW_FIXED(cls, id) \
-    IMPLEMENT_DYNCREATE(cls, COrvoFormView) \
-    cls::cls() : COrvoFormView(id) {}
 
-ORVO_VIEW_FROM_TABLE(CMatterDesignView, 1)
 ORVO_VIEW_FROM_TABLE(CProcessView, 27)
 ORVO_VIEW_FROM_TABLE(CProcessSpecifyView, 28)
 ORVO_VIEW_FROM_TABLE(CProcessDevelopView, 29)
 ORVO_VIEW_FROM_TABLE(CProcessValidateView, 30)
-ORVO_VIEW_FIXED(CMatterView, 104)

@@ -4,10 +4,11 @@
 
 #include "app/OrvoFormView.h"
 #include "forms/actor/ActorForms.h"
+#include "forms/object/ObjectForms.h"
 #include "forms/process/ProcessDesignView.h"
 #include "forms/relation/InheritTypeView.h"
 
-// STUB: the object definition forms and the process forms of the other phases are not built; each shows its empty template and keeps the form
+// STUB: the process forms of the other phases are not built; each shows its empty template and keeps the form
 // base's load and store.
 #define ORVO_DEFINITION_VIEW(cls) \
     class cls : public COrvoFormView \
@@ -18,8 +19,6 @@
         cls(); \
     };
 
-ORVO_DEFINITION_VIEW(CMatterDesignView)
-ORVO_DEFINITION_VIEW(CMatterView)
 ORVO_DEFINITION_VIEW(CProcessDevelopView)
 ORVO_DEFINITION_VIEW(CProcessSpecifyView)
 ORVO_DEFINITION_VIEW(CProcessValidateView)

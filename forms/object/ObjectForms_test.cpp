@@ -1,0 +1,849 @@
+// The Object Definition Form as a person meets it in the main frame: its templates, the set-up by
+// phase and position, loading with the inferred types, OK with its renames and refusals, the data
+// type with every refusal and question, members, methods and the form-level handlers.
+
+#include "forms/object/ObjectForms.h"
+
+#include "app/HelpEditDlg.h"
+#include "app/MainFrameTestSupport_test.h"
+#include "app/NameInputDlg.h"
+#include "app/NewMultiExistedDlg.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsObject.h"
+#include "diagram/GraphicsTree.h"
+#include "model/MatterObject.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "resource.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowStyles.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/ObjectFormFixture.h"
+#include "testing/SavedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+CString IdText(long id)
+{
+    CString text;
+    text.Format("%ld", id);
+    return text;
+}
+
+// ---- Templates ----
+
+struct TemplateRow
+{
+    UINT id;
+    const char* className;
+    bool zeroIn116; // exchanged on the design form, never visible there
+    const char* english116;
+    const char* native10116;
+    const char* text104;
+};
+
+const TemplateRow kTemplateRows[] = {
+    {363, "EDIT", false, "", "", ""},
+    {23169, "EDIT", false, "", "", ""},
+    {23170, "STATIC", false, "Name (Native):", "名字 (中文):", "Name (Native):"},
+    {597, "COMBOBOX", false, "", "", ""},
+    {878, "STATIC", false, "Object  Is:", "物件  是:", "Object Is:"},
+    {366, "EDIT", false, "", "", ""},
+    {3027, "STATIC", false, "Description, Processing Option, Upcoming Enhancement:", "描述，处理选项，即将增强:",
+     "Description, Processing Option, Upcoming Enhancement:"},
+    {652, "BUTTON", false, " Edit   Description", "      編辑          定义说明", "Edit Description"},
+    {323, "COMBOBOX", false, "", "", ""},
+    {693, "STATIC", false, "User Named   Data Type:", "用户名命的数据类:", "User Named     Data Type:"},
+    {679, "EDIT", false, "", "", ""},
+    {1088, "BUTTON", false, "<==   New Class", "<==   新类型", "<=   New Class"},
+    {1089, "BUTTON", false, "A Valriable Value / Its  Address  :", "一个变量的值/它的地址：", "A Valriable Value /  Its  Address"},
+    {659, "EDIT", false, "", "", ""},
+    {694, "STATIC", false, "Its Data  Size:", "它的数据长度:", "Data Type Size:"},
+    {695, "STATIC", false, "( Optional for Web Pages )", "(可选，仅对网页)", "( Optional for Forms, Web Pages )"},
+    {879, "COMBOBOX", false, "", "", ""},
+    {481, "BUTTON", false, "OK", "确定 OK", "OK"},
+    {315, "BUTTON", false, "Cancel", "取消", "Cancel"},
+    {687, "EDIT", true, "", "", ""},
+    {632, "BUTTON", true, "Delete The Select Name in Combox", "在复式选单中 删除选中的名字", "Delete This Type"},
+    {820, "BUTTON", true, "Data Type Definition", "数据类型的定义", "Add New Type"},
+    {680, "EDIT", true, "", "", ""},
+    {667, "COMBOBOX", true, "", "", ""},
+    {658, "EDIT", true, "", "", ""},
+    {660, "EDIT", true, "", "", ""},
+    {665, "EDIT", true, "", "", ""},
+    {335, "LISTBOX", true, "", "", ""},
+    {340, "BUTTON", true, "Add", "Add", "Add"},
+    {344, "BUTTON", true, "Delete", "Delete", "Delete"},
+    {355, "LISTBOX", true, "", "", ""},
+    {934, "BUTTON", true, "Add", "Add", "Add"},
+    {935, "BUTTON", true, "Delete", "Delete", "Delete"},
+    {337, "LISTBOX", true, "", "", ""},
+    {347, "BUTTON", true, "Add", "Add", "Add"},
+    {351, "BUTTON", true, "Delete", "Delete", "Delete"},
+    {368, "EDIT", true, "", "", ""},
+    {950, "BUTTON", true, "OK", "确定 OK", "OK"},
+    {952, "BUTTON", true, "Cancel", "删除", "Cancel"},
+    {696, "BUTTON", true, nullptr, nullptr, nullptr},
+    {863, "BUTTON", true, nullptr, nullptr, nullptr},
+};
+
+const ResDialogControl* FindControl(const ResDialogTemplate& t, UINT id)
+{
+    for (const ResDialogControl& c : t.controls)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+TEST(ObjectFormTemplateTest, TheThreeTemplatesHoldEveryControlWithItsTextSizeAndState)
+{
+    const ResDialogTemplate* p116 = AfxGetResourceTable().FindDialog(116);
+    const ResDialogTemplate* p10116 = AfxGetResourceTable().FindDialog(10116);
+    const ResDialogTemplate* p104 = AfxGetResourceTable().FindDialog(104);
+    ASSERT_TRUE(p116 && p10116 && p104);
+    EXPECT_EQ(p116->caption, "Object Definition Form");
+    EXPECT_EQ(p10116->caption, "物件说明书");
+    EXPECT_EQ(p104->caption, "Object Definition Form");
+    EXPECT_EQ(CSize(p116->cx, p116->cy), CSize(578, 258));
+    EXPECT_EQ(CSize(p104->cx, p104->cy), CSize(487, 687));
+    for (const TemplateRow& row : kTemplateRows) {
+        int index = 0;
+        for (const ResDialogTemplate* t : {p116, p10116, p104}) {
+            const ResDialogControl* c = FindControl(*t, row.id);
+            ASSERT_NE(c, nullptr) << t->id << " lacks " << row.id;
+            EXPECT_EQ(c->className.CompareNoCase(row.className), 0) << t->id << " " << row.id;
+            const char* text = index == 0 ? row.english116 : index == 1 ? row.native10116 : row.text104;
+            if (text && row.className != CString("EDIT") && row.className != CString("COMBOBOX") &&
+                row.className != CString("LISTBOX")) {
+                EXPECT_EQ(c->text, text) << t->id << " " << row.id;
+            }
+            const bool zero = c->cx == 0 && c->cy == 0;
+            EXPECT_EQ(zero, index < 2 && row.zeroIn116) << t->id << " " << row.id;
+            ++index;
+        }
+    }
+    // The design form's storage combo starts disabled; 680 is hidden and disabled there. On the full
+    // form 347, 351, 368 and 820 are hidden and disabled and the storage combo is unsorted.
+    for (const ResDialogTemplate* t : {p116, p10116, p104})
+        for (UINT id : {323u, 597u, 879u, 667u})
+            EXPECT_EQ(FindControl(*t, id)->style & 3u, (UINT)CBS_DROPDOWN) << t->id << " " << id;
+    EXPECT_TRUE(FindControl(*p116, 879)->style & WS_DISABLED);
+    EXPECT_TRUE(FindControl(*p116, 879)->style & CBS_SORT);
+    EXPECT_FALSE(FindControl(*p104, 879)->style & (WS_DISABLED | CBS_SORT));
+    EXPECT_EQ(FindControl(*p116, 680)->style & (WS_VISIBLE | WS_DISABLED), (DWORD)WS_DISABLED);
+    for (UINT id : {347u, 351u, 368u, 820u})
+        EXPECT_EQ(FindControl(*p104, id)->style & (WS_VISIBLE | WS_DISABLED), (DWORD)WS_DISABLED) << id;
+}
+
+TEST(ObjectFormRulesTest, TypedTextTypesTakeALengthFromOneTo250)
+{
+    const char* cases[][2] = {{"Text0", "Text1"},   {"Text999", "Text250"}, {"Text1a", "Text11"},
+                              {"Text", "Text"},     {"Text40", "Text40"},   {"Text99999999999", "Text250"},
+                              {"Date", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NormalizeTypedTextType(c[0]), c[1]) << c[0];
+}
+
+TEST(ObjectFormRulesTest, TheAddressButtonMarksAndUnmarksValuesAndReferences)
+{
+    EXPECT_EQ(ToggleAddressMark("Customer :12"), "Customer *:12");
+    EXPECT_EQ(ToggleAddressMark("Customer *:12"), "Customer :12");
+    EXPECT_EQ(ToggleAddressMark("int"), "int*");
+    EXPECT_EQ(ToggleAddressMark(ToggleAddressMark("int")), "int");
+    EXPECT_EQ(CutTypeAtBracket("  Text    ( 文本 ) "), "Text");
+    EXPECT_EQ(CutTypeAtBracket(" long "), "long");
+}
+
+TEST(ObjectFormRulesTest, TheFullFormStartsWithTheInitialValueZero)
+{
+    CMatterView view;
+    EXPECT_EQ(view.m_strInitialValue, "0");
+    CMatterDesignView design;
+    EXPECT_EQ(design.m_strInitialValue, "");
+}
+
+// ---- The form in the main frame ----
+
+class ObjectFormTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        model = std::make_unique<ObjectFormFixture>();
+        ids = model->ids;
+        saved.push_back(std::make_unique<SavedValue<CString>>(theApp.m_strProjectFolder));
+        saved.push_back(std::make_unique<SavedValue<CString>>(theModelDatabase.m_projectInfo.m_strProjectName));
+        theApp.m_strProjectFolder = model->Folder().Path();
+        theModelDatabase.m_projectInfo.m_strProjectName = "Shop";
+        native = std::make_unique<SavedValue<int>>(NativeLanguageMode);
+        deleted = std::make_unique<SavedValue<int>>(theApp.ObjectDeletedFlag);
+    }
+    void TearDown() override
+    {
+        if (IsWindow(hFrame)) {
+            if (auto* pForm = Form())
+                if (pForm->m_pMatter)
+                    pForm->m_pMatter->m_bModified = FALSE;
+            frame->CloseAllChildren();
+        }
+        ResetDialogIdTable();
+        native.reset();
+        deleted.reset();
+        saved.clear();
+        model.reset();
+        MainFrameTest::TearDown();
+    }
+    CMatterFormBase* Open(long id, int phase = 2)
+    {
+        theApp.m_nWorkingPhase = phase;
+        frame->OpenObjectForm(id);
+        return Form();
+    }
+    CMatterFormBase* Form() { return dynamic_cast<CMatterFormBase*>(frame->GetActiveView()); }
+    // The design form on its native template, written into entry 1 of the dialog-template table
+    // as a caller that wants it does (the main frame's opener always takes the English one).
+    CMatterFormBase* OpenNative(long id)
+    {
+        auto* pTemplate = new CMultiDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvoDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                                RUNTIME_CLASS(CMatterDesignView));
+        auto* pDoc = static_cast<COrvoDoc*>(pTemplate->CreateNewDocument());
+        pDoc->m_pOwnTemplate = pTemplate;
+        pDoc->m_pElement = CMatterObject::LoadOrCreate(id);
+        DialogIdTable[1] = 10116;
+        CFrameWnd* pChild = pTemplate->CreateNewFrame(pDoc, nullptr);
+        ::SetWindowPos(pChild->m_hWnd, HWND_TOP, 0, 0, 880, 600, SWP_FRAMECHANGED);
+        pTemplate->InitialUpdateFrame(pChild, pDoc, TRUE);
+        return Form();
+    }
+    static CWnd* Control(int nID) { return CWnd::FromHandle(AfxFindUserControl(nID)); }
+    static CString Text(int nID)
+    {
+        CString text;
+        Control(nID)->GetWindowText(text);
+        return text;
+    }
+    static BOOL Visible(int nID) { return (Control(nID)->GetStyle() & WS_VISIBLE) != 0; }
+    static int ComboIndex(int nID, const char* text)
+    {
+        return static_cast<CComboBox*>(Control(nID))->FindStringExact(-1, text);
+    }
+    static std::vector<CString> ComboEntries(int nID)
+    {
+        std::vector<CString> entries;
+        auto* pCombo = static_cast<CComboBox*>(Control(nID));
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            CString entry;
+            pCombo->GetLBText(i, entry);
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+    static std::vector<CString> ListLines(int nID)
+    {
+        std::vector<CString> lines;
+        auto* pList = static_cast<CListBox*>(Control(nID));
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CString line;
+            pList->GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static CString MatterColumn(long id, const char* column)
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Matter_ID = %ld", id);
+        set.Open();
+        const CString c = column;
+        CString value = set.IsEOF()                         ? CString("(no row)")
+                        : c == "Name"                       ? set.m_Name
+                        : c == "FormShow_Name"              ? set.m_FormShow_Name
+                        : c == "Private_Type"               ? set.m_Private_Type
+                        : c == "Description"                ? set.m_Description
+                                                            : set.m_Data_Type;
+        set.Close();
+        return value;
+    }
+    static CString ProcessName(long id, BOOL bShowName = FALSE)
+    {
+        CProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Process_ID = %ld", id);
+        set.Open();
+        CString value = bShowName ? set.m_ProcessShow_Name : set.m_Name;
+        set.Close();
+        return value;
+    }
+    static CString ItemType(long form, long item)
+    {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("FormingMatter_ID = %ld AND SubMatter_ID = %ld", form, item);
+        set.Open();
+        CString value = set.IsEOF() ? CString("(no row)") : set.m_Item_Type;
+        set.Close();
+        return value;
+    }
+    // Picks an entry of the data-type combo as a user does.
+    void PickType(const char* type)
+    {
+        const int index = ComboIndex(323, type);
+        ASSERT_GE(index, 0) << type;
+        UserSelect(323, index);
+    }
+
+    std::unique_ptr<ObjectFormFixture> model;
+    ObjectFormFixture::Ids ids{};
+    std::vector<std::unique_ptr<SavedValue<CString>>> saved;
+    std::unique_ptr<SavedValue<int>> native;
+    std::unique_ptr<SavedValue<int>> deleted;
+};
+
+TEST_F(ObjectFormTest, ThePhaseChoosesTheFormAndItsButtons)
+{
+    struct Case
+    {
+        int phase;
+        bool design;
+        bool newClass, editDescription, deleteType;
+    };
+    const Case cases[] = {{2, true, false, true, false}, {32, false, true, false, true}, {1, false, false, false, false}};
+    for (const Case& c : cases) {
+        CMatterFormBase* pForm = Open(ids.customer, c.phase);
+        ASSERT_NE(pForm, nullptr) << c.phase;
+        EXPECT_EQ(dynamic_cast<CMatterDesignView*>(pForm) != nullptr, c.design) << c.phase;
+        EXPECT_EQ(Visible(1088), c.newClass) << c.phase;
+        EXPECT_EQ(Visible(1089), c.newClass) << c.phase;
+        EXPECT_EQ(Visible(652), c.editDescription) << c.phase;
+        // The load hides 632 again after the set-up showed it.
+        EXPECT_FALSE(Visible(632)) << c.phase;
+        EXPECT_FALSE(Visible(820)) << c.phase;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ObjectFormTest, LoadingShowsTheObjectWithItsTypeClassListsAndStorageChoices)
+{
+    CMatterFormBase* pForm = Open(ids.orders, 32);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(Text(363), "Orders");
+    EXPECT_EQ(Text(679), "Database Table");
+    EXPECT_EQ(ListLines(335), (std::vector<CString>{"Amount", "Customer", "Order_ID"}));
+    // A member offers every storage type but the global one; a top-level Object every one but
+    // the static one.
+    EXPECT_EQ(ComboEntries(879), (std::vector<CString>{"auto", "static"}));
+    EXPECT_EQ(ComboEntries(597), (std::vector<CString>{"private", "protected", "public"}));
+    frame->CloseAllChildren();
+    Open(ids.database, 32);
+    EXPECT_EQ(ComboEntries(879), (std::vector<CString>{"auto", "global"}));
+    frame->CloseAllChildren();
+
+    // A type with a class brings its class, size and sources.
+    ExecuteModelSql(CString("UPDATE Matter SET Data_Type = 'CString' WHERE Matter_ID = ") + IdText(ids.customer));
+    Open(ids.customer, 32);
+    EXPECT_EQ(Text(658), "CString");
+    EXPECT_EQ(Text(659), "255");
+    EXPECT_EQ(Text(660), "afx.h");
+    EXPECT_EQ(Text(665), "localhost");
+    EXPECT_EQ(ComboEntries(667), (std::vector<CString>{}));
+}
+
+TEST_F(ObjectFormTest, AnObjectWithoutTypeGetsOneByItsNameMembersOrOwner)
+{
+    struct Case
+    {
+        const char* name;
+        long owner;
+        bool withMember;
+        const char* shown;
+    };
+    const long web = ids.webServer;
+    const long database = ids.database;
+    const Case cases[] = {
+        {"Sales Database", -1, false, "Database"}, {"_www", -1, false, "Web Server"}, {"Group", -1, true, "Folder"},
+        {"Lines", database, false, "Database Table"}, {"Contact", web, false, "Web Page"},
+    };
+    for (const Case& c : cases) {
+        const long id = model->AddObject(c.name, "", c.owner);
+        if (c.withMember)
+            model->AddObject("Inner", "Text", id);
+        model->OpenDirectories();
+        CMatterFormBase* pForm = Open(id, 2);
+        ASSERT_NE(pForm, nullptr) << c.name;
+        EXPECT_EQ(Text(679), c.shown) << c.name;
+        EXPECT_TRUE(pForm->m_pMatter->m_bModified) << c.name;
+        pForm->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ObjectFormTest, AClassTypeOnAnObjectWithMembersBecomesAFolder)
+{
+    ExecuteModelSql(CString("UPDATE Matter SET Data_Type = 'CString' WHERE Matter_ID = ") + IdText(ids.orders));
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Open(ids.orders, 32);
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<CString>{"Wrong!  This object has sub-objects, so it can not be a data type 'CString'."}));
+    EXPECT_EQ(Text(679), "Folder");
+}
+
+TEST_F(ObjectFormTest, TheDesignFormInNativeModeShowsTheNativeTypeNames)
+{
+    NativeLanguageMode = 1;
+    theApp.m_nWorkingPhase = 2;
+    CMatterFormBase* pForm = OpenNative(ids.customer);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->GetTemplateID(), 10116u);
+    EXPECT_EQ(Text(679), "Text    ( 文本 )");
+    EXPECT_GE(ComboIndex(323, "Database Key    ( 关键词 )"), 0);
+    EXPECT_EQ(Text(652), "      編辑          定义说明");
+}
+
+TEST_F(ObjectFormTest, TheNativeNameFollowsTheKindOfTheObject)
+{
+    struct Case
+    {
+        long id;
+        bool enabled;
+        const char* label;
+    };
+    const Case cases[] = {{ids.greeting, false, "Web Show:"}, {ids.homePage, true, "Web Show:"},
+                          {ids.customer, true, "Name (Native):"}};
+    for (const Case& c : cases) {
+        Open(c.id, 2);
+        EXPECT_EQ(Control(23169)->IsWindowEnabled() != FALSE, c.enabled) << c.id;
+        EXPECT_EQ(Text(23170), c.label) << c.id;
+        Form()->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ObjectFormTest, ALabelWithoutShowNameTakesItsDescriptionAndItsLineCount)
+{
+    const long label = model->AddObject("Caption", "Label", ids.orderEntry);
+    AddFormItemRow(ids.orderEntry, label, "Label");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + IdText(label));
+    // 46 bytes with a line break and double quotes.
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = '', Description = 'Orders \"taken\" today\nare shipped within a week' "
+                    "WHERE Matter_ID = " + IdText(label));
+    model->OpenDirectories();
+    Open(label, 2);
+    Form()->m_strNativeName.Empty();
+    ::SetWindowText(AfxFindUserControl(23169), "");
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(label, "FormShow_Name"), "Orders 'taken' today are shipped within a week");
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "SubMatter_ID = " + IdText(label);
+    set.Open();
+    EXPECT_EQ(set.m_Line_Number, 46 / 20 + 1);
+    set.Close();
+}
+
+TEST_F(ObjectFormTest, TypingIntoALockedBoxLeavesItsText)
+{
+    Open(ids.customer, 32);
+    for (int id : {679, 658, 659, 660, 665}) {
+        const CString before = Text(id);
+        UserType(id, "typed");
+        EXPECT_EQ(Text(id), before) << id;
+    }
+}
+
+TEST_F(ObjectFormTest, RenamingAnObjectRenamesItsFormProcessAndItsLabels)
+{
+    ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, ResetData, Filter_Rule) VALUES (" +
+                    IdText(ids.customerProcess) + ", " + IdText(ids.customer) + ", 'Customer:" + IdText(ids.customer) +
+                    " = 1;', '')");
+    CMatterFormBase* pForm = Open(ids.customer, 2);
+    ASSERT_NE(pForm, nullptr);
+    UserType(363, "Client");
+    UserType(23169, "Kunde");
+    MessageBoxScript boxes;
+    UserClick(481);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Client");
+    EXPECT_EQ(MatterColumn(ids.customer, "FormShow_Name"), "Kunde");
+    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Client");
+    EXPECT_EQ(ProcessName(ids.customerProcess, TRUE), IdText(ids.customer) + "::Kunde;");
+    CProcessSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.Open();
+    EXPECT_EQ(set.m_ResetData.Find("Client"), 0) << (LPCTSTR)set.m_ResetData;
+    set.Close();
+    EXPECT_EQ(theApp.ObjectDeletedFlag, 1);
+    EXPECT_EQ(Form(), nullptr);
+}
+
+TEST_F(ObjectFormTest, ADatabaseErrorDuringTheRenamesLeavesEveryRowAsItWas)
+{
+    // The item rules are written last: their failure must undo the row and process renames.
+    ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, ResetData, Filter_Rule) VALUES (" +
+                    IdText(ids.customerProcess) + ", " + IdText(ids.customer) + ", 'Customer:" + IdText(ids.customer) +
+                    " = 1;', '')");
+    ExecuteModelSql("CREATE TRIGGER fail_rules BEFORE UPDATE ON PROCESS_SUBMATTER BEGIN SELECT RAISE(ABORT, "
+                    "'injected failure'); END");
+    Open(ids.customer, 2);
+    UserType(363, "Client");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserClick(481);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].Find("injected failure"), -1) << (LPCTSTR)boxes.Texts()[0];
+    EXPECT_NE(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer");
+    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Customer");
+    ExecuteModelSql("DROP TRIGGER fail_rules");
+}
+
+TEST_F(ObjectFormTest, OkRefusesASiblingsName)
+{
+    Open(ids.customer, 2);
+    UserType(363, "Amount");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserClick(481);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Process/Object with the same name already exist."});
+    EXPECT_NE(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer");
+    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Customer");
+}
+
+TEST_F(ObjectFormTest, ANameWithAColonSkipsTheRenamesButStillCloses)
+{
+    // The full form checks the name only when the renames run.
+    Open(ids.customer, 32);
+    theApp.m_nWorkingPhase = 2;
+    UserType(363, "x/../y:1");
+    EXPECT_TRUE(Form()->m_pMatter->m_bModified);
+    MessageBoxScript boxes;
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Customer");
+}
+
+TEST_F(ObjectFormTest, AnObjectDeletedWhileItsFormIsOpenClosesTheFormAndWritesNoRow)
+{
+    CMatterFormBase* pForm = Open(ids.customer, 32);
+    ASSERT_NE(pForm, nullptr);
+    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = " + IdText(ids.customer));
+    pForm->LoadFromModel();
+    AfxPumpPendingMessages();
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "(no row)");
+}
+
+TEST_F(ObjectFormTest, LongBecomesIntWithoutAGuardAndOkStoresIt)
+{
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'long' WHERE Matter_ID = " + IdText(ids.amount));
+    Open(ids.amount, 32);
+    MessageBoxScript boxes;
+    PickType("int");
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+    EXPECT_EQ(Text(679), "int");
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "int");
+}
+
+TEST_F(ObjectFormTest, ACheckBoxObjectStaysBoolean)
+{
+    Open(ids.paid, 2);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Form()->m_strDataTypeChoice = "Boolean";
+    PickType("Text");
+    const std::vector<CString> texts = boxes.Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().Find("Radio Button/CheckBox"), 38) << (LPCTSTR)texts.back();
+    EXPECT_FALSE(Visible(323));
+    EXPECT_EQ(MatterColumn(ids.paid, "Data_Type"), "Boolean");
+}
+
+TEST_F(ObjectFormTest, KeyTypesOfATableAskBeforeTheyTouchTheOtherMembers)
+{
+    // The members of Orders are no form items here, so that the deletion guards let them change.
+    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID <> " + IdText(ids.buttonCreate));
+    // "Database Key" beside an auto key is refused with the sibling's id.
+    Open(ids.customer, 32);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        PickType("Database Key");
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].Find("Caution! A member (ID = " + IdText(ids.orderId) + ")"), 0);
+        EXPECT_EQ(Text(679), "Text");
+    }
+    // A second auto key: the warning with OK, then with Yes and No; No keeps everything.
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDNO);
+        PickType("Database Auto Key");
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.Boxes()[0].type & 0xF, (UINT)MB_OK);
+        EXPECT_EQ(boxes.Boxes()[1].type & 0xF, (UINT)MB_YESNO);
+        EXPECT_EQ(MatterColumn(ids.orderId, "Data_Type"), "Database Auto Key");
+    }
+    // Yes rewrites the other member's type.
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDYES);
+        PickType("Database Auto Key");
+        EXPECT_EQ(MatterColumn(ids.orderId, "Data_Type"), "");
+        EXPECT_EQ(Text(679), "Database Auto Key");
+    }
+}
+
+TEST_F(ObjectFormTest, LeavingAnAutoKeyOffersToTurnTheCreateButtonIntoASaveButton)
+{
+    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = " + IdText(ids.orderId));
+    Open(ids.orderId, 32);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        PickType("Text");
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].Find("Caution! when you chage a data type from 'Database Auto Key'"), 0);
+        EXPECT_EQ(ItemType(ids.orderEntry, ids.buttonCreate), "Button Create");
+        EXPECT_EQ(Text(679), "Database Auto Key");
+    }
+    {
+        // The question, then the note that the key's items lost their filter data (it has none).
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDOK);
+        PickType("Text");
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.Texts()[1], "Warning! this objetc (id=" + IdText(ids.orderId) + ")\n" +
+                                        "its 'Equal_To_Data' and 'Filter_Rule' have been cleaned in form (id=)\n");
+        EXPECT_EQ(ItemType(ids.orderEntry, ids.buttonCreate), "Button Save");
+        EXPECT_EQ(MatterColumn(ids.buttonCreate, "Name"), "Button Save");
+        EXPECT_EQ(MatterColumn(ids.buttonCreate, "Data_Type"), "Button Save");
+        EXPECT_EQ(Text(679), "Text");
+    }
+}
+
+TEST_F(ObjectFormTest, AKeyThatBecomesTextClearsTheFilterDataOfItsItems)
+{
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Database Key' WHERE Matter_ID = " + IdText(ids.customer));
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'int' WHERE Matter_ID = " + IdText(ids.orderId));
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Equal_To_Data = 3, Filter_Rule = 'x' WHERE SubMatter_ID = " +
+                    IdText(ids.customer));
+    // The design form's guards would refuse an Object that a form shows; the full form has none.
+    Open(ids.customer, 32);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    PickType("Text");
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Warning! this objetc (id=" + IdText(ids.customer) + ")\n" +
+                                    "its 'Equal_To_Data' and 'Filter_Rule' have been cleaned in form (id=" +
+                                    IdText(ids.orderEntry) + ")\n");
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "SubMatter_ID = " + IdText(ids.customer);
+    set.Open();
+    EXPECT_EQ(set.m_Equal_To_Data, -1);
+    EXPECT_EQ(set.m_Filter_Rule, "");
+    set.Close();
+    EXPECT_EQ(MatterColumn(ids.customer, "Data_Type"), "Text");
+}
+
+TEST_F(ObjectFormTest, AClassTypeIsRefusedForAnObjectWithMembersOrAProcess)
+{
+    Open(ids.orders, 32);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        PickType("CString");
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0], "Wrong!  This object has sub-objects, so it can not be a data type 'CString'.");
+        EXPECT_EQ(Text(679), "Database Table");
+    }
+    {
+        // CObList may hold members.
+        MessageBoxScript boxes;
+        PickType("CObList");
+        EXPECT_EQ(Text(679), "CObList");
+    }
+    frame->CloseAllChildren();
+    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = " + IdText(ids.amount));
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IdText(ids.customerProcess) + ", " +
+                    IdText(ids.amount) + ")");
+    Open(ids.amount, 32);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    PickType("CString");
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Wrong data type! This object already owns a process (ID= " + IdText(ids.customerProcess) + ").");
+}
+
+TEST_F(ObjectFormTest, TypingATextTypeSetsItsLength)
+{
+    Open(ids.customer, 32);
+    UserType(323, "Text999");
+    EXPECT_EQ(Text(323), "Text250");
+    EXPECT_TRUE(Form()->m_pMatter->m_bModified);
+}
+
+TEST_F(ObjectFormTest, MembersAreAddedThroughTheChooserAndDuplicatesAreRefused)
+{
+    Open(ids.orders, 32);
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        EXPECT_EQ(dlg.m_strTitle, "Choose An Object Data");
+        EXPECT_EQ(dlg.m_bUseList, 1);
+        dlg.m_strResultName = "Discount";
+        dlg.m_nResultID = -1;
+        dlg.m_strDescription = "percent off";
+        dlg.EndDialog(IDOK);
+    });
+    UserDoubleClick(335, -1);
+    EXPECT_EQ(ListLines(335), (std::vector<CString>{"Amount", "Customer", "Discount", "Order_ID"}));
+    const long discount = static_cast<CSubMatterLink*>(Form()->m_pMatter->m_memberList.GetTail())->m_nSubMatterID;
+    EXPECT_EQ(MatterColumn(discount, "Description"), "percent off");
+    EXPECT_EQ(MatterColumn(discount, "Private_Type"), "public");
+    // The member hangs under the Object's node; the directory's store writes its pair row.
+    auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ObjectDirectory()->FindNode(IdText(discount)));
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->m_strParentName, IdText(ids.orders));
+
+    dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+        dlg.m_strResultName = "Amount";
+        dlg.m_nResultID = ids.amount;
+        dlg.EndDialog(IDOK);
+    });
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserDoubleClick(335, -1);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Amount' is already in use as a sub-object. Use a "
+                                                  "different name or remove the already use."});
+    EXPECT_EQ(ListLines(335).size(), 4u);
+    // Outside the Designing and Technical Specification phases the double click does nothing.
+    theApp.m_nWorkingPhase = 1;
+    UserDoubleClick(335, -1);
+}
+
+TEST_F(ObjectFormTest, DeletingAMemberOfAProcessIsRefusedAndTheFormStillReloads)
+{
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IdText(ids.customerProcess) + ", " +
+                    IdText(ids.amount) + ")");
+    Open(ids.orders, 32);
+    CMatterFormBase* pForm = Form();
+    pForm->GetDlgItem(344)->ShowWindow(SW_SHOW);
+    UserSelect(335, 0);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserClick(344);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! this object's process '" + IdText(ids.customer) +
+                                                  "::Customer:" + IdText(ids.customerProcess) +
+                                                  "' has not been deleted first."});
+    EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
+    EXPECT_EQ(ListLines(335).size(), 3u);
+}
+
+TEST_F(ObjectFormTest, AMethodAddedByNameGoesUnderTheClassProcessWithAWorkflowBox)
+{
+    const long classProcess = model->AddProcess("Orders Class", -1, "Process Class Node");
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IdText(classProcess) + ", " +
+                    IdText(ids.orders) + ")");
+    model->OpenDirectories();
+    Open(ids.orders, 32);
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([](CNameInputDlg& dlg) {
+        EXPECT_EQ(dlg.m_strTitle, "Process:");
+        dlg.m_strName = "Total";
+        dlg.EndDialog(IDOK);
+    });
+    UserDoubleClick(355, -1);
+    const std::vector<CString> lines = ListLines(355);
+    long newId = -1;
+    {
+        CProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Name = 'Total'";
+        set.Open();
+        ASSERT_FALSE(set.IsEOF());
+        newId = set.m_Process_ID;
+        set.Close();
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Total  :" + IdText(newId)), lines.end());
+    EXPECT_EQ(CountRows<CProcessSubProcessSet>("Process_ID = " + IdText(classProcess) + " AND Sub_ID = " + IdText(newId)), 1);
+    CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
+    box.m_strFilter = "Sub_Process_ID = " + IdText(newId);
+    box.Open();
+    ASSERT_FALSE(box.IsEOF());
+    EXPECT_EQ(box.m_WorkflowProcess_ID, classProcess);
+    EXPECT_EQ(CRect(box.m_X1, box.m_Y1, box.m_X2, box.m_Y2), CRect(400, 0, 450, -50));
+    box.Close();
+}
+
+TEST_F(ObjectFormTest, FormLevelHandlersFollowThePhase)
+{
+    Open(ids.customer, 2);
+    // The restriction marks the Object in every phase; Cancel then asks.
+    Form()->m_pMatter->m_bModified = FALSE;
+    UserType(368, "r");
+    EXPECT_TRUE(Form()->m_pMatter->m_bModified);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        UserClick(315);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Close without save?"});
+        EXPECT_NE(Form(), nullptr);
+    }
+    Form()->m_pMatter->m_bModified = FALSE;
+    UserClick(315);
+    EXPECT_EQ(Form(), nullptr);
+}
+
+TEST_F(ObjectFormTest, AsAPersonDesigningAndSpecifyingAnObjectKeepsEveryValueAcrossSaveAndReopen)
+{
+    // Designing: the new name and native name, a data type, OK.
+    Open(ids.customer, 2);
+    UserType(363, "Client");
+    UserType(23169, "Kunde");
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    // Technical Specification: a member through the chooser, the access type, OK.
+    Open(ids.orders, 32);
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        dlg.m_strResultName = "Discount";
+        dlg.m_nResultID = -1;
+        dlg.EndDialog(IDOK);
+    });
+    UserDoubleClick(335, -1);
+    UserSelect(597, ComboIndex(597, "private"));
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    // Saved as the project's save writes the directories, and built again from the rows as an
+    // opened project builds them.
+    theApp.m_bDirectorySaveAllowed = 1;
+    theApp.SaveDirectoryDiagrams();
+    model->OpenDirectories();
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>("Matter_ID = " + IdText(ids.orders)), 4);
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Client");
+    EXPECT_EQ(MatterColumn(ids.customer, "FormShow_Name"), "Kunde");
+    // Reopened, both forms show what was stored.
+    Open(ids.customer, 2);
+    EXPECT_EQ(Text(363), "Client");
+    EXPECT_EQ(Text(23169), "Kunde");
+    frame->CloseAllChildren();
+    Open(ids.orders, 32);
+    EXPECT_EQ(Text(597), "private");
+    EXPECT_EQ(ListLines(335), (std::vector<CString>{"Amount", "Client", "Discount", "Order_ID"}));
+    EXPECT_EQ(MatterColumn(ids.orders, "Private_Type"), "private");
+    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Client");
+}
+
+} // namespace
