@@ -76,6 +76,10 @@ BEGIN_MESSAGE_MAP(CWorkflowView, CScrollView)
     ON_COMMAND(ID_WORKFLOW_NEW_DATA_ASSIGNMENT, OnNewDataAssignmentProcess)
     ON_COMMAND(ID_WORKFLOW_PROGRAM_COMMAND_CODING, OnProgramCommandCoding)
     ON_UPDATE_COMMAND_UI(ID_WORKFLOW_PROGRAM_COMMAND_CODING, OnUpdateProgramCommandCoding)
+    ON_COMMAND(ID_WORKFLOW_EXPORT_EMF, OnExportDiagramToEmf)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_WORKFLOW_CHANGE_FONT, OnChangeFont)
 END_MESSAGE_MAP()
 
 CWorkflowView::CWorkflowView() : m_pChoiceList(new CObList(10))
@@ -182,11 +186,7 @@ namespace {
 // reaches outside the picture folder.
 CString PictureFileName(const CString& name)
 {
-    CString safe = name;
-    for (int i = 0; i < safe.GetLength(); ++i)
-        if (CString("\\/:*?\"<>|").Find(safe[i]) >= 0 || (unsigned char)safe[i] < 32)
-            safe.SetAt(i, '_');
-    return safe;
+    return SafeFileName(name);
 }
 
 bool SameDrawing(const CDisplayList& a, const CDisplayList& b)
