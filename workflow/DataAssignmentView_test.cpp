@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "designer/DesignerGlobals.h"
 #include "expression/ProgramBuilderDlg.h"
 #include "model/MatterObject.h"
 #include "model/ModelObject.h"
