@@ -127,6 +127,10 @@ protected:
         custName = model->AddObject("CustName", "DA Text", model->m_nOrder);
         secret = model->AddObject("Secret", "DA Text", model->m_nCustomer);
         shared = model->AddObject("Shared", "DA Text", model->m_nCustomer);
+        // The model's words for shared storage, and types that a form can show.
+        StaticObjectStorageType = "static";
+        GlobalObjectStorageType = "global";
+        ExecuteModelSql("UPDATE User_Data_Type_Definition SET Data_Message = 'value' WHERE Data_Type LIKE 'DA %'");
         ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Object_Storage = 'static'");
         ExecuteModelSql("UPDATE Matter SET Object_Storage = 'dynamic' WHERE Matter_ID = " + Id(secret) +
                         " OR Matter_ID = " + Id(model->m_nCustomer));
@@ -190,6 +194,8 @@ protected:
 
     TempFolder folder;
     SavedValue<CString> modelPath{theApp.m_strModelPath};
+    SavedValue<CString> staticStorage{StaticObjectStorageType};
+    SavedValue<CString> globalStorage{GlobalObjectStorageType};
     std::unique_ptr<WorkflowFixture> model;
     MessageBoxScript boxes;
     DialogScript dialogs;

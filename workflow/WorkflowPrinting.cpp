@@ -219,6 +219,8 @@ void CWorkflowView::OnEndPrinting(CDC*, CPrintInfo*)
     if (!m_bExportMetaFile)
         return;
     DeleteEnhMetaFile(m_dcMetaFile.CloseEnhanced());
+    // The print context goes with the run: the metafile context answers for itself again.
+    m_dcMetaFile.SetAttribDC(nullptr);
     m_pPrintDC = nullptr;
     m_bExportMetaFile = FALSE;
 }
@@ -269,6 +271,8 @@ BOOL CWorkflowView::DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pSt
     pFrame->RecalcLayout();
 
     HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
+    // The preview's context goes with the page view.
+    m_dcMetaFile.SetAttribDC(nullptr);
     if (hemf)
         SavePlaceableMetaFile(hemf, m_strMetaFilePath + ".wmf");
     DeleteEnhMetaFile(hemf);

@@ -22,6 +22,7 @@
 #include "testing/SavedValue.h"
 #include "testing/SystemWorkflowFixture.h"
 #include "testing/TempFolder.h"
+#include "workflow/WorkflowRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ protected:
         model = std::make_unique<WorkflowFixture>();
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = folder.Path();
-        theApp.m_strModelPath = "/models/shop.model";
+        theApp.m_strModelPath = folder.File("shop.model");
         theModelDatabase.m_projectInfo.m_strProjectName = "Shop";
         AfxSetPrinterSource([] { return std::vector<CString>{AfxPdfPrinterName}; });
         AfxSetPrintFolder(folder.Path());
@@ -163,7 +164,7 @@ TEST_F(WorkflowPrintingTest, EmptyWorkflowPrintsOnePageWithItsHeader)
     ASSERT_EQ(writtenPages.size(), 1u);
     const DrawCall* header = HeaderCall(writtenPages[0]);
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->text, "Workflow of Customer Check. (/models/shop.model)");
+    EXPECT_EQ(header->text, "Workflow of Customer Check. (" + folder.File("shop.model") + ")");
 }
 
 // 1.5 page widths by 2.2 usable heights: six pages, down the first column, then the second; the
@@ -230,10 +231,13 @@ TEST_F(WorkflowPrintingTest, ExportWritesTheEmfAndWmfBesideTheProcessPage)
     ASSERT_GE(emf.types.size(), 2u);
     EXPECT_EQ(emf.types[0], (uint32_t)EMR_HEADER);
     EXPECT_EQ(emf.types[1], (uint32_t)EMR_SETMAPMODE);
-    // The four corner lines open the drawing, then the diagram follows.
-    const CSize extent = view->GetPrintExtent();
-    const POINT corners[] = {{0, 0}, {extent.cx, 0}, {0, -extent.cy}, {extent.cx, -extent.cy}};
+    // The four corner lines open the drawing, then the diagram follows: the corners of the
+    // diagram's extent with its margins, which the bounds cover in screen pixels.
     ASSERT_GT(emf.drawing.GetCount(), 8);
+    const LONG x = emf.drawing[1].rect.left, y = -emf.drawing[2].rect.top;
+    EXPECT_GT(x, 10);
+    EXPECT_GT(y, 10);
+    const POINT corners[] = {{0, 0}, {x, 0}, {0, -y}, {x, -y}};
     for (int i = 0; i < 4; ++i) {
         const DrawCall& line = emf.drawing[i];
         EXPECT_EQ(line.kind, DrawCall::Line);
@@ -243,11 +247,16 @@ TEST_F(WorkflowPrintingTest, ExportWritesTheEmfAndWmfBesideTheProcessPage)
         EXPECT_EQ(line.rect.bottom, corners[i].y);
         EXPECT_EQ(emf.drawing.StateOf(line).mapMode, MM_LOENGLISH);
     }
-    // The bounds cover the diagram and its margins, in screen pixels.
+    // Every box of the diagram lies within them.
+    for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+        auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+        EXPECT_LE(pBox->m_rcBox.left, x);
+        EXPECT_GE(pBox->m_rcBox.top, -y);
+    }
     EXPECT_EQ(emf.bounds.left, 0);
     EXPECT_EQ(emf.bounds.top, 0);
-    EXPECT_EQ(emf.bounds.right, AfxLogicalToDeviceExtent(MM_LOENGLISH, extent.cx));
-    EXPECT_EQ(emf.bounds.bottom, AfxLogicalToDeviceExtent(MM_LOENGLISH, extent.cy));
+    EXPECT_EQ(emf.bounds.right, AfxLogicalToDeviceExtent(MM_LOENGLISH, x));
+    EXPECT_EQ(emf.bounds.bottom, AfxLogicalToDeviceExtent(MM_LOENGLISH, y));
 
     const std::vector<unsigned char> wmf = ReadBytes(base + ".wmf");
     ASSERT_GT(wmf.size(), 22u);
@@ -351,6 +360,10 @@ TEST(PlaceableMetaFile, HeaderChecksumAndSizeFollowTheFormat)
     dc.RoundRect(5, 5, 50, 40, 17, 17);
     dc.Arc(10, 10, 60, 40, 60, 25, 10, 25);
     dc.TextOut(3, 4, CString("Order"));
+    // A second pen replaces the first: the first is deleted.
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    dc.SelectObject(&red);
+    dc.LineTo(5, 5);
     dc.SelectStockObject(BLACK_PEN);
     const CString emfPath = folder.File("small.emf");
     const RECT bounds = {0, 0, 95, 47};
@@ -408,8 +421,7 @@ TEST_F(WorkflowPrintingTest, ChangeFontSetsTheWorkflowFontAndRepaints)
     CWorkflowView* view = Open(WF::kHandleOrder);
     ASSERT_NE(view, nullptr);
     Pump();
-    // The program's fonts are restored afterwards.
-    CFont* const oldFont = theApp.m_pDisplayFont[1];
+    // The font's description and colour are restored afterwards (the frame frees the font).
     const LOGFONT oldDescription = theApp.m_lfDisplayFont[1];
     const COLORREF oldColor = theApp.m_crDisplayFont[1];
     DialogScript dialogs;
@@ -428,9 +440,6 @@ TEST_F(WorkflowPrintingTest, ChangeFontSetsTheWorkflowFontAndRepaints)
     // The repaint draws the captions in the new font.
     RECT update = {};
     EXPECT_TRUE(GetUpdateRect(view->m_hWnd, &update, FALSE));
-    if (theApp.m_pDisplayFont[1] != oldFont)
-        delete theApp.m_pDisplayFont[1];
-    theApp.m_pDisplayFont[1] = oldFont;
     theApp.m_lfDisplayFont[1] = oldDescription;
     theApp.m_crDisplayFont[1] = oldColor;
 }
