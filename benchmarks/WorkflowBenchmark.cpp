@@ -11,8 +11,8 @@
 // Printing and export: File > Export Diagram To EMF (the .emf and the .wmf written into the
 // project's folder) and File > Print Direct to the PDF printer (the pages written by Qt into a
 // PDF file), next to the platform's metafile writer and PDF printing of the same drawing: the
-// diagram recorded once, written as an EMF file and converted into a Windows metafile, and the
-// same page display lists written as a PDF file.
+// diagram recorded once, written as an EMF file and converted into a Windows metafile; and the
+// diagram recorded once and the printed pages' display lists written as a PDF file.
 //
 // A group drag: in a second workflow a box linked to 200 others (a star, ten of them in its column
 // and ten in its row), pressed, moved 20 times and released in Crossing Line, with the release's
@@ -472,12 +472,13 @@ void ExportPlainWork(benchmark::State& state)
 {
     PreparePrinting();
     Window& w = TheWindow();
-    CDC drawing;
-    drawing.SetMapMode(MM_LOENGLISH);
-    w.view->OnDraw(&drawing);
     const CString path = NormalizePath(AfxGetTempFolder() + "/Plain.emf");
     const CString wmf = NormalizePath(AfxGetTempFolder() + "/Plain.wmf");
+    w.view->m_bExportMetaFile = TRUE; // the whole diagram, as the export draws it
     for (auto _ : state) {
+        CDC drawing;
+        drawing.SetMapMode(MM_LOENGLISH);
+        w.view->OnDraw(&drawing);
         AfxWriteEnhMetaFile(path, drawing.GetDisplayList());
         HENHMETAFILE hemf = GetEnhMetaFile(path);
         std::vector<BYTE> bytes(GetWinMetaFileBits(hemf, 0, nullptr, MM_TEXT, nullptr));
@@ -488,6 +489,7 @@ void ExportPlainWork(benchmark::State& state)
         }
         DeleteEnhMetaFile(hemf);
     }
+    w.view->m_bExportMetaFile = FALSE;
 }
 
 void PrintToPdf(benchmark::State& state)
@@ -506,9 +508,17 @@ void PrintPlainWork(benchmark::State& state)
     w.view->OnFilePrintDirect();
     const std::vector<CDisplayList> pages = AfxGetLastPrintJob().pages;
     const CString path = NormalizePath(AfxGetTempFolder() + "/Plain.pdf");
-    for (auto _ : state)
+    for (auto _ : state) {
+        // The whole diagram drawn once, and the printed pages written.
+        w.view->m_bExportMetaFile = TRUE;
+        CDC drawing;
+        drawing.SetMapMode(MM_LOENGLISH);
+        w.view->OnDraw(&drawing);
+        w.view->m_bExportMetaFile = FALSE;
+        benchmark::DoNotOptimize(drawing.GetDisplayList().GetCount());
         AfxWritePdfPages(path, pages, AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI,
                          AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI);
+    }
 }
 
 } // namespace

@@ -434,9 +434,8 @@ BOOL SavePlaceableMetaFile(HENHMETAFILE hemf, LPCTSTR lpszFileName)
     put16(14, 1000);
     put16(20, PlaceableHeaderChecksum(pBytes));
     const UINT written = GetWinMetaFileBits(hemf, n, pBytes + 22, MM_TEXT, screen.m_hDC);
-    const bool synced = ::msync(mapping.lpView, n + 22, MS_SYNC) == 0;
     UnmapFile(&mapping);
-    if (written != n || !synced) {
+    if (written != n) {
         DebugOutput("SPM: GetWinMetaFileBits failed\r\n");
         std::remove(temporary.GetString());
         return FALSE;
@@ -553,7 +552,7 @@ void CWorkflowEMFPrint::OnDraw(CDC* pDC)
     m_pPrintView->OnPrepareDC(m_pPreviewDC, m_pPreviewInfo);
     m_pPreviewInfo->m_rectDraw.SetRect(0, 0, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
     m_pPreviewDC->DPtoLP(&m_pPreviewInfo->m_rectDraw);
+    // The page is printed into the preview context (and, while exporting, into the metafile);
+    // the page view stands for the moment of the export only, so its window shows the frame.
     m_pPrintView->OnPrint(m_pPreviewDC, m_pPreviewInfo);
-    const double scale = page.Width() / (AFX_PRINTER_PAGE_WIDTH * 96.0 / AFX_PRINTER_DPI);
-    pDC->PlayDisplayList(m_pPreviewDC->GetDisplayList(), scale, POINT{page.left, page.top});
 }

@@ -13,6 +13,8 @@
 struct EnhMetaFileHandle
 {
     CString path;
+    // The Windows-metafile conversion, made once: a caller asks for its size, then for its bytes.
+    std::vector<unsigned char> converted;
 };
 
 namespace {
@@ -674,7 +676,7 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced()
     ClearDisplayList();
     if (!written)
         return nullptr;
-    return new EnhMetaFileHandle{m_strPath};
+    return new EnhMetaFileHandle{m_strPath, {}};
 }
 
 BOOL DeleteEnhMetaFile(HENHMETAFILE hemf)
@@ -698,7 +700,7 @@ HENHMETAFILE GetEnhMetaFile(LPCTSTR lpszFileName)
     std::fclose(file);
     if (n < head.size() || ReadU32(head, 0) != EMR_HEADER || ReadU32(head, 40) != 0x464D4520u)
         return nullptr;
-    return new EnhMetaFileHandle{path};
+    return new EnhMetaFileHandle{path, {}};
 }
 
 UINT GetEnhMetaFileHeader(HENHMETAFILE hemf, UINT cbBuffer, ENHMETAHEADER* lpHeader)
@@ -1014,6 +1016,15 @@ UINT GetWinMetaFileBits(HENHMETAFILE hemf, UINT cbData16, BYTE* pData16, int iMa
 {
     if (!hemf || iMapMode != MM_TEXT)
         return 0;
+    if (!hemf->converted.empty()) {
+        const UINT size = (UINT)hemf->converted.size();
+        if (!pData16)
+            return size;
+        if (cbData16 < size)
+            return 0;
+        std::memcpy(pData16, hemf->converted.data(), size);
+        return size;
+    }
     EnhMetaFileInfo info = AfxReadEnhMetaFile(hemf->path);
     if (!info.valid)
         return 0;
@@ -1042,6 +1053,7 @@ UINT GetWinMetaFileBits(HENHMETAFILE hemf, UINT cbData16, BYTE* pData16, int iMa
     std::memcpy(&out.m_bytes[10], &objects, 2);
     std::memcpy(&out.m_bytes[12], &out.m_maxRecord, 4);
     const UINT size = (UINT)out.m_bytes.size();
+    hemf->converted = out.m_bytes;
     if (!pData16)
         return size;
     if (cbData16 < size)

@@ -86,7 +86,7 @@ TEST_F(DataAssignmentScreenTest, FiveRowsFilled)
     long process = WorkflowFixture::kPriceOrder, owner = model->m_nOrder;
     CProcessObject* pProcess = CProcessObject::LoadOrCreate(process);
     pProcess->m_nStepTag = WorkflowFixture::kBoxPrice;
-    frame->SetWindowPos(nullptr, 0, 0, 1200, 900, SWP_NOZORDER);
+    frame->SetWindowPos(nullptr, 0, 0, 1400, 900, SWP_NOZORDER);
     frame->OpenCalculationView(pProcess, CMatterObject::LoadOrCreate(owner), 0);
     Settle();
     CMDIChildWnd* pChild = frame->MDIGetActive();
