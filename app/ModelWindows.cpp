@@ -576,8 +576,9 @@ void CMainFrame::OpenCalculationView(CProcessObject* pProcess, CMatterObject* pF
     pDoc->SetTitle(CalculationTitle(pProcess ? pProcess->m_nProcessID : -1,
                                     pProcess ? pProcess->m_strProcessShowName : CString(),
                                     pForm ? pForm->m_strShowName : CString(), pForm ? pForm->m_nMatterID : -1));
-    pDoc->m_pForm = pForm;
+    // The document owns both from here on; the number is not used.
+    (void)nNumber;
+    pDoc->m_pOwnerObject = pForm;
     pDoc->m_pProcess = pProcess;
-    pDoc->m_nNumber = nNumber;
     ShowDocument(pTemplate, pDoc, TRUE, 270, 0, 850, 810);
 }

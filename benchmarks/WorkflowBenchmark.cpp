@@ -8,6 +8,12 @@
 //
 //     build/bin/orvo_benchmark_workflow
 //
+// Printing and export: File > Export Diagram To EMF (the .emf and the .wmf written into the
+// project's folder) and File > Print Direct to the PDF printer (the pages written by Qt into a
+// PDF file), next to the platform's metafile writer and PDF printing of the same drawing: the
+// diagram recorded once, written as an EMF file and converted into a Windows metafile; and the
+// diagram recorded once and the printed pages' display lists written as a PDF file.
+//
 // A group drag: in a second workflow a box linked to 200 others (a star, ten of them in its column
 // and ten in its row), pressed, moved 20 times and released in Crossing Line, with the release's
 // save and the repaint that follows; next to writing the moved rows once and the plain drawing
@@ -25,6 +31,9 @@
 #include "platform/ui/MessageBox.h"
 #include "testing/TempFolder.h"
 #include "platform/qt/QtPainting.h"
+#include "platform/qt/QtPrinting.h"
+#include "platform/gdi/MetaFile.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/PaintDC.h"
 #include "resource.h"
 #include "workflow/WorkflowDoc.h"
@@ -37,8 +46,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -436,6 +447,80 @@ void GroupDragPlainWork(benchmark::State& state)
     }
 }
 
+// ---- Printing and export ----
+
+void PreparePrinting()
+{
+    Window& w = TheWindow();
+    AfxInstallQtPdfWriter();
+    AfxSetPrinterSource([] { return std::vector<CString>{AfxPdfPrinterName}; });
+    AfxSetPrintFolder(AfxGetTempFolder());
+    theApp.m_strProjectFolder = AfxGetTempFolder();
+    w.view->m_bExportMetaFile = FALSE;
+}
+
+void ExportEmfAndWmf(benchmark::State& state)
+{
+    PreparePrinting();
+    Window& w = TheWindow();
+    for (auto _ : state)
+        w.view->OnExportDiagramToEmf();
+    w.view->m_bExportMetaFile = FALSE;
+}
+
+void ExportPlainWork(benchmark::State& state)
+{
+    PreparePrinting();
+    Window& w = TheWindow();
+    const CString path = NormalizePath(AfxGetTempFolder() + "/Plain.emf");
+    const CString wmf = NormalizePath(AfxGetTempFolder() + "/Plain.wmf");
+    w.view->m_bExportMetaFile = TRUE; // the whole diagram, as the export draws it
+    for (auto _ : state) {
+        CDC drawing;
+        drawing.SetMapMode(MM_LOENGLISH);
+        w.view->OnDraw(&drawing);
+        AfxWriteEnhMetaFile(path, drawing.GetDisplayList());
+        HENHMETAFILE hemf = GetEnhMetaFile(path);
+        std::vector<BYTE> bytes(GetWinMetaFileBits(hemf, 0, nullptr, MM_TEXT, nullptr));
+        GetWinMetaFileBits(hemf, (UINT)bytes.size(), bytes.data(), MM_TEXT, nullptr);
+        if (FILE* file = std::fopen(wmf.GetString(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+        DeleteEnhMetaFile(hemf);
+    }
+    w.view->m_bExportMetaFile = FALSE;
+}
+
+void PrintToPdf(benchmark::State& state)
+{
+    PreparePrinting();
+    Window& w = TheWindow();
+    for (auto _ : state)
+        w.view->OnFilePrintDirect();
+    state.counters["pages"] = (double)AfxGetLastPrintJob().pages.size();
+}
+
+void PrintPlainWork(benchmark::State& state)
+{
+    PreparePrinting();
+    Window& w = TheWindow();
+    w.view->OnFilePrintDirect();
+    const std::vector<CDisplayList> pages = AfxGetLastPrintJob().pages;
+    const CString path = NormalizePath(AfxGetTempFolder() + "/Plain.pdf");
+    for (auto _ : state) {
+        // The whole diagram drawn once, and the printed pages written.
+        w.view->m_bExportMetaFile = TRUE;
+        CDC drawing;
+        drawing.SetMapMode(MM_LOENGLISH);
+        w.view->OnDraw(&drawing);
+        w.view->m_bExportMetaFile = FALSE;
+        benchmark::DoNotOptimize(drawing.GetDisplayList().GetCount());
+        AfxWritePdfPages(path, pages, AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI,
+                         AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI);
+    }
+}
+
 } // namespace
 
 BENCHMARK(Load)->Name("Workflow1000Boxes/Load")->Unit(benchmark::kMillisecond);
@@ -444,6 +529,10 @@ BENCHMARK(SaveOneMovedBox)->Name("Workflow1000Boxes/SaveOneMovedBox")->Unit(benc
 BENCHMARK(SavePlainWork)->Name("Workflow1000Boxes/SavePlainWork")->Unit(benchmark::kMillisecond);
 BENCHMARK(Paint)->Name("Workflow1000Boxes/Paint")->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintPlainWork)->Name("Workflow1000Boxes/PaintPlainWork")->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportEmfAndWmf)->Name("Workflow1000Boxes/ExportEmfAndWmf")->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportPlainWork)->Name("Workflow1000Boxes/ExportPlainWork")->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintToPdf)->Name("Workflow1000Boxes/PrintToPdf")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintPlainWork)->Name("Workflow1000Boxes/PrintPlainWork")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GroupDrag)->Name("WorkflowStar200/GroupDrag")->Unit(benchmark::kMillisecond);
 BENCHMARK(GroupDragPlainWork)->Name("WorkflowStar200/GroupDragPlainWork")->Unit(benchmark::kMillisecond);
 

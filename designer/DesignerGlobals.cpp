@@ -23,3 +23,5 @@ void ClearSelectionCopy(CFormSubMatterObject& item)
     item.Data_Type.Empty();
     item.Button_Used_By.Empty();
 }
+
+CFormSubMatterObject CurrentFormItem;

@@ -31,3 +31,7 @@ extern int TreeSearchByName;
 
 // Clears a selection copy: empty texts, ids -1, the main page.
 void ClearSelectionCopy(CFormSubMatterObject& item);
+
+// The variable the statement editor edits for a data-assignment step: its object id
+// (SubMatter_ID) and name; the form and owner ids stay -1.
+extern CFormSubMatterObject CurrentFormItem;

@@ -87,6 +87,10 @@ BEGIN_MESSAGE_MAP(CWorkflowView, CScrollView)
     ON_COMMAND(ID_WORKFLOW_CONSTANT_DEFINITION, OnConstantDefinition)
     ON_COMMAND(ID_WORKFLOW_ADD_LOCAL_VARIABLE, OnAddLocalVariable)
     ON_COMMAND(ID_WORKFLOW_STRING_TABLE, OnStringTable)
+    ON_COMMAND(ID_WORKFLOW_EXPORT_EMF, OnExportDiagramToEmf)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_WORKFLOW_CHANGE_FONT, OnChangeFont)
 END_MESSAGE_MAP()
 
 CWorkflowView::CWorkflowView() : m_pChoiceList(new CObList(10))
@@ -193,11 +197,7 @@ namespace {
 // reaches outside the picture folder.
 CString PictureFileName(const CString& name)
 {
-    CString safe = name;
-    for (int i = 0; i < safe.GetLength(); ++i)
-        if (CString("\\/:*?\"<>|").Find(safe[i]) >= 0 || (unsigned char)safe[i] < 32)
-            safe.SetAt(i, '_');
-    return safe;
+    return SafeFileName(name);
 }
 
 bool SameDrawing(const CDisplayList& a, const CDisplayList& b)

@@ -15,6 +15,7 @@
 
 #include "platform/core/ObList.h"
 #include "platform/gdi/DisplayList.h"
+#include "platform/gdi/MetaFile.h"
 #include "platform/ui/ScrollView.h"
 #include "workflow/WorkflowDoc.h"
 
@@ -70,10 +71,14 @@
 #define ID_WORKFLOW_PROCESS_DEFINITION 23531
 #define ID_WORKFLOW_STATE_DEFINITION 23532
 #define ID_WORKFLOW_ITS_WORKFLOW 23546
+#define ID_WORKFLOW_EXPORT_EMF 1844
+#define ID_WORKFLOW_CHANGE_FONT 1823
 
 class CCmdUI;
 class CMenu;
 struct CPrintInfo;
+struct CPrintPreviewState;
+class CWorkflowEMFPrint;
 class CWorkflowProcessObject;
 class CWorkflowPaintLookups;
 class CWorkflowLink;
@@ -83,6 +88,32 @@ double PointDistance(int x1, int y1, int x2, int y2);
 
 // TRUE when an entry of the list of CModelItem entries has the id.
 BOOL IsItemIDInList(CObList* pList, long nID);
+
+// A model name as a file name: characters a file name cannot hold become "_", so that no name
+// reaches outside the folder it is written into.
+CString SafeFileName(const CString& name);
+
+// The placeable Windows metafile (".wmf") of an enhanced metafile: a 22-byte header and the
+// picture converted for the screen. Written under a temporary name and renamed when complete, so
+// that a failure leaves no partial file; FALSE on failure.
+BOOL SavePlaceableMetaFile(HENHMETAFILE hemf, LPCTSTR lpszFileName);
+// The XOR of the ten 16-bit words of a placeable header's first 20 bytes.
+WORD PlaceableHeaderChecksum(const BYTE* pHeader);
+// How MapFileReadWrite opens its file: always a new file, an existing one replaced.
+#ifndef CREATE_ALWAYS
+#define CREATE_ALWAYS 2
+#endif
+// A file mapped for reading and writing: the file descriptor, the mapped length and the view.
+struct MAPPEDFILE
+{
+    int hFile = -1;
+    size_t hMapping = 0;
+    void* lpView = nullptr;
+};
+// Creates (CREATE_ALWAYS replaces) the file with the size and maps all of it; on failure closes
+// what it opened and returns FALSE. The mapping name is not used.
+BOOL MapFileReadWrite(LPCTSTR lpszFileName, LPCTSTR lpszMapName, MAPPEDFILE* pMapping, DWORD dwCreation, DWORD dwSize);
+BOOL UnmapFile(MAPPEDFILE* pMapping);
 
 class CWorkflowView : public CScrollView
 {
@@ -98,6 +129,22 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+
+    // ---- Printing and metafile export ----
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The context the page's diagram is drawn into: the metafile while exporting.
+    CDC* GetDrawingDC(CDC* pDC);
+    void OnExportDiagramToEmf();
+    void OnFilePrintPreview();
+    BOOL DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pState);
+    void EndMetaFilePreview(CDC* pPreviewDC, CPrintInfo* pInfo, CWorkflowEMFPrint* pPageView);
+    // Opens the export's metafile for the page view and records its opening records.
+    virtual void BeginMetaFilePrinting(CDC* pDC, CPrintInfo* pInfo);
+    void OnChangeFont();
+    // The diagram's extent with its margins: the largest box right + 10 and 10 - the smallest bottom.
+    CSize GetPrintExtent();
     // Lets the main frame's update handlers set the items of a popup menu the view shows.
     void InitPopupMenu(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
@@ -237,6 +284,7 @@ public:
     // ---- Members (the order of the view's data) ----
     BOOL m_bReloadPending = FALSE;
     int m_nModelVersion = -1;
+    CMetaFileDC m_dcMetaFile;
     BOOL m_bMetaFilePageDrawn = FALSE;
     BOOL m_bExportMetaFile = FALSE;
     CDC* m_pPrintDC = nullptr;
@@ -321,6 +369,10 @@ protected:
     void RepaintHeadCaption(COLORREF crBack);
     void SelectDiagramFont(CDC* pDC, CFont*& pOldFont, COLORREF& crOldText);
     void InvalidateProcessDirectories();
+    // The page grid of a print run or an export on the context; the print dialog's last page.
+    void TilePages(CDC* pDC, CPrintInfo* pInfo);
+    // The metafile's mapping, extents, origin and corner lines, and the print context kept.
+    void RecordMetaFileOpening(CDC* pPrintDC);
 
     // ---- Shared steps of the mouse work ----
     // The client point in logical units, on a client DC prepared for the view.

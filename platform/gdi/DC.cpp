@@ -52,8 +52,8 @@ BOOL CDC::RestoreDC(int nSavedDC)
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2)
 {
-    POINT corners[2] = {{x1, y1}, {x2, y2}};
-    LPtoDP(corners, 2);
+    // Kept in screen pixels, as the display list draws, also on a printer's page.
+    POINT corners[2] = {AfxLogicalToDevice(m_state, POINT{x1, y1}), AfxLogicalToDevice(m_state, POINT{x2, y2})};
     CRect device(corners[0], corners[1]);
     device.NormalizeRect();
     if (m_state.clipped) {
@@ -79,17 +79,22 @@ int CDC::GetClipBox(LPRECT lpRect) const
 {
     if (!lpRect)
         return 0; // the error answer
+    // The surface and the clipping are kept in screen pixels, also on a printer's page (whose
+    // DPtoLP converts the page's own pixels): they map straight to logical units.
+    auto toLogical = [this](const RECT& r) {
+        POINT a = AfxDeviceToLogical(m_state, POINT{r.left, r.top});
+        POINT b = AfxDeviceToLogical(m_state, POINT{r.right, r.bottom});
+        return RECT{a.x, a.y, b.x, b.y};
+    };
     if (!m_state.clipped) {
         if (m_bSurface) {
-            *lpRect = m_surface;
-            DPtoLP(lpRect);
+            *lpRect = toLogical(m_surface);
             return CRect(m_surface).IsRectEmpty() ? NULLREGION : SIMPLEREGION;
         }
         *lpRect = RECT{0, 0, 0, 0};
         return NULLREGION;
     }
-    *lpRect = m_state.clipRect;
-    DPtoLP(lpRect);
+    *lpRect = toLogical(m_state.clipRect);
     return CRect(m_state.clipRect).IsRectEmpty() ? NULLREGION : SIMPLEREGION;
 }
 

@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <initializer_list>
 #include <map>
 
 struct EnhMetaFileHandle
 {
     CString path;
+    // The Windows-metafile conversion, made once: a caller asks for its size, then for its bytes.
+    std::vector<unsigned char> converted;
 };
 
 namespace {
@@ -218,8 +221,19 @@ public:
         case DrawCall::ExtTextOut:
             Text(call.rect.left, call.rect.top, call.options, call.clip, call.text, &call.widths);
             break;
-        case DrawCall::InvertRect:
         case DrawCall::Arc:
+            if (!m_penSelected)
+                SelectPenBack();
+            m_out.Begin(EMR_ARC);
+            m_out.Rect(call.rect);
+            for (size_t i = 0; i < 2; ++i) {
+                const POINT ray = i < call.points.size() ? call.points[i] : POINT{call.rect.left, call.rect.top};
+                m_out.I32(ray.x);
+                m_out.I32(ray.y);
+            }
+            m_out.End();
+            break;
+        case DrawCall::InvertRect:
         case DrawCall::Bitmap:
             break;
         }
@@ -567,6 +581,11 @@ EnhMetaFileInfo AfxReadEnhMetaFile(LPCTSTR lpszPath)
             dc.RoundRect(&r, POINT{ReadI32(b, p + 16), ReadI32(b, p + 20)});
             break;
         }
+        case EMR_ARC: {
+            RECT r = ReadRect(b, p);
+            dc.Arc(&r, POINT{ReadI32(b, p + 16), ReadI32(b, p + 20)}, POINT{ReadI32(b, p + 24), ReadI32(b, p + 28)});
+            break;
+        }
         case EMR_MOVETOEX:
             dc.MoveTo(ReadI32(b, p), ReadI32(b, p + 4));
             break;
@@ -657,7 +676,7 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced()
     ClearDisplayList();
     if (!written)
         return nullptr;
-    return new EnhMetaFileHandle{m_strPath};
+    return new EnhMetaFileHandle{m_strPath, {}};
 }
 
 BOOL DeleteEnhMetaFile(HENHMETAFILE hemf)
@@ -666,4 +685,379 @@ BOOL DeleteEnhMetaFile(HENHMETAFILE hemf)
         return FALSE;
     delete hemf;
     return TRUE;
+}
+
+HENHMETAFILE GetEnhMetaFile(LPCTSTR lpszFileName)
+{
+    if (!lpszFileName)
+        return nullptr;
+    CString path = NormalizePath(lpszFileName);
+    std::vector<unsigned char> head(88);
+    FILE* file = std::fopen(path.GetString(), "rb");
+    if (!file)
+        return nullptr;
+    const size_t n = std::fread(head.data(), 1, head.size(), file);
+    std::fclose(file);
+    if (n < head.size() || ReadU32(head, 0) != EMR_HEADER || ReadU32(head, 40) != 0x464D4520u)
+        return nullptr;
+    return new EnhMetaFileHandle{path, {}};
+}
+
+UINT GetEnhMetaFileHeader(HENHMETAFILE hemf, UINT cbBuffer, ENHMETAHEADER* lpHeader)
+{
+    if (!hemf)
+        return 0;
+    std::vector<unsigned char> b(sizeof(ENHMETAHEADER), 0);
+    FILE* file = std::fopen(hemf->path.GetString(), "rb");
+    if (!file)
+        return 0;
+    const size_t n = std::fread(b.data(), 1, b.size(), file);
+    std::fclose(file);
+    if (n < 88 || ReadU32(b, 0) != EMR_HEADER || ReadU32(b, 40) != 0x464D4520u)
+        return 0;
+    // The writer's header ends after the reference sizes: what follows belongs to the records.
+    const uint32_t headerSize = std::min<uint32_t>(ReadU32(b, 4), (uint32_t)sizeof(ENHMETAHEADER));
+    std::fill(b.begin() + headerSize, b.end(), 0);
+    ENHMETAHEADER header = {};
+    header.iType = ReadU32(b, 0);
+    header.nSize = ReadU32(b, 4);
+    header.rclBounds = ReadRect(b, 8);
+    header.rclFrame = ReadRect(b, 24);
+    header.dSignature = ReadU32(b, 40);
+    header.nVersion = ReadU32(b, 44);
+    header.nBytes = ReadU32(b, 48);
+    header.nRecords = ReadU32(b, 52);
+    header.nHandles = WORD(ReadU32(b, 56) & 0xFFFF);
+    header.sReserved = WORD(ReadU32(b, 56) >> 16);
+    header.nDescription = ReadU32(b, 60);
+    header.offDescription = ReadU32(b, 64);
+    header.nPalEntries = ReadU32(b, 68);
+    header.szlDevice.cx = ReadI32(b, 72);
+    header.szlDevice.cy = ReadI32(b, 76);
+    header.szlMillimeters.cx = ReadI32(b, 80);
+    header.szlMillimeters.cy = ReadI32(b, 84);
+    header.cbPixelFormat = ReadU32(b, 88);
+    header.offPixelFormat = ReadU32(b, 92);
+    header.bOpenGL = ReadU32(b, 96);
+    if (lpHeader)
+        std::memcpy(lpHeader, &header, std::min<size_t>(cbBuffer, sizeof header));
+    return (UINT)sizeof header;
+}
+
+namespace {
+
+// The records of a Windows metafile, built in memory: sizes count 16-bit words.
+class WmfBuilder
+{
+public:
+    void Begin(uint16_t function)
+    {
+        m_start = m_bytes.size();
+        U32(0); // size, set by End
+        U16(function);
+    }
+    void End()
+    {
+        if (m_bytes.size() % 2)
+            m_bytes.push_back(0);
+        const uint32_t words = uint32_t((m_bytes.size() - m_start) / 2);
+        std::memcpy(&m_bytes[m_start], &words, 4);
+        m_maxRecord = std::max(m_maxRecord, words);
+    }
+    void U16(uint16_t v)
+    {
+        unsigned char b[2];
+        std::memcpy(b, &v, 2);
+        m_bytes.insert(m_bytes.end(), b, b + 2);
+    }
+    void I16(LONG v) { U16(uint16_t(int16_t(std::clamp<LONG>(v, -32768, 32767)))); }
+    void U32(uint32_t v)
+    {
+        unsigned char b[4];
+        std::memcpy(b, &v, 4);
+        m_bytes.insert(m_bytes.end(), b, b + 4);
+    }
+    void Bytes(const void* data, size_t n)
+    {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        m_bytes.insert(m_bytes.end(), p, p + n);
+    }
+    // A record of 16-bit parameters, in the order given.
+    void Record(uint16_t function, std::initializer_list<LONG> params)
+    {
+        Begin(function);
+        for (LONG v : params)
+            I16(v);
+        End();
+    }
+    void Color(uint16_t function, COLORREF color)
+    {
+        Begin(function);
+        U32(color);
+        End();
+    }
+    std::vector<unsigned char> m_bytes;
+    uint32_t m_maxRecord = 3;
+
+private:
+    size_t m_start = 0;
+};
+
+// Turns the calls of a display list into Windows-metafile records in screen pixels: objects are
+// created when the state needs them, selected, and the object they replace deleted afterwards.
+class WmfWriter
+{
+public:
+    explicit WmfWriter(WmfBuilder& out) : m_out(out) {}
+
+    void Call(const DrawCall& call, const DrawState& st)
+    {
+        State(st);
+        auto pt = [&st](POINT p) { return AfxLogicalToDevice(st, p); };
+        auto box = [&](const RECT& r) {
+            POINT a = pt(POINT{r.left, r.top}), b = pt(POINT{r.right, r.bottom});
+            return Normalized(RECT{a.x, a.y, b.x, b.y});
+        };
+        switch (call.kind) {
+        case DrawCall::FillRect: {
+            Brush(call.fillStyle, call.fillColor, call.fillHatch);
+            Pen(PS_NULL, 0, 0);
+            const RECT r = box(call.rect);
+            // A rectangle drawn with no pen leaves its right and bottom edge out: one more pixel.
+            m_out.Record(META_RECTANGLE, {r.bottom + 1, r.right + 1, r.top, r.left});
+            break;
+        }
+        case DrawCall::Rectangle:
+        case DrawCall::Ellipse: {
+            Brush(st.brushStyle, st.brushColor, st.brushHatch);
+            const RECT r = box(call.rect);
+            m_out.Record(call.kind == DrawCall::Rectangle ? META_RECTANGLE : META_ELLIPSE,
+                         {r.bottom, r.right, r.top, r.left});
+            break;
+        }
+        case DrawCall::RoundRect: {
+            Brush(st.brushStyle, st.brushColor, st.brushHatch);
+            const RECT r = box(call.rect);
+            const LONG w = AfxLogicalToDeviceExtent(st.mapMode, std::labs(call.clip.right));
+            const LONG h = AfxLogicalToDeviceExtent(st.mapMode, std::labs(call.clip.bottom));
+            m_out.Record(META_ROUNDRECT, {h, w, r.bottom, r.right, r.top, r.left});
+            break;
+        }
+        case DrawCall::Line: {
+            POINT a = pt(POINT{call.rect.left, call.rect.top}), b = pt(POINT{call.rect.right, call.rect.bottom});
+            m_out.Record(META_MOVETO, {a.y, a.x});
+            m_out.Record(META_LINETO, {b.y, b.x});
+            break;
+        }
+        case DrawCall::Polygon:
+        case DrawCall::Polyline: {
+            if (call.kind == DrawCall::Polygon)
+                Brush(st.brushStyle, st.brushColor, st.brushHatch);
+            m_out.Begin(call.kind == DrawCall::Polygon ? META_POLYGON : META_POLYLINE);
+            m_out.I16((LONG)call.points.size());
+            for (const POINT& p : call.points) {
+                POINT d = pt(p);
+                m_out.I16(d.x);
+                m_out.I16(d.y);
+            }
+            m_out.End();
+            break;
+        }
+        case DrawCall::Arc: {
+            const RECT r = box(call.rect);
+            POINT start = call.points.size() > 0 ? pt(call.points[0]) : POINT{r.left, r.top};
+            POINT end = call.points.size() > 1 ? pt(call.points[1]) : start;
+            // Turning y downwards turns counter-clockwise into clockwise: the rays swap.
+            if (st.mapMode != MM_TEXT)
+                std::swap(start, end);
+            m_out.Record(META_ARC, {end.y, end.x, start.y, start.x, r.bottom, r.right, r.top, r.left});
+            break;
+        }
+        case DrawCall::DrawText: {
+            const bool upwards = st.mapMode != MM_TEXT;
+            const LONG lineHeight = std::labs(st.fontHeight) ? std::labs(st.fontHeight) : 16;
+            int line = 0, start = 0;
+            const CString& text = call.text;
+            for (int i = 0; i <= text.GetLength(); ++i) {
+                if (i < text.GetLength() && text[i] != '\n')
+                    continue;
+                const LONG dy = line * lineHeight;
+                Text(pt(POINT{call.rect.left, upwards ? call.rect.top - dy : call.rect.top + dy}),
+                     text.Mid(start, i - start));
+                start = i + 1;
+                ++line;
+            }
+            break;
+        }
+        case DrawCall::ExtTextOut:
+            Text(pt(POINT{call.rect.left, call.rect.top}), call.text);
+            break;
+        case DrawCall::InvertRect:
+        case DrawCall::Bitmap:
+            break;
+        }
+    }
+    // The object slots in use: the header's object count.
+    uint16_t Objects() const { return (uint16_t)m_slots.size(); }
+
+private:
+    void State(const DrawState& st)
+    {
+        if (!m_started || st.textColor != m_state.textColor)
+            m_out.Color(META_SETTEXTCOLOR, st.textColor);
+        if (!m_started || st.bkColor != m_state.bkColor)
+            m_out.Color(META_SETBKCOLOR, st.bkColor);
+        if (!m_started || st.bkMode != m_state.bkMode)
+            m_out.Record(META_SETBKMODE, {st.bkMode});
+        if (!m_started || st.rop2 != m_state.rop2)
+            m_out.Record(META_SETROP2, {st.rop2});
+        Pen(st.penStyle, st.penStyle == PS_NULL ? 0 : AfxLogicalToDeviceExtent(st.mapMode, st.penWidth), st.penColor);
+        if (!m_started || st.fontFace != m_state.fontFace || st.fontHeight != m_state.fontHeight ||
+            st.fontWeight != m_state.fontWeight || st.fontItalic != m_state.fontItalic ||
+            st.fontUnderline != m_state.fontUnderline || st.fontCharSet != m_state.fontCharSet || m_font < 0)
+            Font(st);
+        m_state = st;
+        m_started = true;
+    }
+    int Allocate()
+    {
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            if (!m_slots[i]) {
+                m_slots[i] = true;
+                return (int)i;
+            }
+        m_slots.push_back(true);
+        return (int)m_slots.size() - 1;
+    }
+    // Selects the new object and deletes the one it replaces.
+    void Replace(int& current, int made)
+    {
+        m_out.Record(META_SELECTOBJECT, {made});
+        if (current >= 0) {
+            m_out.Record(META_DELETEOBJECT, {current});
+            m_slots[(size_t)current] = false;
+        }
+        current = made;
+    }
+    void Pen(int style, LONG width, COLORREF color)
+    {
+        if (m_pen >= 0 && style == m_penStyle && width == m_penWidth && color == m_penColor)
+            return;
+        const int made = Allocate();
+        m_out.Begin(META_CREATEPENINDIRECT);
+        m_out.U16(uint16_t(style));
+        m_out.I16(width);
+        m_out.I16(0);
+        m_out.U32(color);
+        m_out.End();
+        Replace(m_pen, made);
+        m_penStyle = style;
+        m_penWidth = width;
+        m_penColor = color;
+    }
+    void Brush(int style, COLORREF color, int hatch)
+    {
+        if (m_brush >= 0 && style == m_brushStyle && color == m_brushColor && hatch == m_brushHatch)
+            return;
+        const int made = Allocate();
+        m_out.Begin(META_CREATEBRUSHINDIRECT);
+        m_out.U16(uint16_t(style));
+        m_out.U32(color);
+        m_out.U16(uint16_t(hatch));
+        m_out.End();
+        Replace(m_brush, made);
+        m_brushStyle = style;
+        m_brushColor = color;
+        m_brushHatch = hatch;
+    }
+    void Font(const DrawState& st)
+    {
+        const int made = Allocate();
+        m_out.Begin(META_CREATEFONTINDIRECT);
+        const LONG height = AfxLogicalToDeviceExtent(st.mapMode, std::labs(st.fontHeight));
+        m_out.I16(st.fontHeight < 0 ? -height : height);
+        m_out.I16(0);
+        m_out.I16(0);
+        m_out.I16(0);
+        m_out.I16(st.fontWeight);
+        const unsigned char flags[8] = {st.fontItalic, st.fontUnderline, 0, st.fontCharSet, 0, 0, 0, 0};
+        m_out.Bytes(flags, 8);
+        char face[32] = {};
+        std::strncpy(face, st.fontFace.GetString(), 31);
+        m_out.Bytes(face, sizeof face);
+        m_out.End();
+        Replace(m_font, made);
+    }
+    void Text(POINT at, const CString& text)
+    {
+        m_out.Begin(META_TEXTOUT);
+        m_out.I16(text.GetLength());
+        m_out.Bytes(text.GetString(), (size_t)text.GetLength());
+        if (text.GetLength() % 2)
+            m_out.Bytes("", 1);
+        m_out.I16(at.y);
+        m_out.I16(at.x);
+        m_out.End();
+    }
+
+    WmfBuilder& m_out;
+    DrawState m_state;
+    bool m_started = false;
+    std::vector<bool> m_slots;
+    int m_pen = -1, m_brush = -1, m_font = -1;
+    int m_penStyle = 0, m_brushStyle = 0, m_brushHatch = 0;
+    LONG m_penWidth = 0;
+    COLORREF m_penColor = 0, m_brushColor = 0;
+};
+
+} // namespace
+
+UINT GetWinMetaFileBits(HENHMETAFILE hemf, UINT cbData16, BYTE* pData16, int iMapMode, HDC)
+{
+    if (!hemf || iMapMode != MM_TEXT)
+        return 0;
+    if (!hemf->converted.empty()) {
+        const UINT size = (UINT)hemf->converted.size();
+        if (!pData16)
+            return size;
+        if (cbData16 < size)
+            return 0;
+        std::memcpy(pData16, hemf->converted.data(), size);
+        return size;
+    }
+    EnhMetaFileInfo info = AfxReadEnhMetaFile(hemf->path);
+    if (!info.valid)
+        return 0;
+    WmfBuilder out;
+    // Header: a disk metafile of version 3; the size, object count and largest record follow.
+    out.U16(1);
+    out.U16(9);
+    out.U16(0x0300);
+    out.U32(0);
+    out.U16(0);
+    out.U32(0);
+    out.U16(0);
+    // The picture's frame: the bounds in screen pixels.
+    const RECT& b = info.bounds;
+    out.Record(META_SETMAPMODE, {MM_ANISOTROPIC});
+    out.Record(META_SETWINDOWORG, {b.top, b.left});
+    out.Record(META_SETWINDOWEXT, {b.bottom - b.top + 1, b.right - b.left + 1});
+    WmfWriter writer(out);
+    for (const DrawCall& call : info.drawing.Calls())
+        writer.Call(call, info.drawing.StateOf(call));
+    out.Record(META_EOF, {});
+
+    const uint32_t words = uint32_t(out.m_bytes.size() / 2);
+    std::memcpy(&out.m_bytes[6], &words, 4);
+    const uint16_t objects = writer.Objects();
+    std::memcpy(&out.m_bytes[10], &objects, 2);
+    std::memcpy(&out.m_bytes[12], &out.m_maxRecord, 4);
+    const UINT size = (UINT)out.m_bytes.size();
+    hemf->converted = out.m_bytes;
+    if (!pData16)
+        return size;
+    if (cbData16 < size)
+        return 0;
+    std::memcpy(pData16, out.m_bytes.data(), size);
+    return size;
 }

@@ -83,3 +83,65 @@ EnhMetaFileInfo AfxReadEnhMetaFile(LPCTSTR lpszPath);
 #define EMR_LINETO 54
 #define EMR_EXTCREATEFONTINDIRECTW 82
 #define EMR_EXTTEXTOUTW 84
+#define EMR_ARC 45
+
+// An existing EMF file as a picture handle (the file is read when the picture is used); NULL
+// when the file is not an EMF file.
+HENHMETAFILE GetEnhMetaFile(LPCTSTR lpszFileName);
+
+// The header record of an enhanced metafile, as Windows lays it out (100 bytes).
+struct ENHMETAHEADER
+{
+    DWORD iType;
+    DWORD nSize;
+    RECT rclBounds; // device pixels, inclusive
+    RECT rclFrame;  // hundredths of a millimetre
+    DWORD dSignature;
+    DWORD nVersion;
+    DWORD nBytes;
+    DWORD nRecords;
+    WORD nHandles;
+    WORD sReserved;
+    DWORD nDescription;
+    DWORD offDescription;
+    DWORD nPalEntries;
+    SIZE szlDevice;
+    SIZE szlMillimeters;
+    DWORD cbPixelFormat;
+    DWORD offPixelFormat;
+    DWORD bOpenGL;
+};
+// Copies the picture's header into lpHeader (when given, cbBuffer bytes at most) and returns
+// the header's size; 0 when the picture cannot be read.
+UINT GetEnhMetaFileHeader(HENHMETAFILE hemf, UINT cbBuffer, ENHMETAHEADER* lpHeader);
+
+// The picture converted into a Windows metafile (WMF) for the mapping mode MM_TEXT with the
+// screen as reference: every pen, brush, font, colour, mode, line, polyline, polygon, rectangle,
+// ellipse, rounded rectangle, arc and text, in device pixels of the screen. With no buffer
+// returns the size in bytes; otherwise writes the bytes into it and returns the size, or 0 when
+// the buffer is smaller or the picture cannot be read. Only MM_TEXT is converted.
+UINT GetWinMetaFileBits(HENHMETAFILE hemf, UINT cbData16, BYTE* pData16, int iMapMode, HDC hdcRef);
+
+// Windows-metafile record functions the conversion writes.
+#define META_EOF 0x0000
+#define META_SETBKCOLOR 0x0201
+#define META_SETBKMODE 0x0102
+#define META_SETMAPMODE 0x0103
+#define META_SETROP2 0x0104
+#define META_SETTEXTCOLOR 0x0209
+#define META_SETWINDOWORG 0x020B
+#define META_SETWINDOWEXT 0x020C
+#define META_LINETO 0x0213
+#define META_MOVETO 0x0214
+#define META_ELLIPSE 0x0418
+#define META_RECTANGLE 0x041B
+#define META_ROUNDRECT 0x061C
+#define META_ARC 0x0817
+#define META_TEXTOUT 0x0521
+#define META_POLYGON 0x0324
+#define META_POLYLINE 0x0325
+#define META_SELECTOBJECT 0x012D
+#define META_DELETEOBJECT 0x01F0
+#define META_CREATEPENINDIRECT 0x02FA
+#define META_CREATEFONTINDIRECT 0x02FB
+#define META_CREATEBRUSHINDIRECT 0x02FC
