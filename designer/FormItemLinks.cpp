@@ -25,11 +25,6 @@
 
 namespace {
 
-CString ItemFilter(long formId, long itemId)
-{
-    return "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(itemId);
-}
-
 // The database table whose data item lies nearest to a point, among the form's shown rows (of
 // one page, when page is not negative): first on ties, only nearness below 1000 counts.
 struct NearestTableItem
@@ -251,7 +246,7 @@ void CFormingMatterView::CheckDeleteButtonKind(CFormingMatterDoc* pDoc, CFormSub
     BOOL bList = FALSE;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ItemFilter(formId, id);
+        set.m_strFilter = ItemRowFilter(formId, id);
         set.Open(-1, 0, 0);
         bList = !set.IsEOF() && (StartsWith(set.m_Item_Type, "ListBox") || StartsWith(set.m_Item_Type, "Grid Table"));
         set.Close();
@@ -262,7 +257,7 @@ void CFormingMatterView::CheckDeleteButtonKind(CFormingMatterDoc* pDoc, CFormSub
         return;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ItemFilter(formId, pButton->SubMatter_ID);
+        set.m_strFilter = ItemRowFilter(formId, pButton->SubMatter_ID);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             set.Edit();
@@ -459,7 +454,7 @@ void CFormingMatterView::LinkAddChangeButtons(CFormingMatterDoc* pDoc, CFormSubM
 
 void CFormingMatterView::SetMovingGroupId(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem)
 {
-    const CString filter = ItemFilter(FormId(), pItem->SubMatter_ID);
+    const CString filter = ItemRowFilter(FormId(), pItem->SubMatter_ID);
     CNameInputDlg dlg;
     dlg.m_strTitle = "Set Its Holizongtal Or Vertical Moving Group ID";
     dlg.m_strPrompt = "Group ID:";

@@ -5,6 +5,7 @@
 #include "app/NameInputDlg.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
+#include "platform/ui/CmdUI.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 
@@ -137,7 +138,9 @@ TEST_F(DesignerItemLinksTest, AnAddButtonTakesTheValuesOfAnotherWindowsForm)
     ExpectMatching(dialogs, "In form:    Order_Entry: 100; ;Customer:52    ", "In form:    Order_Pick: 200; ;Pick_Name:201    ");
     boxes.Answer(IDYES).Answer(IDOK);
     ClickItem(pEntry, F::kCustomer);
-    EXPECT_EQ(boxes.Texts().front(), "The item box has defined its 'Returned Value'.\n Do you want change the definition ?");
+    const std::vector<CString> texts = boxes.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "The item box has defined its 'Returned Value'.\n Do you want change the definition ?");
     EXPECT_EQ(Returned(F::kOrderEntry, 124), ";:201|kept|200");
     EXPECT_EQ(Item(pEntry, 124)->Form_Special, ";Pick_Name:201");
 
@@ -191,8 +194,9 @@ TEST_F(DesignerItemLinksTest, TheStoringErrorsResetTheSetting)
         boxes.Answer(IDOK);
         for (const auto& click : c.clicks)
             ClickItem(click.first, click.second);
-        if (c.bEnd)
+        if (c.bEnd) {
             ASSERT_TRUE(UserCommand(23136));
+        }
         EXPECT_EQ(boxes.LastText(), c.message);
         EXPECT_EQ(theApp.m_nReturnValueItemId, -1);
         EXPECT_EQ(theApp.m_nReturnSourceFormId, -1);
@@ -227,8 +231,8 @@ TEST_F(DesignerButtonLinksTest, ADeleteButtonTakesTheTableOfTheNearestItem)
     const Case cases[] = {
         {20, -600, 220, -636, 700, -40, 1, 50},   // equal nearness (680): the row read first
         {130, -60, 150, -70, 120, -38, 1, 70},    // small and close beats the field around the point
-        {130, -60, 150, -70, 120, -38, 0, 50},    // force 0 leaves a linked button
-        {20, -600, 220, -636, 5000, -40, 1, 50},  // nothing within 1000: unchanged
+        {20, -600, 220, -636, 700, -40, 0, 70},   // force 0 leaves a linked button
+        {20, -600, 220, -636, 5000, -40, 1, 70},  // nothing within 1000: unchanged
     };
     long linked = -1;
     for (const Case& c : cases) {
@@ -261,6 +265,7 @@ TEST_F(DesignerButtonLinksTest, ADeleteRecordButtonNextToTheTablesGridBecomesADe
     CFormingMatterView* pView = Open(F::kOrderEntry);
     ASSERT_NE(pView, nullptr);
     const CString question = "The 'Button Delete Record' (ID= 123 will best be changed to 'Button Delete'\n";
+    const size_t shown = boxes.Boxes().size();
     boxes.Answer(IDNO);
     Drag(pView, 123, 0, 10);
     EXPECT_EQ(boxes.LastText(), question);
@@ -268,11 +273,11 @@ TEST_F(DesignerButtonLinksTest, ADeleteRecordButtonNextToTheTablesGridBecomesADe
     EXPECT_EQ(Item(pView, 122)->Item_Type, "Button Create");
     // Linked now: no question at the next release.
     Drag(pView, 123, 0, 10);
-    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().size(), shown + 1);
     Item(pView, 123)->Run_A_Dialog_Form = -1;
     boxes.Answer(IDYES);
     Drag(pView, 123, 0, 10);
-    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes().size(), shown + 2);
     frame->CloseAllChildren();
     EXPECT_EQ(Row(F::kOrderEntry, 123, "Item_Type, Run_A_Dialog_Form"), "Button Delete|50");
     EXPECT_EQ(Rows("SELECT Name, Programming_Object_Name, FormShow_Name, Data_Type FROM Matter WHERE Matter_ID IN "

@@ -8,6 +8,7 @@
 #include "app/KeyboardFunctionDlg.h"
 #include "app/ListTextDlg.h"
 #include "app/ProgramCodingDlg.h"
+#include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -62,6 +63,11 @@ BOOL ReadMatterRow(long id, CString* name, CString* programmingName, CString* sh
     return bFound;
 }
 
+CString ItemRowFilter(long formId, long itemId)
+{
+    return "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(itemId);
+}
+
 BOOL IsDatabaseTableMember(long id)
 {
     const long owner = theModelDatabase.GetOwnerMatterId(IdText(id));
@@ -105,11 +111,6 @@ void EmptyFormSpecialValue(long formId)
         set.Update();
     }
     set.Close();
-}
-
-CString ItemFilter(long formId, long itemId)
-{
-    return "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(itemId);
 }
 
 // The edit commands' filter (three blanks after AND, none before the equals sign).
@@ -276,7 +277,7 @@ void CFormingMatterView::LinkInitialValue()
     BOOL rowAllow = TRUE, bRow = FALSE;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ItemFilter(formId, linkId);
+        set.m_strFilter = ItemRowFilter(formId, linkId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             bRow = TRUE;
@@ -308,7 +309,7 @@ void CFormingMatterView::LinkInitialValue()
         return;
     // The link makes the form's values depend on each other in a circle: it is taken back.
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = ItemFilter(formId, linkId);
+    set.m_strFilter = ItemRowFilter(formId, linkId);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -370,7 +371,7 @@ void CFormingMatterView::BuildLinkFilterRule(long itemId)
         pItem->Filter_Rule = ComposeLinkFilterRule(sourceClass, fieldClass, fieldName + ":" + IdText(itemId), value);
     }
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = ItemFilter(FormId(), itemId);
+    set.m_strFilter = ItemRowFilter(FormId(), itemId);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -397,7 +398,7 @@ void CFormingMatterView::OnEraseInitialValue()
     long source = -1;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ItemFilter(FormId(), id);
+        set.m_strFilter = ItemRowFilter(FormId(), id);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             source = set.m_Equal_To_Data;
@@ -414,7 +415,7 @@ void CFormingMatterView::OnEraseInitialValue()
     EmptyFormSpecialValue(FormId());
     theSelectedItem.Equal_To_Data = -1;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = ItemFilter(FormId(), id);
+    set.m_strFilter = ItemRowFilter(FormId(), id);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -801,7 +802,7 @@ void CFormingMatterView::OnKeyboardFunction()
         const CString binding = target + ";" + at(keys, i) + ";" + at(types, i) + ";" + at(modifiers, i);
         if (bNumber) {
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = ItemFilter(formId, id);
+            set.m_strFilter = ItemRowFilter(formId, id);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 set.Edit();
@@ -840,7 +841,7 @@ void CFormingMatterView::OnFillSequenceData()
     const long formId = FormId(), id = theSelectedItem.SubMatter_ID;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ItemFilter(formId, id) + " AND Tag = " + IdText(theSelectedItem.FormSubMatter_Tag);
+        set.m_strFilter = ItemRowFilter(formId, id) + " AND Tag = " + IdText(theSelectedItem.FormSubMatter_Tag);
         set.Open(-1, 0, 0);
         const BOOL bFilled = !set.IsEOF() && !set.m_Button_Attribute1.IsEmpty();
         set.Close();

@@ -13,6 +13,8 @@ BOOL IsDataEntryKind(const CString& kind);
 CFormSubMatterObject* FindDocumentItem(CObList& items, long id);
 // Reads the object's Matter row into the texts that are not NULL; FALSE when there is no row.
 BOOL ReadMatterRow(long id, CString* name, CString* programmingName, CString* showName, CString* dataType);
+// The filter of one item's FORM_SUBMATTER row.
+CString ItemRowFilter(long formId, long itemId);
 // TRUE when the first owner of the object is a database table object.
 BOOL IsDatabaseTableMember(long id);
 // The loading filter of a field linked to a value: the field reference ("name:id") compared with

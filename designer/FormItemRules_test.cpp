@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
 #include "designer/FormItemRules.h"
+#include "model/MatterObject.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
@@ -182,9 +183,10 @@ TEST_F(DesignerItemRulesTest, ALinkThatMakesACircleIsTakenBack)
     ASSERT_NE(pView, nullptr);
     Select(pView, thePreviousSelectedItem, 71);
     Select(pView, theSelectedItem, F::kCustomer);
+    const size_t shown = boxes.Boxes().size();
     boxes.Answer(IDYES).Answer(IDOK);
     pView->LinkInitialValue();
-    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    ASSERT_EQ(boxes.Boxes().size(), shown + 2);
     EXPECT_EQ(Row(F::kOrderEntry, 71, "Equal_To_Data, Filter_Rule"), "-1|");
     EXPECT_EQ(Item(pView, 71)->Equal_To_Data, -1);
     EXPECT_EQ(Row(F::kOrderEntry, F::kCustomer, "Equal_To_Data"), "71");
@@ -222,8 +224,9 @@ TEST_F(DesignerItemRulesTest, ErasingALinkAndEditingAResetValue)
     pView->OnEraseInitialValue();
     EXPECT_EQ(boxes.LastText(), "Caution ! Your previous clicked box is not a text box. ");
     ClickItem(pView, F::kCustomer);
+    const size_t shown = boxes.Boxes().size();
     ASSERT_TRUE(UserCommand(3047));
-    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().size(), shown);
     // Amount takes its value from Default Amount: Yes erases it.
     ClickItem(pView, F::kAmount);
     boxes.Answer(IDYES);
@@ -342,9 +345,10 @@ TEST_F(DesignerItemRulesTest, SetAndNotAskAndChangeRowAndItemOnlyOnYes)
     EXPECT_EQ(Item(pView, F::kPaid)->Condition_Of_Unable, "FALSE");
     // Without a row the item in memory is still set, with no question.
     ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = 103");
+    const size_t shown = boxes.Boxes().size();
     ASSERT_TRUE(UserCommand(23142));
     EXPECT_EQ(Item(pView, F::kPaid)->Condition_Of_Hiding, "FALSE");
-    EXPECT_EQ(boxes.Boxes().size(), 4u);
+    EXPECT_EQ(boxes.Boxes().size(), shown);
 }
 
 // ---- Button processes, select rules, keys and constant lists ----
