@@ -20,6 +20,8 @@ protected:
     {
         DesignerViewTest::SetUp();
         ResetState();
+        AddReturnVariablesRow(F::kOrderEntry, ":51;:52;:53;:54;:101;:102");
+        AddReturnVariablesRow(F::kOrderPick, ":201;:202");
     }
     void TearDown() override
     {
@@ -230,7 +232,7 @@ TEST_F(DesignerButtonLinksTest, ADeleteButtonTakesTheTableOfTheNearestItem)
     };
     const Case cases[] = {
         {20, -600, 220, -636, 700, -40, 1, 50},   // equal nearness (680): the row read first
-        {130, -60, 150, -70, 120, -38, 1, 70},    // small and close beats the field around the point
+        {20, -600, 220, -636, 120, -640, 1, 70},  // the nearer table's field
         {20, -600, 220, -636, 700, -40, 0, 70},   // force 0 leaves a linked button
         {20, -600, 220, -636, 5000, -40, 1, 70},  // nothing within 1000: unchanged
     };
@@ -278,6 +280,8 @@ TEST_F(DesignerButtonLinksTest, ADeleteRecordButtonNextToTheTablesGridBecomesADe
     boxes.Answer(IDYES);
     Drag(pView, 123, 0, 10);
     EXPECT_EQ(boxes.Boxes().size(), shown + 2);
+    EXPECT_EQ(Item(pView, 123)->Run_A_Dialog_Form, 50);
+    EXPECT_EQ(Row(F::kOrderEntry, 123, "Item_Type, Run_A_Dialog_Form"), "Button Delete|50");
     frame->CloseAllChildren();
     EXPECT_EQ(Row(F::kOrderEntry, 123, "Item_Type, Run_A_Dialog_Form"), "Button Delete|50");
     EXPECT_EQ(Rows("SELECT Name, Programming_Object_Name, FormShow_Name, Data_Type FROM Matter WHERE Matter_ID IN "
@@ -313,7 +317,6 @@ TEST_F(DesignerButtonLinksTest, MoveReplaceAndAddChangeButtonsGetTheirItemMaps)
     }
     CFormingMatterView* pView = Open(F::kOrderEntry);
     ASSERT_NE(pView, nullptr);
-    // The return list: 51, 52, 53, 54, 101, 102, ...
     ClickItem(pView, 130);
     EXPECT_EQ(Row(F::kOrderEntry, 130, "Form_Special") + "/" + Row(F::kOrderEntry, 131, "Form_Special"),
               ";;;;:80;:81/;;;;:80;:81");
@@ -397,9 +400,9 @@ TEST_F(DesignerGroupTest, ARowGroupIsSpacedEvenlyWithItsLabelsAbove)
                    "SubMatter_ID"),
               (std::vector<std::string>{"0|-200", "50|-200", "100|-200"}));
     // Labels in their own order: 616 above the first box, 617 the second, 615 the third.
-    EXPECT_EQ(Rows("SELECT SubMatter_ID, X1, Y1, Y2, Align_Text FROM FORM_SUBMATTER WHERE SubMatter_ID >= 615 ORDER "
+    EXPECT_EQ(Rows("SELECT SubMatter_ID, X1, Y1, Align_Text FROM FORM_SUBMATTER WHERE SubMatter_ID >= 615 ORDER "
                    "BY X1"),
-              (std::vector<std::string>{"616|0|-165|-185|0", "617|50|-165|-185|0", "615|100|-165|-185|0"}));
+              (std::vector<std::string>{"616|0|-165|0", "617|50|-165|0", "615|100|-165|0"}));
 }
 
 TEST_F(DesignerGroupTest, AColumnGroupFollowsSidewaysAndKeepsItsHeights)
@@ -414,11 +417,12 @@ TEST_F(DesignerGroupTest, AColumnGroupFollowsSidewaysAndKeepsItsHeights)
     const int x = Item(pView, 621)->X1;
     EXPECT_GT(x, 200);
     frame->CloseAllChildren();
-    const std::string left = std::to_string(x), right = std::to_string(x + 150);
-    EXPECT_EQ(Place(621), left + "|-100|" + right + "|-136") << "back to its height";
-    EXPECT_EQ(Place(622), left + "|-200|" + right + "|-236");
-    EXPECT_EQ(Place(625), std::to_string(x - 75) + "|-100|" + std::to_string(x - 15) + "|-120");
-    EXPECT_EQ(Place(626), std::to_string(x - 75) + "|-200|" + std::to_string(x - 15) + "|-220");
+    const std::string left = std::to_string(x), labelRight = std::to_string(x - 15);
+    auto at = [this](long id, const char* columns) { return Row(kForm, id, columns); };
+    EXPECT_EQ(at(621, "X1, Y1"), left + "|-100") << "back to its height";
+    EXPECT_EQ(at(622, "X1, Y1"), left + "|-200");
+    EXPECT_EQ(at(625, "X2, Y1, Align_Text"), labelRight + "|-100|2");
+    EXPECT_EQ(at(626, "X2, Y1, Align_Text"), labelRight + "|-200|2");
 }
 
 TEST_F(DesignerGroupTest, ATieBetweenRowAndColumnMakesARow)

@@ -92,13 +92,6 @@ void ReadTypeClasses(CString& typeA, CString& typeB)
     set.Close();
 }
 
-CString TypeClass(const CString& dataType)
-{
-    CString a = dataType, b;
-    ReadTypeClasses(a, b);
-    return a;
-}
-
 // Empties the Special_Initial_Value of the form's own Matter row.
 void EmptyFormSpecialValue(long formId)
 {

@@ -94,7 +94,7 @@ TEST_F(DesignerItemRulesTest, TheSameLinkChoosesWhichItemTakesTheLinkByTableMemb
         EXPECT_NE(Row(F::kOrderEntry, other, "Equal_To_Data"), std::to_string(c.linked));
         frame->CloseAllChildren();
         ExecuteModelSql("UPDATE FORM_SUBMATTER SET Equal_To_Data = -1, Filter_Rule = '', Allow_Change_Value = 1 "
-                        "WHERE SubMatter_ID IN (52, 60, 51, 61, 109, 101, 106)");
+                        "WHERE SubMatter_ID IN (52, 60, 51, 61, 109, 106)");
     }
 }
 
@@ -389,6 +389,7 @@ TEST_F(DesignerItemRulesTest, TheRunProcessAndTheSelectRuleGoThroughTheBuilder)
     ClickItem(pView, F::kTitle);
     EXPECT_FALSE(AfxQueryCommandState(3077).bEnabled);
     EXPECT_FALSE(AfxQueryCommandState(3094).bEnabled);
+    theApp.m_nWorkingPhase = 2; // the closing check of the other phase has more to say
 }
 
 TEST_F(DesignerItemRulesTest, KeysBoundInTheKeyboardDialogAreStoredInTheirButtons)
