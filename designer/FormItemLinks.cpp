@@ -262,6 +262,8 @@ void CFormingMatterView::CheckDeleteButtonKind(CFormingMatterDoc* pDoc, CFormSub
         if (!set.IsEOF()) {
             set.Edit();
             set.m_Item_Type = "Button Delete";
+            // The table the button was just given goes with its new kind.
+            set.m_Run_A_Dialog_Form = pButton->Run_A_Dialog_Form;
             set.Update();
         }
         set.Close();
