@@ -348,6 +348,20 @@ public:
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
+    // ---- The form designer's returning-value setting, shared by every designer window so that
+    // the items of a second form can be clicked: 0 idle, 1 collecting clicks; the receiving item;
+    // the first (source) and second (target) list of clicked items with their forms ----
+    int m_nReturnValueMode = 0;
+    long m_nReturnValueFormId = -1;
+    long m_nReturnValueItemId = -1;
+    CString m_strReturnValueItemType;
+    long m_nReturnSourceFormId = -1;
+    int m_nReturnSourceCount = 0;
+    long m_anReturnSourceIds[100] = {};
+    long m_nReturnTargetFormId = -1;
+    int m_nReturnTargetCount = 0;
+    long m_anReturnTargetIds[100] = {};
+
     DECLARE_MESSAGE_MAP()
 };
 

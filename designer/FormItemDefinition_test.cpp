@@ -114,6 +114,9 @@ TEST_F(ItemDefinitionTest, CautionsAndEndingChecksAroundTheDialog)
     CFormingMatterView* pView = OpenDesigner(DesignerFixture::kOrderEntry);
     ASSERT_NE(pView, nullptr);
     RealFormViewMode = 0;
+    // The table's fields leave it once the form is open: no table lies near the delete button, so the
+    // click before the double click links it to none.
+    ExecuteModelSql("DELETE FROM Matter_SubMatter WHERE Matter_ID = 50");
     struct Case
     {
         long item;

@@ -3,6 +3,7 @@
 // and the status-bar text of the item under the pointer.
 
 #include "designer/FormingMatterView.h"
+#include "designer/FormItemRules.h"
 
 #include "app/MainFrame.h"
 #include "common/Globals.h"
@@ -62,11 +63,6 @@ BOOL TakeTag(std::multiset<long>& tags, long tag)
         return FALSE;
     tags.erase(it);
     return TRUE;
-}
-
-BOOL KeyHeld(int vk)
-{
-    return ::GetKeyState(vk) < 0;
 }
 
 // The kinds whose Run_A_Dialog_Form names a form they open.
@@ -439,71 +435,13 @@ void CFormingMatterView::OnLButtonUp(UINT, CPoint point)
     CSize size;
     ResetPageSize(&size);
 
-    const BOOL bControl = KeyHeld(VK_CONTROL), bShift = KeyHeld(VK_SHIFT), bAlt = KeyHeld(VK_MENU);
+    const BOOL bControl = IsKeyHeld(VK_CONTROL), bShift = IsKeyHeld(VK_SHIFT), bAlt = IsKeyHeld(VK_MENU);
     if (bControl && !bShift && !bAlt && theSelectedItem.Item_Type != "Label")
         MoveGroupWithItem(pDoc, pSelected);
     else if (pSelected->Item_Type == "Button Display All" && bControl && bShift && bAlt)
         SwitchDisplayAllHiding(pDoc, pSelected);
     else if (bControl && bShift && bAlt)
         SetMovingGroupId(pDoc, pSelected);
-}
-
-void CFormingMatterView::FindNearestTable(const CFormSubMatterObject* pItem, int x, int y, long& tableId, long& groupId)
-{
-    tableId = groupId = -1;
-    CDatabase* pDb = theModelDatabase.m_pDatabase;
-    std::vector<long> tables;
-    {
-        CMatterSet set(pDb);
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext())
-            if (IsDatabaseTableType(set.m_Data_Type))
-                tables.push_back(set.m_Matter_ID);
-        set.Close();
-    }
-    struct Gathered
-    {
-        int x1, y1, x2, y2;
-        long id, group, owner;
-    };
-    std::vector<Gathered> rows;
-    {
-        CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (set.m_Form_PageNo != pItem->Form_PageNo || !IsShownCondition(set.m_Condition_Of_Hiding))
-                continue;
-            // A group that is no number counts as none, without a question for every row.
-            long group = -1;
-            if (!TryTextToLong(set.m_Group_ID, group))
-                group = -1;
-            rows.push_back({set.m_X1, set.m_Y1, set.m_X2, set.m_Y2, set.m_SubMatter_ID, group, -1});
-        }
-        set.Close();
-    }
-    for (long table : tables) {
-        CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(table);
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext()) {
-            auto row = std::find_if(rows.begin(), rows.end(), [&](const Gathered& g) { return g.id == set.m_SubMatter_ID; });
-            if (row != rows.end())
-                row->owner = table;
-        }
-        set.Close();
-    }
-    long best = 1000;
-    for (const Gathered& g : rows) {
-        if (g.owner < 0)
-            continue;
-        const long nearness = std::max({0, x - g.x1, g.x2 - x, g.y1 - y, y - g.y2});
-        if (nearness < best) {
-            best = nearness;
-            tableId = g.owner;
-            groupId = g.group;
-        }
-    }
 }
 
 // ---- The hover text ----
@@ -569,46 +507,4 @@ void CFormingMatterView::ShowHoverText(int x, int y)
     const CString phase = PhaseText(theApp.m_nWorkingPhase);
     if (!phase.IsEmpty())
         theStatusBar.SetPaneText(2, phase, TRUE);
-}
-
-// ---- What the release and the placement hand on ----
-
-// STUB: the same-link of initial values is not built; nothing is linked and no row changes.
-void CFormingMatterView::LinkInitialValue()
-{
-}
-
-// STUB: linking a released delete button to its table is not built; no row changes.
-void CFormingMatterView::LinkReleasedDeleteButton(CFormingMatterDoc*, CFormSubMatterObject*, long)
-{
-}
-
-// STUB: linking released Move and Replace buttons is not built; no row changes.
-void CFormingMatterView::LinkMoveReplaceButtons(CFormingMatterDoc*, CFormSubMatterObject*, long)
-{
-}
-
-// STUB: linking released Add and Change buttons is not built; no row changes.
-void CFormingMatterView::LinkAddChangeButtons(CFormingMatterDoc*, CFormSubMatterObject*, long, long)
-{
-}
-
-// STUB: linking delete buttons to the nearest table is not built; no row changes.
-void CFormingMatterView::LinkDeleteButtonToTable(CFormingMatterDoc*, long, long, int, int, int)
-{
-}
-
-// STUB: moving a group with its item is not built; nothing moves.
-void CFormingMatterView::MoveGroupWithItem(CFormingMatterDoc*, CFormSubMatterObject*)
-{
-}
-
-// STUB: the display-all switch is not built; no hiding changes.
-void CFormingMatterView::SwitchDisplayAllHiding(CFormingMatterDoc*, CFormSubMatterObject*)
-{
-}
-
-// STUB: setting a moving group id is not built; no group changes.
-void CFormingMatterView::SetMovingGroupId(CFormingMatterDoc*, CFormSubMatterObject*)
-{
 }

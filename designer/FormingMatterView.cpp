@@ -123,6 +123,37 @@ BEGIN_MESSAGE_MAP(CFormingMatterView, CScrollView)
     ON_UPDATE_COMMAND_UI(23166, OnUpdateCleanDatabase)
     ON_UPDATE_COMMAND_UI(23123, OnUpdateDisabledEntries)
     ON_UPDATE_COMMAND_UI(23163, OnUpdateDisabledEntries)
+    ON_COMMAND(3046, OnSetInitialFromNextClicked)
+    ON_UPDATE_COMMAND_UI(3046, OnUpdateSetInitialFromNextClicked)
+    ON_COMMAND(3047, OnEraseInitialValue)
+    ON_UPDATE_COMMAND_UI(3047, OnUpdateEraseInitialValue)
+    ON_COMMAND(3048, OnResetNewValue)
+    ON_COMMAND(3078, OnEditHidingCondition)
+    ON_UPDATE_COMMAND_UI(3078, OnUpdateHiding)
+    ON_COMMAND(23133, OnSetHiding)
+    ON_UPDATE_COMMAND_UI(23133, OnUpdateHiding)
+    ON_COMMAND(23142, OnNotHiding)
+    ON_UPDATE_COMMAND_UI(23142, OnUpdateHiding)
+    ON_COMMAND(3079, OnEditUnableCondition)
+    ON_UPDATE_COMMAND_UI(3079, OnUpdateUnable)
+    ON_COMMAND(23134, OnSetUnable)
+    ON_UPDATE_COMMAND_UI(23134, OnUpdateUnable)
+    ON_COMMAND(23143, OnNotSetUnable)
+    ON_UPDATE_COMMAND_UI(23143, OnUpdateUnable)
+    ON_COMMAND(3077, OnRunProcessAfterButton)
+    ON_UPDATE_COMMAND_UI(3077, OnUpdateRunProcessAfterButton)
+    ON_COMMAND(3094, OnKeyboardFunction)
+    ON_UPDATE_COMMAND_UI(3094, OnUpdateKeyboardFunction)
+    ON_COMMAND(3098, OnLoadSelectRule)
+    ON_UPDATE_COMMAND_UI(3098, OnUpdateLoadSelectRule)
+    ON_COMMAND(3104, OnFillSequenceData)
+    ON_UPDATE_COMMAND_UI(3104, OnUpdateFillSequenceData)
+    ON_COMMAND(23137, OnStartReturnValueSetting)
+    ON_UPDATE_COMMAND_UI(23137, OnUpdateStartReturnValueSetting)
+    ON_COMMAND(23136, OnEndReturnValueSetting)
+    ON_UPDATE_COMMAND_UI(23136, OnUpdateEndReturnValueSetting)
+    ON_COMMAND(23144, OnCleanReturnValue)
+    ON_UPDATE_COMMAND_UI(23144, OnUpdateCleanReturnValue)
     ON_UPDATE_COMMAND_UI(3076, OnUpdateDisabledEntries)
 END_MESSAGE_MAP()
 
@@ -1430,16 +1461,6 @@ void CFormingMatterView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollB
 void CFormingMatterView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
-}
-
-// STUB: the returning-value setting is not built.
-void CFormingMatterView::OnReturnValueClick(long, long)
-{
-}
-
-// STUB: the returning-value setting is not built.
-void CFormingMatterView::ResetReturnValueSetting()
-{
 }
 
 void CFormingMatterView::OnRButtonDblClk(UINT, CPoint)

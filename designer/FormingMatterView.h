@@ -174,9 +174,45 @@ public:
     void LinkMoveReplaceButtons(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem, long tableId);
     void LinkAddChangeButtons(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem, long tableId, long groupId);
     void LinkDeleteButtonToTable(CFormingMatterDoc* pDoc, long formId, long buttonId, int x, int y, int force);
+    // Offers to turn a Delete Record button next to a list into a Delete button (and the form's
+    // Create button into Save New); id is the item next to it.
+    void CheckDeleteButtonKind(CFormingMatterDoc* pDoc, CFormSubMatterObject* pButton, long id);
     void MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem);
     void SwitchDisplayAllHiding(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem);
     void SetMovingGroupId(CFormingMatterDoc* pDoc, CFormSubMatterObject* pItem);
+
+    // Initial-value links and the reset value (SET-VALUE menu).
+    void OnSetInitialFromNextClicked();
+    void OnUpdateSetInitialFromNextClicked(CCmdUI* pCmdUI);
+    void BuildLinkFilterRule(long itemId);
+    void OnEraseInitialValue();
+    void OnUpdateEraseInitialValue(CCmdUI* pCmdUI);
+    void OnResetNewValue();
+    // Hiding and unable conditions.
+    void OnEditHidingCondition();
+    void OnSetHiding();
+    void OnNotHiding();
+    void OnUpdateHiding(CCmdUI* pCmdUI);
+    void OnEditUnableCondition();
+    void OnSetUnable();
+    void OnNotSetUnable();
+    void OnUpdateUnable(CCmdUI* pCmdUI);
+    // Button processes, keyboard functions, select rules and constant lists.
+    void OnRunProcessAfterButton();
+    void OnUpdateRunProcessAfterButton(CCmdUI* pCmdUI);
+    void OnKeyboardFunction();
+    void OnUpdateKeyboardFunction(CCmdUI* pCmdUI);
+    void OnLoadSelectRule();
+    void OnUpdateLoadSelectRule(CCmdUI* pCmdUI);
+    void OnFillSequenceData();
+    void OnUpdateFillSequenceData(CCmdUI* pCmdUI);
+    // The returning-value setting.
+    void OnStartReturnValueSetting();
+    void OnUpdateStartReturnValueSetting(CCmdUI* pCmdUI);
+    void OnEndReturnValueSetting();
+    void OnUpdateEndReturnValueSetting(CCmdUI* pCmdUI);
+    void OnCleanReturnValue();
+    void OnUpdateCleanReturnValue(CCmdUI* pCmdUI);
 
     // The Add-Text-Box and Add-Button-Box commands.
     void OnAddEditBox();
@@ -347,6 +383,17 @@ protected:
     // A point of the view's client area in form units.
     CPoint ClientToForm(CPoint point);
     void MoveSelectedItem(int dx, int dy);
+    // Edits one column of the selected item in the expression builder (mode -2 hiding, -3 unable,
+    // -4 the button's process, -5 the select rule) and clears the selection.
+    void EditItemColumn(int mode);
+    // Runs the builder and stores its accepted text in the column of the pending mode, then gives
+    // the item the column at once.
+    void RunItemBuilder(int mode, long itemId, const CString& itemName, const CString& title, const CString& text,
+                        const CString& kind);
+    // Set/Not Hiding and Set/Not Unable.
+    void SetConditionOutright(BOOL bHiding, BOOL bTrue);
+    // The storing step of the returning-value setting.
+    void StoreReturnValue();
     // The context menu resource for the place under the point; 0 for none.
     UINT ContextMenuResource(POSITION hit) const;
     CFont* DesignerFont() const;

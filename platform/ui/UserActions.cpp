@@ -389,6 +389,7 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
     SetCursorPos(screen.x, screen.y);
     AfxSetKeyDown(VK_SHIFT, (nFlags & MK_SHIFT) != 0 || AfxIsKeyHeld(VK_SHIFT));
     AfxSetKeyDown(VK_CONTROL, (nFlags & MK_CONTROL) != 0 || AfxIsKeyHeld(VK_CONTROL));
+    AfxSetKeyDown(VK_MENU, (nFlags & AFX_MK_ALT) != 0 || AfxIsKeyHeld(VK_MENU));
     bool down = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
     int button = (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK) ? VK_RBUTTON
                  : (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ? VK_MBUTTON
@@ -405,6 +406,7 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
             AfxSetKeyDown(button, false);
             AfxSetKeyDown(VK_SHIFT, AfxIsKeyHeld(VK_SHIFT));
             AfxSetKeyDown(VK_CONTROL, AfxIsKeyHeld(VK_CONTROL));
+            AfxSetKeyDown(VK_MENU, AfxIsKeyHeld(VK_MENU));
             AfxPumpPendingMessages();
             return TRUE;
         }
@@ -417,6 +419,7 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
     }
     AfxSetKeyDown(VK_SHIFT, AfxIsKeyHeld(VK_SHIFT));
     AfxSetKeyDown(VK_CONTROL, AfxIsKeyHeld(VK_CONTROL));
+    AfxSetKeyDown(VK_MENU, AfxIsKeyHeld(VK_MENU));
     return TRUE;
 }
 
