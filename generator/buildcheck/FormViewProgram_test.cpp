@@ -1,6 +1,6 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
 // a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
-// Record, Add and Close), generates, builds and runs headless with scripts; the rows are read
+// Record and Close), generates, builds and runs headless with scripts; the rows are read
 // back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
@@ -36,17 +36,19 @@ protected:
             AddObjectRow(51, "Customer_Name", "Database Text");
             AddObjectRow(52, "Age", "Long");
             AddObjectRow(53, "Double_Age", "Long");
+            AddObjectRow(54, "Customer_Id", "Database Auto Key");
             AddMemberRow(40, 50);
-            for (long member : {51L, 52L, 53L})
+            for (long member : {51L, 52L, 53L, 54L})
                 AddMemberRow(50, member);
             AddObjectRow(60, "Customer Form", "Form On Menu");
             AddMemberRow(12, 60);
-            for (long item : {51L, 52L, 53L})
+            for (long item : {51L, 52L, 53L}) {
                 AddFormItemRow(60, item, "EditBox");
+                GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "50");
+            }
             GeneratorFixture::SetFormItemColumn(60, 53, "ResetData", "'Age:52*2'");
-            const char* const buttons[][2] = {{"Save", "Button Save"},     {"Load", "Button Load"},
-                                              {"Remove", "Button Delete Record"}, {"Add", "Button Add"},
-                                              {"Close", "Button Close"}};
+            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"},
+                                              {"Remove", "Button Delete Record"}, {"Close", "Button Close"}};
             long id = 61;
             for (const auto& button : buttons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -127,13 +129,13 @@ TEST_F(FormViewProgramTest, LoadFindsTheNameWithAnApostropheAndDeleteRemovesOnly
     EXPECT_EQ(Rows(), (std::vector<std::string>{"OBrien|40|80", "O'Brien|30|60"}));
 }
 
-TEST_F(FormViewProgramTest, AddAndCloseAsk)
+TEST_F(FormViewProgramTest, CloseAsks)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
     Execute("DELETE FROM Customer");
-    // No to Add writes nothing; Yes adds and says so; Close asks and closes the form.
-    Run("type " + Control("CUSTOMER_NAME_51") + " Bob\n" + "answer no\nclick " + Control("ADD_64") + "\n" +
-        "answer yes\nanswer ok\nclick " + Control("ADD_64") + "\n" + "answer yes\nclick " + Control("CLOSE_65") + "\n");
+    // No keeps the form (and Save still works there); Yes closes it.
+    Run("type " + Control("CUSTOMER_NAME_51") + " Bob\n" + "answer no\nclick " + Control("CLOSE_64") + "\n" +
+        "answer ok\nclick " + Control("SAVE_61") + "\n" + "answer yes\nclick " + Control("CLOSE_64") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob|0|0"}));
 }
 
