@@ -79,3 +79,8 @@ target_link_libraries(test_generated_convert PRIVATE orvo_testing platform_test_
 orvo_register_test(test_generated_convert)
 # The object classes of a generated program, built on the same helper.
 target_sources(test_generated_program PRIVATE ${CMAKE_SOURCE_DIR}/generator/buildcheck/ObjectClassesProgram_test.cpp)
+# A form view in a generated program: its own model and build, run with headless scripts.
+add_executable(test_generated_form_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/FormViewProgram_test.cpp)
+target_link_libraries(test_generated_form_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_form_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_form_program)

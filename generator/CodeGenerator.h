@@ -1065,6 +1065,13 @@ private:
     void ReadFormReturnVariableList(const CString& list, std::vector<FormReturnVariable>& variables);
     // The command-map and grid blocks other writers read, back at their headings.
     void StartFormCommandBlocks();
+    // The settings a form's source reads from the model before it is composed: the combo-box edit
+    // permission and the design grid of its Form_And_Transfer row (a grid above 1000 columns or
+    // lines is unset and written back as 0) into m_nPhalanxCols and m_nPhalanxRows, and the
+    // total-head mark, "1" when the model's form items name two database tables.
+    void ReadFormSourceSettings(long formId, CString& comboEditText, CString& totalHeadMark);
+    // The class and the object of the login user actors, from their declaration.
+    void SplitLoginUserDeclaration(CString& loginClass, CString& loginObject) const;
     // The rows of the form's grid tables; a grid of 30 columns is reported when reportFullGrid.
     void AddFormGridTableRows(CString& rows, BOOL reportFullGrid);
     BOOL IsGridLeadColumn(long itemId) const;

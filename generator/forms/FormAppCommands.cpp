@@ -94,10 +94,8 @@ BOOL CCodeGenerator::AddFormMenuCommand(BOOL bDialog, long formId, CString comma
             usedBy.Replace(";", "$");
             break;
         }
-    // The login user's declaration is its class, a blank and its object.
-    const int blank = m_strLoginUserDeclaration.Find(' ');
-    const CString loginClass = blank < 0 ? m_strLoginUserDeclaration : m_strLoginUserDeclaration.Left(blank);
-    const CString loginObject = blank < 0 ? CString() : m_strLoginUserDeclaration.Mid(blank + 1);
+    CString loginClass, loginObject;
+    SplitLoginUserDeclaration(loginClass, loginObject);
 
     CString row = m_strProjectName + "; " + formName + "; " + IntToText((int)formId) + "; " + commandName + "; " +
                   className + "; " + templateId + "; " + documentClass + "; " + IntToText((int)units) + "; " +

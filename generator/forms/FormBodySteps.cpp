@@ -23,6 +23,7 @@
 #include "generator/CodeGenerator.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/RepairTransaction.h"
 #include "generator/forms/FormTexts.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
@@ -140,6 +141,61 @@ void CCodeGenerator::ReadFormReturnVariableList(const CString& list, std::vector
         }
         variables.push_back(variable);
     }
+}
+
+void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText, CString& totalHeadMark)
+{
+    // A design grid wider or higher than this is taken as unset.
+    const long kLargestPhalanx = 1000;
+    m_nPhalanxCols = 0;
+    m_nPhalanxRows = 0;
+    comboEditText.Empty();
+    {
+        CRepairTransaction repair;
+        CFormAndTransferSet form(theModelDatabase.m_pDatabase);
+        form.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
+        form.Open();
+        if (!form.IsEOF()) {
+            comboEditText = IntToText((int)form.m_Form_Use_Database);
+            if (form.m_RowCharNo > kLargestPhalanx || form.m_Line_Number > kLargestPhalanx) {
+                // Taken as unset, and so written back to the working copy of the model.
+                form.Edit();
+                form.m_RowCharNo = 0;
+                form.m_Line_Number = 0;
+                form.Update();
+            } else {
+                m_nPhalanxCols = (int)form.m_RowCharNo;
+                m_nPhalanxRows = (int)form.m_Line_Number;
+            }
+        }
+        form.Close();
+        repair.Commit();
+    }
+
+    // The scan covers every form of the model, not only this one.
+    totalHeadMark = "0";
+    CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+    items.Open();
+    long firstTable = -1;
+    for (; !items.IsEOF(); items.MoveNext()) {
+        const long table = items.m_Database_TableID;
+        if (table <= 0)
+            continue;
+        if (firstTable > 0 && table != firstTable) {
+            totalHeadMark = "1";
+            break;
+        }
+        firstTable = table;
+    }
+    items.Close();
+}
+
+void CCodeGenerator::SplitLoginUserDeclaration(CString& loginClass, CString& loginObject) const
+{
+    // The declaration is the class, a blank and the object.
+    const int blank = m_strLoginUserDeclaration.Find(' ');
+    loginClass = blank < 0 ? m_strLoginUserDeclaration : m_strLoginUserDeclaration.Left(blank);
+    loginObject = blank < 0 ? CString() : m_strLoginUserDeclaration.Mid(blank + 1);
 }
 
 void CCodeGenerator::StartFormCommandBlocks()

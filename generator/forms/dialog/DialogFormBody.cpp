@@ -26,9 +26,6 @@ const char kHeaderPattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDl
 const char kSourcePattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgCPP";
 const char kResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
 
-// A design grid wider or higher than this is taken as unset.
-const long kLargestPhalanx = 1000;
-
 } // namespace
 
 long CCodeGenerator::WriteDialogFormBody(DialogFormBody& body)
@@ -145,50 +142,7 @@ CString CCodeGenerator::DialogResetBodyText(const DialogFormBody& body)
 
 void CCodeGenerator::ReadDialogSourceSettings(DialogFormBody& body)
 {
-    // The design grid and the combo-box edit permission of the form.
-    m_nPhalanxCols = 0;
-    m_nPhalanxRows = 0;
-    body.comboEditText.Empty();
-    {
-        CRepairTransaction repair;
-        CFormAndTransferSet form(theModelDatabase.m_pDatabase);
-        form.m_strFilter = "FormingMatter_ID = " + IntToText((int)body.formId);
-        form.Open();
-        if (!form.IsEOF()) {
-            body.comboEditText = IntToText((int)form.m_Form_Use_Database);
-            if (form.m_RowCharNo > kLargestPhalanx || form.m_Line_Number > kLargestPhalanx) {
-                // Taken as unset, and so written back to the working copy of the model.
-                form.Edit();
-                form.m_RowCharNo = 0;
-                form.m_Line_Number = 0;
-                form.Update();
-            } else {
-                m_nPhalanxCols = (int)form.m_RowCharNo;
-                m_nPhalanxRows = (int)form.m_Line_Number;
-            }
-        }
-        form.Close();
-        repair.Commit();
-    }
-
-    // A model whose form items name more than one database table has no total head.
-    body.totalHeadMark = "0";
-    {
-        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
-        items.Open();
-        long lastTable = -1;
-        for (; !items.IsEOF(); items.MoveNext()) {
-            const long table = items.m_Database_TableID;
-            if (table <= 0)
-                continue;
-            if (lastTable > 0 && table != lastTable) {
-                body.totalHeadMark = "1";
-                break;
-            }
-            lastTable = table;
-        }
-        items.Close();
-    }
+    ReadFormSourceSettings(body.formId, body.comboEditText, body.totalHeadMark);
 
     if (!body.includeLines.IsEmpty() && !m_strLoginUserInclude.IsEmpty() &&
         body.includeLines.Find(m_strLoginUserInclude) < 0)

@@ -5,6 +5,8 @@
 #include "generator/forms/formview/FormViewBody.h"
 
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "generator/PatternRecording.h"
 #include "generator/forms/FormWriterTesting.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class FormViewBodyTest : public FormWriterTest
@@ -200,6 +203,108 @@ TEST_F(FormViewBodyTest, EveryTextOpensWithTheWebSettingAndTheResetBodyIsEscaped
         }
         EXPECT_GE(recording.calls[4].parameterText.Find("Reset_Form_Function_Body = a = 1\\; b = 2\\;;\r\n"), 0);
     }
+}
+
+TEST_F(FormViewBodyTest, TheSettingsOfTheViewHeaderAndSource)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CCodeGenerator&)> arrange;
+        long waitingFormId;
+        std::vector<std::string> header; // lines of the view header
+        std::vector<std::string> source; // lines of the view source
+    };
+    const Case cases[] = {
+        {"no message queue, no waiting form", [](CCodeGenerator&) {}, -1,
+         {"Have_Form_Message_QueueSet = 0;\r\nFormMessageCenterSet =;\r\nProcess_Is_WaitingForm = ;\r\n"},
+         {"Have_Form_Message_QueueSet = 0;\r\nFormMessageCenterSet =;\r\n", "Process_Is_WaitingForm = ;\r\n",
+          "FormPhalanx_Cols = 0;\r\nFormPhalanx_Rows = 0;\r\nDialogForm_Allow_ComboBox_Edit = ;\r\n"
+          "DialogForm_NoTotalHead_Control = 0;\r\n"}},
+        {"a message queue and a waiting form",
+         [](CCodeGenerator& g) {
+             g.m_bMessageTable = 1;
+             g.m_strMessageTableSet = "Form_Message_QueueSet";
+         },
+         7,
+         {"Have_Form_Message_QueueSet = 1;\r\nFormMessageCenterSet = Form_Message_QueueSet;\r\n"
+          "Process_Is_WaitingForm = longtocstring(Process_Is_WaitingForm);\r\n"},
+         {"Have_Form_Message_QueueSet = 1;\r\nFormMessageCenterSet = Form_Message_QueueSet;\r\n",
+          "Process_Is_WaitingForm = longtocstring(Process_Is_WaitingForm);\r\n"}},
+        {"a design grid of 1000 by 1000 is kept",
+         [](CCodeGenerator&) {
+             ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, RowCharNo, Line_Number, "
+                             "Form_Use_Database) VALUES (7, 1000, 1000, 1)");
+         },
+         -1, {},
+         {"FormPhalanx_Cols = 1000;\r\nFormPhalanx_Rows = 1000;\r\nDialogForm_Allow_ComboBox_Edit = 1;\r\n"}},
+        {"1001 columns are unset, a negative count passes",
+         [](CCodeGenerator&) {
+             ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, RowCharNo, Line_Number, "
+                             "Form_Use_Database) VALUES (7, 1001, 4, 0)");
+             ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, RowCharNo, Line_Number, "
+                             "Form_Use_Database) VALUES (8, -3, 5, 0)");
+         },
+         -1, {}, {"FormPhalanx_Cols = 0;\r\nFormPhalanx_Rows = 0;\r\nDialogForm_Allow_ComboBox_Edit = 0;\r\n"}},
+        {"two other forms on two tables make a total head",
+         [](CCodeGenerator&) {
+             AddFormItemRow(20, 201, "EditBox");
+             GeneratorFixture::SetFormItemColumn(20, 201, "Database_TableID", "31");
+             AddFormItemRow(21, 211, "EditBox");
+             GeneratorFixture::SetFormItemColumn(21, 211, "Database_TableID", "32");
+         },
+         -1, {}, {"DialogForm_NoTotalHead_Control = 1;\r\n"}},
+        {"the login actors' class, object and include, the include once",
+         [](CCodeGenerator& g) {
+             g.m_strLoginUserVariable = "theStaff.m_Name";
+             g.m_strLoginUserDeclaration = "CStaff theStaff";
+             g.m_strLoginUserInclude = "#include \"stdafx.h\"";
+         },
+         -1, {},
+         {"Login_User_Actor = theStaff.m_Name;\r\n",
+          "Class_For_Login_User_Actors = CStaff;\r\nObject_For_Login_User_Actors = theStaff;\r\n"
+          "HFile_For_Login_User_Actors = #include \"stdafx.h\";\r\n",
+          "\r\nsIncludeAddInOneFormViewFile(1)\r\n#include \"stdafx.h\";\r\n\r\nCreateButtonNameID = ;\r\n"}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        ExecuteModelSql("DELETE FROM Form_And_Transfer");
+        G().m_strOutputFolder = "out";
+        G().m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\n";
+        c.arrange(G());
+        PatternRecording recording;
+        ASSERT_EQ(Generate(7, "\r\nParentLiseNameInFormViewCPPFile(1)\r\n", c.waitingFormId), 1) << c.what;
+        ASSERT_EQ(recording.calls.size(), 5u) << c.what;
+        for (const std::string& line : c.header)
+            EXPECT_GE(recording.calls[2].parameterText.Find(line.c_str()), 0) << c.what << ": " << line;
+        for (const std::string& line : c.source)
+            EXPECT_GE(recording.calls[4].parameterText.Find(line.c_str()), 0) << c.what << ": " << line;
+    }
+
+    // A grid over the limit is written back to the model as 0 by 0.
+    ExecuteModelSql("DELETE FROM Form_And_Transfer");
+    ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, RowCharNo, Line_Number) VALUES (7, 4, 1001)");
+    PatternRecording recording;
+    ASSERT_EQ(Generate(), 1);
+    CFormAndTransferSet stored(theModelDatabase.m_pDatabase);
+    stored.m_strFilter = "FormingMatter_ID = 7";
+    stored.Open();
+    ASSERT_FALSE(stored.IsEOF());
+    EXPECT_EQ(stored.m_RowCharNo, 0);
+    EXPECT_EQ(stored.m_Line_Number, 0);
+    stored.Close();
+}
+
+TEST_F(FormViewBodyTest, AFailingResetFunctionLeavesItsSettingEmpty)
+{
+    G().m_strOutputFolder = "out";
+    PatternRecording recording;
+    recording.fails = [](const CString& name) { return name.Find("Reset_Form_Function_Body") >= 0; };
+    recording.partial = [](const CString&) { return CString("half; done"); };
+    ASSERT_EQ(Generate(), 1);
+    ASSERT_EQ(recording.calls.size(), 5u);
+    EXPECT_GE(recording.calls[4].parameterText.Find("\r\nReset_Form_Function_Body = ;\r\nInitial_Form_Is_Clean"), 0);
+    EXPECT_EQ(G().m_bDataError, 0);
 }
 
 // ---- The set-up ----

@@ -63,13 +63,7 @@ CString CCodeGenerator::FormViewResetBodyText(FormViewBody& body)
 
 void CCodeGenerator::ReadFormViewSourceSettings(FormViewBody& body)
 {
-    // STUB: the phalanx size and the combo-box edit permission of the form's Form_And_Transfer row
-    // and the total-head scan of FORM_SUBMATTER are not read yet; the settings keep their
-    // starting values (0, 0, empty and "0").
-    m_nPhalanxCols = 0;
-    m_nPhalanxRows = 0;
-    body.comboEditText.Empty();
-    body.totalHeadMark = "0";
+    ReadFormSourceSettings(body.formId, body.comboEditText, body.totalHeadMark);
 }
 
 CString CCodeGenerator::FormViewSourceText(FormViewBody& body)
@@ -99,10 +93,10 @@ CString CCodeGenerator::FormViewSourceText(FormViewBody& body)
     text += "Reset_Form_Function_Body = " + reset + ";\r\n";
     text += "Initial_Form_Is_Clean = " + IntToText((int)body.initialClean) + ";\r\n";
     text += "Has_ScrollDialog = " + body.editWindowMark + ";\r\n";
-    // STUB: the class and the object of the login user actors are not settled yet; both
-    // settings stay empty.
-    text += "Class_For_Login_User_Actors = ;\r\n";
-    text += "Object_For_Login_User_Actors = ;\r\n";
+    CString loginClass, loginObject;
+    SplitLoginUserDeclaration(loginClass, loginObject);
+    text += "Class_For_Login_User_Actors = " + loginClass + ";\r\n";
+    text += "Object_For_Login_User_Actors = " + loginObject + ";\r\n";
     text += "HFile_For_Login_User_Actors = " + m_strLoginUserInclude + ";\r\n";
     text += "Have_Form_Message_QueueSet = " + IntToText(m_bMessageTable) + ";\r\n";
     text += MessageCenterLine(m_strMessageTableSet);

@@ -1,0 +1,142 @@
+// A form view in a generated program: the fixture model without forms gets a customer table and
+// a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
+// Record and Close), generates, builds and runs headless with scripts; the rows are read
+// back from the program's database with SQLite.
+
+#include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemGeneratedProgram.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include "common/Globals.h"
+#include "platform/core/Path.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FormViewProgramTest : public OrvoTest
+{
+protected:
+    // The program of the customer form, generated and built once for all the scripts.
+    static const GeneratedProgram& Program()
+    {
+        static GeneratedProgram program = [] {
+            GeneratorFixture model;
+            AddFixtureWithoutForms(model);
+            AddObjectRow(50, "Customer", "Database Table");
+            AddObjectRow(51, "Customer_Name", "Database Text");
+            AddObjectRow(52, "Age", "Long");
+            AddObjectRow(53, "Double_Age", "Long");
+            AddObjectRow(54, "Customer_Id", "Database Auto Key");
+            AddMemberRow(40, 50);
+            for (long member : {51L, 52L, 53L, 54L})
+                AddMemberRow(50, member);
+            AddObjectRow(60, "Customer Form", "Form On Menu");
+            AddMemberRow(12, 60);
+            for (long item : {51L, 52L, 53L}) {
+                AddFormItemRow(60, item, "EditBox");
+                GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "50");
+            }
+            GeneratorFixture::SetFormItemColumn(60, 53, "ResetData", "'Age:52*2'");
+            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"},
+                                              {"Remove", "Button Delete Record"}, {"Close", "Button Close"}};
+            long id = 61;
+            for (const auto& button : buttons) {
+                AddObjectRow(id, button[0], button[1]);
+                AddMemberRow(60, id);
+                AddFormItemRow(60, id, button[1]);
+                if (CString(button[1]) == "Button Delete Record")
+                    GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
+                ++id;
+            }
+            ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+            ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
+            return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/form view program"));
+        }();
+        return program;
+    }
+
+    // The value of a #define of the project's resource header.
+    static std::string IdOf(const char* name)
+    {
+        std::istringstream header(ReadFileBytes(Program().outputFolder + "/Resource.h"));
+        std::string line;
+        while (std::getline(header, line)) {
+            std::istringstream words(line);
+            std::string define, symbol, value;
+            if (words >> define >> symbol >> value && define == "#define" && symbol == name)
+                return value;
+        }
+        ADD_FAILURE() << name << " is not in Resource.h";
+        return "0";
+    }
+    static std::string Control(const char* item) { return IdOf((std::string("IDC_CUSTOMER_FORM_60VIEW_FORM_") + item).c_str()); }
+
+    static std::string Database() { return (Program().releaseFolder + "/db/Depot.mdb").GetString(); }
+    static void Execute(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    static std::vector<std::string> Rows()
+    {
+        return QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
+    }
+
+    // Runs the program with the customer form opened from the menu first.
+    static void Run(const std::string& steps)
+    {
+        std::string output;
+        EXPECT_EQ(RunProgramHeadless(Program().program, "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\n" + steps,
+                                     output),
+                  0)
+            << steps << "\n" << output;
+    }
+};
+
+TEST_F(FormViewProgramTest, ACustomerTypedAndSavedIsARowWithItsResetValue)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" +
+        "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|41|82"}));
+}
+
+TEST_F(FormViewProgramTest, LoadFindsTheNameWithAnApostropheAndDeleteRemovesOnlyIt)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Execute("INSERT INTO Customer (Customer_Name, Age, Double_Age) VALUES ('OBrien', 40, 80), ('O''Brien', 30, 60)");
+    // Load shows O'Brien's age; saved again it gives a second row of O'Brien.
+    Run("type " + Control("CUSTOMER_NAME_51") + " O'Brien\n" + "click " + Control("LOAD_62") + "\n" +
+        "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"OBrien|40|80", "O'Brien|30|60", "O'Brien|30|60"}));
+    // Delete Record asks, and deletes the first row of the name typed.
+    Run("type " + Control("CUSTOMER_NAME_51") + " O'Brien\n" + "answer yes\nanswer ok\nclick " + Control("REMOVE_63") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"OBrien|40|80", "O'Brien|30|60"}));
+}
+
+TEST_F(FormViewProgramTest, CloseAsks)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    // No keeps the form (and Save still works there); Yes closes it.
+    Run("type " + Control("CUSTOMER_NAME_51") + " Bob\n" + "answer no\nclick " + Control("CLOSE_64") + "\n" +
+        "answer ok\nclick " + Control("SAVE_61") + "\n" + "answer yes\nclick " + Control("CLOSE_64") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob|0|0"}));
+}
+
+} // namespace
