@@ -614,3 +614,5 @@
 #define IDS_CLASS_USED_BY_TYPE 1734
 // The title of the save dialog of the directory metafile export.
 #define IDS_SAVE_ENHANCED_METAFILE 1703
+// The title of the customer order sheet's file dialog.
+#define IDS_ACCEPT_CUSTOMER_ORDER 1320
