@@ -417,8 +417,10 @@ void CTreeView::RunObjectDirectoryClosingChecks(BOOL ctrl)
 {
     {
         CWaitCursor wait;
-        DeleteStaleFiles(theApp.m_strProjectFolder, "mdb_");
-        DeleteStaleFiles(theApp.m_strProjectFolder, "model_");
+        if (!theApp.m_strProjectFolder.IsEmpty()) {
+            DeleteStaleFiles(theApp.m_strProjectFolder, "mdb_");
+            DeleteStaleFiles(theApp.m_strProjectFolder, "model_");
+        }
         const BOOL thorough = ctrl || (theApp.m_nWorkingPhase & 32);
         if (thorough)
             theModelService.CheckFormButtonDefinitions(0);
