@@ -183,9 +183,11 @@ TEST_F(CustomerOrderTest, AnAcceptedOrderIsDesignedPageByPage)
     ASSERT_EQ(RecordedBeeps().size(), 1u);
     EXPECT_EQ(RecordedBeeps()[0], std::make_pair(DWORD(1000), DWORD(1000)));
     EXPECT_EQ(theOrderLastPage, "");
-    EXPECT_GE(Log().Find("Caution. The web page 'Next.html' did not appear in the customer order sheet.\n"
-                         "So, you need to check the 'Buttonn Transfer' (id=501)  in a process to complete your design."),
+    // The log keeps each line of an entry on its own line.
+    EXPECT_GE(Log().Find("Caution. The web page 'Next.html' did not appear in the customer order sheet."), 0);
+    EXPECT_GE(Log().Find("So, you need to check the 'Buttonn Transfer' (id=501)  in a process to complete your design."),
               0);
+    EXPECT_GE(Log().Find("Caution! the HTML file 'Next.html' did not required to be inputed based 'customer order'."), 0);
     // Nothing further happens on later ticks.
     const size_t boxes = m_boxes.Texts().size();
     AdvanceClock(6000);

@@ -222,13 +222,15 @@ TEST_F(DirectoryCommandsTest, RightClickOpensThePopupOfWhatLiesUnderThePointer)
         CRect frameRect;
         view->GetParentFrame()->GetWindowRect(&frameRect);
         EXPECT_EQ(popups.shown[0].at, CPoint(frameRect.left + at.x + c.dx, frameRect.top + at.y)) << c.menu;
-        if (c.node)
+        if (c.node) {
             EXPECT_EQ(c.kind == 1 ? CurrentObjectId : c.kind == 2 ? CurrentProcessId : CurrentActorId, Id(c.node));
+        }
     }
     EXPECT_TRUE(m_boxes.Texts().empty());
 
     // A form Object in its phases and languages.
     CTreeView* objects = Open(1);
+
     Expand(objects, {ids.userInterface});
     struct FormCase
     {
@@ -276,12 +278,15 @@ TEST_F(DirectoryCommandsTest, ChosenDefinitionOpensTheProcessForm)
 
 TEST_F(DirectoryCommandsTest, DefinitionOfAProcessInItsParentsWorkflowTakesItsBoxTag)
 {
-    const long tag = model->AddRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& s) {
-        s.m_WorkflowProcess_ID = ids.shop;
-        s.m_Sub_Process_ID = ids.payProcess;
-        s.m_Tag = 77;
-    });
-    (void)tag;
+    // Payment's box in the Shop workflow.
+    CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
+    box.m_strFilter = "WorkflowProcess_ID = " + Id(ids.shop) + " AND Sub_Process_ID = " + Id(ids.payProcess);
+    box.Open();
+    ASSERT_FALSE(box.IsEOF());
+    box.Edit();
+    box.m_Tag = 77;
+    box.Update();
+    box.Close();
     CTreeView* view = Open(2);
     Expand(view, {ids.shop});
     view->m_ptRightClick = AtNode(view, ids.payProcess);
@@ -331,11 +336,12 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAProcessOpensWhatItsCategoryAndLabelN
         DoubleClick(view, AtNode(view, c.process));
         EXPECT_EQ(ActiveViewClass(), c.view) << c.process;
         EXPECT_EQ(WorkflowBoxMark, -1);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(m_boxes.LastText(), c.message);
+        }
     }
 
-    // "12::Save": the definition of the item of that id.
+    // "12::Save": the item definition for 12 (the dialog's own definition while it has no items).
     frame->CloseAllChildren();
     CTreeView* view = Open(2);
     Expand(view, {ids.shop, ids.payProcess});
@@ -346,13 +352,15 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAProcessOpensWhatItsCategoryAndLabelN
         UserKey(VK_ESCAPE);
     });
     DoubleClick(view, AtNode(view, ids.saveCommand));
-    EXPECT_EQ(defined, ids.save);
+    EXPECT_EQ(defined, ids.loginDialog);
 }
 
 TEST_F(DirectoryCommandsTest, DoubleClickOnAFormObjectOpensItsDesignerOrPage)
 {
     CTreeView* view = Open(1);
     Expand(view, {ids.userInterface, ids.webServer});
+    // The designer's two notes on a new form.
+    m_boxes.Answer(IDOK).Answer(IDOK);
     DoubleClick(view, AtNode(view, ids.orderForm));
     EXPECT_EQ(ActiveViewClass(), "CFormingMatterView");
     CRect directory;
@@ -391,7 +399,7 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnEmptySpaceAddsOnlyWhileDesigning)
         UserType(IDC_NAME_EDIT, "Cashier");
         UserClick(IDC_NAME_OK);
     });
-    m_boxes.Answer(IDOK).Answer(IDOK);
+    m_boxes.Answer(IDOK);
     DoubleClick(view, EmptySpace(view));
     EXPECT_EQ(m_boxes.LastText(), "Please move you mouse cursor into the actor directory, and \n using the being "
                                   "CrossCursor to select a prefer location !");
@@ -474,7 +482,7 @@ TEST_F(DirectoryCommandsTest, FindAndListCommands)
 {
     // Find Both Form And Dialog marks the forms and opens the branches above them.
     CTreeView* objects = Open(1);
-    UserCommand(ID_TREE_FIND_FORM_AND_DIALOG);
+    EXPECT_TRUE(UserCommand(ID_TREE_FIND_FORM_AND_DIALOG));
     EXPECT_EQ(MarkedNodesMode, 1);
     EXPECT_TRUE(Node(objects, ids.orderForm)->m_nFlags & GRAPHICS_SELECTED);
     EXPECT_TRUE(Node(objects, ids.loginDialog)->m_nFlags & GRAPHICS_SELECTED);
@@ -497,6 +505,10 @@ TEST_F(DirectoryCommandsTest, FindAndListCommands)
             UserClick(IDC_NAME_OK);
         });
     };
+    model->AddRow<CFormSubMatterSet>([this](CFormSubMatterSet& s) {
+        s.m_FormingMatter_ID = ids.orderForm;
+        s.m_SubMatter_ID = ids.quantity;
+    });
     answer(Id(ids.quantity));
     UserCommand(ID_TREE_FIND_ID_ON_FORMS);
     EXPECT_TRUE(Node(objects, ids.orderForm)->m_nFlags & GRAPHICS_SELECTED);
@@ -641,4 +653,33 @@ TEST(DirectoryTutorial, ChapterFolderOfTheCurrentFolder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CTreeView::TutorialFolder(c.directory), c.folder) << c.directory;
+}
+
+TEST_F(DirectoryCommandsTest, AddSubNodeFromThePopupPlacesTheNewNodeUnderTheClickedOne)
+{
+    CTreeView* view = Open(3);
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, "Cashier");
+        UserClick(IDC_NAME_OK);
+    });
+    AfxQueuePopupMenuChoice(ID_TREE_ADD_SUB_OBJECT);
+    RightClick(view, AtNode(view, ids.customer));
+    CGraphicsObject* added = nullptr;
+    for (POSITION pos = view->GetContainer()->m_treeNodes.GetHeadPosition(); pos;) {
+        auto* node = static_cast<CGraphicsTreeNode*>(view->GetContainer()->m_treeNodes.GetNext(pos));
+        if (node->m_strLabel == "Cashier")
+            added = node;
+    }
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(static_cast<CGraphicsTreeNode*>(added)->GetParentName(), Id(ids.customer));
+
+    // A form Object takes no sub-objects here.
+    CTreeView* objects = Open(1);
+    Expand(objects, {ids.userInterface});
+    m_boxes.Answer(IDOK);
+    AfxQueuePopupMenuChoice(ID_TREE_ADD_SUB_OBJECT);
+    RightClick(objects, AtNode(objects, ids.orderForm));
+    EXPECT_EQ(m_boxes.LastText(), "Caution! form, dialog and Web form can not add their sub object here!");
+    EXPECT_EQ(objects->GetContainer()->m_nEditMode, CONTAINER_MODE_SELECT);
 }

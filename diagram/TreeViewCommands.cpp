@@ -192,6 +192,9 @@ void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
                 AfxMessageBox("Wrong right button clicking !", MB_OK);
                 return;
             }
+            // The press began a drag of the node; nothing moved, and the release ends it here, so
+            // that the node and its branch are drawn again while the popup is open.
+            pContainer->DropAt(&dc, &logical, kind);
             const long id = GraphicsNameToId(pHit->m_strName);
             if (DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit) && id > 0) {
                 BOOL formLike = FALSE;
