@@ -348,7 +348,10 @@ TEST_F(DirectoryViewScreenTest, TheProcessPopupOpensOverTheWorkDirectory)
         };
         QMenu menu;
         fill(&menu, hMenu);
-        menu.popup(QPoint(x, y));
+        // The layer's screen point, placed by the main window's peer.
+        CRect mainRect;
+        frame->GetWindowRect(&mainRect);
+        menu.popup(main->mapToGlobal(QPoint(x - mainRect.left, y - mainRect.top)));
         QCoreApplication::processEvents();
         picture = main->grab().toImage();
         QPainter painter(&picture);
