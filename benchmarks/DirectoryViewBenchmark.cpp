@@ -19,6 +19,7 @@
 #include "diagram/TreeView.h"
 #include "model/MatterObject.h"
 #include "platform/sys/TickClock.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
@@ -729,3 +730,85 @@ BENCHMARK(RollUpPlanning)->Name("WorkDirectory10000Processes/RollUpPlanning")->U
 BENCHMARK(CheckNotCompletedWork)->Name("WorkDirectory10000Processes/CheckNotCompletedWork")->Unit(benchmark::kMillisecond);
 BENCHMARK(LongestCompletionTime)->Name("WorkDirectory10000Processes/LongestCompletionTime")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndWriteEveryRow)->Name("WorkDirectory10000Processes/ReadAndWriteEveryRow")->Unit(benchmark::kMillisecond);
+
+// ---- Context menus and find commands ----
+// On the Object directory: 100 right clicks on the roots through the mouse, each a full click
+// with its release, the look-up of the Object and its popup (opened and dismissed), next to 100
+// presses and releases alone; Find Both Form And Dialog and Show Short Directory, next to the
+// plain walk above; then the paints and the scroll again.
+
+namespace {
+
+// Opens every popup as the on-screen front end would, and dismisses it.
+struct DismissPopups
+{
+    DismissPopups()
+    {
+        AfxSetPopupMenuPresenter([this](HMENU, int, int) {
+            ++shown;
+            return 0u;
+        });
+    }
+    ~DismissPopups() { AfxSetPopupMenuPresenter(nullptr); }
+    int shown = 0;
+};
+
+// The roots at the top of the window, where the clicks go.
+void ScrollToTop()
+{
+    g_view->SendMessage(WM_VSCROLL, SB_TOP);
+    g_view->Invalidate();
+    g_view->UpdateWindow();
+}
+
+void RightClicks100WithTheirPopups(benchmark::State& state)
+{
+    Prepare();
+    theApp.m_nWorkingPhase = 2;
+    ScrollToTop();
+    DismissPopups popups;
+    for (auto _ : state)
+        for (int i = 0; i < 100; ++i) {
+            const CPoint at = ClientCentre(1 + i % 10);
+            UserMouse(g_view->m_hWnd, WM_RBUTTONDOWN, at, MK_RBUTTON);
+            UserMouse(g_view->m_hWnd, WM_RBUTTONUP, at, 0);
+        }
+    state.counters["popups"] = popups.shown;
+}
+
+void LeftClicks100Alone(benchmark::State& state)
+{
+    Prepare();
+    ScrollToTop();
+    for (auto _ : state)
+        for (int i = 0; i < 100; ++i) {
+            const CPoint at = ClientCentre(1 + i % 10);
+            UserMouse(g_view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
+            UserMouse(g_view->m_hWnd, WM_LBUTTONUP, at, 0);
+        }
+}
+
+void FindBothFormAndDialog(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state)
+        g_view->SendMessage(WM_COMMAND, ID_TREE_FIND_FORM_AND_DIALOG);
+}
+
+void ShowShortDirectory(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state)
+        g_view->SendMessage(WM_COMMAND, ID_TREE_SHOW_SHORT_DIRECTORY);
+}
+
+} // namespace
+
+BENCHMARK(RightClicks100WithTheirPopups)->Name("DirectoryView10000Objects/RightClicks100WithTheirPopups")->Unit(benchmark::kMillisecond);
+BENCHMARK(LeftClicks100Alone)->Name("DirectoryView10000Objects/LeftClicks100Alone")->Unit(benchmark::kMillisecond);
+BENCHMARK(FindBothFormAndDialog)->Name("DirectoryView10000Objects/FindBothFormAndDialog")->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowShortDirectory)->Name("DirectoryView10000Objects/ShowShortDirectory")->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWalk)->Name("DirectoryView10000Objects/PlainWalkAfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(Paint20)->Name("DirectoryView10000Objects/Paint20AfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawDiagram20)->Name("DirectoryView10000Objects/DrawDiagram20AfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollWholeHeight)->Name("DirectoryView10000Objects/ScrollPageByPageAfterMenus")->Unit(benchmark::kMillisecond);

@@ -97,3 +97,30 @@ CString PickedElementNames[PICKED_ELEMENT_MAX];
 long PickedElementIds[PICKED_ELEMENT_MAX] = {};
 int PickedElementCount = -1;
 CStringList TreeFindHistory;
+
+int WorkflowBoxMark = 0;
+
+CString theOrderText;
+CString theOrderLastPage;
+CString theOrderMessages;
+CString theOrderPageFile;
+CString theOrderEqualLines;
+CString theOrderParenLines;
+CString theOrderArrowLines;
+CString theOrderTableName;
+CString theOrderPageKind;
+std::vector<CString> theTransferTargetPages;
+std::vector<long> theTransferButtonIds;
+std::vector<long> theTransferFormIds;
+int theTransferCount = 0;
+
+void AppendOrderTransfer(const CString& page, long buttonId, long formId)
+{
+    theTransferTargetPages.resize(theTransferCount);
+    theTransferButtonIds.resize(theTransferCount);
+    theTransferFormIds.resize(theTransferCount);
+    theTransferTargetPages.push_back(page);
+    theTransferButtonIds.push_back(buttonId);
+    theTransferFormIds.push_back(formId);
+    ++theTransferCount;
+}

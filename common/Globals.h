@@ -3,6 +3,8 @@
 
 #include "platform/core/String.h"
 
+#include <vector>
+
 // The program folder, without a trailing separator; base of every pattern, library and help path.
 extern CString ProgramDirectory;
 
@@ -167,3 +169,31 @@ extern int PickedElementCount;
 // found (platform/core/StringList.h).
 class CStringList;
 extern CStringList TreeFindHistory;
+
+// Set to -1 by every double click in a directory view; the workflow views read it.
+extern int WorkflowBoxMark;
+
+// ---- A customer order worked off page by page by the directory views' timer ----
+// The part of the order not yet taken; the page entry taken last, until the final pass; the
+// messages the page additions returned, each after a line break.
+extern CString theOrderText;
+extern CString theOrderLastPage;
+extern CString theOrderMessages;
+// The step strings of the page being designed, which the web page capture consumes and clears:
+// its file name, its "=", "(" and "-->" lines (each after ";"), the table named on a first-level
+// entry and its kind ("new", "notnewdatabase" or "allnondatabase").
+extern CString theOrderPageFile;
+extern CString theOrderEqualLines;
+extern CString theOrderParenLines;
+extern CString theOrderArrowLines;
+extern CString theOrderTableName;
+extern CString theOrderPageKind;
+// The transfer table the capture fills: for each transfer button to another page, the page it
+// leads to, the button's item id and its form's id, at the same positions, theTransferCount
+// entries. The tables grow as entries are appended.
+extern std::vector<CString> theTransferTargetPages;
+extern std::vector<long> theTransferButtonIds;
+extern std::vector<long> theTransferFormIds;
+extern int theTransferCount;
+// Appends one entry to the transfer table.
+void AppendOrderTransfer(const CString& page, long buttonId, long formId);

@@ -232,6 +232,9 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
     };
 
     if (!m_bMoved) {
+        // A click that moved nothing: the pressed node is drawn in its tree again.
+        if (m_pSelected)
+            m_pSelected->m_nDragState = GRAPHICS_DRAG_NONE;
         commonEnd();
         return;
     }

@@ -150,6 +150,16 @@ TEST_F(DirectoryAddingTest, TheAddCommandsAskByTypeAndCancelArmsNothing)
                           {ID_TREE_ADD_USER_INTERFACE, "", "User Interface Group:"},
                           {0, "Web Form", "Web Page Name:"},
                           {0, "", "Object Name:"}};
+    // Add Database and Add User Interface are offered only to a model that has none.
+    for (const char* type : {"Database", "User Interface"}) {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = CString("Data_Type = '") + type + "'";
+        set.Open();
+        set.Edit();
+        set.m_Data_Type = "Text";
+        set.Update();
+        set.Close();
+    }
     for (const Case& c : cases) {
         DialogScript dialogs;
         CString prompt;

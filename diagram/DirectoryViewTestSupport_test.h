@@ -47,6 +47,9 @@ protected:
     }
     void TearDown() override
     {
+        // Closing the Object directory checks the model as the phase asks: the tests that look
+        // for those checks close it themselves.
+        theApp.m_nWorkingPhase = 0;
         if (IsWindow(hFrame))
             frame->CloseAllChildren();
         model.reset();

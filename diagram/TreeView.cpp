@@ -65,7 +65,9 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_COMMAND(ID_TREE_ADD_VIEW_FORM_2, OnAddViewForm)
     ON_COMMAND(ID_TREE_ADD_DIALOG, OnAddDialog)
     ON_COMMAND(ID_TREE_ADD_DIALOG_2, OnAddDialog)
-    ON_COMMAND(ID_TREE_3043, OnCommand3043)
+    ON_COMMAND(ID_TREE_ADD_DATABASE_TABLE, OnAddDatabaseTable)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_DATABASE_TABLE, OnUpdateAddDatabaseTable)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_DATABASE, OnUpdateAddDatabase)
     ON_COMMAND(ID_TREE_ADD_DATABASE, OnAddDatabase)
     ON_COMMAND(ID_TREE_ADD_TYPING_DIALOG, OnAddTypingDialog)
     ON_COMMAND(ID_TREE_COMPONENTS, OnComponents)
@@ -79,9 +81,13 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_COMMAND(ID_TREE_FIND_ID_IN_WORKFLOWS, OnFindIdInWorkflows)
     ON_UPDATE_COMMAND_UI(ID_TREE_FIND_ID_IN_WORKFLOWS, OnUpdateNoChange)
     ON_COMMAND(ID_TREE_ADD_WEB_PAGE_NEW_TABLE, OnAddWebPageNewTable)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_WEB_PAGE_NEW_TABLE, OnUpdateWebServerCommand)
     ON_COMMAND(ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, OnAddWebPageExistingData)
-    ON_COMMAND(ID_TREE_ADD_WEB_PAGE_NO_DATA, OnAddWebPageNoData)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, OnUpdateWebServerCommand)
+    ON_COMMAND(ID_TREE_ADD_WEB_PAGE_NO_DATA, OnAddWebPageNoDatabase)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_WEB_PAGE_NO_DATA, OnUpdateWebServerCommand)
     ON_COMMAND(ID_TREE_ACCEPT_CUSTOMER_ORDER, OnAcceptCustomerOrder)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ACCEPT_CUSTOMER_ORDER, OnUpdateWebServerCommand)
     ON_COMMAND(ID_TREE_COLOR_RED, OnColorRed)
     ON_COMMAND(ID_TREE_COLOR_YELLOW, OnColorYellow)
     ON_COMMAND(ID_TREE_COLOR_GREEN, OnColorGreen)
@@ -94,27 +100,30 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_COMMAND(ID_TREE_COLOR_CLEAR_TREE, OnColorClearTree)
     ON_COMMAND(ID_TREE_FIND_COLOR_NODES, OnFindColorNodes)
     ON_COMMAND(ID_TREE_COLOR_YELLOW_GREEN, OnColorYellowGreen)
-    ON_COMMAND(ID_TREE_SIMPLE_DESCRIPTION, OnSimpleDescription)
+    ON_COMMAND(ID_TREE_SIMPLE_DESCRIPTION, OnDefinition)
     ON_UPDATE_COMMAND_UI(ID_TREE_SIMPLE_DESCRIPTION, OnUpdateNoChange)
-    ON_COMMAND(ID_TREE_ADD_SUB_OBJECT, OnAddSubObject)
+    ON_COMMAND(ID_TREE_ADD_SUB_OBJECT, OnAddSubNode)
     ON_UPDATE_COMMAND_UI(ID_TREE_ADD_SUB_OBJECT, OnUpdateNoChange)
-    ON_COMMAND(ID_TREE_FORM_DEFINITION, OnFormDefinition)
+    ON_COMMAND(ID_TREE_FORM_DEFINITION, OnItsDefinition)
     ON_UPDATE_COMMAND_UI(ID_TREE_FORM_DEFINITION, OnUpdateNoChange)
-    ON_COMMAND(ID_TREE_WORKFLOW_DEFINITION, OnFormDefinition)
+    ON_COMMAND(ID_TREE_WORKFLOW_DEFINITION, OnItsDefinition)
     ON_UPDATE_COMMAND_UI(ID_TREE_WORKFLOW_DEFINITION, OnUpdateNoChange)
     ON_WM_RBUTTONUP()
-    ON_COMMAND(ID_TREE_LINK_PROCESS_OBJECT, OnLinkProcessObject)
+    ON_WM_SETFOCUS()
+    ON_COMMAND(ID_TREE_LINK_PROCESS_OBJECT, OnLinkProcessObjectDisplay)
+    ON_UPDATE_COMMAND_UI(ID_TREE_LINK_PROCESS_OBJECT, OnUpdateLinkProcessObjectDisplay)
     ON_COMMAND(ID_TREE_FIND_ID_ON_FORMS, OnFindIdOnForms)
     ON_COMMAND(ID_TREE_NOT_COMPLETED_WORK, OnCheckNotCompletedWork)
     ON_COMMAND(ID_TREE_LONGEST_TIME, OnLongestCompletionTime)
-    ON_COMMAND(ID_TREE_LOCAL_VARIABLES, OnLocalVariables)
+    ON_COMMAND(ID_TREE_LOCAL_VARIABLES, OnShowLocalVariables)
     ON_UPDATE_COMMAND_UI(ID_TREE_LOCAL_VARIABLES, OnUpdateNoChange)
-    ON_COMMAND(ID_TREE_REDUCE_TREE, OnReduceTree)
+    ON_COMMAND(ID_TREE_REDUCE_TREE, OnReduceTreeHeight)
     ON_WM_INITMENUPOPUP()
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
     ON_COMMAND(ID_TREE_ADD_USER_INTERFACE, OnAddUserInterface)
-    ON_COMMAND(ID_TREE_NATIVE_HELP, OnNativeHelp)
+    ON_UPDATE_COMMAND_UI(ID_TREE_ADD_USER_INTERFACE, OnUpdateAddUserInterface)
+    ON_COMMAND(ID_TREE_NATIVE_HELP, OnTutorialExample)
     ON_UPDATE_COMMAND_UI(ID_TREE_NATIVE_HELP, OnUpdateNoChange)
 END_MESSAGE_MAP()
 
@@ -576,19 +585,6 @@ BOOL CTreeView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CScrollView::OnSetCursor(pWnd, nHitTest, message);
 }
 
-void CTreeView::OnTimer(UINT_PTR nIDEvent)
-{
-    // STUB: the customer-order steps the timer drives are not built; its ticks do nothing.
-    (void)nIDEvent;
-}
-
-void CTreeView::OnDestroy()
-{
-    CGraphicsTreeNode::FlushPendingStorageDefaults();
-    KillTimer(TREE_VIEW_TIMER);
-    CScrollView::OnDestroy();
-}
-
 // ---- Commands of later work ----
 
 void CTreeView::NotBuiltYet()
@@ -615,29 +611,8 @@ void CTreeView::OnUpdateNoChange(CCmdUI*)
 {
 }
 
-// STUB: the commands below (context menus and double clicks, definitions, lists, customer
-// orders) are not built; each says so.
-void CTreeView::OnLButtonDblClk(UINT, CPoint) { NotBuiltYet(); }
-void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
+// STUB: the component-file import (3067) is not built; it says so and changes nothing.
+void CTreeView::OnComponents()
 {
-    m_nRightClickFlags = nFlags;
-    m_ptRightClick = point;
+    NotBuiltYet();
 }
-void CTreeView::OnRButtonUp(UINT, CPoint) { NotBuiltYet(); }
-void CTreeView::OnFindFormAndDialog() { NotBuiltYet(); }
-void CTreeView::OnCommand3043() { NotBuiltYet(); }
-void CTreeView::OnComponents() { NotBuiltYet(); }
-void CTreeView::OnShowShortDirectory() { NotBuiltYet(); }
-void CTreeView::OnFindIdInWorkflows() { NotBuiltYet(); }
-void CTreeView::OnAddWebPageNewTable() { NotBuiltYet(); }
-void CTreeView::OnAddWebPageExistingData() { NotBuiltYet(); }
-void CTreeView::OnAddWebPageNoData() { NotBuiltYet(); }
-void CTreeView::OnAcceptCustomerOrder() { NotBuiltYet(); }
-void CTreeView::OnSimpleDescription() { NotBuiltYet(); }
-void CTreeView::OnAddSubObject() { NotBuiltYet(); }
-void CTreeView::OnFormDefinition() { NotBuiltYet(); }
-void CTreeView::OnLinkProcessObject() { NotBuiltYet(); }
-void CTreeView::OnFindIdOnForms() { NotBuiltYet(); }
-void CTreeView::OnLocalVariables() { NotBuiltYet(); }
-void CTreeView::OnReduceTree() { NotBuiltYet(); }
-void CTreeView::OnNativeHelp() { NotBuiltYet(); }

@@ -41,7 +41,7 @@ struct CPrintPreviewState;
 #define ID_TREE_ADD_DATABASE 3040
 #define ID_TREE_ADD_VIEW_FORM 3041
 #define ID_TREE_ADD_DIALOG 3042
-#define ID_TREE_3043 3043
+#define ID_TREE_ADD_DATABASE_TABLE 3043
 #define ID_TREE_ADD_TYPING_DIALOG 3052
 #define ID_TREE_ADD_VIEW_FORM_2 3059
 #define ID_TREE_ADD_DIALOG_2 3060
@@ -88,8 +88,6 @@ struct CPrintPreviewState;
 #define TREE_VIEW_TIMER 4
 #define TREE_VIEW_TIMER_PERIOD 2000
 
-// STUB: the directory view's context menus, double-click definitions and the customer-order
-// timer are not built; their commands say so and change nothing.
 class CTreeView : public CScrollView
 {
     DECLARE_DYNCREATE(CTreeView)
@@ -153,8 +151,20 @@ public:
     // the Object directory, the completion of a new Object or the checks of the Object released on.
     void OnLButtonUp(UINT nFlags, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // One step of a pending customer order, or its final pass (every tick of the view's timer).
     void OnTimer(UINT_PTR nIDEvent);
+    // Closing: the Object directory's model-wide checks, the Work directory's broken links.
     void OnDestroy();
+    // The right press: a full left click at the point, then the popup of what lies there.
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    // The double click: opens what the node is defined by, or adds a node on empty space.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnSetFocus(CWnd* pOldWnd);
+    // The popup menu resource for what a right click hit: hit 0 empty space, 1 a node with a
+    // positive id, 2 anything else (a relation link); formLike for a form-like Object. 0 for
+    // none (a phase without any of the six bits, an element kind without directory).
+    static UINT ContextMenuId(int elementKind, int hit, BOOL formLike, int workingPhase, int nativeLanguage);
     void OnPaint();
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
@@ -250,6 +260,47 @@ public:
     BOOL IsObjectUsedInForm(long objectId);
     void MarkLinkedObject(CString idText, CString& selectedProcessId, int kind);
 
+    // ---- Definitions, sub-nodes and the display switch (diagram/TreeViewCommands.cpp) ----
+    // 23530: the definition form of what the last right click hit.
+    void OnDefinition();
+    // 23443: a child of what the last right click hit waits for its placement there.
+    void OnAddSubNode();
+    // 23545, 23547: the double click at the last right click.
+    void OnItsDefinition();
+    // 23225 and its check mark.
+    void OnLinkProcessObjectDisplay();
+    void OnUpdateLinkProcessObjectDisplay(CCmdUI* pCmdUI);
+    // Reads one field written "{" text "}" ";" from the front of the line (a "}" inside the text
+    // written "\}"): the field trimmed, the line left after the ";". FALSE when a part is missing.
+    static BOOL ReadBracedField(CString& line, CString& field);
+
+    // ---- Find and list commands ----
+    void OnFindFormAndDialog();
+    void OnShowShortDirectory();
+    void OnFindIdInWorkflows();
+    void OnFindIdOnForms();
+    void OnShowLocalVariables();
+
+    // ---- Web pages, database tables and customer orders (diagram/CustomerOrder.cpp) ----
+    void OnAddDatabaseTable();
+    void OnUpdateAddDatabaseTable(CCmdUI* pCmdUI);
+    void OnAddWebPageNewTable();
+    void OnAddWebPageExistingData();
+    void OnAddWebPageNoDatabase();
+    void OnUpdateWebServerCommand(CCmdUI* pCmdUI);
+    void OnAcceptCustomerOrder();
+
+    // ---- Window, add-enabling and tutorial commands ----
+    // 23634: the frame a quarter lower, at the top.
+    void OnReduceTreeHeight();
+    void OnUpdateAddDatabase(CCmdUI* pCmdUI);
+    void OnUpdateAddUserInterface(CCmdUI* pCmdUI);
+    // 23646: starts the tutorial program of the chapter the current folder lies in.
+    void OnTutorialExample();
+    // The tutorial folder of the chapter the folder lies in ("第N章", N 1 to 50); empty when the
+    // folder lies in none.
+    static CString TutorialFolder(const CString& directory);
+
     // ---- Display commands ----
     void OnHideId();
     void OnUpdateHideId(CCmdUI* pCmdUI);
@@ -312,32 +363,32 @@ protected:
     // Shows the page of a web page node just placed from its file.
     void OpenChosenWebPage(long newId);
     void OnDirectoryFont();
-    void OnLButtonDblClk(UINT nFlags, CPoint point);
-    void OnRButtonDown(UINT nFlags, CPoint point);
-    void OnRButtonUp(UINT nFlags, CPoint point);
     void OnExportDiagramToEmf();
-    void OnFindFormAndDialog();
     void OnAddViewForm();
     void OnAddDialog();
-    void OnCommand3043();
     void OnAddDatabase();
     void OnAddTypingDialog();
     void OnComponents();
-    void OnShowShortDirectory();
-    void OnFindIdInWorkflows();
-    void OnAddWebPageNewTable();
-    void OnAddWebPageExistingData();
-    void OnAddWebPageNoData();
-    void OnAcceptCustomerOrder();
-    void OnSimpleDescription();
-    void OnAddSubObject();
-    void OnFormDefinition();
-    void OnLinkProcessObject();
-    void OnFindIdOnForms();
-    void OnLocalVariables();
-    void OnReduceTree();
     void OnAddUserInterface();
-    void OnNativeHelp();
+    // The add of a child under what the right click hit (23443; 1995 with sameClass).
+    void AddUnderRightClick(BOOL sameClass);
+    // A client device context prepared by the view with the tree font and colour, and the right
+    // click point in logical units.
+    CPoint RightClickLogical(CDC& dc);
+    // Shows the popup menu resource for the client point; dx to the right of the click.
+    void TrackContextMenu(UINT nMenuId, CPoint client, int dx);
+    // The double click on a process node, an Object node.
+    void OpenProcessNodeDefinition(long processId);
+    // TRUE when the scroll sizes are to be reset afterwards.
+    BOOL OpenObjectNodeDefinition(long objectId);
+    // The closing checks of the Object directory, the Work directory's broken workflow links.
+    void RunObjectDirectoryClosingChecks(BOOL ctrl);
+    static void RemoveBrokenWorkflowLinks();
+    // The web page commands: the type kept for the adding, the page added with the mode.
+    void AddWebPageOfMode(const char* type, const char* mode);
+    // One step of the customer order, and the final pass after its last page.
+    void RunOrderStep();
+    void RunOrderFinalPass();
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     void OnUpdateNoChange(CCmdUI* pCmdUI);

@@ -322,11 +322,22 @@ void CTreeView::OnAddUserInterface()
 
 void CTreeView::OnAddSubElement()
 {
+    AddUnderRightClick(TRUE);
+}
+
+void CTreeView::OnAddSubNode()
+{
+    AddUnderRightClick(FALSE);
+}
+
+void CTreeView::AddUnderRightClick(BOOL sameClass)
+{
     CGraphicsContainer* pContainer = GetContainer();
     CTreeDoc* pDoc = GetTreeDoc();
     if (!pContainer || !pDoc)
         return;
-    SameClassAddPending = 1;
+    if (sameClass)
+        SameClassAddPending = 1;
     CPoint logical = m_ptRightClick;
     if (m_hWnd) {
         CClientDC dc(this);
@@ -366,6 +377,8 @@ void CTreeView::OnAddSubElement()
                 Tell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
                 return;
             }
+            WorkflowNavigationFrame = nullptr;
+            WorkflowForwardFrame = nullptr;
             addAndPlace();
         } else if (kind == 1) {
             CString dataType;

@@ -676,3 +676,5 @@
 #define IDC_KEYBOARD_MODIFIER 27308
 #define IDC_KEYBOARD_ADD 27309
 #define IDC_KEYBOARD_REMOVE 27310
+// The title of the customer order sheet's file dialog.
+#define IDS_ACCEPT_CUSTOMER_ORDER 1320

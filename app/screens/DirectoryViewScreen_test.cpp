@@ -11,6 +11,7 @@
 #include "diagram/GraphicsContainer.h"
 #include "forms/relation/RelationDialogs.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Menu.h"
 #include "resource.h"
 #include "diagram/TreeView.h"
 #include "platform/gdi/DC.h"
@@ -24,7 +25,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -310,4 +313,65 @@ TEST_F(DirectoryViewScreenTest, ARelationLinkIsDrawnWithItsRubberBandAndPlaced)
         label |= call.text.Find("Uses") >= 0 && call.text.Find("User Interface") >= 0;
     EXPECT_TRUE(label);
     EXPECT_TRUE(peer->grab().toImage().save(QString("%1/directory-adding-placed.png").arg(ORVO_SCREENSHOT_DIR)));
+}
+
+// A person right-clicks the process Shop in the Work directory: its popup opens beside the pointer
+// with the process commands; the window with the open popup goes to
+// build/screenshots/directory-context-menu.png.
+TEST_F(DirectoryViewScreenTest, TheProcessPopupOpensOverTheWorkDirectory)
+{
+    frame->OnProcessDirectory();
+    Settle();
+    CTreeView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    QWidget* widget = frontEnd->PeerWidget(view->m_hWnd);
+    QWidget* main = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(main, nullptr);
+    theApp.m_nWorkingPhase = 2;
+    QStringList captions;
+    QImage picture;
+    // The popup as the screen shows it: its items, opened at the point the view asks for.
+    AfxSetPopupMenuPresenter([&](HMENU hMenu, int x, int y) {
+        std::function<void(QMenu*, HMENU)> fill = [&](QMenu* menu, HMENU h) {
+            for (int i = 0; i < GetMenuItemCount(h); ++i) {
+                CString text;
+                CMenu::FromHandle(h)->GetMenuString(i, text, MF_BYPOSITION);
+                const QString caption = QString::fromUtf8(text.GetString(), text.GetLength());
+                if (HMENU sub = ::GetSubMenu(h, i))
+                    fill(menu->addMenu(caption), sub);
+                else
+                    menu->addAction(caption);
+                if (menu->parent() == nullptr)
+                    captions << caption;
+            }
+        };
+        QMenu menu;
+        fill(&menu, hMenu);
+        // The layer's screen point, placed by the main window's peer.
+        CRect mainRect;
+        frame->GetWindowRect(&mainRect);
+        menu.popup(main->mapToGlobal(QPoint(x - mainRect.left, y - mainRect.top)));
+        QCoreApplication::processEvents();
+        picture = main->grab().toImage();
+        QPainter painter(&picture);
+        painter.drawImage(main->mapFromGlobal(menu.geometry().topLeft()), menu.grab().toImage());
+        menu.close();
+        return 0u;
+    });
+    const CPoint at = NodeCentre(view, ids.shop);
+    QPointF local(at.x, at.y);
+    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+    AfxSetPopupMenuPresenter(nullptr);
+    Settle();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(captions.value(0), "Its Process Descripting / Definition");
+    EXPECT_EQ(captions.value(2), "Add Sub-Process ( Most Recommended )");
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString("%1/directory-context-menu.png").arg(ORVO_SCREENSHOT_DIR)));
 }
