@@ -1398,8 +1398,9 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
                     EXPECT_EQ(Occurrences(logged, Format(id, object, word)), 1) << c.label << " " << id;
                     break;
                 }
-        if (c.logged.empty())
+        if (c.logged.empty()) {
             EXPECT_TRUE(logged.IsEmpty()) << c.label;
+        }
         EXPECT_EQ(ObjectRow(object), c.rowAfter) << c.label;
     }
 
