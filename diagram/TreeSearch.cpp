@@ -22,6 +22,8 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cstring>
+
 namespace {
 
 CDatabase* Database()
@@ -153,7 +155,9 @@ void TakeMatchNames()
 
 BOOL StartsWithPrefix(const CString& dataType, const CString& prefix)
 {
-    return !prefix.IsEmpty() && dataType.Left(prefix.GetLength()) == prefix;
+    // Compared in place: the search runs over every node of a directory.
+    return !prefix.IsEmpty() && dataType.GetLength() >= prefix.GetLength() &&
+           std::memcmp(dataType.GetString(), prefix.GetString(), (size_t)prefix.GetLength()) == 0;
 }
 
 BOOL StartsWithAnyPrefix(const CString& dataType, const CString& prefix1, const CString& prefix2,
@@ -456,13 +460,8 @@ void CTreeView::MarkDataTypePrefixes(CString prefix1, CString prefix2, CString p
             ShortDirectoryTypes[i] = prefixes[i];
     CGraphicsContainer* pContainer = GetContainer();
     if (pContainer) {
-        for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
-            auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->m_treeNodes.GetNext(pos));
-            if (!pNode || pNode->m_bRemoved)
-                continue;
+        ForEachDirectoryRoot(pContainer, [&](CGraphicsTreeNode* pNode) {
             ForgetClickedObject(pNode);
-            if (!IsRootParentName(pNode->GetParentName()))
-                continue;
             // A root stays open either way.
             pNode->m_bOpened = 1;
             if (StartsWithAnyPrefix(pNode->m_strDataType, prefix1, prefix2, prefix3)) {
@@ -471,13 +470,14 @@ void CTreeView::MarkDataTypePrefixes(CString prefix1, CString prefix2, CString p
                 pNode->SetFlags(-GRAPHICS_SELECTED);
                 MarkBranchByDataType(pNode, prefix1, prefix2, prefix3);
             }
-        }
+        });
     }
     if (m_hWnd)
         Invalidate(TRUE);
 }
 
-int CTreeView::MarkBranchByDataType(CGraphicsTreeNode* pNode, CString prefix1, CString prefix2, CString prefix3)
+int CTreeView::MarkBranchByDataType(CGraphicsTreeNode* pNode, const CString& prefix1, const CString& prefix2,
+                                    const CString& prefix3)
 {
     ShortDirectoryFilter = 1;
     DirectoryWalkStep step(pNode);

@@ -184,7 +184,8 @@ public:
     BOOL MarkNameMatchesBelow(CGraphicsTreeNode* pNode, CString key);
     // Marks the nodes whose data type begins with one of the non-empty prefixes.
     void MarkDataTypePrefixes(CString prefix1, CString prefix2, CString prefix3);
-    int MarkBranchByDataType(CGraphicsTreeNode* pNode, CString prefix1, CString prefix2, CString prefix3);
+    int MarkBranchByDataType(CGraphicsTreeNode* pNode, const CString& prefix1, const CString& prefix2,
+                             const CString& prefix3);
 
     // ---- Colouring ----
     void OnColorRed();
