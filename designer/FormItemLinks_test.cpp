@@ -282,6 +282,9 @@ TEST_F(DesignerButtonLinksTest, ADeleteRecordButtonNextToTheTablesGridBecomesADe
     Drag(pView, 123, 0, 10);
     EXPECT_EQ(boxes.Boxes().size(), shown + 2);
     EXPECT_EQ(Item(pView, 123)->Run_A_Dialog_Form, 50);
+    // The row takes the table with its new kind at once (the closing check later unlinks the
+    // delete buttons of a form over several tables, as this one is).
+    EXPECT_EQ(Row(F::kOrderEntry, 123, "Item_Type, Run_A_Dialog_Form"), "Button Delete|50");
     frame->CloseAllChildren();
     EXPECT_EQ(Row(F::kOrderEntry, 123, "Item_Type"), "Button Delete");
     EXPECT_EQ(Rows("SELECT Name, Programming_Object_Name, FormShow_Name, Data_Type FROM Matter WHERE Matter_ID IN "
