@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // Copies a plain database to the model file a benchmark opens; a benchmark cannot go on without it.
@@ -50,5 +51,23 @@ inline int RunBenchmarksInFolderOfTheirOwn(int argc, char** argv, const char* na
     theApp.ExitInstance();
     std::error_code ignored;
     std::filesystem::remove_all(folder.GetString(), ignored);
+    return 0;
+}
+
+// Runs the benchmarks of a program that works in the main frame over a model fixture, then closes
+// the frame, the directories and the model.
+template <class TFrame, class TModel>
+int RunBenchmarksInMainFrame(int argc, char** argv, TFrame*& pFrame, std::unique_ptr<TModel>& model)
+{
+    ProgramDirectory = AfxGetProgramFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (pFrame && pFrame->m_hWnd)
+        pFrame->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    theApp.m_pMainFrame = nullptr;
+    theApp.FreeDirectoryDiagrams();
+    model.reset();
     return 0;
 }

@@ -10,6 +10,7 @@
 //     build/bin/orvo_benchmark_directory_view
 
 #include "app/MainFrame.h"
+#include "benchmarks/BenchmarkProgram.h"
 #include "app/NameInputDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -474,17 +475,7 @@ BENCHMARK(FindId)->Name("DirectoryView10000Objects/FindIdAfterAdding")->Unit(ben
 
 int main(int argc, char** argv)
 {
-    ProgramDirectory = AfxGetProgramFolder();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_frame && g_frame->m_hWnd)
-        g_frame->DestroyWindow();
-    theApp.m_pMainWnd = nullptr;
-    theApp.m_pMainFrame = nullptr;
-    theApp.FreeDirectoryDiagrams();
-    g_model.reset();
-    return 0;
+    return RunBenchmarksInMainFrame(argc, argv, g_frame, g_model);
 }
 
 // ---- Printing and the metafile export of the same directory ----

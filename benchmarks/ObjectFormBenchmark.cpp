@@ -5,6 +5,7 @@
 //     build/bin/orvo_benchmark_object_form
 
 #include "app/MainFrame.h"
+#include "benchmarks/BenchmarkProgram.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -231,15 +232,5 @@ BENCHMARK(ChangeToKeyReadsAndWrites)->Name("ObjectForm/TextToDatabaseKeyRowsAlon
 
 int main(int argc, char** argv)
 {
-    ProgramDirectory = AfxGetProgramFolder();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_frame && g_frame->m_hWnd)
-        g_frame->DestroyWindow();
-    theApp.m_pMainWnd = nullptr;
-    theApp.m_pMainFrame = nullptr;
-    theApp.FreeDirectoryDiagrams();
-    g_model.reset();
-    return 0;
+    return RunBenchmarksInMainFrame(argc, argv, g_frame, g_model);
 }

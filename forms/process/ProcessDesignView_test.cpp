@@ -1433,7 +1433,7 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     AddVariable("int", "MAX", FALSE, 0, TRUE);
     AddVariable("Obj", "gone", FALSE, 0, FALSE, 99999);
 
-    // Outside the technical specification phase both buttons only refresh and warn.
+    // Outside the Technical phase (bit 32) both buttons only refresh and warn.
     CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
     ASSERT_NE(pForm, nullptr);
     {

@@ -13,7 +13,6 @@
 #include "testing/SystemDirectoryFixture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QWidget>
 
@@ -49,13 +48,7 @@ protected:
     }
     void Save(const char* file)
     {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
-        QWidget* peer = frontEnd->PeerWidget(frame->MDIGetActive()->m_hWnd);
-        ASSERT_NE(peer, nullptr);
-        QDir().mkpath(ORVO_SCREENSHOT_DIR);
-        EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file)));
+        SaveScreenshot(*frontEnd, frame->MDIGetActive()->m_hWnd, file);
         frame->CloseAllChildren();
     }
     // Opens a form as the main frame does, but on the native template written into its entry of

@@ -12,7 +12,6 @@
 #include "testing/SavedValue.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QWidget>
 
@@ -46,13 +45,7 @@ protected:
     }
     void Save(const char* file)
     {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
-        QWidget* peer = frontEnd->PeerWidget(frame->MDIGetActive()->m_hWnd);
-        ASSERT_NE(peer, nullptr);
-        QDir().mkpath(ORVO_SCREENSHOT_DIR);
-        EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file)));
+        SaveScreenshot(*frontEnd, frame->MDIGetActive()->m_hWnd, file);
         if (auto* pForm = dynamic_cast<CMatterFormBase*>(frame->GetActiveView()))
             if (pForm->m_pMatter)
                 pForm->m_pMatter->m_bModified = FALSE;

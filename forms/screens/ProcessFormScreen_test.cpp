@@ -27,7 +27,6 @@
 #include "testing/TempFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QWidget>
 
@@ -110,13 +109,7 @@ protected:
     }
     void Save(const char* file)
     {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
-        QWidget* peer = frontEnd->PeerWidget(frame->MDIGetActive()->m_hWnd);
-        ASSERT_NE(peer, nullptr);
-        QDir().mkpath(ORVO_SCREENSHOT_DIR);
-        EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file)));
+        SaveScreenshot(*frontEnd, frame->MDIGetActive()->m_hWnd, file);
         frame->CloseAllChildren();
     }
     std::unique_ptr<CQtFrontEnd> frontEnd;
@@ -215,8 +208,8 @@ TEST_F(ProcessFormScreenTest, ADescriptionLinksALibraryModularThatTheDialogCompl
             EXPECT_TRUE(UserSelect(IDC_PMC_PARAMETER_TYPES, 1));
             UserClick(IDOK);
         });
-        // The layout hides the library button once the process has codes; the technical
-        // specification phase reaches the dialog through the same command.
+        // The layout hides the library button once the process has codes; in the Technical phase
+        // (bit 32) the same command reaches the dialog.
         theApp.m_nWorkingPhase = 32;
         pForm->SendMessage(WM_COMMAND, MAKEWPARAM(848, BN_CLICKED), 0);
     }

@@ -5,8 +5,12 @@
 #include "platform/qt/QtFrontEnd.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGlyphRun>
 #include <QTextLayout>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -29,6 +33,21 @@ inline std::unique_ptr<CQtFrontEnd> AttachTestFrontEnd(bool bRunMessageLoop)
     options.bRunMessageLoop = bRunMessageLoop;
     return std::make_unique<CQtFrontEnd>(options);
 }
+
+#ifdef ORVO_SCREENSHOT_DIR
+// Brings the window's peer up to date as the screen would show it and saves its picture under
+// the screenshot folder.
+inline void SaveScreenshot(CQtFrontEnd& frontEnd, HWND hWnd, const QString& file)
+{
+    frontEnd.Flush();
+    QCoreApplication::processEvents();
+    frontEnd.Flush();
+    QWidget* peer = frontEnd.PeerWidget(hWnd);
+    ASSERT_NE(peer, nullptr) << file.toStdString();
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, file))) << file.toStdString();
+}
+#endif
 
 // The number of characters of a text that its font draws as the missing-glyph box.
 inline int MissingGlyphs(const QString& text, const QFont& font)
