@@ -15,6 +15,7 @@
 #include "diagram/GraphicsObject.h"
 #include "diagram/GraphicsTree.h"
 #include "model/MatterObject.h"
+#include "platform/core/Path.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -189,6 +190,8 @@ protected:
         saved.push_back(std::make_unique<SavedValue<CString>>(theModelDatabase.m_projectInfo.m_strProjectName));
         theApp.m_strProjectFolder = model->Folder().Path();
         theModelDatabase.m_projectInfo.m_strProjectName = "Shop";
+        saved.push_back(std::make_unique<SavedValue<CString>>(theApp.m_strModelPath));
+        theApp.m_strModelPath = model->ModelPath();
         native = std::make_unique<SavedValue<int>>(NativeLanguageMode);
         deleted = std::make_unique<SavedValue<int>>(theApp.ObjectDeletedFlag);
     }
@@ -295,6 +298,26 @@ protected:
         CString value = set.IsEOF() ? CString("(no row)") : set.m_Item_Type;
         set.Close();
         return value;
+    }
+    // What the error log holds so far.
+    static CString LogText()
+    {
+        CString text;
+        if (FILE* file = AfxFopen(theApp.m_strModelPath + "_Log", "rb")) {
+            char buffer[4096];
+            size_t n = 0;
+            while ((n = fread(buffer, 1, sizeof buffer, file)) > 0)
+                text += CString(buffer, (int)n);
+            fclose(file);
+        }
+        return text;
+    }
+    static BOOL Logged(const CString& text)
+    {
+        CString wanted = text;
+        wanted.Remove('\r');
+        wanted.Replace("\n", "\r\n");
+        return LogText().Find(wanted) >= 0;
     }
     // Picks an entry of the data-type combo as a user does.
     void PickType(const char* type)
@@ -844,6 +867,185 @@ TEST_F(ObjectFormTest, AsAPersonDesigningAndSpecifyingAnObjectKeepsEveryValueAcr
     EXPECT_EQ(ListLines(335), (std::vector<CString>{"Amount", "Client", "Discount", "Order_ID"}));
     EXPECT_EQ(MatterColumn(ids.orders, "Private_Type"), "private");
     EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Client");
+}
+
+TEST_F(ObjectFormTest, ADialogBecomesAFormWithTheGuardsOnlyWhileAnotherFormRunsIt)
+{
+    const long dialog = model->AddObject("Pick Customer", "Dialog", ids.userInterface);
+    model->OpenDirectories();
+    const CString guard = "Caution! This object (ID= " + IdText(dialog) +
+                          ") has been used as dialog/form name in the definition of object (ID= " + IdText(ids.buttonCreate) +
+                          ") of other form (ID= " + IdText(ids.orderEntry) + ").\nYou must delete it !";
+    const CString note = "Note, the proper way to change its 'data type' is that\nto change its dsame named 'item type' on a "
+                         "related opened form or dialog.";
+    struct Case
+    {
+        const char* entry;
+        bool runByOrderEntry; // a button of "Order Entry" runs the dialog
+        CString box;          // the guard's refusal, or the note after guards that passed
+        const char* shown;
+    };
+    const Case cases[] = {
+        // A dialog stays a dialog: no guard.
+        {"Dialog", true, "", "Dialog"},
+        // A form that no other form runs passes without the guards.
+        {"Form", false, "", "Form"},
+        // Run by another form: the deletion guard refuses, the type stays.
+        {"Form", true, guard, "Dialog"},
+        // Another kind: the guards run and pass, the note follows and the change goes on.
+        {"Text", false, note, "Text"},
+    };
+    for (const Case& c : cases) {
+        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = ") + (c.runByOrderEntry ? IdText(dialog) : "-1") +
+                        " WHERE SubMatter_ID = " + IdText(ids.buttonCreate));
+        Open(dialog, 2);
+        MessageBoxScript boxes;
+        if (!c.box.IsEmpty())
+            boxes.Answer(IDOK);
+        PickType(c.entry);
+        EXPECT_EQ(boxes.Texts(), c.box.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{c.box})
+            << c.entry << c.runByOrderEntry;
+        EXPECT_EQ(Text(679), c.shown) << c.entry << c.runByOrderEntry;
+        EXPECT_EQ(DataTypeChangeInProgress, 0);
+        Form()->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ObjectFormTest, AFormCommandMustEndItsWorkflowWithOneOutputPerBox)
+{
+    const long report = model->AddObject("Report", "Text");
+    const long command = model->AddProcess(IdText(report) + "::Report?", -1, "Program Dialog Waiting");
+    const long workflow = model->AddProcess("Handle Report");
+    ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (4, " + IdText(workflow) +
+                    ", " + IdText(command) + ")");
+    model->OpenDirectories();
+    const CString head = "Wrong! Can not change to the data type 'Form'.\n";
+    struct Case
+    {
+        std::vector<int> nextTags; // the links that leave box 4
+        CString refusal;
+    };
+    const Case cases[] = {
+        {{5}, head + "This new form command must be the last process that can not link to other process on the workflow (ID=" +
+                  IdText(workflow) + ")."},
+        {{-1, -1}, head + "This new program command can not have two or more output satates on the workflow (ID=" +
+                       IdText(workflow) + ")."},
+        {{-1}, ""},
+    };
+    for (const Case& c : cases) {
+        ExecuteModelSql("DELETE FROM WORKFLOW_PROCESS_LINK_BY_STATE");
+        int tag = 10;
+        for (int next : c.nextTags)
+            ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, "
+                            "PreviousProcessEndState_Tags, NextProcessTag, NextProcessBeginState_Tag, WorkflowState_Tag) "
+                            "VALUES (" + IdText(tag++) + ", " + IdText(workflow) + ", 4, '1', " + IdText(next) + ", 0, 0)");
+        Open(report, 32);
+        MessageBoxScript boxes;
+        if (!c.refusal.IsEmpty())
+            boxes.Answer(IDOK);
+        PickType("Form");
+        if (!c.refusal.IsEmpty()) {
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.refusal});
+            EXPECT_TRUE(Logged(c.refusal));
+            EXPECT_EQ(Text(679), "Text");
+            EXPECT_EQ(MatterColumn(report, "Data_Type"), "Text");
+            EXPECT_EQ(ProcessName(command), IdText(report) + "::Report?");
+        } else {
+            // The full form writes the Object at once; the command becomes a waiting form command.
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+            EXPECT_EQ(MatterColumn(report, "Data_Type"), "Form");
+            CProcessSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "Process_ID = " + IdText(command);
+            set.Open();
+            EXPECT_EQ(set.m_Name, IdText(report) + "::Report;");
+            EXPECT_EQ(set.m_Programming_Name, IdText(report) + "::Report;");
+            EXPECT_EQ(set.m_Process_Category, "Program Form Waiting");
+            set.Close();
+        }
+        Form()->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ObjectFormTest, DataTypeRefusalsSpeakTheFormsLanguageAndLogWhatTheySay)
+{
+    ExecuteModelSql("INSERT INTO User_Data_Type_Definition (Data_Type, Data_Type_Native, Class_Name) VALUES "
+                    "('Label', '标签', ''), ('Web Server', '网页服务器', ''), ('Database Table', '数据库表', '')");
+    const long note = model->AddObject("Note", "Text");
+    const long holder = model->AddObject("Holder", "Text");
+    model->AddObject("Inner", "Text", holder);
+    const long panel = model->AddObject("Panel", "Form", ids.userInterface);
+    model->AddObject("Heading", "Text", panel);
+    // A table without a command process or form items, so that the design form's guards pass.
+    const long lines = model->AddObject("Lines", "Database Table", ids.database);
+    const long lineId = model->AddObject("Line_ID", "Database Auto Key", lines);
+    const long quantity = model->AddObject("Quantity", "Text", lines);
+    model->OpenDirectories();
+    const CString noteBox = "注意：改变按钮,视窗或对话框的类型，极大的影响了它们本身所在视窗，对话框里的作用.\n"
+                         "所以，请到它们本身所在视窗和对话框里，再用滑鼠左键双击有关按钮或视窗,对话框空域,\n\n"
+                         "在打开的项的定义表里，进行有关项的类型改变的操作。这样做，比较安全可靠。";
+    const CString parentRefusal = "Caution! Its parent is not a 'database table'. So, it can not have the data type:Database Key";
+    struct Case
+    {
+        long id;
+        bool native; // the design form in native mode; else the full form in English
+        const char* entry;
+        CString text;
+        bool logged;
+        CString before = ""; // a box that comes first
+    };
+    const Case cases[] = {
+        {note, true, "Label    ( 标签 )", "错了! 本数据的类型不能改变成其它图形类型, 如：'标签'，...，'按钮'.", true},
+        {note, true, "Web Server    ( 网页服务器 )", "错了! 无法改变非'网页服务器' 为 '网页服务器'.\n", true},
+        {note, true, "Database Table    ( 数据库表 )", "错了! 无法改变窗体的 '非数据库'项 为 '数据库'项.\n", true},
+        {holder, true, "Form    ( 视窗 )",
+         "错了！对象拥有一些子对象。所以，'非对话/视图数据类型 'Text    ( 文本 )' 不能被改变为一种对话/视图的数据类型。", true},
+        // A form leaving its kind passes the guards and hears the note before the refusal.
+        {panel, true, "Text    ( 文本 )", "警告! 此视窗其上已有项.\n所以，此视窗不能改成非视窗类型 'Text'.\n", true, noteBox},
+        {note, true, "Database Key    ( 关键词 )", parentRefusal, false},
+        {quantity, true, "Database Key    ( 关键词 )",
+         "注意! 这个项 ( 编号= " + IdText(lineId) + ") 是本项的同一个数据库表的一个自动计数关键词.\n" +
+             " 所以，本项不能是一个数据库表的关键词, 除非把上述项的数据类型改为不是自动计数关键词.",
+         false},
+        {lines, true, "CString    ( 字符串 )", "错了! 这个对象拥有子对象, 所以它没有通常意义的数据类型.", false},
+        {ids.greeting, false, "Database Key", parentRefusal, false},
+        {note, false, "Web Server", "Wrong! Can not change  a non 'Web Server' to the form data type 'Web Server'.\n", true},
+        {note, false, "CheckBox",
+         "Wrong! Can not change to be the form data type 'Label', ...,'Button'.\nIf its parent is a 'form or dialog', Please "
+         "open it, then change this item's data type on the form carefully.",
+         true},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native ? 1 : 0;
+        theApp.m_nWorkingPhase = 2;
+        CMatterFormBase* pForm = c.native ? OpenNative(c.id) : Open(c.id, 32);
+        ASSERT_NE(pForm, nullptr) << c.entry;
+        const CString before = Text(679);
+        MessageBoxScript boxes;
+        std::vector<CString> expected{c.text};
+        if (!c.before.IsEmpty()) {
+            expected.insert(expected.begin(), c.before);
+            boxes.Answer(IDOK);
+        }
+        boxes.Answer(IDOK);
+        PickType(c.entry);
+        EXPECT_EQ(boxes.Texts(), expected) << c.id << " " << c.entry;
+        EXPECT_EQ(Logged(c.text), c.logged) << c.id << " " << c.entry;
+        EXPECT_EQ(Text(679), before) << c.id << " " << c.entry;
+        pForm->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+    // A second auto key in native mode: the one native sentence, first with OK, then with Yes and No.
+    NativeLanguageMode = 1;
+    theApp.m_nWorkingPhase = 2;
+    OpenNative(quantity);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDNO);
+    PickType("Database Auto Key    ( 自动计数关键词 )");
+    const CString twice = "注意! 不允许在同一个表中有两个成员是'自动计数关键词'. \n";
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{twice, twice}));
+    EXPECT_EQ(MatterColumn(lineId, "Data_Type"), "Database Auto Key");
 }
 
 } // namespace
