@@ -918,7 +918,8 @@ void CMatterFormBase::OnDataTypeDefinition()
                 classes.Close();
             }
         }
-        FillDataTypeCombo(FALSE);
+        // A new type's refill lists the rows only.
+        FillDataTypeCombo(FALSE, FALSE);
         if (m_pMatter) {
             m_pMatter->m_strDataType = m_bDesignForm ? CutTypeAtBracket(type) : type;
             m_pMatter->m_strSpecialInitialValue = dlg.m_strTypeInitialValue;

@@ -291,7 +291,7 @@ void CMatterFormBase::OnInitialUpdate()
     --m_nPuttingMembers;
 }
 
-void CMatterFormBase::FillDataTypeCombo(BOOL bDecorate)
+void CMatterFormBase::FillDataTypeCombo(BOOL bDecorate, BOOL bEmptyEntry)
 {
     CComboBox* pCombo = Combo(IDC_OF_DATA_TYPE_CHOICE);
     if (!pCombo)
@@ -303,7 +303,8 @@ void CMatterFormBase::FillDataTypeCombo(BOOL bDecorate)
             pCombo->AddString(bDecorate ? set.m_Data_Type + "    ( " + set.m_Data_Type_Native + " )" : set.m_Data_Type);
         set.Close();
     }
-    pCombo->AddString("");
+    if (bEmptyEntry)
+        pCombo->AddString("");
     pCombo->SetCurSel(-1);
 }
 

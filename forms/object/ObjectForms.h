@@ -128,8 +128,8 @@ protected:
     void CloseFrame();
     void SaveFormPicture();
     // Refills combo 323 with the data types (native decorations on the design form in native
-    // mode when bDecorate), one empty entry last; no selection.
-    void FillDataTypeCombo(BOOL bDecorate);
+    // mode when bDecorate), with one empty entry when bEmptyEntry; no selection.
+    void FillDataTypeCombo(BOOL bDecorate, BOOL bEmptyEntry = TRUE);
     // Applies the class information of a User_Data_Type_Definition row's class.
     void ReadClassSource(const CString& className);
     // The page file of a web page Object (bFromNativeName: the show name takes it, else the

@@ -8,6 +8,9 @@
 #include "app/MainFrameTestSupport_test.h"
 #include "app/NameInputDlg.h"
 #include "app/NewMultiExistedDlg.h"
+#include "app/UserDataTypeDlg.h"
+#include "forms/relation/RelationDialogs.h"
+#include "platform/ui/FileDialog.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -1046,6 +1049,256 @@ TEST_F(ObjectFormTest, DataTypeRefusalsSpeakTheFormsLanguageAndLogWhatTheySay)
     const CString twice = "注意! 不允许在同一个表中有两个成员是'自动计数关键词'. \n";
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{twice, twice}));
     EXPECT_EQ(MatterColumn(lineId, "Data_Type"), "Database Auto Key");
+}
+
+TEST_F(ObjectFormTest, TheTypeButtonsReferenceDeleteAndDefineTypes)
+{
+    CMatterFormBase* pForm = Open(ids.amount, 32);
+    ASSERT_NE(pForm, nullptr);
+    const CString customerRef = "Customer :" + IdText(ids.customer);
+    // New Class (1088): the chooser in object mode names an Object as the type.
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+        EXPECT_EQ(dlg.m_strTitle, "Choose An Object Data");
+        EXPECT_EQ(dlg.m_strNewRadioText, "New Data_Object:");
+        EXPECT_EQ(dlg.m_strExistingRadioText, "Existing Data_Object:");
+        EXPECT_EQ((std::vector<int>{dlg.m_nChoice, dlg.m_bNewAllowed, dlg.m_bUseList, dlg.m_bFixedChoice}),
+                  (std::vector<int>{1, 0, 1, 1}));
+        EXPECT_EQ(pForm->m_bIgnoreActivation, 1);
+        dlg.m_strResultName = "Customer";
+        dlg.m_nResultID = ids.customer;
+        dlg.EndDialog(IDOK);
+    });
+    UserClick(1088);
+    EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
+    EXPECT_EQ(Text(679), customerRef);
+    EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), customerRef);
+    // Value or address (1089): the reference is marked as an address and unmarked again.
+    UserClick(1089);
+    EXPECT_EQ(Text(679), "Customer *:" + IdText(ids.customer));
+    EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "Customer *:" + IdText(ids.customer));
+    UserClick(1089);
+    EXPECT_EQ(Text(679), customerRef);
+
+    // Delete (632), offered after a selection the full form refuses: a type in use names its
+    // first user; an unused one goes after Yes and the list is refilled with its empty entry.
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'CheckBox' WHERE Matter_ID = " + IdText(ids.paid));
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDOK);
+        PickType("CheckBox");
+        ASSERT_TRUE(Visible(632));
+        UserClick(632);
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.Texts()[1], "This data type  'CheckBox'  has been used by object 'Paid:" + IdText(ids.paid) +
+                                        "' or current object form.  You must first change all objects those are using "
+                                        "this data type !");
+    }
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Boolean' WHERE Matter_ID = " + IdText(ids.paid));
+    for (int answer : {IDNO, IDYES}) {
+        MessageBoxScript boxes;
+        boxes.Answer(answer);
+        UserClick(632);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Do you really want to delete 'CheckBox'?"});
+        EXPECT_EQ(model->CountRows("User_Data_Type_Definition", "Data_Type = 'CheckBox'"), answer == IDYES ? 0 : 1);
+    }
+    std::vector<CString> entries = ComboEntries(323);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "CheckBox"), 0);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), ""), 1);
+
+    // Define (820): a new type, after Yes, is added with its class source, listed, and given to
+    // the Object; a name another type has already is refused and writes nothing.
+    pForm->GetDlgItem(820)->EnableWindow(TRUE);
+    pForm->GetDlgItem(820)->ShowWindow(SW_SHOW);
+    dialogs.Add<CUserDataTypeDlg>([](CUserDataTypeDlg& dlg) {
+        EXPECT_EQ(dlg.m_strTitle, "User designedData Type");
+        dlg.m_strDataType = " Money ";
+        dlg.m_strClassName = "CMoney";
+        dlg.m_strDataSize = "8";
+        dlg.m_strTypeInitialValue = "0.00";
+        dlg.m_strIncludeFile = "money.h";
+        dlg.EndDialog(IDOK);
+    });
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        UserClick(820);
+        EXPECT_EQ(boxes.Texts(),
+                  std::vector<CString>{"Do you want to define a new data type, or update an existed data type 'Money'  ?"});
+    }
+    EXPECT_EQ(model->CountRows("User_Data_Type_Definition",
+                               "Data_Type = 'Money' AND Class_Name = 'CMoney' AND Data_Size = '8'"),
+              1);
+    EXPECT_EQ(model->CountRows("Class_Source", "Class_Name = 'CMoney' AND Include_Source = 'money.h'"), 1);
+    // This refill lists the rows only, without the empty entry.
+    entries = ComboEntries(323);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Money"), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), ""), 0);
+    EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "Money");
+    dialogs.Add<CUserDataTypeDlg>([](CUserDataTypeDlg& dlg) {
+        dlg.m_strDataType = "Date";
+        dlg.m_strClassName = "CTime";
+        dlg.EndDialog(IDOK);
+    });
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserClick(820);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Date' is already in use. Use a different name or "
+                                                  "remove the already use."});
+    EXPECT_EQ(model->CountRows("User_Data_Type_Definition", "Data_Type = 'Date'"), 1);
+}
+
+TEST_F(ObjectFormTest, EditDescriptionSetsTheDocumentPartAsideAndLogsAChange)
+{
+    ExecuteModelSql("UPDATE Matter SET Description = 'Buyer  //## Document ##//Kept part' WHERE Matter_ID = " +
+                    IdText(ids.customer));
+    Open(ids.customer, 2);
+    DialogScript dialogs;
+    dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
+        EXPECT_EQ(dlg.m_strTitle, "Process Definition Edit");
+        EXPECT_EQ(dlg.m_strText, "Buyer  ");
+        dlg.m_strText = "Buyer of\nthe order  ";
+        dlg.EndDialog(IDOK);
+    });
+    UserClick(652);
+    EXPECT_EQ(Form()->m_strDescription, "Buyer of\r\nthe order\r\n\r\n//## Document ##//Kept part");
+    EXPECT_TRUE(Form()->m_pMatter->m_bModified);
+    const CString customerEntry = "Object (ID= " + IdText(ids.customer) + ") Design Description has been changed.";
+    EXPECT_TRUE(Logged(customerEntry));
+    Form()->m_pMatter->m_bModified = FALSE;
+    frame->CloseAllChildren();
+
+    // The full form edits the whole text; OK without a change logs nothing.
+    ExecuteModelSql("UPDATE Matter SET Description = 'Sum' WHERE Matter_ID = " + IdText(ids.amount));
+    Open(ids.amount, 32);
+    theApp.m_nWorkingPhase = 2;
+    const CString amountEntry = "Object (ID= " + IdText(ids.amount) + ") Design Description has been changed.";
+    for (const char* returned : {"Sum", "Sum of\nthe lines"}) {
+        dialogs.Add<CHelpEditDlg>([returned](CHelpEditDlg& dlg) {
+            EXPECT_EQ(dlg.m_strTitle, "Object Definition Edit");
+            dlg.m_strText = returned;
+            dlg.EndDialog(IDOK);
+        });
+        Form()->GetDlgItem(652)->ShowWindow(SW_SHOW);
+        UserClick(652);
+        EXPECT_EQ(Logged(amountEntry), CString(returned) != "Sum") << returned;
+    }
+    EXPECT_EQ(Form()->m_strDescription, "Sum of\r\nthe lines");
+    const CString log = LogText();
+    const int first = log.Find(amountEntry);
+    EXPECT_GE(first, 0);
+    EXPECT_EQ(log.Find(amountEntry, first + 1), -1) << "logged once";
+}
+
+TEST_F(ObjectFormTest, AWebPageTakesItsPageFileInsteadOfATypedNativeName)
+{
+    Open(ids.homePage, 2);
+    const CString before = MatterColumn(ids.homePage, "FormShow_Name");
+    DialogScript dialogs;
+    // Cancelled: nothing changes.
+    dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+    UserType(23169, "x");
+    EXPECT_EQ(MatterColumn(ids.homePage, "FormShow_Name"), before);
+    dialogs.Add<CFileDialog>([&](CFileDialog& files) {
+        EXPECT_EQ(CString(files.m_ofn.lpstrTitle), "Choose A Web Page Name");
+        EXPECT_EQ(CString(files.m_ofn.lpstrInitialDir), theApp.m_strProjectFolder + "\\WWW");
+        UserType(edt1, "C:\\Site\\index.htm");
+        UserClick(IDOK);
+    });
+    UserType(23169, "y");
+    const CString page = MatterColumn(ids.homePage, "FormShow_Name");
+    EXPECT_NE(page.Find("index.htm"), -1) << (LPCTSTR)page;
+    EXPECT_EQ(Text(23169), page);
+}
+
+TEST_F(ObjectFormTest, DeletingAMethodRemovesItsProcessUnlessASubProcessIsAnObjectsClassProcess)
+{
+    const long classProcess = model->AddProcess("Orders Class", -1, "Process Class Node");
+    AddProcessObjectRow(classProcess, ids.orders);
+    const long total = model->AddProcess("Total", classProcess);
+    const long audit = model->AddProcess("Audit", classProcess);
+    const long step = model->AddProcess("Audit Step", audit);
+    AddProcessObjectRow(step, ids.amount);
+    model->OpenDirectories();
+    Open(ids.orders, 32);
+    Form()->GetDlgItem(935)->ShowWindow(SW_SHOW);
+    auto select = [&](long process) {
+        const std::vector<CString> lines = ListLines(355);
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const CString& line) {
+            return line.Right(IdText(process).GetLength() + 1) == ":" + IdText(process);
+        });
+        ASSERT_NE(found, lines.end()) << process;
+        UserSelect(355, (int)(found - lines.begin()));
+    };
+    {
+        select(audit);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        UserClick(935);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you can not "
+                                                      "delete the parent process's object !"});
+        EXPECT_EQ(model->CountRows("PROCESS", ("Process_ID = " + IdText(audit)).GetString()), 1);
+    }
+    const size_t before = ListLines(355).size();
+    select(total);
+    MessageBoxScript boxes;
+    UserClick(935);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+    EXPECT_EQ(model->CountRows("PROCESS", ("Process_ID = " + IdText(total)).GetString()), 0);
+    EXPECT_EQ(model->CountRows("PROCESS_SUBPROCESS", ("Sub_ID = " + IdText(total)).GetString()), 0);
+    EXPECT_EQ(ListLines(355).size(), before - 1);
+    EXPECT_EQ(Form()->m_pMatter->m_nFirstProcessID, -1);
+    EXPECT_TRUE(Form()->m_bFormModified);
+}
+
+TEST_F(ObjectFormTest, RelationPairsComeFromTheDialogAndAreStoredWithTheForm)
+{
+    CMatterFormBase* pForm = Open(ids.orders, 32);
+    for (int id : {347, 351}) {
+        pForm->GetDlgItem(id)->EnableWindow(TRUE);
+        pForm->GetDlgItem(id)->ShowWindow(SW_SHOW);
+    }
+    DialogScript dialogs;
+    auto pair = [&](int result) {
+        dialogs.Add<CTargetRelationDlg>([&, result](CTargetRelationDlg& dlg) {
+            EXPECT_EQ(dlg.m_nMode, 0);
+            EXPECT_EQ(dlg.m_pTargetObject, pForm->m_pMatter);
+            EXPECT_EQ(pForm->m_bIgnoreActivation, 1);
+            dlg.m_nChosenRelaID = 4;
+            dlg.m_strRelationName = "Placed By";
+            dlg.m_nTargetID = ids.customer;
+            dlg.m_strTargetText = "Customer";
+            dlg.m_nSourceID = ids.orders;
+            dlg.m_strSourceText = "Orders";
+            dlg.EndDialog(result);
+        });
+        UserClick(347);
+    };
+    pair(IDCANCEL);
+    EXPECT_EQ(ListLines(337).size(), 0u);
+    pair(IDOK);
+    EXPECT_EQ(ListLines(337), std::vector<CString>{"Placed By  Customer : " + IdText(ids.customer)});
+    EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
+    EXPECT_TRUE(pForm->m_bFormModified);
+    {
+        // Without a selection the deletion asks for one; No keeps the pair.
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDNO);
+        UserClick(351);
+        UserSelect(337, 0);
+        UserClick(351);
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.Texts()[1], "Do you really want to delete 'Placed By  Customer : " + IdText(ids.customer) + "'?");
+        EXPECT_EQ(ListLines(337).size(), 1u);
+        EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
+    }
+    // OK stores the pair: from the target to the source.
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(model->CountRows("INHERIT_MATTER", ("FromMatter_ID = " + IdText(ids.customer) + " AND ToMatter_ID = " +
+                                                  IdText(ids.orders) + " AND Rela_ID = 4")
+                                                     .GetString()),
+              1);
 }
 
 } // namespace
