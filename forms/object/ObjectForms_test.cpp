@@ -1301,4 +1301,57 @@ TEST_F(ObjectFormTest, RelationPairsComeFromTheDialogAndAreStoredWithTheForm)
               1);
 }
 
+TEST_F(ObjectFormTest, ANewProgrammingNameReworksTheResetCodeOfTheFormItems)
+{
+    // An item keeps its reset value unless it is a button or its code names a scoped member.
+    struct Row
+    {
+        long item;
+        const char* rule;
+        const char* reset;
+    };
+    const Row rows[] = {{ids.amount, "7;", "old amount"},
+                        {ids.orderId, "3::Total;", "old key"},
+                        {ids.buttonCreate, "7;", "old button"},
+                        {ids.paid, "1;", ""}};
+    for (const Row& r : rows)
+        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_Process_Form_Dialog = '") + r.rule + "', ResetData = '" +
+                        r.reset + "' WHERE SubMatter_ID = " + IdText(r.item));
+    auto column = [](long item, bool reset) {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "SubMatter_ID = " + IdText(item);
+        set.Open();
+        const CString value = reset ? set.m_ResetData : set.m_Run_Process_Form_Dialog;
+        set.Close();
+        return value;
+    };
+    // A database failure while the items are rewritten leaves every row as it was.
+    ExecuteModelSql("CREATE TRIGGER fail_items BEFORE UPDATE ON FORM_SUBMATTER BEGIN SELECT RAISE(ABORT, "
+                    "'injected failure'); END");
+    Open(ids.customer, 2);
+    UserType(363, "Client");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        UserClick(481);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_NE(boxes.Texts()[0].Find("injected failure"), -1);
+    }
+    EXPECT_NE(Form(), nullptr);
+    EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer");
+    for (const Row& r : rows) {
+        EXPECT_EQ(column(r.item, true), r.reset);
+        EXPECT_EQ(column(r.item, false), r.rule);
+    }
+    ExecuteModelSql("DROP TRIGGER fail_items");
+
+    UserClick(481);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(column(ids.amount, true), "old amount");
+    EXPECT_EQ(column(ids.amount, false), "    7\\&\r\n");
+    EXPECT_EQ(column(ids.orderId, true), "    Order_ID:" + IdText(ids.orderId) + " = 3::Total;\r\n");
+    EXPECT_EQ(column(ids.buttonCreate, true), "    Button Create:" + IdText(ids.buttonCreate) + " = 7;\r\n");
+    EXPECT_EQ(column(ids.paid, false), "1;");
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "app/MainFrameTestSupport_test.h"
 #include "forms/object/ObjectForms.h"
 #include "model/MatterObject.h"
+#include "common/ModelDatabase.h"
+#include "platform/ui/UserActions.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -12,6 +14,7 @@
 #include "testing/SavedValue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QWidget>
 
@@ -93,4 +96,50 @@ TEST_F(ObjectFormScreenTest, DesignFormInBothLanguagesAndTheFullForm)
         EXPECT_EQ(pForm->GetTemplateID(), (UINT)shot.templateId);
         Save(shot.file);
     }
+}
+
+TEST_F(ObjectFormScreenTest, OkWritesTheWindowPictureInsideThePictureFolder)
+{
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    SavedValue<CString> projectName(theModelDatabase.m_projectInfo.m_strProjectName);
+    theApp.m_strProjectFolder = model->Folder().Path();
+    theModelDatabase.m_projectInfo.m_strProjectName = "Shop";
+    const long caption = model->AddObject("Caption", "Label", model->ids.orderEntry);
+    model->OpenDirectories();
+    auto idText = [](long id) { return QString::number(id); };
+    struct Case
+    {
+        long id;
+        const char* typed; // a new name, typed on the full form in the Designing phase
+        QString file;      // the picture written, empty for none
+    };
+    const Case cases[] = {
+        {model->ids.orders, nullptr, "Orders_" + idText(model->ids.orders) + ".jpg"},
+        // A name that skips the checks still lands inside the folder.
+        {model->ids.customer, "x/../y:1", "x_.._y_1_" + idText(model->ids.customer) + ".jpg"},
+        // A label has no picture.
+        {caption, nullptr, ""},
+    };
+    const QString book = QString::fromUtf8((model->Folder().Path() + "/Shop/Window_JPEG_Book").GetString());
+    QStringList expected;
+    for (const Case& c : cases) {
+        theApp.m_nWorkingPhase = 32;
+        long id = c.id;
+        frame->OpenObjectForm(id);
+        ASSERT_NE(dynamic_cast<CMatterFormBase*>(frame->GetActiveView()), nullptr);
+        if (c.typed) {
+            theApp.m_nWorkingPhase = 2;
+            UserType(363, c.typed);
+        }
+        UserClick(481);
+        EXPECT_EQ(frame->GetActiveView(), nullptr) << c.id;
+        if (!c.file.isEmpty())
+            expected << c.file;
+        expected.sort();
+        EXPECT_EQ(QDir(book + "/ObjectFormJPEGs").entryList(QDir::Files), expected) << c.id;
+    }
+    // Nothing beside the folder of the pictures.
+    EXPECT_EQ(QDir(book).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"ObjectFormJPEGs"});
+    QImage picture(book + "/ObjectFormJPEGs/" + expected.first());
+    EXPECT_FALSE(picture.isNull());
 }
