@@ -578,6 +578,14 @@ void CMatterFormBase::OnOKForm()
 BOOL CMatterFormBase::RunOk()
 {
     CMatterObject* p = m_pMatter;
+    // Typing the name gave it to the Object already, and the design form writes its Object at
+    // every deactivation: a refused name leaves the Object with the loaded one.
+    auto keepLoadedName = [&] {
+        if (p) {
+            p->m_strName = m_strNameAtLoad;
+            p->m_strProgrammingName = m_strProgrammingNameAtLoad;
+        }
+    };
     UpdateData(TRUE);
     if (m_bDesignForm) {
         m_strName.Trim();
@@ -586,12 +594,14 @@ BOOL CMatterFormBase::RunOk()
                                              : "Warning! the 'Name' must be made of English/Latin characters.",
                           MB_OK);
             m_strName = m_strNameAtLoad;
+            keepLoadedName();
             PutMembers();
             return FALSE;
         }
         m_strNativeName.Replace('"', '\'');
         if (!theApp.CheckIdentifier(m_strName)) {
             m_strName = m_strNameAtLoad;
+            keepLoadedName();
             PutMembers();
             return FALSE;
         }
@@ -610,11 +620,16 @@ BOOL CMatterFormBase::RunOk()
         const long owner = FirstOwnerOf(p->m_nMatterID);
         if (owner >= 0 && SiblingHasName(owner, p->m_nMatterID, m_strName)) {
             ShowStringResource(m_bDesignForm && NativeLanguageMode ? 11632 : 1632);
+            // The typed name stays on the form to be corrected; a close without it must not
+            // store it.
+            keepLoadedName();
             PutMembers();
             return FALSE;
         }
-        if (!m_bDesignForm && !theApp.CheckIdentifier(m_strName))
+        if (!m_bDesignForm && !theApp.CheckIdentifier(m_strName)) {
+            keepLoadedName();
             return FALSE;
+        }
         if (!StoreIdentity())
             return FALSE;
     }

@@ -1354,4 +1354,47 @@ TEST_F(ObjectFormTest, ANewProgrammingNameReworksTheResetCodeOfTheFormItems)
     EXPECT_EQ(column(ids.paid, false), "1;");
 }
 
+TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
+{
+    struct Case
+    {
+        const char* typed;
+        int boxesWhileTyping; // the programming name's own message, once per typed double-byte character
+        CString refusal;      // the last box of OK; empty: only that a box came
+        bool native;
+    };
+    const Case cases[] = {
+        {"客户", 2, "Warning! the 'Name' must be made of English/Latin characters.", false},
+        {"客户", 2, "警告! 此'名字'必须是 英文/拼音 字母.", true},
+        {"Order+Customer", 0, "", false},
+        {"Amount", 0, "相同名字的进程/物件早已存在.", true},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native ? 1 : 0;
+        theApp.m_nWorkingPhase = 2;
+        CMatterFormBase* pForm = c.native ? OpenNative(ids.customer) : Open(ids.customer, 2);
+        ASSERT_NE(pForm, nullptr) << c.typed;
+        MessageBoxScript boxes;
+        for (int i = 0; i < c.boxesWhileTyping; ++i)
+            boxes.Answer(IDOK);
+        UserType(363, c.typed);
+        ASSERT_EQ(boxes.Texts().size(), (size_t)c.boxesWhileTyping) << c.typed;
+        boxes.Answer(IDOK);
+        UserClick(481);
+        ASSERT_EQ(boxes.Texts().size(), (size_t)c.boxesWhileTyping + 1) << c.typed;
+        if (!c.refusal.IsEmpty()) {
+            EXPECT_EQ(boxes.Texts().back(), c.refusal) << c.typed;
+        }
+        EXPECT_EQ(Form(), pForm) << c.typed;
+        // The sibling's name stays typed (OK may be pressed again after a change); the other
+        // refusals put the loaded name back.
+        EXPECT_EQ(Text(363), CString(c.typed) == "Amount" ? "Amount" : "Customer") << c.typed;
+        EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer") << c.typed;
+        // Closing stores the Object as the design form does at every deactivation: with the
+        // loaded name, not the refused one.
+        frame->CloseAllChildren();
+        EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer") << c.typed;
+    }
+}
+
 } // namespace
