@@ -1397,4 +1397,60 @@ TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
     }
 }
 
+TEST_F(ObjectFormTest, AChosenMemberWithoutItsRowIsReportedAndNotAdded)
+{
+    Open(ids.orders, 32);
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        dlg.m_strResultName = "Ghost";
+        dlg.m_nResultID = 99999;
+        dlg.EndDialog(IDOK);
+    });
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    UserDoubleClick(335, -1);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! Ghost cannot be opened."});
+    EXPECT_TRUE(Logged("The Object (ID= 99999) chosen as member has no row."));
+    EXPECT_EQ(ListLines(335).size(), 3u);
+    EXPECT_EQ(model->CountRows("Matter_SubMatter", "SubMatter_ID = 99999"), 0);
+    EXPECT_EQ(model->CountRows("Matter", "Matter_ID = 99999"), 0);
+}
+
+TEST_F(ObjectFormTest, ALabelsShowNameFollowsAnEditedDescriptionOnNo)
+{
+    const long label = model->AddObject("Caption", "Label", ids.orderEntry);
+    AddFormItemRow(ids.orderEntry, label, "Label");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + IdText(label));
+    model->OpenDirectories();
+    // 44 bytes with one line break; 46 as the show name.
+    const char* text = "Orders \"taken\" today\nare shipped within a wk";
+    for (int answer : {IDYES, IDNO}) {
+        Open(label, 2);
+        const CString shown = Text(23169);
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([text](CHelpEditDlg& dlg) {
+            dlg.m_strText = text;
+            dlg.EndDialog(IDOK);
+        });
+        MessageBoxScript boxes;
+        boxes.Answer(answer);
+        UserClick(652);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Show_Name keep original name and not to change to be same as "
+                                                      "description."});
+        if (answer == IDYES) {
+            EXPECT_EQ(Text(23169), shown);
+        } else {
+            // The design form ends the edited description with two line ends, which become blanks.
+            EXPECT_EQ(Text(23169), "Orders 'taken' today are shipped within a wk  ");
+            CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "SubMatter_ID = " + IdText(label);
+            set.Open();
+            EXPECT_EQ(set.m_Line_Number, 3);
+            set.Close();
+        }
+        Form()->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
 } // namespace
