@@ -1453,4 +1453,35 @@ TEST_F(ObjectFormTest, ALabelsShowNameFollowsAnEditedDescriptionOnNo)
     }
 }
 
+TEST_F(ObjectFormTest, TypingInTheTypeAndInitialValueBoxesFollowsThePhaseAndTheSelection)
+{
+    // After a refused selection the kept entry comes back when a non-text type is typed.
+    const long note = model->AddObject("Note", "Text");
+    model->OpenDirectories();
+    Open(note, 32);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        PickType("CheckBox");
+    }
+    UserType(323, "Date");
+    EXPECT_EQ(Text(323), "CheckBox");
+    frame->CloseAllChildren();
+    // Typing a web server's type on the design form changes nothing of the Object.
+    Open(ids.webServer, 2);
+    Form()->m_pMatter->m_bModified = FALSE;
+    UserType(323, "Text5");
+    EXPECT_FALSE(Form()->m_pMatter->m_bModified);
+    frame->CloseAllChildren();
+    // The initial value takes typing in the Technical Specification phase, and is stored at
+    // once; in other phases each keystroke is undone.
+    for (int phase : {32, 1}) {
+        Open(note, phase);
+        UserType(680, phase == 32 ? "42" : "7");
+        EXPECT_EQ(Text(680), "42") << phase;
+        Form()->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
 } // namespace
