@@ -1473,7 +1473,7 @@ TEST_F(ObjectFormTest, TypingInTheTypeAndInitialValueBoxesFollowsThePhaseAndTheS
     UserType(323, "Text5");
     EXPECT_FALSE(Form()->m_pMatter->m_bModified);
     frame->CloseAllChildren();
-    // The initial value takes typing in the Technical Specification phase, and is stored at
+    // The initial value takes typing in the Technical phase (bit 32), and is stored at
     // once; in other phases each keystroke is undone.
     for (int phase : {32, 1}) {
         Open(note, phase);
