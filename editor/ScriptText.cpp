@@ -56,7 +56,10 @@ const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, C
     LineColorState& state = m_LineColorStates.at((size_t)index);
     if (state.runsMade && state.runsNoFore == noFore && state.runsNoBack == noBack)
         return state.runs;
-    state.runs.clear();
+    // Made in a kept scratch list and copied once at their final size: a line's runs are one
+    // allocation.
+    std::vector<ColorRun>& runs = m_RunScratch;
+    runs.clear();
     const CString& text = m_Lines.ElementAt(index);
     const CColorVector& fore = m_ForeColors.at((size_t)index);
     const CColorVector& back = m_BackColors.at((size_t)index);
@@ -67,14 +70,15 @@ const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, C
         int next = lead < 0x80 ? pos + 1 : NextCharPos(bytes, length, pos);
         COLORREF f = (size_t)col < fore.size() ? fore[(size_t)col] : noFore;
         COLORREF b = (size_t)col < back.size() ? back[(size_t)col] : noBack;
-        if (state.runs.empty() || state.runs.back().fore != f || state.runs.back().back != b)
-            state.runs.push_back(ColorRun{pos, pos, col, f, b, true});
-        ColorRun& run = state.runs.back();
+        if (runs.empty() || runs.back().fore != f || runs.back().back != b)
+            runs.push_back(ColorRun{pos, pos, col, f, b, true});
+        ColorRun& run = runs.back();
         run.byteEnd = next;
         run.ascii = run.ascii && lead < 0x80;
         col += lead < 0x80 ? 1 : 2;
         pos = next;
     }
+    state.runs = std::vector<ColorRun>(runs.begin(), runs.end());
     state.runsMade = true;
     state.runsNoFore = noFore;
     state.runsNoBack = noBack;

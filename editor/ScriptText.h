@@ -100,6 +100,7 @@ private:
         std::vector<ColorRun> runs;
     };
     std::vector<LineColorState> m_LineColorStates;
+    std::vector<ColorRun> m_RunScratch; // GetColorRuns' working list
 
     // How many lines have each length, so that the longest line is known without a scan.
     std::map<int, int> m_LengthCounts;

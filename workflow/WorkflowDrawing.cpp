@@ -69,6 +69,18 @@ void CWorkflowView::ForgetLookups()
     m_pLookups.reset();
 }
 
+void CWorkflowView::BeginPrintRunLookups()
+{
+    ForgetLookups();
+    m_bPrintRunLookups = TRUE;
+}
+
+void CWorkflowView::EndPrintRunLookups()
+{
+    m_bPrintRunLookups = FALSE;
+    ForgetLookups();
+}
+
 void CWorkflowView::SelectDiagramFont(CDC* pDC, CFont*& pOldFont, COLORREF& crOldText)
 {
     pOldFont = theApp.m_pDisplayFont[1] ? pDC->SelectObject(theApp.m_pDisplayFont[1]) : nullptr;
@@ -114,8 +126,9 @@ void CWorkflowView::OnDraw(CDC* pDC)
         pDoc->LoadFromDatabase();
 
     // One set of look-ups for the whole paint, read afresh: the rows of the shown boxes and links,
-    // each table once.
-    ForgetLookups();
+    // each table once. A print run keeps its own from its first drawing to its end.
+    if (!m_bPrintRunLookups)
+        ForgetLookups();
     {
         std::set<long> processes, boxes, states;
         for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos;) {
@@ -137,7 +150,8 @@ void CWorkflowView::OnDraw(CDC* pDC)
         DrawOwnerObjectTree(pDC, pDoc);
     }
     pDC->SetBkMode(OPAQUE);
-    ForgetLookups();
+    if (!m_bPrintRunLookups)
+        ForgetLookups();
 
     SetScrollSizes(MM_LOENGLISH, GetExtentSize());
     pDC->SetTextColor(crOldText);

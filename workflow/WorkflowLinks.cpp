@@ -63,6 +63,26 @@ void CWorkflowView::DrawStateLinks(CDC* pDC)
 {
     LookupScope lookups(this);
     CWorkflowDoc* pDoc = GetDocument();
+    // Each link looks for its two boxes and for a sibling link with known end states: asked of
+    // these two tables instead of walking both lists for every link.
+    LinkEnds ends;
+    for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos;) {
+        const POSITION here = pos;
+        const auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetNext(pos));
+        if (pBox->m_nTag > 0)
+            ends.firstBoxOfTag.try_emplace(pBox->m_nTag, here);
+    }
+    for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
+        const auto* pOther = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetNext(pos));
+        if (!pOther->m_strPreviousEndStateTags.IsEmpty())
+            ends.endedPreviousTags.insert(pOther->m_nPreviousProcessTag);
+    }
+    m_pLinkEnds = &ends;
+    struct Forget
+    {
+        LinkEnds*& pEnds;
+        ~Forget() { pEnds = nullptr; }
+    } forget{m_pLinkEnds};
     for (POSITION pos = pDoc->m_linkList.GetTailPosition(); pos;) {
         auto* pLink = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetPrev(pos));
         const POINT c = GetRectCenter(pLink->m_rcKeptCaption.left, pLink->m_rcKeptCaption.top,
@@ -72,6 +92,9 @@ void CWorkflowView::DrawStateLinks(CDC* pDC)
         InflateRectYUp(m_rcWork, extent.cx / 2, extent.cy / 2);
         pLink->m_rcKeptCaption = m_rcWork;
         DrawStateLink(pDC, pDoc, pLink);
+        // Drawing a link may settle its end states, which its siblings drawn after it see.
+        if (!pLink->m_strPreviousEndStateTags.IsEmpty())
+            ends.endedPreviousTags.insert(pLink->m_nPreviousProcessTag);
     }
 }
 
@@ -79,21 +102,31 @@ void CWorkflowView::DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* p
 {
     LookupScope lookups(this);
     POSITION posPrevious = nullptr, posNext = nullptr;
-    for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos && (!posPrevious || !posNext);) {
-        const POSITION here = pos;
-        auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetNext(pos));
-        if (!posPrevious && pLink->m_nPreviousProcessTag > 0 && pBox->m_nTag == pLink->m_nPreviousProcessTag)
-            posPrevious = here;
-        if (!posNext && pLink->m_nNextProcessTag > 0 && pBox->m_nTag == pLink->m_nNextProcessTag)
-            posNext = here;
-    }
     BOOL bSiblingEnds = FALSE;
-    if (pLink->m_nPreviousProcessTag > 0)
-        for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos && !bSiblingEnds;) {
-            auto* pOther = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetNext(pos));
-            bSiblingEnds = pOther->m_nPreviousProcessTag == pLink->m_nPreviousProcessTag &&
-                           !pOther->m_strPreviousEndStateTags.IsEmpty();
+    if (m_pLinkEnds) {
+        auto box = [this](long tag) {
+            auto it = tag > 0 ? m_pLinkEnds->firstBoxOfTag.find(tag) : m_pLinkEnds->firstBoxOfTag.end();
+            return it == m_pLinkEnds->firstBoxOfTag.end() ? nullptr : it->second;
+        };
+        posPrevious = box(pLink->m_nPreviousProcessTag);
+        posNext = box(pLink->m_nNextProcessTag);
+        bSiblingEnds = pLink->m_nPreviousProcessTag > 0 && m_pLinkEnds->endedPreviousTags.count(pLink->m_nPreviousProcessTag);
+    } else {
+        for (POSITION pos = pDoc->m_processList.GetHeadPosition(); pos && (!posPrevious || !posNext);) {
+            const POSITION here = pos;
+            auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetNext(pos));
+            if (!posPrevious && pLink->m_nPreviousProcessTag > 0 && pBox->m_nTag == pLink->m_nPreviousProcessTag)
+                posPrevious = here;
+            if (!posNext && pLink->m_nNextProcessTag > 0 && pBox->m_nTag == pLink->m_nNextProcessTag)
+                posNext = here;
         }
+        if (pLink->m_nPreviousProcessTag > 0)
+            for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos && !bSiblingEnds;) {
+                auto* pOther = static_cast<CWorkflowLink*>(pDoc->m_linkList.GetNext(pos));
+                bSiblingEnds = pOther->m_nPreviousProcessTag == pLink->m_nPreviousProcessTag &&
+                               !pOther->m_strPreviousEndStateTags.IsEmpty();
+            }
+    }
 
     CWorkflowPaintLookups& model = Lookups();
     BOOL bEndResolved = TRUE;

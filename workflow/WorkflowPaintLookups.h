@@ -7,7 +7,8 @@
 // the rows of all of them at once, with a filter on that table's key column, so the rows of other
 // workflows are never fetched. A key not named (a repaint of one box, an owner's parent) is read
 // alone, once. Every question is answered as the row-by-row query would answer it (the first row
-// in table order where the query takes the first). Nothing outlives the paint, so a change made
+// in table order where the query takes the first). Nothing outlives the paint (or the print run,
+// whose pages are drawn one after another without a change between them), so a change made
 // elsewhere shows at the next one.
 
 #include "platform/core/String.h"

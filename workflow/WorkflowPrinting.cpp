@@ -128,6 +128,7 @@ void CWorkflowView::RecordMetaFileOpening(CDC* pPrintDC)
 
 void CWorkflowView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    BeginPrintRunLookups();
     TilePages(pDC, pInfo);
     if (!m_bExportMetaFile)
         return;
@@ -216,6 +217,7 @@ void CWorkflowView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 
 void CWorkflowView::OnEndPrinting(CDC*, CPrintInfo*)
 {
+    EndPrintRunLookups();
     if (!m_bExportMetaFile)
         return;
     DeleteEnhMetaFile(m_dcMetaFile.CloseEnhanced());
@@ -263,7 +265,11 @@ BOOL CWorkflowView::DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pSt
     }
     pPage->m_pPreviewState = pState;
     pPage->m_pOrigView = pFrame->GetActiveView();
-    if (!pPage->SetPrintView(pPrintView)) {
+    const BOOL bRecorded = pPage->SetPrintView(pPrintView);
+    // The page is recorded: the run's look-ups end with it.
+    if (auto* pWorkflow = dynamic_cast<CWorkflowView*>(pPrintView))
+        pWorkflow->EndPrintRunLookups();
+    if (!bRecorded) {
         // Nothing was recorded: the preview ends without a file.
         EndMetaFilePreview(pPage->m_pPreviewDC, pPage->m_pPreviewInfo, pPage);
         return TRUE;
@@ -303,6 +309,7 @@ void CWorkflowView::EndMetaFilePreview(CDC*, CPrintInfo*, CWorkflowEMFPrint* pPa
 
 void CWorkflowView::BeginMetaFilePrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    BeginPrintRunLookups();
     TilePages(pDC, pInfo);
     CWorkflowDoc* pDoc = GetDocument();
     CProcessObject* pProcess = pDoc ? pDoc->m_pProcess : nullptr;

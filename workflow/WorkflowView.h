@@ -23,6 +23,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 // The diagram's commands (menu items of the workflow menus and the view's context menus).
 #define ID_WORKFLOW_MOVE_INDEPENDENT 1927
@@ -334,6 +336,22 @@ protected:
     CWorkflowPaintLookups& Lookups();
     // Ends a paint's look-ups: the next question reads the model again.
     void ForgetLookups();
+    // Set for a print run (its pages and, in an export, the page view's drawing too): the
+    // look-ups of its first drawing answer all of them, since the model does not change while the
+    // run draws. The run's end forgets them.
+    BOOL m_bPrintRunLookups = FALSE;
+    // Starts and ends a print run's look-ups.
+    void BeginPrintRunLookups();
+    void EndPrintRunLookups();
+    // Where DrawStateLinks keeps, for the links it draws, the first box of each tag in list order
+    // and the previous boxes of links whose end states are known; null outside it (a link drawn
+    // on its own walks the lists).
+    struct LinkEnds
+    {
+        std::unordered_map<long, POSITION> firstBoxOfTag;
+        std::unordered_set<long> endedPreviousTags;
+    };
+    LinkEnds* m_pLinkEnds = nullptr;
     // Held by every painter that may be called on its own: the look-ups it made go with it, those
     // of the paint that called it stay for the rest of that paint.
     class LookupScope

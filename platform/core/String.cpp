@@ -452,10 +452,14 @@ int DbcsLength(const CString& text)
 
 int CharCount(const CString& text)
 {
-    int n = 0;
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    for (int pos = 0; pos < length; ++n)
+    // An ASCII prefix counts one character per byte; the rest is walked character by character.
+    int pos = 0;
+    while (pos < length && (unsigned char)bytes[pos] < 0x80)
+        ++pos;
+    int n = pos;
+    for (; pos < length; ++n)
         pos = (unsigned char)bytes[pos] < 0x80 ? pos + 1 : NextCharPos(bytes, length, pos);
     return n;
 }

@@ -126,30 +126,36 @@ void CDC::TakeObject(const GdiObjectData* data)
     }
 }
 
+// A setter that changes nothing keeps the state the list recorded last, so the next call needs no
+// look-up of its state.
 COLORREF CDC::SetTextColor(COLORREF color)
 {
-    Changed();
+    if (m_state.textColor != color)
+        Changed();
     m_state.textColor = color;
     return std::exchange(m_textColor, color);
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
-    Changed();
+    if (m_state.bkColor != color)
+        Changed();
     m_state.bkColor = color;
     return std::exchange(m_bkColor, color);
 }
 
 int CDC::SetBkMode(int nMode)
 {
-    Changed();
+    if (m_state.bkMode != nMode)
+        Changed();
     m_state.bkMode = nMode;
     return std::exchange(m_bkMode, nMode);
 }
 
 int CDC::SetROP2(int nDrawMode)
 {
-    Changed();
+    if (m_state.rop2 != nDrawMode)
+        Changed();
     m_state.rop2 = nDrawMode;
     return std::exchange(m_rop2, nDrawMode);
 }
@@ -731,7 +737,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
         call.clip = *lpRect;
     call.options = nOptions;
     if (lpszString)
-        call.text = CString(lpszString, (int)nCount);
+        call.text.Str().assign(lpszString, nCount);
     if (lpDxWidths && lpszString) {
         // One advance per character, as the caller gave them.
         int characters = CharCount(call.text);

@@ -419,3 +419,49 @@ TEST(DC, AFocusOutlineIsADottedInvertingFrameUnderItsOwnState)
     EXPECT_EQ(dc.GetROP2(), R2_XORPEN);
     EXPECT_EQ(dc.GetDisplayList().StateOf(dc.GetDisplayList()[0]).mapMode, MM_LOENGLISH);
 }
+
+TEST(DC, RunsOfColouredTextKeepTheirOwnColoursAndAdvances)
+{
+    // A line drawn run by run, as the script editor does: each run sets its text and cell colour
+    // (sometimes to what is already set) and writes its characters with one advance per character.
+    CDC dc;
+    int advances[8] = {8, 8, 8, 8, 8, 8, 8, 8};
+    struct Run
+    {
+        COLORREF fore, back;
+        LPCTSTR text;
+    };
+    const Run runs[] = {{RGB(0, 0, 128), RGB(255, 255, 255), "Let"},
+                        {RGB(0, 0, 0), RGB(255, 255, 255), " x "},
+                        {RGB(0, 0, 0), RGB(255, 255, 255), "= "},
+                        {RGB(0, 0, 128), RGB(255, 255, 225), "Sum"},
+                        {RGB(0, 0, 0), RGB(255, 255, 255), "(\xE4\xB8\xAD" "a)"}};
+    int x = 10;
+    for (const Run& run : runs) {
+        dc.SetTextColor(run.fore);
+        dc.SetBkColor(run.back);
+        dc.SetBkMode(OPAQUE);
+        dc.SetROP2(R2_COPYPEN);
+        const CString text(run.text);
+        dc.ExtTextOut(x, 0, ETO_OPAQUE, CRect(x, 0, x + 8 * text.GetLength(), 16), text, advances);
+        x += 8 * CharCount(text);
+    }
+    EXPECT_EQ(dc.GetDisplayList().Dump(),
+              "ExtTextOut 10,0 options=0x2 clip=10,0,34,16 \"Let\" widths=8,8,8"
+              " font=\"MS Sans Serif\"/-11 color=#000080 bk=opaque/#FFFFFF\n"
+              "ExtTextOut 34,0 options=0x2 clip=34,0,58,16 \" x \" widths=8,8,8"
+              " font=\"MS Sans Serif\"/-11 color=#000000 bk=opaque/#FFFFFF\n"
+              "ExtTextOut 58,0 options=0x2 clip=58,0,74,16 \"= \" widths=8,8"
+              " font=\"MS Sans Serif\"/-11 color=#000000 bk=opaque/#FFFFFF\n"
+              "ExtTextOut 74,0 options=0x2 clip=74,0,98,16 \"Sum\" widths=8,8,8"
+              " font=\"MS Sans Serif\"/-11 color=#000080 bk=opaque/#FFFFE1\n"
+              "ExtTextOut 98,0 options=0x2 clip=98,0,146,16 \"(\xE4\xB8\xAD" "a)\" widths=8,8,8,8"
+              " font=\"MS Sans Serif\"/-11 color=#000000 bk=opaque/#FFFFFF\n");
+    // Runs under equal colours share one state, whether the colours were set again or kept.
+    const CDisplayList& list = dc.GetDisplayList();
+    EXPECT_EQ(list[1].state, list[2].state);
+    EXPECT_EQ(list[1].state, list[4].state);
+    EXPECT_NE(list[0].state, list[1].state);
+    EXPECT_NE(list[0].state, list[3].state);
+    EXPECT_EQ(list[4].widths.size(), 4u) << "the Chinese character is one character of three bytes";
+}

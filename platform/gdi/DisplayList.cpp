@@ -13,7 +13,10 @@ void TextAdvances::assign(const int* first, const int* last)
     m_count = (size_t)(last - first);
     m_advance = m_count ? *first : 0;
     m_each.clear();
-    if (std::any_of(first, last, [this](int w) { return w != m_advance; }))
+    const int* p = first;
+    while (p != last && *p == m_advance)
+        ++p;
+    if (p != last)
         m_each.assign(first, last);
 }
 
@@ -26,9 +29,10 @@ std::vector<int> TextAdvances::ToVector() const
 
 bool DrawState::operator==(const DrawState& o) const
 {
-    return penStyle == o.penStyle && penWidth == o.penWidth && penColor == o.penColor && brushStyle == o.brushStyle &&
-           brushColor == o.brushColor && fontHeight == o.fontHeight && fontWeight == o.fontWeight &&
-           textColor == o.textColor && bkColor == o.bkColor && bkMode == o.bkMode && rop2 == o.rop2 &&
+    // The colours first: states kept side by side differ in them most often.
+    return textColor == o.textColor && bkColor == o.bkColor && penStyle == o.penStyle && penWidth == o.penWidth &&
+           penColor == o.penColor && brushStyle == o.brushStyle && brushColor == o.brushColor &&
+           fontHeight == o.fontHeight && fontWeight == o.fontWeight && bkMode == o.bkMode && rop2 == o.rop2 &&
            mapMode == o.mapMode && windowOrg.x == o.windowOrg.x && windowOrg.y == o.windowOrg.y &&
            viewportOrg.x == o.viewportOrg.x && viewportOrg.y == o.viewportOrg.y && brushHatch == o.brushHatch &&
            fontItalic == o.fontItalic && fontUnderline == o.fontUnderline && fontCharSet == o.fontCharSet &&
@@ -92,7 +96,10 @@ CDisplayList::~CDisplayList()
 
 void CDisplayList::Grow()
 {
-    size_t wanted = std::max<size_t>(16, 2 * m_calls.capacity());
+    // A large list grows fourfold: each growth moves every call, and room not yet drawn into is
+    // only address space until it is.
+    const size_t factor = m_calls.capacity() >= (1 << 16) ? 4 : 2;
+    size_t wanted = std::max<size_t>(16, factor * m_calls.capacity());
     if (m_calls.empty()) {
         // Room for the last list and a quarter more: a drawing that grew a little since (a node
         // added) still fits without moving.

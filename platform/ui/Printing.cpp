@@ -219,6 +219,11 @@ void AfxRememberPrintJob(CPrintedJob job)
 
 BOOL AfxPrintPages(const CString& printer, const CString& title, const std::vector<CDisplayList>& pages)
 {
+    return AfxPrintPages(printer, title, std::vector<CDisplayList>(pages));
+}
+
+BOOL AfxPrintPages(const CString& printer, const CString& title, std::vector<CDisplayList>&& pages)
+{
     const bool pdf = printer.IsEmpty() || printer == AfxPdfPrinterName;
     CString folder = pdf ? AfxGetPrintFolder() : NormalizePath(AfxGetTempFolder());
     CString path = folder + "/" + FileNameOf(title) + ".pdf";
@@ -228,7 +233,7 @@ BOOL AfxPrintPages(const CString& printer, const CString& title, const std::vect
     CPrintedJob job;
     job.printer = pdf ? CString(AfxPdfPrinterName) : printer;
     job.path = written ? path : CString();
-    job.pages = pages;
+    job.pages = std::move(pages);
     AfxRememberPrintJob(std::move(job));
     if (!written) {
         AfxMessageBox("The pages could not be written to \"" + path + "\".", MB_OK | MB_ICONEXCLAMATION);

@@ -150,4 +150,6 @@ void AfxClearLastPrintJob();
 // print folder; another printer gets the same file through "lp". Says so and returns FALSE when the
 // pages could not be written.
 BOOL AfxPrintPages(const CString& printer, const CString& title, const std::vector<CDisplayList>& pages);
+// The same for pages the caller gives up: the job record keeps them without a copy.
+BOOL AfxPrintPages(const CString& printer, const CString& title, std::vector<CDisplayList>&& pages);
 void AfxRememberPrintJob(CPrintedJob job);

@@ -166,9 +166,10 @@ void CView::OnFilePrintPreview()
 // The calls of a page's drawing that can show on the page (screen pixels of the page's size): a
 // view draws all of itself on every page, and a long document would otherwise keep and write
 // every call once per page.
-static CDisplayList CallsOnPage(const CDisplayList& list, LONG width, LONG height)
+static void CallsOnPage(const CDisplayList& list, LONG width, LONG height, CDisplayList& kept)
 {
-    CDisplayList kept;
+    // Calls in a row share their state: the kept list's index of the last one serves the next.
+    int lastState = -1, keptState = -1;
     for (const DrawCall& call : list.Calls()) {
         const DrawState& st = list.StateOf(call);
         POINT a = AfxLogicalToDevice(st, POINT{call.rect.left, call.rect.top});
@@ -189,9 +190,14 @@ static CDisplayList CallsOnPage(const CDisplayList& list, LONG width, LONG heigh
         const LONG pen = st.penWidth + 2;
         if (box.right + pen < 0 || box.bottom + pen < 0 || box.left - pen > width || box.top - pen > height)
             continue;
-        kept.Add(call, st);
+        if (call.state != lastState) {
+            lastState = call.state;
+            keptState = kept.AddState(st);
+        }
+        DrawCall& copy = kept.Append(call.kind, keptState);
+        copy = call;
+        copy.state = keptState;
     }
-    return kept;
 }
 
 BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
@@ -202,6 +208,9 @@ BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
     dc.m_bPrinting = TRUE;
     dc.SetDevicePage(AFX_PRINTER_DPI, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
     OnBeginPrinting(&dc, &info);
+    // Room for every page at once: a page list is copied, not moved, when the list grows.
+    if (info.GetMaxPage() >= info.GetMinPage() && info.GetMaxPage() != 0xFFFF)
+        pages.reserve(pages.size() + (info.GetMaxPage() - info.GetMinPage() + 1));
     for (UINT page = info.GetMinPage(); page <= info.GetMaxPage() && info.m_bContinuePrinting; ++page) {
         info.m_nCurPage = page;
         dc.ClearDisplayList();
@@ -212,8 +221,9 @@ BOOL CView::PrintPages(CPrintInfo& info, std::vector<CDisplayList>& pages)
         info.m_rectDraw.SetRect(0, 0, AFX_PRINTER_PAGE_WIDTH, AFX_PRINTER_PAGE_HEIGHT);
         dc.DPtoLP(&info.m_rectDraw);
         OnPrint(&dc, &info);
-        pages.push_back(CallsOnPage(dc.GetDisplayList(), AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI,
-                                    AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI));
+        pages.emplace_back();
+        CallsOnPage(dc.GetDisplayList(), AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI,
+                    AFX_PRINTER_PAGE_HEIGHT * 96 / AFX_PRINTER_DPI, pages.back());
     }
     OnEndPrinting(&dc, &info);
     dc.SelectStockObject(WHITE_BRUSH);
@@ -236,7 +246,7 @@ void CView::RunPrintJob(BOOL bPreview, BOOL bDirect)
     std::vector<CDisplayList> pages;
     if (!PrintPages(info, pages))
         return;
-    AfxPrintPages(info.m_strPrinterName, JobTitle(this), pages);
+    AfxPrintPages(info.m_strPrinterName, JobTitle(this), std::move(pages));
 }
 
 BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass*, CPrintPreviewState*)
