@@ -80,14 +80,17 @@ std::string ColumnSql(const ModelColumnInfo& c)
 // The columns the model's record sets filter by as a key ("Process_ID = 12", "Name = '...'"),
 // gathered from their filters. Wherever a table has one of them, it is indexed, unless it is the
 // table's numbered key, which is the row number itself. Columns that only sort out a few kinds of
-// row (Data_Type, Target_Type, Verb) are left out: an index on them would cost every write and
-// spare no reads.
+// row (Target_Type, Verb) are left out: an index on them would cost every write and spare no
+// reads. Data_Type and Process_Category are indexed: the deletion guard of every Object looks for
+// the few form-like Objects and the few processes of the form categories among all the Objects
+// and processes of the model, which without the indexes it reads one by one.
 const char* const kKeyColumns[] = {
     "Matter_ID",        "FormingMatter_ID",      "FormingMatterID",    "SubMatter_ID",          "SubMatterID",
     "Submit_Sub_Matter_ID", "Submit_Form_Matter_ID", "Database_TableID", "Process_ID",         "Sub_Process_ID",
     "WorkflowProcess_ID", "Actor_ID",            "Rela_ID",            "Sub_ID",                "Tag",
     "WorkflowState_Tag", "PreviousProcessTag",   "NextProcessTag",     "Name",                  "List_Name",
     "Function_Name",    "Member_Name",           "Variable_Name",      "String_Name",
+    "Data_Type",        "Process_Category",
 };
 
 } // namespace

@@ -952,6 +952,42 @@ TEST_F(DirectoryAddingTest, AFailedCopyLeavesNoRowAndNoNode)
     EXPECT_EQ(pContainer->m_nEditMode, CONTAINER_MODE_SELECT);
 }
 
+// The row of the new Object is inserted at the press, its member pair and its type after it: a
+// refused pair undoes the row too, the directory is built again without the node, and the next
+// add works.
+TEST_F(DirectoryAddingTest, AFailedPlacementLeavesNoRowOfTheNewObjectAndNoNode)
+{
+    CTreeView* view = Open(1);
+    Expand(view, {ids.userInterface});
+    const int objects = CountRows<CMatterSet>(""), pairs = CountRows<CMatterSubMatterSet>("");
+    const int nodes = view->GetContainer()->m_treeNodes.GetCount();
+    ExecuteModelSql("CREATE TRIGGER refuse BEFORE INSERT ON Matter_SubMatter BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    DialogScript dialogs;
+    NameNext(dialogs, "Refund");
+    m_boxes.Answer(IDOK);
+    ASSERT_TRUE(UserCommand(ID_TREE_ADD_NODE));
+    Press(view, AtNode(view, ids.orderForm));
+    EXPECT_EQ(m_boxes.LastText().Find("The node could not be added; nothing was changed."), 0) << m_boxes.LastText();
+    EXPECT_EQ(MatterIdNamed("Refund"), -1);
+    EXPECT_EQ(CountRows<CMatterSet>(""), objects);
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>(""), pairs);
+    CGraphicsContainer* pContainer = view->GetContainer();
+    EXPECT_EQ(pContainer->m_treeNodes.GetCount(), nodes);
+    EXPECT_EQ(pContainer->m_pPending, nullptr);
+    EXPECT_EQ(pContainer->m_pLastPlaced, nullptr);
+    EXPECT_EQ(NodePlacingPending, 0);
+
+    ExecuteModelSql("DROP TRIGGER refuse");
+    Expand(view, {ids.userInterface});
+    NameNext(dialogs, "Refund");
+    ASSERT_TRUE(UserCommand(ID_TREE_ADD_NODE));
+    Press(view, AtNode(view, ids.orderForm));
+    const long id = MatterIdNamed("Refund");
+    ASSERT_NE(id, -1);
+    EXPECT_EQ(ParentOf(view, id), Id(ids.orderForm));
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>(Eq("Matter_ID", ids.orderForm) + " AND " + Eq("SubMatter_ID", id)), 1);
+}
+
 // ---- Class-node processes ----
 
 TEST_F(DirectoryAddingTest, ASubClassIsMadeUnderTheClassOfItsClassProcess)

@@ -29,6 +29,11 @@ int DirectoryContainerIndexOfDeletionKind(int deletionKind);
 // The deletion kind of a node kind text: "Matter" 1, "Process" 2, "Actor" 3, another text 0.
 int DeletionKindOfKindText(const CString& kindText);
 
+// After an edit of the directories failed and its transaction was undone: the three directories
+// are built again from the model (whose rows the failure left as they were), and every directory
+// window takes its new container. Containers and nodes held from before are gone.
+void RebuildDirectoriesFromModel();
+
 class CDirectoryDiagram : public CObject
 {
 public:

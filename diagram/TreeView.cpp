@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "diagram/DirectoryDiagram.h"
@@ -453,38 +454,63 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
 
     long newId = -1;
     BOOL webPageChosen = FALSE;
-    if (pContainer->m_nEditMode == CONTAINER_MODE_PLACE_NODE &&
-        !CheckNewNodePlacement(pHit, parentType, clickedId, &newId, &webPageChosen)) {
-        // The press ends here; the release lets the mouse go.
-        dc.SetTextColor(oldColor);
-        if (pOldFont)
-            dc.SelectObject(pOldFont);
-        return;
-    }
-    // The hit found above still holds unless the placement check has changed the directory.
-    const BOOL hitKnown = pContainer->m_nEditMode != CONTAINER_MODE_PLACE_NODE;
-    CGraphicsTreeNode::s_bDeferStorageDefaults = TRUE;
-    int clicked = 0;
+    // Placing a new element is one change of the model: its row, its member pair, the type it is
+    // given and the write-back of the directories are committed together, once, as one insert
+    // is. A database error undoes all of them (below).
+    const BOOL placing = pContainer->m_nEditMode == CONTAINER_MODE_PLACE_NODE;
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    const BOOL inTransaction = placing && pDatabase && pDatabase->BeginTrans();
+    CString failure;
+    BOOL checked = TRUE;
     try {
-        clicked = pContainer->ClickAt(&dc, &logical, kind, hitKnown ? &pHit : nullptr);
-    } catch (...) {
-        CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
-        throw;
+        checked = !placing || CheckNewNodePlacement(pHit, parentType, clickedId, &newId, &webPageChosen);
+        if (checked) {
+            // The hit found above still holds unless the placement check has changed the directory.
+            CGraphicsTreeNode::s_bDeferStorageDefaults = TRUE;
+            int clicked = 0;
+            try {
+                clicked = pContainer->ClickAt(&dc, &logical, kind, placing ? nullptr : &pHit);
+            } catch (...) {
+                CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
+                throw;
+            }
+            CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
+            if (clicked) {
+                if (!ColorBrushText.IsEmpty())
+                    ApplyColorBrush();
+                if (CTreeDoc* pDoc = GetTreeDoc())
+                    pDoc->m_bTreeModified = TRUE;
+                MarkedNodesMode = 0;
+            }
+            if (pContainer->m_bStructureChanged)
+                theApp.SaveDirectoryDiagrams();
+        }
+        if (inTransaction && !pDatabase->CommitTrans())
+            failure = "The model database did not keep the changes.";
+    } catch (CDBException* e) {
+        if (!inTransaction)
+            throw;
+        failure = e->m_strError;
+        e->Delete();
+        pDatabase->Rollback();
     }
-    CGraphicsTreeNode::s_bDeferStorageDefaults = FALSE;
-    if (clicked) {
-        if (!ColorBrushText.IsEmpty())
-            ApplyColorBrush();
-        if (CTreeDoc* pDoc = GetTreeDoc())
-            pDoc->m_bTreeModified = TRUE;
-        MarkedNodesMode = 0;
-    }
-    if (pContainer->m_bStructureChanged)
-        theApp.SaveDirectoryDiagrams();
-
     dc.SetTextColor(oldColor);
     if (pOldFont)
         dc.SelectObject(pOldFont);
+    if (!failure.IsEmpty()) {
+        // Nothing of the placement stays: the directories are built again from the rows as they
+        // were, which drops the pending node with its container.
+        theApp.WriteLog("The new node could not be placed and was undone: " + failure);
+        NodePlacingPending = 0;
+        if (GetCapture() == this)
+            ReleaseCapture();
+        RebuildDirectoriesFromModel();
+        AfxMessageBox("The node could not be added; nothing was changed.\n" + failure, MB_OK);
+        Invalidate(TRUE);
+        return;
+    }
+    if (!checked)
+        return; // the press ends here; the release lets the mouse go
     Default();
     m_strNewNodePath.Empty();
 

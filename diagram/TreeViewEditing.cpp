@@ -137,8 +137,9 @@ CString DesignPhaseOnly()
 const char* const kChooseNodeFirst =
     "Please choose a node first whitch you want to delete, then you select the 'Delete' menu!";
 
-// After a failed deletion: the directories are built again from the model (whose rows the
-// failure left as they were), and every directory window takes the new container.
+
+} // namespace
+
 void RebuildDirectoriesFromModel()
 {
     for (CDirectoryDiagram* pDiagram : {static_cast<CDirectoryDiagram*>(theApp.m_pObjectDiagram),
@@ -155,8 +156,6 @@ void RebuildDirectoriesFromModel()
                 pDoc->RefreshContainer();
     }
 }
-
-} // namespace
 
 // ---- The release ----
 

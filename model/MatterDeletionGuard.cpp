@@ -46,6 +46,15 @@ bool HoldsLabel(const CString& text, const CString& idText)
     return FindListedNameInText(0, text, ":", names, "", 1) >= 0;
 }
 
+// The rows whose Data_Type begins with the prefix (a plain text without quotes): the range from
+// the prefix up to the prefix with its last character raised by one.
+CString TypePrefixFilter(const CString& prefix)
+{
+    CString end = prefix;
+    end.SetAt(end.GetLength() - 1, (char)(end[end.GetLength() - 1] + 1));
+    return "Data_Type >= '" + prefix + "' AND Data_Type < '" + end + "'";
+}
+
 } // namespace
 
 BOOL CModelService::CheckObjectUsedAsProcessForm(CString idText)
@@ -91,23 +100,31 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
     CString ownType, ownerType;
     CString formIds = ";";
     {
-        CMatterSet objects(pDatabase);
-        // Only the Object, its owner and the form-like Objects matter here: the filter reads those
-        // (and a few more, as LIKE ignores case) instead of every Object of the model.
-        objects.m_strFilter = "Matter_ID = " + id + (owner != -1 ? " OR Matter_ID = " + Num(owner) : CString()) +
-                              " OR Data_Type LIKE 'Form%' OR Data_Type LIKE 'Dialog%' OR Data_Type LIKE 'Button%'"
-                              " OR Data_Type LIKE 'Program Command%' OR Data_Type = 'Web Page'";
-        objects.Open();
-        for (; !objects.IsEOF(); objects.MoveNext()) {
-            if (objects.m_Matter_ID == matterId)
-                ownType = objects.m_Data_Type;
-            if (owner != -1 && objects.m_Matter_ID == owner)
-                ownerType = objects.m_Data_Type;
-            if (BeginsWithAny(objects.m_Data_Type, {"Form", "Dialog", "Button", "Program Command"}) ||
-                objects.m_Data_Type == "Web Page")
-                formIds += Num(objects.m_Matter_ID) + ";";
-        }
-        objects.Close();
+        // The Object and its owner by their keys, then the form-like Objects by ranges of the
+        // Data_Type index (the column ignores case, so a range holds every spelling of its
+        // prefix), each type a read of its own: joined into one filter of alternatives, the
+        // database reads every Object of the model instead, as it hands the rows out in key order.
+        auto read = [&](const CString& filter, bool formTypes) {
+            CMatterSet objects(pDatabase);
+            objects.m_strFilter = filter;
+            objects.Open();
+            for (; !objects.IsEOF(); objects.MoveNext()) {
+                if (!formTypes) {
+                    if (objects.m_Matter_ID == matterId)
+                        ownType = objects.m_Data_Type;
+                    if (owner != -1 && objects.m_Matter_ID == owner)
+                        ownerType = objects.m_Data_Type;
+                } else if (BeginsWithAny(objects.m_Data_Type, {"Form", "Dialog", "Button", "Program Command"}) ||
+                           objects.m_Data_Type == "Web Page") {
+                    formIds += Num(objects.m_Matter_ID) + ";";
+                }
+            }
+            objects.Close();
+        };
+        read("Matter_ID = " + id + (owner != -1 ? " OR Matter_ID = " + Num(owner) : CString()), false);
+        for (const char* prefix : {"Form", "Dialog", "Button", "Program Command"})
+            read(TypePrefixFilter(prefix), true);
+        read("Data_Type = 'Web Page'", true);
     }
     const bool formLike = BeginsWithAny(ownType, {"Form", "Dialog", "Button", "Web Form"}) || ownType == "Program Command";
     const bool webPage = ownType.Left(8) == "Web Page";
