@@ -493,6 +493,12 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
         failure = e->m_strError;
         e->Delete();
         pDatabase->Rollback();
+    } catch (...) {
+        // Any other failure leaves no transaction open behind it: later writes would otherwise
+        // stay uncommitted.
+        if (inTransaction)
+            pDatabase->Rollback();
+        throw;
     }
     dc.SetTextColor(oldColor);
     if (pOldFont)
