@@ -172,7 +172,12 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         repair.Commit();
     }
 
-    // The scan covers every form of the model, not only this one.
+    // The scan covers every form of the model, not only this one; within one writing run the
+    // items do not change, so the first form's scan serves every form.
+    if (m_writingRun.active && !m_writingRun.totalHeadMark.IsEmpty()) {
+        totalHeadMark = m_writingRun.totalHeadMark;
+        return;
+    }
     totalHeadMark = "0";
     CFormSubMatterSet items(theModelDatabase.m_pDatabase);
     items.Open();
@@ -188,6 +193,8 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         firstTable = table;
     }
     items.Close();
+    if (m_writingRun.active)
+        m_writingRun.totalHeadMark = totalHeadMark;
 }
 
 void CCodeGenerator::SplitLoginUserDeclaration(CString& loginClass, CString& loginObject) const
@@ -458,12 +465,7 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
             }
         if (!typed)
             continue;
-        const CGenMatterRecord* link = nullptr;
-        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-            if (member->m_nNumber2 == object->m_nNumber1) {
-                link = member;
-                break;
-            }
+        const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
 
         const CString& kind = KindOf(*item);
         const CString objectId = IntToText((int)object->m_nNumber1);
@@ -1205,15 +1207,12 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
                                                      CString& declarations, CString& valueDefinitions)
 {
     std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
-    std::vector<CGenMatterRecord*> objects = RecordsOf(m_pObjectList);
     std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
     for (long tableId : tableIds)
         for (CGenMatterRecord* link : links) {
             if (link->m_nNumber1 != tableId)
                 continue;
-            for (CGenMatterRecord* member : objects) {
-                if (member->m_nNumber1 != link->m_nNumber2)
-                    continue;
+            for (CGenMatterRecord* member : ObjectRecordsOfId(link->m_nNumber2)) {
                 for (CGenMatterRecord* type : types) {
                     if (type->m_strText1 != member->m_strText7)
                         continue;
