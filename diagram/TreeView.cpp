@@ -611,8 +611,3 @@ void CTreeView::OnUpdateNoChange(CCmdUI*)
 {
 }
 
-// STUB: the component-file import (3067) is not built; it says so and changes nothing.
-void CTreeView::OnComponents()
-{
-    NotBuiltYet();
-}
