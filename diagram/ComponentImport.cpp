@@ -306,8 +306,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         }
         parts.push_back(part);
     }
-    if (nKind == 0)
-        idMap.m_strFormOldId = element.oldId;
+    idMap.m_strFormOldId = nKind == 0 ? element.oldId : CString();
 
     long existing = -1;
     CString existingShowName;
@@ -448,7 +447,9 @@ int CTreeView::ImportFormSection(CString body, CComponentIdMap& idMap, const CIm
     };
     // A transfer record begins with the form's own id; an item record begins with the id of the
     // item's element, never the form itself, so a form without a transfer row is told apart.
-    BOOL hasTransfer = !idMap.m_strFormOldId.IsEmpty() && reader.Peek() == idMap.m_strFormOldId;
+    // A section that follows no form block is read as the Part's layout has it, transfer record
+    // first; its form id is then no element of the file and the section is skipped.
+    BOOL hasTransfer = idMap.m_strFormOldId.IsEmpty() || reader.Peek() == idMap.m_strFormOldId;
     CTransferRecord transfer;
     transfer.formId = idMap.m_strFormOldId;
     if (hasTransfer) {
@@ -818,6 +819,7 @@ BOOL CTreeView::ImportComponentText(CString text)
                 if (!skipSection)
                     ImportFormSection(body, idMap, actors, pending);
                 skipSection = FALSE;
+                idMap.m_strFormOldId.Empty();
             }
         }
         ApplyPendingReferences(idMap, pending);

@@ -228,3 +228,50 @@ TEST_F(ComponentImportTest, ABrokenElementBlockKeepsTheModelAsItWas)
         EXPECT_EQ(theApp.GetDirectoryContainer(1)->m_treeNodes.GetCount(), nodes);
     }
 }
+
+TEST_F(ComponentImportTest, SectionsWithoutTransferRowOrWithoutTheirFormAndTheActorsMade)
+{
+    OpenEmptyModel();
+    // No "Database" and no actors; a password column asks for a President above the Administrator.
+    ExecuteModelSql("DELETE FROM Matter");
+    ExecuteModelSql("DELETE FROM ACTOR");
+    const CString text =
+        "[[Database Table]]\r\n"
+        "20;Users;Users;Users;Database Table;{};public;automatic;;450;300;;1;\r\n"
+        "21;Password;Password;Password;Text;{};public;automatic;;450;300;;1;\r\n\r\n"
+        "[[CFormAndTransferSet & CFormSubMatterSet]]\r\n"
+        "99;{};{};{};{};{};0;0;0;\r\n"
+        "[[Form]]\r\n"
+        "30;Login;Login;Login;Form;{};public;automatic;;450;300;;1;\r\n\r\n"
+        "[[CFormAndTransferSet & CFormSubMatterSet]]\r\n"
+        "21;-1;EditBox;0;1;0;0;{Password:21 = \"\"};{FALSE};-1;{};{};{};{};1;1;{};{};{};-1;{};0;0;0;0;;;0;;;\r\n"
+        "-1;0;0;0;{};{};{21};\r\n";
+    const std::vector<CString> boxes = Import(text, {IDOK, IDOK, IDOK});
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "The form id 99 of a form section is not an element of the component file: the section is skipped.");
+    EXPECT_EQ(boxes[1], "The object 'Password' needs an actor 'Administrator' in an actor director.\n"
+                        "The system will build an actor directory with a member 'Administrator.");
+    EXPECT_EQ(boxes[2], kCompleted);
+
+    const long login = IdOf("Login"), password = IdOf("Password");
+    EXPECT_EQ(CountModelRows("Form_And_Transfer"), 0);
+    ASSERT_EQ(ItemsOf(login).size(), 1u);
+    EXPECT_EQ(ItemsOf(login)[0].subMatter, password);
+    EXPECT_EQ(ItemsOf(login)[0].hiding, ":" + IntToText((int)password) + " = \"\"");
+    CString group;
+    ReadFirstModelValue<CFormSubMatterSet, CString>("FormingMatter_ID = " + IntToText((int)login),
+                                                    &CFormSubMatterSet::m_Group_ID, group);
+    EXPECT_EQ(group, IntToText((int)password));
+    EXPECT_TRUE(HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + IntToText((int)IdOf("_Database_One")) +
+                                                 " AND SubMatter_ID = " + IntToText((int)IdOf("Users"))));
+    EXPECT_TRUE(HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + IntToText((int)IdOf("_Object_One")) +
+                                                 " AND SubMatter_ID = " + IntToText((int)login)));
+    long president = -1, administrator = -1;
+    ReadFirstModelValue<CActorSet, long>("Name = 'President'", &CActorSet::m_Actor_ID, president);
+    ReadFirstModelValue<CActorSet, long>("Name = 'Administrator'", &CActorSet::m_Actor_ID, administrator);
+    EXPECT_TRUE(HasRowWhere<CActorSubActorSet>("Actor_ID = " + IntToText((int)president) +
+                                               " AND SubActor_ID = " + IntToText((int)administrator)));
+    CGraphicsContainer* pActors = theApp.GetDirectoryContainer(2);
+    ASSERT_NE(pActors, nullptr);
+    EXPECT_NE(pActors->FindNode(IntToText((int)administrator)), nullptr);
+}
