@@ -278,6 +278,15 @@ public:
     // Reads one field written "{" text "}" ";" from the front of the line (a "}" inside the text
     // written "\}"): the field trimmed, the line left after the ";". FALSE when a part is missing.
     static BOOL ReadBracedField(CString& line, CString& field);
+    // The component import from the text of a component file: every element block and form
+    // section, then the waiting button references and the Administrator, in one transaction.
+    // FALSE when an element block failed (its message shown, nothing kept).
+    BOOL ImportComponentText(CString text);
+    // One element block: 1 a new element, -1 an existing one reused, 0 an error (message shown).
+    int ImportElementBlock(CString body, int nKind, CComponentIdMap& idMap);
+    // One form section: 1, or 0 after its message with nothing of the section written.
+    int ImportFormSection(CString body, CComponentIdMap& idMap, const CImportActorList& actors,
+                          std::vector<CPendingButtonReference>& pending);
 
     // ---- Find and list commands ----
     void OnFindFormAndDialog();
@@ -374,15 +383,6 @@ protected:
     void OnAddDatabase();
     void OnAddTypingDialog();
     void OnComponents();
-    // The component import from the text of a component file: every element block and form
-    // section, then the waiting button references and the Administrator, in one transaction.
-    // FALSE when an element block failed (its message shown, nothing kept).
-    BOOL ImportComponentText(CString text);
-    // One element block: 1 a new element, -1 an existing one reused, 0 an error (message shown).
-    int ImportElementBlock(CString body, int nKind, CComponentIdMap& idMap);
-    // One form section: 1, or 0 after its message with nothing of the section written.
-    int ImportFormSection(CString body, CComponentIdMap& idMap, const CImportActorList& actors,
-                          std::vector<CPendingButtonReference>& pending);
     void OnAddUserInterface();
     // The add of a child under what the right click hit (23443; 1995 with sameClass).
     void AddUnderRightClick(BOOL sameClass);

@@ -89,8 +89,8 @@ std::array<long, 5> RowCounts()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const CString& fixture = FixtureModel();
     CFuzzInput input(data, size);
+    const CString& fixture = FixtureModel();
     const CString working = FuzzFolder() + "working.mdb";
     if (!AfxCopyFile(fixture, working, FALSE))
         std::abort();
