@@ -585,13 +585,6 @@ BOOL CTreeView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CScrollView::OnSetCursor(pWnd, nHitTest, message);
 }
 
-// ---- Commands of later work ----
-
-void CTreeView::NotBuiltYet()
-{
-    AfxMessageBox("This command of the directory is not built yet.");
-}
-
 void CTreeView::OnDirectoryFont()
 {
     theApp.OnDirectoryFont();

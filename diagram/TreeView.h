@@ -368,7 +368,6 @@ protected:
     // Writes a colour text to the element selected in this directory and to its node.
     void WriteSelectedColor(const CString& colorText);
     void ShowWorkingPhase();
-    void NotBuiltYet();
 
     void ArmNewNode();
     // A refused name: nothing armed, the type and path forgotten.
