@@ -617,13 +617,6 @@ BOOL CTreeView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CScrollView::OnSetCursor(pWnd, nHitTest, message);
 }
 
-// ---- Commands of later work ----
-
-void CTreeView::NotBuiltYet()
-{
-    AfxMessageBox("This command of the directory is not built yet.");
-}
-
 void CTreeView::OnDirectoryFont()
 {
     theApp.OnDirectoryFont();
@@ -643,8 +636,3 @@ void CTreeView::OnUpdateNoChange(CCmdUI*)
 {
 }
 
-// STUB: the component-file import (3067) is not built; it says so and changes nothing.
-void CTreeView::OnComponents()
-{
-    NotBuiltYet();
-}

@@ -16,8 +16,12 @@ class CGraphicsObject;
 class CGraphicsInheritTypeLink;
 struct CPrintInfo;
 struct CPrintPreviewState;
+class CComponentIdMap;
+struct CPendingButtonReference;
+struct CImportActorList;
 
 #include <map>
+#include <vector>
 
 // Commands of the directory views' menus.
 #define ID_TREE_ADD_NODE 1792
@@ -274,6 +278,15 @@ public:
     // Reads one field written "{" text "}" ";" from the front of the line (a "}" inside the text
     // written "\}"): the field trimmed, the line left after the ";". FALSE when a part is missing.
     static BOOL ReadBracedField(CString& line, CString& field);
+    // The component import from the text of a component file: every element block and form
+    // section, then the waiting button references and the Administrator, in one transaction.
+    // FALSE when an element block failed (its message shown, nothing kept).
+    BOOL ImportComponentText(CString text);
+    // One element block: 1 a new element, -1 an existing one reused, 0 an error (message shown).
+    int ImportElementBlock(CString body, int nKind, CComponentIdMap& idMap);
+    // One form section: 1, or 0 after its message with nothing of the section written.
+    int ImportFormSection(CString body, CComponentIdMap& idMap, const CImportActorList& actors,
+                          std::vector<CPendingButtonReference>& pending);
 
     // ---- Find and list commands ----
     void OnFindFormAndDialog();
@@ -355,7 +368,6 @@ protected:
     // Writes a colour text to the element selected in this directory and to its node.
     void WriteSelectedColor(const CString& colorText);
     void ShowWorkingPhase();
-    void NotBuiltYet();
 
     void ArmNewNode();
     // A refused name: nothing armed, the type and path forgotten.

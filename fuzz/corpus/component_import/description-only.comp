@@ -1,0 +1,3 @@
+[[Description]]
+Build up a comnponent by the following tables and forms:
+
