@@ -358,8 +358,3 @@ void CMainFrame::OnUpdateMatterDirectory(CCmdUI* pCmdUI)
     pCmdUI->Enable(ModelIsOpen());
 }
 
-void CMainFrame::OnCreateComponents()
-{
-    // STUB: Create Components is not built; the command says so.
-    AfxMessageBox("Create Components is not available in this version.", MB_OK);
-}

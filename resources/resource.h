@@ -678,3 +678,8 @@
 #define IDC_KEYBOARD_REMOVE 27310
 // The title of the customer order sheet's file dialog.
 #define IDS_ACCEPT_CUSTOMER_ORDER 1320
+// The component list dialog (templates 3010 and 13010).
+#define IDD_COMPONENT_LIST 3010
+#define IDC_COMPONENT_LIST 23132
+#define IDC_COMPONENT_ADD 23133
+#define IDC_COMPONENT_DELETE 23134
