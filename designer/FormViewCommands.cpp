@@ -4,6 +4,7 @@
 
 #include "designer/FormingMatterView.h"
 
+#include "app/ComponentListDlg.h"
 #include "app/MainFrame.h"
 #include "app/NameInputDlg.h"
 #include "common/ModelDatabase.h"
@@ -12,6 +13,10 @@
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/DesignerText.h"
+#include "designer/FormItemRules.h"
+#include "common/LabelText.h"
+#include "model/ModelService.h"
+#include "resource.h"
 #include "model/MatterObject.h"
 #include "common/Globals.h"
 #include "platform/ui/CmdUI.h"
@@ -20,6 +25,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WinApp.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
 
 void EmptyHandler(CCmdUI*) {}
 
@@ -239,3 +248,138 @@ void CFormingMatterView::OnUpdateOnlyShowRealForm(CCmdUI* pCmdUI)
         pCmdUI->SetText(m_bFrameMaximized ? "没显示隐藏元件设计大图" : "没显示隐藏元件的实图");
     pCmdUI->SetCheck(1);
 }
+
+// ---- The actors who may use a button or open the form ----
+
+namespace {
+
+BOOL EndsWithAny(const CString& name, std::initializer_list<const char*> endings)
+{
+    for (const char* ending : endings)
+        if (name.Right((int)strlen(ending)) == ending)
+            return TRUE;
+    return FALSE;
+}
+
+} // namespace
+
+void CFormingMatterView::OnUpdateUsedByActor(CCmdUI* pCmdUI)
+{
+    ::SetCursor(WaitCursor);
+    // The names of the form's items, in lower case.
+    std::vector<CString> names;
+    {
+        std::vector<long> ids;
+        CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+        rows.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+        rows.Open(-1, 0, 0);
+        for (; !rows.IsEOF() && ids.size() < 200; rows.MoveNext())
+            ids.push_back(rows.m_SubMatter_ID);
+        rows.Close();
+        for (long id : ids) {
+            CMatterSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "Matter_ID = " + IdText(id);
+            set.Open(-1, 0, 0);
+            if (!set.IsEOF()) {
+                CString name = set.m_Name;
+                name.MakeLower();
+                names.push_back(name);
+            }
+            set.Close();
+        }
+    }
+    auto anyName = [&](std::initializer_list<const char*> endings) {
+        for (const CString& name : names)
+            if (EndsWithAny(name, endings))
+                return TRUE;
+        return FALSE;
+    };
+    const CString& selectedType = theSelectedItem.Data_Type;
+    BOOL bEnable = FALSE;
+    if (StartsWith(FormKind(), "Web Form"))
+        bEnable = theSelectedItem.SubMatter_ID == -1 ||
+                  (StartsWith(selectedType, "Submit") &&
+                   anyName({"user_name", "username", "position", "user_actor", "useractor"}));
+    else
+        bEnable = StartsWith(selectedType, "Button") && anyName({"user_name", "user name", "username"}) &&
+                  anyName({"position", "user_actor", "user actor", "useractor"});
+    pCmdUI->Enable(bEnable);
+    ::SetCursor(ArrowCursor);
+}
+
+void CFormingMatterView::OnUsedByActor()
+{
+    if (!(theApp.m_nWorkingPhase & 2)) {
+        CString text;
+        text.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
+        AfxMessageBox(text);
+        return;
+    }
+    CFormingMatterDoc* pDoc = GetDocument();
+    const CString& hiding = theSelectedItem.Condition_Of_Hiding;
+    const BOOL bItem = !theSelectedItem.Name.IsEmpty() && theSelectedItem.SubMatter_ID > 0 &&
+                       (hiding == "FALSE" || hiding == "0" || RealFormViewMode == 0);
+    if (!theModelService.CheckPasswordTableDefined())
+        return;
+    CFormSubMatterObject* pItem = bItem ? FindDocumentItem(pDoc->m_listItems, theSelectedItem.SubMatter_ID) : nullptr;
+    if (bItem) {
+        if (pItem)
+            pItem->Button_Used_By = theSelectedItem.Button_Used_By;
+        pDoc->m_bModified = TRUE;
+        pDoc->SaveToDatabase();
+    }
+    CComponentListDlg dlg;
+    dlg.m_nElementKind = 3;
+    dlg.m_bSingleEntry = FALSE;
+    dlg.m_bPickOnly = FALSE;
+    CString list;
+    if (bItem) {
+        dlg.m_strTitle = "Add Actors:  for  " + theSelectedItem.Name;
+        list = theSelectedItem.Button_Used_By;
+    } else {
+        dlg.m_strTitle = "Add Actors: the form '" + (pDoc->m_pFormObject ? pDoc->m_pFormObject->m_strName : CString()) +
+                         ":" + IdText(FormId()) + "' is waiting for actors to open:";
+        list = pDoc->m_strUsedBy;
+    }
+    dlg.m_strList = theModelService.ExpandActorIds(2, list);
+    if (dlg.DoModal() != IDOK)
+        return;
+    list = dlg.m_strList;
+    StripLabelNamesInPlace(0, list);
+    if (bItem) {
+        theSelectedItem.Button_Used_By = list;
+        if (pItem)
+            pItem->Button_Used_By = list;
+        pDoc->m_bModified = TRUE;
+        pDoc->SaveToDatabase();
+        return;
+    }
+    pDoc->m_strUsedBy = list;
+    pDoc->m_bModified = TRUE;
+    pDoc->SaveToDatabase();
+    CFormAndTransferSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+    set.Open(-1, 0, 0);
+    if (!set.IsEOF()) {
+        set.Edit();
+    } else {
+        set.AddNew();
+        set.m_FormingMatter_ID = FormId();
+    }
+    set.m_Used_By = list;
+    set.Update();
+    set.Close();
+}
+
+void CFormingMatterView::OnUsedByActorContext()
+{
+    OnUsedByActor();
+}
+
+void CFormingMatterView::OnUpdateUsedByActorContext(CCmdUI* pCmdUI)
+{
+    ::SetCursor(WaitCursor);
+    OnUpdateUsedByActor(pCmdUI);
+    ::SetCursor(ArrowCursor);
+}
+

@@ -4,7 +4,9 @@
 
 #include "designer/DesignerViewTestSupport_test.h"
 
+#include "app/ComponentListDlg.h"
 #include "app/NameInputDlg.h"
+#include "designer/DesignerText.h"
 #include "model/MatterObject.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageQueue.h"
@@ -210,6 +212,138 @@ TEST_F(DesignerWindowCommandsTest, FindIdTakesATrimmedNumberOnly)
     }
     EXPECT_EQ(FindIdMode, 1);
     EXPECT_EQ(RealFormViewMode, 0);
+}
+
+TEST_F(DesignerWindowCommandsTest, UsedByActorNeedsTheUserFieldsOfItsFormKind)
+{
+    struct Case
+    {
+        const char* formKind;
+        const char* added;    // objects put on the form, ';'-separated
+        long selected;        // -1 for none
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"Form", "", F::kFirstButton, false},
+        {"Form", "User_Name", F::kFirstButton, false},
+        {"Form", "User_Name;Position", F::kFirstButton, true},
+        {"Form", "USER NAME;User_Actor", F::kFirstButton, true},
+        {"Form", "User_Name;Position", -1, false},
+        {"Web Form", "", -1, true},
+        {"Web Form", "USER NAME", F::kCustomer, false},
+    };
+    long id = 700;
+    for (const Case& c : cases) {
+        CString kind;
+        kind.Format("UPDATE Matter SET Data_Type = '%s' WHERE Matter_ID = 100", c.formKind);
+        ExecuteModelSql(kind);
+        ExecuteModelSql("UPDATE Matter SET Data_Type = 'Submit' WHERE Matter_ID = 52");
+        for (const CString& name : SplitList(c.added)) {
+            if (name.IsEmpty())
+                continue;
+            CString sql;
+            sql.Format("INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Data_Type) VALUES (%ld, '%s', '%s', 'Text')", id,
+                       name.GetString(), name.GetString());
+            ExecuteModelSql(sql);
+            model.AddItem(F::kOrderEntry, id, "EditBox", 300, -600 - (id - 700) * 40, 400, -636 - (id - 700) * 40);
+            ++id;
+        }
+        CFormingMatterView* pView = Open();
+        ASSERT_NE(pView, nullptr);
+        ClearSelectionCopy(theSelectedItem);
+        if (c.selected > 0)
+            SelectItem(pView, c.selected);
+        EXPECT_EQ(AfxQueryCommandState(3058).bEnabled, c.enabled) << c.formKind << " " << c.added << " " << c.selected;
+        frame->CloseAllChildren();
+        ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID >= 700");
+    }
+    // Outside the Designing phase the command says where it belongs.
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Form' WHERE Matter_ID = 100");
+    CFormingMatterView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    theApp.m_nWorkingPhase = 32;
+    boxes.Answer(IDOK);
+    pView->OnUsedByActor();
+    EXPECT_EQ(boxes.LastText(), "Warning ! It can be done only in 'Model Design' phase, and mostly by designer. ");
+    theApp.m_nWorkingPhase = 2;
+}
+
+TEST_F(DesignerWindowCommandsTest, UsedByActorStoresTheActorIdsOfAButtonOrOfTheForm)
+{
+    // A password table with its user name: the login the actors are checked by.
+    ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, FormShow_Name, Data_Type) VALUES (80, 'Password', "
+                    "'Password', 'Database Table'), (81, 'User_Name', 'User Name', 'Text')");
+    AddMemberRow(80, 81);
+    model.OpenDirectories();
+    CFormingMatterView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    // The form's own list, through the component list of actors.
+    ClearSelectionCopy(theSelectedItem);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CComponentListDlg>([](CComponentListDlg& dlg) {
+            EXPECT_EQ(dlg.m_nElementKind, 3);
+            EXPECT_EQ(dlg.m_strTitle, "Add Actors: the form 'Order_Entry:100' is waiting for actors to open:");
+            dlg.m_strList = "Clerk:7;Manager:8";
+            dlg.EndDialog(IDOK);
+        });
+        pView->OnUsedByActor();
+    }
+    EXPECT_EQ(pView->GetDocument()->m_strUsedBy, ":7;:8");
+    EXPECT_EQ(Rows("SELECT Used_By FROM Form_And_Transfer WHERE FormingMatter_ID = 100"),
+              (std::vector<std::string>{":7;:8"}));
+    // A button's list; Cancel keeps what it had.
+    SelectItem(pView, F::kFirstButton);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CComponentListDlg>([](CComponentListDlg& dlg) {
+            EXPECT_EQ(dlg.m_strTitle, "Add Actors:  for  Save120");
+            dlg.m_strList = "Clerk:7";
+            dlg.EndDialog(IDOK);
+        });
+        pView->OnUsedByActor();
+        dialogs.Add<CComponentListDlg>([](CComponentListDlg& dlg) {
+            dlg.m_strList = "Manager:8";
+            dlg.EndDialog(IDCANCEL);
+        });
+        pView->OnUsedByActor();
+    }
+    frame->CloseAllChildren();
+    EXPECT_EQ(Row(F::kOrderEntry, F::kFirstButton, "Button_Used_By"), ":7");
+}
+
+TEST_F(DesignerWindowCommandsTest, TheRealFormViewAlternatesWithTheDesignView)
+{
+    CFormingMatterView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    struct Step
+    {
+        UINT command;
+        BOOL maximizedAfter;
+        int realAfter;
+    };
+    // From the view's first state (maximised flag 1, real form 1).
+    pView->m_bRealViewMaximized = TRUE;
+    RealFormViewMode = 1;
+    const Step steps[] = {{3072, TRUE, 0}, {3072, FALSE, 1}, {3072, TRUE, 0}, {23200, FALSE, 1}, {3072, TRUE, 0}};
+    for (const Step& s : steps) {
+        ASSERT_TRUE(UserCommand(s.command)) << s.command;
+        EXPECT_EQ(pView->m_bRealViewMaximized, s.maximizedAfter) << s.command;
+        EXPECT_EQ(RealFormViewMode, s.realAfter) << s.command;
+        EXPECT_EQ(pView->GetParent()->IsZoomed(), s.command == 3072 && s.realAfter == 0) << s.command;
+    }
+    // The extension page goes back to the main page.
+    pView->GetDocument()->m_nPageNo = 1;
+    ASSERT_TRUE(UserCommand(3072));
+    EXPECT_EQ(pView->GetDocument()->m_nPageNo, 0);
+    // During a dynamic button test the view stays as it is.
+    SavedValue<int> testing{DynamicButtonTestMode};
+    DynamicButtonTestMode = 1;
+    const int real = RealFormViewMode;
+    boxes.Answer(IDOK);
+    ASSERT_TRUE(UserCommand(3072));
+    EXPECT_EQ(boxes.LastText(), "Not show hiding items at Dynamic Testing status!");
+    EXPECT_EQ(RealFormViewMode, real);
 }
 
 } // namespace

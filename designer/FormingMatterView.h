@@ -149,6 +149,11 @@ public:
     void OnFindId();
     void OnAddTransferSelfButton();
     void OnAddGridTableAndLabel();
+    // The actors who may use a button or open the form (SET-VALUE and the web form's context menu).
+    void OnUsedByActor();
+    void OnUpdateUsedByActor(CCmdUI* pCmdUI);
+    void OnUsedByActorContext();
+    void OnUpdateUsedByActorContext(CCmdUI* pCmdUI);
     // Help files and the real-form view.
     void OnHelpFile();
     void OnHelpMatterForm();

@@ -309,6 +309,8 @@ TEST_F(QtInputTest, HeldCtrlAndShiftReachTheKeyStateOfTheHandlers)
     KeyStateRecorded dlg;
     dlg.m_bNoNameCheck = 1;
     RunOnScreen(dlg, *frontEnd, [](const ScreenUser& user) {
+        user.Click(IDC_NAME_EDIT);
+        user.Type("Ab");
         QWidget* focus = user.FocusPeer();
         ASSERT_NE(focus, nullptr);
         SendKey(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
@@ -324,7 +326,8 @@ TEST_F(QtInputTest, HeldCtrlAndShiftReachTheKeyStateOfTheHandlers)
         // Ctrl and Shift held over a click on OK: the handler sees both.
         SendKey(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
         SendKey(focus, QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
-        QWidget* ok = user.Peer(IDOK);
+        QWidget* ok = user.Peer(IDC_NAME_OK);
+        ASSERT_NE(ok, nullptr);
         const QPointF at = ok->rect().center();
         const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
         QMouseEvent press(QEvent::MouseButtonPress, at, ok->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, both);
@@ -334,7 +337,7 @@ TEST_F(QtInputTest, HeldCtrlAndShiftReachTheKeyStateOfTheHandlers)
     });
     AfxReleaseAllKeys();
     ASSERT_FALSE(dlg.m_log.empty());
-    EXPECT_EQ(std::get<0>(dlg.m_log.back()), (UINT)IDOK);
+    EXPECT_EQ(std::get<0>(dlg.m_log.back()), (UINT)IDC_NAME_OK);
     EXPECT_TRUE(std::get<1>(dlg.m_log.back()));
     EXPECT_TRUE(std::get<2>(dlg.m_log.back()));
 }
