@@ -13,6 +13,9 @@ inline CString IdText(long id)
     return IntToText((int)id);
 }
 
+// A name fit for a file: characters a file name may not hold become "_".
+CString FileSafeName(CString name);
+
 // TRUE when the text begins with the prefix (the designer's kind tests). Compared in place: the
 // hover text runs these tests on every item at every mouse move.
 inline BOOL StartsWith(const CString& text, const char* prefix)

@@ -7,6 +7,7 @@
 
 #include "app/KeyboardFunctionDlg.h"
 #include "app/ListTextDlg.h"
+#include "app/SelectOneDlg.h"
 #include "app/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -513,10 +514,49 @@ void CFormingMatterView::RunItemBuilder(int mode, long itemId, const CString& it
             set.Update();
         }
         set.Close();
+        if (m_nPendingExpressionMode == BUILDER_KIND_FILTER)
+            PickSelectButtonTable(itemId);
     }
     // A modal builder leaves the view active, so the item takes the edit now: a drag before the next
     // activation would otherwise save the old text over it.
     ReadPendingExpression();
+}
+
+// A 'Button Select' loads its data from one table of the form: after its select rule the user
+// picks it among the form's database tables, and its id goes into the button's Run_A_Dialog_Form.
+// Cancel keeps the table the button had.
+void CFormingMatterView::PickSelectButtonTable(long itemId)
+{
+    CFormSubMatterObject* pItem = FindDocumentItem(GetDocument()->m_listItems, itemId);
+    if (!pItem || !StartsWith(pItem->Item_Type, "Button Select") || !CollectFormTables() || m_nFormTableCount < 1)
+        return;
+    CSelectOneDlg dlg;
+    dlg.m_strTitle = "Select the database table the button loads from:";
+    int current = -1;
+    for (int i = 0; i < m_nFormTableCount; ++i) {
+        if (i > 0)
+            dlg.m_strNameList += ";";
+        dlg.m_strNameList += m_astrFormTableNames[i] + ":" + IdText(m_anFormTableIds[i]);
+        if (m_anFormTableIds[i] == pItem->Run_A_Dialog_Form)
+            current = i;
+    }
+    dlg.m_nSelectedIndex = current < 0 ? 0 : current;
+    if (dlg.DoModal() == IDCANCEL || dlg.m_nSelectedID < 1)
+        return;
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = EditFilter(FormId(), itemId);
+    set.Open(-1, 0, 0);
+    if (!set.IsEOF()) {
+        set.Edit();
+        set.m_Run_A_Dialog_Form = dlg.m_nSelectedID;
+        set.Update();
+        pItem->Run_A_Dialog_Form = dlg.m_nSelectedID;
+        // The row holds the table now: this window's copy of it follows.
+        auto copy = GetDocument()->m_rowCopies.find(set.m_Tag);
+        if (copy != GetDocument()->m_rowCopies.end())
+            copy->second.Run_A_Dialog_Form = dlg.m_nSelectedID;
+    }
+    set.Close();
 }
 
 // ---- Hiding and unable conditions ----

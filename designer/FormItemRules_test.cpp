@@ -7,6 +7,7 @@
 #include "app/ProgramCodingDlg.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
+#include "app/SelectOneDlg.h"
 #include "designer/FormItemRules.h"
 #include "model/MatterObject.h"
 #include "platform/ui/CmdUI.h"
@@ -378,6 +379,7 @@ TEST_F(DesignerItemRulesTest, TheRunProcessAndTheSelectRuleGoThroughTheBuilder)
         dlg.m_strText = "Order_No:51 > 10";
         dlg.EndDialog(IDOK);
     });
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_ACCEPT); });
     ASSERT_TRUE(UserCommand(3098));
     EXPECT_EQ(Row(F::kOrderEntry, 122, "Filter_Rule"), ":51 > 10");
     // Without a table the select rule is greyed in the Designing phase; a label has no run process.
@@ -390,6 +392,67 @@ TEST_F(DesignerItemRulesTest, TheRunProcessAndTheSelectRuleGoThroughTheBuilder)
     EXPECT_FALSE(AfxQueryCommandState(3077).bEnabled);
     EXPECT_FALSE(AfxQueryCommandState(3094).bEnabled);
     theApp.m_nWorkingPhase = 2; // the closing check of the other phase has more to say
+}
+
+TEST_F(DesignerItemRulesTest, ASelectButtonsRuleStoresTheTableItLoadsFrom)
+{
+    // A second table with a data item on the form, and a Select button without a table.
+    ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) "
+                    "VALUES (70, 'Clients', 'Clients', 'Clients', 'Database Table'), (71, 'Client_Name', "
+                    "'Client_Name', 'Client Name', 'Text')");
+    AddMemberRow(70, 71);
+    AddMemberRow(F::kOrderEntry, 71);
+    model.AddItem(F::kOrderEntry, 71, "EditBox", 20, -520, 220, -556);
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Item_Type = 'Button Select', Run_A_Dialog_Form = -1 WHERE SubMatter_ID = 122");
+    theApp.m_nWorkingPhase = 32;
+    CFormingMatterView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    struct Case
+    {
+        const char* rule;
+        int pick;       // line of the table list, -1 for Cancel
+        long expected;  // the button's table afterwards
+    };
+    const Case cases[] = {{"Client_Name:71 = \"a\"", 1, 70}, {"Order_No:51 > 1", -1, 70}, {"Order_No:51 > 2", 0, 50}};
+    for (const Case& c : cases) {
+        ClickItem(pView, 122);
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            dlg.m_strText = c.rule;
+            dlg.EndDialog(IDOK);
+        });
+        dialogs.Add<CSelectOneDlg>([&](CSelectOneDlg& dlg) {
+            EXPECT_EQ(dlg.m_strNameList, "Orders:50;Clients:70");
+            if (c.pick < 0) {
+                UserClick(IDC_SELECT_ONE_CANCEL);
+                return;
+            }
+            UserSelect(IDC_SELECT_ONE_LIST, c.pick);
+            UserClick(IDC_SELECT_ONE_ACCEPT);
+        });
+        ASSERT_TRUE(UserCommand(3098));
+        EXPECT_EQ(Item(pView, 122)->Run_A_Dialog_Form, c.expected) << c.rule;
+    }
+    // The last pick survives a save, the closing of the window and a reopening.
+    pView->GetDocument()->m_bModified = TRUE;
+    pView->GetDocument()->SaveToDatabase();
+    theApp.m_nWorkingPhase = 2; // the closing check of the other phase has more to say
+    frame->CloseAllChildren();
+    EXPECT_EQ(Row(F::kOrderEntry, 122, "Filter_Rule, Run_A_Dialog_Form"), ":51 > 2|50");
+    pView = Open();
+    ASSERT_NE(pView, nullptr);
+    theApp.m_nWorkingPhase = 32;
+    EXPECT_EQ(Item(pView, 122)->Run_A_Dialog_Form, 50);
+    // Another kind of item gets no table question.
+    ClickItem(pView, F::kCustomer);
+    DialogScript dialogs;
+    dialogs.Add<CProgramCodingDlg>([](CProgramCodingDlg& dlg) {
+        dlg.m_strText = "Customer:52 = \"b\"";
+        dlg.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(UserCommand(3098));
+    EXPECT_EQ(Row(F::kOrderEntry, F::kCustomer, "Filter_Rule, Run_A_Dialog_Form"), ":52 = \"b\"|-1");
+    theApp.m_nWorkingPhase = 2;
 }
 
 TEST_F(DesignerItemRulesTest, KeysBoundInTheKeyboardDialogAreStoredInTheirButtons)

@@ -22,6 +22,7 @@
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Keyboard.h"
@@ -77,6 +78,29 @@ BEGIN_MESSAGE_MAP(CFormingMatterView, CScrollView)
     ON_COMMAND(ID_CHANGE_FORM_FONT, OnChangeFormFont)
     ON_COMMAND(ID_EXPORT_META_FILE, OnExportMetaFile)
     ON_COMMAND(ID_DESIGNER_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_WM_SIZE()
+    ON_COMMAND(23201, OnMoveToExtensionPage)
+    ON_UPDATE_COMMAND_UI(23201, OnUpdateDisabledEntries)
+    ON_COMMAND(23235, OnOpenExtensionPage)
+    ON_UPDATE_COMMAND_UI(23235, OnUpdateOpenExtensionPage)
+    ON_COMMAND(23548, OnObjectDefinition)
+    ON_UPDATE_COMMAND_UI(23548, EmptyHandler)
+    ON_COMMAND(23233, OnAddTransferSelfButton)
+    ON_UPDATE_COMMAND_UI(23233, EmptyHandler)
+    ON_COMMAND(23642, OnAddGridTableAndLabel)
+    ON_COMMAND(23578, OnFindId)
+    ON_UPDATE_COMMAND_UI(23578, EmptyHandler)
+    ON_COMMAND(3058, OnUsedByActor)
+    ON_UPDATE_COMMAND_UI(3058, OnUpdateUsedByActor)
+    ON_COMMAND(23504, OnUsedByActorContext)
+    ON_UPDATE_COMMAND_UI(23504, OnUpdateUsedByActorContext)
+    ON_COMMAND(3007, OnHelpFile)
+    ON_COMMAND(1941, OnHelpMatterForm)
+    ON_COMMAND(3072, OnOnlyShowRealForm)
+    ON_UPDATE_COMMAND_UI(3072, OnUpdateOnlyShowRealForm)
+    ON_COMMAND(23200, OnShowHiddenItems)
+    ON_UPDATE_COMMAND_UI(23200, OnUpdateShowHiddenItems)
     // The Add-Text-Box and Add-Button-Box commands.
     ON_COMMAND(3003, OnAddEditBox)
     ON_COMMAND(3036, OnAddEditBoxAndLabel)
@@ -164,19 +188,6 @@ CFormSubMatterObject* ItemAt(CObList& list, POSITION pos)
     return static_cast<CFormSubMatterObject*>(list.GetAt(pos));
 }
 
-// A name fit for a file: characters a file name may not hold become "_".
-CString FileSafeName(CString name)
-{
-    for (int i = 0; i < name.GetLength(); ++i) {
-        const char c = name[i];
-        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|' || (unsigned char)c < 32)
-            name.SetAt(i, '_');
-    }
-    if (name == "." || name == "..")
-        name = "_";
-    return name;
-}
 
 // The default buttons of a form kind: show name, type and name prefix per slot.
 struct DefaultButton
@@ -206,6 +217,20 @@ std::vector<DefaultButton> DefaultButtonsOf(const CString& kind)
 }
 
 } // namespace
+
+// A name fit for a file: characters a file name may not hold become "_".
+CString FileSafeName(CString name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const char c = name[i];
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+            c == '|' || (unsigned char)c < 32)
+            name.SetAt(i, '_');
+    }
+    if (name == "." || name == "..")
+        name = "_";
+    return name;
+}
 
 CSize GrowExtentYUp(RECT& extent, int x, int y)
 {
@@ -644,7 +669,7 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
     const COLORREF oldBk = pDC->SetBkColor(fill);
     auto restore = [&] { pDC->SetBkColor(oldBk); };
 
-    if (mode == PaintMode::All && !m_bExportMetaFile) {
+    if (mode == PaintMode::All && !m_bExportMetaFile && !pDC->IsPrinting()) {
         CRect box(pItem->X1, pItem->Y1, pItem->X2, pItem->Y2);
         box.NormalizeRect();
         CRect c(clip);
@@ -1619,17 +1644,18 @@ void CFormingMatterView::OnChangeFormFont()
     Invalidate();
 }
 
-// STUB: the metafile export is not built; it does what the print preview does.
 void CFormingMatterView::OnExportMetaFile()
 {
+    m_bExportMetaFile = TRUE;
     OnFilePrintPreview();
 }
 
-// STUB: printing is not built; the user is told. No print run follows, so the export flag a run
-// would hold until its end is down again when the command returns.
+// The preview always offers the metafile export first; cancelling its save dialog leaves a plain
+// preview.
 void CFormingMatterView::OnFilePrintPreview()
 {
     m_bExportMetaFile = TRUE;
-    AfxMessageBox("Printing of the form designer is not built yet.");
+    CView::OnFilePrintPreview();
+    // A run that ended early (no printer) never reached its end: the flag goes down with it.
     m_bExportMetaFile = FALSE;
 }

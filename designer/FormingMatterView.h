@@ -7,6 +7,7 @@
 #include "designer/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/MetaFile.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ScrollView.h"
@@ -41,6 +42,9 @@ void InflateRectYUp(RECT& rect, int dx, int dy);
 // (x, y) with a margin: an edge within 25 of the point moves to 50 beyond it. A negative x grows
 // nothing. Returns the extent's size (right, -bottom).
 CSize GrowExtentYUp(RECT& extent, int x, int y);
+
+// An update handler that leaves its command enabled.
+void EmptyHandler(CCmdUI* pCmdUI);
 
 class CFormingMatterDoc : public CDocument
 {
@@ -134,6 +138,34 @@ public:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnPaint();
 
+    // The stored window size, the extension page, Object Definition and Find ID.
+    void OnSize(UINT nType, int cx, int cy);
+    void OnMoveToExtensionPage();
+    void OnOpenExtensionPage();
+    void OnUpdateOpenExtensionPage(CCmdUI* pCmdUI);
+    void OnObjectDefinition();
+    // Opens the Object Definition Form of the object.
+    void OpenObjectForm(long id);
+    void OnFindId();
+    void OnAddTransferSelfButton();
+    void OnAddGridTableAndLabel();
+    // The actors who may use a button or open the form (SET-VALUE and the web form's context menu).
+    void OnUsedByActor();
+    void OnUpdateUsedByActor(CCmdUI* pCmdUI);
+    void OnUsedByActorContext();
+    void OnUpdateUsedByActorContext(CCmdUI* pCmdUI);
+    // Help files and the real-form view.
+    void OnHelpFile();
+    void OnHelpMatterForm();
+    void OnOnlyShowRealForm();
+    void OnUpdateOnlyShowRealForm(CCmdUI* pCmdUI);
+    void OnShowHiddenItems();
+    void OnUpdateShowHiddenItems(CCmdUI* pCmdUI);
+    // Maximises or restores the designer's frame.
+    void ShowFrameMaximized(BOOL bMaximized);
+    // The message map's way to the free update handler that leaves a command enabled.
+    static void EmptyHandler(CCmdUI* pCmdUI) { ::EmptyHandler(pCmdUI); }
+
     // Commands.
     void OnMovingIndependent();
     void OnUpdateMovingIndependent(CCmdUI* pCmdUI);
@@ -148,6 +180,21 @@ public:
     void OnChangeFormFont();
     void OnExportMetaFile();
     void OnFilePrintPreview();
+
+    // Printing: the form tiled over as many pages as its items need, each page under a title band;
+    // an export run also records the whole form once into an enhanced metafile.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // TRUE at once in an export run, otherwise the framework's preview.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        CPrintPreviewState* pState);
+    // The pages a form of the given extent needs (right edge maxX >= 0, bottom edge minY <= 0) on
+    // a printable area of the given width and usable height; at least one each way.
+    static void CountPrintPages(int maxX, int minY, int width, int height, int& pagesWide, int& pagesHigh);
+    // The page title: "Workflow of <form>. (<model path>)".
+    CString PrintTitle() const;
 
     // What the press hands to the later stages of a mouse edit.
     void CollectMovingItems();
@@ -264,6 +311,7 @@ public:
     int m_nModelVersion = -1;
     BOOL m_bMetaFilePagePrinted = FALSE;
     BOOL m_bExportMetaFile = FALSE;
+    CMetaFileDC m_dcMetaFile;
     CDC* m_pPrintDC = nullptr;
     BOOL m_bRealViewMaximized = TRUE;
     BOOL m_bFrameMaximized = FALSE;
@@ -390,6 +438,8 @@ protected:
     // the item the column at once.
     void RunItemBuilder(int mode, long itemId, const CString& itemName, const CString& title, const CString& text,
                         const CString& kind);
+    // After a Button Select's select rule: the table it loads from, picked among the form's tables.
+    void PickSelectButtonTable(long itemId);
     // Set/Not Hiding and Set/Not Unable.
     void SetConditionOutright(BOOL bHiding, BOOL bTrue);
     // The storing step of the returning-value setting.
@@ -397,6 +447,12 @@ protected:
     // The context menu resource for the place under the point; 0 for none.
     UINT ContextMenuResource(POSITION hit) const;
     CFont* DesignerFont() const;
+    // The largest X2 (at least 0) and the smallest Y2 (at most 0) over every item of the form.
+    void FormExtent(int& maxX, int& minY) const;
+    // Draws every item in the designer's font and colours (printing and export).
+    void DrawItemsForPrint(CDC* pDC);
+    // The export's folders, save dialog and metafile; FALSE when the dialog was cancelled.
+    BOOL BeginMetaFile(CDC* pDC);
     // The double click's item and form definitions and their common ending; FALSE when the
     // definition ends the double click itself.
     BOOL DefineItem(CFormSubMatterObject* pItem, FormSnapshot& snapshot);

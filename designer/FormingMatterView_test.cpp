@@ -331,20 +331,6 @@ TEST_F(DesignerViewTest, MovingModesToggleAsTheirMenuEntriesSay)
     }
 }
 
-// Printing is not built: both commands say so, and neither leaves the view drawing as if a print
-// run were going on (every item, the clip box passed over).
-TEST_F(DesignerViewTest, PrintPreviewAndExportSayTheyAreNotBuiltAndLeaveNoPrintRun)
-{
-    CFormingMatterView* pView = OpenDesigner(DesignerFixture::kOrderPick, 1);
-    ASSERT_NE(pView, nullptr);
-    for (UINT command : {1844u, 57609u}) {
-        boxes.Answer(IDOK);
-        EXPECT_TRUE(UserCommand(command)) << command;
-        EXPECT_EQ(boxes.LastText(), CString("Printing of the form designer is not built yet.")) << command;
-        EXPECT_FALSE(pView->m_bExportMetaFile) << command;
-    }
-}
-
 TEST_F(DesignerViewTest, TheRightButtonShowsTheMenuOfKindPhaseAndPlace)
 {
     AddObjectRow(500, "Web_Entry", "Web Form");

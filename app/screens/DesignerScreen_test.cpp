@@ -23,6 +23,10 @@
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
+#include "platform/ui/CommandIds.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/Printing.h"
 #include "testing/SystemDesignerFixture.h"
 #include "testing/SystemModelRows.h"
 
@@ -255,3 +259,33 @@ TEST_F(DesignerScreenTest, TheItemDefinitionDialogOfADoubleClickedItem)
 }
 
 } // namespace
+
+TEST_F(DesignerScreenTest, ThePrintPreviewShowsTheFormUnderItsTitle)
+{
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
+    ASSERT_NE(pView, nullptr);
+    Settle();
+    AfxSetPrinterSource([] { return std::vector<CString>{AfxPdfPrinterName}; });
+    // The framework's plain preview (the designer's command offers the metafile first).
+    pView->CView::OnFilePrintPreview();
+    CPrintPreviewWnd* preview = AfxGetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    Settle();
+    QWidget* peer = frontEnd->PeerWidget(preview->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    QImage picture = peer->grab().toImage();
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString("%1/designer-print-preview.png").arg(ORVO_SCREENSHOT_DIR)));
+    // Dark text and lines on the page's top quarter: the title band and the items.
+    CRect page = preview->GetPageRect();
+    int dark = 0;
+    for (int y = page.top; y < page.top + page.Height() / 4; ++y)
+        for (int x = page.left; x < page.right; ++x)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 200);
+    preview->DestroyWindow();
+    AfxSetPrinterSource(nullptr);
+}

@@ -186,6 +186,38 @@ CPoint ClientPoint(const QPoint& p)
     return CPoint(p.x(), p.y());
 }
 
+// The modifier keys a person holds stay down in the key state until released, so that a handler
+// asking GetKeyState learns of them whatever message it serves (a click, a key, a menu command).
+// A press or release of the modifier key itself decides; any other key or mouse event brings the
+// state in line with the modifiers it carries, in case a release went to another application.
+void TrackModifierKeys(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const bool down = type == QEvent::KeyPress;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+            AfxSetKeyHeld(VK_SHIFT, down);
+            return;
+        case Qt::Key_Control:
+            AfxSetKeyHeld(VK_CONTROL, down);
+            return;
+        case Qt::Key_Alt:
+            AfxSetKeyHeld(VK_MENU, down);
+            return;
+        default:
+            break;
+        }
+    } else if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+               type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove && type != QEvent::Wheel) {
+        return;
+    }
+    const Qt::KeyboardModifiers mods = static_cast<QInputEvent*>(event)->modifiers();
+    AfxSetKeyHeld(VK_SHIFT, (mods & Qt::ShiftModifier) != 0);
+    AfxSetKeyHeld(VK_CONTROL, (mods & Qt::ControlModifier) != 0);
+    AfxSetKeyHeld(VK_MENU, (mods & Qt::AltModifier) != 0);
+}
+
 UINT MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
     UINT keys = 0;
@@ -1742,6 +1774,7 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         PostCharacters(static_cast<QInputMethodEvent*>(event)->commitString());
         return true;
     }
+    TrackModifierKeys(event);
     if (event->type() == QEvent::KeyRelease)
         return true;
     if (event->type() == QEvent::KeyPress) {

@@ -8,6 +8,7 @@
 #include "app/DialogTestSupport_test.h"
 #include "app/ListOpenDlg.h"
 #include "app/NameInputDlg.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/TreeCtrl.h"
@@ -25,6 +26,7 @@
 
 #include <cctype>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,3 +279,65 @@ TEST(QtTreeInputTest, ClicksOnATreesButtonAndItemExpandAndSelectInTheRecord)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog that notes, with every command it receives, whether Ctrl and Shift were down.
+class KeyStateRecorded : public CNameInputDlg
+{
+public:
+    std::vector<std::tuple<UINT, bool, bool>> m_log; // control id, Ctrl down, Shift down
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        m_log.emplace_back(LOWORD(wParam), (GetKeyState(VK_CONTROL) & 0xF000) == 0xF000, GetKeyState(VK_SHIFT) < 0);
+        return CNameInputDlg::OnCommand(wParam, lParam);
+    }
+};
+
+void SendKey(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(type, key, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+TEST_F(QtInputTest, HeldCtrlAndShiftReachTheKeyStateOfTheHandlers)
+{
+    auto frontEnd = AttachTestFrontEnd(true);
+    KeyStateRecorded dlg;
+    dlg.m_bNoNameCheck = 1;
+    RunOnScreen(dlg, *frontEnd, [](const ScreenUser& user) {
+        user.Click(IDC_NAME_EDIT);
+        user.Type("Ab");
+        QWidget* focus = user.FocusPeer();
+        ASSERT_NE(focus, nullptr);
+        SendKey(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        EXPECT_EQ(GetKeyState(VK_CONTROL) & 0xF000, 0xF000) << "the Ctrl key alone is held";
+        SendKey(focus, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+        // A release that went elsewhere: the next mouse event brings the state in line.
+        SendKey(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), focus->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &move);
+        EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+        // Ctrl and Shift held over a click on OK: the handler sees both.
+        SendKey(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        SendKey(focus, QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* ok = user.Peer(IDC_NAME_OK);
+        ASSERT_NE(ok, nullptr);
+        const QPointF at = ok->rect().center();
+        const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+        QMouseEvent press(QEvent::MouseButtonPress, at, ok->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, both);
+        QCoreApplication::sendEvent(ok, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, ok->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, both);
+        QCoreApplication::sendEvent(ok, &release);
+    });
+    AfxReleaseAllKeys();
+    ASSERT_FALSE(dlg.m_log.empty());
+    EXPECT_EQ(std::get<0>(dlg.m_log.back()), (UINT)IDC_NAME_OK);
+    EXPECT_TRUE(std::get<1>(dlg.m_log.back()));
+    EXPECT_TRUE(std::get<2>(dlg.m_log.back()));
+}
