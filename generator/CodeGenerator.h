@@ -186,6 +186,20 @@ public:
     void ShowClassSource(const CString& sourcePath);
     // The first object record of the id, in list order; null when there is none.
     CGenMatterRecord* FindObjectRecord(long id) const;
+    // The first member link (in list order) whose member is the object; null when there is none.
+    CGenMatterRecord* FindMemberLinkOf(long memberId) const;
+    // While WriteProjectFiles runs, the object and member lists and the model's form items stay as they are:
+    // the first object record of every id, the first member link of every member and the forms'
+    // total-head mark are then kept for the
+    // run instead of being looked up again for every item and every form.
+    struct CWritingRunCache
+    {
+        BOOL active = FALSE;
+        std::unordered_map<long, CGenMatterRecord*> firstObjectOfId;
+        std::unordered_map<long, CGenMatterRecord*> firstLinkOfMember;
+        CString totalHeadMark; // empty until the first form has read it
+    };
+    CWritingRunCache m_writingRun;
 
 private:
     // One record set: its project entries, then the data, header and source expansions.

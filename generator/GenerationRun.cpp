@@ -207,6 +207,21 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
 {
     m_pTitleText = pTitleText;
     m_pLineText = pLineText;
+    // The lookups every form and item makes, kept for this run (see CWritingRunCache).
+    struct RunCache
+    {
+        explicit RunCache(CCodeGenerator& g) : cache(g.m_writingRun)
+        {
+            cache = CWritingRunCache();
+            for (CGenMatterRecord* object : RecordsOf(g.m_pObjectList))
+                cache.firstObjectOfId.emplace(object->m_nNumber1, object);
+            for (CGenMatterRecord* link : RecordsOf(g.m_pMemberList))
+                cache.firstLinkOfMember.emplace(link->m_nNumber2, link);
+            cache.active = TRUE;
+        }
+        ~RunCache() { cache = CWritingRunCache(); }
+        CWritingRunCache& cache;
+    } runCache(*this);
     const CString folder = m_strOutputFolder;
 
     // 1. The record sets of the model's database tables.
@@ -423,9 +438,33 @@ void CCodeGenerator::AddSupportSourceEntries()
 
 CGenMatterRecord* CCodeGenerator::FindObjectRecord(long id) const
 {
-    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+    if (m_writingRun.active) {
+        auto found = m_writingRun.firstObjectOfId.find(id);
+        return found == m_writingRun.firstObjectOfId.end() ? nullptr : found->second;
+    }
+    if (!m_pObjectList)
+        return nullptr;
+    for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;) {
+        auto* object = static_cast<CGenMatterRecord*>(m_pObjectList->GetNext(pos));
         if (object->m_nNumber1 == id)
             return object;
+    }
+    return nullptr;
+}
+
+CGenMatterRecord* CCodeGenerator::FindMemberLinkOf(long memberId) const
+{
+    if (m_writingRun.active) {
+        auto found = m_writingRun.firstLinkOfMember.find(memberId);
+        return found == m_writingRun.firstLinkOfMember.end() ? nullptr : found->second;
+    }
+    if (!m_pMemberList)
+        return nullptr;
+    for (POSITION pos = m_pMemberList->GetHeadPosition(); pos;) {
+        auto* link = static_cast<CGenMatterRecord*>(m_pMemberList->GetNext(pos));
+        if (link->m_nNumber2 == memberId)
+            return link;
+    }
     return nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include "testing/TempFolder.h"
 
 #include "common/Globals.h"
+#include "generator/PatternRecording.h"
+#include "formrules/FormStore.h"
 #include "platform/core/Path.h"
 
 #include <gtest/gtest.h>
@@ -27,39 +29,57 @@ class FormViewProgramTest : public OrvoTest
 {
 protected:
     // The program of the customer form, generated and built once for all the scripts.
+    // The customer table and its form on the menu: name, age, twice the age as a reset value, a
+    // referrer picked from the customers' names, and the buttons Save, Load, Delete Record, Close
+    // and Add.
+    static void AddCustomerForm(GeneratorFixture& model)
+    {
+        AddFixtureWithoutForms(model);
+        AddObjectRow(50, "Customer", "Database Table");
+        AddObjectRow(51, "Customer_Name", "Database Text");
+        AddObjectRow(52, "Age", "Long");
+        AddObjectRow(53, "Double_Age", "Long");
+        AddObjectRow(54, "Customer_Id", "Database Auto Key");
+        AddObjectRow(55, "Referrer", "Database Text");
+        AddMemberRow(40, 50);
+        for (long member : {51L, 52L, 53L, 54L, 55L})
+            AddMemberRow(50, member);
+        AddObjectRow(60, "Customer Form", "Form On Menu");
+        AddMemberRow(12, 60);
+        for (long item : {51L, 52L, 53L}) {
+            AddFormItemRow(60, item, "EditBox");
+            GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "50");
+        }
+        GeneratorFixture::SetFormItemColumn(60, 53, "ResetData", "'Age:52*2'");
+        // The referrer lists the names of the customer table (a combo equal to itself).
+        AddFormItemRow(60, 55, "ComboBox");
+        GeneratorFixture::SetFormItemColumn(60, 55, "Database_TableID", "50");
+        GeneratorFixture::SetFormItemColumn(60, 55, "Equal_To_Data", "55");
+        GeneratorFixture::SetFormItemColumn(60, 55, "Button_Attribute1", "'Customer_Name:51'");
+        const char* const buttons[][2] = {{"Save", "Button Save"},
+                                          {"Load", "Button Load"},
+                                          {"Remove", "Button Delete Record"},
+                                          {"Close", "Button Close"},
+                                          {"Add", "Button Add"}};
+        long id = 61;
+        for (const auto& button : buttons) {
+            AddObjectRow(id, button[0], button[1]);
+            AddMemberRow(60, id);
+            AddFormItemRow(60, id, button[1]);
+            if (CString(button[1]) == "Button Delete Record")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
+            ++id;
+        }
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+        ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
+    }
+
+    // The program of the customer form, generated and built once for all the scripts.
     static const GeneratedProgram& Program()
     {
         static GeneratedProgram program = [] {
             GeneratorFixture model;
-            AddFixtureWithoutForms(model);
-            AddObjectRow(50, "Customer", "Database Table");
-            AddObjectRow(51, "Customer_Name", "Database Text");
-            AddObjectRow(52, "Age", "Long");
-            AddObjectRow(53, "Double_Age", "Long");
-            AddObjectRow(54, "Customer_Id", "Database Auto Key");
-            AddMemberRow(40, 50);
-            for (long member : {51L, 52L, 53L, 54L})
-                AddMemberRow(50, member);
-            AddObjectRow(60, "Customer Form", "Form On Menu");
-            AddMemberRow(12, 60);
-            for (long item : {51L, 52L, 53L}) {
-                AddFormItemRow(60, item, "EditBox");
-                GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "50");
-            }
-            GeneratorFixture::SetFormItemColumn(60, 53, "ResetData", "'Age:52*2'");
-            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"},
-                                              {"Remove", "Button Delete Record"}, {"Close", "Button Close"}};
-            long id = 61;
-            for (const auto& button : buttons) {
-                AddObjectRow(id, button[0], button[1]);
-                AddMemberRow(60, id);
-                AddFormItemRow(60, id, button[1]);
-                if (CString(button[1]) == "Button Delete Record")
-                    GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
-                ++id;
-            }
-            ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-            ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
+            AddCustomerForm(model);
             return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/form view program"));
         }();
         return program;
@@ -137,6 +157,75 @@ TEST_F(FormViewProgramTest, CloseAsks)
     Run("type " + Control("CUSTOMER_NAME_51") + " Bob\n" + "answer no\nclick " + Control("CLOSE_64") + "\n" +
         "answer ok\nclick " + Control("SAVE_61") + "\n" + "answer yes\nclick " + Control("CLOSE_64") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob|0|0"}));
+}
+
+TEST_F(FormViewProgramTest, TheReferrerListsTheCustomersAndAddAsksFirst)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Execute("INSERT INTO Customer (Customer_Name, Age, Double_Age) VALUES ('Ann', 41, 82), ('Bob', 7, 14)");
+    // Two names listed: the second is Bob, and there is no third.
+    Run("type " + Control("CUSTOMER_NAME_51") + " Cy\n" + "select " + Control("REFERRER_55") + " 1\n" +
+        "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Referrer FROM Customer WHERE Customer_Name = 'Cy'"),
+              (std::vector<std::string>{"Cy|Bob"}));
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\nselect " + Control("REFERRER_55") + " 3\n",
+                                 output),
+              1)
+        << output;
+    // Add asks; No adds nothing, Yes adds the values with their reset value and says so.
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Dee\n" + "type " + Control("AGE_52") + " 5\n" + "answer no\nclick " +
+        Control("ADD_65") + "\n");
+    EXPECT_TRUE(Rows().empty());
+    Run("type " + Control("CUSTOMER_NAME_51") + " Dee\n" + "type " + Control("AGE_52") + " 5\n" +
+        "answer yes\nanswer ok\nclick " + Control("ADD_65") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Dee|5|10"}));
+}
+
+// A fault in a button pattern: the generated project does not build, and the build step's box
+// names the view source and the line the faulty statement landed on.
+TEST_F(FormViewProgramTest, AFaultyButtonPatternFailsTheBuildAtItsGeneratedLine)
+{
+    const CString save = "\\FormView\\GeneralForm_Button\\ButtonFunctionSaveDefinitionInFormViewFile";
+    CString faulty = theFormStore.LoadBuiltInPattern(1, "", -1, save, 0);
+    const int body = faulty.Find("{\n");
+    ASSERT_GT(body, 0);
+    faulty.Insert(body + 2, "    int broken = NoSuchFunctionOfTheView();\n");
+    PatternRecording patterns;
+    bool inner = false;
+    const CString tail = "\\ButtonFunctionSaveDefinitionInFormViewFile";
+    patterns.expands = [&](const CString& name) { return inner || name.Right(tail.GetLength()) != tail; };
+    patterns.result = [&](const CString& name) {
+        inner = true;
+        CPatternEngine engine(name);
+        CString text;
+        EXPECT_TRUE(engine.GenerateFromPattern(name, patterns.calls.back().parameterText, "", &text, faulty))
+            << engine.GetLastErrorText().GetString();
+        inner = false;
+        return text;
+    };
+    GeneratorFixture model;
+    AddCustomerForm(model);
+    const GeneratedProgram broken =
+        GenerateAndBuild(model, "Broken", NormalizePath(AfxGetTempFolder() + "/broken form view program"));
+    EXPECT_FALSE(broken.built);
+    // The line of the faulty statement in the generated view source.
+    std::istringstream view(ReadFileBytes(broken.outputFolder + "/Customer_Form_60View.cpp"));
+    std::string line;
+    int number = 0, faultLine = 0;
+    while (std::getline(view, line) && !faultLine)
+        if (++number && line.find("NoSuchFunctionOfTheView") != std::string::npos)
+            faultLine = number;
+    ASSERT_GT(faultLine, 0);
+    const std::string where = "Customer_Form_60View.cpp:" + std::to_string(faultLine) + ":";
+    bool named = false;
+    for (const CString& box : broken.boxes)
+        named = named || (box.Find("did not support to create codes") >= 0 && box.Find(where.c_str()) >= 0);
+    EXPECT_TRUE(named) << where << "\n" << broken.Explain();
+    EXPECT_GE(broken.log.Find(where.c_str()), 0) << broken.log.GetString();
 }
 
 } // namespace

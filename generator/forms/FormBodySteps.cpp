@@ -172,7 +172,12 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         repair.Commit();
     }
 
-    // The scan covers every form of the model, not only this one.
+    // The scan covers every form of the model, not only this one; within one writing run the
+    // items do not change, so the first form's scan serves every form.
+    if (m_writingRun.active && !m_writingRun.totalHeadMark.IsEmpty()) {
+        totalHeadMark = m_writingRun.totalHeadMark;
+        return;
+    }
     totalHeadMark = "0";
     CFormSubMatterSet items(theModelDatabase.m_pDatabase);
     items.Open();
@@ -188,6 +193,8 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         firstTable = table;
     }
     items.Close();
+    if (m_writingRun.active)
+        m_writingRun.totalHeadMark = totalHeadMark;
 }
 
 void CCodeGenerator::SplitLoginUserDeclaration(CString& loginClass, CString& loginObject) const
@@ -458,12 +465,7 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
             }
         if (!typed)
             continue;
-        const CGenMatterRecord* link = nullptr;
-        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-            if (member->m_nNumber2 == object->m_nNumber1) {
-                link = member;
-                break;
-            }
+        const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
 
         const CString& kind = KindOf(*item);
         const CString objectId = IntToText((int)object->m_nNumber1);

@@ -39,15 +39,6 @@ CString VariableOf(const CGenMatterRecord& object)
     return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
 }
 
-// The first member link whose member is the object.
-const CGenMatterRecord* MemberLinkOf(CObList* links, long objectId)
-{
-    for (CGenMatterRecord* link : RecordsOf(links))
-        if (link->m_nNumber2 == objectId)
-            return link;
-    return nullptr;
-}
-
 // Fields 1 to 4 of an item's value row.
 CString ValueRowHead(const CGenMatterRecord& item, const CGenMatterRecord& object, const CGenMatterRecord* link)
 {
@@ -169,7 +160,13 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
 
     const BOOL defined = !button && kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture";
     CString radioGroupName;
-    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+    // Only a radio button looks at the records after its object; the others take their object.
+    std::vector<CGenMatterRecord*> objects;
+    if (radio)
+        objects = RecordsOf(m_pObjectList);
+    else if (CGenMatterRecord* own = FindObjectRecord(IdOf(item)))
+        objects.push_back(own);
+    for (CGenMatterRecord* object : objects) {
         if (radio) {
             if (object->m_nNumber1 == IdOf(item))
                 radioGroupName = VariableOf(*object);
@@ -237,7 +234,7 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     body.itemDeclarations += type->m_strText2 + ";  " + VariableOf(object) + ";\r\n";
     if (bDeclared)
         body.declaredItemIds.push_back(object.m_nNumber1);
-    const CGenMatterRecord* link = MemberLinkOf(m_pMemberList, object.m_nNumber1);
+    const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
     body.matterShowNameId += object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " +
                              object.m_strText11 + ";\r\n";
     body.itemValueDefinitions += ValueRowHead(item, object, link);
