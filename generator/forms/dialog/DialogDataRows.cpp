@@ -127,12 +127,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
         return;
     const CString& kind = KindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
-    const CGenMatterRecord* link = nullptr;
-    for (CGenMatterRecord* candidate : RecordsOf(m_pMemberList))
-        if (candidate->m_nNumber2 == object.m_nNumber1) {
-            link = candidate;
-            break;
-        }
+    const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
     const CString ownerName = link ? link->m_strText1 : CString();
     const CString ownerClass = link ? link->m_strText5 : CString();
     const CString ownerObject = link ? link->m_strText6 : CString();
@@ -236,16 +231,13 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
         referenceId = reference.Mid(reference.Find(':') + 1);
         referenceId.TrimLeft();
         if (IsNumberText(referenceId)) {
-            const long fieldId = TextToLong(referenceId);
-            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                if (link->m_nNumber2 == fieldId) {
-                    fieldName = link->m_strText2;
-                    if (link->m_nNumber7 == 1) {
-                        tableName = link->m_strText1;
-                        tableIdText = IntToText((int)link->m_nNumber1);
-                    }
-                    break;
+            if (const CGenMatterRecord* link = FindMemberLinkOf(TextToLong(referenceId))) {
+                fieldName = link->m_strText2;
+                if (link->m_nNumber7 == 1) {
+                    tableName = link->m_strText1;
+                    tableIdText = IntToText((int)link->m_nNumber1);
                 }
+            }
         }
     }
 
