@@ -64,14 +64,16 @@ inline long AddWholeProjectModel(GeneratorFixture& model, const WholeProjectShap
         for (long i = 0; i < boxes; ++i) {
             const long field = own[1 + i % (own.size() - 1)];
             AddFormItemRow(form, field, "EditBox");
-            GeneratorFixture::SetFormItemColumn(form, field, "Database_TableID", std::to_string(tables[table % shape.tables]).c_str());
+            GeneratorFixture::SetFormItemColumn(form, field, "Database_TableID",
+                                                std::to_string(tables[table % shape.tables]).c_str());
         }
         for (const auto& button : kButtons) {
             const long item = object(std::string(button[0]) + "_" + std::to_string(n), button[1]);
             AddMemberRow(form, item);
             AddFormItemRow(form, item, button[1]);
             if (CString(button[1]) == "Button Delete Record")
-                GeneratorFixture::SetFormItemColumn(form, item, "Run_A_Dialog_Form", std::to_string(tables[table % shape.tables]).c_str());
+                GeneratorFixture::SetFormItemColumn(form, item, "Run_A_Dialog_Form",
+                                                    std::to_string(tables[table % shape.tables]).c_str());
         }
     };
     for (long f = 0; f < shape.forms; ++f)

@@ -186,16 +186,18 @@ public:
     void ShowClassSource(const CString& sourcePath);
     // The first object record of the id, in list order; null when there is none.
     CGenMatterRecord* FindObjectRecord(long id) const;
+    // Every object record of the id, in list order.
+    std::vector<CGenMatterRecord*> ObjectRecordsOfId(long id) const;
     // The first member link (in list order) whose member is the object; null when there is none.
     CGenMatterRecord* FindMemberLinkOf(long memberId) const;
-    // While WriteProjectFiles runs, the object and member lists and the model's form items stay as they are:
-    // the first object record of every id, the first member link of every member and the forms'
-    // total-head mark are then kept for the
-    // run instead of being looked up again for every item and every form.
+    // While WriteProjectFiles runs, the object and member lists and the model's form items stay
+    // as they are: the object records of every id, the first member link of every member and the
+    // forms' total-head mark are then kept for the run instead of being looked up again for
+    // every item and every form.
     struct CWritingRunCache
     {
         BOOL active = FALSE;
-        std::unordered_map<long, CGenMatterRecord*> firstObjectOfId;
+        std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsOfId; // in list order
         std::unordered_map<long, CGenMatterRecord*> firstLinkOfMember;
         CString totalHeadMark; // empty until the first form has read it
     };

@@ -214,7 +214,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         {
             cache = CWritingRunCache();
             for (CGenMatterRecord* object : RecordsOf(g.m_pObjectList))
-                cache.firstObjectOfId.emplace(object->m_nNumber1, object);
+                cache.objectsOfId[object->m_nNumber1].push_back(object);
             for (CGenMatterRecord* link : RecordsOf(g.m_pMemberList))
                 cache.firstLinkOfMember.emplace(link->m_nNumber2, link);
             cache.active = TRUE;
@@ -439,8 +439,8 @@ void CCodeGenerator::AddSupportSourceEntries()
 CGenMatterRecord* CCodeGenerator::FindObjectRecord(long id) const
 {
     if (m_writingRun.active) {
-        auto found = m_writingRun.firstObjectOfId.find(id);
-        return found == m_writingRun.firstObjectOfId.end() ? nullptr : found->second;
+        auto found = m_writingRun.objectsOfId.find(id);
+        return found == m_writingRun.objectsOfId.end() ? nullptr : found->second.front();
     }
     if (!m_pObjectList)
         return nullptr;
@@ -450,6 +450,19 @@ CGenMatterRecord* CCodeGenerator::FindObjectRecord(long id) const
             return object;
     }
     return nullptr;
+}
+
+std::vector<CGenMatterRecord*> CCodeGenerator::ObjectRecordsOfId(long id) const
+{
+    if (m_writingRun.active) {
+        auto found = m_writingRun.objectsOfId.find(id);
+        return found == m_writingRun.objectsOfId.end() ? std::vector<CGenMatterRecord*>() : found->second;
+    }
+    std::vector<CGenMatterRecord*> records;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
+        if (object->m_nNumber1 == id)
+            records.push_back(object);
+    return records;
 }
 
 CGenMatterRecord* CCodeGenerator::FindMemberLinkOf(long memberId) const

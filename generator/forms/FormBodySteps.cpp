@@ -1210,15 +1210,12 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
                                                      CString& declarations, CString& valueDefinitions)
 {
     std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
-    std::vector<CGenMatterRecord*> objects = RecordsOf(m_pObjectList);
     std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
     for (long tableId : tableIds)
         for (CGenMatterRecord* link : links) {
             if (link->m_nNumber1 != tableId)
                 continue;
-            for (CGenMatterRecord* member : objects) {
-                if (member->m_nNumber1 != link->m_nNumber2)
-                    continue;
+            for (CGenMatterRecord* member : ObjectRecordsOfId(link->m_nNumber2)) {
                 for (CGenMatterRecord* type : types) {
                     if (type->m_strText1 != member->m_strText7)
                         continue;

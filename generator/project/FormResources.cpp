@@ -413,7 +413,6 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         SetError(1);
         return FALSE;
     };
-    const CFirstRecordIndex objects(RecordsOf(m_pObjectList));
 
     std::vector<FormItem> items;
     std::vector<AcceleratorRow> accelerators;
@@ -422,7 +421,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
     rows.Open();
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        const CGenMatterRecord* record = objects.Find(rows.m_SubMatter_ID);
+        const CGenMatterRecord* record = FindObjectRecord(rows.m_SubMatter_ID);
         if (!record)
             continue;
         const CString itemType = rows.m_Item_Type;
@@ -576,7 +575,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     rows.Close();
 
     long designWidth = 0, designHeight = 0;
-    if (const CGenMatterRecord* form = objects.Find(formId)) {
+    if (const CGenMatterRecord* form = FindObjectRecord(formId)) {
         designWidth = form->m_nNumber5;
         designHeight = form->m_nNumber6;
     }
