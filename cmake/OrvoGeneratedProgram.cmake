@@ -84,3 +84,8 @@ add_executable(test_generated_form_program ${CMAKE_SOURCE_DIR}/generator/buildch
 target_link_libraries(test_generated_form_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_form_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_form_program)
+# A dialog in a generated program, opened from the menu and run with headless scripts.
+add_executable(test_generated_dialog_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/DialogProgram_test.cpp)
+target_link_libraries(test_generated_dialog_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_dialog_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_dialog_program)

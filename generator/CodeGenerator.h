@@ -1151,9 +1151,11 @@ private:
                               CString& rows);
     // One ButtonToRunProcessFormDialog row per statement of the item's run text, with the include
     // lines of the classes the statements use.
-    void AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows);
+    // The dialog's rows (bEscapeCalls) write every ";" of a process call's arguments as "\;" too.
+    void AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows,
+                                 BOOL bEscapeCalls = FALSE);
     void AddFormRunStatementRow(const CGenMatterRecord& item, CString statement, CString& includeLines,
-                                CString& rows);
+                                CString& rows, BOOL bEscapeCalls = FALSE);
     // The ninth field of a run row: the code that hands the arguments to a called form or dialog,
     // or the argument list of any other call.
     CString FormCallTransferCode(const CString& callName, const CString& idText, const CString& arguments);
@@ -1249,16 +1251,23 @@ private:
     void RunDialogTargetPass(DialogFormBody& body);
     BOOL AddDialogLoginRows(DialogFormBody& body, const CGenMatterRecord& item);
     void RunDialogControlFunctionPass(DialogFormBody& body);
-    // The main item pass: each button's target, then the item's rows (forms/dialog/DialogMainPass.cpp).
+    // The main item pass: the items in reset order, each with its rows, then the table members
+    // without items (forms/dialog/DialogMainPass.cpp, forms/dialog/DialogDataRows.cpp).
     void RunDialogMainItemPass(DialogFormBody& body);
-    void ResolveDialogButtonTarget(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
     void OrderDialogItems(DialogFormBody& body);
+    void WriteDialogItem(DialogFormBody& body, CGenMatterRecord& item);
+    // A radio button's group text: the Form_Picture of its row.
+    CString ReadDialogRadioGroup(long formId, long itemId);
+    void ResolveDialogButtonTarget(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
     void AddDialogResetValueRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogDataItemRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogListFillingRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogResetCalculationRows(DialogFormBody& body, const CGenMatterRecord& item);
-    void AddDialogButtonRunRows(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
-    void AddDialogItemFunction(DialogFormBody& body, const CGenMatterRecord& item, DialogButtonTarget& target);
+    void AddDialogResetCalculationRows(DialogFormBody& body, const CGenMatterRecord& item, const CString& calculation);
+    // The data type of an item's object; a type the model lacks is told and logged, nullptr.
+    const CGenMatterRecord* FindDialogItemDataType(const CGenMatterRecord& object);
+    void AddDialogDataItemRows(DialogFormBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
+    void AddDialogListFillingRows(DialogFormBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
+    void AddDialogButtonRunRows(DialogFormBody& body, const CGenMatterRecord& item);
+    void AddDialogItemFunction(DialogFormBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object,
+                               const DialogButtonTarget& target);
     void AddDialogNonFormTableMembers(DialogFormBody& body);
     // The three parameter texts and the settings the source reads from the model.
     CString DialogHeaderText(const DialogFormBody& body) const;

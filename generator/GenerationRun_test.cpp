@@ -254,10 +254,13 @@ TEST_F(GenerationRunTest, TypingBoxOnMenuReservedRootAndAModelUserActorTable)
     const CString reserved = "This file name ';MainFrm;' has been used as an other file file name.\n"
                              "Please change the name in root node in object directory tree.";
     // (The database then cannot add its own table of that name beside the model's: reported.)
+    // The dialog's item shows an object of the data type "long", which the model does not
+    // define: told when the dialog's class is written.
     std::vector<CString> boxes = m_model.BoxTexts();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], reserved);
-    EXPECT_EQ(boxes[1].Find("Error2! the set _FormFile_UsedBy_Actor did not be built."), 0);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "Error! The datatype: 'long' did not existed in database table 'CUserDataTypeDefinitionSet'");
+    EXPECT_EQ(boxes[1], reserved);
+    EXPECT_EQ(boxes[2].Find("Error2! the set _FormFile_UsedBy_Actor did not be built."), 0);
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_GE(m_model.LogText().Find("This file name ';MainFrm;' has been used as an other file file name."), 0);
     EXPECT_GE(generator->m_strWriterCalls.Find("GenerateDialogFormBody(Order_Form_30)\n"), 0)

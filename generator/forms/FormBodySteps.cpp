@@ -826,7 +826,8 @@ void CCodeGenerator::AddFormSelectRuleRow(const CGenMatterRecord& item, CString&
 
 // ---- Run statements ----
 
-void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows)
+void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows,
+                                             BOOL bEscapeCalls)
 {
     // Statements are cut at each ";"; an empty one writes nothing.
     CString rest = item.m_strText3;
@@ -844,14 +845,14 @@ void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CStri
         }
         statement.Trim();
         if (!statement.IsEmpty())
-            AddFormRunStatementRow(item, statement, includeLines, rows);
+            AddFormRunStatementRow(item, statement, includeLines, rows, bEscapeCalls);
         if (m_bRunStopped)
             return;
     }
 }
 
 void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CString statement, CString& includeLines,
-                                            CString& rows)
+                                            CString& rows, BOOL bEscapeCalls)
 {
     // 1. The condition in the brackets of a leading "if(", the statement after them.
     static const char* const kConditionForms[] = {"if(", "if (", "if  (", "if   (", "if\t(", "if\t ("};
@@ -958,9 +959,11 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
     users.Replace(";", "\\;");
     condition.Replace(":", "_");
 
-    const CString transfer = kind.Left(6) == "Dialog" || kind.Left(4) == "Form"
-                                 ? FormCallTransferCode(callName, idText, arguments)
-                                 : FormCallArgumentText(idText, arguments);
+    CString transfer = kind.Left(6) == "Dialog" || kind.Left(4) == "Form"
+                           ? FormCallTransferCode(callName, idText, arguments)
+                           : FormCallArgumentText(idText, arguments);
+    if (bEscapeCalls && kind.Left(6) != "Dialog" && kind.Left(4) != "Form")
+        transfer.Replace(";", "\\;");
     rows += IntToText((int)item.m_nNumber2) + "; " + kind + "; " + condition + "; " + className + "; " + callName +
             "; " + shownName + "; " + idText + "; " + users + "; " + transfer + "; \r\n";
 }

@@ -72,4 +72,19 @@ struct CCodeGenerator::DialogFormBody : FormBodyInputs
     // The source's settings read from the model before it is composed.
     CString comboEditText;
     CString totalHeadMark = "0";
+
+    // ---- The main item pass ----
+    // The items with a reset value, in the order their rows are written.
+    std::vector<FormResetEntry> resetEntries;
+    // "," + target + "," of the dialog's Delete buttons; handed to each item's function.
+    CString deleteTargets;
+    // The data objects declared as items, for the table members that have no item.
+    std::vector<long> declaredItemIds;
+    // Running numbers of the reset calculation's temporaries; never reset between items.
+    int functionCounter = 1;
+    int listCounter = 1;
+    // The select-type button met last (its record-set class, name and rule) and the return list
+    // of the last target that had one: later items without their own see these.
+    CString selectSetName, selectNameId, selectRule;
+    CString targetReturnList;
 };

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 const char kHeader[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgH";
@@ -130,6 +131,60 @@ protected:
         AddFormItemRow(30, 33, "Button Login");
     }
 
+public:
+    // The case tables of the main pass make their records through these.
+    using FormWriterTest::G;
+    using FormWriterTest::Member;
+    using FormWriterTest::Object;
+
+    // No form rows, no item lists, no boxes and none of the objects a case adds (ids from 100);
+    // the data type Double.
+    void Clear()
+    {
+        Reset();
+        ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID >= 100");
+        while (!G().m_pDataTypeList->IsEmpty())
+            delete G().m_pDataTypeList->RemoveHead();
+        AddDataType("Double", "double", "0");
+        G().m_nDeleteButtonCount = 0;
+        G().m_nDeleteButtonFormIds.clear();
+        G().m_nDeleteButtonTargetIds.clear();
+        m_model.ClearBoxes();
+    }
+    void AddDataType(LPCTSTR name, LPCTSTR className, LPCTSTR initial)
+    {
+        CGenMatterRecord* type = DataType(name);
+        type->m_strText2 = className;
+        type->m_strText3 = initial;
+    }
+    // An object of the model (its Matter row too) and its record.
+    CGenMatterRecord* Typed(long id, LPCTSTR name, LPCTSTR className = "double", LPCTSTR dataType = "Double")
+    {
+        m_model.AddObject(id, name, dataType, name);
+        CGenMatterRecord* object = Object(id, name, dataType, className);
+        object->m_strText11 = CString(name) + " Shown";
+        return object;
+    }
+    // An item of the dialog (form 5) with its FORM_SUBMATTER row; a reset value goes to both.
+    CGenMatterRecord* DlgItem(long id, LPCTSTR kind, const CString& reset = CString())
+    {
+        Row(5, id, kind, -1, reset);
+        CGenMatterRecord* item = Item(5, id, kind);
+        item->m_nNumber7 = -1;
+        item->m_strText6 = reset;
+        if (const CGenMatterRecord* object = G().FindObjectRecord(id))
+            item->m_strText10 = object->m_strText1;
+        return item;
+    }
+    // The dialog's body after the main pass.
+    std::unique_ptr<Body> Passed()
+    {
+        auto body = MakeBody();
+        MainPass(*body);
+        return body;
+    }
+
+protected:
     TempFolder m_output;
 };
 
@@ -732,20 +787,407 @@ TEST_F(DialogFormBodyTest, EachTargetKindIsReachedItsOwnWay)
               "CCustomersSet;505;Btn_505;Filter;Button Store; \r\n;506;Btn_506;Filter;Button Select; \r\n");
 }
 
-TEST_F(DialogFormBodyTest, TheMainPassLeavesTheItemBlocksAtTheirHeadings)
+// ---- The main pass: order, reset values, data rows, lists, runs, returned values, members ----
+
+// The item variables in the order the declarations were written.
+CString DeclarationOrder(const CString& rows)
 {
-    Object(21, "Pick", "Dialog");
-    Object(30, "Open", "Button Open");
-    auto* button = Item(5, 30, "Button Open", -1, "Open");
-    button->m_nNumber7 = 21;
-    button->m_nNumber9 = 0x2000;
-    auto body = MakeBody();
-    MainPass(*body);
-    const auto fresh = MakeBody();
-    EXPECT_EQ(body->buttonFunctions, fresh->buttonFunctions);
-    EXPECT_EQ(body->resetAssignments, fresh->resetAssignments);
-    EXPECT_EQ(body->itemDeclarations, fresh->itemDeclarations);
-    EXPECT_EQ(CountOf(body->includeLines, "#include \"Pick_21Dlg.h\";\r\n"), 1);
+    CString order;
+    for (int at = rows.Find(";  "); at >= 0; at = rows.Find(";  ", at + 1)) {
+        const int end = rows.Find(';', at + 3);
+        order += (order.IsEmpty() ? "" : " ") + rows.Mid(at + 3, end - at - 3);
+    }
+    return order;
+}
+
+TEST_F(DialogFormBodyTest, TheItemsAreWrittenAfterTheItemsTheirResetValuesRead)
+{
+    struct Case
+    {
+        const char* title;
+        std::function<void(DialogFormBodyTest&)> make;
+        const char* order;
+        size_t reports;
+    };
+    const Case cases[] = {
+        {"A reads C, C reads B; D without reset value at its place",
+         [](DialogFormBodyTest& t) {
+             for (long id : {101, 102, 103, 104})
+                 t.Typed(id, CString(char('A' + id - 101)).GetString());
+             t.DlgItem(101, "EditBox", "C:103 + 1");
+             t.DlgItem(102, "EditBox");
+             t.DlgItem(103, "EditBox", "B:102 * 2");
+             t.DlgItem(104, "EditBox");
+         },
+         "B_102 C_103 D_104 A_101", 0},
+        {"an id alone counts as a read",
+         [](DialogFormBodyTest& t) {
+             t.Typed(101, "A");
+             t.Typed(102, "B");
+             t.DlgItem(101, "EditBox", "102 + 1");
+             t.DlgItem(102, "EditBox", "5");
+         },
+         "B_102 A_101", 0},
+        {"a circle: each written once, one report",
+         [](DialogFormBodyTest& t) {
+             t.Typed(101, "A");
+             t.Typed(102, "B");
+             t.DlgItem(101, "EditBox", "B:102 + 1");
+             t.DlgItem(102, "EditBox", "A:101 + 1");
+         },
+         "A_101 B_102", 1},
+        {"an entry no item carries: one report, the rest in list order",
+         [](DialogFormBodyTest& t) {
+             t.Typed(101, "A");
+             t.Typed(102, "B");
+             t.DlgItem(101, "EditBox", "B:102 + 1");
+             Row(5, 109, "EditBox", -1, "4");
+             t.DlgItem(102, "EditBox", "7");
+         },
+         "B_102 A_101", 1},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        c.make(*this);
+        G().m_bDataError = 0;
+        auto body = Passed();
+        EXPECT_EQ(DeclarationOrder(body->itemDeclarations), c.order) << c.title;
+        EXPECT_EQ(m_model.BoxTexts().size(), c.reports) << c.title;
+        EXPECT_EQ(G().m_bDataError, c.reports ? 1 : 0) << c.title;
+        if (c.reports)
+            EXPECT_GE(m_model.LogText().Find("Error! The reset values of the items"), 0) << c.title;
+    }
+}
+
+TEST_F(DialogFormBodyTest, TheResetRowsOfEachKindOfValue)
+{
+    struct Case
+    {
+        const char* title;
+        const char* reset;
+    };
+    const Case cases[] = {
+        {"a sum", "A:101 + 1"},
+        {"a condition: not translated, braces replaced", "if(A:101 > 1) {{2}}"},
+        {"one statement ending in ';'", "A:101 + 1;"},
+        {"a ';' in the middle", "A:101 = 1;B:102 = 2"},
+        {"a trailing separator", "A:101 + 1\\&"},
+        {"an assignment", "B:102 = A:101"},
+        {"a division", "A:101/2"},
+        {"a function taking a list", "h(A:101)"},
+        {"a text the checker cannot translate", "*"},
+    };
+    ExecuteModelSql("DELETE FROM USER_FUNCTION_TYPE_DEFINITION");
+    m_model.Model().AddRow<CUser_Function_Type_DefinitionSet>([](CUser_Function_Type_DefinitionSet& s) {
+        s.m_Function_Name = "h";
+        s.m_Return_Value_Class = "Double";
+        s.m_String_To_Parameter_Classes = "List";
+        s.m_New_Function_Name = "h_New";
+        s.m_Parameter_Number = 1;
+    });
+    CString golden;
+    for (const Case& c : cases) {
+        Clear();
+        Typed(100, "Table", "CString", "Database Table");
+        Typed(101, "A");
+        Typed(102, "B");
+        Member(100, 102);
+        DlgItem(101, "EditBox");
+        DlgItem(102, "EditBox", c.reset)->m_nNumber9 = 0x2;
+        G().m_bDataError = 0;
+        auto body = Passed();
+        golden += CString("==== ") + c.title + ": " + c.reset + "\r\nerror flag: " + IntToText(G().m_bDataError) +
+                  "\r\n" + body->resetAssignments + body->takeValues + "\r\n" + body->resetNoListVar +
+                  body->resetCalculations + body->resetItemNames + body->resetItems;
+        for (const CString& box : m_model.BoxTexts())
+            golden += "box: " + box + "\r\n";
+    }
+    // An item whose object is gone keeps its rows, with empty object fields.
+    Clear();
+    DlgItem(103, "EditBox", "7");
+    auto body = Passed();
+    golden += "==== no object\r\n" + body->resetAssignments + body->takeValues + "\r\n" + body->resetNoListVar;
+    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_reset_rows.txt");
+}
+
+TEST_F(DialogFormBodyTest, ButtonsGetTheirClassRowsAndTheDeleteTargets)
+{
+    Clear();
+    Typed(101, "Remove");
+    Typed(102, "Drop");
+    DlgItem(101, "Button Delete")->m_strText10.Empty();
+    DlgItem(102, "Button Delete");
+    G().m_nDeleteButtonCount = 3;
+    G().m_nDeleteButtonFormIds = {5, 6, 5};
+    G().m_nDeleteButtonTargetIds = {7, 8, 9};
+    auto body = Passed();
+    EXPECT_EQ(body->deleteTargets, ",7,9,");
+    // The button without a stem takes its object's name.
+    EXPECT_EQ(RowsOf(body->buttonClassNames, "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n"),
+              "Button Delete; BOOL; Remove; 101; 0; \r\nButton Delete; BOOL; Drop; 102; 0; \r\n");
+    EXPECT_EQ(DeclarationOrder(body->itemDeclarations), "");
+    Clear();
+    EXPECT_EQ(Passed()->deleteTargets, "");
+}
+
+TEST_F(DialogFormBodyTest, TheDataRowsOfEachKindOfItem)
+{
+    Clear();
+    AddDataType("Text", "CString", "\"\"");
+    AddDataType("Odd", "float", "0");
+    Typed(100, "Stock", "CStock", "Database Table");
+    Typed(101, "Price");
+    Typed(102, "Sum");
+    Typed(103, "Count");
+    Typed(105, "Choice");
+    Typed(106, "Frame");
+    Typed(107, "Caption");
+    Typed(108, "Logo");
+    Typed(109, "Save");
+    Typed(110, "Cost", "double", "Money");
+    Typed(111, "Tree", "CTreeCtrl", "Text");
+    Typed(112, "Total");
+    Typed(114, "Ratio", "float", "Odd");
+    Typed(115, "Pick", "CString", "Text");
+    Member(100, 101);
+    Member(100, 115);
+    auto* price = DlgItem(101, "EditBox");
+    price->m_strText4 = "Database Table";
+    price->m_nNumber9 = 0x2;
+    DlgItem(102, "EditBox")->m_nNumber4 = 112;
+    DlgItem(103, "EditBox")->m_nNumber4 = 113;
+    DlgItem(104, "EditBox");
+    DlgItem(105, "Radio Button");
+    GeneratorFixture::SetFormItemColumn(5, 105, "Form_Picture", "'Group1:1'");
+    DlgItem(106, "GroupBox");
+    DlgItem(107, "Label_Title");
+    DlgItem(108, "Picture");
+    DlgItem(109, "Button Save");
+    DlgItem(110, "EditBox");
+    DlgItem(111, "Directory Tree");
+    DlgItem(114, "EditBox");
+    auto* pick = DlgItem(115, "ComboBox");
+    pick->m_strText4 = "Database Table";
+    pick->m_nNumber9 = 0x102;
+    PatternRecording recording;
+    auto body = Passed();
+    CString golden;
+    for (const CString* block : {&body->itemDeclarations, &body->matterShowNameId, &body->itemValueDefinitions,
+                                 &body->dataMapControls, &body->editBoxFunctions, &body->nonEditBoxFunctions,
+                                 &body->radioGroups})
+        golden += *block + "----";
+    for (const CString& box : m_model.BoxTexts())
+        golden += "\r\nbox: " + box;
+    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_data_rows.txt");
+    // The missing data type is told and logged once, the odd class told only.
+    EXPECT_EQ(m_model.BoxTexts().size(), 2u);
+    EXPECT_EQ(CountOf(m_model.LogText(), "did not existed"), 1);
+    EXPECT_EQ(G().m_bDataError, 0);
+}
+
+TEST_F(DialogFormBodyTest, TheRowsThatFillALIst)
+{
+    struct Case
+    {
+        const char* title;
+        const char* kind;
+        const char* constants;
+        const char* reference;
+        long flags;
+    };
+    const Case cases[] = {
+        {"constants with a default and a range", "ComboBox", "Red; Green*; 1..10", "", 0},
+        {"a trailing ';'", "ListBox", "a;b;", "", 0},
+        {"';;'", "ListBox", "a;;b", "", 0},
+        {"no integer after '..'", "ListBox", "5..x", "", 0},
+        {"an escaped star", "ListBox", "x\\*;*", "", 0},
+        {"an escaped semicolon", "ListBox", "a\\;b;c", "", 0},
+        {"a table field, twice", "ComboBox", "", "Name:121", 0},
+        {"the model's forms", "ListBox", "", "", 0x200},
+        {"a process-filled list", "ListBox_Filled_Process", "7::Approve", "", 0},
+    };
+    CString golden;
+    for (const Case& c : cases) {
+        Clear();
+        Object(5, "Order", "Dialog", "COrder");
+        Typed(120, "Customer", "CCustomer", "Database Table");
+        Typed(121, "Name", "CString", "Double");
+        Member(120, 121);
+        Object(130, "Other", "Form", "COther");
+        Object(140, "Third", "Dialog", "CThird");
+        for (long id : {101, 102}) {
+            Typed(id, ("L" + IntToText((int)id)).GetString());
+            DlgItem(id, c.kind)->m_nNumber9 = c.flags;
+            GeneratorFixture::SetFormItemColumn(5, id, "Button_Attribute", GeneratorFixture::SqlText(c.constants));
+            GeneratorFixture::SetFormItemColumn(5, id, "Button_Attribute1", GeneratorFixture::SqlText(c.reference));
+            if (CString(c.reference).IsEmpty())
+                break;
+        }
+        // Forms 140 and 130 have items, in that order; a form without items is not listed.
+        Item(140, 141, "EditBox");
+        Item(130, 131, "EditBox");
+        Item(140, 142, "EditBox");
+        G().m_strAppFileFunctionDefinition_Process.Empty();
+        auto body = Passed();
+        golden += CString("==== ") + c.title + "\r\n" + body->constants + body->constantNames + body->databaseData +
+                  body->includeLines + "\r\n";
+    }
+    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_list_rows.txt");
+}
+
+TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
+{
+    Clear();
+    ExecuteModelSql("DELETE FROM User_Data_Type_Definition WHERE Data_Type IN ('TText', 'TTime')");
+    AddDataTypeRow("TText", "CString");
+    AddDataTypeRow("TTime", "CTime");
+    m_model.AddObject(105, "Cust Code", "TText", "CustCode");
+    m_model.AddObject(106, "Count", "Double", "Count");
+    m_model.AddObject(107, "Code", "TText", "Code");
+    m_model.AddObject(109, "When", "TTime", "When");
+    Object(140, "Pick", "Dialog", "CPick")->m_strText9 = "Pick one";
+    Object(150, "Web", "Web Form", "CWeb")->m_strText9 = "Web one";
+    Object(12, "Order", "Object");
+    AddReturnVariablesRow(140, "Code:107");
+    AddReturnVariablesRow(141, "When:109");
+    Object(141, "Times", "Dialog", "CTimes");
+    Transfer(140, "");
+    auto* users = static_cast<CGenMatterRecord*>(G().m_pFormTransferList->GetTail());
+    users->m_strText3 = "Sales;Desk";
+    auto* process = new CGenMatterRecord;
+    process->m_nNumber1 = 7;
+    process->m_nNumber6 = 12;
+    process->m_strText1 = "Approve";
+    process->m_strText4 = "COrder";
+    process->m_strText10 = "Approve it";
+    G().m_pProcessPlacementList->AddTail(process);
+    auto* step = new CGenMatterRecord;
+    step->m_nNumber3 = 7;
+    step->m_strText7 = "a; b";
+    G().m_pProcessCallList->AddTail(step);
+    for (long id : {7, 150}) {
+        auto* actors = new CGenMatterRecord;
+        actors->m_nNumber1 = id;
+        actors->m_strText3 = id == 7 ? "Clerk:3;Boss:4" : "Guest:9";
+        G().m_pProcessActorList->AddTail(actors);
+    }
+    struct Case
+    {
+        const char* title;
+        const char* runText;
+    };
+    const Case cases[] = {
+        {"a waiting dialog under a condition, then a process",
+         "if(Amount:12 > 1) ..Pick:140(CustCode:105); 7::Approve"},
+        {"no parameter list", "Pick:140"},
+        {"two parameters for one return variable", "Pick:140(CustCode:105, CustCode:105)"},
+        {"CString to CTime", "Pick:141(CustCode:105)"},
+        {"CTime to CString", "Pick:140(When:109)"},
+        {"an empty first parameter", "Pick:140( , CustCode:105)"},
+        {"a web form's actors", "Web:150"},
+        {"the same dialog twice", "Pick:140;^Pick:140"},
+        {"an unclosed condition", "if(Amount:12 > 1 Pick:140"},
+    };
+    CString golden;
+    for (const Case& c : cases) {
+        ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE FormingMatter_ID = 5");
+        while (!G().m_pFormItemList->IsEmpty())
+            delete G().m_pFormItemList->RemoveHead();
+        Typed(101, "Go");
+        DlgItem(101, "Button Run")->m_strText3 = c.runText;
+        PatternRecording recording;
+        auto body = Passed();
+        golden += CString("==== ") + c.title + ": " + c.runText + "\r\n" +
+                  RowsOf(body->runStatements, "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n") +
+                  "includes: " + RowsOf(body->includeLines, "\r\nsIncludeAddInOneFormDlgFile(1)\r\n") + "\r\n";
+        ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = 101");
+    }
+    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_run_rows.txt");
+    EXPECT_TRUE(m_model.BoxTexts().empty());
+}
+
+TEST_F(DialogFormBodyTest, TheValuesHandedToAndFromTheOpenedForm)
+{
+    struct Case
+    {
+        const char* title;
+        const char* kind;
+        long flags;
+        long target;
+        const char* special;
+        const char* same;
+    };
+    const Case cases[] = {
+        {"no opened form", "Button Save", 0, -1, "X:131", "X:131"},
+        {"the form itself", "Button Open", 0x1000, 5, "X:131;Y:132", ""},
+        {"two pairs of one table", "Button Open", 0x2000, 40, "X:131;Y:132", "X:131;Y:132"},
+        {"an owner that is no table, lists of unequal length", "Button Open", 0x2000, 40, "X:131;Y:132;Z:133",
+         "X:131"},
+        {"a list item's function", "ComboBox", 0x2000, 40, "X:131", "X:131"},
+    };
+    CString golden;
+    for (const Case& c : cases) {
+        Clear();
+        Object(60, "Stock", "Database Table");
+        Object(61, "Memo", "Object");
+        Object(40, "Pick", "Dialog");
+        for (long id : {121, 122, 123})
+            Object(id, ("R" + IntToText((int)id)).GetString(), "Double", "long");
+        Object(131, "X", "Double", "long");
+        Object(132, "Y", "Double", "CString");
+        Member(60, 121);
+        Member(60, 122);
+        Member(61, 123);
+        Transfer(5, "A:121;B:122;C:123");
+        Transfer(40, "A:121;B:122;C:123");
+        Typed(101, "Go", "CString", "Text");
+        AddDataType("Text", "CString", "\"\"");
+        CGenMatterRecord* item = DlgItem(101, c.kind);
+        item->m_nNumber7 = c.target;
+        item->m_nNumber9 = c.flags;
+        item->m_strText9 = c.special;
+        item->m_strText13 = c.same;
+        auto body = MakeBody();
+        body->tableIds = {60};
+        body->tableNames = {"Stock ref"};
+        PatternRecording recording;
+        recording.result = [](const CString&) { return CString("f(); g();"); };
+        SetUpBody(*body);
+        MainPass(*body);
+        golden += CString("==== ") + c.title + "\r\n";
+        for (const RecordedExpansion& call : recording.calls)
+            golden += "-- " + PatternRecording::KeyOf(call.patternName) + "\r\n" + call.parameterText;
+        golden += "-- functions\r\n" + body->buttonFunctions + body->textBoxChangeFunctions;
+    }
+    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_returned_values.txt");
+}
+
+TEST_F(DialogFormBodyTest, TheMembersOfTheTablesThatNoItemShows)
+{
+    struct Case
+    {
+        const char* title;
+        std::vector<long> tables;
+    };
+    const Case cases[] = {{"no used tables", {}}, {"one table", {100}}, {"a table twice", {100, 100}}};
+    CString golden;
+    for (const Case& c : cases) {
+        Clear();
+        Typed(100, "Stock", "CStock", "Database Table");
+        Typed(101, "Price");
+        Typed(102, "Amount");
+        Typed(103, "Loose", "CLoose", "Untyped");
+        for (long id : {101, 102, 103})
+            Member(100, id)->m_strText6 = "OStock";
+        DlgItem(101, "EditBox");
+        auto body = MakeBody();
+        body->tableIds = c.tables;
+        body->tableNames.assign(c.tables.size(), "ref");
+        MainPass(*body);
+        golden += CString("==== ") + c.title + "\r\n" + body->radioGroups + body->matterShowNameId +
+                  body->nonItemDeclarations + body->nonItemValueDefinitions;
+    }
+    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_table_members.txt");
 }
 
 } // namespace

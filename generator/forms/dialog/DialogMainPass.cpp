@@ -1,24 +1,39 @@
-// The main item pass of a dialog form's class: how each button (or input item naming a target)
-// reaches its target, with the target's return variables and the select rules, then the rows of
-// each item.
+// The main item pass of a dialog form's class: the order in which the items are written (an item
+// whose reset value reads others comes after them), and each item's rows in turn: button class,
+// reset values, radio group, declaration and value rows with the list filling, the run rows of
+// what a button starts, and the item's function with the values handed to and from its target.
+// After the pass, the members of the dialog's tables that no item shows.
 
 #include "generator/forms/dialog/DialogFormBody.h"
 
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/NameTidy.h"
+#include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 #include "model/ModelService.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
 
 namespace {
 
-BOOL NamesTarget(const CGenMatterRecord& item)
+long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+// The data type of the object that owns the item's data object.
+const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
+BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
+
+// An input item that names a form to open reaches it through the button step, as a button does.
+BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(KindOf(item)) && item.m_nNumber7 > -1; }
+
+// The item's variable: its object's programming name, "_" and the object id.
+CString VariableOf(const CGenMatterRecord& object)
 {
-    const CString& kind = item.m_strText1;
-    if (kind.Left(6) == "Button")
-        return TRUE;
-    return IsValueItemKind(kind) && item.m_nNumber7 > -1;
+    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
 }
 
 } // namespace
@@ -26,77 +41,177 @@ BOOL NamesTarget(const CGenMatterRecord& item)
 void CCodeGenerator::RunDialogMainItemPass(DialogFormBody& body)
 {
     OrderDialogItems(body);
-    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
-            continue;
-        DialogButtonTarget target;
-        if (NamesTarget(*item))
-            ResolveDialogButtonTarget(body, *item, target);
-        AddDialogResetValueRows(body, *item);
-        AddDialogDataItemRows(body, *item);
-        AddDialogListFillingRows(body, *item);
-        AddDialogResetCalculationRows(body, *item);
-        AddDialogButtonRunRows(body, *item, target);
-        AddDialogItemFunction(body, *item, target);
+    body.deleteTargets = FormDeleteTargetList(body.formId);
+    std::vector<long> visited;
+    size_t nextEntry = 0;
+    // A walk that writes no item while reset entries still wait can never end: their items are
+    // reported once, and one last walk writes every item left in list order.
+    BOOL ignoreTurns = FALSE;
+    for (BOOL first = TRUE; first || nextEntry < body.resetEntries.size(); first = FALSE) {
+        size_t written = 0;
+        for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+            if (item->m_nNumber1 != body.formId)
+                continue;
+            if (std::find(visited.begin(), visited.end(), IdOf(*item)) != visited.end())
+                continue;
+            if (!ignoreTurns && !IsFormItemTurn(IdOf(*item), body.resetEntries, nextEntry))
+                continue;
+            visited.push_back(IdOf(*item));
+            ++written;
+            WriteDialogItem(body, *item);
+            if (m_bRunStopped)
+                return;
+        }
+        if (ignoreTurns)
+            break;
+        if (written == 0 && nextEntry < body.resetEntries.size()) {
+            ReportWaitingResetEntries(body.formId, body.resetEntries, nextEntry);
+            ignoreTurns = TRUE;
+        }
     }
     AddDialogNonFormTableMembers(body);
+}
+
+void CCodeGenerator::OrderDialogItems(DialogFormBody& body)
+{
+    // A dialog's reset value reads another item through ":" and its id, or through the id alone.
+    body.resetEntries.clear();
+    ReadFormResetEntries(body.formId, body.resetEntries);
+    OrderFormResetEntries(body.formId, TRUE, body.resetEntries);
+}
+
+void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& item)
+{
+    const CString& kind = KindOf(item);
+    const BOOL button = kind.Left(6) == "Button";
+    const CString radioGroup = kind == "Radio Button" ? ReadDialogRadioGroup(body.formId, IdOf(item)) : CString();
+    if (button)
+        AddFormButtonClassRow(item, body.buttonClassNames);
+    if (!item.m_strText6.IsEmpty())
+        AddDialogResetValueRows(body, item);
+
+    // The rest is written at the item's data object; an item whose object is gone gets nothing.
+    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    if (!object)
+        return;
+    if (kind == "Radio Button")
+        body.radioGroups += radioGroup + "; " + VariableOf(*object) + ";\r\n";
+    const BOOL dataItem = !button && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "GroupBox";
+    if (dataItem)
+        AddDialogDataItemRows(body, item, *object);
+    if (button || OpensDialogForm(item)) {
+        DialogButtonTarget target;
+        ResolveDialogButtonTarget(body, item, target);
+        AddDialogButtonRunRows(body, item);
+        if (m_bRunStopped)
+            return;
+        AddDialogItemFunction(body, item, *object, target);
+    }
+}
+
+CString CCodeGenerator::ReadDialogRadioGroup(long formId, long itemId)
+{
+    CString group;
+    CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + IntToText((int)itemId);
+    row.Open();
+    if (!row.IsEOF())
+        group = row.m_Form_Picture;
+    row.Close();
+    return group;
 }
 
 void CCodeGenerator::ResolveDialogButtonTarget(DialogFormBody& body, const CGenMatterRecord& item,
                                                DialogButtonTarget& target)
 {
-    // A select rule of a target that is gone names no record set.
+    // A select rule of a target that is gone names no record set; the values of the last rule
+    // written stay for the items after it.
     CString setClass, nameId, rule;
+    const int rulesBefore = body.selectRules.GetLength();
     AddFormSelectRuleRow(item, setClass, nameId, rule, body.selectRules);
+    if (body.selectRules.GetLength() != rulesBefore) {
+        body.selectSetName = setClass;
+        body.selectNameId = nameId;
+        body.selectRule = rule;
+    }
     ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
-    if (target.hasReturnList)
+    if (target.hasReturnList) {
         ReadFormReturnVariableList(target.returnList, target.returnVariables);
+        body.targetReturnList = target.returnList;
+    }
 }
 
-void CCodeGenerator::OrderDialogItems(DialogFormBody&)
+void CCodeGenerator::AddDialogResetValueRows(DialogFormBody& body, const CGenMatterRecord& item)
 {
-    // STUB: the order of the dialog's items and their reset values are not settled yet; the
-    // blocks they fill stay at their headings.
+    FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
+                       body.resetItems,       body.functionCounter, body.listCounter};
+    CString calculation;
+    AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
+    AddDialogResetCalculationRows(body, item, calculation);
 }
 
-void CCodeGenerator::AddDialogResetValueRows(DialogFormBody&, const CGenMatterRecord&)
+void CCodeGenerator::AddDialogResetCalculationRows(DialogFormBody& body, const CGenMatterRecord& item,
+                                                   const CString& calculation)
 {
-    // STUB: the item's reset-value and take-a-value rows are not written yet; their blocks stay
-    // at their headings.
+    AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
 }
 
-void CCodeGenerator::AddDialogDataItemRows(DialogFormBody&, const CGenMatterRecord&)
+void CCodeGenerator::AddDialogButtonRunRows(DialogFormBody& body, const CGenMatterRecord& item)
 {
-    // STUB: the item's declaration, value definition and control rows are not written yet; their
-    // blocks stay at their headings.
+    if (!item.m_strText3.IsEmpty())
+        AddFormRunStatementRows(item, body.includeLines, body.runStatements, TRUE);
 }
 
-void CCodeGenerator::AddDialogListFillingRows(DialogFormBody&, const CGenMatterRecord&)
+void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatterRecord& item,
+                                           const CGenMatterRecord& object, const DialogButtonTarget& target)
 {
-    // STUB: the rows that fill a list with constants or table data are not written yet; their
-    // blocks stay at their headings.
+    FormReturnedValueInputs in;
+    in.formId = body.formId;
+    in.classBase = body.classBase;
+    in.ownReturnList = body.refreshedReturnVariables;
+    in.targetReturnList = body.targetReturnList;
+    in.targetClass = target.targetClass;
+    in.tableIds = body.tableIds;
+    in.tableNames = body.tableNames;
+    // The dialog reads an accepted id after the first ":", leaves the id text of an entry without
+    // ":" empty, takes the empty mark of a passed value from its own form, names the table of any
+    // passed value and pairs at most 99 entries.
+    in.acceptIdAfterLastColon = FALSE;
+    in.colonlessIdTextEmpty = TRUE;
+    in.plainAcceptLead = "  ;";
+    in.passMarkFromOwnForm = TRUE;
+    in.passTableRowsForValueKinds = TRUE;
+    in.maxPairs = 99;
+    FormReturnedValueRows rows;
+    AddFormReturnedValueRows(item, in, rows);
+
+    // The short class name is the class base before its last "D" (of "Dlg").
+    const int lastD = body.classBase.ReverseFind('D');
+    const CString shortName = lastD >= 0 ? body.classBase.Left(lastD) : body.classBase;
+    const BOOL listKind = OpensDialogForm(item);
+    CString function;
+    BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, IdOf(item),
+                               object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+                               target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
+                               rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
+                               item.m_strText2, &function, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,
+                               m_strOnCommandGridBlock, m_strGridTableBlock, body.keyControlBlock, body.autoKeyBlock,
+                               body.filterBlock, body.extensionPageBlock, body.controlFunctions, body.buttonUsedBy,
+                               body.runStatements, listKind ? 1 : 0, body.selectSetName, body.selectNameId,
+                               body.selectRule, CString(), body.scrollMark, &body.loadSaveBlocks,
+                               body.itemValueDefinitions);
+    if (!listKind) {
+        body.buttonFunctions += function + "\r\n";
+        return;
+    }
+    function.Replace(";", "\\;");
+    body.textBoxChangeFunctions += object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " +
+                                   object.m_strText4 + "; " + function + ";\r\n";
 }
 
-void CCodeGenerator::AddDialogResetCalculationRows(DialogFormBody&, const CGenMatterRecord&)
+void CCodeGenerator::AddDialogNonFormTableMembers(DialogFormBody& body)
 {
-    // STUB: the reset-value calculation rows are not written yet; their blocks stay at their
-    // headings.
-}
-
-void CCodeGenerator::AddDialogButtonRunRows(DialogFormBody&, const CGenMatterRecord&, DialogButtonTarget&)
-{
-    // STUB: a button's run rows (processes, forms and dialogs it runs) are not written yet; their
-    // blocks stay at their headings.
-}
-
-void CCodeGenerator::AddDialogItemFunction(DialogFormBody&, const CGenMatterRecord&, DialogButtonTarget&)
-{
-    // STUB: the item's function and the values passed to and from its target are not written
-    // yet; the function blocks stay at their headings.
-}
-
-void CCodeGenerator::AddDialogNonFormTableMembers(DialogFormBody&)
-{
-    // STUB: the members of the dialog's tables that no item shows are not written yet; their
-    // blocks stay at their headings.
+    body.radioGroups += "\r\n";
+    AddFormTableMembersWithoutItems(body.tableIds, body.declaredItemIds, body.matterShowNameId,
+                                    body.nonItemDeclarations, body.nonItemValueDefinitions);
 }

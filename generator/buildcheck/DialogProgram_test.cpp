@@ -1,0 +1,165 @@
+// A dialog in a generated program: the fixture model without forms gets a customer table, a
+// customer dialog on the menu (name, age, twice the age as a reset value, Save, OK and Cancel)
+// and a customer form on the menu whose Pick button opens that dialog and takes the name it
+// returns; the program is generated, built and run headless with scripts, and the rows are read
+// back from the program's database with SQLite.
+
+#include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemGeneratedProgram.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+
+#include "common/Globals.h"
+#include "platform/core/Path.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DialogProgramTest : public OrvoTest
+{
+protected:
+    // The program of the customer dialog, generated and built once for all the scripts.
+    static const GeneratedProgram& Program()
+    {
+        static GeneratedProgram program = [] {
+            GeneratorFixture model;
+            AddFixtureWithoutForms(model);
+            AddObjectRow(50, "Customer", "Database Table");
+            AddObjectRow(51, "Customer_Name", "Database Text");
+            AddObjectRow(52, "Age", "Long");
+            AddObjectRow(53, "Double_Age", "Long");
+            AddObjectRow(54, "Customer_Id", "Database Auto Key");
+            AddMemberRow(40, 50);
+            for (long member : {51L, 52L, 53L, 54L})
+                AddMemberRow(50, member);
+            AddObjectRow(70, "Customer Dialog", "Dialog On Menu");
+            AddMemberRow(12, 70);
+            for (long item : {51L, 52L, 53L}) {
+                AddFormItemRow(70, item, "EditBox");
+                GeneratorFixture::SetFormItemColumn(70, item, "Database_TableID", "50");
+            }
+            GeneratorFixture::SetFormItemColumn(70, 53, "ResetData", "'Age:52*2'");
+            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}};
+            long id = 71;
+            for (const auto& button : buttons) {
+                AddObjectRow(id, button[0], button[1]);
+                AddMemberRow(70, id);
+                AddFormItemRow(70, id, button[1]);
+                ++id;
+            }
+            // The customer form: its name box takes the name the dialog returns through Pick.
+            AddObjectRow(60, "Customer Form", "Form On Menu");
+            AddMemberRow(12, 60);
+            AddFormItemRow(60, 51, "EditBox");
+            GeneratorFixture::SetFormItemColumn(60, 51, "Database_TableID", "50");
+            AddReturnVariablesRow(60, "Customer_Name:51");
+            const char* const formButtons[][2] = {{"Store", "Button Save"}, {"Pick", "Button Open"}};
+            id = 61;
+            for (const auto& button : formButtons) {
+                AddObjectRow(id, button[0], button[1]);
+                AddMemberRow(60, id);
+                AddFormItemRow(60, id, button[1]);
+                ++id;
+            }
+            GeneratorFixture::SetFormItemColumn(60, 62, "Run_A_Dialog_Form", "70");
+            GeneratorFixture::SetFormItemColumn(60, 62, "Form_Special", "'Customer_Name:51'");
+            ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+            ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 70)");
+            return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/dialog program"));
+        }();
+        return program;
+    }
+
+    // The value of a #define of the project's resource header.
+    static std::string IdOf(const char* name)
+    {
+        std::istringstream header(ReadFileBytes(Program().outputFolder + "/Resource.h"));
+        std::string line;
+        while (std::getline(header, line)) {
+            std::istringstream words(line);
+            std::string define, symbol, value;
+            if (words >> define >> symbol >> value && define == "#define" && symbol == name)
+                return value;
+        }
+        ADD_FAILURE() << name << " is not in Resource.h";
+        return "0";
+    }
+    static std::string Control(const char* item)
+    {
+        return IdOf((std::string("IDC_CUSTOMER_DIALOG_70DLG_FORM_") + item).c_str());
+    }
+
+    static std::string Database() { return (Program().releaseFolder + "/db/Depot.mdb").GetString(); }
+    static void Execute(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    static std::vector<std::string> Rows()
+    {
+        return QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
+    }
+
+    // Runs the program with the customer dialog opened from the menu; the steps (a scope set up
+    // before the command) are taken in the dialog, and they must close it.
+    static void Run(const std::string& steps)
+    {
+        std::string output;
+        EXPECT_EQ(RunProgramHeadless(Program().program,
+                                     "dialog " + IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + steps +
+                                         "end\ncommand " + IdOf("ID_CUSTOMER_DIALOG_70DLG_FORM") + "\n",
+                                     output),
+                  0)
+            << steps << "\n" << output;
+    }
+};
+
+TEST_F(DialogProgramTest, TheDialogOpenedFromTheMenuSavesARowOfItsTable)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" +
+        "answer ok\nclick " + Control("SAVE_71") + "\nclick " + Control("CANCEL_72") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|41|82"}));
+}
+
+TEST_F(DialogProgramTest, PickOnTheFormTakesTheCustomerChosenInTheDialogAndCancelLeavesTheBox)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string form = "IDC_CUSTOMER_FORM_60VIEW_FORM_";
+    const std::string nameBox = IdOf((form + "CUSTOMER_NAME_51").c_str());
+    const std::string pick = IdOf((form + "PICK_62").c_str());
+    const std::string store = IdOf((form + "STORE_61").c_str());
+    struct Case
+    {
+        const char* title;
+        const char* dialogButton; // the button that closes the dialog
+        const char* saved;        // the name the form then saves
+    };
+    const Case cases[] = {{"OK brings the name back", "TAKE_73", "Bob"}, {"Cancel leaves the box", "CANCEL_72", "Ann"}};
+    for (const Case& c : cases) {
+        Execute("DELETE FROM Customer");
+        // The dialog's scope is set up before the click that opens it.
+        const std::string script = "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\n" + "type " + nameBox +
+                                   " Ann\n" + "dialog " + IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "type " +
+                                   Control("CUSTOMER_NAME_51") + " Bob\n" + "click " + Control(c.dialogButton) +
+                                   "\nend\n" + "click " + pick + "\n" + "answer ok\nclick " + store + "\n";
+        std::string output;
+        EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << c.title << "\n" << script << output;
+        EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
+                  (std::vector<std::string>{c.saved}))
+            << c.title;
+    }
+}
+
+} // namespace
