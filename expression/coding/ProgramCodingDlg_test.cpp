@@ -271,8 +271,9 @@ TEST_F(ProgramCodingTest, EachPadButtonInsertsItsTemplateAndSelectsItsFirstPlace
             dlg.m_strPlaceholder = "Double";
             dlg.OnPadButton(c.id);
             EXPECT_EQ(EditorText(dlg), c.text);
-            if (*c.selected)
+            if (*c.selected) {
                 EXPECT_EQ(Selected(dlg), c.selected);
+            }
             // One undo step takes it back, Redo brings it again.
             UserClick(3087);
             EXPECT_EQ(EditorText(dlg), "a ");
@@ -316,8 +317,9 @@ TEST_F(ProgramCodingTest, PlaceholdersAreFoundSelectedAndDerivedFromTheContext)
             else
                 dlg.UpdatePlaceholderFromContext();
             EXPECT_EQ(Selected(dlg), c.selected);
-            if (*c.word)
+            if (*c.word) {
                 EXPECT_EQ(dlg.m_strPlaceholder, c.word);
+            }
             dlg.EndDialog(IDCANCEL);
         });
     }
@@ -385,8 +387,9 @@ TEST_F(ProgramCodingTest, ASelectedNameIsPastedWithTheCastItsPlaceholderNeeds)
                 dlg.m_bTimerOn = FALSE;
                 dlg.PasteSelectedName(FALSE);
                 EXPECT_EQ(EditorText(dlg), c.text);
-                if (*c.text)
+                if (*c.text) {
                     EXPECT_EQ(Selected(dlg), " ");
+                }
                 dlg.EndDialog(IDCANCEL);
             },
             c.keep);
@@ -426,8 +429,9 @@ TEST_F(ProgramCodingTest, PasteFunctionListsFittingFunctionsAndInsertsTheirTempl
                     pFunctions->GetText(i, name);
                     names += name + ";";
                 }
-                if (c.categories == 20)
+                if (c.categories == 20) {
                     EXPECT_EQ(names.Find("Late"), -1) << "read after the 21st category";
+                }
                 if (*c.function) {
                     EXPECT_EQ(ItemText(paste, 23161), c.category) << "the first category is chosen";
                     UserSelect(23158, pFunctions->FindStringExact(-1, c.function));
@@ -439,8 +443,9 @@ TEST_F(ProgramCodingTest, PasteFunctionListsFittingFunctionsAndInsertsTheirTempl
             });
             dlg.PasteFunction(FALSE);
             EXPECT_EQ(EditorText(dlg), c.text);
-            if (*c.selected)
+            if (*c.selected) {
                 EXPECT_EQ(Selected(dlg), c.selected);
+            }
             dlg.EndDialog(IDCANCEL);
         });
     }
@@ -513,7 +518,7 @@ TEST_F(ProgramCodingTest, MoreDataFromTheDatabaseAddsTheItemOnlyWhenBothAnswersA
             });
             auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
             UserSelect(23289, pList->AddString("<<More Data From Database>>"));
-            EXPECT_EQ(dlg.m_nSelectedId, answer == IDYES ? kTable : -1);
+            EXPECT_EQ(dlg.m_nSelectedId, answer == IDYES ? (long)kTable : -1L);
             EXPECT_EQ(EditorText(dlg), answer == IDYES ? " Cust_Age:72 " : "");
             dlg.EndDialog(IDCANCEL);
         });
@@ -581,14 +586,17 @@ TEST_F(ProgramCodingTest, OkChecksAndStoresEachKind)
             texts += t + " | ";
         EXPECT_EQ(result == IDOK, c.closes) << texts;
         const CString stored = Cell(c.sql);
-        if (c.stored != nullptr)
+        if (c.stored != nullptr) {
             EXPECT_EQ(stored, c.stored);
+        }
         else
             EXPECT_FALSE(stored.IsEmpty());
-        if (c.closes && c.kind < 0 && c.kind != -4 && c.kind != -6)
+        if (c.closes && c.kind < 0 && c.kind != -4 && c.kind != -6) {
             EXPECT_EQ(m_strResult, stored) << "the opener gets the stored text";
-        if (c.paraVar != nullptr)
+        }
+        if (c.paraVar != nullptr) {
             EXPECT_EQ(ItemCell(c.element, "Para_Var"), c.paraVar);
+        }
     }
 }
 
