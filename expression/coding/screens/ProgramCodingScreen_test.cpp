@@ -31,6 +31,6 @@ TEST_F(QtProgramCoding, AHalfWrittenConditionWithItsPlaceholderSelectedAndThePad
             UserClick(3106);
         }, native ? 13007 : 3007);
         theFormStore.EditExpressionInBuilder(-2, "", kForm, kAmount, "Amount", "Set item hiding condition",
-                                             "Amount:62 > Price:13 *<<Double>> ", "Condition", 1);
+                                             "Amount:62>Price:13*<<Double>>", "Condition", 1);
     }
 }
