@@ -18,7 +18,7 @@ const StatementEditorCall& LastStatementEditorCall()
 CString RunStatementEditor(int mode, CString unused, long number1, long number2, CString extra, CString title,
                            CString text, CString kind, int flag)
 {
-    // STUB: the expression builder dialog is not built; the editor changes nothing and gives the text back.
+    // STUB: the statement editor does not open the expression builder yet; the text comes back unedited.
     (void)unused, (void)extra, (void)flag;
     StatementEditorCall& call = LastCall();
     call.mode = mode;

@@ -124,3 +124,7 @@ void AppendOrderTransfer(const CString& page, long buttonId, long formId)
     theTransferFormIds.push_back(formId);
     ++theTransferCount;
 }
+
+CString SelectedObjectId = "-1";
+CString SelectedObjectName;
+CString SelectedProcessId = "-1";

@@ -197,3 +197,9 @@ extern std::vector<long> theTransferFormIds;
 extern int theTransferCount;
 // Appends one entry to the transfer table.
 void AppendOrderTransfer(const CString& page, long buttonId, long formId);
+
+// The directory's selection: the id texts ("-1" for none) and the name of the object and process
+// selected last; the expression builder hands them to its checker.
+extern CString SelectedObjectId;
+extern CString SelectedObjectName;
+extern CString SelectedProcessId;

@@ -8,7 +8,7 @@
 #include "app/KeyboardFunctionDlg.h"
 #include "app/ListTextDlg.h"
 #include "app/SelectOneDlg.h"
-#include "app/ProgramCodingDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"

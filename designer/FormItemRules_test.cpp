@@ -4,7 +4,7 @@
 
 #include "app/KeyboardFunctionDlg.h"
 #include "app/ListTextDlg.h"
-#include "app/ProgramCodingDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
 #include "app/SelectOneDlg.h"

@@ -3,7 +3,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "app/ProgramCodingDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -57,6 +57,9 @@ CString CFormStore::EditExpressionInBuilder(long elementCode, CString unused, lo
     }
     pDoc->m_strKindText = kindWord;
 
+    // A Chinese user gets the Chinese template.
+    if (NativeLanguageMode == 1)
+        DialogIdTable[8] = 13007;
     CProgramCodingDlg dlg;
     dlg.m_pParams = pDoc;
     if (dlg.DoModal() == IDOK && dlg.m_bReturnText)

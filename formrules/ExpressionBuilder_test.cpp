@@ -2,7 +2,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "app/ProgramCodingDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "model/MatterObject.h"

@@ -1,0 +1,630 @@
+// The expression builder's dialog: start and variable list by kind, the pad, placeholders and the
+// caret commands, pasting, the variable list's choice, and OK's check and store.
+
+#include "expression/coding/PasteFunctionDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
+
+#include "app/NewMultiExistedDlg.h"
+#include "common/ModelDatabase.h"
+#include "common/TextConversions.h"
+#include "formrules/FormStore.h"
+#include "model/MatterObject.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
+#include "testing/DialogScript.h"
+#include "testing/ExpressionDialogFixture.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SqliteQuery.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+CString EditorText(CProgramCodingDlg& dlg)
+{
+    CString text;
+    dlg.m_pEditor->GetText(text);
+    return text;
+}
+
+CString Selected(CProgramCodingDlg& dlg)
+{
+    CPoint start, end;
+    CString text;
+    dlg.m_pEditor->GetSelection(start, end, text);
+    return text;
+}
+
+std::vector<CString> ListEntries(CProgramCodingDlg& dlg)
+{
+    std::vector<CString> entries;
+    auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        CString entry;
+        pList->GetLBText(i, entry);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+CString WindowText(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
+CString ItemText(CWnd& wnd, int id)
+{
+    CString text;
+    wnd.GetDlgItemText(id, text);
+    return text;
+}
+
+bool Visible(CProgramCodingDlg& dlg, UINT id)
+{
+    return dlg.GetDlgItem((int)id)->IsWindowVisible() != FALSE;
+}
+
+// The model file of the running test, read past the layer under test.
+CString g_modelPath;
+
+CString Cell(const CString& sql)
+{
+    const std::vector<std::string> rows = QueryWithSqlite(g_modelPath, sql);
+    if (rows.empty() || rows[0] == "NULL")
+        return "";
+    return rows[0].c_str();
+}
+
+CString ItemCell(long item, const char* column)
+{
+    CString sql;
+    sql.Format("SELECT %s FROM FORM_SUBMATTER WHERE FormingMatter_ID = 500 AND SubMatter_ID = %ld", column, item);
+    return Cell(sql);
+}
+
+} // namespace
+
+class ProgramCodingTest : public ExpressionDialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        ExpressionDialogFixture::SetUp();
+        g_modelPath = m_model.ModelPath();
+    }
+
+    // Runs the dialog over a parameter document; the script acts in it and must end it.
+    int Run(long kind, long element, const CString& text, const CString& kindText,
+            const std::function<void(CProgramCodingDlg&)>& script, BOOL keepIds = TRUE)
+    {
+        long formId = kForm;
+        m_form.reset(CMatterObject::LoadOrCreate(formId));
+        m_doc = std::make_unique<CData_Reset_Program_DisplayDoc>();
+        m_doc->m_nTargetKind = kind;
+        m_doc->m_pForm = m_form.get();
+        m_doc->m_nElementId = element;
+        m_doc->m_strGivenText = text;
+        m_doc->m_strKindText = kindText;
+        m_doc->m_bKeepNameIds = keepIds;
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) { script(dlg); });
+        CProgramCodingDlg dlg;
+        dlg.m_pParams = m_doc.get();
+        const int result = dlg.DoModal();
+        m_strResult = dlg.m_strText;
+        return result;
+    }
+
+    std::unique_ptr<CMatterObject> m_form;
+    std::unique_ptr<CData_Reset_Program_DisplayDoc> m_doc;
+    CString m_strResult;
+    MessageBoxScript m_boxes;
+};
+
+// ---- Start ----
+
+TEST_F(ProgramCodingTest, TheStartFillsTheListByKindSelectsTheFirstPlaceholderAndArmsTheTimer)
+{
+    struct Case
+    {
+        long kind;
+        long element;
+        const char* kindText;
+        bool hasPriceEntry; // the form's items are listed
+        bool oneEmptyEntry;
+        bool timer;
+    };
+    const Case cases[] = {
+        {0, kAmount, "Program", false, true, true},           {-1, kAmount, "Integer", true, false, true},
+        {-2, kAmount, "Condition", true, false, true},        {-4, kAmount, "Process", true, false, true},
+        {-5, kAmount, "Condition", true, false, true},        {-6, kAmount, "Statement", false, true, true},
+        {-7, kState, "Condition", false, true, true},        {-8, kChildProcess, "Program Coding", false, true, true},
+        {-8, kParentProcess, "Program Coding", false, false, false}, {-10, kAmount, "Integer", true, false, true},
+        {-9, kAmount, "Condition", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " element " << c.element);
+        Run(c.kind, c.element, "if(<<Condition>>) <<Process>>;", c.kindText, [&](CProgramCodingDlg& dlg) {
+            EXPECT_EQ(WindowText(dlg), "Edit File");
+            EXPECT_EQ(Selected(dlg), "Condition");
+            EXPECT_EQ(dlg.m_strPlaceholder, "Condition");
+            EXPECT_EQ(dlg.m_strKind, c.kindText == CString("Program Coding") ? "Statement" : c.kindText);
+            const std::vector<CString> entries = ListEntries(dlg);
+            bool price = false;
+            for (const CString& e : entries)
+                price = price || e.Find(":13") >= 0;
+            EXPECT_EQ(price, c.hasPriceEntry);
+            EXPECT_EQ(entries.size() == 1 && entries[0].IsEmpty(), c.oneEmptyEntry) << entries.size();
+            EXPECT_TRUE(entries.empty() || !entries.back().IsEmpty() || c.oneEmptyEntry);
+            // The timer keeps the word in step.
+            dlg.m_strPlaceholder = "stale";
+            AdvanceClock(150);
+            EXPECT_EQ(dlg.m_strPlaceholder != "stale", c.timer) << "word " << dlg.m_strPlaceholder;
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+TEST_F(ProgramCodingTest, CancelAsksAndEnterChecksAsOkDoes)
+{
+    // Cancel answered No stays, Yes closes; Escape asks the same.
+    m_boxes.Answer(IDNO).Answer(IDYES);
+    EXPECT_EQ(Run(-2, kAmount, "", "Condition",
+                  [&](CProgramCodingDlg&) {
+                      UserClick(3106);
+                      UserClick(3106);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(m_boxes.LastText(), "Do you want close this dialog form without saving its data changing ?");
+    m_boxes.Answer(IDYES);
+    EXPECT_EQ(Run(-2, kAmount, "", "Condition", [&](CProgramCodingDlg&) { UserKey(VK_ESCAPE); }), IDCANCEL);
+    EXPECT_EQ(m_boxes.Boxes().size(), 3u);
+    // Enter runs the checking OK: a broken text stays, the row unchanged.
+    m_boxes.Answer(IDOK).Answer(IDYES);
+    EXPECT_EQ(Run(-8, kChildProcess, "a = b +", "Program Coding",
+                  [&](CProgramCodingDlg& dlg) {
+                      dlg.GetDlgItem(3086)->SetFocus();
+                      UserKey(VK_RETURN);
+                      EXPECT_TRUE(dlg.IsWindowVisible()) << "the dialog stays";
+                      UserClick(3106);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(m_boxes.Texts()[m_boxes.Texts().size() - 2], "Error ocurred at the end of the text. Please check it.");
+    EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), "");
+}
+
+// ---- Pad ----
+
+TEST_F(ProgramCodingTest, ThePadShowsTheButtonsTheWordAndTheCaretAllow)
+{
+    struct Case
+    {
+        const char* text; // the caret ends at the end of the text
+        const char* word;
+        std::vector<UINT> shown, hidden;
+    };
+    const Case cases[] = {
+        // The word's first-stage mask, then an operator or an operand expected.
+        {"a + b ", "Double", {3075, 3077}, {23149, 23147, 23155}},
+        {"a +", "Double", {23163, 3076}, {3075, 23149}},
+        {"a ", "BOOL", {3075}, {23149, 23147}},
+        {"a ", "Condition", {3075, 23149, 23145, 23146, 23150}, {23147, 3076, 23163}},
+        {"a ", "Process", {3075}, {23147}},
+        {"a ", "Statement", {23155, 23154, 23147, 23205}, {3075, 23163}},
+        {"a ", "String", {3075}, {3077, 23149}},
+        {"a ", "", {3075, 3105}, {23163}},
+        {"a ", "Double", {3075, 3092}, {23148}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' " << c.word);
+        Run(-2, kAmount, c.text, "Condition", [&](CProgramCodingDlg& dlg) {
+            const int end = CString(c.text).GetLength();
+            dlg.m_pEditor->SetSel(end, 0, end, 0);
+            dlg.m_strPlaceholder = c.word;
+            dlg.m_strKind = c.word;
+            dlg.m_bTimerOn = FALSE;
+            dlg.ShowAllowedPadButtons();
+            for (UINT id : c.shown)
+                EXPECT_TRUE(Visible(dlg, id)) << id << " operand " << dlg.m_bOperandExpected;
+            for (UINT id : c.hidden)
+                EXPECT_FALSE(Visible(dlg, id)) << id << " operand " << dlg.m_bOperandExpected;
+            EXPECT_FALSE(Visible(dlg, 23394)) << "Load Algorithm is for process code";
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+    Run(-8, kChildProcess, "", "Program Coding", [&](CProgramCodingDlg& dlg) {
+        dlg.ShowAllowedPadButtons();
+        EXPECT_TRUE(Visible(dlg, 23394));
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(ProgramCodingTest, EachPadButtonInsertsItsTemplateAndSelectsItsFirstPlaceholder)
+{
+    struct Case
+    {
+        UINT id;
+        const char* text;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {3075, "a +<<Double>> ", "Double"},
+        {23149, "a ><<Double>> ", "Double"},
+        {23148, "a <<<Double>> ", "Double"},
+        {23145, "a &&<<Double>> ", "Double"},
+        {23199, "a  != ", ""},
+        {23200, "a _INTEGER__DIVIDE(<<Double>>,<<Double>>)", "Double"},
+        {3076, "a _SUM_(<<Double_List*>>)", "Double_List*"},
+        {23141, "a _SAME_STRING_(<<String>>,<<String>>)", "String"},
+        {23142, "a _SAME_LIST_(<<String_List*>>,<<String_List*>>)", "String_List*"},
+        {23147, "a if(<<Condition>>) <<Process>>;", "Condition"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Run(-2, kAmount, "a ", "Condition", [&](CProgramCodingDlg& dlg) {
+            dlg.m_pEditor->SetSel(2, 0, 2, 0);
+            dlg.m_strPlaceholder = "Double";
+            dlg.OnPadButton(c.id);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            if (*c.selected) {
+                EXPECT_EQ(Selected(dlg), c.selected);
+            }
+            // One undo step takes it back, Redo brings it again.
+            UserClick(3087);
+            EXPECT_EQ(EditorText(dlg), "a ");
+            UserClick(3088);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+// ---- Placeholders and caret ----
+
+TEST_F(ProgramCodingTest, PlaceholdersAreFoundSelectedAndDerivedFromTheContext)
+{
+    struct Case
+    {
+        const char* text;
+        int col, line;
+        const char* command; // "next", "context"
+        const char* selected;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"if(<<Condition>>) <<Process>>;", 0, 0, "next", "Condition", "Condition"},
+        {"a <<Double>>", 0, 0, "next", " ", ""},
+        {"x <<Double_List*>> y", 6, 0, "context", "<<Double_List", "Double_List"},
+        {"v = f(", 6, 0, "context", "", "CString"},
+        {"if(", 3, 0, "context", "", "Condition"},
+        {"x = 1; ", 7, 0, "context", "", "Condition"},
+        {"a;\na;\nx = 1; ", 7, 2, "context", "", "kept"},
+        {"x<<abc", 1, 0, "next", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' " << c.command);
+        Run(-2, kAmount, c.text, "Condition", [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            dlg.m_pEditor->SetSel(c.col, c.line, c.col, c.line);
+            dlg.m_strPlaceholder = "kept";
+            if (CString(c.command) == "next")
+                dlg.SelectNextBlank();
+            else
+                dlg.UpdatePlaceholderFromContext();
+            EXPECT_EQ(Selected(dlg), c.selected);
+            if (*c.word) {
+                EXPECT_EQ(dlg.m_strPlaceholder, c.word);
+            }
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+TEST_F(ProgramCodingTest, DeletingTakesWholePlaceholdersAndManualEditSwitchesTyping)
+{
+    Run(-2, kAmount, "a +<<Double>> b", "Condition", [&](CProgramCodingDlg& dlg) {
+        dlg.m_bTimerOn = FALSE;
+        dlg.m_pEditor->SetSel(5, 0, 11, 0); // "Double"
+        UserClick(23165);
+        EXPECT_EQ(EditorText(dlg), "a +b");
+        dlg.m_pEditor->SetSel(0, 0, 2, 0);
+        UserClick(23165);
+        EXPECT_EQ(EditorText(dlg), "+b");
+        // New Line with a selection does nothing; without one it splits the line.
+        dlg.m_pEditor->SetSel(0, 0, 1, 0);
+        UserClick(23224);
+        EXPECT_EQ(EditorText(dlg), "+b");
+        dlg.m_pEditor->SetSel(1, 0, 1, 0);
+        UserClick(23224);
+        EXPECT_EQ(EditorText(dlg), "+\nb\n");
+
+        EXPECT_EQ(ItemText(dlg, 23206), "To Typing Eidt");
+        EXPECT_TRUE(dlg.m_pEditor->m_bReadOnly);
+        UserClick(23206);
+        EXPECT_EQ(ItemText(dlg, 23206), "Go Back No-Typing");
+        EXPECT_FALSE(dlg.m_pEditor->m_bReadOnly);
+        UserClick(23206);
+        EXPECT_EQ(ItemText(dlg, 23206), "To Manual Edit");
+        EXPECT_TRUE(dlg.m_pEditor->m_bReadOnly);
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+// ---- Pasting ----
+
+TEST_F(ProgramCodingTest, ASelectedNameIsPastedWithTheCastItsPlaceholderNeeds)
+{
+    struct Case
+    {
+        long id;
+        const char* name;
+        const char* itemType;
+        BOOL keep;
+        const char* placeholder;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kPrice, "Price", "EditBox", TRUE, "Char", "(char) Price:13 "},
+        {kAmount, "Amount", "EditBox", TRUE, "Double", "Amount:62 "},
+        {kPrice, "Price", "EditBox", FALSE, "Double", "Price:13 "},
+        {kLabel, "Title", "Label", TRUE, "Double", ""},
+        {kAmount, "", "EditBox", TRUE, "Double", ""},
+    };
+    m_boxes.Answer(IDOK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SelectItem(c.id, c.name, c.itemType);
+        Run(
+            -2, kAmount, "", "Condition",
+            [&](CProgramCodingDlg& dlg) {
+                dlg.m_strPlaceholder = c.placeholder;
+                dlg.IsPlaceholderOfClass("int");
+                dlg.m_bTimerOn = FALSE;
+                dlg.PasteSelectedName(FALSE);
+                EXPECT_EQ(EditorText(dlg), c.text);
+                if (*c.text) {
+                    EXPECT_EQ(Selected(dlg), " ");
+                }
+                dlg.EndDialog(IDCANCEL);
+            },
+            c.keep);
+    }
+    EXPECT_EQ(m_boxes.LastText(), "Caution!  A label can not be a variable in any expression.\n");
+}
+
+TEST_F(ProgramCodingTest, PasteFunctionListsFittingFunctionsAndInsertsTheirTemplates)
+{
+    struct Case
+    {
+        const char* placeholder;
+        int categories;
+        const char* category;
+        const char* function;
+        const char* text;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Integer", 1, "Text", "f", "f(<<CString>>,<<long>>)", "CString"},
+        {"Date", 1, "Time", "Now", "Now()", ""},
+        {"Boolean", 20, "Text", "f", "f(<<CString>>,<<long>>)", "CString"},
+        {"", 0, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placeholder);
+        Run(-2, kAmount, "", "Condition", [&](CProgramCodingDlg& dlg) {
+            dlg.m_strPlaceholder = c.placeholder;
+            DialogScript chooser;
+            chooser.Add<CPasteFunctionDlg>([&](CPasteFunctionDlg& paste) {
+                auto* pCategories = (CListBox*)paste.GetDlgItem(23157);
+                EXPECT_EQ(pCategories->GetCount(), c.categories);
+                auto* pFunctions = (CListBox*)paste.GetDlgItem(23158);
+                CString names;
+                for (int i = 0; i < pFunctions->GetCount(); ++i) {
+                    CString name;
+                    pFunctions->GetText(i, name);
+                    names += name + ";";
+                }
+                if (c.categories == 20) {
+                    EXPECT_EQ(names.Find("Late"), -1) << "read after the 21st category";
+                }
+                if (*c.function) {
+                    EXPECT_EQ(ItemText(paste, 23161), c.category) << "the first category is chosen";
+                    UserSelect(23158, pFunctions->FindStringExact(-1, c.function));
+                    EXPECT_EQ(ItemText(paste, 23161), c.text);
+                    UserClick(IDOK);
+                } else {
+                    UserClick(IDOK);
+                }
+            });
+            dlg.PasteFunction(FALSE);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            if (*c.selected) {
+                EXPECT_EQ(Selected(dlg), c.selected);
+            }
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+TEST_F(ProgramCodingTest, PasteFunctionOpensTheChineseTemplateInChineseMode)
+{
+    NativeLanguageMode = 1;
+    Run(-2, kAmount, "", "Condition", [&](CProgramCodingDlg& dlg) {
+        dlg.m_strPlaceholder = "Boolean";
+        DialogScript chooser;
+        chooser.Add<CPasteFunctionDlg>([&](CPasteFunctionDlg&) { UserClick(IDCANCEL); }, 13012);
+        dlg.PasteFunction(TRUE);
+        EXPECT_EQ(EditorText(dlg), "");
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+// ---- The variable list ----
+
+TEST_F(ProgramCodingTest, AChosenVariableIsRecordedAsReturnVariableAndInserted)
+{
+    ExecuteModelSql("UPDATE Form_And_Transfer SET Dialog_Return_Variables = ':12' WHERE FormingMatter_ID = 500");
+    auto choose = [&](const char* entry) {
+        Run(-2, kAmount, "", "Condition", [&](CProgramCodingDlg& dlg) {
+            auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
+            int index = pList->FindStringExact(-1, entry);
+            if (index < 0)
+                index = pList->AddString(entry);
+            UserSelect(23289, index);
+            CString text = EditorText(dlg);
+            text.Trim();
+            EXPECT_EQ(text, CString(entry)) << "after the blank typed first";
+            dlg.EndDialog(IDCANCEL);
+        });
+    };
+    choose("Price:13");
+    EXPECT_EQ(Cell("SELECT Dialog_Return_Variables FROM Form_And_Transfer WHERE FormingMatter_ID = 500"), ":12;:13");
+    choose("Price:13");
+    EXPECT_EQ(Cell("SELECT Dialog_Return_Variables FROM Form_And_Transfer WHERE FormingMatter_ID = 500"), ":12;:13");
+    ExecuteModelSql("UPDATE Form_And_Transfer SET Dialog_Return_Variables = '' WHERE FormingMatter_ID = 500");
+    choose("Price:13");
+    EXPECT_EQ(Cell("SELECT Dialog_Return_Variables FROM Form_And_Transfer WHERE FormingMatter_ID = 500"), ";:13");
+
+    // A name the checker knows is inserted as it is; a new plain name asks first.
+    const CString objects = Cell("SELECT COUNT(*) FROM Matter");
+    choose("_argv1");
+    m_boxes.Answer(IDNO);
+    choose("Total");
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM Matter"), objects);
+    m_boxes.Answer(IDYES);
+    choose("Total");
+    const CString id = Cell("SELECT Matter_ID FROM Matter WHERE Name = 'Total'");
+    ASSERT_FALSE(id.IsEmpty());
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM Matter_SubMatter WHERE Matter_ID = 500 AND SubMatter_ID = " + id), "1");
+    EXPECT_EQ(ItemCell(TextToLong(id), "Condition_Of_Hiding"), "TRUE");
+}
+
+TEST_F(ProgramCodingTest, MoreDataFromTheDatabaseAddsTheItemOnlyWhenBothAnswersAreYes)
+{
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        m_boxes.Answer(IDYES).Answer(answer);
+        Run(-5, kAmount, "", "Condition", [&](CProgramCodingDlg& dlg) {
+            DialogScript chooser;
+            chooser.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& pick) {
+                pick.m_nResultID = kCustomerAge;
+                pick.m_strResultName = "Cust_Age";
+                pick.EndDialog(IDOK);
+            });
+            auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
+            UserSelect(23289, pList->AddString("<<More Data From Database>>"));
+            EXPECT_EQ(dlg.m_nSelectedId, answer == IDYES ? (long)kTable : -1L);
+            EXPECT_EQ(EditorText(dlg), answer == IDYES ? " Cust_Age:72 " : "");
+            dlg.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(ItemCell(kCustomerAge, "Item_Type"), answer == IDYES ? "EditBox" : "");
+        m_doc.reset();
+    }
+}
+
+// ---- OK ----
+
+TEST_F(ProgramCodingTest, OkChecksAndStoresEachKind)
+{
+    ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, ResetData) VALUES (300, 62, '')");
+    struct Case
+    {
+        long kind;
+        long element;
+        const char* kindText;
+        const char* text;
+        const char* sql; // the cell written
+        const char* stored;
+        const char* paraVar; // Para_Var of the item, or null
+        bool closes;
+    };
+    const Case cases[] = {
+        {300, kAmount, "Program", "Price:13 * 2",
+         "SELECT ResetData FROM PROCESS_SUBMATTER WHERE Process_ID = 300", ":13 * 2", nullptr, true},
+        {-2, kAmount, "Condition", "Amount:62 > 1", "SELECT Condition_Of_Hiding FROM FORM_SUBMATTER WHERE SubMatter_ID = 62",
+         nullptr, nullptr, true},
+        {-4, kAmount, "Statement", "Price:13", "SELECT Run_Process_Form_Dialog FROM FORM_SUBMATTER WHERE SubMatter_ID = 62",
+         ":13", nullptr, true},
+        {-6, kAmount, "Statement", "a; b; c", "SELECT Button_Attribute FROM FORM_SUBMATTER WHERE SubMatter_ID = 62",
+         "a;b;c", nullptr, true},
+        {-6, kAmount, "Statement", "a;b;c", "SELECT Button_Attribute FROM FORM_SUBMATTER WHERE SubMatter_ID = 62",
+         "a;b;c", nullptr, true},
+        {-6, kAmount, "Statement", "a\\;x", "SELECT Button_Attribute FROM FORM_SUBMATTER WHERE SubMatter_ID = 62",
+         "a\\;x", nullptr, true},
+        {-1, kAmount, "Integer", "Price:13 * 2", "SELECT ResetData FROM FORM_SUBMATTER WHERE SubMatter_ID = 62", nullptr,
+         "0", true},
+        {-1, kAmount, "Integer", ":500 + 1", "SELECT ResetData FROM FORM_SUBMATTER WHERE SubMatter_ID = 62", "", nullptr,
+         false},
+        {-10, kPrice, "Double", "Amount:62", "SELECT ResetData FROM FORM_SUBMATTER WHERE SubMatter_ID = 13",
+         "theCnv.Long_To_Double(:62)", "1",
+         true},
+        {-1, kReceiver, "Text", "\"a\"", "SELECT ResetData FROM FORM_SUBMATTER WHERE SubMatter_ID = 66", "", nullptr,
+         false},
+        {-8, kChildProcess, "Program Coding", "a = b +", "SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301", "",
+         nullptr, false},
+        {-7, kState, "Condition", "Amount:62 > 1", "SELECT Condition FROM WORKFLOW_STATE WHERE Tag = 900", nullptr,
+         nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " '" << c.text << "'");
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET ResetData = '', Para_Var = 0");
+        MessageBoxScript boxes;
+        if (!c.closes)
+            boxes.Answer(IDOK).Answer(IDYES);
+        const int result = Run(c.kind, c.element, c.text, c.kindText, [&](CProgramCodingDlg& dlg) {
+            UserClick(3086);
+            if (dlg.ContinueModal())
+                UserClick(3106);
+        });
+        CString texts;
+        for (const CString& t : boxes.Texts())
+            texts += t + " | ";
+        EXPECT_EQ(result == IDOK, c.closes) << texts;
+        const CString stored = Cell(c.sql);
+        if (c.stored != nullptr) {
+            EXPECT_EQ(stored, c.stored);
+        }
+        else
+            EXPECT_FALSE(stored.IsEmpty());
+        if (c.closes && c.kind < 0 && c.kind != -4 && c.kind != -6) {
+            EXPECT_EQ(m_strResult, stored) << "the opener gets the stored text";
+        }
+        if (c.paraVar != nullptr) {
+            EXPECT_EQ(ItemCell(c.element, "Para_Var"), c.paraVar);
+        }
+    }
+}
+
+// ---- As a person ----
+
+TEST_F(ProgramCodingTest, AHidingConditionIsWrittenWithTheListThePadAndTheSelectedName)
+{
+    SelectItem(kPrice, "Price");
+    DialogScript dialogs;
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
+        const int amount = pList->FindStringExact(-1, "Amount:62");
+        ASSERT_GE(amount, 0);
+        UserSelect(23289, amount);
+        AdvanceClock(150);
+        ASSERT_TRUE(Visible(dlg, 23149)) << "'>' after an operand";
+        UserClick(23149);
+        AdvanceClock(150);
+        EXPECT_EQ(EditorText(dlg), " Amount:62><<Condition>> ") << "after the pad";
+        EXPECT_EQ(Selected(dlg), "Condition");
+        UserClick(3090);
+        EXPECT_EQ(EditorText(dlg), " Amount:62>Price:13  ");
+        UserClick(3086);
+    });
+    const CString result =
+        theFormStore.EditExpressionInBuilder(-2, "", kForm, kAmount, "Amount", "Set item hiding condition", "",
+                                             "Condition", 1);
+    const CString stored = ItemCell(kAmount, "Condition_Of_Hiding");
+    EXPECT_EQ(stored, ":62>theCnv.Double_To_Long(:13)");
+    EXPECT_EQ(result, stored);
+}
