@@ -854,8 +854,9 @@ TEST_F(DialogFormBodyTest, TheItemsAreWrittenAfterTheItemsTheirResetValuesRead)
         EXPECT_EQ(DeclarationOrder(body->itemDeclarations), c.order) << c.title;
         EXPECT_EQ(m_model.BoxTexts().size(), c.reports) << c.title;
         EXPECT_EQ(G().m_bDataError, c.reports ? 1 : 0) << c.title;
-        if (c.reports)
+        if (c.reports) {
             EXPECT_GE(m_model.LogText().Find("Error! The reset values of the items"), 0) << c.title;
+        }
     }
 }
 

@@ -23,9 +23,6 @@ namespace {
 
 long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
-// The data type of the object that owns the item's data object.
-const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
-BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
 
 // An input item that names a form to open reaches it through the button step, as a button does.
 BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(KindOf(item)) && item.m_nNumber7 > -1; }
