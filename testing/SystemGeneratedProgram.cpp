@@ -71,6 +71,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
     result.projectName = projectName;
     CString folder = outputFolder + "/" + projectName;
     result.outputFolder = NormalizePath(folder);
+    // Each run starts from a new project: a folder left by an earlier run holds a database whose
+    // tables an older model made.
+    std::error_code ignored;
+    std::filesystem::remove_all(result.outputFolder.GetString(), ignored);
+    std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
     std::filesystem::create_directories(NormalizePath(outputFolder).GetString());
     SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
     theApp.m_strProjectFolder = outputFolder;
