@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
+#include "common/PrintPages.h"
 #include "designer/DesignerText.h"
 #include "model/HtmlBookPages.h"
 #include "model/MatterObject.h"
@@ -28,32 +29,13 @@ namespace {
 const char* const kMetaFileBook = "\\Zoz2AZOvuv";
 const char* const kFormMetaFiles = "\\ObjectTreeDgrm";
 
-int TextHeight(CDC* pDC)
-{
-    TEXTMETRIC tm = {};
-    pDC->GetTextMetrics(&tm);
-    return tm.tmHeight;
-}
-
-// The whole pages an extent fills, and one more for what is left.
-int PagesFor(int extent, int page)
-{
-    page = std::abs(page);
-    if (page == 0)
-        return 1;
-    int pages = std::abs(extent / page);
-    if ((long)pages * page < extent)
-        ++pages;
-    return std::max(pages, 1);
-}
-
 } // namespace
 
 void CFormingMatterView::CountPrintPages(int maxX, int minY, int width, int height, int& pagesWide,
                                          int& pagesHigh)
 {
-    pagesWide = PagesFor(maxX + 10, width);
-    pagesHigh = PagesFor(10 - minY, height);
+    pagesWide = PrintPagesFor(maxX + 10, width);
+    pagesHigh = PrintPagesFor(10 - minY, height);
 }
 
 CString CFormingMatterView::PrintTitle() const
@@ -104,7 +86,7 @@ void CFormingMatterView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetMapMode(MM_LOENGLISH);
     CRect area(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
     pDC->DPtoLP(&area);
-    area.top -= 3 * TextHeight(pDC);
+    area.top -= 3 * PrintTextHeight(pDC);
     int maxX = 0, minY = 0;
     FormExtent(maxX, minY);
     CountPrintPages(maxX, minY, area.right - area.left, area.bottom - area.top, m_nPagesWide, m_nPagesHigh);

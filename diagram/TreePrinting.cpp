@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
+#include "common/PrintPages.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
@@ -36,13 +37,6 @@ struct ExportFlags
     }
     BOOL& m_exporting;
 };
-
-int TextHeight(CDC* pDC)
-{
-    TEXTMETRIC tm = {};
-    pDC->GetTextMetrics(&tm);
-    return tm.tmHeight;
-}
 
 int CeilDiv(int value, int by)
 {
@@ -119,7 +113,7 @@ void CTreeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
         scratch.SelectStockObject(DEFAULT_GUI_FONT);
     }
 
-    const int h = TextHeight(pDC);
+    const int h = PrintTextHeight(pDC);
     area.top -= 3 * h;
     CSize directory = pContainer ? pContainer->GetPageSize() : CSize(0, 0);
     directory.cx = std::min<LONG>(directory.cx, 1000);
@@ -190,7 +184,7 @@ void CTreeView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     m_nPageRow = (int)(pInfo->m_nCurPage - 1) - m_nPageColumn * rows;
 
     const CRect& draw = pInfo->m_rectDraw;
-    const int h = TextHeight(pDC);
+    const int h = PrintTextHeight(pDC);
     CPoint origin(m_nPageColumn * draw.Width(), 3 * h + m_nPageRow * (draw.bottom + 3 * h - draw.top));
     pDC->SetWindowOrg(origin.x, origin.y);
 

@@ -12,6 +12,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
+#include "common/PrintPages.h"
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Path.h"
@@ -45,24 +46,6 @@ const UINT kCommandFailed = 61705;
 const UINT kIdleMessage = 57345;
 // The folder beside a page in which its diagram pictures lie.
 const char* const kDiagramFolder = "WorkflowState Diagrams";
-
-int TextHeight(CDC* pDC)
-{
-    TEXTMETRIC tm = {};
-    pDC->GetTextMetrics(&tm);
-    return tm.tmHeight;
-}
-
-// Pages needed for an extent: the whole pages it fills, and one more for what is left.
-int PagesFor(long extent, long page)
-{
-    if (page == 0)
-        return 1;
-    int pages = std::abs((int)(extent / page));
-    if ((long)pages * std::labs(page) < std::labs(extent))
-        ++pages;
-    return std::max(pages, 1);
-}
 
 void DebugOutput(const char* text)
 {
@@ -100,10 +83,10 @@ void CWorkflowView::TilePages(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetMapMode(MM_LOENGLISH);
     CRect page(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
     pDC->DPtoLP(&page);
-    page.top -= 3 * TextHeight(pDC);
+    page.top -= 3 * PrintTextHeight(pDC);
     const CSize extent = GetPrintExtent();
-    m_nPagesAcross = PagesFor(extent.cx, page.right - page.left);
-    m_nPagesDown = PagesFor(extent.cy, page.top - page.bottom);
+    m_nPagesAcross = PrintPagesFor(extent.cx, page.right - page.left);
+    m_nPagesDown = PrintPagesFor(extent.cy, page.top - page.bottom);
     m_nPageColumn = 0;
     m_nPageRow = 0;
     pInfo->SetMaxPage((WORD)(m_nPagesAcross * m_nPagesDown));

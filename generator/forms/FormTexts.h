@@ -81,3 +81,17 @@ inline void AddBrowserIncludes(CString& includeLines)
                         "#include \"_IEHtmlDocument2.h\";\r\n"
                         "#include \"_IEHtmlObj.h\";\r\n";
 }
+
+// An item's function goes to the button functions, or, for a box that opens a form, with its ";"
+// escaped into the box-change block after the box object's name, id and type.
+inline void PlaceItemFunction(CString function, bool intoChangeBlock, const CString& objectName, long objectId,
+                              const CString& objectType, CString& buttonFunctions, CString& textBoxChangeFunctions)
+{
+    if (!intoChangeBlock) {
+        buttonFunctions += function + "\r\n";
+        return;
+    }
+    function.Replace(";", "\\;");
+    textBoxChangeFunctions +=
+        objectName + "; " + IntToText((int)objectId) + "; " + objectType + "; " + function + ";\r\n";
+}

@@ -197,13 +197,8 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
                                body.runStatements, listKind ? 1 : 0, body.selectSetName, body.selectNameId,
                                body.selectRule, CString(), body.scrollMark, &body.loadSaveBlocks,
                                body.itemValueDefinitions);
-    if (!listKind) {
-        body.buttonFunctions += function + "\r\n";
-        return;
-    }
-    function.Replace(";", "\\;");
-    body.textBoxChangeFunctions += object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " +
-                                   object.m_strText4 + "; " + function + ";\r\n";
+    PlaceItemFunction(function, listKind, object.m_strText1, object.m_nNumber1, object.m_strText4, body.buttonFunctions,
+                      body.textBoxChangeFunctions);
 }
 
 void CCodeGenerator::AddDialogNonFormTableMembers(DialogFormBody& body)

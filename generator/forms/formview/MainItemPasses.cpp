@@ -467,13 +467,8 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
                                  body.controlFunctions, body.buttonUsedBy, body.runStatements, dialogFlag ? 1 : 0,
                                  body.selectSetName, body.selectNameId, body.selectRule, CString(),
                                  body.editWindowMark, &body.loadSaveBlocks, body.itemValueDefinitions);
-    if (!dialogFlag) {
-        body.buttonFunctions += function + "\r\n";
-        return;
-    }
-    function.Replace(";", "\\;");
-    body.textBoxChangeFunctions += object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " +
-                                   object.m_strText4 + "; " + function + ";\r\n";
+    PlaceItemFunction(function, dialogFlag, object.m_strText1, object.m_nNumber1, object.m_strText4, body.buttonFunctions,
+                      body.textBoxChangeFunctions);
 }
 
 void CCodeGenerator::AddFormViewTableMembersWithoutItems(FormViewBody& body)
