@@ -250,7 +250,12 @@ void RemapLabelIds(CString& text, CString* oldIds, CString* newIds, int count)
     CString result;
     while (!text.IsEmpty()) {
         int colon = text.Find(':');
-        int end = colon < 0 ? text.GetLength() : DigitRunEnd(text, colon + 1);
+        // What follows the last label holds no id: it stays as it is, without a pass over the map.
+        if (colon < 0) {
+            result += text;
+            break;
+        }
+        int end = DigitRunEnd(text, colon + 1);
         CString chunk = text.Left(end);
         text = text.Mid(end);
         for (int k = 0; k < count; ++k) {

@@ -152,35 +152,34 @@ BOOL IsFormType(const CString& dataType)
     return BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form");
 }
 
-long InsertMatter(const CElementLine& line)
+// Inserts the element's Matter row through a record set that the caller keeps open over
+// "1 = 0" for all the rows of a block; returns the key the database gave, -1 when none.
+long InsertMatter(CMatterSet& set, const CElementLine& line)
 {
-    return CModelObject::InsertRecordAndFind<CMatterSet>(
-        theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID, [&](CMatterSet& set) {
-            set.m_Name = line.name;
-            set.m_Programming_Object_Name = line.programmingName;
-            set.m_FormShow_Name = line.showName;
-            set.m_Data_Type = line.dataType;
-            set.m_Description = line.description;
-            set.m_Private_Type = line.privateType;
-            set.m_Object_Storage = line.objectStorage;
-            set.m_Attribute = line.attribute;
-            set.m_X = line.x;
-            set.m_Y = line.y;
-            set.m_Special_Initial_Value = line.initialValue;
-            set.m_NodeOpened = line.nodeOpened != 0;
-        });
+    set.AddNew();
+    set.m_Name = line.name;
+    set.m_Programming_Object_Name = line.programmingName;
+    set.m_FormShow_Name = line.showName;
+    set.m_Data_Type = line.dataType;
+    set.m_Description = line.description;
+    set.m_Private_Type = line.privateType;
+    set.m_Object_Storage = line.objectStorage;
+    set.m_Attribute = line.attribute;
+    set.m_X = line.x;
+    set.m_Y = line.y;
+    set.m_Special_Initial_Value = line.initialValue;
+    set.m_NodeOpened = line.nodeOpened != 0;
+    set.Update();
+    return set.GetLastInsertedKey();
 }
 
-void InsertLink(long owner, long member)
+// A Matter_SubMatter row, through a record set kept open like InsertMatter's.
+void InsertLink(CMatterSubMatterSet& set, long owner, long member)
 {
-    CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "1 = 0";
-    set.Open();
     set.AddNew();
     set.m_Matter_ID = owner;
     set.m_SubMatter_ID = member;
     set.Update();
-    set.Close();
 }
 
 // The parent of a new table or form; -1 when the model has none.
@@ -374,7 +373,13 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         return -1;
     }
 
-    long parent = FindParent(nKind);
+    long& knownParent = nKind == 1 ? idMap.m_nTableParent : idMap.m_nFormParent;
+    long parent = knownParent >= 0 ? knownParent : FindParent(nKind);
+    // One record set for every row of the block: a set opened per row costs its query each time.
+    CMatterSet matter(theModelDatabase.m_pDatabase);
+    matter.m_strFilter = "1 = 0";
+    matter.Open();
+    knownParent = parent;
     if (parent < 0) {
         CElementLine made;
         made.name = made.programmingName = made.showName = nKind == 1 ? "_Database_One" : "_Object_One";
@@ -386,11 +391,12 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         made.x = 630;
         made.y = 330;
         made.nodeOpened = nKind == 1 ? 0 : 1;
-        parent = InsertMatter(made);
+        parent = InsertMatter(matter, made);
+        knownParent = parent;
         if (parent >= 0)
             idMap.m_nodeSteps.push_back({1, Id(parent), made.name, made.showName, made.dataType, "", FALSE});
     }
-    const long id = InsertMatter(element);
+    const long id = InsertMatter(matter, element);
     if (id < 0)
         return 0;
     idMap.Add(element.oldId, Id(id));
@@ -404,20 +410,25 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
                 forms.push_back(formId);
             continue;
         }
-        const long partId = InsertMatter(part);
+        const long partId = InsertMatter(matter, part);
         if (partId < 0)
             continue;
         idMap.Add(part.oldId, Id(partId));
         ordinary.emplace_back(partId, &part);
     }
+    matter.Close();
+    CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
+    links.m_strFilter = "1 = 0";
+    links.Open();
     if (parent >= 0)
-        InsertLink(parent, id);
+        InsertLink(links, parent, id);
     idMap.m_nodeSteps.push_back(
         {1, Id(id), element.name, element.showName, element.dataType, parent >= 0 ? Id(parent) : CString(), FALSE});
     for (const auto& [partId, pPart] : ordinary) {
-        InsertLink(id, partId);
+        InsertLink(links, id, partId);
         idMap.m_nodeSteps.push_back({1, Id(partId), pPart->name, pPart->showName, pPart->dataType, Id(id), FALSE});
     }
+    links.Close();
     for (long formId : forms) {
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "SubMatter_ID = " + Id(formId);

@@ -38,6 +38,12 @@ public:
     };
     std::vector<CNodeStep> m_nodeSteps;
 
+    // The parent of new tables and of new forms once an element block has found or made it, -1
+    // before: the rows an import adds are all linked below it, so a second search would find the
+    // same row, after reading the whole Matter table again.
+    long m_nTableParent = -1;
+    long m_nFormParent = -1;
+
 private:
     std::vector<CString> m_oldIds;
     std::vector<CString> m_newIds;
