@@ -313,3 +313,12 @@ BOOL COrvoApp::ReadComponentFile(CString& text, FILE* file)
     text = CString(std::move(bytes));
     return ok;
 }
+
+CString SafeFileName(const CString& name)
+{
+    CString safe = name;
+    for (int i = 0; i < safe.GetLength(); ++i)
+        if (CString("\\/:*?\"<>|").Find(safe[i]) >= 0 || (unsigned char)safe[i] < 32)
+            safe.SetAt(i, '_');
+    return safe;
+}

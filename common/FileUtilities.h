@@ -37,6 +37,10 @@ BOOL GetFileWriteTime(const CString& path, DWORD& dwLowDateTime, DWORD& dwHighDa
 // the folder cannot be listed.
 BOOL DeleteStaleFiles(const CString& folder, const CString& prefix);
 
+// A model name as a file name: characters a file name cannot hold become "_", so that no name
+// reaches outside the folder it is written into.
+CString SafeFileName(const CString& name);
+
 // The path of a file the code generators write: the path itself; the base folder is not used.
 CString ReturnGivenPath(const CString& baseFolder, const CString& path);
 

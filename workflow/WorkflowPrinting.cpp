@@ -54,15 +54,6 @@ void DebugOutput(const char* text)
 
 } // namespace
 
-CString SafeFileName(const CString& name)
-{
-    CString safe = name;
-    for (int i = 0; i < safe.GetLength(); ++i)
-        if (CString("\\/:*?\"<>|").Find(safe[i]) >= 0 || (unsigned char)safe[i] < 32)
-            safe.SetAt(i, '_');
-    return safe;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Tiling and printing
 

@@ -193,13 +193,6 @@ void CWorkflowView::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMen
 
 namespace {
 
-// A process name as a file name: characters a file name cannot hold become "_", so that no name
-// reaches outside the picture folder.
-CString PictureFileName(const CString& name)
-{
-    return SafeFileName(name);
-}
-
 bool SameDrawing(const CDisplayList& a, const CDisplayList& b)
 {
     return a.GetCount() == b.GetCount() && a.Dump() == b.Dump();
@@ -236,7 +229,7 @@ void CWorkflowView::OnPaint()
             AfxCreateDirectory(folder);
     }
     CString file;
-    file.Format("%s\\%s_%ld.jpg", (LPCTSTR)folder, (LPCTSTR)PictureFileName(pDoc->m_pProcess->m_strName),
+    file.Format("%s\\%s_%ld.jpg", (LPCTSTR)folder, (LPCTSTR)SafeFileName(pDoc->m_pProcess->m_strName),
                 pDoc->m_pProcess->m_nProcessID);
     // The picture changes only when the drawing does: an unchanged repaint keeps the file.
     if (file == m_strLastPictureFile && SameDrawing(dc.GetDisplayList(), m_lastPicture))

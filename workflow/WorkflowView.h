@@ -13,6 +13,7 @@
 // WorkflowGeometry.cpp (arrowheads, border points), WorkflowCommands.cpp (modes, commands, keys)
 // and WorkflowColors.cpp (node colours).
 
+#include "common/FileUtilities.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/DisplayList.h"
 #include "platform/gdi/MetaFile.h"
@@ -90,10 +91,6 @@ double PointDistance(int x1, int y1, int x2, int y2);
 
 // TRUE when an entry of the list of CModelItem entries has the id.
 BOOL IsItemIDInList(CObList* pList, long nID);
-
-// A model name as a file name: characters a file name cannot hold become "_", so that no name
-// reaches outside the folder it is written into.
-CString SafeFileName(const CString& name);
 
 // The placeable Windows metafile (".wmf") of an enhanced metafile: a 22-byte header and the
 // picture converted for the screen. Written under a temporary name and renamed when complete, so

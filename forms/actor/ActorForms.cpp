@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/NewMultiExistedDlg.h"
 #include "books/WindowPicture.h"
+#include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -97,13 +98,9 @@ BOOL ClimbReaches(const std::vector<std::pair<long, long>>& pairs, long nStartID
     return FALSE;
 }
 
-CString PictureFileName(CString name)
+CString PictureFileName(const CString& name)
 {
-    static const char kNotInFileNames[] = "\\/:*?\"<>|";
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (strchr(kNotInFileNames, name[i]) || (unsigned char)name[i] < 32)
-            name.SetAt(i, '_');
-    return name;
+    return SafeFileName(name);
 }
 
 CActorFormBase::CActorFormBase(UINT nIDTemplate, BOOL bDesignForm)

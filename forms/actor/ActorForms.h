@@ -103,4 +103,4 @@ public:
 BOOL ClimbReaches(const std::vector<std::pair<long, long>>& pairs, long nStartID, long nSoughtID);
 
 // The file name of a window picture: characters that file names cannot hold become "_".
-CString PictureFileName(CString name);
+CString PictureFileName(const CString& name);
