@@ -274,8 +274,11 @@ CString CCodeGenerator::WebFormSourceText(const WebFormBody& body, const CString
     text += "GeneralFormControl = " + body.controlId + ";\r\n";
     text += "Reset_Form_Function_Body = " + resetBody + ";\r\n";
     text += "Initial_Form_Is_Clean = " + IntToText((int)body.initialClean) + ";\r\n";
-    text += "Class_For_Login_User_Actors = " + m_strLoginUserDeclaration + ";\r\n";
-    text += "Object_For_Login_User_Actors = " + m_strLoginUserVariable + ";\r\n";
+    // The login actors' class and object, as the application's form rows name them.
+    CString loginClass, loginObject;
+    SplitLoginUserDeclaration(loginClass, loginObject);
+    text += "Class_For_Login_User_Actors = " + loginClass + ";\r\n";
+    text += "Object_For_Login_User_Actors = " + loginObject + ";\r\n";
     text += "HFile_For_Login_User_Actors = " + m_strLoginUserInclude + ";\r\n";
     text += "Have_Form_Message_QueueSet = " + IntToText(m_bMessageTable) + ";\r\n";
     if (!body.targetPageFile.IsEmpty())

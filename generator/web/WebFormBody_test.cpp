@@ -317,7 +317,11 @@ TEST_F(WebFormBodyTest, TheSettingsLinesFollowTheModel)
     // (The HFile_For_Login_User_Actors line names it too.)
     G().m_strMessageTableSet.Empty();
     G().m_strLoginUserInclude = "#include \"Clerk.h\"";
+    G().m_strLoginUserDeclaration = "CClerk__7 OClerk__7";
     texts = WriteTexts();
+    EXPECT_GE(texts.source.Find("\r\nClass_For_Login_User_Actors = CClerk__7;\r\nObject_For_Login_User_Actors = "
+                                "OClerk__7;\r\nHFile_For_Login_User_Actors = #include \"Clerk.h\";\r\n"),
+              0);
     EXPECT_GE(texts.source.Find("FormMessageCenterSet =;\r\n\r\nsIncludeAddInOneFormWebFormFile(1)\r\n#include "
                                 "\"stdafx.h\";\r\n#include \"Clerk.h\";\r\n\r\nCreateButtonNameID"),
               0);
@@ -622,11 +626,15 @@ TEST_F(WebFormBodyTest, TheFirstPassWritesIncludesGroupsCommandsAndPictures)
                          G().m_strOnCommandGridBlock + G().m_strGridTableBlock;
     EXPECT_GOLDEN(Bytes(text), "WebFormFirstPass_rows.txt");
 
-    // Not the submit form: no item points at itself.
+    // Not the submit form: no item points at itself. Two browser buttons give the browser's five
+    // lines once.
     G().m_nSubmitItemId = 9;
+    Item(5, 112, "Button Web");
     auto other = MakeBody();
     FirstPass(*other);
     EXPECT_EQ(G().m_strHavePointToSelfLine, "_HavePointToSelf_Data = 0 ;\r\n");
+    for (const char* header : {"_IEHtmlView.h", "_IEHtmlDoc.h", "_IEHtmlFrm.h", "_IEHtmlDocument2.h", "_IEHtmlObj.h"})
+        EXPECT_EQ(CountOf(other->includeLines, header), 1) << header;
 }
 
 TEST_F(WebFormBodyTest, TreesAndListLocationsGiveTheirRows)

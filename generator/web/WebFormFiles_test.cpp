@@ -27,7 +27,8 @@ const char* const kWebInputs[] = {"stem", "identifier", "class base", "dialog id
 class WebFormFilesTest : public EnglishTest
 {
 protected:
-    // The small model with the web form 'CustomerWeb' (40) showing the table's key, on the menu.
+    // The small model with the web form 'CustomerWeb' (40) of the page customer.htm (45) showing
+    // the table's key, on the menu.
     void SetUp() override
     {
         EnglishTest::SetUp();
@@ -35,6 +36,11 @@ protected:
         AddObjectRow(40, "CustomerWeb", "Web Form");
         AddMemberRow(12, 40);
         AddFormItemRow(40, 21, "EditBox");
+        // The page the form is captured from.
+        AddObjectRow(45, "customer.htm", "Web Page");
+        ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\customer.htm' WHERE Matter_ID = 45");
+        ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) "
+                        "VALUES (45, 40, '')");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID = 40");
         m_generator = m_model.Prepare("Sales");
@@ -82,7 +88,7 @@ TEST_F(WebFormFilesTest, TheWebFormGivesItsEntriesInputsAndApplicationTexts)
     text += "\r\n==== expansions\r\n";
     for (const RecordedExpansion& call : recording.calls)
         if (call.patternName.Find("AppFile_Include") >= 0 || call.patternName.Find("GeneralForm_Call") >= 0 ||
-            call.patternName.Find("WebFormH") >= 0)
+            call.patternName.Find("GeneralForm_WebForm_File") >= 0 || call.patternName.Find("Reset_Form") >= 0)
             text += "[" + PatternRecording::KeyOf(call.patternName) + "]\r\n" + call.parameterText;
     EXPECT_GOLDEN(std::string(text.GetString(), text.GetLength()), "WebFormFiles_customer.txt");
 }
