@@ -744,6 +744,21 @@ TEST_F(WebFormBodyTest, TheTargetPassKeepsTargetsTheEnterKeyAndSameDataRows)
     ASSERT_EQ(m_model.BoxTexts().size(), 1u);
     EXPECT_EQ(m_model.BoxTexts()[0], "Error! the item (ID= 172) data is wrong");
     EXPECT_EQ(G().m_bDataError, 1);
+
+    // A Move without list and a tree without rule open nothing; a check button without rule ends
+    // the pass before the Move after it.
+    ClearItemsOfForm();
+    WebItem(174, "Button Move")->m_nNumber7 = 91;
+    Typed(175, "Tree", "", "Directory Tree");
+    WebItem(175, "Directory Tree")->m_nNumber7 = 92;
+    WebItem(173, "Button Check");
+    CGenMatterRecord* later = WebItem(174, "Button Move");
+    later->m_strText9 = "list";
+    later->m_nNumber7 = 93;
+    auto second = MakeBody();
+    TargetPass(*second);
+    EXPECT_TRUE(second->runTargets.empty());
+    EXPECT_EQ(G().m_strEnterKeyAddInOnOK, "\r\nEnterKeyAddInOnOK =;\r\nOn_Enter_171();\r\n");
 }
 
 TEST_F(WebFormBodyTest, ControlFunctionRowsAndButtonUserChecks)
