@@ -147,6 +147,13 @@ protected:
         item->m_nNumber13 = id;
         if (const CGenMatterRecord* object = G().FindObjectRecord(id))
             item->m_strText10 = object->m_strText1;
+        // Its web element record, as the preparation makes one beside every item.
+        auto* web = new CGenMatterRecord;
+        web->m_nNumber1 = form;
+        web->m_nNumber2 = id;
+        web->m_nNumber4 = 10;
+        web->m_nNumber5 = 1;
+        G().m_pFormItemDetailList->AddTail(web);
         return item;
     }
     void DataType(LPCTSTR name, LPCTSTR className)
@@ -593,12 +600,13 @@ TEST_F(WebFormBodyTest, TheFirstPassWritesIncludesGroupsCommandsAndPictures)
     CGenMatterRecord* hidden = WebItem(119, "EditBox");
     hidden->m_nNumber9 = 0x2;
     hidden->m_strText7 = "TRUE";
+    // The name's element is wider and higher.
     auto* web = new CGenMatterRecord;
     web->m_nNumber1 = 5;
     web->m_nNumber2 = 113;
     web->m_nNumber4 = 30;
     web->m_nNumber5 = 2;
-    G().m_pFormItemDetailList->AddTail(web);
+    G().m_pFormItemDetailList->AddHead(web);
     // The grid of 118 with all thirty columns.
     G().m_nGridCount = 1;
     G().m_strGridClasses[0] = "CLinesSet";
