@@ -70,6 +70,11 @@
 //   m_strPictureResourceIds, m_nPictureResourceCount -> m_strPictureIds, m_nPictureIdCount
 //   CollectPictureResources, AddHtmlViewResources -> ListPictureResources, AddBrowserResources
 //   m_nFormPhalanxCols, m_nFormPhalanxRows -> m_nPhalanxCols, m_nPhalanxRows
+//   m_WebItemList, m_pWebItemList     -> m_pFormItemDetailList
+//   m_bHasPictureButtons              -> m_bUsesPictureButtons
+//   m_sWebFormNameText                -> m_strAppWebFormText
+//   m_sPointToSelfFlag, m_sNotPointToSelfFlag -> m_strDbItemPointsToSelf, m_strDbItemNotPointsToSelf
+//   m_OnGridGroupIdBlock ... m_GridTableBlock -> m_strOnGridGroupIdBlock ... m_strGridTableBlock
 //   the coordinate scale of the form resources -> m_dResourceScale
 //   ResetHeaderFileSections, ResetSourceFileSections -> ResetHeaderSections, InitGlobalSections
 //   ClearClassParts, InitClassHeaderParts, InitClassSourceParts
@@ -1278,4 +1283,58 @@ private:
     BOOL ExpandDialogPattern(const CString& patternName, const CString& text, const CString& outputPath,
                              CString* pResult);
     friend class DialogFormBodyTest;
+
+public:
+    // ---- The files of a web form (generator/web/) ----
+    // The working state of one GenerateWebFormBody call; made at its start, dropped on every
+    // return.
+    struct WebFormBody;
+    BOOL AddWebFormAppInclude(CString templateId, long formId, CString baseName);
+    BOOL AddWebFormMenuCommand(long formId, CString commandName, CString className, CString templateId,
+                               CString documentClass, CString formName, CString showName, CString commandId,
+                               long width, long height, int onMenu, long processOpenId);
+    BOOL BuildControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
+                                        CString* includeText);
+    // The header and source of a web form from three parameter texts; 1 when both were written.
+    long GenerateWebFormBody(CString stem, CString identifier, CString classBase, CString dialogId, CString controlId,
+                             CString name, CString showName, long formId, long initialClean, CString baseName,
+                             long* tableIds, long tableCount, CString* tableNames, CString keyControlBlock,
+                             CString autoKeyBlock, CString filterBlock, CString extensionPageBlock,
+                             CString setListBlock, CString finalValueBlock, CString presetValueBlock,
+                             CString joinedText, CString parentListBlock, CString includeText,
+                             CString headerIncludeBlock, CString classNamesBlock, long waitingFormId);
+    // The user-name and user-id fields among the form's data items (ids -1 when none).
+    void FindUserFields(long formId, CString& userName, long& userNameId, CString& userNameType, CString& userId,
+                        long& userIdId, CString& userIdType);
+
+private:
+    long WriteWebFormBody(WebFormBody& body);
+    // The submit processes of the form (FALSE after a submit error, which ends the form), then
+    // the web pages and the transfer rows of its buttons.
+    BOOL AddWebFormSubmitRows(WebFormBody& body);
+    void AddWebFormPageRows(WebFormBody& body);
+    // The grid, control member and point-to-self set-up, then the first item pass.
+    void SetUpWebFormBody(WebFormBody& body);
+    void RunWebFormFirstItemPass(WebFormBody& body);
+    BOOL AddWebFormCommandRows(WebFormBody& body, const CGenMatterRecord& item);
+    void AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecord& item);
+    // The run targets, the Enter key and the same-data rows; the control function rows with the
+    // button user checks.
+    void RunWebFormTargetPass(WebFormBody& body);
+    void RunWebFormControlFunctionPass(WebFormBody& body);
+    void AddWebFormButtonUserRow(WebFormBody& body, const CGenMatterRecord& item);
+    // The value, list, reset and button rows of the form's items.
+    void BuildWebFormItemRows(WebFormBody& body);
+    // An id text of a tree level or a rule entry; one that is no number is told (naming the
+    // item), logged and flags the run, and gives -1.
+    long WebFormIdOf(const CString& idText, const CGenMatterRecord& item, BOOL bTree);
+    CString WebFormHeaderText(const WebFormBody& body) const;
+    CString WebFormResetBodyText(WebFormBody& body);
+    CString WebFormSourceText(const WebFormBody& body, const CString& resetBody) const;
+    CString WebFormSummaryText(const WebFormBody& body) const;
+    CString WebServerLines(BOOL bDirectories) const;
+    void ReadWebFormTargetPage(WebFormBody& body);
+    BOOL ExpandWebFormPattern(const CString& patternName, const CString& text, const CString& outputPath,
+                              CString* pResult);
+    friend class WebFormBodyTest;
 };

@@ -1,0 +1,229 @@
+// The file set of the run's web form: its entries in the project and make files, its ids, its
+// table order, grids, list, table and transfer blocks, its class files (by the body generator),
+// and its include and command in the application. A web form has no resource script text.
+
+#include "generator/CodeGenerator.h"
+
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/forms/FormTexts.h"
+
+#include <cmath>
+
+long CCodeGenerator::WriteWebFormFiles(long formId, long, long initialClean, CString baseName, CString name,
+                                       CString showName, CString, CString*, long onMenu, long waitingFormId)
+{
+    const CString B = baseName;
+    // 1. Project and make-file entries.
+    AddSourceEntry(B + "WebForm", TRUE);
+    AddSourceEntry(B + "WebForm", FALSE);
+    ++m_nSourceFiles;
+
+    // 2. Names and ids.
+    const CString V = B + "WebForm";
+    const CString F = KeepIdentifierChars(B + "WebForm");
+    CString U = V;
+    U.MakeUpper();
+    const CString dialogId = "IDD_" + U + "_DIALOG";
+    const CString templateId = "IDR_" + U + "_TMPL";
+    const CString commandId = "ID_" + U + "_FORM";
+    const CString controlId = "IDC_" + U + "_FORM";
+
+    // 3, 4. The enter-key line and the form's tables.
+    m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\n";
+    FormTables tables;
+    CheckFormEqualToResetCycles(formId, &tables.nonTableCount, tables.nonTableIds, &tables.tableCount,
+                                tables.tableIds, tables.tableFlags, tables.tableNames);
+
+    // 5. The grids.
+    for (int g = 0; g < 10; ++g) {
+        m_nGridWidth[g] = 0;
+        m_nGridOwnerIds[g] = -1;
+        m_strGridClasses[g].Empty();
+        m_strGridAlignList[g].Empty();
+        for (int j = 0; j < 30; ++j) {
+            m_nGridColumnItems[g][j] = -1;
+            m_strGridColumnNames[g][j].Empty();
+            m_strGridColumnTexts[g][j].Empty();
+            m_nGridColumnX[g][j] = 0;
+            m_nGridColumnAlign[g][j] = 2;
+        }
+    }
+    m_nGridCount = 0;
+    ArrangeFormGridTables(formId, B, m_nGridColumnItems, m_nGridOwnerIds, &m_nGridCount);
+
+    // 6. The include text, with the web form's own sources.
+    CString include = "\r\nsIncludeAddInOneFormWebFormFile(1)\r\n";
+    include += "#include \"stdafx.h\";\r\n";
+    include += "#include \"_convert.h\";\r\n";
+    include += "#include \"_user_calculation.h\";\r\n";
+    include += "#include \"_DatabaseRegister.h\";\r\n";
+    include += "#include \"" + m_strProjectName + ".h\";\r\n";
+    include += "#include \"" + B + "WebForm.h\";\r\n";
+    include += "#include <direct.h>;\r\n";
+    include += "#include \"_Web_array.h\";\r\n";
+    include += "#include \"_Web_string.h\";\r\n";
+    include += "#include \"_Web_Dict.h\";\r\n";
+    include += "#include \"_Web_ParseHtm.h\";\r\n";
+
+    // 7. The list blocks.
+    CString nonTable = "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4,5,6)\r\n";
+    BuildNonTableItemRows(formId, B, &tables.nonTableCount, tables.nonTableIds, &nonTable, &include);
+    CString parentClass = "\r\nFormListObjectParent_ClassName(ClassName)\r\n";
+    CString listItems = "\r\nFormListObjectItem_Of_Load_Save(1,2, 3, 4, 5)\r\n";
+    BuildListObjectItemRows(formId, B, tables.nonTableCount, tables.nonTableIds, &tables.tableCount, tables.tableIds,
+                            &parentClass, &listItems, &include);
+    CString parentList = "\r\nParentLiseNameInFormWebFormCPPFile(1)\r\n";
+    BuildListObjectClassNames(formId, B, &tables.tableCount, tables.tableIds, &parentList, &include);
+    CString setList = "\r\nSet_List_Items_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
+    BuildListItemInitialValues(formId, B, &tables.tableCount, tables.tableIds, &setList, &include);
+
+    // 8. The other blocks.
+    CString classNames = "ClassNames_Of_ParentMatterInFormWebForm(1, 2)\r\n";
+    CString headerInclude = "IncludeAddInFormWebForm_HFile(1)\r\n";
+    CString keyControl = "\r\nKeyControl_ChangeKillfocus(1,2,3,4,5,6)\r\n";
+    CString autoKey = "\r\nSetName_Filter_Of_Load_Save_AutoKey_Name_ID(1,2)\r\n";
+    CString filter = "\r\nSetName_Filter_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
+    CString deletion = "\r\nSet_Delete_Value_Of_Load_Save(1)\r\n";
+    CString extensionPage = "\r\nSet_Extension_Page_Of_Load_Save(1,2,3)\r\n";
+    CString waitingMessage = "\r\nFormWaitingMessage_NameValue(1, 2, 3)\r\n";
+    CString finalValue = "\r\nSet_SomeObject_WithFinalValue_AtFinalTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
+    BuildFinalTimeValueRows(formId, &finalValue);
+    CString presetValue = "\r\nSet_SomeObject_WithPreSetValue_AtSavingTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
+    BuildSavingTimeValueRows(formId, &presetValue);
+
+    // 9. A waiting form reads the message queue.
+    if (waitingFormId > 0 && !m_strMessageTableSet.IsEmpty())
+        AddIncludeLine(include, "#include \"" + m_strMessageTableSet + ".h\"");
+
+    // 10. The table blocks.
+    BuildFormTableBlocks(formId, B, tables.tableCount, tables.tableIds, tables.tableFlags, tables.tableNames,
+                         &keyControl, &autoKey, &filter, &deletion, &extensionPage, &include, &headerInclude,
+                         &classNames, &waitingMessage);
+
+    // 11. The joined text; the auto-key block comes before the key-control block.
+    CString joined;
+    for (const CString* block : {&nonTable, &parentClass, &listItems, &setList, &autoKey, &keyControl, &filter,
+                                 &extensionPage, &deletion, &waitingMessage, &finalValue, &presetValue})
+        joined += *block + "\r\n";
+
+    // 12 to 14. The body (its result is told by the error flag), the application's include and
+    // command.
+    GenerateWebFormBody(U, F, V, dialogId, controlId, name, showName, formId, initialClean, B, tables.tableIds,
+                        tables.tableCount, tables.tableNames, keyControl, autoKey, filter, extensionPage, setList,
+                        finalValue, presetValue, joined, parentList, include, headerInclude, classNames,
+                        waitingFormId);
+    AddWebFormAppInclude(templateId, formId, B);
+    long width = 0, height = 0;
+    if (CGenMatterRecord* form = FindObjectRecord(formId)) {
+        width = form->m_nNumber5;
+        height = form->m_nNumber6;
+    }
+    AddWebFormMenuCommand(formId, F, V, templateId, CString(), name, showName, commandId, width, height, (int)onMenu,
+                          waitingFormId);
+    return 1;
+}
+
+BOOL CCodeGenerator::AddWebFormAppInclude(CString templateId, long, CString baseName)
+{
+    CString text = "Dialog_Menu_Template = " + templateId + ";\r\n";
+    text += "DialogFormName = " + baseName + ";\r\n";
+    text += "Form_Is_Web = ;\r\n";
+    return AppendResourcePattern("\\WebForm\\AppFile_Include\\DialogFormWebForm_Include_InCPPFile", text,
+                                 m_strIncludeAddInAppFile);
+}
+
+BOOL CCodeGenerator::AddWebFormMenuCommand(long formId, CString commandName, CString className, CString templateId,
+                                           CString documentClass, CString formName, CString, CString commandId,
+                                           long width, long height, int onMenu, long processOpenId)
+{
+    const CString folder = "\\WebForm\\GeneralForm_Call_The_Form_WebForm\\Form_WebForm_Command_In_App_";
+    // The command is mapped only when the form is on the menu.
+    CString section;
+    CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
+    text += "FormMatterWebFormCommand = " + commandName + ";\r\n";
+    if (!AppendResourcePattern(folder + "HFile_MsgSection", text, section))
+        return FALSE;
+    if (onMenu != 0)
+        m_strAppHFileOnCommandInMsgMap += section;
+    CString map;
+    text = "FormMatterWebFormCommand = " + commandName + ";\r\n";
+    text += "FormWebFormCommand = " + commandId + ";\r\n";
+    if (!AppendResourcePattern(folder + "CppFile_MsgMap", text, map))
+        return FALSE;
+    if (onMenu != 0)
+        m_strAppFileOnCommandInMsgMap += map;
+
+    // The form's size in dialog units; a drawing scale not yet set counts as 1.
+    double scaleX = theApp.m_dScaleX, scaleY = theApp.m_dScaleY;
+    if (scaleX == 0 || scaleY == 0) {
+        theApp.WriteLog("The drawing scale is 0; the size of the form (id = " + IntToText((int)formId) +
+                        " ) is written at the scale 1.");
+        if (scaleX == 0)
+            scaleX = 1;
+        if (scaleY == 0)
+            scaleY = 1;
+    }
+    const long units = (long)std::trunc(width * 729.0 / (scaleX * 968.0));
+    const long lines = (long)std::trunc(height * 4986.0 / (scaleY * 6910.0));
+    CString usedBy;
+    for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
+        if (transfer->m_nNumber1 == formId) {
+            usedBy = transfer->m_strText3;
+            usedBy.Replace(";", "$");
+            break;
+        }
+    CString loginClass, loginObject;
+    SplitLoginUserDeclaration(loginClass, loginObject);
+    // A web form has no row on the 'Table' menu.
+    m_strAppFileFunctionDefinition_WebForm +=
+        m_strProjectName + "; " + formName + "; " + IntToText((int)formId) + "; " + commandName + "; " + className +
+        "; " + templateId + "; " + documentClass + "; " + IntToText((int)units) + "; " + IntToText((int)lines) + "; " +
+        loginClass + "; " + loginObject + "; " + usedBy + ";" + (onMenu != 0 ? IntToText(onMenu) : CString()) + ";" +
+        (processOpenId > 0 ? IntToText((int)processOpenId) : CString()) + ";\r\n";
+    return TRUE;
+}
+
+BOOL CCodeGenerator::BuildControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
+                                                    CString*)
+{
+    // The rows of a web form each stand on a line of their own, after one blank.
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
+        if (link->m_nNumber7 == 0)
+            continue;
+        for (int i = 0; i < tableCount; ++i) {
+            if (tableIds[i] != link->m_nNumber1)
+                continue;
+            for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+                if (item->m_nNumber1 != formId || item->m_nNumber2 != link->m_nNumber2)
+                    continue;
+                const CString& kind = item->m_strText1;
+                CString control;
+                if (kind.Left(8) == "ComboBox") {
+                    if (item->m_strText4.Left(14) != "Database Table")
+                        continue;
+                    control = "CComboBox; ";
+                } else if (kind.Left(7) == "ListBox") {
+                    control = "CListBox; ";
+                } else if (kind == "Directory Tree") {
+                    control = "CTreeCtrl; ";
+                } else if (kind.Left(10) == "Grid Table") {
+                    control = "CGridTable; ";
+                } else if (kind.Left(7) == "EditBox" || kind == "Edit Window" || kind == "CheckBox" ||
+                           kind == "Radio Button") {
+                    control = "CObList; ";
+                } else {
+                    continue;
+                }
+                *block += "C" + link->m_strText1 + "Set; " + control;
+                if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
+                    *block += member->m_strText3 + "; ";
+                *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + ";\r\n ";
+            }
+        }
+    }
+    return TRUE;
+}

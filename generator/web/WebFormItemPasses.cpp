@@ -1,0 +1,370 @@
+// The item passes of a web form that come before its value rows: the first pass (the support
+// sources the items need, the item groups, the message-map rows with the buttons' pictures, the
+// directory trees with the values they send, where a list's reset value comes from), the target
+// pass (the forms the items open, the Enter key, the objects a login or check button compares)
+// and the control function rows with the checks of buttons that only some users may press.
+
+#include "generator/web/WebFormBody.h"
+
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/forms/FormTexts.h"
+#include "model/ModelService.h"
+#include "platform/ui/MessageBox.h"
+
+#include <climits>
+
+namespace {
+
+// The fifty "1" of the first field of the two command rows.
+const CString kAllOnes('1', 50);
+// The candidates of the user fields of one button grow with the form; this many are usual.
+const size_t kUsualUserCandidates = 200;
+
+long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+
+CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
+
+// The text of one level of a tree definition after its first ":" (the whole level without one),
+// trimmed.
+CString LevelIdText(const CString& level)
+{
+    const int colon = level.Find(':');
+    CString id = colon >= 0 ? level.Mid(colon + 1) : level;
+    id.Trim();
+    return id;
+}
+
+void ShowAndLog(const CString& message)
+{
+    AfxMessageBox(message, MB_OK);
+    theApp.WriteLog(message);
+}
+
+} // namespace
+
+long CCodeGenerator::WebFormIdOf(const CString& idText, const CGenMatterRecord& item, BOOL bTree)
+{
+    if (IsIntegerText(idText))
+        return TextToLong(idText);
+    // Told without a question: the run goes on, and the flag says it failed.
+    ShowAndLog((bTree ? "Error! the tree control (ID= " : "Error! the item (ID= ") + IntToText((int)IdOf(item)) +
+               ") data is wrong");
+    SetError(1);
+    return -1;
+}
+
+void CCodeGenerator::RunWebFormFirstItemPass(WebFormBody& body)
+{
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        if (item->m_nNumber1 != body.formId)
+            continue;
+        const CString& kind = item->m_strText1;
+        if (kind == "Edit Window") {
+            body.scrollMark = "1";
+            if (body.includeLines.Find(IncludeLine("_coloreditwnd.h")) < 0)
+                body.includeLines += "#include \"_coloreditwnd.h\";\r\n"
+                                     "#include \"_colorizer.h\";\r\n"
+                                     "#include \"_scripttext.h\";\r\n"
+                                     "#include \"_undoframe.h\";\r\n"
+                                     "#include \"_CommonOpenSource.h\";\r\n"
+                                     "//#include \"_memdc.h\";\r\n"
+                                     "#include \"_grammarcolorizer.h\";\r\n"
+                                     "#include \"_scrolldialog.h\";\r\n";
+        } else if (kind == "Button Web") {
+            AddBrowserIncludes(body.includeLines);
+        } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(IdOf(*item))) {
+            AddIncludeLine(body.headerIncludes, IncludeLine("_CommonOpenSource.h"));
+        }
+        AddFormItemGroupRows(*item, body.groupKeys);
+        if (AddWebFormCommandRows(body, *item) && kind == "Directory Tree")
+            AddWebFormTreeRows(body, *item);
+        AddFormListResetSource(*item, body.listResetSources);
+    }
+}
+
+BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRecord& item)
+{
+    const CGenMatterRecord* object = CommandRowObject(item);
+    if (!object)
+        return FALSE;
+    const CString& kind = item.m_strText1;
+    const CString head = body.identifier + "; " + kind + "; " + object->m_strText1 + "; " +
+                         IntToText((int)object->m_nNumber1) + "; ";
+    const BOOL takesData =
+        item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
+    CString pictureKind, pictureId;
+    ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
+    m_strOnCommand222Block += kAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
+    CString grid = head;
+    for (CGenMatterRecord* web : RecordsOf(m_pFormItemDetailList))
+        if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == IdOf(item)) {
+            grid += IntToText((int)web->m_nNumber4) + "; " + IntToText((int)web->m_nNumber5) + ";\r\n";
+            break;
+        }
+    m_strOnCommandGridBlock += grid;
+    m_strOnCommandBlock += kAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1; " : "0; ") +
+                           object->m_strText11 + "; " + pictureKind + "; " + pictureId + ";\r\n";
+    return TRUE;
+}
+
+void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecord& item)
+{
+    // The levels: up to three parts of a text, ":" and the object id of one level. A missing ";"
+    // is told once and leaves the levels from there unread; an id that is no number is told each.
+    const CString& levels = item.m_strText9;
+    CString idTexts[3];
+    long levelIds[3] = {LONG_MIN, LONG_MIN, LONG_MIN};
+    int read = 0;
+    const int first = levels.Find(';');
+    if (first >= 0) {
+        idTexts[0] = LevelIdText(levels.Left(first));
+        read = 1;
+        const CString rest = levels.Mid(first + 1);
+        const int second = rest.Find(';');
+        if (second >= 0) {
+            idTexts[1] = LevelIdText(rest.Left(second));
+            const CString rest2 = rest.Mid(second + 1);
+            const int third = rest2.Find(';');
+            idTexts[2] = LevelIdText(third >= 0 ? rest2.Left(third) : rest2);
+            read = 3;
+        }
+    }
+    if (read < 3)
+        ShowAndLog("Error! the tree control (ID= " + IntToText((int)IdOf(item)) + ") data is wrong");
+    for (int level = 0; level < read; ++level)
+        levelIds[level] = WebFormIdOf(idTexts[level], item, TRUE);
+
+    CString names[3], classes[3], equalName, equalClass, setClass;
+    int matches = 0;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (matches >= 5)
+            break;
+        const long id = object->m_nNumber1;
+        int level = 0;
+        while (level < 3 && levelIds[level] != id)
+            ++level;
+        if (level < 3) {
+            names[level] = object->m_strText1;
+            classes[level] = object->m_strText4;
+        } else if (id == item.m_nNumber4) {
+            equalName = object->m_strText1;
+            equalClass = object->m_strText4;
+        } else if (id == item.m_nNumber7) {
+            setClass = "C" + object->m_strText1 + "Set";
+            AddIncludeLine(body.includeLines, IncludeLine(object->m_strText1 + "Set.h"));
+        } else {
+            continue;
+        }
+        ++matches;
+    }
+    CString row = IntToText((int)IdOf(item)) + "; " + setClass + "; ";
+    for (int level = 0; level < 3; ++level)
+        row += names[level] + "; " + idTexts[level] + "; " + classes[level] + "; ";
+    body.treeDefinitions += row + equalName + "; " + IntToText((int)item.m_nNumber4) + "; " + equalClass + ";\r\n";
+
+    // The values the tree sends: each entry whose member has a link sends into the next return
+    // variable; an empty entry skips one. An entry without ":" makes the rest of the rule one last
+    // entry, of which only the first id counts.
+    size_t k = 0;
+    CString rest = item.m_strText2;
+    while (!rest.IsEmpty()) {
+        const int semicolon = rest.Find(';');
+        CString entry = semicolon >= 0 ? rest.Left(semicolon) : rest;
+        rest = semicolon >= 0 ? rest.Mid(semicolon + 1) : CString();
+        entry.Trim();
+        if (entry.IsEmpty()) {
+            ++k;
+            continue;
+        }
+        CString idText;
+        if (entry.Find(':') >= 0) {
+            idText = entry.Mid(entry.Find(':') + 1);
+        } else {
+            CString last = rest;
+            last.Trim();
+            rest.Empty();
+            const int colon = last.Find(':');
+            if (colon < 0)
+                break;
+            idText = last.Mid(colon + 1);
+            const int end = idText.Find(';');
+            if (end >= 0)
+                idText = idText.Left(end);
+        }
+        idText.Trim();
+        const long id = WebFormIdOf(idText, item, TRUE);
+        const CGenMatterRecord* link = FindMemberLinkOf(id);
+        if (!link)
+            continue;
+        const CGenMatterRecord* object = FindObjectRecord(id);
+        const FormReturnVariable variable = k < body.returnVariables.size() ? body.returnVariables[k]
+                                                                            : FormReturnVariable();
+        body.treeSendValues += IntToText((int)IdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
+                               variable.className + "  ;" + link->m_strText2 + "  ;" + idText + "  ;" +
+                               (object ? object->m_strText4 : CString()) + "  ;\r\n";
+        ++k;
+    }
+}
+
+void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
+{
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        if (item->m_nNumber1 != body.formId)
+            continue;
+        NoteFormRunTargetAndEnterKey(*item, body.runTargets);
+        const CString& kind = item->m_strText1;
+        if (kind != "Button Login" && kind != "Button Check")
+            continue;
+        // The objects the button compares; a button without any ends the pass.
+        CString rule = item->m_strText2;
+        rule.Trim();
+        if (rule.IsEmpty())
+            return;
+        while (!rule.IsEmpty()) {
+            const int semicolon = rule.Find(';');
+            CString entry = semicolon >= 0 ? rule.Left(semicolon) : rule;
+            rule = semicolon >= 0 ? rule.Mid(semicolon + 1) : CString();
+            entry.Trim();
+            const int colon = entry.Find(':');
+            if (colon < 0)
+                continue;
+            CString idText = entry.Mid(colon + 1);
+            idText.Trim();
+            if (const CGenMatterRecord* object = FindObjectRecord(WebFormIdOf(idText, *item, FALSE)))
+                body.checkSameData += IntToText((int)IdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
+                                      object->m_strText1 + "_" + idText + ";\r\n";
+        }
+    }
+}
+
+void CCodeGenerator::RunWebFormControlFunctionPass(WebFormBody& body)
+{
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+        if (item->m_nNumber1 != body.formId)
+            continue;
+        const CGenMatterRecord* object = FindObjectRecord(IdOf(*item));
+        if (!object)
+            continue;
+        bool typed = false;
+        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+            if (type->m_strText1 == object->m_strText7) {
+                typed = true;
+                break;
+            }
+        if (!typed)
+            continue;
+        const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
+        const CString& kind = item->m_strText1;
+        const CString objectId = IntToText((int)object->m_nNumber1);
+        CString setClass = " ";
+        if (link && item->m_strText4.Left(14) == "Database Table")
+            setClass = "C" + link->m_strText1 + "Set";
+        CString control = "_FORM_" + object->m_strText1;
+        control.MakeUpper();
+        // Used-by names are separated by "$" in the row, as ";" ends its fields.
+        CString usedBy = item->m_strText5;
+        usedBy.TrimRight();
+        usedBy.Replace(";", "$");
+        body.controlFunctions += body.identifier + "; " + body.classBase + "; " + setClass + "; " +
+                                 (link ? link->m_strText6 : CString()) + "; " + object->m_strText1 + "; " + objectId +
+                                 "; " + FormControlClassOf(kind) + "; " + object->m_strText4 + "; " + kind + "; " +
+                                 ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " +
+                                 ((item->m_nNumber9 & 0x4) ? "1" : "0") + "; " + item->m_strText7 + "; " +
+                                 item->m_strText8 + "; IDC_" + body.stem + control + "_" + objectId + "; " + usedBy +
+                                 "; \r\n";
+        if (m_bWebProgram > 0 && !usedBy.IsEmpty())
+            AddWebFormButtonUserRow(body, *item);
+    }
+}
+
+void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatterRecord& item)
+{
+    // The data items of the form that may hold the user's name or id.
+    std::vector<long> candidates;
+    candidates.reserve(kUsualUserCandidates);
+    for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
+        if (other->m_nNumber1 != body.formId)
+            continue;
+        const CString& kind = other->m_strText1;
+        if (kind == "Label" || kind.Left(6) == "Button" || kind.Left(3) == "Web" || kind.Left(4) == "Form" ||
+            kind.Left(6) == "Dialog" || kind.Left(7) == "Picture")
+            continue;
+        candidates.push_back(IdOf(*other));
+    }
+    struct Field
+    {
+        CString name;
+        long id = -1;
+    };
+    Field names[2], ids[2];
+    int nameCount = 0, idCount = 0;
+    CString nameClass, idClass;
+    for (long candidate : candidates)
+        for (CGenMatterRecord* object : ObjectRecordsOfId(candidate)) {
+            const CString& name = object->m_strText1;
+            CString lower = name;
+            lower.MakeLower();
+            if (lower == "user_name" || theModelService.IsUserNameField(name, CString())) {
+                if (nameCount < 2) {
+                    if (nameCount == 0)
+                        nameClass = object->m_strText4;
+                    names[nameCount++] = {name, object->m_nNumber1};
+                }
+            } else if (lower == "user_id" || theModelService.IsUserIdField(name, CString())) {
+                if (idCount < 2) {
+                    if (idCount == 0)
+                        idClass = object->m_strText4;
+                    ids[idCount++] = {name, object->m_nNumber1};
+                }
+            }
+        }
+
+    const CString formPart = "Error! This Web page's form (id=" + IntToText((int)body.formId) +
+                             ")  has a button that can be used by an indicated position person.\n";
+    if (nameCount == 0 && idCount == 0) {
+        AfxMessageBox(formPart + "You must set one data named 'User_Name', or one data named 'User_ID' in the web page's form.",
+                      MB_OK);
+        return;
+    }
+    CString idVariable, nameVariable;
+    if (nameCount == 2) {
+        AfxMessageBox(formPart + "You can not allow two data that contain words 'User_Name' in the web page form.", MB_OK);
+    } else if (idCount == 2) {
+        AfxMessageBox(formPart + "You can not allow two data that contain words 'User_ID' in the web page form.", MB_OK);
+    } else {
+        if (idCount == 1) {
+            CString programmingName;
+            MakeProgrammingName(ids[0].name, programmingName);
+            idVariable = programmingName + "_" + IntToText((int)ids[0].id);
+            if (idClass != "int" && idClass != "long")
+                ShowAndLog("Error! the data '" + ids[0].name + "' (id=" + IntToText((int)ids[0].id) +
+                           ")  did not have integer data type.\nPlease change its data type in 'Object' definition.");
+        }
+        if (nameCount == 1) {
+            CString programmingName;
+            MakeProgrammingName(names[0].name, programmingName);
+            nameVariable = programmingName + "_" + IntToText((int)names[0].id);
+            if (nameClass != "CString")
+                ShowAndLog("Error! the data '" + names[0].name + "' (id=" + IntToText((int)names[0].id) +
+                           ")  did not have string data type.\nPlease change its data type in 'Object' definition.");
+        }
+    }
+    body.buttonUsedBy += IntToText((int)IdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
+
+    const CString fix = "Please fix the problem, or you delete the requirement 'buttob user by' for your all button.";
+    if (m_strPositionSetName.IsEmpty())
+        AfxMessageBox("Warning ! There are no database table that can be selected as such a 'Password' "
+                      "login-password-management set.\nA login-password-management set must contain:\n"
+                      "(1) a name 'Password' in the set.\n(2) a name 'User_Name' or a 'User_Id' as a key word in the set.\n" +
+                          fix,
+                      MB_OK);
+    else if (!m_bPositionSetUserNameIsKey && !m_bPositionSetUserIdIsKey)
+        AfxMessageBox("Warning ! The set (id=" + m_strPositionSetName +
+                          ") has been selected as a 'Password' login-password-management' set.\n"
+                          "But its field name 'User_Name' or 'User_Id' must a key word in the set.\n" + fix,
+                      MB_OK);
+}

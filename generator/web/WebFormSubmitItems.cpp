@@ -1,0 +1,301 @@
+// The submit processes of a web form (the item each submits, its begin state, the form's user
+// fields) and the rows of the model's web pages and of the form's transfer buttons.
+
+#include "generator/web/WebFormBody.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "common/TextScan.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "model/ModelService.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// The file name of a page path: after its last "\", or its last "/" when it has none.
+CString PageFileName(const CString& path)
+{
+    int cut = path.ReverseFind('\\');
+    if (cut < 0)
+        cut = path.ReverseFind('/');
+    return path.Mid(cut + 1);
+}
+
+// The first non-empty Page_Used_By of the page's WEB_SUBMIT rows.
+CString PageUsers(long pageId)
+{
+    CString users;
+    CWebSubmitSet submit(theModelDatabase.m_pDatabase);
+    submit.m_strFilter = "Web_Page_Matter_ID = " + IntToText((int)pageId);
+    submit.Open();
+    for (; !submit.IsEOF() && users.IsEmpty(); submit.MoveNext())
+        users = submit.m_Page_Used_By;
+    submit.Close();
+    return users;
+}
+
+} // namespace
+
+BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
+{
+    const CString formText = IntToText((int)body.formId);
+    for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList)) {
+        if (link->m_nNumber2 != body.formId)
+            continue;
+        // 1. A submit process of the form (the word exactly in one of its three spellings).
+        CString programmingName, category, informal;
+        {
+            CProcessSet process(theModelDatabase.m_pDatabase);
+            process.m_strFilter = "Process_ID = " + IntToText((int)link->m_nNumber1);
+            process.Open();
+            if (!process.IsEOF()) {
+                category = process.m_Process_Category;
+                informal = process.m_Informal_Spec;
+                programmingName = process.m_Programming_Name;
+                programmingName.Trim();
+                if (programmingName.IsEmpty())
+                    MakeProgrammingName(process.m_Name, programmingName);
+            }
+            process.Close();
+        }
+        if (category != "submit" && category != "SUBMIT" && category != "Submit")
+            continue;
+
+        // 2, 3. The web element it submits: by the submit name, else by the digits of its
+        // informal description.
+        const int underscore = programmingName.Find('_');
+        const CString submitName = underscore >= 0 ? programmingName.Mid(underscore + 1) : programmingName;
+        long webId = -1;
+        {
+            CSubmitFormSet submits(theModelDatabase.m_pDatabase);
+            submits.m_strFilter = "Submit_Form_Matter_ID = " + formText;
+            submits.Open();
+            for (; !submits.IsEOF(); submits.MoveNext()) {
+                CString name;
+                MakeProgrammingName(submits.m_Name, name);
+                if (name == submitName) {
+                    webId = submits.m_Submit_Sub_Matter_ID;
+                    break;
+                }
+            }
+            submits.Close();
+        }
+        if (webId < 0 && IsIntegerText(informal))
+            webId = TextToLong(informal);
+        if (webId < 0) {
+            AfxMessageBox("Error! The submit relative to submit button only has a name ''" + programmingName + "'.\n" +
+                              "It has no its 'Submit_Sub_Matter_ID' in a sub_tree of the form.",
+                          MB_OK);
+            SetError(1);
+            return FALSE;
+        }
+
+        // 4. The form's item of that element.
+        long itemId = -1;
+        {
+            CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+            items.m_strFilter = "FormingMatter_ID = " + formText + " AND Web_SubMatter_ID = " + IntToText((int)webId);
+            items.Open();
+            if (!items.IsEOF())
+                itemId = items.m_SubMatter_ID;
+            items.Close();
+        }
+        if (itemId < 0) {
+            AfxMessageBox("Error! The submit relative to submit button only has a 'Web_SubMatter_ID' = '" +
+                              IntToText((int)webId) + "'.\n" + "It has no its 'SubMatter_ID' in database data on form.",
+                          MB_OK);
+            SetError(1);
+            return FALSE;
+        }
+        const CString itemText = IntToText((int)itemId);
+
+        // 5. The item's object.
+        CString objectName, objectShowName;
+        {
+            CMatterSet matter(theModelDatabase.m_pDatabase);
+            matter.m_strFilter = "Matter_ID = " + itemText;
+            matter.Open();
+            if (!matter.IsEOF()) {
+                objectName = matter.m_Programming_Object_Name;
+                objectShowName = matter.m_Name;
+            }
+            matter.Close();
+        }
+        const CString variable = objectName + "_" + itemText;
+
+        // 6. The begin state of the item's workflow; each further begin state is told.
+        long tag = -1;
+        {
+            CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
+            links.m_strFilter = "WorkflowProcess_ID = " + itemText + " AND PreviousProcessTag = 1";
+            links.Open();
+            for (; !links.IsEOF(); links.MoveNext()) {
+                if (tag < 0)
+                    tag = links.m_WorkflowState_Tag;
+                else
+                    AfxMessageBox("Error! Not allow two 'beging-state's in this workflow (id = " + itemText + ")" +
+                                      "Please delete other 'beging-state' and only remain one 'beging-state'.",
+                                  MB_OK);
+            }
+            links.Close();
+        }
+        CString stateName = "Initial";
+        if (tag > -1) {
+            CWorkflowStateSet states(theModelDatabase.m_pDatabase);
+            states.m_strFilter = "Tag = " + IntToText((int)tag);
+            states.Open();
+            if (!states.IsEOF())
+                stateName = states.m_Workflow_State_Name;
+            states.Close();
+        }
+
+        // 7. The rows, with the item's rule, users and unable condition.
+        body.formProcesses += objectShowName + " ;" + variable + " ;" + programmingName + " ;" + stateName + " ;\r\n";
+        body.submitUsedBy += variable + " ;";
+        for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
+            if (item->m_nNumber2 == itemId) {
+                CString usedBy = item->m_strText5;
+                usedBy.Replace(";", "$");
+                CString stripped = StripNumberSuffixes(item->m_strText8);
+                stripped.Replace("\"", "\\\"");
+                body.submitUsedBy += item->m_strText2 + " ;" + usedBy + " ;" + item->m_strText8 + " ;" + stripped + " ;";
+                break;
+            }
+
+        // 8, 9. The form's user fields; a user name must be text.
+        CString userName, userNameType, userId, userIdType;
+        long userNameId = -1, userIdId = -1;
+        FindUserFields(body.formId, userName, userNameId, userNameType, userId, userIdId, userIdType);
+        if (userNameId > -1) {
+            CString className = "CString";
+            CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
+            types.m_strFilter = "Data_Type = '" + SqlQuote(userNameType) + "'";
+            types.Open();
+            if (!types.IsEOF())
+                className = types.m_Class_Name;
+            types.Close();
+            if (className != "CString")
+                AfxMessageBox("Error! the object '" + userName + "' (id=" + IntToText((int)userNameId) +
+                                  ")  data type must be a 'string'.",
+                              MB_OK);
+        }
+        body.submitUsedBy += (userIdId > -1 ? userId + "_" + IntToText((int)userIdId) : CString()) + " ;" +
+                             (userNameId > -1 ? userName + "_" + IntToText((int)userNameId) : CString()) + " ; ;\r\n";
+    }
+    return TRUE;
+}
+
+void CCodeGenerator::FindUserFields(long formId, CString& userName, long& userNameId, CString& userNameType,
+                                    CString& userId, long& userIdId, CString& userIdType)
+{
+    userName.Empty();
+    userId.Empty();
+    userNameId = -1;
+    userIdId = -1;
+    // The form's data items in row order; the list grows with the form.
+    std::vector<long> kept;
+    {
+        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        items.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
+        items.Open();
+        for (; !items.IsEOF(); items.MoveNext()) {
+            const CString& kind = items.m_Item_Type;
+            if (kind.Left(6) == "Button" || kind.Left(3) == "Web" || kind.Left(4) == "Form" ||
+                kind.Left(6) == "Dialog" || kind.Left(7) == "Picture")
+                continue;
+            kept.push_back(items.m_SubMatter_ID);
+        }
+        items.Close();
+    }
+    for (long id : kept) {
+        CMatterSet matter(theModelDatabase.m_pDatabase);
+        matter.m_strFilter = "Matter_ID = " + IntToText((int)id);
+        matter.Open();
+        if (!matter.IsEOF()) {
+            CString lower = matter.m_Programming_Object_Name;
+            lower.MakeLower();
+            if (theModelService.IsUserNameField(lower, CString())) {
+                userName = matter.m_Programming_Object_Name;
+                userNameId = matter.m_Matter_ID;
+                userNameType = matter.m_Data_Type;
+            } else if (theModelService.IsUserIdField(lower, CString())) {
+                userId = matter.m_Programming_Object_Name;
+                userIdId = matter.m_Matter_ID;
+                userIdType = matter.m_Data_Type;
+            }
+        }
+        matter.Close();
+    }
+}
+
+void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
+{
+    // Every web page of the model, with the actors that may use it.
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (object->m_strText7 != "Web Page")
+            continue;
+        CString file = PageFileName(object->m_strText11);
+        file.TrimRight();
+        CString users = theModelService.ExpandActorIds(0, PageUsers(object->m_nNumber1));
+        users.Replace(";", "\\;");
+        users = theModelService.ExpandActorIds(0, users);
+        body.messagePages += IntToText((int)object->m_nNumber1) + "; " + file + "; " + users + ";\r\n ";
+    }
+
+    // The form's transfer definitions.
+    for (CGenMatterRecord* target : RecordsOf(m_pSubmitTargetList)) {
+        if (target->m_nNumber1 != body.formId)
+            continue;
+        const long sentId = target->m_nNumber3;
+        const long targetId = target->m_nNumber4;
+        CString targetOwner = "-1", sentTable, targetName;
+        if (targetId > 0) {
+            if (const CGenMatterRecord* sent = FindMemberLinkOf(sentId))
+                if (sent->m_nNumber7 == 1)
+                    sentTable = sent->m_strText1;
+            if (const CGenMatterRecord* link = FindMemberLinkOf(targetId)) {
+                targetOwner = IntToText((int)link->m_nNumber1);
+                targetName = link->m_strText2;
+            }
+        }
+        // The target's path below the site's "WWW" folder, with "/" between its parts.
+        CString address = target->m_strText4;
+        int www = address.Find("\\WWW\\");
+        if (www < 0)
+            www = address.Find("/WWW/");
+        CString path = www >= 0 ? address.Mid(www + 4) : address;
+        path.Replace("\\", "/");
+        const CString page = PageFileName(address);
+        // The users of the page whose file name is the target's.
+        CString users;
+        {
+            long pageId = -1;
+            CMatterSet matter(theModelDatabase.m_pDatabase);
+            matter.Open();
+            for (; !matter.IsEOF(); matter.MoveNext())
+                if (PageFileName(matter.m_FormShow_Name) == page) {
+                    pageId = matter.m_Matter_ID;
+                    break;
+                }
+            matter.Close();
+            if (pageId > -1) {
+                users = PageUsers(pageId);
+                users.Replace(";", "$");
+                users = theModelService.ExpandActorIds(0, users);
+            }
+        }
+        CString entryName = target->m_strText3;
+        CString trimmedName = entryName;
+        trimmedName.TrimRight();
+        body.transferTargets += IntToText((int)target->m_nNumber1) + ";" + IntToText((int)target->m_nNumber2) + ";" +
+                                IntToText((int)sentId) + ";" + target->m_strText1 + ";" + target->m_strText2 + ";" +
+                                targetOwner + ";" + sentTable + ";" + trimmedName + ";" + path + ";" + page + ";" +
+                                users + ";" + IntToText((int)targetId) + ";" + targetName + ";" + target->m_strText7 +
+                                ";" + entryName + ";\r\n";
+    }
+}
