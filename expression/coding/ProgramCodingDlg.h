@@ -139,10 +139,11 @@ public:
     void OnSelchangeVariableList();
     void OnDropdownVariableList();
     void OnPadButton(UINT nID);
-    // STUB: the Process and Dialog / Form buttons, Delete All, Load Algorithm and the two quote
-    // buttons are not built yet: each says so and changes nothing.
+    // STUB: the Process and Dialog / Form buttons are not built yet: each says so and changes nothing.
     void OnInsertProcess();
     void OnInsertForm();
+    // The whole text: Delete All empties it, Load Algorithm replaces it by a text file (process
+    // code only); both ask first. The quote buttons insert "" and " ".
     void OnDeleteAll();
     void OnLoadAlgorithm();
     void OnEmptyString();
@@ -167,6 +168,8 @@ private:
     // Selects by byte offsets of two lines.
     void SelectBytes(int nAnchorByte, int nAnchorLine, int nCaretByte, int nCaretLine);
     void FocusEditor();
+    // Replaces the editor's text as one undo step (the older steps go).
+    void ReplaceWholeText(const CString& text);
     // Reads the class of the placeholder word once per word (the tick asks every 100 ms).
     struct WordClass
     {
