@@ -458,25 +458,6 @@ void CProgramCodingDlg::OnPadButton(UINT nID)
     }
 }
 
-namespace {
-
-void NotBuiltYet()
-{
-    AfxMessageBox("not built yet");
-}
-
-} // namespace
-
-void CProgramCodingDlg::OnInsertProcess()
-{
-    NotBuiltYet();
-}
-
-void CProgramCodingDlg::OnInsertForm()
-{
-    NotBuiltYet();
-}
-
 // ---- The whole text and the quote buttons ----
 
 namespace {

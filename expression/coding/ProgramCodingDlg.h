@@ -139,9 +139,13 @@ public:
     void OnSelchangeVariableList();
     void OnDropdownVariableList();
     void OnPadButton(UINT nID);
-    // STUB: the Process and Dialog / Form buttons are not built yet: each says so and changes nothing.
+    // Dialog / Form and Process insert a statement that opens a form or runs a process, each on a
+    // line of its own; in a form item's reset value Process makes the item's reset process.
     void OnInsertProcess();
     void OnInsertForm();
+    // A process for the item's reset with an entry step and four case steps in its workflow; its
+    // label becomes the text. One made before for the item is named instead.
+    void CreateResetProcess(CMatterObject* pForm, CString itemName, long itemId);
     // The whole text: Delete All empties it, Load Algorithm replaces it by a text file (process
     // code only); both ask first. The quote buttons insert "" and " ".
     void OnDeleteAll();

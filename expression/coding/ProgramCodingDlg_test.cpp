@@ -17,6 +17,7 @@
 #include "testing/DialogScript.h"
 #include "testing/ExpressionDialogFixture.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
 #include "testing/TempFolder.h"
 
@@ -476,6 +477,171 @@ TEST_F(ProgramCodingTest, TheQuoteButtonsInsertAnEmptyAndABlankText)
             dlg.EndDialog(IDCANCEL);
         });
     }
+}
+
+// ---- The element buttons ----
+
+TEST_F(ProgramCodingTest, DialogFormInsertsAFormOnceListedAndOnlyInTheDesignPhases)
+{
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    // Many items of one form: the form is offered once.
+    for (long id = 80; id < 85; ++id)
+        AddFormItemRow(kForm, id, "EditBox");
+    struct Case
+    {
+        int phase;
+        const char* result; // the chooser's answer; null: no chooser
+        const char* text;
+    };
+    const Case cases[] = {
+        {4, nullptr, ""},
+        // The label keeps the form's programming name (here its name); the line is broken after it.
+        {2, "Order Form:500", "  Order Form:500;\n\n"},
+        {32, "Later", ";\n\n"},
+        {2, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phase << " " << (c.result ? c.result : "-"));
+        theApp.m_nWorkingPhase = c.phase;
+        MessageBoxScript boxes;
+        if (c.result == nullptr || *c.result)
+            boxes.Answer(IDOK);
+        Run(-8, kChildProcess, "", "Program Coding", [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            DialogScript chooser;
+            if (c.result != nullptr)
+                chooser.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& pick) {
+                    EXPECT_EQ(pick.m_pItemList->GetCount(), 1);
+                    EXPECT_EQ(pick.m_strTitle, "Choose a dialog name:");
+                    pick.m_strResultName = c.result;
+                    pick.EndDialog(IDOK);
+                });
+            UserClick(23154);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (c.result == nullptr) {
+            EXPECT_EQ(boxes.LastText(), "Warning ! It can be done only in 'Model Design' phase, and mostly by designer. ");
+        }
+    }
+}
+
+TEST_F(ProgramCodingTest, ProcessInsertsACallWithTheStepsValuesAndRefusesACommand)
+{
+    ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID, Function_Parameter_Values) "
+                    "VALUES (700, 300, 301, '(int)x; (double&) y;(UINT)z')");
+    struct Case
+    {
+        const char* category;
+        long id;
+        const char* name;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", kChildProcess, "Check Amount", "301::Check Amount(x,y,z);\n\n", nullptr},
+        {"Program Command", kChildProcess, "Check Amount", "",
+         "Caution! This is a command, it can not be added in.\n"
+         "If you want add in a dialog or a form, please use the 'Dialog / Form' button.\n"},
+        {"", -1, "Brand New", ";\n\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteModelSql(CString("UPDATE PROCESS SET Process_Category = '") + c.category + "' WHERE Process_ID = 301");
+        MessageBoxScript boxes;
+        if (c.message != nullptr)
+            boxes.Answer(IDOK);
+        Run(-8, kChildProcess, "", "Program Coding", [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            DialogScript chooser;
+            chooser.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& pick) {
+                EXPECT_EQ(pick.m_strTitle, "Choose A Process For Adding");
+                pick.m_strResultName = c.name;
+                pick.m_nResultID = c.id;
+                pick.EndDialog(IDOK);
+            });
+            UserClick(23155);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (c.message != nullptr) {
+            EXPECT_EQ(boxes.LastText(), c.message);
+        }
+    }
+}
+
+TEST_F(ProgramCodingTest, ProcessInAResetValueMakesTheItemsResetProcessOnce)
+{
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (300, 500)");
+    const CString processes = Cell("SELECT COUNT(*) FROM PROCESS");
+    // With text present nothing happens.
+    Run(-1, kAmount, "5", "Integer", [&](CProgramCodingDlg& dlg) {
+        UserClick(23155);
+        EXPECT_EQ(EditorText(dlg), "5");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM PROCESS"), processes);
+
+    CString label;
+    m_boxes.Answer(IDOK);
+    Run(-1, kAmount, "", "Integer", [&](CProgramCodingDlg& dlg) {
+        m_doc->m_strItemName = "Total";
+        UserClick(23155);
+        label = EditorText(dlg);
+        dlg.EndDialog(IDCANCEL);
+    });
+    const CString id = Cell("SELECT Process_ID FROM PROCESS WHERE Name = 'ResetForData_Total'");
+    ASSERT_FALSE(id.IsEmpty());
+    EXPECT_EQ(label, "ResetForData_Total:" + id);
+    EXPECT_EQ(m_boxes.LastText(), "Succeed! The new Process (ID = " + id +
+                                      ")\nwhich is working on reset processing for the current object matter.\n");
+
+    // The rows, as a listing: the process, its steps, their boxes, the states and the links.
+    auto listing = [&](const CString& sql) {
+        CString text;
+        for (const std::string& row : QueryWithSqlite(g_modelPath, sql))
+            text += CString(row.c_str()) + "\n";
+        return text;
+    };
+    EXPECT_EQ(listing("SELECT Name || '|' || Process_Category || '|' || Informal_Spec FROM PROCESS WHERE Process_ID = " + id +
+                      " OR Process_ID IN (SELECT Sub_ID FROM PROCESS_SUBPROCESS WHERE Process_ID = " + id +
+                      ") ORDER BY Process_ID"),
+              "ResetForData_Total|fold|62\nProcess Initial|fold|\nProcess1|fold|\nProcess2|fold|\nProcess3|fold|\n"
+              "Process4|fold|\n");
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM PROCESS_SUBPROCESS WHERE Process_ID = 300 AND Sub_ID = " + id), "1");
+    EXPECT_EQ(listing("SELECT p.Name || '|' || w.X1 || '|' || w.X2 || '|' || w.Y1 || '|' || w.Y2 FROM WORKFLOW_PROCESS w "
+                      "JOIN PROCESS p ON p.Process_ID = w.Sub_Process_ID WHERE w.WorkflowProcess_ID = " + id +
+                      " ORDER BY w.Tag"),
+              "Process Initial|155|362|-105|-155\nProcess1|355|562|-205|-255\nProcess2|355|562|-305|-355\n"
+              "Process3|355|562|-405|-455\nProcess4|355|562|-505|-555\n");
+    EXPECT_EQ(listing("SELECT IFNULL(pp.Name, '-') || '>' || np.Name || '|' || s.Workflow_State_Name || '|' || "
+                      "s.Programming_State_Name || '|' || l.X1 || '|' || l.X2 || '|' || l.Y1 || '|' || l.Y2 "
+                      "FROM WORKFLOW_PROCESS_LINK_BY_STATE l "
+                      "LEFT JOIN WORKFLOW_PROCESS pb ON pb.Tag = l.PreviousProcessTag "
+                      "LEFT JOIN PROCESS pp ON pp.Process_ID = pb.Sub_Process_ID "
+                      "JOIN WORKFLOW_PROCESS nb ON nb.Tag = l.NextProcessTag JOIN PROCESS np ON np.Process_ID = nb.Sub_Process_ID "
+                      "JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE l.WorkflowProcess_ID = " + id +
+                      " ORDER BY l.Tag"),
+              "->Process Initial|Initial|Initial|170|295|-45|-69\n"
+              "Process Initial>Process1|Case_1|Case_1|170|295|-220|-245\n"
+              "Process Initial>Process2|Case_2|Case_2|170|295|-320|-345\n"
+              "Process Initial>Process3|Case_3|Case_3|170|295|-420|-445\n"
+              "Process Initial>Process4|Case_4|Case_4|170|295|-520|-545\n");
+
+    // A second press for the item names the first process and makes nothing.
+    const CString all = Cell("SELECT COUNT(*) FROM PROCESS");
+    m_boxes.Answer(IDOK);
+    Run(-10, kAmount, "", "Integer", [&](CProgramCodingDlg& dlg) {
+        m_doc->m_strItemName = "Total";
+        UserClick(23155);
+        EXPECT_EQ(EditorText(dlg), "");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(m_boxes.LastText(), "Warning! There existed a Process (Name = Total) and (ID = " + id +
+                                      ")\nwhich is working on reset processing for the current object matter.\n"
+                                      "Please use this existed process and its workflow to build your object matter "
+                                      "resetted value.\n");
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM PROCESS"), all);
 }
 
 // ---- Pasting ----
