@@ -1,7 +1,8 @@
 #pragma once
 // A model for the expression dialogs' tests: the form "Order Form" (500) with Amount (62, Integer),
-// Price (13, Double), a Label (64), an item mirroring Amount (65) and an item receiving a dialog's
-// returned data (66); a 'Database Table' (70) with two fields (71, 72); a process (301) with its
+// Price (13, Double), a Label (64), an item mirroring Amount (65; a column of the table, as only
+// such an item keeps what it mirrors when the table links are repaired) and an item receiving a
+// dialog's returned data (66); a 'Database Table' (70) with two fields (71, 72); a process (301) with its
 // parent (300) and a workflow state (Tag 900) of the parent; and user functions: f
 // ('CString&,long*', long), Now (Date) and one function in each of 21 categories.
 
@@ -62,6 +63,7 @@ protected:
         AddObjectRow(kCustomerAge, "Cust_Age", "Integer");
         AddMemberRow(kTable, kCustomerName);
         AddMemberRow(kTable, kCustomerAge);
+        AddMemberRow(kTable, kMirror);
 
         ExecuteModelSql("INSERT INTO PROCESS (Process_ID, Name) VALUES (300, 'Handle Order')");
         ExecuteModelSql("INSERT INTO PROCESS (Process_ID, Name) VALUES (301, 'Check Amount')");

@@ -85,8 +85,13 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
         return PushOperator(op, priority, kind, left, right, m_nOperandTop) ? 1 : 0;
     };
 
-    if (op.IsEmpty() && !hasOperand && top >= 0 && m_nOperandTop >= 0 && topLacksRightItem())
+    // A text that ends on an operator is incomplete: the step fails, so that no user takes the
+    // text for checked (the operator still stands on the stack for the reductions).
+    bool endsOnOperator = false;
+    if (op.IsEmpty() && !hasOperand && top >= 0 && m_nOperandTop >= 0 && topLacksRightItem()) {
         ShowError(lostRightItem(m_strStackOperator[top], condition ? strStepText : m_strOperandText[m_nOperandTop], true));
+        endsOnOperator = true;
+    }
 
     if (op.IsEmpty() && hasOperand) {
         if (!typeAndPush())
@@ -158,5 +163,5 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
     if (m_nOperatorTop >= 0 && !m_strStackRightTypes[m_nOperatorTop].IsEmpty())
         ConvertOperand(m_nOperandTop, &m_strOperandText[m_nOperandTop], &m_strOperandType[m_nOperandTop],
                        &m_strStackRightTypes[m_nOperatorTop], strStepText, bConvertDates);
-    return 1;
+    return endsOnOperator ? 0 : 1;
 }

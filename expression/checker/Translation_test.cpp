@@ -144,9 +144,11 @@ TEST_F(TranslationTest, ReducesOperatorsIntoStatementsAndExpressions)
         {"-x", "", {}, "-x", "", 1, {}},
         {"+x", "", {IDOK}, "+x", "", 1, {LostRightItem("+", "+x")}},
         {"* a", "", {IDOK}, "*a(", "", 1, {LostRightItem("*", "* a")}},
-        // A text that ends with an infix operator gets an empty bracket as its right operand.
-        {"a +", "", {IDOK}, "a+(", "", 1, {LostRightItemAtEnd("+")}},
-        {"a *", "", {IDOK}, "a*(", "", 1, {LostRightItemAtEnd("*")}},
+        // A text that ends with an infix operator gets an empty bracket as its right operand and
+        // fails: it is not a finished expression.
+        {"a +", "", {IDOK}, "a+(", "", 0, {LostRightItemAtEnd("+")}},
+        {"a *", "", {IDOK}, "a*(", "", 0, {LostRightItemAtEnd("*")}},
+        {"g_count >", "BOOL", {IDOK}, "g_count>(", "BOOL", 0, {LostRightItemAtEnd(">")}},
         // Brackets and separators.
         {"(a, b)", "", {}, "(a,b)", "", 1, {}},
         {"()", "", {IDOK}, "()", "", 1, {"Error! there are no items for operators '(' and its following ')]}'."}},

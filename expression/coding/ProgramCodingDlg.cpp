@@ -14,10 +14,16 @@
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/core/Path.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "resource.h"
+
+#include <cstdio>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CData_Reset_Program_DisplayDoc, CDocument)
 
@@ -452,43 +458,126 @@ void CProgramCodingDlg::OnPadButton(UINT nID)
     }
 }
 
+// ---- The whole text and the quote buttons ----
+
 namespace {
 
-void NotBuiltYet()
+BOOL AskDeleteOriginal()
 {
-    AfxMessageBox("not built yet");
+    CString question;
+    question.LoadString(IDS_DELETE_ORIGINAL_QUESTION);
+    return AfxMessageBox(question, MB_YESNO) != IDNO;
+}
+
+// The process's Informal_Spec: the algorithm file loaded into its code. An integer text there is
+// the item of the process's reset process and stays.
+void WriteAlgorithmPath(long processId, const CString& path)
+{
+    CProcessSet process(theModelDatabase.m_pDatabase);
+    process.m_strFilter = "Process_ID = " + IntToText((int)processId);
+    if (process.Open() && !process.IsEOF() && !IsIntegerText(process.m_Informal_Spec)) {
+        process.Edit();
+        process.m_Informal_Spec = path;
+        process.Update();
+    }
+    process.Close();
+}
+
+// The lines of a text file, each followed by a line feed but the last; FALSE when the file cannot
+// be read as text (it cannot be opened or holds a NUL byte).
+BOOL ReadTextFile(const CString& path, CString& text)
+{
+    FILE* file = AfxFopen(path, "rb");
+    if (file == nullptr)
+        return FALSE;
+    std::string bytes;
+    char buffer[4096];
+    size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, read);
+    std::fclose(file);
+    if (bytes.find('\0') != std::string::npos)
+        return FALSE;
+    text.Empty();
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos)
+            end = bytes.size();
+        size_t length = end - start;
+        if (length > 0 && bytes[start + length - 1] == '\r')
+            --length;
+        if (!text.IsEmpty() || start > 0)
+            text += "\n";
+        text += CString(bytes.data() + start, (int)length);
+        start = next;
+    }
+    return TRUE;
 }
 
 } // namespace
 
-void CProgramCodingDlg::OnInsertProcess()
+void CProgramCodingDlg::ReplaceWholeText(const CString& text)
 {
-    NotBuiltYet();
-}
-
-void CProgramCodingDlg::OnInsertForm()
-{
-    NotBuiltYet();
+    m_pEditor->UpdateCaret(FALSE);
+    m_pEditor->BeginUndoGroup();
+    m_pEditor->SetText(text);
+    m_pEditor->EndUndoGroup();
+    m_pEditor->UpdateCaret(TRUE);
+    FocusEditor();
 }
 
 void CProgramCodingDlg::OnDeleteAll()
 {
-    NotBuiltYet();
+    if (m_pParams == nullptr || m_pEditor == nullptr || !AskDeleteOriginal())
+        return;
+    ReplaceWholeText("");
+    if (m_pParams->m_nTargetKind == -8)
+        WriteAlgorithmPath(m_pParams->m_nElementId, "");
 }
 
 void CProgramCodingDlg::OnLoadAlgorithm()
 {
-    NotBuiltYet();
+    if (m_pParams == nullptr || m_pEditor == nullptr)
+        return;
+    if (m_pParams->m_strKindText == "Program Command" || m_pParams->m_nTargetKind != -8) {
+        AfxMessageBox(CString("It can not use to 'Load Algorithm' !\n") +
+                          "Only 'Program Coding' process can use this 'Load Algorithm' button." +
+                          "只有'程序编码'进程能用此 '加载算法'按钮",
+                      MB_OK);
+        return;
+    }
+    const CString folder = ProgramDirectory + "\\Library\\Algorithm";
+    CFileDialog files(TRUE, "*.*", "*.*", OFN_HIDEREADONLY, "All Files (*.*)|*.*||", this);
+    files.m_ofn.lpstrTitle = "read a text file";
+    files.m_ofn.lpstrInitialDir = folder;
+    if (files.DoModal() != IDOK)
+        return;
+    const CString path = files.GetPathName();
+    CString text;
+    if (!ReadTextFile(path, text)) {
+        AfxMessageBox("Can't open that file", MB_OK);
+        return;
+    }
+    if (!AskDeleteOriginal())
+        return;
+    ReplaceWholeText(text);
+    CString stored = path;
+    stored.Replace('/', '\\');
+    const int library = stored.Find("Library");
+    if (library >= 0)
+        WriteAlgorithmPath(m_pParams->m_nElementId, stored.Mid(library));
 }
 
 void CProgramCodingDlg::OnEmptyString()
 {
-    NotBuiltYet();
+    InsertTemplate("\"\"<<" + m_strPlaceholder + ">> ", DbcsLength(m_strPlaceholder) + 6);
 }
 
 void CProgramCodingDlg::OnBlankString()
 {
-    NotBuiltYet();
+    InsertTemplate("\" \" ", 1);
 }
 
 // ---- Insertion ----

@@ -139,10 +139,15 @@ public:
     void OnSelchangeVariableList();
     void OnDropdownVariableList();
     void OnPadButton(UINT nID);
-    // STUB: the Process and Dialog / Form buttons, Delete All, Load Algorithm and the two quote
-    // buttons are not built yet: each says so and changes nothing.
+    // Dialog / Form and Process insert a statement that opens a form or runs a process, each on a
+    // line of its own; in a form item's reset value Process makes the item's reset process.
     void OnInsertProcess();
     void OnInsertForm();
+    // A process for the item's reset with an entry step and four case steps in its workflow; its
+    // label becomes the text. One made before for the item is named instead.
+    void CreateResetProcess(CMatterObject* pForm, CString itemName, long itemId);
+    // The whole text: Delete All empties it, Load Algorithm replaces it by a text file (process
+    // code only); both ask first. The quote buttons insert "" and " ".
     void OnDeleteAll();
     void OnLoadAlgorithm();
     void OnEmptyString();
@@ -167,6 +172,8 @@ private:
     // Selects by byte offsets of two lines.
     void SelectBytes(int nAnchorByte, int nAnchorLine, int nCaretByte, int nCaretLine);
     void FocusEditor();
+    // Replaces the editor's text as one undo step (the older steps go).
+    void ReplaceWholeText(const CString& text);
     // Reads the class of the placeholder word once per word (the tick asks every 100 ms).
     struct WordClass
     {

@@ -6,15 +6,20 @@
 
 #include "app/NewMultiExistedDlg.h"
 #include "common/ModelDatabase.h"
+#include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
+#include "model/ModelService.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
 #include "testing/DialogScript.h"
 #include "testing/ExpressionDialogFixture.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
+#include "testing/TempFolder.h"
 
 #include <functional>
 #include <memory>
@@ -355,6 +360,290 @@ TEST_F(ProgramCodingTest, DeletingTakesWholePlaceholdersAndManualEditSwitchesTyp
     });
 }
 
+// ---- The whole text and the quote buttons ----
+
+TEST_F(ProgramCodingTest, DeleteAllAndLoadAlgorithmReplaceTheWholeTextAfterAsking)
+{
+    const CString question = "Are You Sure To Delete (original) It ?";
+    const CString refused = CString("It can not use to 'Load Algorithm' !\n") +
+                            "Only 'Program Coding' process can use this 'Load Algorithm' button." +
+                            "只有'程序编码'进程能用此 '加载算法'按钮";
+    TempFolder folder;
+    const CString sort = folder.Write("C/Prog/Library/Algorithm/sort.modular", "a\r\nb\n");
+    const CString plain = folder.Write("Elsewhere/two.txt", "x = 1;\ny = 2;");
+    const CString broken = folder.Write("Library/broken.txt", std::string("a\0b", 3));
+    auto spec = [] { return Cell("SELECT Informal_Spec FROM PROCESS WHERE Process_ID = 301"); };
+    auto load = [&](DialogScript& files, const CString& path) {
+        files.Add<CFileDialog>([path](CFileDialog& chooser) {
+            EXPECT_EQ(CString(chooser.m_ofn.lpstrTitle), "read a text file");
+            EXPECT_NE(CString(chooser.m_ofn.lpstrInitialDir).Find("Library\\Algorithm"), -1);
+            UserType(edt1, path);
+            UserClick(IDOK);
+        });
+        UserClick(23394);
+    };
+    struct Case
+    {
+        long kind;
+        const char* kindText;
+        const char* before;   // Informal_Spec before
+        const char* command;  // "delete", "load", "load plain", "load broken", "delete no"
+        const char* text;     // the editor's text after (a text of lines ends in a line feed)
+        const char* after;    // Informal_Spec after
+        const char* message;  // the last message box, or null
+    };
+    const Case cases[] = {
+        {-2, "Condition", "old", "delete", "", "old", nullptr},
+        {-8, "Program Coding", "old", "delete", "", "", nullptr},
+        {-8, "Program Coding", "old", "delete no", "keep me", "old", nullptr},
+        {-8, "Program Coding", "57", "delete", "", "57", nullptr},
+        {-8, "Program Coding", "old", "load", "a\nb\n", "Library\\Algorithm\\sort.modular", nullptr},
+        {-8, "Program Coding", "old", "load plain", "x = 1;\ny = 2;\n", "old", nullptr},
+        {-8, "Program Coding", "57", "load", "a\nb\n", "57", nullptr},
+        {-8, "Program Coding", "old", "load broken", "keep me", "old", "Can't open that file"},
+        {-8, "Program Command", "old", "load none", "keep me", "old", nullptr},
+        {-2, "Condition", "old", "load none", "keep me", "old", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.kindText << " " << c.command);
+        ExecuteModelSql("UPDATE PROCESS SET Informal_Spec = " + QuotedSqlText(c.before) + " WHERE Process_ID = 301");
+        MessageBoxScript boxes;
+        const CString command = c.command;
+        Run(c.kind, kChildProcess, "keep me", c.kindText, [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            DialogScript files;
+            if (command == "delete no") {
+                boxes.Answer(IDNO);
+                UserClick(23393);
+            } else if (command == "delete") {
+                boxes.Answer(IDYES);
+                UserClick(23393);
+                UserClick(3087);
+                EXPECT_EQ(EditorText(dlg), "") << "nothing to undo";
+            } else if (command == "load none") {
+                boxes.Answer(IDOK);
+                dlg.OnLoadAlgorithm();
+                EXPECT_EQ(boxes.LastText(), refused);
+            } else {
+                const bool broke = command == "load broken";
+                boxes.Answer(broke ? IDOK : IDYES);
+                load(files, command == "load" ? sort : broke ? broken : plain);
+            }
+            EXPECT_EQ(EditorText(dlg), c.text);
+            if (command == "load") {
+                UserClick(3087);
+                EXPECT_EQ(EditorText(dlg), "") << "Undo takes back the file's text only";
+            }
+            dlg.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(spec(), c.after);
+        if (command.Left(6) == "delete" || command == "load" || command == "load plain") {
+            ASSERT_FALSE(boxes.Texts().empty());
+            EXPECT_EQ(boxes.Texts()[0], question);
+        }
+        if (c.message != nullptr) {
+            EXPECT_EQ(boxes.LastText(), c.message);
+        }
+    }
+}
+
+TEST_F(ProgramCodingTest, TheQuoteButtonsInsertAnEmptyAndABlankText)
+{
+    struct Case
+    {
+        UINT id;
+        const char* word;
+        const char* text;
+        const char* selected;
+    };
+    const Case cases[] = {
+        // The back count ends on the closing quote.
+        {23563, "Name", "a \"\"<<Name>> ", "\""},
+        {23563, "", "a \"\"<<>> ", "\""},
+        {23566, "Name", "a \" \" ", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.word);
+        Run(-2, kAmount, "a ", "Condition", [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            dlg.m_pEditor->SetSel(2, 0, 2, 0);
+            dlg.m_strPlaceholder = c.word;
+            if (c.id == 23563)
+                dlg.OnEmptyString();
+            else
+                dlg.OnBlankString();
+            EXPECT_EQ(EditorText(dlg), c.text);
+            EXPECT_EQ(Selected(dlg), c.selected);
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+// ---- The element buttons ----
+
+TEST_F(ProgramCodingTest, DialogFormInsertsAFormOnceListedAndOnlyInTheDesignPhases)
+{
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    // Many items of one form: the form is offered once.
+    for (long id = 80; id < 85; ++id)
+        AddFormItemRow(kForm, id, "EditBox");
+    struct Case
+    {
+        int phase;
+        const char* result; // the chooser's answer; null: no chooser
+        const char* text;
+    };
+    const Case cases[] = {
+        {4, nullptr, ""},
+        // The label keeps the form's programming name (here its name); the line is broken after it.
+        {2, "Order Form:500", "  Order Form:500;\n\n"},
+        {32, "Later", ";\n\n"},
+        {2, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phase << " " << (c.result ? c.result : "-"));
+        theApp.m_nWorkingPhase = c.phase;
+        MessageBoxScript boxes;
+        if (c.result == nullptr || *c.result)
+            boxes.Answer(IDOK);
+        Run(-8, kChildProcess, "", "Program Coding", [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            DialogScript chooser;
+            if (c.result != nullptr)
+                chooser.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& pick) {
+                    EXPECT_EQ(pick.m_pItemList->GetCount(), 1);
+                    EXPECT_EQ(pick.m_strTitle, "Choose a dialog name:");
+                    pick.m_strResultName = c.result;
+                    pick.EndDialog(IDOK);
+                });
+            UserClick(23154);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (c.result == nullptr) {
+            EXPECT_EQ(boxes.LastText(), "Warning ! It can be done only in 'Model Design' phase, and mostly by designer. ");
+        }
+    }
+}
+
+TEST_F(ProgramCodingTest, ProcessInsertsACallWithTheStepsValuesAndRefusesACommand)
+{
+    ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID, Function_Parameter_Values) "
+                    "VALUES (700, 300, 301, '(int)x; (double&) y;(UINT)z')");
+    struct Case
+    {
+        const char* category;
+        long id;
+        const char* name;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", kChildProcess, "Check Amount", "301::Check Amount(x,y,z);\n\n", nullptr},
+        {"Program Command", kChildProcess, "Check Amount", "",
+         "Caution! This is a command, it can not be added in.\n"
+         "If you want add in a dialog or a form, please use the 'Dialog / Form' button.\n"},
+        {"", -1, "Brand New", ";\n\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteModelSql(CString("UPDATE PROCESS SET Process_Category = '") + c.category + "' WHERE Process_ID = 301");
+        MessageBoxScript boxes;
+        if (c.message != nullptr)
+            boxes.Answer(IDOK);
+        Run(-8, kChildProcess, "", "Program Coding", [&](CProgramCodingDlg& dlg) {
+            dlg.m_bTimerOn = FALSE;
+            DialogScript chooser;
+            chooser.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& pick) {
+                EXPECT_EQ(pick.m_strTitle, "Choose A Process For Adding");
+                pick.m_strResultName = c.name;
+                pick.m_nResultID = c.id;
+                pick.EndDialog(IDOK);
+            });
+            UserClick(23155);
+            EXPECT_EQ(EditorText(dlg), c.text);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (c.message != nullptr) {
+            EXPECT_EQ(boxes.LastText(), c.message);
+        }
+    }
+}
+
+TEST_F(ProgramCodingTest, ProcessInAResetValueMakesTheItemsResetProcessOnce)
+{
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (300, 500)");
+    const CString processes = Cell("SELECT COUNT(*) FROM PROCESS");
+    // With text present nothing happens.
+    Run(-1, kAmount, "5", "Integer", [&](CProgramCodingDlg& dlg) {
+        UserClick(23155);
+        EXPECT_EQ(EditorText(dlg), "5");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM PROCESS"), processes);
+
+    CString label;
+    m_boxes.Answer(IDOK);
+    Run(-1, kAmount, "", "Integer", [&](CProgramCodingDlg& dlg) {
+        m_doc->m_strItemName = "Total";
+        UserClick(23155);
+        label = EditorText(dlg);
+        dlg.EndDialog(IDCANCEL);
+    });
+    const CString id = Cell("SELECT Process_ID FROM PROCESS WHERE Name = 'ResetForData_Total'");
+    ASSERT_FALSE(id.IsEmpty());
+    EXPECT_EQ(label, "ResetForData_Total:" + id);
+    EXPECT_EQ(m_boxes.LastText(), "Succeed! The new Process (ID = " + id +
+                                      ")\nwhich is working on reset processing for the current object matter.\n");
+
+    // The rows, as a listing: the process, its steps, their boxes, the states and the links.
+    auto listing = [&](const CString& sql) {
+        CString text;
+        for (const std::string& row : QueryWithSqlite(g_modelPath, sql))
+            text += CString(row.c_str()) + "\n";
+        return text;
+    };
+    EXPECT_EQ(listing("SELECT Name || '|' || Process_Category || '|' || Informal_Spec FROM PROCESS WHERE Process_ID = " + id +
+                      " OR Process_ID IN (SELECT Sub_ID FROM PROCESS_SUBPROCESS WHERE Process_ID = " + id +
+                      ") ORDER BY Process_ID"),
+              "ResetForData_Total|fold|62\nProcess Initial|fold|\nProcess1|fold|\nProcess2|fold|\nProcess3|fold|\n"
+              "Process4|fold|\n");
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM PROCESS_SUBPROCESS WHERE Process_ID = 300 AND Sub_ID = " + id), "1");
+    EXPECT_EQ(listing("SELECT p.Name || '|' || w.X1 || '|' || w.X2 || '|' || w.Y1 || '|' || w.Y2 FROM WORKFLOW_PROCESS w "
+                      "JOIN PROCESS p ON p.Process_ID = w.Sub_Process_ID WHERE w.WorkflowProcess_ID = " + id +
+                      " ORDER BY w.Tag"),
+              "Process Initial|155|362|-105|-155\nProcess1|355|562|-205|-255\nProcess2|355|562|-305|-355\n"
+              "Process3|355|562|-405|-455\nProcess4|355|562|-505|-555\n");
+    EXPECT_EQ(listing("SELECT IFNULL(pp.Name, '-') || '>' || np.Name || '|' || s.Workflow_State_Name || '|' || "
+                      "s.Programming_State_Name || '|' || l.X1 || '|' || l.X2 || '|' || l.Y1 || '|' || l.Y2 "
+                      "FROM WORKFLOW_PROCESS_LINK_BY_STATE l "
+                      "LEFT JOIN WORKFLOW_PROCESS pb ON pb.Tag = l.PreviousProcessTag "
+                      "LEFT JOIN PROCESS pp ON pp.Process_ID = pb.Sub_Process_ID "
+                      "JOIN WORKFLOW_PROCESS nb ON nb.Tag = l.NextProcessTag JOIN PROCESS np ON np.Process_ID = nb.Sub_Process_ID "
+                      "JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE l.WorkflowProcess_ID = " + id +
+                      " ORDER BY l.Tag"),
+              "->Process Initial|Initial|Initial|170|295|-45|-69\n"
+              "Process Initial>Process1|Case_1|Case_1|170|295|-220|-245\n"
+              "Process Initial>Process2|Case_2|Case_2|170|295|-320|-345\n"
+              "Process Initial>Process3|Case_3|Case_3|170|295|-420|-445\n"
+              "Process Initial>Process4|Case_4|Case_4|170|295|-520|-545\n");
+
+    // A second press for the item names the first process and makes nothing.
+    const CString all = Cell("SELECT COUNT(*) FROM PROCESS");
+    m_boxes.Answer(IDOK);
+    Run(-10, kAmount, "", "Integer", [&](CProgramCodingDlg& dlg) {
+        m_doc->m_strItemName = "Total";
+        UserClick(23155);
+        EXPECT_EQ(EditorText(dlg), "");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(m_boxes.LastText(), "Warning! There existed a Process (Name = Total) and (ID = " + id +
+                                      ")\nwhich is working on reset processing for the current object matter.\n"
+                                      "Please use this existed process and its workflow to build your object matter "
+                                      "resetted value.\n");
+    EXPECT_EQ(Cell("SELECT COUNT(*) FROM PROCESS"), all);
+}
+
 // ---- Pasting ----
 
 TEST_F(ProgramCodingTest, ASelectedNameIsPastedWithTheCastItsPlaceholderNeeds)
@@ -504,6 +793,34 @@ TEST_F(ProgramCodingTest, AChosenVariableIsRecordedAsReturnVariableAndInserted)
     EXPECT_EQ(ItemCell(TextToLong(id), "Condition_Of_Hiding"), "TRUE");
 }
 
+TEST_F(ProgramCodingTest, OpeningTheListEmptiesItsEditPartBeforeThePick)
+{
+    Run(-2, kAmount, "", "Condition", [&](CProgramCodingDlg& dlg) {
+        auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
+        dlg.m_strVariableList = "typed";
+        dlg.UpdateData(FALSE);
+        // The user opens the list: its edit part is empty while it is open.
+        UserClick(23289);
+        EXPECT_TRUE(pList->GetDroppedState());
+        EXPECT_EQ(ItemText(dlg, 23289), "");
+        EXPECT_EQ(dlg.m_strVariableList, "");
+        UserClick(23289); // and closes it
+        EXPECT_FALSE(pList->GetDroppedState());
+        // A pick made without opening the list first is told the opening too, before the choice.
+        dlg.m_strVariableList = "typed";
+        dlg.UpdateData(FALSE);
+        const int price = pList->FindStringExact(-1, "Price:13");
+        ASSERT_GE(price, 0);
+        UserSelect(23289, price);
+        EXPECT_EQ(dlg.m_strVariableList, "Price:13");
+        EXPECT_EQ(ItemText(dlg, 23289), "Price:13");
+        CString text = EditorText(dlg);
+        text.Trim();
+        EXPECT_EQ(text, "Price:13");
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
 TEST_F(ProgramCodingTest, MoreDataFromTheDatabaseAddsTheItemOnlyWhenBothAnswersAreYes)
 {
     for (int answer : {IDNO, IDYES}) {
@@ -600,6 +917,47 @@ TEST_F(ProgramCodingTest, OkChecksAndStoresEachKind)
     }
 }
 
+TEST_F(ProgramCodingTest, AMirroringItemTakesOnlyAnEmptyResetValueUnlessItMirrorsItself)
+{
+    const CString refused = "Error! This reset definition can not be changed except changing be empty:\n";
+    struct Case
+    {
+        long mirrors; // Equal_To_Data of the item
+        const char* text;
+        const char* stored; // ResetData after OK
+        const char* paraVar;
+        bool closes;
+    };
+    const Case cases[] = {
+        {kAmount, "Price:13 * 2", "", "0", false},
+        {kAmount, "", "", "0", true},
+        {kMirror, "Price:13 * 2", "theCnv.Double_To_Long(:13)*2", "0", true},
+        {kMirror, "Amount_Copy:65", "", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mirrors << " '" << c.text << "'");
+        CString sql;
+        sql.Format("UPDATE FORM_SUBMATTER SET ResetData = '7', Para_Var = 1, Equal_To_Data = %ld WHERE SubMatter_ID = 65",
+                   c.mirrors);
+        ExecuteModelSql(sql);
+        MessageBoxScript boxes;
+        if (!c.closes)
+            boxes.Answer(IDOK).Answer(IDYES);
+        const int result = Run(-1, kMirror, c.text, "Integer", [&](CProgramCodingDlg& dlg) {
+            UserClick(3086);
+            if (dlg.ContinueModal())
+                UserClick(3106);
+        });
+        EXPECT_EQ(result == IDOK, c.closes);
+        EXPECT_EQ(ItemCell(kMirror, "ResetData"), c.stored);
+        EXPECT_EQ(ItemCell(kMirror, "Para_Var"), c.paraVar);
+        const bool told = !boxes.Texts().empty() && boxes.Texts()[0] == refused;
+        EXPECT_EQ(told, !c.closes);
+    }
+    EXPECT_NE(ReadFileBytes(theApp.m_strModelPath + "_Log").find("can not be changed except changing be empty"),
+              std::string::npos);
+}
+
 // ---- As a person ----
 
 TEST_F(ProgramCodingTest, AHidingConditionIsWrittenWithTheListThePadAndTheSelectedName)
@@ -627,4 +985,30 @@ TEST_F(ProgramCodingTest, AHidingConditionIsWrittenWithTheListThePadAndTheSelect
     const CString stored = ItemCell(kAmount, "Condition_Of_Hiding");
     EXPECT_EQ(stored, ":62>theCnv.Double_To_Long(:13)");
     EXPECT_EQ(result, stored);
+
+    // Reopened with the names put back as the designer does, it shows the text; a condition that
+    // ends on its operator gets the checker's message and stays, the row unchanged.
+    CString shown = stored;
+    theModelService.ConvertIdsToNames(shown, 0);
+    EXPECT_EQ(shown, "Amount:62>theCnv.Double_To_Long(Price:13)");
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        EXPECT_EQ(EditorText(dlg), shown);
+        UserClick(23206); // typing on
+        UserClick(dlg.m_pEditor->m_hWnd);
+        UserKey(VK_END, MK_CONTROL);
+        UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+        UserType(dlg.m_pEditor->m_hWnd, "Amount:62 >");
+        EXPECT_EQ(EditorText(dlg), "Amount:62 >");
+        m_boxes.Answer(IDOK);
+        UserClick(3086);
+        EXPECT_EQ(m_boxes.LastText(), "Error! the operator  '>'  lost a right-side item  in expression '>'.");
+        EXPECT_TRUE(dlg.ContinueModal()) << "the dialog stays";
+        EXPECT_EQ(EditorText(dlg), "Amount:62 >");
+        m_boxes.Answer(IDYES);
+        UserClick(3106);
+    });
+    EXPECT_EQ(theFormStore.EditExpressionInBuilder(-2, "", kForm, kAmount, "Amount", "Set item hiding condition", shown,
+                                                   "Condition", 1),
+              shown);
+    EXPECT_EQ(ItemCell(kAmount, "Condition_Of_Hiding"), stored);
 }

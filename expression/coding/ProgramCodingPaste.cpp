@@ -123,11 +123,13 @@ void CProgramCodingDlg::OnFunctionInParens()
 void CProgramCodingDlg::PasteFunction(BOOL bInParens)
 {
     StopPadTimer();
-    // The tables keep the index category * 1000 + position, holding only what is read.
+    // The tables keep the index category * 1000 + position: each category's block of 1000 entries
+    // is laid out when the category is met, and the dialog reads them by index.
     std::vector<CString> categories;
+    std::map<CString, int> categoryIndex;
     std::vector<CString> lists;
     std::vector<int> counts;
-    std::map<int, CString> names, templates, classes, descriptions;
+    std::vector<CString> insertTexts, descriptionTexts, classes;
     std::map<CString, BOOL> fits;
     bool dropped = false;
     {
@@ -144,14 +146,18 @@ void CProgramCodingDlg::PasteFunction(BOOL bInParens)
                 continue;
             CString category = functions.m_Function_Category;
             category.Trim();
-            int c = 0;
-            while (c < (int)categories.size() && categories[c] != category)
-                ++c;
-            if (c == (int)categories.size()) {
+            auto known = categoryIndex.find(category);
+            if (known == categoryIndex.end()) {
+                known = categoryIndex.emplace(category, (int)categories.size()).first;
                 categories.push_back(category);
                 lists.emplace_back();
                 counts.push_back(0);
+                const size_t size = categories.size() * FUNCTIONS_PER_CATEGORY;
+                insertTexts.resize(size);
+                descriptionTexts.resize(size);
+                classes.resize(size);
             }
+            const int c = known->second;
             if (counts[c] >= FUNCTIONS_PER_CATEGORY) {
                 dropped = true;
                 continue;
@@ -159,7 +165,7 @@ void CProgramCodingDlg::PasteFunction(BOOL bInParens)
             if (!lists[c].IsEmpty())
                 lists[c] += ";";
             lists[c] += functions.m_Function_Name;
-            const int index = c * FUNCTIONS_PER_CATEGORY + counts[c];
+            const size_t index = (size_t)c * FUNCTIONS_PER_CATEGORY + counts[c];
             CString params = functions.m_String_To_Parameter_Classes;
             params.TrimRight();
             CString call = params.IsEmpty() ? functions.m_Function_Name + "()"
@@ -167,10 +173,9 @@ void CProgramCodingDlg::PasteFunction(BOOL bInParens)
             call.Remove('*');
             call.Remove('&');
             call.Replace(",", ">>,<<");
-            names[index] = functions.m_Function_Name;
-            templates[index] = call;
+            insertTexts[index] = call;
+            descriptionTexts[index] = functions.m_Description;
             classes[index] = cls;
-            descriptions[index] = functions.m_Description;
             ++counts[c];
         }
         functions.Close();
@@ -178,13 +183,11 @@ void CProgramCodingDlg::PasteFunction(BOOL bInParens)
     if (dropped)
         theApp.WriteLog("Paste Function: a category holds more than 1000 fitting functions; the rest are not listed.");
 
-    // The dialog reads its tables by index: the entries read are laid out in arrays.
     const int categoryCount = (int)categories.size();
-    std::vector<CString> insertTexts((size_t)std::max(categoryCount, 1) * FUNCTIONS_PER_CATEGORY);
-    std::vector<CString> descriptionTexts(insertTexts.size());
-    for (const auto& [index, call] : templates) {
-        insertTexts[(size_t)index] = call;
-        descriptionTexts[(size_t)index] = descriptions[index];
+    if (insertTexts.empty()) {
+        insertTexts.resize(FUNCTIONS_PER_CATEGORY);
+        descriptionTexts.resize(FUNCTIONS_PER_CATEGORY);
+        classes.resize(FUNCTIONS_PER_CATEGORY);
     }
     CString categoryText;
     for (int c = 0; c < categoryCount; ++c)
@@ -198,8 +201,12 @@ void CProgramCodingDlg::PasteFunction(BOOL bInParens)
     dlg.m_pDescriptions = descriptionTexts.data();
     dlg.m_pInsertTexts = insertTexts.data();
     if (dlg.DoModal() == IDOK && dlg.m_nCategory >= 0 && dlg.m_nFunction >= 0) {
-        const int index = dlg.m_nCategory * FUNCTIONS_PER_CATEGORY + dlg.m_nFunction;
-        const CString ins = templates[index];
+        const size_t index = (size_t)dlg.m_nCategory * FUNCTIONS_PER_CATEGORY + dlg.m_nFunction;
+        if (index >= insertTexts.size()) {
+            StartPadTimer();
+            return;
+        }
+        const CString ins = insertTexts[index];
         const int p = DbcsLength(ins.Left(std::max(ins.Find('('), 0)));
         const int length = DbcsLength(ins);
         const CString cast = NarrowingCast(classes[index], m_strPlaceholderClass);

@@ -123,6 +123,60 @@ TEST(Edit, KeepsItsLimitReadOnlyStateAndClipboardRules)
     EXPECT_EQ(text, "ab");
 }
 
+// A parent that empties a combo box's edit part when its list opens, as a dialog that exchanges an
+// empty text on CBN_DROPDOWN does.
+class EmptyOnDropdown : public NotifyLog
+{
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == CBN_DROPDOWN) {
+            CWnd* pCombo = CWnd::FromHandle((HWND)lParam);
+            CString text;
+            pCombo->GetWindowText(text);
+            textAtDropdown.push_back(text);
+            pCombo->SetWindowText("");
+        }
+        return NotifyLog::OnCommand(wParam, lParam);
+    }
+    std::vector<CString> textAtDropdown;
+};
+
+TEST(ListAndCombo, APickOpensTheListFirstAndAnEditPartEmptiedThenTakesThePickedLine)
+{
+    for (DWORD style : {(DWORD)CBS_DROPDOWN, (DWORD)CBS_DROPDOWNLIST}) {
+        SCOPED_TRACE(style);
+        EmptyOnDropdown parent;
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(kChild | style, CRect(0, 0, 100, 100), &parent, 21));
+        for (const char* s : {"one", "two"})
+            combo.AddString(s);
+        combo.SetCurSel(0);
+        EXPECT_TRUE(UserSelect(combo.m_hWnd, 1));
+        // The opening comes before the choice, with the text of the moment.
+        std::vector<UINT> codes;
+        for (const auto& e : parent.events)
+            if (e.first == 21)
+                codes.push_back(e.second);
+        const std::vector<UINT> expected = {CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE};
+        EXPECT_EQ(codes, expected);
+        ASSERT_EQ(parent.textAtDropdown.size(), 1u);
+        EXPECT_EQ(parent.textAtDropdown[0], "one");
+        CString text;
+        combo.GetWindowText(text);
+        EXPECT_EQ(text, "two");
+        EXPECT_EQ(combo.GetCurSel(), 1);
+        // A click opens the list: the parent hears it and empties an edit part while it is open.
+        EXPECT_TRUE(UserClick(combo.m_hWnd));
+        EXPECT_TRUE(combo.GetDroppedState());
+        ASSERT_EQ(parent.textAtDropdown.size(), 2u);
+        combo.GetWindowText(text);
+        EXPECT_EQ(text, style == (DWORD)CBS_DROPDOWN ? "" : "two");
+        EXPECT_TRUE(UserClick(combo.m_hWnd));
+        EXPECT_FALSE(combo.GetDroppedState());
+    }
+}
+
 TEST(ListAndCombo, SelectionByProgramIsSilentAndByTheUserNotifies)
 {
     NotifyLog parent;
