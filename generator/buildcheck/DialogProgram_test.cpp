@@ -1,8 +1,9 @@
 // A dialog in a generated program: the fixture model without forms gets a customer table, a
 // customer dialog on the menu (name, age, twice the age as a reset value, Save, OK and Cancel)
 // and a customer form on the menu whose Pick button opens that dialog and takes the name it
-// returns; the program is generated, built and run headless with scripts, and the rows are read
-// back from the program's database with SQLite.
+// returns, whose Go button runs it with the name typed on the form, and whose Sell button runs
+// the order's process; the program is generated, built and run headless with scripts, and the
+// rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -60,7 +61,10 @@ protected:
             AddFormItemRow(60, 51, "EditBox");
             GeneratorFixture::SetFormItemColumn(60, 51, "Database_TableID", "50");
             AddReturnVariablesRow(60, "Customer_Name:51");
-            const char* const formButtons[][2] = {{"Store", "Button Save"}, {"Pick", "Button Open"}};
+            // Go runs the dialog with the name typed on the form; Sell runs the order's process.
+            AddReturnVariablesRow(70, "Customer_Name:51");
+            const char* const formButtons[][2] = {
+                {"Store", "Button Save"}, {"Pick", "Button Open"}, {"Go", "Button Run"}, {"Sell", "Button Process"}};
             id = 61;
             for (const auto& button : formButtons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -70,6 +74,13 @@ protected:
             }
             GeneratorFixture::SetFormItemColumn(60, 62, "Run_A_Dialog_Form", "70");
             GeneratorFixture::SetFormItemColumn(60, 62, "Form_Special", "'Customer_Name:51'");
+            GeneratorFixture::SetFormItemColumn(60, 63, "Run_Process_Form_Dialog", "'Customer_Dialog:70(Customer_Name:51)'");
+            GeneratorFixture::SetFormItemColumn(60, 64, "Run_Process_Form_Dialog", "'1::Sell'");
+            // The process adds a staff member through the table class of Staff (object 20).
+            model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
+            model.SetProcessText(1, "Program_Codes",
+                                 "CStaff__20 staff;\r\n*staff.User_Name = \"Cy\";\r\n*staff.Hours = 3;\r\n"
+                                 "staff.Save(true, false);");
             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
             ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 70)");
             return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/dialog program"));
@@ -160,6 +171,34 @@ TEST_F(DialogProgramTest, PickOnTheFormTakesTheCustomerChosenInTheDialogAndCance
                   (std::vector<std::string>{c.saved}))
             << c.title;
     }
+}
+
+// A Run button opens the dialog its run text names, with the name typed on the form handed to
+// the dialog's name box; a Process button runs the process of the order's class.
+TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsProcess)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string form = "IDC_CUSTOMER_FORM_60VIEW_FORM_";
+    Execute("DELETE FROM Customer");
+    // In the dialog the name is already there: Save stores it, Cancel closes.
+    const std::string script = "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\n" + "type " +
+                               IdOf((form + "CUSTOMER_NAME_51").c_str()) + " Ann\n" + "dialog " +
+                               IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "answer ok\nclick " +
+                               Control("SAVE_71") + "\nclick " + Control("CANCEL_72") + "\nend\n" + "click " +
+                               IdOf((form + "GO_63").c_str()) + "\n";
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << script << output;
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|0|0"}));
+
+    Execute("DELETE FROM Staff WHERE User_Name = 'Cy'");
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\nclick " +
+                                     IdOf((form + "SELL_64").c_str()) + "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT User_Name, Hours FROM Staff WHERE User_Name = 'Cy'"),
+              (std::vector<std::string>{"Cy|3"}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
 // a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
-// Record and Close), generates, builds and runs headless with scripts; the rows are read
-// back from the program's database with SQLite.
+// Record, Close, Add, and Again, which runs one more customer form), generates, builds and runs
+// headless with scripts; the rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -60,7 +60,8 @@ protected:
                                           {"Load", "Button Load"},
                                           {"Remove", "Button Delete Record"},
                                           {"Close", "Button Close"},
-                                          {"Add", "Button Add"}};
+                                          {"Add", "Button Add"},
+                                          {"Again", "Button Run"}};
         long id = 61;
         for (const auto& button : buttons) {
             AddObjectRow(id, button[0], button[1]);
@@ -68,6 +69,9 @@ protected:
             AddFormItemRow(60, id, button[1]);
             if (CString(button[1]) == "Button Delete Record")
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
+            // Again opens one more customer form, as the menu does.
+            if (CString(button[1]) == "Button Run")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Customer_Form:60'");
             ++id;
         }
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
@@ -183,6 +187,17 @@ TEST_F(FormViewProgramTest, TheReferrerListsTheCustomersAndAddAsksFirst)
     Run("type " + Control("CUSTOMER_NAME_51") + " Dee\n" + "type " + Control("AGE_52") + " 5\n" +
         "answer yes\nanswer ok\nclick " + Control("ADD_65") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Dee|5|10"}));
+}
+
+// A Run button whose run text names a form view opens it: the new customer form is the active
+// one, clean, and its Save stores no name while the first form keeps the name typed there.
+TEST_F(FormViewProgramTest, RunOpensTheFormItsRunTextNames)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "click " + Control("AGAIN_66") + "\n" + "type " +
+        Control("AGE_52") + " 7\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"|7|14"}));
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box
