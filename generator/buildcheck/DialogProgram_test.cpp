@@ -7,6 +7,7 @@
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
@@ -15,9 +16,7 @@
 #include "platform/core/Path.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,14 +31,7 @@ protected:
         static GeneratedProgram program = [] {
             GeneratorFixture model;
             AddFixtureWithoutForms(model);
-            AddObjectRow(50, "Customer", "Database Table");
-            AddObjectRow(51, "Customer_Name", "Database Text");
-            AddObjectRow(52, "Age", "Long");
-            AddObjectRow(53, "Double_Age", "Long");
-            AddObjectRow(54, "Customer_Id", "Database Auto Key");
-            AddMemberRow(40, 50);
-            for (long member : {51L, 52L, 53L, 54L})
-                AddMemberRow(50, member);
+            AddCustomerTable(false);
             AddObjectRow(70, "Customer Dialog", "Dialog On Menu");
             AddMemberRow(12, 70);
             for (long item : {51L, 52L, 53L}) {
@@ -89,36 +81,15 @@ protected:
     }
 
     // The value of a #define of the project's resource header.
-    static std::string IdOf(const char* name)
-    {
-        std::istringstream header(ReadFileBytes(Program().outputFolder + "/Resource.h"));
-        std::string line;
-        while (std::getline(header, line)) {
-            std::istringstream words(line);
-            std::string define, symbol, value;
-            if (words >> define >> symbol >> value && define == "#define" && symbol == name)
-                return value;
-        }
-        ADD_FAILURE() << name << " is not in Resource.h";
-        return "0";
-    }
+    static std::string IdOf(const char* name) { return ResourceIdOf(Program(), name); }
     static std::string Control(const char* item)
     {
         return IdOf((std::string("IDC_CUSTOMER_DIALOG_70DLG_FORM_") + item).c_str());
     }
 
-    static std::string Database() { return (Program().releaseFolder + "/db/Depot.mdb").GetString(); }
-    static void Execute(const char* sql)
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(db);
-    }
-    static std::vector<std::string> Rows()
-    {
-        return QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
-    }
+    static std::string Database() { return DepotDatabaseOf(Program()); }
+    static void Execute(const char* sql) { ExecuteOnDatabase(Database(), sql); }
+    static std::vector<std::string> Rows() { return CustomerRowsOf(Program()); }
 
     // Runs the program with the customer dialog opened from the menu; the steps (a scope set up
     // before the command) are taken in the dialog, and they must close it.
