@@ -1,5 +1,6 @@
 // A dialog in a generated program: the fixture model without forms gets a customer table, a
-// customer dialog on the menu (name, age, twice the age as a reset value, Save, OK and Cancel)
+// customer dialog on the menu (name, age, twice the age as a reset value, a referrer list, Save,
+// OK and Cancel)
 // and a customer form on the menu whose Pick button opens that dialog and takes the name it
 // returns, whose Go button runs it with the name typed on the form, and whose Sell button runs
 // the order's process; the program is generated, built and run headless with scripts, and the
@@ -31,7 +32,7 @@ protected:
         static GeneratedProgram program = [] {
             GeneratorFixture model;
             AddFixtureWithoutForms(model);
-            AddCustomerTable(false);
+            AddCustomerTable(true);
             AddObjectRow(70, "Customer Dialog", "Dialog On Menu");
             AddMemberRow(12, 70);
             for (long item : {51L, 52L, 53L}) {
@@ -39,6 +40,9 @@ protected:
                 GeneratorFixture::SetFormItemColumn(70, item, "Database_TableID", "50");
             }
             GeneratorFixture::SetFormItemColumn(70, 53, "ResetData", "'Age:52*2'");
+            // The referrer is a list that a caller may hand a value to.
+            AddFormItemRow(70, 55, "ComboBox");
+            GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
             const char* const buttons[][2] = {{"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}};
             long id = 71;
             for (const auto& button : buttons) {
@@ -54,7 +58,7 @@ protected:
             GeneratorFixture::SetFormItemColumn(60, 51, "Database_TableID", "50");
             AddReturnVariablesRow(60, "Customer_Name:51");
             // Go runs the dialog with the name typed on the form; Sell runs the order's process.
-            AddReturnVariablesRow(70, "Customer_Name:51");
+            AddReturnVariablesRow(70, "Customer_Name:51;Referrer:55");
             const char* const formButtons[][2] = {
                 {"Store", "Button Save"}, {"Pick", "Button Open"}, {"Go", "Button Run"}, {"Sell", "Button Process"}};
             id = 61;
@@ -66,7 +70,7 @@ protected:
             }
             GeneratorFixture::SetFormItemColumn(60, 62, "Run_A_Dialog_Form", "70");
             GeneratorFixture::SetFormItemColumn(60, 62, "Form_Special", "'Customer_Name:51'");
-            GeneratorFixture::SetFormItemColumn(60, 63, "Run_Process_Form_Dialog", "'Customer_Dialog:70(Customer_Name:51)'");
+            GeneratorFixture::SetFormItemColumn(60, 63, "Run_Process_Form_Dialog", "'Customer_Dialog:70(Customer_Name:51, Customer_Name:51)'");
             GeneratorFixture::SetFormItemColumn(60, 64, "Run_Process_Form_Dialog", "'1::Sell'");
             // The process adds a staff member through the table class of Staff (object 20).
             model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
@@ -145,7 +149,8 @@ TEST_F(DialogProgramTest, PickOnTheFormTakesTheCustomerChosenInTheDialogAndCance
 }
 
 // A Run button opens the dialog its run text names, with the name typed on the form handed to
-// the dialog's name box; a Process button runs the process of the order's class.
+// the dialog's name box and to its referrer list, where it is the choice; a Process button runs
+// the process of the order's class.
 TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsProcess)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
@@ -159,7 +164,8 @@ TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsPro
                                IdOf((form + "GO_63").c_str()) + "\n";
     std::string output;
     EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << script << output;
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|0|0"}));
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Referrer FROM Customer"),
+              (std::vector<std::string>{"Ann|0|Ann"}));
 
     Execute("DELETE FROM Staff WHERE User_Name = 'Cy'");
     EXPECT_EQ(RunProgramHeadless(Program().program,
