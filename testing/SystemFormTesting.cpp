@@ -72,8 +72,14 @@ void AddCustomerFormWithEveryButton(const char* formType, const char* formName, 
         // The select and delete buttons name their table.
         if (CString(kind).Find("Select") >= 0 || CString(kind) == "Button Delete Record")
             GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
+        // Run starts a statement of each kind: a dialog under a condition with a value handed
+        // over, the form itself, a process and a command.
+        if (CString(kind) == "Button Run")
+            GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog",
+                                                "'if(Age:52 > 1) ..Pick:70(Note:62); Again:60; 1::Sell; Refresh'");
         ++id;
     }
+    AddReturnVariablesRow(70, "Note:62");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID IN (60, 70, 80)");
 }

@@ -29,8 +29,9 @@ const std::vector<const char*>& FormButtonPatternWords();
 
 // The customer form (60, of the data type formType: "Form" or "Dialog") on the table Customer
 // (50) of the database Depot (40): the customer's name and age, an age doubled by a reset value,
-// a box that opens the dialog Pick (70) and one that opens the form itself, and a button of every
-// kind (ids from 100). The form 80 of the same type has no items.
+// a box that opens the dialog Pick (70, which returns the note) and one that opens the form itself, and a button of every
+// kind (ids from 100) whose Run button starts a statement of each kind. The form 80 of the same
+// type has no items.
 void AddCustomerFormWithEveryButton(const char* formType, const char* formName, const char* emptyName);
 
 // Expands each recorded call of a wanted pattern with the engine and its built-in text: each must
