@@ -755,6 +755,14 @@ long IdOfText(CString text)
     return IsIdText(text) ? TextToLong(text) : -1;
 }
 
+// The id of a transfer list entry. One that is no number asks whether to go on (No ends the
+// program); going on, the entry counts as one without an id.
+long ListEntryId(const CString& text)
+{
+    const long id = TextToLong(text);
+    return IsNumberText(text) ? id : -1;
+}
+
 // The conversion of generated code that turns a value of the source class into the target class:
 // TRUE and the function ("" for none) when the pair is supported.
 BOOL FindValueConversion(const CString& target, const CString& source, CString& function)
@@ -1035,10 +1043,8 @@ CString CCodeGenerator::FormCallTransferCode(const CString& callName, const CStr
             return CString();
         const int argumentColon = argument.Find(':');
         const int variableColon = variable.Find(':');
-        // An id that is no number asks whether to go on (No ends the program); going on, it
-        // counts as 0, which names no object, and the call goes without transfer code.
-        const long argumentId = argumentColon >= 0 ? TextToLong(argument.Mid(argumentColon + 1)) : -1;
-        const long variableId = variableColon >= 0 ? TextToLong(variable.Mid(variableColon + 1)) : -1;
+        const long argumentId = argumentColon >= 0 ? ListEntryId(argument.Mid(argumentColon + 1)) : -1;
+        const long variableId = variableColon >= 0 ? ListEntryId(variable.Mid(variableColon + 1)) : -1;
         if (argumentId == -1 || variableId == -1)
             return CString();
         argument.Replace(':', '_');
