@@ -1126,6 +1126,12 @@ private:
     static BOOL IsFormItemTurn(long itemId, const std::vector<FormResetEntry>& entries, size_t& nextEntry);
     // After a pass that wrote no item: the entries still waiting, reported once in list order.
     void ReportWaitingResetEntries(long formId, const std::vector<FormResetEntry>& entries, size_t nextEntry);
+    // The form's items in reset order: walks over them in list order, each written once
+    // (writeItem) on its turn, until every reset entry was written; a walk that writes none while
+    // entries still wait reports them, and one last walk writes the items left in list order.
+    // FALSE when the run was stopped by an item.
+    BOOL WalkFormItemsInResetOrder(long formId, const std::vector<FormResetEntry>& entries,
+                                   const std::function<void(CGenMatterRecord&)>& writeItem);
     // "," + each target id + "," of the form's Delete buttons, "" without one.
     CString FormDeleteTargetList(long formId) const;
     // A button's row of ClassNames_Of_Button_On_FormDialog; a button without name first takes

@@ -1,11 +1,14 @@
 // A dialog in a generated program: the fixture model without forms gets a customer table, a
-// customer dialog on the menu (name, age, twice the age as a reset value, Save, OK and Cancel)
+// customer dialog on the menu (name, age, twice the age as a reset value, a referrer list, Save,
+// OK and Cancel)
 // and a customer form on the menu whose Pick button opens that dialog and takes the name it
-// returns; the program is generated, built and run headless with scripts, and the rows are read
-// back from the program's database with SQLite.
+// returns, whose Go button runs it with the name typed on the form, and whose Sell button runs
+// the order's process; the program is generated, built and run headless with scripts, and the
+// rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
@@ -14,9 +17,7 @@
 #include "platform/core/Path.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,7 @@ protected:
         static GeneratedProgram program = [] {
             GeneratorFixture model;
             AddFixtureWithoutForms(model);
-            AddObjectRow(50, "Customer", "Database Table");
-            AddObjectRow(51, "Customer_Name", "Database Text");
-            AddObjectRow(52, "Age", "Long");
-            AddObjectRow(53, "Double_Age", "Long");
-            AddObjectRow(54, "Customer_Id", "Database Auto Key");
-            AddMemberRow(40, 50);
-            for (long member : {51L, 52L, 53L, 54L})
-                AddMemberRow(50, member);
+            AddCustomerTable(true);
             AddObjectRow(70, "Customer Dialog", "Dialog On Menu");
             AddMemberRow(12, 70);
             for (long item : {51L, 52L, 53L}) {
@@ -46,6 +40,9 @@ protected:
                 GeneratorFixture::SetFormItemColumn(70, item, "Database_TableID", "50");
             }
             GeneratorFixture::SetFormItemColumn(70, 53, "ResetData", "'Age:52*2'");
+            // The referrer is a list that a caller may hand a value to.
+            AddFormItemRow(70, 55, "ComboBox");
+            GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
             const char* const buttons[][2] = {{"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}};
             long id = 71;
             for (const auto& button : buttons) {
@@ -60,7 +57,10 @@ protected:
             AddFormItemRow(60, 51, "EditBox");
             GeneratorFixture::SetFormItemColumn(60, 51, "Database_TableID", "50");
             AddReturnVariablesRow(60, "Customer_Name:51");
-            const char* const formButtons[][2] = {{"Store", "Button Save"}, {"Pick", "Button Open"}};
+            // Go runs the dialog with the name typed on the form; Sell runs the order's process.
+            AddReturnVariablesRow(70, "Customer_Name:51;Referrer:55");
+            const char* const formButtons[][2] = {
+                {"Store", "Button Save"}, {"Pick", "Button Open"}, {"Go", "Button Run"}, {"Sell", "Button Process"}};
             id = 61;
             for (const auto& button : formButtons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -70,6 +70,13 @@ protected:
             }
             GeneratorFixture::SetFormItemColumn(60, 62, "Run_A_Dialog_Form", "70");
             GeneratorFixture::SetFormItemColumn(60, 62, "Form_Special", "'Customer_Name:51'");
+            GeneratorFixture::SetFormItemColumn(60, 63, "Run_Process_Form_Dialog", "'Customer_Dialog:70(Customer_Name:51, Customer_Name:51)'");
+            GeneratorFixture::SetFormItemColumn(60, 64, "Run_Process_Form_Dialog", "'1::Sell'");
+            // The process adds a staff member through the table class of Staff (object 20).
+            model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
+            model.SetProcessText(1, "Program_Codes",
+                                 "CStaff__20 staff;\r\n*staff.User_Name = \"Cy\";\r\n*staff.Hours = 3;\r\n"
+                                 "staff.Save(true, false);");
             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
             ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 70)");
             return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/dialog program"));
@@ -78,36 +85,15 @@ protected:
     }
 
     // The value of a #define of the project's resource header.
-    static std::string IdOf(const char* name)
-    {
-        std::istringstream header(ReadFileBytes(Program().outputFolder + "/Resource.h"));
-        std::string line;
-        while (std::getline(header, line)) {
-            std::istringstream words(line);
-            std::string define, symbol, value;
-            if (words >> define >> symbol >> value && define == "#define" && symbol == name)
-                return value;
-        }
-        ADD_FAILURE() << name << " is not in Resource.h";
-        return "0";
-    }
+    static std::string IdOf(const char* name) { return ResourceIdOf(Program(), name); }
     static std::string Control(const char* item)
     {
         return IdOf((std::string("IDC_CUSTOMER_DIALOG_70DLG_FORM_") + item).c_str());
     }
 
-    static std::string Database() { return (Program().releaseFolder + "/db/Depot.mdb").GetString(); }
-    static void Execute(const char* sql)
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(db);
-    }
-    static std::vector<std::string> Rows()
-    {
-        return QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
-    }
+    static std::string Database() { return DepotDatabaseOf(Program()); }
+    static void Execute(const char* sql) { ExecuteOnDatabase(Database(), sql); }
+    static std::vector<std::string> Rows() { return CustomerRowsOf(Program()); }
 
     // Runs the program with the customer dialog opened from the menu; the steps (a scope set up
     // before the command) are taken in the dialog, and they must close it.
@@ -160,6 +146,36 @@ TEST_F(DialogProgramTest, PickOnTheFormTakesTheCustomerChosenInTheDialogAndCance
                   (std::vector<std::string>{c.saved}))
             << c.title;
     }
+}
+
+// A Run button opens the dialog its run text names, with the name typed on the form handed to
+// the dialog's name box and to its referrer list, where it is the choice; a Process button runs
+// the process of the order's class.
+TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsProcess)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string form = "IDC_CUSTOMER_FORM_60VIEW_FORM_";
+    Execute("DELETE FROM Customer");
+    // In the dialog the name is already there: Save stores it, Cancel closes.
+    const std::string script = "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\n" + "type " +
+                               IdOf((form + "CUSTOMER_NAME_51").c_str()) + " Ann\n" + "dialog " +
+                               IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "answer ok\nclick " +
+                               Control("SAVE_71") + "\nclick " + Control("CANCEL_72") + "\nend\n" + "click " +
+                               IdOf((form + "GO_63").c_str()) + "\n";
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << script << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Referrer FROM Customer"),
+              (std::vector<std::string>{"Ann|0|Ann"}));
+
+    Execute("DELETE FROM Staff WHERE User_Name = 'Cy'");
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\nclick " +
+                                     IdOf((form + "SELL_64").c_str()) + "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT User_Name, Hours FROM Staff WHERE User_Name = 'Cy'"),
+              (std::vector<std::string>{"Cy|3"}));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
 // a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
-// Record and Close), generates, builds and runs headless with scripts; the rows are read
-// back from the program's database with SQLite.
+// Record, Close, Add, and Again, which runs one more customer form), generates, builds and runs
+// headless with scripts; the rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Path.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -35,15 +35,7 @@ protected:
     static void AddCustomerForm(GeneratorFixture& model)
     {
         AddFixtureWithoutForms(model);
-        AddObjectRow(50, "Customer", "Database Table");
-        AddObjectRow(51, "Customer_Name", "Database Text");
-        AddObjectRow(52, "Age", "Long");
-        AddObjectRow(53, "Double_Age", "Long");
-        AddObjectRow(54, "Customer_Id", "Database Auto Key");
-        AddObjectRow(55, "Referrer", "Database Text");
-        AddMemberRow(40, 50);
-        for (long member : {51L, 52L, 53L, 54L, 55L})
-            AddMemberRow(50, member);
+        AddCustomerTable(true);
         AddObjectRow(60, "Customer Form", "Form On Menu");
         AddMemberRow(12, 60);
         for (long item : {51L, 52L, 53L}) {
@@ -60,7 +52,8 @@ protected:
                                           {"Load", "Button Load"},
                                           {"Remove", "Button Delete Record"},
                                           {"Close", "Button Close"},
-                                          {"Add", "Button Add"}};
+                                          {"Add", "Button Add"},
+                                          {"Again", "Button Run"}};
         long id = 61;
         for (const auto& button : buttons) {
             AddObjectRow(id, button[0], button[1]);
@@ -68,6 +61,9 @@ protected:
             AddFormItemRow(60, id, button[1]);
             if (CString(button[1]) == "Button Delete Record")
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
+            // Again opens one more customer form, as the menu does.
+            if (CString(button[1]) == "Button Run")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Customer_Form:60'");
             ++id;
         }
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
@@ -86,33 +82,12 @@ protected:
     }
 
     // The value of a #define of the project's resource header.
-    static std::string IdOf(const char* name)
-    {
-        std::istringstream header(ReadFileBytes(Program().outputFolder + "/Resource.h"));
-        std::string line;
-        while (std::getline(header, line)) {
-            std::istringstream words(line);
-            std::string define, symbol, value;
-            if (words >> define >> symbol >> value && define == "#define" && symbol == name)
-                return value;
-        }
-        ADD_FAILURE() << name << " is not in Resource.h";
-        return "0";
-    }
+    static std::string IdOf(const char* name) { return ResourceIdOf(Program(), name); }
     static std::string Control(const char* item) { return IdOf((std::string("IDC_CUSTOMER_FORM_60VIEW_FORM_") + item).c_str()); }
 
-    static std::string Database() { return (Program().releaseFolder + "/db/Depot.mdb").GetString(); }
-    static void Execute(const char* sql)
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(db);
-    }
-    static std::vector<std::string> Rows()
-    {
-        return QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
-    }
+    static std::string Database() { return DepotDatabaseOf(Program()); }
+    static void Execute(const char* sql) { ExecuteOnDatabase(Database(), sql); }
+    static std::vector<std::string> Rows() { return CustomerRowsOf(Program()); }
 
     // Runs the program with the customer form opened from the menu first.
     static void Run(const std::string& steps)
@@ -183,6 +158,17 @@ TEST_F(FormViewProgramTest, TheReferrerListsTheCustomersAndAddAsksFirst)
     Run("type " + Control("CUSTOMER_NAME_51") + " Dee\n" + "type " + Control("AGE_52") + " 5\n" +
         "answer yes\nanswer ok\nclick " + Control("ADD_65") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Dee|5|10"}));
+}
+
+// A Run button whose run text names a form view opens it: the new customer form is the active
+// one, clean, and its Save stores no name while the first form keeps the name typed there.
+TEST_F(FormViewProgramTest, RunOpensTheFormItsRunTextNames)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "click " + Control("AGAIN_66") + "\n" + "type " +
+        Control("AGE_52") + " 7\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"|7|14"}));
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box

@@ -558,6 +558,39 @@ void CCodeGenerator::ReportWaitingResetEntries(long formId, const std::vector<Fo
     SetError(1);
 }
 
+BOOL CCodeGenerator::WalkFormItemsInResetOrder(long formId, const std::vector<FormResetEntry>& entries,
+                                               const std::function<void(CGenMatterRecord&)>& writeItem)
+{
+    std::vector<long> written;
+    size_t nextEntry = 0;
+    // A walk that writes no item while reset entries still wait can never end: their items are
+    // reported once, and one last walk writes every item left in list order, turns or not.
+    BOOL ignoreTurns = FALSE;
+    for (BOOL first = TRUE; first || nextEntry < entries.size(); first = FALSE) {
+        size_t writtenNow = 0;
+        for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
+            if (item->m_nNumber1 != formId)
+                continue;
+            if (std::find(written.begin(), written.end(), IdOf(*item)) != written.end())
+                continue;
+            if (!ignoreTurns && !IsFormItemTurn(IdOf(*item), entries, nextEntry))
+                continue;
+            written.push_back(IdOf(*item));
+            ++writtenNow;
+            writeItem(*item);
+            if (m_bRunStopped)
+                return FALSE;
+        }
+        if (ignoreTurns)
+            break;
+        if (writtenNow == 0 && nextEntry < entries.size()) {
+            ReportWaitingResetEntries(formId, entries, nextEntry);
+            ignoreTurns = TRUE;
+        }
+    }
+    return TRUE;
+}
+
 CString CCodeGenerator::FormDeleteTargetList(long formId) const
 {
     CString list;
@@ -720,6 +753,14 @@ CString EntryIdText(const CString& entry, BOOL bLast, BOOL* pFound)
 long IdOfText(CString text)
 {
     return IsIdText(text) ? TextToLong(text) : -1;
+}
+
+// The id of a transfer list entry. One that is no number asks whether to go on (No ends the
+// program); going on, the entry counts as one without an id.
+long ListEntryId(const CString& text)
+{
+    const long id = TextToLong(text);
+    return IsNumberText(text) ? id : -1;
 }
 
 // The conversion of generated code that turns a value of the source class into the target class:
@@ -1002,8 +1043,8 @@ CString CCodeGenerator::FormCallTransferCode(const CString& callName, const CStr
             return CString();
         const int argumentColon = argument.Find(':');
         const int variableColon = variable.Find(':');
-        const long argumentId = argumentColon >= 0 ? IdOfText(argument.Mid(argumentColon + 1)) : -1;
-        const long variableId = variableColon >= 0 ? IdOfText(variable.Mid(variableColon + 1)) : -1;
+        const long argumentId = argumentColon >= 0 ? ListEntryId(argument.Mid(argumentColon + 1)) : -1;
+        const long variableId = variableColon >= 0 ? ListEntryId(variable.Mid(variableColon + 1)) : -1;
         if (argumentId == -1 || variableId == -1)
             return CString();
         argument.Replace(':', '_');

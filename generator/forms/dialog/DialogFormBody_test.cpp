@@ -13,6 +13,7 @@
 #include "generator/forms/FormWriterTesting.h"
 #include "platform/core/Path.h"
 #include "testing/Golden.h"
+#include "testing/ProgramExit.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -1105,6 +1106,50 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
     }
     EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_run_rows.txt");
     EXPECT_TRUE(m_model.BoxTexts().empty());
+}
+
+// A parameter or return variable whose id is no number: the number question comes up; Yes
+// writes the row without transfer code, No ends the program.
+TEST_F(DialogFormBodyTest, AnIdThatIsNoNumberAsksWhetherToGoOn)
+{
+    struct Case
+    {
+        const char* runText;
+        const char* returnVariables;
+        int answer;
+        const char* asked; // the text the question names
+        int exitCode;      // -1: the run goes on
+    };
+    const Case cases[] = {
+        {"Pick:140(CustCode:x5)", "Code:107", IDYES, "x5", -1},
+        {"Pick:140(CustCode:105)", "Code:x7", IDYES, "x7", -1},
+        {"Pick:140(CustCode:x5)", "Code:107", IDNO, "x5", 0},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        ExecuteModelSql("DELETE FROM User_Data_Type_Definition WHERE Data_Type = 'TText'");
+        AddDataTypeRow("TText", "CString");
+        m_model.AddObject(105, "Cust Code", "TText", "CustCode");
+        m_model.AddObject(107, "Code", "TText", "Code");
+        Object(140, "Pick", "Dialog", "CPick");
+        ExecuteModelSql("DELETE FROM Form_And_Transfer WHERE FormingMatter_ID = 140");
+        AddReturnVariablesRow(140, c.returnVariables);
+        ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE FormingMatter_ID = 5");
+        Typed(101, "Go");
+        DlgItem(101, "Button Run")->m_strText3 = c.runText;
+        m_model.m_nYesNoAnswer = c.answer;
+        std::unique_ptr<Body> body;
+        const int exitCode = CatchProgramExit([&] { body = Passed(); });
+        EXPECT_EQ(exitCode, c.exitCode) << c.runText;
+        const std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u) << c.runText;
+        EXPECT_EQ(boxes[0], CString("Error ! The following string does not represent a number: ") + c.asked +
+                                "\nDo you want continue ?");
+        if (c.exitCode == -1)
+            EXPECT_EQ(RowsOf(body->runStatements, "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n"),
+                      CString("101; Dialog; ; CPick; Pick; Pick; 140; ; ; \r\n"));
+        m_model.m_nYesNoAnswer = IDYES;
+    }
 }
 
 TEST_F(DialogFormBodyTest, TheValuesHandedToAndFromTheOpenedForm)

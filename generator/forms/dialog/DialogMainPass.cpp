@@ -17,8 +17,6 @@
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
-#include <algorithm>
-
 namespace {
 
 long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
@@ -39,33 +37,9 @@ void CCodeGenerator::RunDialogMainItemPass(DialogFormBody& body)
 {
     OrderDialogItems(body);
     body.deleteTargets = FormDeleteTargetList(body.formId);
-    std::vector<long> visited;
-    size_t nextEntry = 0;
-    // A walk that writes no item while reset entries still wait can never end: their items are
-    // reported once, and one last walk writes every item left in list order.
-    BOOL ignoreTurns = FALSE;
-    for (BOOL first = TRUE; first || nextEntry < body.resetEntries.size(); first = FALSE) {
-        size_t written = 0;
-        for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-            if (item->m_nNumber1 != body.formId)
-                continue;
-            if (std::find(visited.begin(), visited.end(), IdOf(*item)) != visited.end())
-                continue;
-            if (!ignoreTurns && !IsFormItemTurn(IdOf(*item), body.resetEntries, nextEntry))
-                continue;
-            visited.push_back(IdOf(*item));
-            ++written;
-            WriteDialogItem(body, *item);
-            if (m_bRunStopped)
-                return;
-        }
-        if (ignoreTurns)
-            break;
-        if (written == 0 && nextEntry < body.resetEntries.size()) {
-            ReportWaitingResetEntries(body.formId, body.resetEntries, nextEntry);
-            ignoreTurns = TRUE;
-        }
-    }
+    if (!WalkFormItemsInResetOrder(body.formId, body.resetEntries,
+                                   [&](CGenMatterRecord& item) { WriteDialogItem(body, item); }))
+        return;
     AddDialogNonFormTableMembers(body);
 }
 

@@ -116,34 +116,11 @@ void CCodeGenerator::OrderFormViewResets(FormViewBody& body)
 void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
 {
     body.deleteTargets = FormDeleteTargetList(body.formId);
-    std::vector<long> done;
-    size_t nextEntry = 0;
-    // After a pass that wrote nothing while entries still wait, one last pass writes every item
-    // left in list order, turns or not.
-    BOOL ignoreTurns = FALSE;
-    for (BOOL first = TRUE; first || nextEntry < body.resetEntries.size(); first = FALSE) {
-        size_t written = 0;
-        for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-            if (FormOf(*item) != body.formId)
-                continue;
-            const BOOL dialogFlag = item->m_nNumber7 > -1 && IsValueItemKind(KindOf(*item));
-            if (std::find(done.begin(), done.end(), IdOf(*item)) != done.end())
-                continue;
-            if (!ignoreTurns && !IsFormItemTurn(IdOf(*item), body.resetEntries, nextEntry))
-                continue;
-            done.push_back(IdOf(*item));
-            ++written;
-            WriteFormViewItem(body, *item, dialogFlag);
-            if (m_bRunStopped)
-                return;
-        }
-        if (ignoreTurns)
-            break;
-        if (written == 0 && nextEntry < body.resetEntries.size()) {
-            ReportWaitingResetEntries(body.formId, body.resetEntries, nextEntry);
-            ignoreTurns = TRUE;
-        }
-    }
+    const BOOL walked = WalkFormItemsInResetOrder(body.formId, body.resetEntries, [&](CGenMatterRecord& item) {
+        WriteFormViewItem(body, item, item.m_nNumber7 > -1 && IsValueItemKind(KindOf(item)));
+    });
+    if (!walked)
+        return;
     body.radioGroups += "\r\n";
 }
 

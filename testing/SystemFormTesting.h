@@ -1,0 +1,71 @@
+#pragma once
+// Shared by the tests of the form views and the dialogs: the customer form with a button of every
+// kind whose parameter texts every form pattern must expand over, the check that they do, and the
+// reading of a generated program's resource ids and database.
+//
+//     AddCustomerFormWithEveryButton("Dialog", "Customer Dialog", "Empty Dialog");
+//     ... record the expansions of the two forms' files ...
+//     ExpectEveryPatternExpands(recording.calls, DialogPatternKeys());
+
+#include "generator/PatternRecording.h"
+#include "platform/core/String.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemGeneratedProgram.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+// The button kinds of the customer form; "Button Process" stands for every kind without a
+// pattern of its own.
+const std::vector<const char*>& FormButtonKinds();
+
+// The words of the button patterns ("ButtonFunction" + word + "DefinitionIn...") that both the
+// form view and the dialog have.
+const std::vector<const char*>& FormButtonPatternWords();
+
+// The customer form (60, of the data type formType: "Form" or "Dialog") on the table Customer
+// (50) of the database Depot (40): the customer's name and age, an age doubled by a reset value,
+// a box that opens the dialog Pick (70, which returns the note) and one that opens the form itself, and a button of every
+// kind (ids from 100) whose Run button starts a statement of each kind. The form 80 of the same
+// type has no items.
+void AddCustomerFormWithEveryButton(const char* formType, const char* formName, const char* emptyName);
+
+// Expands each recorded call of a wanted pattern with the engine and its built-in text: each must
+// succeed (a failure names the pattern, its error and the parameter text), and every wanted
+// pattern must have been expanded at least once.
+void ExpectEveryPatternExpands(const std::vector<RecordedExpansion>& calls, const std::set<std::string>& wanted);
+
+// The customer table of the generated-program tests: Customer (50) in the database Depot (40)
+// with the name (51), age (52), twice the age (53) and its auto key (54); with a referrer (55)
+// when asked.
+void AddCustomerTable(bool withReferrer);
+
+// The value of a #define of the generated project's resource header; a failure and "0" when it
+// is not there.
+std::string ResourceIdOf(const GeneratedProgram& program, const std::string& name);
+
+// The generated program's database, beside it in the release folder.
+inline std::string DepotDatabaseOf(const GeneratedProgram& program)
+{
+    return (program.releaseFolder + "/db/Depot.mdb").GetString();
+}
+
+// Runs one SQL statement on a database with SQLite; a failure when it does not succeed.
+inline void ExecuteOnDatabase(const std::string& database, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK) << database;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+// The customers' names, ages and doubled ages in the order they were added.
+inline std::vector<std::string> CustomerRowsOf(const GeneratedProgram& program)
+{
+    return QueryWithSqlite(DepotDatabaseOf(program).c_str(),
+                           "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
+}
