@@ -121,8 +121,7 @@ CObList* ListElements(int nKind)
     }
 }
 
-// The kind's containment rows: (parent id, child id) of the rows whose column equals the id,
-// the child column when bByChild, else the parent column.
+// The kind's containment rows that the filter picks, opened; the caller closes and frees them.
 _CExtRecordset* OpenLinks(int nKind, const CString& strFilter)
 {
     std::unique_ptr<_CExtRecordset> pSet;
