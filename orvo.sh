@@ -14,6 +14,8 @@ PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 PACKAGES+=(xvfb xauth)
 # Reading printed PDF pages back in the tests.
 PACKAGES+=(poppler-utils)
+# The HTML parser that checks the links of the written HTML book in the tests.
+PACKAGES+=(libgumbo-dev)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -7,6 +7,7 @@
 #include "app/RegistryValues.h"
 #include "app/UserDataTypeDlg.h"
 #include "app/WebServerDlg.h"
+#include "books/HtmlBookDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "editor/sheets/ModularSheetDlg.h"
@@ -78,7 +79,8 @@ void COrvoApp::OnCheckDefinitionForms()
 
 void COrvoApp::OnHtmlDocument()
 {
-    RunLaterDialog("The HTML book (CHtmlBookDlg)");
+    CHtmlBookDlg dlg(nullptr);
+    dlg.DoModal();
 }
 
 void COrvoApp::OnProjectInformation()

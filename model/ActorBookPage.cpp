@@ -45,11 +45,12 @@ void CActorObject::WriteHtmlBookPage(CHtmlWriter* pWriter, CString)
         if (pProcess == nullptr)
             continue;
         // The process pages are named as the book's tree pages name them.
-        BOOL bPage = AfxFileExists(BookPageName(BookProjectFolder() + "\\Html_Book\\ProcessForms\\" +
-                                                pProcess->m_strName + "_" + KeyText(pProcess->m_nProcessID) +
-                                                ".html"));
+        BOOL bPage = AfxFileExists(BookProjectFolder() + "\\Html_Book\\ProcessForms\\" +
+                                   BookPageName(pProcess->m_strName + "_" + KeyText(pProcess->m_nProcessID) + ".html"));
         CString strLink = CutBookPageFile(pProcess->GetHtmlBookFile());
-        strLink = "../" + BookPageName(strLink);
+        // The kind's folder stays; the rule applies to the file name after it.
+        int nFolderEnd = strLink.FindOneOf("/\\");
+        strLink = "../" + strLink.Left(nFolderEnd + 1) + BookPageName(strLink.Mid(nFolderEnd + 1));
         CString strLabel = pProcess->m_strName + ":";
         if (bPage)
             strLabel = MakeHtmlFileLink(strLink, pProcess->m_strName) + ":";

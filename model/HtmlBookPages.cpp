@@ -50,6 +50,9 @@ CString BookPageName(const CString& strName)
     strPage.Replace("::", "~");
     strPage.Replace("?", "_");
     strPage.Replace(";", "_");
+    // A name's separators would put its page outside its folder.
+    strPage.Replace("/", "_");
+    strPage.Replace("\\", "_");
     return strPage;
 }
 

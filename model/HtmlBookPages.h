@@ -22,7 +22,8 @@ CString CutBookPageFile(const CString& strFile);
 // "none") unchanged.
 CString RelativeBookPageFile(const CString& strFile);
 
-// A page name as the book's tree pages write it: "::" becomes "~", "?" and ";" become "_".
+// A page's file name as the book's tree pages write it: "::" becomes "~", "?", ";", "/" and "\"
+// become "_" (a name never makes a folder). Applied to the file name alone, not to a path.
 CString BookPageName(const CString& strName);
 
 // TRUE for the data types of the form kinds: those beginning with "Form", "Dialog" or "Web Form".

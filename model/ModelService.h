@@ -508,6 +508,13 @@ public:
     // ";", or ";" alone when none fits: the member with the same programming name, else the only
     // one whose name contains the entry or lies in it (case-blind). Nothing for an id below 0.
     void MatchNamesToMembers(int mode, long id, CString& result, CString nameList);
+
+    // ---- Form-definition book (books/FormDefinitionBook.cpp) ----
+    // Composes the summary of what the form does at its moments (when summarySwitch is 0 or
+    // more), keeps it behind the document marker of the form's description, appends it to the
+    // form's ".doc" file in the project's Form_Dialog_Definition_Book folder and shows it
+    // read-only. The first argument is not read.
+    void WriteFormDialogDefinitionBook(int unused, CString formName, long formId, long summarySwitch);
 };
 
 extern CModelService theModelService;

@@ -71,6 +71,66 @@ bool IsWriteMode(LPCTSTR mode)
     return mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
 }
 
+// A stream opened in text mode ("wt", "at"): every line feed written reaches the file as carriage
+// return and line feed, as the C library of Windows wrote it. Reads and seeks pass through.
+struct TextModeStream
+{
+    FILE* file;
+};
+
+ssize_t TextModeRead(void* cookie, char* buffer, size_t size)
+{
+    FILE* file = static_cast<TextModeStream*>(cookie)->file;
+    size_t n = std::fread(buffer, 1, size, file);
+    return (n == 0 && std::ferror(file)) ? -1 : (ssize_t)n;
+}
+
+ssize_t TextModeWrite(void* cookie, const char* buffer, size_t size)
+{
+    FILE* file = static_cast<TextModeStream*>(cookie)->file;
+    size_t start = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (buffer[i] != '\n')
+            continue;
+        if (std::fwrite(buffer + start, 1, i - start, file) != i - start || std::fwrite("\r\n", 1, 2, file) != 2)
+            return -1;
+        start = i + 1;
+    }
+    if (std::fwrite(buffer + start, 1, size - start, file) != size - start)
+        return -1;
+    return (ssize_t)size;
+}
+
+int TextModeSeek(void* cookie, off64_t* offset, int whence)
+{
+    FILE* file = static_cast<TextModeStream*>(cookie)->file;
+    if (std::fflush(file) != 0 || ::fseeko64(file, *offset, whence) != 0)
+        return -1;
+    *offset = ::ftello64(file);
+    return 0;
+}
+
+int TextModeClose(void* cookie)
+{
+    auto* stream = static_cast<TextModeStream*>(cookie);
+    int result = std::fclose(stream->file);
+    delete stream;
+    return result;
+}
+
+// Wraps an open file in the text-mode stream; the wrapper owns it. NULL (file closed) on failure.
+FILE* OpenTextModeStream(FILE* file, const char* mode)
+{
+    auto* stream = new TextModeStream{file};
+    cookie_io_functions_t functions{TextModeRead, TextModeWrite, TextModeSeek, TextModeClose};
+    FILE* wrapped = ::fopencookie(stream, mode, functions);
+    if (!wrapped) {
+        std::fclose(file);
+        delete stream;
+    }
+    return wrapped;
+}
+
 // Linux opens a folder for reading; Windows refused, and callers take a successful open to mean
 // a file they can read.
 bool IsFolderDescriptor(int fd)
@@ -238,12 +298,21 @@ FILE* AfxFopen(LPCTSTR path, LPCTSTR mode)
     CString disk = NormalizePath(path);
     if (IsWriteMode(mode) && RefusedAsHeld(disk))
         return nullptr;
-    FILE* f = std::fopen(disk, mode);
+    // The C library here knows no text mode; "t" is taken out and written line ends are
+    // converted by a wrapping stream.
+    std::string plain;
+    for (const char* c = mode; *c; ++c)
+        if (*c != 't')
+            plain += *c;
+    const bool textWrite = std::strchr(mode, 't') && IsWriteMode(mode);
+    FILE* f = std::fopen(disk, plain.c_str());
     if (f && IsFolderDescriptor(::fileno(f))) {
         std::fclose(f);
         errno = EISDIR;
         return nullptr;
     }
+    if (f && textWrite)
+        return OpenTextModeStream(f, plain.c_str());
     return f;
 }
 

@@ -41,7 +41,8 @@ CString AfxGetProgramPath();
 
 // fopen through NormalizePath. Writing modes are refused (NULL, errno EBUSY) for a file that the
 // file-operation guard reports as held. A folder is never opened (NULL, errno EISDIR), as on
-// Windows.
+// Windows. A mode holding "t" that writes ("wt", "at", "w+t") is text mode: every line feed
+// written reaches the file as carriage return and line feed; other modes write bytes unchanged.
 FILE* AfxFopen(LPCTSTR path, LPCTSTR mode);
 // open(2) through NormalizePath with the same refusal: a held file is not opened for writing or
 // truncated. Returns the descriptor, or -1 with errno set.

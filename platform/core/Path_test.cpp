@@ -130,6 +130,40 @@ TEST(Path, AFolderIsNeverOpenedAsAFile)
     EXPECT_EQ(errno, EISDIR);
 }
 
+// Text mode writes every line feed as CR LF, appending included; binary and plain modes keep bytes.
+TEST(Path, TextModeWritesLineFeedsAsCarriageReturnLineFeed)
+{
+    TempFolder tmp;
+    struct Case { const char* first; const char* second; std::string expected; };
+    const Case cases[] = {
+        {"wt", "at", "a\r\n\r\nb\rc\r\nx\r\n"},
+        {"w", "a", "a\n\nb\rc\nx\n"},
+        {"wb", "a+b", "a\n\nb\rc\nx\n"},
+    };
+    for (const Case& c : cases) {
+        std::string path = tmp.File((std::string("t_") + c.first).c_str()).Str();
+        FILE* f = AfxFopen(path.c_str(), c.first);
+        ASSERT_NE(f, nullptr) << c.first;
+        std::fputs("a\n\nb\rc\n", f);
+        EXPECT_EQ(std::fclose(f), 0);
+        f = AfxFopen(path.c_str(), c.second);
+        ASSERT_NE(f, nullptr) << c.second;
+        std::fputs("x\n", f);
+        EXPECT_EQ(std::fclose(f), 0);
+        FILE* in = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        char buffer[64] = {};
+        size_t n = std::fread(buffer, 1, sizeof buffer, in);
+        std::fclose(in);
+        EXPECT_EQ(std::string(buffer, n), c.expected) << c.first;
+    }
+    // A text-mode stream still reports a full disk when it is closed.
+    FILE* full = AfxFopen("/dev/full", "wt");
+    ASSERT_NE(full, nullptr);
+    std::fputs("line\n", full);
+    EXPECT_NE(std::fclose(full), 0);
+}
+
 TEST(Path, TheGuardRefusesToChangeAHeldFile)
 {
     TempFolder tmp;
