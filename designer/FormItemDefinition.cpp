@@ -781,6 +781,23 @@ void CFormingMatterView::DefineForm(FormSnapshot& snapshot)
     CMatterObject* pForm = pDoc->m_pFormObject;
     DialogIdTable[kItemDialogEntry] = IDD_FORM_ITEM_DEFINITION;
     CFormItemDefinitionDlg dlg;
+    PrepareFormDefinition(dlg, snapshot);
+    if (dlg.DoModal() == IDOK) {
+        pForm->m_strDataType = dlg.m_strItemType;
+        pForm->m_strName = dlg.m_strItemName;
+        pForm->m_strShowName = dlg.m_strNativeName.IsEmpty() ? dlg.m_strItemName : dlg.m_strNativeName;
+        pForm->m_strProgrammingName = dlg.m_strProgrammingName;
+    }
+    Default();
+    pDoc->m_bModified = TRUE;
+    pDoc->SaveToDatabase();
+    Invalidate(TRUE);
+}
+
+void CFormingMatterView::PrepareFormDefinition(CFormItemDefinitionDlg& dlg, FormSnapshot& snapshot)
+{
+    CFormingMatterDoc* pDoc = GetDocument();
+    CMatterObject* pForm = pDoc->m_pFormObject;
     dlg.m_pFormObject = pForm;
     dlg.m_pItemList = &pDoc->m_listItems;
     dlg.m_strHidingCondition = dlg.m_strUnableCondition = "FALSE";
@@ -851,15 +868,4 @@ void CFormingMatterView::DefineForm(FormSnapshot& snapshot)
             delete pEntry;
         }
     }
-
-    if (dlg.DoModal() == IDOK) {
-        pForm->m_strDataType = dlg.m_strItemType;
-        pForm->m_strName = dlg.m_strItemName;
-        pForm->m_strShowName = dlg.m_strNativeName.IsEmpty() ? dlg.m_strItemName : dlg.m_strNativeName;
-        pForm->m_strProgrammingName = dlg.m_strProgrammingName;
-    }
-    Default();
-    pDoc->m_bModified = TRUE;
-    pDoc->SaveToDatabase();
-    Invalidate(TRUE);
 }

@@ -17,6 +17,7 @@
 
 class CMatterObject;
 class CCmdUI;
+class CFormItemDefinitionDlg;
 class CFormSubMatterSet;
 
 // The item kind tests, on the leading characters of an Item_Type or Data_Type.
@@ -163,6 +164,34 @@ public:
     void OnUpdateShowHiddenItems(CCmdUI* pCmdUI);
     // Maximises or restores the designer's frame.
     void ShowFrameMaximized(BOOL bMaximized);
+    // Lists filled from a database field, button pictures, changing an item's object and the
+    // reduced window height.
+    void OnFillDatabaseData();
+    void OnUpdateFillDatabaseData(CCmdUI* pCmdUI);
+    void OnPastePictureOnButton();
+    void OnUpdatePastePictureOnButton(CCmdUI* pCmdUI);
+    void OnChangeItemData();
+    void OnReduceFormHeight();
+    // The grid phalanx, the auxiliary setting, the button rules, the combo-box mode and pop-ups.
+    void OnSetPhalanxSize();
+    void OnUpdateSetPhalanxSize(CCmdUI* pCmdUI);
+    void OnAuxiliarySetting();
+    void OnUpdateResetValue(CCmdUI* pCmdUI);
+    void OnButtonDynamicAnalysis();
+    void OnComboBoxSafeUse();
+    void OnUpdateComboBoxSafeUse(CCmdUI* pCmdUI);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    // Sends WM_INITMENUPOPUP to the thread's main window, whose update handlers fill the menu.
+    virtual LRESULT ForwardInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    // Command 23251: the form object defined for a chosen database table.
+    void OnDefineFormTable();
+    // The form's design document (SET-VALUE > Document).
+    void OnSetValueDocument();
+    void WriteFormDesignDocument();
+    // Appends the heading and one arrow line per pair of list A and list B with a B entry to the
+    // description; a direction other than "<--" and "-->" appends nothing.
+    void AppendDataFlowLines(CString listA, CString direction, CString listB, CString& description, CString heading,
+                             CString suffix);
     // The message map's way to the free update handler that leaves a command enabled.
     static void EmptyHandler(CCmdUI* pCmdUI) { ::EmptyHandler(pCmdUI); }
 
@@ -457,6 +486,8 @@ protected:
     // definition ends the double click itself.
     BOOL DefineItem(CFormSubMatterObject* pItem, FormSnapshot& snapshot);
     void DefineForm(FormSnapshot& snapshot);
+    // The item definition dialog preset for the form object itself, with its data lines.
+    void PrepareFormDefinition(CFormItemDefinitionDlg& dlg, FormSnapshot& snapshot);
     void LinkMakeMessageButton(CFormSubMatterObject* pItem);
     void EndItemDefinition(long itemId);
     // The checks and repairs of OnDestroy.

@@ -7,6 +7,7 @@
 // native template as item-definition-zh.png.
 
 #include "app/FormItemDefinitionDlg.h"
+#include "app/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "designer/DesignerGlobals.h"
@@ -288,4 +289,26 @@ TEST_F(DesignerScreenTest, ThePrintPreviewShowsTheFormUnderItsTitle)
     EXPECT_GT(dark, 200);
     preview->DestroyWindow();
     AfxSetPrinterSource(nullptr);
+}
+
+TEST_F(DesignerScreenTest, TheDesignDocumentIsShownReadOnly)
+{
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
+    ASSERT_NE(pView, nullptr);
+    Settle();
+    ClearSelectionCopy(theSelectedItem);
+    DialogScript dialogs;
+    dialogs.Add<CHelpEditDlg>([&](CHelpEditDlg& dlg) {
+        Settle();
+        QWidget* top = frontEnd->PeerWidget(dlg.m_hWnd);
+        ASSERT_NE(top, nullptr);
+        QDir().mkpath(ORVO_SCREENSHOT_DIR);
+        EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-document.png").arg(ORVO_SCREENSHOT_DIR)));
+        EXPECT_EQ(dlg.m_strText.Find("              Summary Of Major Functions "), 0);
+        UserClick(IDOK);
+    });
+    EXPECT_TRUE(UserCommand(3074));
 }
