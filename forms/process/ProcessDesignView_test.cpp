@@ -19,7 +19,7 @@
 #include "editor/modular/ProcessModularCodesDlg.h"
 #include "editor/sheets/FunctionSheet.h"
 #include "editor/sheets/ListNameDescriptionDlg.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/ProcessObject.h"
 #include "resource.h"
 #include "platform/core/Path.h"
@@ -1824,8 +1824,8 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     {
         DialogScript dialogs;
         dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
-            EXPECT_EQ(dlg.m_strProgramText, "a = 1");
-            dlg.m_strProgramText = "b = 2;\r\n\r\n  ";
+            EXPECT_EQ(dlg.m_strProgram, "a = 1");
+            dlg.m_strProgram = "b = 2;\r\n\r\n  ";
             dlg.EndDialog(IDOK);
         });
         Press(482);
@@ -1858,7 +1858,7 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     {
         DialogScript dialogs;
         dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
-            dlg.m_strProgramText = "C \r\n";
+            dlg.m_strProgram = "C \r\n";
             dlg.EndDialog(IDOK);
         });
         Press(1075);
