@@ -53,7 +53,7 @@ struct Host
         dlg.m_nSourceFlags = BUILDER_SOURCE_PROCESS;
         dlg.m_strSection = "[Statement]";
         dlg.m_strProgram = "<<identifier>> = <<expression>> ;";
-        dlg.Create(IDD_PROGRAM_BUILDER, nullptr);
+        dlg.Create(226, nullptr);
     }
     ~Host() { dlg.DestroyWindow(); }
     std::unique_ptr<ModelFixture> model;

@@ -274,7 +274,7 @@ TEST_F(ParameterHandlersTest, TheProgramBuilderGetsTheCallAndItsOkGivesTheCodesB
                 EXPECT_EQ(builder.m_strSection, "[Statement]");
                 EXPECT_EQ(builder.m_strProgram, "return TRUE;\r\n");
                 EXPECT_EQ(builder.m_nSourceFlags, BUILDER_SOURCE_PROCESS | BUILDER_SOURCE_PARAMETERS);
-                UserKey(VK_RETURN);
+                UserClick(IDOK);
             });
             UserClick(IDC_PMC_EDIT_CODES);
             EXPECT_EQ(dlg.m_strProgramCodes, "return TRUE;");
