@@ -16,6 +16,8 @@
 #include "resource.h"
 #include "workflow/VariableLists.h"
 
+#include <algorithm>
+
 namespace {
 
 // Splits at each separator; the remaining text being empty ends the split.
@@ -85,40 +87,91 @@ CString CProgramBuilderDlg::ParameterSuffix() const
     return suffix;
 }
 
+// The marker of an object whose user data type names no class: the class is then the row's
+// own class name, a colon and the object's id.
+static const char* const kOwnClassMark = "\x01";
+
 CString CProgramBuilderDlg::VariableClass(long nClassObjectId, const CString& className, std::map<long, CString>& cache)
 {
     if (nClassObjectId <= 0)
         return className;
-    auto found = cache.find(nClassObjectId);
-    if (found != cache.end())
-        return found->second;
+    if (cache.find(nClassObjectId) == cache.end())
+        FillClassCache({nClassObjectId}, cache);
+    const CString& found = cache[nClassObjectId];
+    if (found != kOwnClassMark)
+        return found;
     CString result;
-    CString dataType;
-    CString filter;
-    filter.Format("Matter_ID = %ld", nClassObjectId);
-    if (ReadFirstModelValue(filter, &CMatterSet::m_Data_Type, dataType)) {
-        CString userClass;
-        ReadFirstModelValue("Data_Type = '" + SqlQuote(dataType) + "'", &CUserDataTypeDefinitionSet::m_Class_Name,
-                            userClass);
-        if (!userClass.IsEmpty())
-            result = userClass;
-        else
-            result.Format("%s:%ld", (LPCTSTR)className, nClassObjectId);
-    }
-    cache[nClassObjectId] = result;
+    result.Format("%s:%ld", (LPCTSTR)className, nClassObjectId);
     return result;
+}
+
+void CProgramBuilderDlg::FillClassCache(const std::vector<long>& objectIds, std::map<long, CString>& cache)
+{
+    // The objects' data types in one read, and the user data types' classes in one more.
+    std::vector<long> missing;
+    for (long id : objectIds)
+        if (id > 0 && cache.find(id) == cache.end() &&
+            std::find(missing.begin(), missing.end(), id) == missing.end())
+            missing.push_back(id);
+    if (missing.empty())
+        return;
+    std::map<long, CString> dataTypes;
+    for (size_t first = 0; first < missing.size(); first += 500) {
+        CString filter = "Matter_ID IN (";
+        for (size_t i = first; i < missing.size() && i < first + 500; ++i) {
+            CString id;
+            id.Format(i == first ? "%ld" : ",%ld", missing[i]);
+            filter += id;
+        }
+        filter += ")";
+        ForEachModelRow<CMatterSet>(filter, [&](CMatterSet& set) {
+            if (dataTypes.find(set.m_Matter_ID) == dataTypes.end())
+                dataTypes[set.m_Matter_ID] = set.m_Data_Type;
+            return true;
+        });
+    }
+    std::map<CString, CString> userClasses;
+    ForEachModelRow<CUserDataTypeDefinitionSet>("", [&](CUserDataTypeDefinitionSet& set) {
+        if (userClasses.find(set.m_Data_Type) == userClasses.end())
+            userClasses[set.m_Data_Type] = set.m_Class_Name;
+        return true;
+    });
+    for (long id : missing) {
+        auto type = dataTypes.find(id);
+        if (type == dataTypes.end()) {
+            cache[id] = CString();
+            continue;
+        }
+        auto userClass = userClasses.find(type->second);
+        cache[id] = userClass != userClasses.end() && !userClass->second.IsEmpty() ? userClass->second
+                                                                                   : CString(kOwnClassMark);
+    }
 }
 
 void CProgramBuilderDlg::ListVariables(CString /*className*/)
 {
     CListBox* pList = List(914);
+    std::vector<CModelItemEx*> pending;
     std::map<long, CString> classes;
     auto listProcess = [&](long nProcessId) {
+        struct Row
+        {
+            long tag, objectId;
+            CString className, name;
+        };
+        std::vector<Row> rows;
+        std::vector<long> objectIds;
         ForEachModelRow<CProcessVariableSet>(VariableFilter(nProcessId), [&](CProcessVariableSet& set) {
-            const CString cls = VariableClass(set.m_Class_ObjectID, set.m_Class_Name, classes);
-            AddEntry(pList, set.m_Tag, "(" + cls + ")" + "  " + set.m_Variable_Name, cls, set.m_Variable_Name);
+            rows.push_back({set.m_Tag, set.m_Class_ObjectID, set.m_Class_Name, set.m_Variable_Name});
+            if (set.m_Class_ObjectID > 0)
+                objectIds.push_back(set.m_Class_ObjectID);
             return true;
         });
+        FillClassCache(objectIds, classes);
+        for (const Row& row : rows) {
+            const CString cls = VariableClass(row.objectId, row.className, classes);
+            pending.push_back(AddEntry(nullptr, row.tag, "(" + cls + ")" + "  " + row.name, cls, row.name));
+        }
     };
     if (m_nSourceFlags & BUILDER_SOURCE_PROCESS)
         listProcess(m_nProcessId);
@@ -128,15 +181,42 @@ void CProgramBuilderDlg::ListVariables(CString /*className*/)
         for (const CString& type : ParameterTypes(m_strParameterTypes)) {
             CString name;
             name.Format("%s%d", (LPCTSTR)suffix, ++n);
-            AddEntry(pList, -1, "(" + type + ")  " + name, type, name);
+            pending.push_back(AddEntry(nullptr, -1, "(" + type + ")  " + name, type, name));
         }
     }
+    AddToList(pList, pending);
     ListNamedEntries(m_nSourceFlags, BUILDER_SOURCE_NAMED, m_strNamedVariables, ";", pList);
+    pending.clear();
     if (m_nSourceFlags & BUILDER_SOURCE_STEP_PROCESS)
         listProcess(m_nWorkflowProcessId);
+    AddToList(pList, pending);
     ListNamedEntries(m_nSourceFlags, BUILDER_SOURCE_SECOND_NAMED, m_strSecondNamedVariables, ";", pList);
     if (pList != nullptr)
         pList->SetCurSel(-1);
+}
+
+void CProgramBuilderDlg::AddToList(CListBox* pList, std::vector<CModelItemEx*>& entries)
+{
+    if (pList == nullptr || entries.empty())
+        return;
+    if (pList->GetCount() > 0) {
+        for (CModelItemEx* pEntry : entries) {
+            const int at = pList->AddString(pEntry->m_strName);
+            if (at >= 0)
+                pList->SetItemDataPtr(at, pEntry);
+        }
+        return;
+    }
+    // Into an empty list: sorted here as the list sorts (without case, equal names in the order
+    // they came), then put in at the end, which keeps a long listing fast.
+    std::stable_sort(entries.begin(), entries.end(), [](const CModelItemEx* a, const CModelItemEx* b) {
+        return a->m_strName.CompareNoCase(b->m_strName) < 0;
+    });
+    for (CModelItemEx* pEntry : entries) {
+        const int at = pList->InsertString(-1, pEntry->m_strName);
+        if (at >= 0)
+            pList->SetItemDataPtr(at, pEntry);
+    }
 }
 
 void CProgramBuilderDlg::ListNamedEntries(int nFlags, int nMask, CString text, CString separator, CListBox* pList)

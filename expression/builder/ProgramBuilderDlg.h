@@ -17,6 +17,7 @@
 #include "platform/gdi/GdiObject.h"
 
 #include <map>
+#include <vector>
 
 class CListBox;
 
@@ -132,6 +133,9 @@ private:
                            const CString& insertText);
     // The text that a variable row's class stands for (Class_ObjectID resolved once per id).
     CString VariableClass(long nClassObjectId, const CString& className, std::map<long, CString>& cache);
+    void FillClassCache(const std::vector<long>& objectIds, std::map<long, CString>& cache);
+    // Puts the entries into the list as its sorting would.
+    void AddToList(CListBox* pList, std::vector<CModelItemEx*>& entries);
     CString VariableFilter(long nProcessId) const;
     CString ParameterSuffix() const;
     // The lines that an Expressions entry inserts; FALSE for an entry without any.
