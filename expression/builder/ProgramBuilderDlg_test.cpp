@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "platform/ui/ListBox.h"
 #include "app/DefinedNameDlgs.h"
+#include "app/NewMultiExistedDlg.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/FileDialog.h"
 #include "testing/DialogScript.h"
@@ -345,6 +346,31 @@ TEST_F(ProgramBuilderTest, TheNameButtonsActInManualEditOnlyOverAnEmptyExpressio
             EXPECT_EQ(Rows(dlg, 914), std::vector<CString>{"<stdio.h>"});
             UserClick(IDCANCEL);
         });
+}
+
+TEST_F(ProgramBuilderTest, DefinedListsTheChosenConstantAndRecordsItOnceForTheProcess)
+{
+    const CString used = "Process_ID = 301 AND Is_Defined_Constant = 1 AND Variable_Name = 'MAX_ROWS'";
+    for (long process : {kProcess, kProcess, -1L}) {
+        SCOPED_TRACE(process);
+        Run([&](CProgramBuilderDlg& dlg) { dlg.m_nProcessId = process; },
+            [](CProgramBuilderDlg& dlg) {
+                DialogScript choosers;
+                choosers.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& chooser) {
+                    EXPECT_EQ(chooser.m_strSearchText, "KSdhlkSGlskg");
+                    EXPECT_GE(chooser.m_pItemList->GetCount(), 1);
+                    chooser.m_strResultName = "(int)  MAX_ROWS";
+                    chooser.m_nResultID = 20;
+                    chooser.EndDialog(IDOK);
+                });
+                dlg.OnDefined();
+                EXPECT_EQ(Rows(dlg, 914), std::vector<CString>{"MAX_ROWS"});
+                UserClick(IDCANCEL);
+            });
+        EXPECT_EQ(CountModelRows("PROCESS_VARIABLE_DEFINITION", used), 1);
+    }
+    // Without a process no row is added: the constant's own row stays the only one of process -1.
+    EXPECT_EQ(CountModelRows("PROCESS_VARIABLE_DEFINITION", "Process_ID = -1 AND Variable_Name = 'MAX_ROWS'"), 1);
 }
 
 // ---- Edit modes, the pad and the text commands ----
