@@ -1964,8 +1964,9 @@ TEST_F(ProcessStepTest, AnEndCaseBuiltInTheProgramBuilderIsListedAndStoredWithTh
             UserSelect(914, row(914, "(int)  0"));
             UserClick(IDOK);
         });
-        UserClick(1075);
+        Press(1075);
     }
+    ASSERT_FALSE(Rows(956).empty());
     EXPECT_EQ(Rows(956).back(), "Parcel_Count_L == 0");
     {
         MessageBoxScript boxes;
