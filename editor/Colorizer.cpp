@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "expression/builder/GrammarFile.h"
 #include "platform/core/File.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/MessageBox.h"
@@ -114,8 +115,8 @@ BOOL CColorizer::IsKeyword(const CString& word)
 
 CGrammarColorizer::CGrammarColorizer()
 {
-    CString folder = ProgramDirectory + "\\Language\\Builder";
-    if (!ReadGrammarFile(folder + "\\Language_Grammar")) {
+    CString folder = CGrammarFile::DefaultFolder();
+    if (!ReadGrammarFile(CGrammarFile::DefaultPath())) {
         CString text;
         AfxFormatString2(text, IDS_NO_SUCH_GRAMMAR_FILE, "Language_Grammar", folder);
         // Every editor host builds a colorizer: the user hears of the missing file once a run,
@@ -137,50 +138,15 @@ BOOL CGrammarColorizer::ReadGrammarFile(const CString& path)
     m_GrammarWords.clear();
     m_WordIndex.clear();
     m_nGrammarWordCount = 0;
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    // The one grammar reader; damaged lines are logged, and the user hears of them from the
+    // Program Builder.
+    CGrammarFile grammar;
+    if (!grammar.Read(path))
         return FALSE;
-    // A byte 0xFF ends the file as the end of the file does.
-    size_t end = bytes.find('\xFF');
-    if (end != std::string::npos)
-        bytes.resize(end);
+    grammar.LogDamages();
     bool dropped = false;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t lineEnd = bytes.find_first_of("\r\n", pos);
-        if (lineEnd == std::string::npos)
-            lineEnd = bytes.size();
-        std::string line = bytes.substr(pos, lineEnd - pos);
-        pos = lineEnd + 1;
-        if (line.empty())
-            continue;
-        unsigned char first = (unsigned char)line[0];
-        if (first < 0x20 || first >= 0x80)
-            line.erase(0, 1);
-        while (!line.empty() && IsBlankByte(line.back()))
-            line.pop_back();
-        // Only alternative lines (ending in "|" or "/") give words.
-        if (line.empty() || (line.back() != '|' && line.back() != '/'))
-            continue;
-        for (size_t i = 0; i < line.size();) {
-            if (!IsGrammarWordByte((unsigned char)line[i])) {
-                ++i;
-                continue;
-            }
-            size_t start = i;
-            while (i < line.size() && IsGrammarWordByte((unsigned char)line[i]))
-                ++i;
-            bool placeholder = start >= 2 && line.compare(start - 2, 2, "<<") == 0 && line.compare(i, 2, ">>") == 0;
-            if (placeholder)
-                continue;
-            if (m_nGrammarWordCount >= GrammarWordLimit) {
-                dropped = true;
-                continue;
-            }
-            m_GrammarWords.emplace_back(line.data() + start, (int)(i - start));
-            ++m_nGrammarWordCount;
-        }
-    }
+    m_GrammarWords = grammar.Words(GrammarWordLimit, dropped);
+    m_nGrammarWordCount = (int)m_GrammarWords.size();
     // The index points into the table's words, which stay as they are from here on.
     for (const CString& word : m_GrammarWords)
         m_WordIndex.insert(std::string_view(word.GetString(), (size_t)word.GetLength()));

@@ -15,7 +15,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelObject.h"
@@ -547,13 +547,15 @@ BOOL BuildCondition(CDataAssignmentView* pView, CString& program)
     CProgramBuilderDlg builder;
     builder.m_nProcessId = pView->m_nProcessId;
     builder.m_nStepTag = pDoc && pDoc->m_pProcess ? pDoc->m_pProcess->m_nStepTag : -1;
-    builder.m_bProcessMode = 1;
-    builder.m_strProgramText = program;
+    builder.m_bCallerFlag = 1;
+    builder.m_strProgram = program;
     builder.m_strSection = "[" + section + "]";
-    builder.m_strNameList = usable;
+    // The form's items that the condition may use.
+    builder.m_nSourceFlags = BUILDER_SOURCE_NAMED;
+    builder.m_strNamedVariables = usable;
     if (builder.DoModal() == IDCANCEL)
         return FALSE;
-    program = builder.m_strProgramText;
+    program = builder.m_strProgram;
     program.TrimRight();
     return TRUE;
 }

@@ -10,7 +10,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/DesignerGlobals.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/MatterObject.h"
 #include "model/ModelObject.h"
 #include "model/ProcessObject.h"
@@ -186,7 +186,7 @@ protected:
     void Build(CString program)
     {
         dialogs.Add<CProgramBuilderDlg>([program](CProgramBuilderDlg& dlg) {
-            dlg.m_strProgramText = program + "  ";
+            dlg.m_strProgram = program + "  ";
             dlg.EndDialog(IDOK);
         });
     }

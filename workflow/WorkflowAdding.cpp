@@ -14,7 +14,7 @@
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
 #include "diagram/GraphicsContainer.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
@@ -737,12 +737,14 @@ void CWorkflowView::OnProgramCommandCoding()
     CProgramBuilderDlg dlg;
     dlg.m_nProcessId = nWorkflowProcess;
     dlg.m_nStepTag = SelectedBoxTag;
-    dlg.m_bProcessMode = 1;
-    dlg.m_strProgramText = text;
+    dlg.m_bCallerFlag = 1;
+    // The variables of the workflow's process.
+    dlg.m_nSourceFlags = BUILDER_SOURCE_PROCESS;
+    dlg.m_strProgram = text;
     dlg.m_strSection = "[" + section + "]";
     if (dlg.DoModal() != IDOK)
         return;
-    text = dlg.m_strProgramText;
+    text = dlg.m_strProgram;
     text.TrimRight();
     if (!text.IsEmpty() && text.Right(1) != ";" && text.Right(1) != "?")
         text += bCondition ? "?" : ";";

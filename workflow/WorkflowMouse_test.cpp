@@ -13,7 +13,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/DesignerGlobals.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/ModelItem.h"
 #include "model/ProcessObject.h"
 #include "platform/gdi/DC.h"
@@ -971,7 +971,7 @@ TEST_F(WorkflowMouseTest, ADataAssignmentStepGoesToTheVisibleTopLeftAndCommandsA
         CurrentProcessId = c.selected;
         CString text = c.text, section = c.section;
         dialogs.Add<CProgramBuilderDlg>([=](CProgramBuilderDlg& dlg) {
-            EXPECT_EQ(dlg.m_strProgramText, text);
+            EXPECT_EQ(dlg.m_strProgram, text);
             EXPECT_EQ(dlg.m_strSection, section);
             UserClick(IDCANCEL);
         });

@@ -12,7 +12,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "editor/modular/ModularRows.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/ModelItem.h"
 #include "model/ModelObject.h"
 #include "model/ModelRows.h"
@@ -353,17 +353,19 @@ void CProcessModularCodesDlg::OnEditProgramCodes()
     CProgramBuilderDlg builder;
     builder.m_nProcessId = m_nProcessId;
     builder.m_nStepTag = m_nStepTag;
-    builder.m_bProcessMode = 1;
-    builder.m_strFunctionCall = "(" + ListText(IDC_PMC_PARAMETER_TYPES, ",") + ")";
-    builder.m_strParameterData = m_strParameterData;
-    builder.m_strSendVariables = m_strUsedVariables;
-    builder.m_strRetrieveVariables = m_strResultVariables;
-    builder.m_strCheckingVariables = m_strCheckingVariables;
+    builder.m_bCallerFlag = 1;
+    // The process's variables and the parameters of the call.
+    builder.m_nSourceFlags = BUILDER_SOURCE_PROCESS | BUILDER_SOURCE_PARAMETERS;
+    builder.m_strParameterTypes = "(" + ListText(IDC_PMC_PARAMETER_TYPES, ",") + ")";
+    builder.m_strCallerText1 = m_strParameterData;
+    builder.m_strCallerText2 = m_strUsedVariables;
+    builder.m_strCallerText3 = m_strResultVariables;
+    builder.m_strSecondNamedVariables = m_strCheckingVariables;
     builder.m_strSection = "[" + section + "]";
-    builder.m_strProgramText = m_strProgramCodes;
+    builder.m_strProgram = m_strProgramCodes;
     if (builder.DoModal() == IDCANCEL)
         return;
-    m_strProgramCodes = builder.m_strProgramText;
+    m_strProgramCodes = builder.m_strProgram;
     m_strProgramCodes.TrimRight(" \t\r\n");
     UpdateData(FALSE);
 }

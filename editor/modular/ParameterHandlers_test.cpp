@@ -8,7 +8,7 @@
 #include "app/HelpEditDlg.h"
 #include "app/NameInputDlg.h"
 #include "app/NewMultiExistedDlg.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 
 #include <vector>
 
@@ -256,7 +256,7 @@ TEST_F(ParameterHandlersTest, RowsStayInStepAndTypingFollowsTheCategory)
     }
 }
 
-TEST_F(ParameterHandlersTest, TheProgramBuilderLeavesTheCodesAsTheyAre)
+TEST_F(ParameterHandlersTest, TheProgramBuilderGetsTheCallAndItsOkGivesTheCodesBackTrimmed)
 {
     AddStep();
     Run(
@@ -269,14 +269,15 @@ TEST_F(ParameterHandlersTest, TheProgramBuilderLeavesTheCodesAsTheyAre)
         [&](CProcessModularCodesDlg& dlg) {
             DialogScript dialogs;
             dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& builder) {
-                EXPECT_EQ(builder.m_strFunctionCall, "(int,long)");
-                EXPECT_EQ(builder.m_strParameterData, "(int)  a,(long)  b");
+                EXPECT_EQ(builder.m_strParameterTypes, "(int,long)");
+                EXPECT_EQ(builder.m_strCallerText1, "(int)  a,(long)  b");
                 EXPECT_EQ(builder.m_strSection, "[Statement]");
-                EXPECT_EQ(builder.m_strProgramText, "return TRUE;\r\n");
-                UserKey(VK_RETURN);
+                EXPECT_EQ(builder.m_strProgram, "return TRUE;\r\n");
+                EXPECT_EQ(builder.m_nSourceFlags, BUILDER_SOURCE_PROCESS | BUILDER_SOURCE_PARAMETERS);
+                UserClick(IDOK);
             });
             UserClick(IDC_PMC_EDIT_CODES);
-            EXPECT_EQ(dlg.m_strProgramCodes, "return TRUE;\r\n");
+            EXPECT_EQ(dlg.m_strProgramCodes, "return TRUE;");
             UserClick(IDCANCEL);
         });
 }

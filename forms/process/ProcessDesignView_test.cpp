@@ -19,13 +19,14 @@
 #include "editor/modular/ProcessModularCodesDlg.h"
 #include "editor/sheets/FunctionSheet.h"
 #include "editor/sheets/ListNameDescriptionDlg.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "model/ProcessObject.h"
 #include "resource.h"
 #include "platform/core/Path.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "model/ModelRows.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Resources.h"
@@ -1824,8 +1825,8 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     {
         DialogScript dialogs;
         dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
-            EXPECT_EQ(dlg.m_strProgramText, "a = 1");
-            dlg.m_strProgramText = "b = 2;\r\n\r\n  ";
+            EXPECT_EQ(dlg.m_strProgram, "a = 1");
+            dlg.m_strProgram = "b = 2;\r\n\r\n  ";
             dlg.EndDialog(IDOK);
         });
         Press(482);
@@ -1858,7 +1859,7 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     {
         DialogScript dialogs;
         dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
-            dlg.m_strProgramText = "C \r\n";
+            dlg.m_strProgram = "C \r\n";
             dlg.EndDialog(IDOK);
         });
         Press(1075);
@@ -1929,6 +1930,52 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
         Notify(672, LBN_DBLCLK);
     }
     EXPECT_EQ(entry, "IDS_HELLO");
+}
+
+// A designer adds an end case with the program builder: the condition section's rule, an
+// alternative, the caret's placeholder sent and a variable of the step's process chosen.
+TEST_F(ProcessStepTest, AnEndCaseBuiltInTheProgramBuilderIsListedAndStoredWithTheStep)
+{
+    AddVariable("long", "Parcel_Count_L", TRUE, shop.delivery);
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    ASSERT_NE(pForm, nullptr);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
+            auto rows = [&dlg](int id) {
+                auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(id));
+                std::vector<CString> texts(pList->GetCount());
+                for (int i = 0; i < pList->GetCount(); ++i)
+                    pList->GetText(i, texts[(size_t)i]);
+                return texts;
+            };
+            auto row = [&rows](int id, const char* text) {
+                const std::vector<CString> texts = rows(id);
+                return (int)(std::find(texts.begin(), texts.end(), CString(text)) - texts.begin());
+            };
+            EXPECT_EQ(rows(927), std::vector<CString>{"[Condition]"});
+            UserSelect(913, row(913, "<<condition>>"));
+            UserSelect(914, row(914, "<<expression>> == <<expression>>"));
+            UserClick(932);
+            UserSelect(914, row(914, "<<identifier>>"));
+            UserClick(932);
+            UserSelect(914, row(914, "(long)  Parcel_Count_L"));
+            UserSelect(914, row(914, "<<integer_constant>>"));
+            UserSelect(914, row(914, "(int)  0"));
+            UserClick(IDOK);
+        });
+        Press(1075);
+    }
+    ASSERT_FALSE(Rows(956).empty());
+    EXPECT_EQ(Rows(956).back(), "Parcel_Count_L == 0");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        UserClick(481);
+    }
+    CString stored;
+    ReadFirstModelValue("Tag = 500", &CWorkflowSubProcessSet::m_End_Conditions, stored);
+    EXPECT_NE(stored.Find("Parcel_Count_L == 0"), -1) << (LPCTSTR)stored;
 }
 
 // The description read as the function's requirement, over a library of the program's sample

@@ -15,7 +15,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "expression/ProgramBuilderDlg.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "forms/process/ProcessFormControls.h"
 #include "editor/modular/ModularRows.h"
 #include "model/ModelItem.h"
@@ -510,24 +510,27 @@ BOOL CProcessDesignView::RunStatementBuilder(CString& text, const char* sectionL
 {
     const CString section = FirstSettingItem(sectionList);
     CProgramBuilderDlg dlg;
-    dlg.m_strNameList = m_strSendVariablesText.IsEmpty() ? m_strRetrieveVariablesText
-                                                         : m_strSendVariablesText + ";" + m_strRetrieveVariablesText;
+    dlg.m_strNamedVariables = m_strSendVariablesText.IsEmpty() ? m_strRetrieveVariablesText
+                                                               : m_strSendVariablesText + ";" + m_strRetrieveVariablesText;
+    // The statements use the send and retrieve variables; the global state checking its own.
+    dlg.m_nSourceFlags = CString(sectionList) == "State Checking Section Name" ? BUILDER_SOURCE_SECOND_NAMED
+                                                                              : BUILDER_SOURCE_NAMED;
     dlg.m_nProcessId = m_pProcess ? m_pProcess->m_nProcessID : -1;
     dlg.m_nStepTag = m_pProcess ? m_pProcess->m_nStepTag : -1;
-    dlg.m_bProcessMode = 1;
-    dlg.m_strFunctionCall = m_strFunctionCall;
-    dlg.m_strParameterData = m_strParameterDataText;
-    dlg.m_strSendVariables = m_strSendVariablesText;
-    dlg.m_strRetrieveVariables = m_strRetrieveVariablesText;
-    dlg.m_strCheckingVariables = m_strCheckingVariablesText;
+    dlg.m_bCallerFlag = 1;
+    dlg.m_strParameterTypes = m_strFunctionCall;
+    dlg.m_strCallerText1 = m_strParameterDataText;
+    dlg.m_strCallerText2 = m_strSendVariablesText;
+    dlg.m_strCallerText3 = m_strRetrieveVariablesText;
+    dlg.m_strSecondNamedVariables = m_strCheckingVariablesText;
     dlg.m_strSection = "[" + section + "]";
-    dlg.m_strProgramText = text;
+    dlg.m_strProgram = text;
     m_bIgnoreActivation = 1;
     const int result = dlg.DoModal();
     m_bIgnoreActivation = 0;
     if (result == IDCANCEL)
         return FALSE;
-    text = TrimmedRight(dlg.m_strProgramText);
+    text = TrimmedRight(dlg.m_strProgram);
     UpdateFormData(FALSE);
     return TRUE;
 }
@@ -730,21 +733,23 @@ void CProcessDesignView::OnAddEndCase()
     CString condition;
     {
         CProgramBuilderDlg dlg;
-        dlg.m_strNameList = m_strSendVariablesText.IsEmpty() ? m_strRetrieveVariablesText
-                                                             : m_strSendVariablesText + ";" + m_strRetrieveVariablesText;
+        dlg.m_strNamedVariables = m_strSendVariablesText.IsEmpty() ? m_strRetrieveVariablesText
+                                                                   : m_strSendVariablesText + ";" + m_strRetrieveVariablesText;
+        // An end case: the variables of the workflow step's process.
+        dlg.m_nSourceFlags = BUILDER_SOURCE_STEP_PROCESS;
         dlg.m_nProcessId = m_pProcess ? m_pProcess->m_nProcessID : -1;
         dlg.m_nStepTag = m_pProcess ? m_pProcess->m_nStepTag : -1;
-        dlg.m_bProcessMode = 1;
-        dlg.m_strFunctionCall = m_strFunctionCall;
-        dlg.m_strParameterData = m_strParameterDataText;
-        dlg.m_strProgramText.Empty();
+        dlg.m_bCallerFlag = 1;
+        dlg.m_strParameterTypes = m_strFunctionCall;
+        dlg.m_strCallerText1 = m_strParameterDataText;
+        dlg.m_strProgram.Empty();
         dlg.m_strSection = "[" + section + "]";
         m_bIgnoreActivation = 1;
         const int result = dlg.DoModal();
         m_bIgnoreActivation = 0;
         if (result == IDCANCEL)
             return;
-        condition = TrimmedRight(dlg.m_strProgramText);
+        condition = TrimmedRight(dlg.m_strProgram);
     }
     const int selected = pEnds->GetCurSel();
     const int at = selected >= 0 ? selected + 1 : pEnds->GetCount();
