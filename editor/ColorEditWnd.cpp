@@ -454,8 +454,11 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
             }
         }
         CRect cellsRect(runX, y, x, y + m_nLineHeight);
-        pDC->SetTextColor(run.fore);
-        pDC->SetBkColor(run.back);
+        // Neighbouring runs often share a colour: only a colour that differs is set.
+        if (pDC->GetTextColor() != run.fore)
+            pDC->SetTextColor(run.fore);
+        if (pDC->GetBkColor() != run.back)
+            pDC->SetBkColor(run.back);
         pDC->ExtTextOut(runX, y, ETO_OPAQUE, &cellsRect, bytes + start, (UINT)(end - start),
                         run.ascii ? m_UniformWidths.data() : m_RunWidths.data());
         pos = end;
