@@ -361,12 +361,16 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     int length = text.GetLength();
     int selFirst, selPast;
     SelectedColumns(nLine, selFirst, selPast);
-    // Start at the first character whose first column is visible.
-    int pos = ScriptColumnToByte(text, m_nFirstVisibleCol);
-    int col = ScriptByteToColumn(text, pos);
-    if (col < m_nFirstVisibleCol) {
-        col += 2;
-        pos = NextCharPos(bytes, length, pos);
+    // Start at the first character whose first column is visible (without a sideways scroll,
+    // the first).
+    int pos = 0, col = 0;
+    if (m_nFirstVisibleCol > 0) {
+        pos = ScriptColumnToByte(text, m_nFirstVisibleCol);
+        col = ScriptByteToColumn(text, pos);
+        if (col < m_nFirstVisibleCol) {
+            col += 2;
+            pos = NextCharPos(bytes, length, pos);
+        }
     }
     int x = LeftMargin + (col - m_nFirstVisibleCol) * m_nCharWidth;
     if (selFirst >= selPast || selPast <= col || selFirst >= ScriptByteToColumn(text, length)) {
@@ -421,6 +425,9 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
+    // The cells that start left of the right edge, counted down as runs are drawn (without a cell
+    // width, every cell).
+    int cellsLeft = m_nCharWidth > 0 ? (right - x + m_nCharWidth - 1) / m_nCharWidth : INT_MAX;
     for (const CScriptText::ColorRun& run : m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground)) {
         if (pos >= length || x >= right)
             break;
@@ -431,23 +438,27 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
         int start = std::max(pos, run.byteStart);
         int runX = x, end;
         if (run.ascii) {
-            int fits = m_nCharWidth > 0 ? (right - x + m_nCharWidth - 1) / m_nCharWidth : run.byteEnd - start;
-            end = std::min(run.byteEnd, start + std::max(fits, 1));
+            end = run.byteEnd - start > cellsLeft ? start + std::max(cellsLeft, 1) : run.byteEnd;
             if (m_UniformWidths.size() < (size_t)(end - start) || (!m_UniformWidths.empty() && m_UniformWidths[0] != m_nCharWidth))
                 m_UniformWidths.assign(std::max<size_t>((size_t)(end - start), 256), m_nCharWidth);
             x += (end - start) * m_nCharWidth;
+            cellsLeft -= end - start;
         } else {
             m_RunWidths.clear();
             for (end = start; end < run.byteEnd && x < right;) {
                 int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
                 m_RunWidths.push_back(cols * m_nCharWidth);
                 x += cols * m_nCharWidth;
+                cellsLeft -= cols;
                 end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
             }
         }
         CRect cellsRect(runX, y, x, y + m_nLineHeight);
-        pDC->SetTextColor(run.fore);
-        pDC->SetBkColor(run.back);
+        // Neighbouring runs often share a colour: only a colour that differs is set.
+        if (pDC->GetTextColor() != run.fore)
+            pDC->SetTextColor(run.fore);
+        if (pDC->GetBkColor() != run.back)
+            pDC->SetBkColor(run.back);
         pDC->ExtTextOut(runX, y, ETO_OPAQUE, &cellsRect, bytes + start, (UINT)(end - start),
                         run.ascii ? m_UniformWidths.data() : m_RunWidths.data());
         pos = end;

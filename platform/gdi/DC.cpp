@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -131,7 +132,7 @@ void CDC::TakeObject(const GdiObjectData* data)
 COLORREF CDC::SetTextColor(COLORREF color)
 {
     if (m_state.textColor != color)
-        Changed();
+        ChangedColour();
     m_state.textColor = color;
     return std::exchange(m_textColor, color);
 }
@@ -139,7 +140,7 @@ COLORREF CDC::SetTextColor(COLORREF color)
 COLORREF CDC::SetBkColor(COLORREF color)
 {
     if (m_state.bkColor != color)
-        Changed();
+        ChangedColour();
     m_state.bkColor = color;
     return std::exchange(m_bkColor, color);
 }
@@ -317,15 +318,33 @@ void CDC::LPtoDP(LPSIZE lpSize) const
 
 DrawCall& CDC::Record(DrawCall::Kind kind)
 {
-    if (m_nState < 0)
-        m_nState = m_displayList.AddState(m_state);
+    if (m_nState < 0) {
+        // Since the last change of anything but the colours, the states recorded differ only in
+        // their colours: one recorded for these colours is this state.
+        for (int i = 0; i < m_nColourStates; ++i) {
+            const ColourState& kept = m_colourStates[i];
+            if (kept.textColor == m_state.textColor && kept.bkColor == m_state.bkColor) {
+                m_nState = kept.index;
+                break;
+            }
+        }
+        if (m_nState < 0) {
+            m_nState = m_displayList.AddState(m_state);
+            int slot = m_nColourStates;
+            if (slot < kColourStates)
+                ++m_nColourStates;
+            else
+                slot = std::exchange(m_nNextColourState, (m_nNextColourState + 1) % kColourStates);
+            m_colourStates[slot] = ColourState{m_state.textColor, m_state.bkColor, m_nState};
+        }
+    }
     return m_displayList.Append(kind, m_nState);
 }
 
 void CDC::ClearDisplayList()
 {
     m_displayList.Clear();
-    m_nState = -1;
+    Changed();
 }
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
@@ -729,6 +748,23 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
     return DrawText(str.GetString(), str.GetLength(), lpRect, nFormat);
 }
 
+namespace {
+// Whether every byte is below 0x80, eight bytes at a time: such a text has a character per byte.
+bool IsAsciiText(LPCTSTR text, size_t nCount)
+{
+    uint64_t high = 0;
+    size_t i = 0;
+    for (; i + 8 <= nCount; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        high |= word;
+    }
+    for (; i < nCount; ++i)
+        high |= (unsigned char)text[i];
+    return (high & 0x8080808080808080ull) == 0;
+}
+} // namespace
+
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths)
 {
     DrawCall& call = Record(DrawCall::ExtTextOut);
@@ -737,10 +773,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
         call.clip = *lpRect;
     call.options = nOptions;
     if (lpszString)
-        call.text.Str().assign(lpszString, nCount);
+        call.text.Str().append(lpszString, nCount); // the new call's text is empty
     if (lpDxWidths && lpszString) {
         // One advance per character, as the caller gave them.
-        int characters = CharCount(call.text);
+        int characters = IsAsciiText(lpszString, nCount) ? (int)nCount : CharCount(call.text);
         call.widths.assign(lpDxWidths, lpDxWidths + characters);
     }
     return TRUE;

@@ -260,12 +260,22 @@ protected:
     }
 
 private:
-    void Changed() { m_nState = -1; }
-    void ChangedFont()
+    // A change of anything but the text and background colours: the states recorded so far no
+    // longer fit the colour pairs kept for them.
+    void Changed()
     {
         m_nState = -1;
+        m_nColourStates = 0;
+    }
+    void ChangedFont()
+    {
+        Changed();
         m_pMetrics = nullptr;
     }
+    // A change of the text or background colour only: the state for the new pair is looked up
+    // among the pairs recorded since the last other change (text drawn run by run in a few
+    // colours goes back and forth between them).
+    void ChangedColour() { m_nState = -1; }
     // A new call in the display list under the current state, for the caller to fill.
     DrawCall& Record(DrawCall::Kind kind);
     // Takes a selected object's description into the state.
@@ -299,6 +309,17 @@ private:
     CDisplayList m_displayList;
     DrawState m_state; // the state the next call runs under, kept by every setter
     int m_nState = -1; // the list's index of the current state; -1 after a change
+    // The list's states recorded since the last change of anything but the colours, by their
+    // text and background colours: the most recent kColourStates, the oldest replaced first.
+    struct ColourState
+    {
+        COLORREF textColor, bkColor;
+        int index;
+    };
+    static const int kColourStates = 8;
+    ColourState m_colourStates[kColourStates];
+    int m_nColourStates = 0; // entries in use
+    int m_nNextColourState = 0; // the entry replaced next when all are in use
     mutable const FontMetrics* m_pMetrics = nullptr;
     mutable const CTextMeasure* m_pMeasured = nullptr; // the measure m_pMetrics came from
 

@@ -420,6 +420,71 @@ TEST(DC, AFocusOutlineIsADottedInvertingFrameUnderItsOwnState)
     EXPECT_EQ(dc.GetDisplayList().StateOf(dc.GetDisplayList()[0]).mapMode, MM_LOENGLISH);
 }
 
+TEST(DC, ColoursSetAgainAfterAnotherChangeRecordTheChangedState)
+{
+    // Text drawn in a few colours takes the state recorded for its colours again; any other change
+    // in between must reach the calls after it, and more colour pairs than are kept must still
+    // record their own colours.
+    CPen pen(PS_DASH, 2, RGB(1, 2, 3));
+    CBrush brush(RGB(4, 5, 6));
+    CFont font;
+    LOGFONT lf = Font("Courier New", -13);
+    font.CreateFontIndirect(&lf);
+    struct Change
+    {
+        const char* name;
+        void (*apply)(CDC&, CPen&, CBrush&, CFont&);
+    };
+    const Change changes[] = {
+        {"background mode", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.SetBkMode(TRANSPARENT); }},
+        {"raster operation", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.SetROP2(R2_XORPEN); }},
+        {"mapping mode", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.SetMapMode(MM_LOENGLISH); }},
+        {"viewport origin", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.SetViewportOrg(3, 4); }},
+        {"window origin", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.SetWindowOrg(5, 6); }},
+        {"pen", [](CDC& dc, CPen& p, CBrush&, CFont&) { dc.SelectObject(&p); }},
+        {"brush", [](CDC& dc, CPen&, CBrush& b, CFont&) { dc.SelectObject(&b); }},
+        {"font", [](CDC& dc, CPen&, CBrush&, CFont& f) { dc.SelectObject(&f); }},
+        {"clipping", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.IntersectClipRect(0, 0, 50, 50); }},
+        {"restored state",
+         [](CDC& dc, CPen&, CBrush&, CFont&) {
+             int saved = dc.SaveDC();
+             dc.SetBkMode(TRANSPARENT);
+             dc.SetTextColor(RGB(9, 9, 9));
+             dc.TextOut(0, 0, "x", 1);
+             dc.RestoreDC(saved);
+         }},
+        {"display list cleared", [](CDC& dc, CPen&, CBrush&, CFont&) { dc.ClearDisplayList(); }},
+    };
+    for (const Change& change : changes) {
+        CDC dc;
+        dc.IntersectClipRect(0, 0, 100, 100);
+        for (COLORREF colour : {RGB(0, 0, 128), RGB(0, 0, 0)}) {
+            dc.SetTextColor(colour);
+            dc.TextOut(0, 0, "a", 1);
+        }
+        change.apply(dc, pen, brush, font);
+        for (COLORREF colour : {RGB(0, 0, 128), RGB(0, 0, 0)}) {
+            dc.SetTextColor(colour);
+            dc.TextOut(0, 0, "b", 1);
+            const CDisplayList& list = dc.GetDisplayList();
+            EXPECT_TRUE(list.StateOf(list[list.GetCount() - 1]) == dc.GetDrawState()) << change.name;
+        }
+    }
+    // Twelve pairs of colours, twice over: every call keeps its own.
+    CDC dc;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 12; ++i) {
+            dc.SetTextColor(RGB(i, 0, 0));
+            dc.SetBkColor(RGB(0, i % 3, 0));
+            dc.TextOut(0, 0, "c", 1);
+        }
+    const CDisplayList& list = dc.GetDisplayList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        EXPECT_EQ(list.StateOf(list[i]).textColor, RGB(i % 12, 0, 0)) << i;
+        EXPECT_EQ(list.StateOf(list[i]).bkColor, RGB(0, (i % 12) % 3, 0)) << i;
+    }
+}
+
 TEST(DC, RunsOfColouredTextKeepTheirOwnColoursAndAdvances)
 {
     // A line drawn run by run, as the script editor does: each run sets its text and cell colour

@@ -8,18 +8,6 @@
 #include <mutex>
 #include <string>
 
-void TextAdvances::assign(const int* first, const int* last)
-{
-    m_count = (size_t)(last - first);
-    m_advance = m_count ? *first : 0;
-    m_each.clear();
-    const int* p = first;
-    while (p != last && *p == m_advance)
-        ++p;
-    if (p != last)
-        m_each.assign(first, last);
-}
-
 std::vector<int> TextAdvances::ToVector() const
 {
     if (!m_each.empty())

@@ -69,7 +69,21 @@ public:
     bool empty() const { return m_count == 0; }
     size_t size() const { return m_count; }
     int operator[](size_t i) const { return m_each.empty() ? m_advance : m_each[i]; }
-    void assign(const int* first, const int* last);
+    void assign(const int* first, const int* last)
+    {
+        m_count = (size_t)(last - first);
+        m_advance = m_count ? *first : 0;
+        m_each.clear();
+        // Compared four at a time without an early exit: a run's advances are nearly always one.
+        int differ = 0;
+        const int* p = first;
+        for (; last - p >= 4; p += 4)
+            differ |= (p[0] ^ m_advance) | (p[1] ^ m_advance) | (p[2] ^ m_advance) | (p[3] ^ m_advance);
+        for (; p != last; ++p)
+            differ |= *p ^ m_advance;
+        if (differ)
+            m_each.assign(first, last);
+    }
     std::vector<int> ToVector() const;
 
 private:
@@ -80,6 +94,10 @@ private:
 
 struct DrawCall
 {
+    // Each member takes its own initial value, without the whole record being cleared first: a
+    // display list makes a record for every drawing call.
+    DrawCall() {}
+
     enum Kind
     {
         FillRect,   // rect filled with the call's own brush (fillStyle, fillColor)
