@@ -8,6 +8,7 @@
 //
 // --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views).
 
+#include "app/UserCalculationLibrary.h"
 #include "benchmarks/WholeProjectModel.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -31,7 +32,14 @@ WholeProjectShape g_shape;
 
 struct Bench
 {
-    Bench() { objects = AddWholeProjectModel(fixture, g_shape); }
+    Bench()
+    {
+        // The user data folder of the run is a folder of its own, holding the remainders of the
+        // user's calculation library as opening a model writes them.
+        setenv("XDG_DATA_HOME", (data.Path() + "/data").GetString(), 1);
+        ConvertUserCalculationLibrary();
+        objects = AddWholeProjectModel(fixture, g_shape);
+    }
 
     // A prepared generator writing into a fresh folder of the project.
     std::unique_ptr<CCodeGenerator> Prepare()
@@ -47,6 +55,7 @@ struct Bench
         return generator;
     }
 
+    TempFolder data;
     GeneratorFixture fixture;
     TempFolder output;
     long objects = 0;
