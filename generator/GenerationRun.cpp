@@ -207,6 +207,10 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
 {
     m_pTitleText = pTitleText;
     m_pLineText = pLineText;
+    // The model's lists, read again for every form, item and table, are copied once for the run.
+    CRecordListSnapshots snapshots({m_pObjectList, m_pTableList, m_pMemberList, m_pFormItemList, m_pDataTypeList,
+                                    m_pProcessList, m_pProcessObjectList, m_pBaseLinkList, m_pSystemNameList,
+                                    m_pProcessVariableList, m_pSubProcessPairList});
     // The lookups every form and item makes, kept for this run (see CWritingRunCache).
     struct RunCache
     {
