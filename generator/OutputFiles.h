@@ -5,7 +5,8 @@
 // listing of each folder the run writes into is read once and kept: a new name that no entry
 // of the folder matches without regard to case is then created at once, and any other name
 // takes the usual road. The listing is read again when the folder has changed in a way the run
-// did not make (its modification time is not the one the run last saw).
+// did not make (its modification time is not the one the run last saw; the file systems of
+// current kernels give a folder that was looked at a fresh time at its next change).
 
 #include "platform/core/String.h"
 
