@@ -118,6 +118,18 @@ FILE* OpenOutputFile(const CString& path, LPCTSTR mode)
     return file;
 }
 
+FILE* OpenOutputFileAsIs(const CString& path, LPCTSTR mode)
+{
+    std::string disk, folder, name;
+    FolderListing* listing = nullptr;
+    if (!FindNewFilePath(path, disk, folder, name, listing))
+        return std::fopen(NormalizePath(path).GetString(), mode);
+    FILE* file = std::fopen(disk.c_str(), mode);
+    if (file)
+        NoteNewFile(folder, name, *listing);
+    return file;
+}
+
 COutputFolderListings::COutputFolderListings()
 {
     delete g_pListings;

@@ -15,6 +15,10 @@
 // Opens a file for writing, creating the folders above it, as OpenFileCreatingDirectories does.
 FILE* OpenOutputFile(const CString& path, LPCTSTR mode);
 
+// Opens a file at its case-folded path without making folders or asking the held-file guard, as
+// std::fopen(NormalizePath(path), mode) does.
+FILE* OpenOutputFileAsIs(const CString& path, LPCTSTR mode);
+
 class COutputFolderListings
 {
 public:

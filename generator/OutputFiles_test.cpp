@@ -55,5 +55,12 @@ TEST(OutputFiles, KeptListingsOpenTheFileTheCaseFoldedRoadOpens)
     ASSERT_TRUE(WriteThrough(folder + "/res/Icon.rc2", "five"));
     EXPECT_EQ(ReadFileBytes(tmp.File("Out/res/Icon.rc2")), "five");
 
+    // Opened as it is, too.
+    FILE* file = OpenOutputFileAsIs(folder + "/OLD.txt", "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("six", file);
+    std::fclose(file);
+    EXPECT_EQ(ReadFileBytes(tmp.File("Out/Old.TXT")), "six");
+
     EXPECT_EQ(Names(folder), (std::set<std::string>{"Beside.cpp", "New.h", "Old.TXT", "res"}));
 }

@@ -317,7 +317,9 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         return TRUE;
     }
 
-    const CString windowAtStart = PatternTextHead(window->Mid(position), 512);
+    // The head of the loop's text for the error texts; a character is at most four bytes, so the
+    // bytes past 520 never change where the head ends, and the rest of the window is not copied.
+    const CString windowAtStart = PatternTextHead(window->Mid(position, 520), 512);
     if (m_nGroupLevel + 1 >= kGroupLevels) {
         RaisePatternError(65, "In the pattern file, group-data loops are nested deeper than " + IntToText(kGroupLevels) +
                                   " levels in the following string: \n" + PatternExcerpt(windowAtStart, 100),
