@@ -6,8 +6,10 @@
 //
 //     build/bin/orvo_benchmark_whole_project [--dialogs=N]
 //
-// --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views).
+// --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views);
+// --copy-to=FOLDER keeps a copy of the written project there, to compare two builds' output.
 
+#include "app/UserCalculationLibrary.h"
 #include "benchmarks/WholeProjectModel.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -28,10 +30,18 @@
 namespace {
 
 WholeProjectShape g_shape;
+std::string g_copyTo;
 
 struct Bench
 {
-    Bench() { objects = AddWholeProjectModel(fixture, g_shape); }
+    Bench()
+    {
+        // The user data folder of the run is a folder of its own, holding the remainders of the
+        // user's calculation library as opening a model writes them.
+        setenv("XDG_DATA_HOME", (data.Path() + "/data").GetString(), 1);
+        ConvertUserCalculationLibrary();
+        objects = AddWholeProjectModel(fixture, g_shape);
+    }
 
     // A prepared generator writing into a fresh folder of the project.
     std::unique_ptr<CCodeGenerator> Prepare()
@@ -47,6 +57,7 @@ struct Bench
         return generator;
     }
 
+    TempFolder data;
     GeneratorFixture fixture;
     TempFolder output;
     long objects = 0;
@@ -78,6 +89,11 @@ void WholeProject(benchmark::State& state)
         }
     }
     state.counters["objects"] = (double)bench.objects;
+    if (!g_copyTo.empty()) {
+        std::filesystem::remove_all(g_copyTo);
+        std::filesystem::copy(NormalizePath(bench.output.Path() + "/Bench").Str(), g_copyTo,
+                              std::filesystem::copy_options::recursive);
+    }
 }
 
 std::string FileBytes(const std::filesystem::path& path)
@@ -132,8 +148,11 @@ int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--dialogs=", 10) == 0) {
-            g_shape.dialogs = std::atol(argv[i] + 10);
+        if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0) {
+            if (argv[i][2] == 'd')
+                g_shape.dialogs = std::atol(argv[i] + 10);
+            else
+                g_copyTo = argv[i] + 10;
             for (int j = i; j + 1 < argc; ++j)
                 argv[j] = argv[j + 1];
             --argc;

@@ -205,6 +205,9 @@ public:
         std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsOfId; // in list order
         std::unordered_map<long, CGenMatterRecord*> firstLinkOfMember;
         CString totalHeadMark; // empty until the first form has read it
+        BOOL classFileRecordsIndexed = FALSE; // the class files' lookups, made by the first root
+        BOOL membersOfOwnerIndexed = FALSE;
+        std::unordered_map<long, std::vector<CGenMatterRecord*>> membersOfOwner; // in list order
     };
     CWritingRunCache m_writingRun;
 

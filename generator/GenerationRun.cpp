@@ -13,6 +13,8 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
+#include "generator/OutputFiles.h"
+#include "generator/store/PatternCatalogue.h"
 #include "generator/project/TreeToDatabase.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
@@ -207,6 +209,14 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
 {
     m_pTitleText = pTitleText;
     m_pLineText = pLineText;
+    // The model's lists, read again for every form, item and table, are copied once for the run.
+    CRecordListSnapshots snapshots({m_pObjectList, m_pTableList, m_pMemberList, m_pFormItemList, m_pDataTypeList,
+                                    m_pProcessList, m_pProcessObjectList, m_pBaseLinkList, m_pSystemNameList,
+                                    m_pProcessVariableList, m_pSubProcessPairList, m_pFormItemDetailList});
+    // The listings of the folders the run writes into, read once (see OutputFiles.h).
+    COutputFolderListings folderListings;
+    // The built-in patterns, read and deciphered once for the run.
+    CBuiltInPatternRunCache patternCache;
     // The lookups every form and item makes, kept for this run (see CWritingRunCache).
     struct RunCache
     {

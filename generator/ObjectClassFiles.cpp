@@ -7,6 +7,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/OutputFiles.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
@@ -51,7 +52,7 @@ CString ClassTitleBlock(const CString& constructorHead)
 
 BOOL WriteWholeFile(const CString& path, const CString& text)
 {
-    FILE* file = std::fopen(NormalizePath(path).GetString(), "wb");
+    FILE* file = OpenOutputFileAsIs(path, "wb");
     if (!file)
         return FALSE;
     size_t length = (size_t)text.GetLength();
@@ -63,6 +64,10 @@ BOOL WriteWholeFile(const CString& path, const CString& text)
 
 void CCodeGenerator::IndexClassFileRecords()
 {
+    // Within one writing run the lists do not change: the first root's lookups serve every root.
+    if (m_writingRun.active && m_writingRun.classFileRecordsIndexed)
+        return;
+    m_writingRun.classFileRecordsIndexed = m_writingRun.active;
     m_lookups = CClassFileLookups();
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
         m_lookups.objectById.emplace(object->m_nNumber1, object);

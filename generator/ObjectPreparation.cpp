@@ -68,15 +68,65 @@ long FormKind(const CString& dataType)
 
 } // namespace
 
-std::vector<CGenMatterRecord*> RecordsOf(CObList* pList)
+namespace {
+
+// The copy of one list that a CRecordListSnapshots keeps, with the marks that tell it is current.
+struct RecordListSnapshot
+{
+    int count = -1;
+    POSITION head = nullptr;
+    POSITION tail = nullptr;
+    std::vector<CGenMatterRecord*> records;
+};
+
+std::unordered_map<const CObList*, RecordListSnapshot>* g_pRecordListSnapshots = nullptr;
+
+std::vector<CGenMatterRecord*> WalkRecords(CObList* pList)
 {
     std::vector<CGenMatterRecord*> records;
-    if (!pList)
-        return records;
     records.reserve(pList->GetCount());
     for (POSITION pos = pList->GetHeadPosition(); pos;)
         records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
     return records;
+}
+
+} // namespace
+
+std::vector<CGenMatterRecord*> RecordsOf(CObList* pList)
+{
+    if (!pList)
+        return {};
+    if (g_pRecordListSnapshots) {
+        auto found = g_pRecordListSnapshots->find(pList);
+        if (found != g_pRecordListSnapshots->end()) {
+            RecordListSnapshot& snapshot = found->second;
+            if (snapshot.count != pList->GetCount() || snapshot.head != pList->GetHeadPosition() ||
+                snapshot.tail != pList->GetTailPosition()) {
+                snapshot.records = WalkRecords(pList);
+                snapshot.count = pList->GetCount();
+                snapshot.head = pList->GetHeadPosition();
+                snapshot.tail = pList->GetTailPosition();
+            }
+            return snapshot.records;
+        }
+    }
+    return WalkRecords(pList);
+}
+
+CRecordListSnapshots::CRecordListSnapshots(std::initializer_list<CObList*> lists)
+{
+    auto* snapshots = new std::unordered_map<const CObList*, RecordListSnapshot>();
+    for (CObList* pList : lists)
+        if (pList)
+            (*snapshots)[pList]; // taken at the first call
+    delete g_pRecordListSnapshots;
+    g_pRecordListSnapshots = snapshots;
+}
+
+CRecordListSnapshots::~CRecordListSnapshots()
+{
+    delete g_pRecordListSnapshots;
+    g_pRecordListSnapshots = nullptr;
 }
 
 BOOL IsFileOrTypeName(const CString& name)

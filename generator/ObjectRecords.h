@@ -3,6 +3,7 @@
 
 #include "generator/GenMatterRecord.h"
 
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,20 @@ class CObList;
 
 // The records of a list, in list order (none for a null list).
 std::vector<CGenMatterRecord*> RecordsOf(CObList* pList);
+
+// While one lives, RecordsOf gives the records of the lists it was made with from a copy taken
+// once instead of walking the list again at every call: a writing run reads the model's lists
+// over and over for every form, item and table while none of them changes. A list whose count,
+// head or tail has changed since is walked again (and its copy renewed). The lists must outlive
+// it; one lives at a time.
+class CRecordListSnapshots
+{
+public:
+    explicit CRecordListSnapshots(std::initializer_list<CObList*> lists);
+    ~CRecordListSnapshots();
+    CRecordListSnapshots(const CRecordListSnapshots&) = delete;
+    CRecordListSnapshots& operator=(const CRecordListSnapshots&) = delete;
+};
 
 // The first record in list order of every value of one number (number 1 unless told).
 class CFirstRecordIndex

@@ -17,10 +17,11 @@ const char* const kMarkerCodes[] = {"Y3464T/", "Z0378E/", "W1853B/", "X8454C/", 
 
 BOOL IsMarkerCode(const char* code, int length)
 {
-    if (length != 7)
+    // Every marker is a letter W to Z, five characters and "/".
+    if (length != 7 || code[6] != '/' || code[0] < 'W' || code[0] > 'Z')
         return FALSE;
     for (const char* marker : kMarkerCodes)
-        if (std::strncmp(code, marker, 7) == 0)
+        if (std::memcmp(code, marker, 7) == 0)
             return TRUE;
     return FALSE;
 }

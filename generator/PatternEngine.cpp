@@ -5,6 +5,7 @@
 #include "common/TextConversions.h"
 #include "common/TextFiles.h"
 #include "formrules/FormStore.h"
+#include "generator/OutputFiles.h"
 #include "generator/PatternText.h"
 #include "platform/core/Path.h"
 
@@ -220,7 +221,7 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
 
     FILE* outputFile = nullptr;
     if (!outputPath.IsEmpty()) {
-        outputFile = OpenFileCreatingDirectories(outputPath, "w+b");
+        outputFile = OpenOutputFile(outputPath, "w+b");
         if (!outputFile) {
             ReportRemainText("14. The File Does Not Exist Or Could Not Be Read: " + outputPath);
             if (patternFile)

@@ -155,7 +155,7 @@ public:
                               CString& second, CString& statementText, int dataRow);
 
     // ---- Conditions and expressions ----
-    void FindNextOperator(FILE* patternFile, FILE* outputFile, CString text, int& position, int start);
+    void FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int& position, int start);
     int FindGroupLoopEnd(FILE* patternFile, FILE* outputFile, CString& text, const CString& builtInText);
     BOOL EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
                             int dataRow, const CString& builtInText);

@@ -7,6 +7,7 @@
 #include "common/TextConversions.h"
 #include "generator/PatternText.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -77,11 +78,33 @@ struct Operand
 
 } // namespace
 
-void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, CString text, int& position, int start)
+namespace {
+
+// The first byte at or after `from` that is one of the operator characters, -1 when there is none
+// (the byte search of FindFirstOfChars, without copying the text).
+int FindOperatorChar(const CString& text, int from)
+{
+    static const auto table = [] {
+        std::array<bool, 256> marks{};
+        for (const char* c = kOperatorChars; *c; ++c)
+            marks[(unsigned char)*c] = true;
+        return marks;
+    }();
+    const char* bytes = text.GetString();
+    const int length = text.GetLength();
+    for (int i = from < 0 ? 0 : from; i < length; ++i)
+        if (table[(unsigned char)bytes[i]])
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int& position, int start)
 {
     int from = start;
     for (;;) {
-        position = FindFirstOfChars(text, kOperatorChars, from);
+        position = FindOperatorChar(text, from);
         if (position <= 0 || text[position] != '#')
             return;
         // The "#" starts or belongs to a construct of the pattern language, which is stepped over.

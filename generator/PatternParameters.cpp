@@ -32,6 +32,17 @@ int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped
     return -1;
 }
 
+// Where the name at the front of a parameter text ends: the first "=", "(" or ";", -1 when there
+// is none. These are ASCII bytes, which always begin a character, so the byte search finds what
+// the character search of FindOneOf finds.
+int FindNameEnd(const char* data, int length)
+{
+    for (int at = 0; at < length; ++at)
+        if (data[at] == '=' || data[at] == '(' || data[at] == ';')
+            return at;
+    return -1;
+}
+
 BOOL IsSpaceByte(char c)
 {
     return (unsigned char)c <= ' ' && c != '\0';
@@ -86,7 +97,7 @@ BOOL CPatternEngine::ParseParameterText(CString text)
     if (!text.IsEmpty()) {
         for (;;) {
             text.TrimLeft();
-            int at = text.FindOneOf("=(;");
+            int at = FindNameEnd(text.GetString(), text.GetLength());
             if (at < 0 || text[at] == ';')
                 break;
             BOOL ok = text[at] == '=' ? ParseParameterLine(&text) : ParseFieldFunction(&text);
@@ -306,7 +317,9 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         return TRUE;
     }
 
-    const CString windowAtStart = PatternTextHead(window->Mid(position), 512);
+    // The head of the loop's text for the error texts; a character is at most four bytes, so the
+    // bytes past 520 never change where the head ends, and the rest of the window is not copied.
+    const CString windowAtStart = PatternTextHead(window->Mid(position, 520), 512);
     if (m_nGroupLevel + 1 >= kGroupLevels) {
         RaisePatternError(65, "In the pattern file, group-data loops are nested deeper than " + IntToText(kGroupLevels) +
                                   " levels in the following string: \n" + PatternExcerpt(windowAtStart, 100),

@@ -11,6 +11,7 @@
 #include "common/TextFiles.h"
 #include "common/TextScan.h"
 #include "formrules/FormStore.h"
+#include "generator/OutputFiles.h"
 #include "generator/PatternEngine.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -64,7 +65,7 @@ BOOL CCodeGenerator::ExpandProjectPattern(const CString& patternPath, const CStr
 
 BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, const CString& failureMessage)
 {
-    FILE* file = OpenFileCreatingDirectories(path, "w+b");
+    FILE* file = OpenOutputFile(path, "w+b");
     BOOL ok = file != nullptr && WriteTextToFile(text, file);
     if (file && std::fclose(file) != 0)
         ok = FALSE;

@@ -125,7 +125,21 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
     std::unordered_map<std::string, CGenMatterRecord*> typeByName;
     for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
         typeByName.emplace(type->m_strText1.Str(), type);
-    for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
+    // Within a writing run the member links are indexed by their owner once, for every table.
+    std::vector<CGenMatterRecord*> links;
+    if (m_writingRun.active) {
+        if (!m_writingRun.membersOfOwnerIndexed) {
+            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                m_writingRun.membersOfOwner[link->m_nNumber1].push_back(link);
+            m_writingRun.membersOfOwnerIndexed = TRUE;
+        }
+        auto owned = m_writingRun.membersOfOwner.find(tableId);
+        if (owned != m_writingRun.membersOfOwner.end())
+            links = owned->second;
+    } else {
+        links = RecordsOf(m_pMemberList);
+    }
+    for (CGenMatterRecord* link : links) {
         if (link->m_nNumber1 != tableId)
             continue;
         CString acceptItemClass, type, initial;

@@ -8,7 +8,13 @@
 #include "generator/store/PatternCipher.h"
 #include "platform/ui/Resources.h"
 
+#include <map>
+#include <utility>
+
 namespace {
+
+// The patterns read while a CBuiltInPatternRunCache lives, by resource name and mode.
+std::map<std::pair<CString, int>, CString>* g_pRunPatterns = nullptr;
 
 // The bytes of one custom resource of the program; FALSE when there is none.
 BOOL LoadCustomResource(const CString& name, const char* type, CString& bytes)
@@ -32,8 +38,32 @@ CString CFormStore::LoadBuiltInPattern(int frameKind, CString defaultFolder, int
     return ReadTemplateResource("#" + IntToText(id), name + "__PATTERN", mode);
 }
 
-CString CFormStore::ReadTemplateResource(CString resourceName, CString /*patternName*/, int mode)
+CBuiltInPatternRunCache::CBuiltInPatternRunCache()
 {
+    delete g_pRunPatterns;
+    g_pRunPatterns = new std::map<std::pair<CString, int>, CString>();
+}
+
+CBuiltInPatternRunCache::~CBuiltInPatternRunCache()
+{
+    delete g_pRunPatterns;
+    g_pRunPatterns = nullptr;
+}
+
+CString CFormStore::ReadTemplateResource(CString resourceName, CString patternName, int mode)
+{
+    if (g_pRunPatterns) {
+        auto key = std::make_pair(resourceName, mode);
+        auto found = g_pRunPatterns->find(key);
+        if (found != g_pRunPatterns->end())
+            return found->second;
+        std::map<std::pair<CString, int>, CString>* patterns = g_pRunPatterns;
+        g_pRunPatterns = nullptr; // the key is read through this same road
+        CString text = ReadTemplateResource(resourceName, patternName, mode);
+        g_pRunPatterns = patterns;
+        g_pRunPatterns->emplace(key, text);
+        return text;
+    }
     CString stored;
     if (!LoadCustomResource(resourceName, kPatternResourceType, stored))
         return CString();

@@ -34,3 +34,15 @@ int FindPatternResourceId(const CString& folder, const CString& name);
 // give the warning that the number is still in use. The pattern name goes to `name` when given.
 int ResolvePatternResourceId(int frameKind, CString defaultFolder, int Intput_Output_Number, CString patternPath,
                              CString* name = nullptr);
+
+// While one lives (a writing run), the store keeps every pattern it has read and deciphered and
+// gives it again at the next request instead of reading the resource and its key anew: the
+// resources are part of the program and do not change. One lives at a time.
+class CBuiltInPatternRunCache
+{
+public:
+    CBuiltInPatternRunCache();
+    ~CBuiltInPatternRunCache();
+    CBuiltInPatternRunCache(const CBuiltInPatternRunCache&) = delete;
+    CBuiltInPatternRunCache& operator=(const CBuiltInPatternRunCache&) = delete;
+};
