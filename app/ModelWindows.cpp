@@ -314,13 +314,6 @@ int PickModelElement(int kind, long& id)
     });
 }
 
-CString RunStatementEditor(int, CString, int, int, CString, CString, CString text, CString, int)
-{
-    // STUB: the expression builder and its parameter document are not built; the text comes back
-    // as it was given, as after Cancel.
-    return text;
-}
-
 // ---- The frame's openers ----
 
 CView* CMainFrame::OpenObjectForm(long& id)

@@ -24,7 +24,3 @@ UINT DefinitionFormMenu(int workingPhase, int nativeLanguage, bool bProcessForm)
 // The titles of the calculation window: the form-item title for the process ids -1 and -10.
 CString CalculationTitle(long processId, const CString& processLabel, const CString& formShowName, long formId);
 
-// Runs the expression builder on the text and returns the edited text (the text given, on
-// Cancel or when the editor cannot be made). The kind "Process" is shown as "Statement".
-CString RunStatementEditor(int mode, CString unused, int number1, int number2, CString extra, CString title,
-                           CString text, CString kind, int flag);

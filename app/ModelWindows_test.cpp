@@ -61,11 +61,6 @@ TEST(ModelWindowRules, MenusPlacementSizesAndCalculationTitles)
               "Calculation for The Data Assignment:   ***   Ship :12   ( :7)   ***");
 }
 
-TEST(ModelWindowRules, StatementEditorGivesTheTextBackWithoutAnEditor)
-{
-    EXPECT_EQ(RunStatementEditor(1, "", 0, 0, "", "Title", "a = b + 1", "Process", 0), "a = b + 1");
-}
-
 class ModelWindowsTest : public MainFrameTest
 {
 protected:

@@ -18,6 +18,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -333,6 +334,14 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAProcessOpensWhatItsCategoryAndLabelN
         Expand(view, {ids.shop, ids.takeOrder});
         if (c.message)
             m_boxes.Answer(IDOK);
+        // A command without a form: its code in the statement editor, cancelled here.
+        DialogScript editor;
+        if (c.process == plainSave)
+            editor.Add<CProgramCodingDlg>([](CProgramCodingDlg& dlg) {
+                EXPECT_EQ(dlg.m_pParams->m_nTargetKind, -8);
+                EXPECT_EQ(dlg.m_pParams->m_strKindText, "Program Command");
+                dlg.EndDialog(IDCANCEL);
+            });
         DoubleClick(view, AtNode(view, c.process));
         EXPECT_EQ(ActiveViewClass(), c.view) << c.process;
         EXPECT_EQ(WorkflowBoxMark, -1);

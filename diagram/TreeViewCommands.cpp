@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ModelWindows.h"
+#include "app/StatementEditor.h"
 #include "app/NameInputDlg.h"
 #include "common/BracketScan.h"
 #include "common/FileUtilities.h"
@@ -323,8 +324,9 @@ void CTreeView::OpenProcessNodeDefinition(long processId)
         CWaitCursor wait;
         long start = -1;
         CString dataType;
-        const long objectId = theModelService.GetProcessMatter(processId, start, dataType);
-        RunStatementEditor(0, "", (int)objectId, (int)processId, "", "***   Add code as a program command:",
+        long objectId = theModelService.GetProcessMatter(processId, start, dataType);
+        std::unique_ptr<CMatterObject> pObject(objectId >= 0 ? CMatterObject::LoadOrCreate(objectId) : nullptr);
+        RunStatementEditor(-8, "", pObject.get(), processId, "", "***   Add code as a program command:",
                            pProcess->m_strProgramCodes, "Program Command", 0);
     } else if (category == "Program Command" && formId >= 2) {
         theFormStore.OpenItemDefinitionFromWorkflow(formId, -1);

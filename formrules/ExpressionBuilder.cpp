@@ -21,30 +21,12 @@ CString CFormStore::EditExpressionInBuilder(long elementCode, CString unused, lo
                                             CString furtherText, CString title, CString text, CString kind, long flag)
 {
     (void)unused;
-    ResetDialogIdTable();
-    std::unique_ptr<CObject> pObject(RUNTIME_CLASS(CData_Reset_Program_DisplayDoc)->CreateObject());
-    auto* pDoc = dynamic_cast<CData_Reset_Program_DisplayDoc*>(pObject.get());
-    if (pDoc == nullptr) {
-        CString message;
-        message.LoadString(IDS_CANNOT_OPEN_STATE_DIAGRAM);
-        AfxMessageBox(message);
-        return text;
-    }
-
     // The form's object lives for this run of the builder only; a negative id would add a row.
     std::unique_ptr<CMatterObject> pForm;
     if (formId >= 0) {
         long id = formId;
         pForm.reset(CMatterObject::LoadOrCreate(id));
     }
-    pDoc->SetTitle(title);
-    pDoc->m_nTargetKind = elementCode;
-    pDoc->m_pForm = pForm.get();
-    pDoc->m_nElementId = itemId;
-    pDoc->m_strItemName = furtherText;
-    pDoc->m_strGivenText = text;
-    pDoc->m_bKeepNameIds = (BOOL)flag;
-
     CString kindWord = kind;
     if (kind == "Process") {
         kindWord = "Statement";
@@ -55,16 +37,8 @@ CString CFormStore::EditExpressionInBuilder(long elementCode, CString unused, lo
                 kindWord = dataType;
         }
     }
-    pDoc->m_strKindText = kindWord;
-
-    // A Chinese user gets the Chinese template.
-    if (NativeLanguageMode == 1)
-        DialogIdTable[8] = 13007;
-    CProgramCodingDlg dlg;
-    dlg.m_pParams = pDoc;
-    if (dlg.DoModal() == IDOK && dlg.m_bReturnText)
-        return dlg.m_strText;
-    return text;
+    return RunProgramCodingDialog(title, elementCode, pForm.get(), itemId, furtherText, text, kindWord, (BOOL)flag,
+                                  true);
 }
 
 BOOL CModelService::CheckResetCircularDefinition(long formId, long itemId, CString newReset)

@@ -2,6 +2,7 @@
 
 #include "formrules/FormStore.h"
 
+#include "app/StatementEditor.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -13,6 +14,7 @@
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,55 @@ TEST_F(ExpressionBuilder, TheBuilderGetsItsParametersAndTheTextComesBackOnlyWhen
         EXPECT_EQ(theFormStore.EditExpressionInBuilder(-2, "", 500, 62, "Amount", "Set hiding", "a > 1", "Condition", 1),
                   c.result);
     }
+}
+
+TEST_F(ExpressionBuilder, TheStatementEditorRunsTheBuilderOnItsObjectAndGivesTheTextOnlyOnOk)
+{
+    long formId = 500;
+    std::unique_ptr<CMatterObject> pForm(CMatterObject::LoadOrCreate(formId));
+    ASSERT_NE(pForm, nullptr);
+    struct Case
+    {
+        int button;
+        BOOL returnText; // OK's flag, which only the form rules' opener follows
+        const char* result;
+    };
+    const Case cases[] = {{IDCANCEL, TRUE, "a = 1"}, {IDOK, TRUE, "a = 2"}, {IDOK, FALSE, "a = 2"}};
+    for (const Case& c : cases) {
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            ASSERT_NE(dlg.m_pParams, nullptr);
+            const CData_Reset_Program_DisplayDoc& doc = *dlg.m_pParams;
+            EXPECT_EQ(doc.GetTitle(), "Code");
+            EXPECT_EQ(doc.m_nTargetKind, -8);
+            EXPECT_EQ(doc.m_pForm, pForm.get());
+            EXPECT_EQ(doc.m_nElementId, 301);
+            EXPECT_EQ(doc.m_strItemName, "Ship");
+            EXPECT_EQ(doc.m_strGivenText, "a = 1");
+            EXPECT_EQ(doc.m_bKeepNameIds, 1);
+            EXPECT_EQ(doc.m_strKindText, "Statement") << "a process is written as statements";
+            dlg.m_strText = "a = 2";
+            dlg.m_bReturnText = c.returnText;
+            dlg.EndDialog(c.button);
+        });
+        EXPECT_EQ(RunStatementEditor(-8, "", pForm.get(), 301, "Ship", "Code", "a = 1", "Process", 1), c.result);
+    }
+
+    // A Chinese user gets the Chinese template from both openers.
+    NativeLanguageMode = 1;
+    int runs = 0;
+    DialogScript dialogs;
+    const auto cancel = [&](CProgramCodingDlg& dlg) {
+        ++runs;
+        dlg.EndDialog(IDCANCEL);
+    };
+    dialogs.Add<CProgramCodingDlg>(cancel, 13007);
+    dialogs.Add<CProgramCodingDlg>(cancel, 13007);
+    EXPECT_EQ(RunStatementEditor(-7, "", nullptr, 4, "", "State", "x > 0", "Condition", 0), "x > 0");
+    EXPECT_EQ(theFormStore.EditExpressionInBuilder(-2, "", 500, 62, "Amount", "Set hiding", "a > 1", "Condition", 1),
+              "a > 1");
+    EXPECT_EQ(runs, 2);
+    NativeLanguageMode = 0;
 }
 
 TEST_F(ExpressionBuilder, ARunTargetIsAStatementForButtonsAndTheDataTypeForOtherItems)

@@ -71,8 +71,7 @@ void CModelService::OpenProcessCoding(long processId)
     ConvertIdsToNames(converted, 0);
     const CString title = "***   Add code in a process '" + name + ":" + UseIdText(processId) + "'";
     // The coding dialog stores the code it accepts itself; its result is not needed here.
-    RunStatementEditor(-8, CString(), object ? matterId : -1, processId, CString(), title, converted, "Program Coding",
-                       0);
+    RunStatementEditor(-8, CString(), object.get(), processId, CString(), title, converted, "Program Coding", 0);
 }
 
 CString CModelService::GetProcessCommandText(long processId, long workflowTag, CString codeText, BOOL saveProcess)

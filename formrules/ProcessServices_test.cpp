@@ -8,7 +8,10 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "diagram/GraphicsObject.h"
+#include "expression/coding/ProgramCodingDlg.h"
+#include "model/MatterObject.h"
 #include "platform/ui/MessageBox.h"
+#include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
@@ -395,11 +398,35 @@ TEST_F(ProcessCoding, CodingIsRefusedForFunctionsStatementsAndProcessesWithSubPr
         theModelService.OpenProcessCoding(c.process);
         EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message}) << c.process;
     }
-    // A simple process goes to the editor without a word; the editor stores what it accepts.
+    // A simple process goes to the editor without a word, with the object it works on and its
+    // own id; the editor stores what it accepts.
     NativeLanguageMode = 0;
     MessageBoxScript boxes;
+    DialogScript dialogs;
+    struct Seen {
+        long kind = 0, form = -2, element = 0;
+        CString kindText, text;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&](CProgramCodingDlg& dlg) {
+        const CData_Reset_Program_DisplayDoc& doc = *dlg.m_pParams;
+        seen.push_back({doc.m_nTargetKind, doc.m_pForm ? doc.m_pForm->m_nMatterID : -1, doc.m_nElementId,
+                        doc.m_strKindText, doc.m_strGivenText});
+        dlg.EndDialog(IDCANCEL);
+    };
+    dialogs.Add<CProgramCodingDlg>(look);
+    dialogs.Add<CProgramCodingDlg>(look);
     theModelService.OpenProcessCoding(plain);
     theModelService.OpenProcessCoding(4242); // no row: an empty process
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, -8);
+    EXPECT_EQ(seen[0].form, order);
+    EXPECT_EQ(seen[0].element, plain);
+    EXPECT_EQ(seen[0].kindText, "Program Coding");
+    EXPECT_EQ(seen[0].text, "Order:" + Id(order) + " = 1;");
+    EXPECT_EQ(seen[1].form, -1) << "no object";
+    EXPECT_EQ(seen[1].element, 4242);
+    EXPECT_EQ(seen[1].text, "");
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(Process(plain), ":" + Id(order) + " = 1;|Plain|Plain|Plain");
 }

@@ -373,10 +373,12 @@ void CDataAssignmentView::EditValue(int nIndex, int nKind, LPCTSTR refusal, Valu
         CurrentFormItem.SubMatter_ID = nVariable;
         CurrentFormItem.Name = name;
         CDataAssignmentDoc* pDoc = GetDocument();
-        const long nOwner = pDoc && pDoc->m_pOwnerObject ? pDoc->m_pOwnerObject->m_nMatterID : -1;
+        CMatterObject* pOwner = pDoc ? pDoc->m_pOwnerObject : nullptr;
         // The editor stores the edited value itself; the form shows it at its next reload.
-        RunStatementEditor(0, m_strProcessName, nOwner, m_nProcessId, "",
-                           "***   Calculation For The Data Assignment:   ***   ", text, "Program", 0);
+        // The step's process id is the target kind; the variable is the row it writes.
+        if (m_nProcessId >= 0)
+            RunStatementEditor((int)m_nProcessId, m_strProcessName, pOwner, nVariable, "",
+                               "***   Calculation For The Data Assignment:   ***   ", text, "Program", 1);
         return;
     }
     if (column == NoColumn)

@@ -19,6 +19,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UserActions.h"
 #include "testing/DialogScript.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "testing/Golden.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
@@ -424,7 +425,7 @@ TEST_F(DataAssignmentTest, SearchAndPresetValuesAreChosenStoredAndDeleted)
 }
 
 // In assignment mode the value goes to the statement editor, which stores it itself: the form
-// stores nothing (the editor is a stand-in that changes nothing); a field with a search value is
+// stores nothing (the editor, cancelled here, changes nothing); a field with a search value is
 // refused.
 TEST_F(DataAssignmentTest, AssignmentEditingGoesToTheStatementEditor)
 {
@@ -434,6 +435,14 @@ TEST_F(DataAssignmentTest, AssignmentEditingGoesToTheStatementEditor)
     ASSERT_NE(view, nullptr);
     UserClick(IDC_DA_SHIFT_TO_ASSIGNMENT);
     UserSelect(3108, 0);
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        // The step's process is the target; the variable is the row the builder writes.
+        EXPECT_GE(dlg.m_pParams->m_nTargetKind, 0);
+        EXPECT_EQ(dlg.m_pParams->m_nElementId, count);
+        EXPECT_EQ(dlg.m_pParams->m_bKeepNameIds, 1);
+        EXPECT_EQ(dlg.m_pParams->m_strGivenText, "3");
+        dlg.EndDialog(IDCANCEL);
+    });
     UserClick(IDC_DA_CHANGE_ASSIGNMENT);
     EXPECT_EQ(CurrentFormItem.SubMatter_ID, count);
     EXPECT_EQ(CurrentFormItem.Name, "Count");

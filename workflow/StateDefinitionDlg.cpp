@@ -17,9 +17,11 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "model/MatterObject.h"
 #include "resource.h"
 #include "workflow/WorkflowRecords.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -983,8 +985,9 @@ void CStateDefinitionDlg::OnEditCondition()
     theModelService.ConvertIdsToNames(condition, 0);
     long nStart = -1;
     CString dataType;
-    const long nObject = theModelService.GetProcessMatter(m_nProcessId, nStart, dataType);
-    RunStatementEditor(-7, "", nObject, m_nStateTag, "", "***   Reset Value To The Form Item:   ***   ", condition,
+    long nObject = theModelService.GetProcessMatter(m_nProcessId, nStart, dataType);
+    std::unique_ptr<CMatterObject> pObject(nObject >= 0 ? CMatterObject::LoadOrCreate(nObject) : nullptr);
+    RunStatementEditor(-7, "", pObject.get(), m_nStateTag, "", "***   Reset Value To The Form Item:   ***   ", condition,
                        "Condition", 0);
     m_bConditionEdited = 1;
     CurrentProcessId = IntToText(m_nProcessId);

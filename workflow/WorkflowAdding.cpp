@@ -674,7 +674,7 @@ void CWorkflowView::AddCodingCommandBoxAt(CPoint point)
         std::unique_ptr<CMatterObject> pOwner(CMatterObject::LoadOrCreate(nOwner));
         if (!pOwner)
             return;
-        const CString code = RunStatementEditor(0, "", pOwner->m_nMatterID, nProcessId, "",
+        const CString code = RunStatementEditor(-8, "", pOwner.get(), nProcessId, "",
                                                 "***   Add code as a program command:", start, "Program Command", 0);
         // The code written becomes the command, as Program Command Coding stores it.
         if (code != start)

@@ -36,6 +36,7 @@
 #include "workflow/VariableLists.h"
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 #include <set>
 #include <vector>
@@ -160,7 +161,9 @@ void OpenSelectRule(const CString& ownerObjectId, long nItemId, const CString& t
     }
     theModelService.ConvertIdsToProgrammingNames(rule, 0);
     // The editor keeps the rule in the item row itself; nothing is written back here.
-    RunStatementEditor(0, "", nFormId, nItemId, "", title, rule, "Condition", 0);
+    long formId = nFormId;
+    std::unique_ptr<CMatterObject> pForm(formId >= 0 ? CMatterObject::LoadOrCreate(formId) : nullptr);
+    RunStatementEditor(-5, "", pForm.get(), nItemId, "", title, rule, "Condition", 0);
 }
 
 } // namespace
@@ -226,7 +229,8 @@ void CWorkflowView::OnLButtonDblClk(UINT nFlags, CPoint point)
                 }
                 set.Close();
             }
-            RunStatementEditor(-8, "", nObjectId, pBox->m_nProcessId, "", "***   Add code as a program command:",
+            std::unique_ptr<CMatterObject> pObject(nObjectId >= 0 ? CMatterObject::LoadOrCreate(nObjectId) : nullptr);
+            RunStatementEditor(-8, "", pObject.get(), pBox->m_nProcessId, "", "***   Add code as a program command:",
                                pBox->m_strName, "Program Command", 0);
             save();
         } else if (kind == "Program Command") {

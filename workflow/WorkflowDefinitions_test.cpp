@@ -32,6 +32,7 @@
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
@@ -203,9 +204,11 @@ TEST_F(WorkflowDefinitionsTest, DoubleClickOpensTheWorkflowCodeOrDataAssignmentB
     ASSERT_NE(Open(), nullptr);
 
     // A coding step: its code in the coding editor; a modular step: its process form.
+    const auto cancel = [](CProgramCodingDlg& dlg) { dlg.EndDialog(IDCANCEL); };
+    dialogs.Add<CProgramCodingDlg>(cancel);
     DoubleClick(BoxPoint(kCoding));
     EXPECT_EQ(LastStatementEditorCall().kind, "Program Coding");
-    EXPECT_EQ(LastStatementEditorCall().number2, kCoding);
+    EXPECT_EQ(LastStatementEditorCall().elementId, kCoding);
     boxes.Answer(IDOK); // the form tells how a modular process is defined
     DoubleClick(BoxPoint(kModular));
     CMessageBoxService::Instance().ClearRecords();
@@ -218,12 +221,16 @@ TEST_F(WorkflowDefinitionsTest, DoubleClickOpensTheWorkflowCodeOrDataAssignmentB
 
     // A command without a button item: its code in the statement editor.
     const int calls = LastStatementEditorCall().count;
+    dialogs.Add<CProgramCodingDlg>([](CProgramCodingDlg& dlg) {
+        EXPECT_EQ(dlg.m_pParams->m_nTargetKind, -8);
+        dlg.EndDialog(IDCANCEL);
+    });
     DoubleClick(BoxPoint(kCommand));
     EXPECT_EQ(LastStatementEditorCall().count, calls + 1);
     EXPECT_EQ(LastStatementEditorCall().title, "***   Add code as a program command:");
     EXPECT_EQ(LastStatementEditorCall().text, "exit(0);");
     EXPECT_EQ(LastStatementEditorCall().kind, "Program Command");
-    EXPECT_EQ(LastStatementEditorCall().number2, kCommand);
+    EXPECT_EQ(LastStatementEditorCall().elementId, kCommand);
 
     // A data-assignment step: its form, with the step it was reached through.
     CurrentWorkflowStepTag = WF::kBoxPrice;
@@ -347,6 +354,11 @@ TEST_F(WorkflowDefinitionsTest, RuleOfSelectOpensTheRuleOfASelectButtonOnly)
         const int calls = LastStatementEditorCall().count;
         if (*c.message)
             boxes.Answer(IDOK);
+        else
+            dialogs.Add<CProgramCodingDlg>([](CProgramCodingDlg& dlg) {
+                EXPECT_EQ(dlg.m_pParams->m_nTargetKind, BUILDER_KIND_FILTER);
+                dlg.EndDialog(IDCANCEL);
+            });
         EXPECT_TRUE(UserCommand(ID_WORKFLOW_RULE_OF_SELECT));
         if (*c.message) {
             EXPECT_EQ(boxes.LastText(), c.message);
@@ -357,7 +369,7 @@ TEST_F(WorkflowDefinitionsTest, RuleOfSelectOpensTheRuleOfASelectButtonOnly)
             EXPECT_EQ(LastStatementEditorCall().kind, "Condition");
             EXPECT_NE(LastStatementEditorCall().text.Find("order_total"), -1) << LastStatementEditorCall().text.GetString();
             EXPECT_EQ(LastStatementEditorCall().text.Right(4), " > 1");
-            EXPECT_EQ(LastStatementEditorCall().number2, 12);
+            EXPECT_EQ(LastStatementEditorCall().elementId, 12);
         }
     }
 }

@@ -1071,3 +1071,39 @@ void CProgramCodingDlg::OnToggleManualEdit()
     FocusEditor();
     m_bTimerOn = TRUE;
 }
+
+// ---- The openers' one run ----
+
+CString RunProgramCodingDialog(const CString& heading, long targetKind, CMatterObject* pForm, long elementId,
+                               const CString& itemName, const CString& text, const CString& kindText,
+                               BOOL bKeepNameIds, bool bHonourReturnFlag)
+{
+    ResetDialogIdTable();
+    std::unique_ptr<CObject> pObject(RUNTIME_CLASS(CData_Reset_Program_DisplayDoc)->CreateObject());
+    auto* pDoc = dynamic_cast<CData_Reset_Program_DisplayDoc*>(pObject.get());
+    if (pDoc == nullptr) {
+        CString message;
+        message.LoadString(IDS_CANNOT_OPEN_STATE_DIAGRAM);
+        AfxMessageBox(message);
+        return text;
+    }
+    pDoc->SetTitle(heading);
+    pDoc->m_nTargetKind = targetKind;
+    pDoc->m_pForm = pForm;
+    pDoc->m_nElementId = elementId;
+    pDoc->m_strItemName = itemName;
+    pDoc->m_strGivenText = text;
+    pDoc->m_bKeepNameIds = bKeepNameIds;
+    pDoc->m_strKindText = kindText == "Process" ? CString("Statement") : kindText;
+
+    // A Chinese user gets the Chinese template.
+    if (NativeLanguageMode == 1)
+        DialogIdTable[kDialogIdEntry] = 13007;
+    CProgramCodingDlg dlg;
+    dlg.m_pParams = pDoc;
+    if (dlg.DoModal() != IDOK)
+        return pDoc->m_strGivenText;
+    if (bHonourReturnFlag && !dlg.m_bReturnText)
+        return pDoc->m_strGivenText;
+    return dlg.m_strText;
+}

@@ -190,3 +190,12 @@ private:
     void AddDefaultFormItem(long formId, long itemId);
     long FormId() const;
 };
+
+// Runs the builder once on a text: a fresh parameter document filled from the arguments (a kind
+// text "Process" is kept as "Statement"), the dialog modal on it (the Chinese template for a
+// Chinese user). Returns m_strText on IDOK, the given text on any other end; bHonourReturnFlag
+// makes an IDOK with m_bReturnText 0 give the given text too. When the document cannot be made
+// it says so and gives the given text back.
+CString RunProgramCodingDialog(const CString& heading, long targetKind, CMatterObject* pForm, long elementId,
+                               const CString& itemName, const CString& text, const CString& kindText,
+                               BOOL bKeepNameIds, bool bHonourReturnFlag);
