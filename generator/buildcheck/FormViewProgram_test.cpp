@@ -55,7 +55,9 @@ protected:
                                           {"Close", "Button Close"},
                                           {"Add", "Button Add"},
                                           {"Again", "Button Run"},
-                                          {"Keep", "Button Run"}};
+                                          {"Keep", "Button Run"},
+                                          {"Ping", "Button Run"},
+                                          {"Pong", "Button Run"}};
         long id = 61;
         for (const auto& button : buttons) {
             AddObjectRow(id, button[0], button[1]);
@@ -71,6 +73,11 @@ protected:
             // Keep presses Save of the same form, then itself, which it refuses.
             if (CString(button[0]) == "Keep")
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Save:61; Keep:67'");
+            // Ping and Pong press each other.
+            if (CString(button[0]) == "Ping")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Pong:69'");
+            if (CString(button[0]) == "Pong")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Ping:68'");
             ++id;
         }
         AddReturnVariablesRow(60, "Customer_Name:51;Referrer:55");
@@ -183,13 +190,15 @@ TEST_F(FormViewProgramTest, RunOpensTheFormItsRunTextNamesWithTheValuesHandedToI
 }
 
 // A Run button whose run text names a button of its form presses it: Keep saves as Save does,
-// then says that it cannot press itself.
+// then says that it cannot press itself; Ping and Pong, which press each other, stop.
 TEST_F(FormViewProgramTest, RunPressesTheButtonOfItsFormItsRunTextNames)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
     Execute("DELETE FROM Customer");
     Run("type " + Control("CUSTOMER_NAME_51") + " Eve\n" + "answer ok\nanswer ok\nclick " + Control("KEEP_67") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve|0|0"}));
+    // Two buttons that press each other stop where the circle closes, with one message.
+    Run("answer ok\nclick " + Control("PING_68") + "\n");
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box
