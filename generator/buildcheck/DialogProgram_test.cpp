@@ -43,7 +43,8 @@ protected:
             // The referrer is a list that a caller may hand a value to.
             AddFormItemRow(70, 55, "ComboBox");
             GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
-            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}};
+            const char* const buttons[][2] = {
+                {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"}};
             long id = 71;
             for (const auto& button : buttons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -72,6 +73,8 @@ protected:
             GeneratorFixture::SetFormItemColumn(60, 62, "Form_Special", "'Customer_Name:51'");
             GeneratorFixture::SetFormItemColumn(60, 63, "Run_Process_Form_Dialog", "'Customer_Dialog:70(Customer_Name:51, Customer_Name:51)'");
             GeneratorFixture::SetFormItemColumn(60, 64, "Run_Process_Form_Dialog", "'1::Sell'");
+            // Show opens the customer form with the name typed in the dialog.
+            GeneratorFixture::SetFormItemColumn(70, 74, "Run_Process_Form_Dialog", "'Customer_Form:60(Customer_Name:51)'");
             // The process adds a staff member through the table class of Staff (object 20).
             model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
             model.SetProcessText(1, "Program_Codes",
@@ -166,6 +169,19 @@ TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsPro
     EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << script << output;
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Referrer FROM Customer"),
               (std::vector<std::string>{"Ann|0|Ann"}));
+
+    // The dialog's Show opens the customer form with the name typed in the dialog; the form saves it.
+    Execute("DELETE FROM Customer");
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "dialog " + IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "type " +
+                                     Control("CUSTOMER_NAME_51") + " Dan\nclick " + Control("SHOW_74") + "\nclick " +
+                                     Control("CANCEL_72") + "\nend\ncommand " + IdOf("ID_CUSTOMER_DIALOG_70DLG_FORM") +
+                                     "\nanswer ok\nclick " + IdOf((form + "STORE_61").c_str()) + "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
+              (std::vector<std::string>{"Dan"}));
 
     Execute("DELETE FROM Staff WHERE User_Name = 'Cy'");
     EXPECT_EQ(RunProgramHeadless(Program().program,

@@ -1,6 +1,7 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
 // a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
-// Record, Close, Add, and Again, which runs one more customer form), generates, builds and runs
+// Record, Close, Add, Again, which runs one more customer form, and Keep, which presses Save),
+// generates, builds and runs
 // headless with scripts; the rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
@@ -53,7 +54,10 @@ protected:
                                           {"Remove", "Button Delete Record"},
                                           {"Close", "Button Close"},
                                           {"Add", "Button Add"},
-                                          {"Again", "Button Run"}};
+                                          {"Again", "Button Run"},
+                                          {"Keep", "Button Run"},
+                                          {"Ping", "Button Run"},
+                                          {"Pong", "Button Run"}};
         long id = 61;
         for (const auto& button : buttons) {
             AddObjectRow(id, button[0], button[1]);
@@ -61,11 +65,22 @@ protected:
             AddFormItemRow(60, id, button[1]);
             if (CString(button[1]) == "Button Delete Record")
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
-            // Again opens one more customer form, as the menu does.
-            if (CString(button[1]) == "Button Run")
-                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Customer_Form:60'");
+            // Again opens one more customer form, as the menu does, handing it the name typed here
+            // for its name box and its referrer.
+            if (CString(button[0]) == "Again")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog",
+                                                    "'Customer_Form:60(Customer_Name:51, Customer_Name:51)'");
+            // Keep presses Save of the same form, then itself, which it refuses.
+            if (CString(button[0]) == "Keep")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Save:61; Keep:67'");
+            // Ping and Pong press each other.
+            if (CString(button[0]) == "Ping")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Pong:69'");
+            if (CString(button[0]) == "Pong")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Ping:68'");
             ++id;
         }
+        AddReturnVariablesRow(60, "Customer_Name:51;Referrer:55");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
     }
@@ -160,15 +175,30 @@ TEST_F(FormViewProgramTest, TheReferrerListsTheCustomersAndAddAsksFirst)
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Dee|5|10"}));
 }
 
-// A Run button whose run text names a form view opens it: the new customer form is the active
-// one, clean, and its Save stores no name while the first form keeps the name typed there.
-TEST_F(FormViewProgramTest, RunOpensTheFormItsRunTextNames)
+// A Run button whose run text names a form view opens it with the values handed over: the new
+// customer form is the active one, its name box and its referrer hold the name typed on the first
+// form, the age typed there alone is its own, and its Save stores them.
+TEST_F(FormViewProgramTest, RunOpensTheFormItsRunTextNamesWithTheValuesHandedToIt)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
     Execute("DELETE FROM Customer");
-    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "click " + Control("AGAIN_66") + "\n" + "type " +
-        Control("AGE_52") + " 7\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"|7|14"}));
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 3\n" + "click " +
+        Control("AGAIN_66") + "\n" + "type " + Control("AGE_52") + " 7\n" + "answer ok\nclick " +
+        Control("SAVE_61") + "\n");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Double_Age, Referrer FROM Customer"),
+              (std::vector<std::string>{"Ann|7|14|Ann"}));
+}
+
+// A Run button whose run text names a button of its form presses it: Keep saves as Save does,
+// then says that it cannot press itself; Ping and Pong, which press each other, stop.
+TEST_F(FormViewProgramTest, RunPressesTheButtonOfItsFormItsRunTextNames)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Eve\n" + "answer ok\nanswer ok\nclick " + Control("KEEP_67") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve|0|0"}));
+    // Two buttons that press each other stop where the circle closes, with one message.
+    Run("answer ok\nclick " + Control("PING_68") + "\n");
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box

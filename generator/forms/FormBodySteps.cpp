@@ -923,7 +923,7 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         statement = statement.Left(open);
     }
 
-    CString kind, className, callName, shownName, idText;
+    CString kind, className, callName, shownName, idText, viewHeader;
     if (statement.Find("::") >= 0) {
         // 3. A process: its id before "::".
         idText = statement.Left(statement.Find("::"));
@@ -978,6 +978,8 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
             }
             if (kind == "Form_As_Waiting" || kind == "Web_Form_As_Waiting")
                 AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));
+            if (kind.Left(4) == "Form")
+                viewHeader = IncludeLineOf(targetName + "View.h");
         }
     }
 
@@ -1003,6 +1005,9 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
     CString transfer = kind.Left(6) == "Dialog" || kind.Left(4) == "Form"
                            ? FormCallTransferCode(callName, idText, arguments)
                            : FormCallArgumentText(idText, arguments);
+    // Values handed to a form view are written into the opened view, so its class is needed.
+    if (!transfer.IsEmpty() && !viewHeader.IsEmpty())
+        AddIncludeLine(includeLines, viewHeader);
     if (bEscapeCalls && kind.Left(6) != "Dialog" && kind.Left(4) != "Form")
         transfer.Replace(";", "\\;");
     rows += IntToText((int)item.m_nNumber2) + "; " + kind + "; " + condition + "; " + className + "; " + callName +

@@ -953,6 +953,14 @@ TEST_F(FormViewPassesTest, TheTransferCodeOfCalls)
         golden += CString("==== ") + c.title + "\r\n" + TransferCode("Pick", c.id, c.arguments) + "\r\n";
     EXPECT_GOLDEN(Bytes(golden), "MainItemPasses_transfer_code.txt");
     EXPECT_TRUE(m_model.BoxTexts().empty());
+
+    // A form view that is handed values needs its view's class where the code fills it; one opened
+    // without values, or whose values cannot be handed, needs nothing.
+    Object(140, "Pick", "Form", "CPick");
+    const CString viewInclude = "includes: #include \"Pick_140View.h\";\r\n";
+    EXPECT_EQ(RunRows("Pick:140(CustCode:105)").Right(viewInclude.GetLength()), viewInclude);
+    EXPECT_EQ(RunRows("Pick:140").Right(12), CString("\r\nincludes: "));
+    EXPECT_EQ(RunRows("Pick:140(CustCode:105, Count:106, Count:106)").Right(12), CString("\r\nincludes: "));
 }
 
 TEST_F(FormViewPassesTest, TheArgumentsOfAProcessCall)
