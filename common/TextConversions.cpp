@@ -107,13 +107,18 @@ std::string ShortestSmallText(double magnitude)
 // chooses to go on.
 void AskToContinueWithoutNumber(const CString& text)
 {
-    CString message = "Error ! The following string does not represent a number: " + text + "\n" +
-                      "Do you want continue ?";
-    if (AfxMessageBox(message, MB_YESNO) == IDNO)
+    if (!AskToGoOnWithoutNumber(text))
         AfxExitProgram(0);
 }
 
 } // namespace
+
+BOOL AskToGoOnWithoutNumber(const CString& text)
+{
+    CString message = "Error ! The following string does not represent a number: " + text + "\n" +
+                      "Do you want continue ?";
+    return AfxMessageBox(message, MB_YESNO) != IDNO;
+}
 
 CString& LongToText(long value, int radix, CString& text)
 {

@@ -34,6 +34,9 @@ BOOL IsIdText(CString& text);
 // Yes gives 0, No ends the program with exit code 0.
 int TextToInt(const CString& text);
 long TextToLong(const CString& text);
+// The number question of TextToLong on its own: TRUE when the user chooses to go on. A long
+// operation asks it where ending the program would lose the user's work, and ends only itself.
+BOOL AskToGoOnWithoutNumber(const CString& text);
 // TRUE and the value when the text is a number; FALSE and value untouched otherwise, silently.
 BOOL TryTextToLong(const CString& text, long& value);
 // The value of a number text; 0.0 without a message for any other text.

@@ -888,6 +888,9 @@ public:
     // The end of a run whose typed variable list does not get shorter: the message, the log, the
     // error flag; the run's writers stop at m_bRunStopped.
     void StopOnUnreducedList(const CString& list);
+    // The id of an entry of a handed-values list. One that is no number asks whether to go on;
+    // going on, it counts as one without an id (-1); No stops the run.
+    long TransferEntryId(const CString& text);
 
     // The file pair being written.
     long m_nFileObjectId = -1;

@@ -755,13 +755,6 @@ long IdOfText(CString text)
     return IsIdText(text) ? TextToLong(text) : -1;
 }
 
-// The id of a transfer list entry. One that is no number asks whether to go on (No ends the
-// program); going on, the entry counts as one without an id.
-long ListEntryId(const CString& text)
-{
-    const long id = TextToLong(text);
-    return IsNumberText(text) ? id : -1;
-}
 
 // The conversion of generated code that turns a value of the source class into the target class:
 // TRUE and the function ("" for none) when the pair is supported.
@@ -1014,6 +1007,19 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
             "; " + shownName + "; " + idText + "; " + users + "; " + transfer + "; \r\n";
 }
 
+long CCodeGenerator::TransferEntryId(const CString& text)
+{
+    if (IsNumberText(text))
+        return TextToLong(text);
+    // The user's No ends this run, not the program: the model may hold work not yet saved.
+    if (!AskToGoOnWithoutNumber(text)) {
+        m_bDataError = 1;
+        m_bRunStopped = 1;
+        theApp.WriteLog("Generation stopped: the id \"" + text + "\" of a handed value is no number.");
+    }
+    return -1;
+}
+
 CString CCodeGenerator::FormCallTransferCode(const CString& callName, const CString& idText,
                                              const CString& arguments)
 {
@@ -1048,9 +1054,9 @@ CString CCodeGenerator::FormCallTransferCode(const CString& callName, const CStr
             return CString();
         const int argumentColon = argument.Find(':');
         const int variableColon = variable.Find(':');
-        const long argumentId = argumentColon >= 0 ? ListEntryId(argument.Mid(argumentColon + 1)) : -1;
-        const long variableId = variableColon >= 0 ? ListEntryId(variable.Mid(variableColon + 1)) : -1;
-        if (argumentId == -1 || variableId == -1)
+        const long argumentId = argumentColon >= 0 ? TransferEntryId(argument.Mid(argumentColon + 1)) : -1;
+        const long variableId = variableColon >= 0 ? TransferEntryId(variable.Mid(variableColon + 1)) : -1;
+        if (argumentId == -1 || variableId == -1 || m_bRunStopped)
             return CString();
         argument.Replace(':', '_');
         variable.Replace(':', '_');

@@ -148,6 +148,8 @@ public:
             delete G().m_pDataTypeList->RemoveHead();
         AddDataType("Double", "double", "0");
         G().m_nDeleteButtonCount = 0;
+        G().m_bRunStopped = 0;
+        G().m_bDataError = 0;
         G().m_nDeleteButtonFormIds.clear();
         G().m_nDeleteButtonTargetIds.clear();
         m_model.ClearBoxes();
@@ -1109,7 +1111,8 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
 }
 
 // A parameter or return variable whose id is no number: the number question comes up; Yes
-// writes the row without transfer code, No ends the program.
+// writes the row without transfer code, No stops the run (and only the run: Orvo stays open with
+// the model as it is).
 TEST_F(DialogFormBodyTest, AnIdThatIsNoNumberAsksWhetherToGoOn)
 {
     struct Case
@@ -1118,12 +1121,12 @@ TEST_F(DialogFormBodyTest, AnIdThatIsNoNumberAsksWhetherToGoOn)
         const char* returnVariables;
         int answer;
         const char* asked; // the text the question names
-        int exitCode;      // -1: the run goes on
+        bool stopped;      // No: the run ends, with the error flag
     };
     const Case cases[] = {
-        {"Pick:140(CustCode:x5)", "Code:107", IDYES, "x5", -1},
-        {"Pick:140(CustCode:105)", "Code:x7", IDYES, "x7", -1},
-        {"Pick:140(CustCode:x5)", "Code:107", IDNO, "x5", 0},
+        {"Pick:140(CustCode:x5)", "Code:107", IDYES, "x5", false},
+        {"Pick:140(CustCode:105)", "Code:x7", IDYES, "x7", false},
+        {"Pick:140(CustCode:x5)", "Code:107", IDNO, "x5", true},
     };
     for (const Case& c : cases) {
         Clear();
@@ -1140,12 +1143,14 @@ TEST_F(DialogFormBodyTest, AnIdThatIsNoNumberAsksWhetherToGoOn)
         m_model.m_nYesNoAnswer = c.answer;
         std::unique_ptr<Body> body;
         const int exitCode = CatchProgramExit([&] { body = Passed(); });
-        EXPECT_EQ(exitCode, c.exitCode) << c.runText;
+        EXPECT_EQ(exitCode, -1) << c.runText;
+        EXPECT_EQ(G().m_bRunStopped != 0, c.stopped) << c.runText;
+        EXPECT_EQ(G().m_bDataError != 0, c.stopped) << c.runText;
         const std::vector<CString> boxes = m_model.BoxTexts();
         ASSERT_EQ(boxes.size(), 1u) << c.runText;
         EXPECT_EQ(boxes[0], CString("Error ! The following string does not represent a number: ") + c.asked +
                                 "\nDo you want continue ?");
-        if (c.exitCode == -1)
+        if (!c.stopped)
             EXPECT_EQ(RowsOf(body->runStatements, "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n"),
                       CString("101; Dialog; ; CPick; Pick; Pick; 140; ; ; \r\n"));
         m_model.m_nYesNoAnswer = IDYES;
