@@ -2,6 +2,7 @@
 
 #include "app/RegistryValues.h"
 #include "check/CheckProgressDlg.h"
+#include "common/ModelTables.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "platform/core/CoreTestSupport_test.h"
@@ -129,13 +130,26 @@ TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
         });
     };
     saveAs(reportPath);
+    // An object related to itself is named with its relation type on the detail line in the
+    // third step. A loaded object's name is its directory node's label; with no directory open
+    // here, the object's part stays empty.
+    const long order = model.AddRow<CMatterSet>([](CMatterSet& s) { s.m_Name = "Order"; });
+    const long owns = model.AddRow<CInheritTypeDefinitionSet>([](CInheritTypeDefinitionSet& s) { s.m_Name = "Owns"; });
+    model.AddRow<CInheritMatterSet>([&](CInheritMatterSet& s) {
+        s.m_FromMatter_ID = order;
+        s.m_ToMatter_ID = order;
+        s.m_Rela_ID = owns;
+    });
     std::vector<CString> steps;
-    dialogs.Add<CCheckProgressDlg>([&steps](CCheckProgressDlg& dlg) {
+    CString detail;
+    dialogs.Add<CCheckProgressDlg>([&steps, &detail](CCheckProgressDlg& dlg) {
         for (int tick = 0; tick < 4; ++tick) {
             AdvanceClock(100);
             CString step;
             dlg.GetDlgItemText(IDC_CHECK_STEP_LINE, step);
             steps.push_back(step);
+            if (tick == 2)
+                dlg.GetDlgItemText(IDC_CHECK_DETAIL_LINE, detail);
         }
     });
     theApp.OnCheckDefinitionForms();
@@ -144,6 +158,7 @@ TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
                                            "Check same Objects..."}));
     const std::string report = ReadFileBytes(reportPath);
     EXPECT_EQ(report.rfind("</HTML>\r\n"), report.size() - 9);
+    EXPECT_EQ(detail, ", Owns");
     EXPECT_TRUE(AfxIsRegularFile(folder.File("CheckResult.mdl")));
     for (int i = 0; i < 200 && !AfxIsRegularFile(record); ++i)
         ::usleep(10000);
@@ -176,6 +191,7 @@ TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
     });
     theApp.OnCheckDefinitionForms();
     EXPECT_EQ(ReadFileBytes(reportPath), "");
+    EXPECT_EQ(ReadFileBytes(folder.File("CheckResult.mdl")), "");
     const std::vector<CString> texts = boxes.Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[1], "Are You Sure To Cancel  ?");

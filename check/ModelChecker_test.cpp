@@ -5,6 +5,7 @@
 #include "platform/core/Path.h"
 #include "testing/HtmlPageCheck.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,34 @@ TEST(ModelChecker, EmptyModelAndFiles)
     }
     std::filesystem::current_path(saved);
     EXPECT_TRUE(std::filesystem::exists((model.Folder().Path() + "/tmp.chk").GetString()));
+}
+
+} // namespace
+
+namespace {
+
+// A table that cannot be read during the report: the step ends the run, the failure is logged
+// and the report stays as far as it was written.
+TEST(ModelChecker, DatabaseFailureEndsTheRunWithALogEntry)
+{
+    ModelFixture model;
+    SavedValue<CString> modelPath(theApp.m_strModelPath);
+    theApp.m_strModelPath = model.Folder().Path() + "/model";
+    theModelDatabase.m_pDatabase->ExecuteSQL("DROP TABLE PROCESS_MATTER");
+    const CString reportPath = model.Folder().Path() + "/failed.htm";
+    {
+        CModelChecker checker(reportPath);
+        ASSERT_TRUE(checker.m_bOk);
+        checker.RunStep(nullptr, nullptr);
+        EXPECT_FALSE(checker.m_bFailed);
+        checker.RunStep(nullptr, nullptr);
+        EXPECT_TRUE(checker.m_bFailed);
+        EXPECT_FALSE(checker.m_bDone);
+    }
+    const std::string report = ReadAll(reportPath);
+    EXPECT_TRUE(Contains(report, "<A NAME=\"Undefined Object in Process Form\">"));
+    EXPECT_FALSE(Contains(report, "</HTML>"));
+    EXPECT_TRUE(Contains(ReadAll(theApp.m_strModelPath + "_Log"), "The model check stopped: "));
 }
 
 } // namespace
