@@ -17,6 +17,8 @@
 #include "platform/ui/Wnd.h"
 
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -406,6 +408,18 @@ void CModelChecker::CheckProcessForms(CFieldStatistics& table, CHtmlWriter& writ
 void CModelChecker::CheckObjectStateForms(CFieldStatistics& table, const CObList& objects, const CObList& members,
                                           const CObList& states, CHtmlWriter& writer)
 {
+    // The states by owner and the members by owner, each in list order, so that a state's member
+    // states are found without walking both lists for every state.
+    std::unordered_map<long, std::vector<CObject*>> statesByOwner;
+    for (POSITION pos = states.GetHeadPosition(); pos;) {
+        CObject* pState = states.GetNext(pos);
+        statesByOwner[((const CModelItem*)pState)->m_nID].push_back(pState);
+    }
+    std::unordered_map<long, std::vector<long>> membersByOwner;
+    for (POSITION pos = members.GetHeadPosition(); pos;) {
+        const CSubMatterLink* pPair = (const CSubMatterLink*)members.GetNext(pos);
+        membersByOwner[pPair->m_nMatterID].push_back(pPair->m_nSubMatterID);
+    }
     auto pSet = OpenWhole<CWorkflowStateSet>();
     for (; !pSet->IsEOF(); pSet->MoveNext()) {
         const long nOwner = pSet->m_WorkflowProcess_ID;
@@ -415,16 +429,14 @@ void CModelChecker::CheckObjectStateForms(CFieldStatistics& table, const CObList
 
         // The states of the owner's member objects, which the condition may name (not owned).
         CObList memberStates;
-        for (POSITION pos = members.GetHeadPosition(); pos;) {
-            const CSubMatterLink* pPair = (const CSubMatterLink*)members.GetNext(pos);
-            if (pPair->m_nMatterID != nOwner)
-                continue;
-            for (POSITION at = states.GetHeadPosition(); at;) {
-                CObject* pState = states.GetNext(at);
-                if (((const CModelItem*)pState)->m_nID == pPair->m_nSubMatterID)
-                    memberStates.AddTail(pState);
+        const auto members = membersByOwner.find(nOwner);
+        if (members != membersByOwner.end())
+            for (long nMember : members->second) {
+                const auto found = statesByOwner.find(nMember);
+                if (found != statesByOwner.end())
+                    for (CObject* pState : found->second)
+                        memberStates.AddTail(pState);
             }
-        }
         CFieldStatisticsRow& row = table.FindRow("Condition");
         CString strLabel;
         if (HasItem(nOwner, objects))
@@ -447,9 +459,12 @@ void CModelChecker::ReportEmptyStateProcesses(const CObList& processes, const CO
                                               const CObList& members, CHtmlWriter& writer)
 {
     ShowDetail("Process in Object State Diagram");
+    std::unordered_set<long> processIds;
+    for (POSITION pos = processes.GetHeadPosition(); pos;)
+        processIds.insert(((const CModelItem*)processes.GetNext(pos))->m_nID);
     auto pSet = OpenWhole<CWorkflowLinkSet>();
     for (; !pSet->IsEOF(); pSet->MoveNext()) {
-        if (pSet->m_WorkflowState_Tag <= 0 || HasItem(pSet->m_WorkflowState_Tag, processes))
+        if (pSet->m_WorkflowState_Tag <= 0 || processIds.count(pSet->m_WorkflowState_Tag))
             continue;
         const long nObject = pSet->m_WorkflowProcess_ID;
         writer.BeginRow();
@@ -465,9 +480,12 @@ void CModelChecker::ReportUndefinedProcessObjects(const CObList& objects, const 
                                                   const CObList& processMembers, CHtmlWriter& writer)
 {
     ShowDetail("Object in Process");
+    std::unordered_set<long> objectIds;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        objectIds.insert(((const CModelItem*)objects.GetNext(pos))->m_nID);
     auto pSet = OpenWhole<CProcessMatterSet>();
     for (; !pSet->IsEOF(); pSet->MoveNext()) {
-        if (pSet->m_Matter_ID == 0 || HasItem(pSet->m_Matter_ID, objects))
+        if (pSet->m_Matter_ID == 0 || objectIds.count(pSet->m_Matter_ID))
             continue;
         const long nProcess = pSet->m_Process_ID;
         const CString strProcess = FindItemName(nProcess, processes) + ":" + Decimal(nProcess);
