@@ -8,6 +8,8 @@
 #include "app/UserDataTypeDlg.h"
 #include "app/WebServerDlg.h"
 #include "books/HtmlBookDlg.h"
+#include "check/CheckProgressDlg.h"
+#include "check/ModelChecker.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "editor/sheets/ModularSheetDlg.h"
@@ -60,21 +62,28 @@ void COrvoApp::OnCheckDefinitionForms()
         return;
     if (m_pMainFrame)
         m_pMainFrame->CommitActiveView();
-    const CString reportPath = dlg.GetPathName();
-    // STUB: the model checker is not built; its report is opened and closed with nothing checked,
-    // and the progress dialog that runs it is not shown.
+    CModelChecker checker(dlg.GetPathName());
+    if (!checker.m_bOk)
+        return;
     {
-        CStdioFile report;
-        if (!report.Open(reportPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
-            return;
-        report.Close();
+        CCheckProgressDlg progress(nullptr);
+        progress.m_pChecker = &checker;
+        progress.DoModal();
     }
+    checker.CloseReport();
+    CString reportPath;
+    checker.GetReportPath(reportPath);
     CString browser =
         GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Iexplore.exe", "");
     if (browser.IsEmpty())
         browser = "xdg-open";
     // The report path is one argument however many blanks it holds.
-    WinExec(browser + " \"" + reportPath + "\"", SW_SHOWNORMAL);
+    if (WinExec(browser + " \"" + reportPath + "\"", SW_SHOWNORMAL) < 32) {
+        CString text;
+        AfxFormatString1(text, NativeLanguageMode ? 10000 + IDS_CHECK_REPORT_NOT_SHOWN : IDS_CHECK_REPORT_NOT_SHOWN,
+                         reportPath);
+        AfxMessageBox(text, MB_OK);
+    }
 }
 
 void COrvoApp::OnHtmlDocument()

@@ -1,6 +1,8 @@
 #include "common/OrvoApp.h"
 
 #include "app/RegistryValues.h"
+#include "check/CheckProgressDlg.h"
+#include "common/ModelTables.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "platform/core/CoreTestSupport_test.h"
@@ -97,11 +99,14 @@ TEST(AppCommands, TechnicalCommandsWarnOutsideTheirPhaseAndSyntaxCheckingToggles
     EXPECT_EQ(theApp.m_bSyntaxChecking, 0);
 }
 
-// The check command: Cancel in the file dialog does nothing; OK writes the report and starts the
-// registered browser with the report's path as one argument, blanks and all; with no browser
-// registered and none on the path nothing starts and the program goes on.
-TEST(AppCommands, CheckCommandCancelledOrLaunchingTheReport)
+// The check command: Cancel in the file dialog does nothing; OK runs the check one step per
+// timer tick in the progress window, then starts the registered browser with the report's path as
+// one argument, blanks and all; with no browser to start, the report's path is shown.
+TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
 {
+    ModelFixture model;
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
     TempFolder folder;
     DialogScript dialogs;
     dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
@@ -118,12 +123,43 @@ TEST(AppCommands, CheckCommandCancelledOrLaunchingTheReport)
     ASSERT_EQ(::chmod(browser, 0755), 0);
     SetRegString(HKEY_LOCAL_MACHINE, browserKey, "", browser);
     const CString reportPath = folder.File("check report.htm");
-    dialogs.Add<CFileDialog>([&](CFileDialog&) {
-        UserType(edt1, reportPath);
-        UserClick(IDOK);
+    auto saveAs = [&dialogs](const CString& path) {
+        dialogs.Add<CFileDialog>([path](CFileDialog&) {
+            UserType(edt1, path);
+            UserClick(IDOK);
+        });
+    };
+    saveAs(reportPath);
+    // An object related to itself is named with its relation type on the detail line in the
+    // third step. A loaded object's name is its directory node's label; with no directory open
+    // here, the object's part stays empty.
+    const long order = model.AddRow<CMatterSet>([](CMatterSet& s) { s.m_Name = "Order"; });
+    const long owns = model.AddRow<CInheritTypeDefinitionSet>([](CInheritTypeDefinitionSet& s) { s.m_Name = "Owns"; });
+    model.AddRow<CInheritMatterSet>([&](CInheritMatterSet& s) {
+        s.m_FromMatter_ID = order;
+        s.m_ToMatter_ID = order;
+        s.m_Rela_ID = owns;
+    });
+    std::vector<CString> steps;
+    CString detail;
+    dialogs.Add<CCheckProgressDlg>([&steps, &detail](CCheckProgressDlg& dlg) {
+        for (int tick = 0; tick < 4; ++tick) {
+            AdvanceClock(100);
+            CString step;
+            dlg.GetDlgItemText(IDC_CHECK_STEP_LINE, step);
+            steps.push_back(step);
+            if (tick == 2)
+                dlg.GetDlgItemText(IDC_CHECK_DETAIL_LINE, detail);
+        }
     });
     theApp.OnCheckDefinitionForms();
-    EXPECT_TRUE(AfxIsRegularFile(reportPath));
+    // The fourth tick ends the run without a step text of its own.
+    EXPECT_EQ(steps, (std::vector<CString>{"Preparing Check...", "Check form fields...", "Check same Objects...",
+                                           "Check same Objects..."}));
+    const std::string report = ReadFileBytes(reportPath);
+    EXPECT_EQ(report.rfind("</HTML>\r\n"), report.size() - 9);
+    EXPECT_EQ(detail, ", Owns");
+    EXPECT_TRUE(AfxIsRegularFile(folder.File("CheckResult.mdl")));
     for (int i = 0; i < 200 && !AfxIsRegularFile(record); ++i)
         ::usleep(10000);
     CStdioFile file;
@@ -133,16 +169,65 @@ TEST(AppCommands, CheckCommandCancelledOrLaunchingTheReport)
     while (file.ReadString(line))
         arguments.push_back(line);
     EXPECT_EQ(arguments, std::vector<CString>{reportPath});
+    file.Close();
 
-    // No browser: the registry names none and no xdg-open can be found.
+    // Cancel answered No goes on to the end; answered Yes after the first step leaves an empty
+    // report, which is still shown.
+    MessageBoxScript boxes;
+    // Each Save-As of the same report first asks to overwrite it.
+    boxes.Answer(IDYES).Answer(IDNO).Answer(IDYES).Answer(IDYES);
+    saveAs(reportPath);
+    dialogs.Add<CCheckProgressDlg>([](CCheckProgressDlg& dlg) {
+        UserClick(IDCANCEL);
+        for (int tick = 0; tick < 4; ++tick)
+            AdvanceClock(100);
+    });
+    theApp.OnCheckDefinitionForms();
+    EXPECT_GT(ReadFileBytes(reportPath).size(), 1000u);
+    saveAs(reportPath);
+    dialogs.Add<CCheckProgressDlg>([](CCheckProgressDlg&) {
+        AdvanceClock(100);
+        UserClick(IDCANCEL);
+    });
+    theApp.OnCheckDefinitionForms();
+    EXPECT_EQ(ReadFileBytes(reportPath), "");
+    EXPECT_EQ(ReadFileBytes(folder.File("CheckResult.mdl")), "");
+    const std::vector<CString> texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1], "Are You Sure To Cancel  ?");
+    EXPECT_EQ(texts[3], "Are You Sure To Cancel  ?");
+
+    // No browser: the registry names none and no xdg-open can be found; the path is shown.
     ASSERT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, browserKey), ERROR_SUCCESS);
     EnvGuard path("PATH", folder.Path() + "/nowhere");
-    MessageBoxScript boxes;
-    dialogs.Add<CFileDialog>([&](CFileDialog&) {
-        UserType(edt1, folder.File("second.htm"));
-        UserClick(IDOK);
+    MessageBoxScript shown;
+    shown.Answer(IDOK);
+    saveAs(folder.File("second.htm"));
+    dialogs.Add<CCheckProgressDlg>([](CCheckProgressDlg&) {
+        for (int tick = 0; tick < 4; ++tick)
+            AdvanceClock(100);
     });
     theApp.OnCheckDefinitionForms();
     EXPECT_TRUE(AfxIsRegularFile(folder.File("second.htm")));
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(shown.Texts(), std::vector<CString>{"The checking report is written to '" + folder.File("second.htm") +
+                                                  "', but no web browser could be started to show it."});
+}
+
+// A report in a missing folder: message 1661, the same in both language modes, and no check.
+TEST(AppCommands, CheckCommandWithAReportThatCannotBeWritten)
+{
+    ModelFixture model;
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    TempFolder folder;
+    DialogScript dialogs;
+    const CString missing = folder.File("nowhere/report.htm");
+    dialogs.Add<CFileDialog>([&](CFileDialog&) {
+        UserType(edt1, missing);
+        UserClick(IDOK);
+    });
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    theApp.OnCheckDefinitionForms();
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! Cannot open the file '" + missing + "' for write."});
 }

@@ -696,3 +696,9 @@
 #define IDS_BOOK_PROCESS_FORMS 1460
 #define IDS_BOOK_ACTOR_FORMS 1468
 #define IDS_BOOK_BROWSER_FAILED 1469
+// The model check: its progress window and the checking report's labels.
+#define IDD_CHECK_PROGRESS 137
+#define IDC_CHECK_STEP_LINE 463
+#define IDC_CHECK_DETAIL_LINE 464
+#define IDS_CANNOT_OPEN_FOR_WRITE 1661
+#define IDS_CHECK_REPORT_NOT_SHOWN 1663
