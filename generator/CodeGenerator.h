@@ -195,6 +195,14 @@ public:
     std::vector<CGenMatterRecord*> ObjectRecordsOfId(long id) const;
     // The first member link (in list order) whose member is the object; null when there is none.
     CGenMatterRecord* FindMemberLinkOf(long memberId) const;
+    // The columns of a form item that the form view's writers read.
+    struct CFormItemRow
+    {
+        long itemId = -1;
+        long tableId = -1;
+        long equalTo = -1;
+        CString itemType, resetData, itemFunction, buttonAttribute, picture;
+    };
     // While WriteProjectFiles runs, the object and member lists and the model's form items stay
     // as they are: the object records of every id, the first member link of every member and the
     // forms' total-head mark are then kept for the run instead of being looked up again for
@@ -208,8 +216,14 @@ public:
         BOOL classFileRecordsIndexed = FALSE; // the class files' lookups, made by the first root
         BOOL membersOfOwnerIndexed = FALSE;
         std::unordered_map<long, std::vector<CGenMatterRecord*>> membersOfOwner; // in list order
+        // The form items (FORM_SUBMATTER) of each form, read once for the run: no writer of the
+        // run changes them.
+        BOOL formItemsRead = FALSE;
+        std::unordered_map<long, std::vector<CFormItemRow>> formItemsOfForm; // in list order
     };
     CWritingRunCache m_writingRun;
+    // The items of the form in list order; within a writing run from the run's single read.
+    std::vector<CFormItemRow> FormItemRows(long formId);
 
 private:
     // One record set: its project entries, then the data, header and source expansions.

@@ -485,26 +485,60 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
     }
 }
 
+std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long formId)
+{
+    auto copyRow = [](const CFormSubMatterSet& set) {
+        CFormItemRow row;
+        row.itemId = set.m_SubMatter_ID;
+        row.tableId = set.m_Database_TableID;
+        row.equalTo = set.m_Equal_To_Data;
+        row.itemType = set.m_Item_Type;
+        row.resetData = set.m_ResetData;
+        row.itemFunction = set.m_Item_Function;
+        row.buttonAttribute = set.m_Button_Attribute;
+        row.picture = set.m_Form_Picture;
+        return row;
+    };
+    if (m_writingRun.active) {
+        // One read of the whole table serves every form of the run, each form's items kept in
+        // the order its own filtered read gives them.
+        if (!m_writingRun.formItemsRead) {
+            CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+            set.Open();
+            for (; !set.IsEOF(); set.MoveNext())
+                m_writingRun.formItemsOfForm[set.m_FormingMatter_ID].push_back(copyRow(set));
+            set.Close();
+            m_writingRun.formItemsRead = TRUE;
+        }
+        auto found = m_writingRun.formItemsOfForm.find(formId);
+        return found == m_writingRun.formItemsOfForm.end() ? std::vector<CFormItemRow>() : found->second;
+    }
+    std::vector<CFormItemRow> rows;
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
+    set.Open();
+    for (; !set.IsEOF(); set.MoveNext())
+        rows.push_back(copyRow(set));
+    set.Close();
+    return rows;
+}
+
 void CCodeGenerator::ReadFormResetEntries(long formId, std::vector<FormResetEntry>& entries)
 {
-    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
-    rows.Open();
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        if (rows.m_ResetData.IsEmpty())
+    for (const CFormItemRow& row : FormItemRows(formId)) {
+        if (row.resetData.IsEmpty())
             continue;
         FormResetEntry entry;
-        entry.itemId = rows.m_SubMatter_ID;
-        entry.idText = IntToText((int)rows.m_SubMatter_ID);
-        entry.expression = theModelService.GetTextWithNames(rows.m_ResetData, 0);
+        entry.itemId = row.itemId;
+        entry.idText = IntToText((int)row.itemId);
+        entry.expression = theModelService.GetTextWithNames(row.resetData, 0);
         entry.expression.Trim();
-        CString function = rows.m_Item_Function;
+        CString function = row.itemFunction;
         function.TrimLeft();
         if (!function.IsEmpty())
             entry.expression = function + "(" + entry.expression + ")";
         entries.push_back(entry);
     }
-    rows.Close();
 }
 
 void CCodeGenerator::OrderFormResetEntries(long formId, BOOL bBareIdsRead, std::vector<FormResetEntry>& entries)

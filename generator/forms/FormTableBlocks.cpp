@@ -68,18 +68,12 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
 
     // 2. The tables that fill the form's lists, combo boxes and grids.
     std::vector<long> listTables;
-    {
-        CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
-        rows.Open();
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            const CString& kind = rows.m_Item_Type;
-            if (rows.m_Database_TableID >= 1 &&
-                (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table") &&
-                !Contains(listTables, rows.m_Database_TableID))
-                listTables.push_back(rows.m_Database_TableID);
-        }
-        rows.Close();
+    for (const CFormItemRow& row : FormItemRows(formId)) {
+        const CString& kind = row.itemType;
+        if (row.tableId >= 1 &&
+            (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table") &&
+            !Contains(listTables, row.tableId))
+            listTables.push_back(row.tableId);
     }
 
     // 3. The key members of those tables.

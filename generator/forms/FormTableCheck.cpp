@@ -40,13 +40,10 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
     CString resetList;
     BOOL tooManyReported = FALSE;
 
-    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
-    rows.Open();
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        if (HoldsNoData(rows.m_Item_Type))
+    for (const CFormItemRow& row : FormItemRows(formId)) {
+        if (HoldsNoData(row.itemType))
             continue;
-        const long item = rows.m_SubMatter_ID;
+        const long item = row.itemId;
         CGenMatterRecord* tableLink = nullptr;
         for (CGenMatterRecord* link : links)
             if (link->m_nNumber2 == item && link->m_nNumber7 == 1) {
@@ -54,7 +51,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
                 break;
             }
         // A combo box with a list of its own fills itself from that list, not from its table.
-        if (rows.m_Item_Type.Left(8) == "ComboBox" && (!rows.m_Button_Attribute.IsEmpty() || !rows.m_Form_Picture.IsEmpty()))
+        if (row.itemType.Left(8) == "ComboBox" && (!row.buttonAttribute.IsEmpty() || !row.picture.IsEmpty()))
             tableLink = nullptr;
         if (!tableLink) {
             if ((long)nonTableIds.size() < *nonTableCount + 1)
@@ -70,7 +67,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
                 slot = &known;
                 break;
             }
-        const long equalTo = rows.m_Equal_To_Data;
+        const long equalTo = row.equalTo;
         if (!slot) {
             if ((int)slots.size() + *tableCount >= kFormTables) {
                 // The form's tables hold ten: the items of a further table are not written.
@@ -100,7 +97,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
                     }
             continue;
         }
-        const CString& reset = rows.m_ResetData;
+        const CString& reset = row.resetData;
         if (equalTo < 0 && reset.IsEmpty())
             continue;
         for (CGenMatterRecord* link : links) {
@@ -117,7 +114,6 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
             break;
         }
     }
-    rows.Close();
 
     FormTableOrder order;
     for (long i = 0; i < *tableCount && i < kFormTables; ++i) {

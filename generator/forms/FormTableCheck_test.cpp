@@ -163,4 +163,30 @@ TEST_F(FormTableCheckTest, AnEleventhTableIsReportedOnceAndLeftOut)
     EXPECT_EQ(G().m_bDataError, 1);
 }
 
+TEST_F(FormTableCheckTest, TheWritingRunsSingleReadGivesEachFormItsOwnRowsInListOrder)
+{
+    // The rows of two forms interleaved, and a form without rows.
+    Row(90, 13, "EditBox", 21, ":12");
+    Row(91, 40, "ListBox");
+    Row(90, 11, "ComboBox");
+    GeneratorFixture::SetFormItemColumn(90, 11, "Form_Picture", "'a.ico'");
+    Row(91, 41, "EditBox");
+    Row(90, 12, "Button OK");
+    auto text = [](const std::vector<CCodeGenerator::CFormItemRow>& rows) {
+        CString all;
+        for (const CCodeGenerator::CFormItemRow& row : rows)
+            all += IntToTextValue(row.itemId) + " " + row.itemType + " " + IntToTextValue(row.equalTo) + " " +
+                   row.resetData + " " + row.picture + ";";
+        return all;
+    };
+    const CString own90 = text(G().FormItemRows(90)), own91 = text(G().FormItemRows(91));
+    EXPECT_EQ(own90, "13 EditBox 21 :12 ;11 ComboBox -1  a.ico;12 Button OK -1  ;");
+    EXPECT_EQ(own91, "40 ListBox -1  ;41 EditBox -1  ;");
+    G().m_writingRun.active = TRUE;
+    EXPECT_EQ(text(G().FormItemRows(90)), own90);
+    EXPECT_EQ(text(G().FormItemRows(91)), own91);
+    EXPECT_TRUE(G().FormItemRows(92).empty());
+    G().m_writingRun = CCodeGenerator::CWritingRunCache();
+}
+
 } // namespace

@@ -96,14 +96,11 @@ void CCodeGenerator::ReadButtonPicture(long formId, long itemId, CString& kind, 
     kind.Empty();
     resourceId.Empty();
     CString picture;
-    {
-        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + IntToText((int)itemId);
-        row.Open();
-        if (!row.IsEOF())
-            picture = row.m_Form_Picture;
-        row.Close();
-    }
+    for (const CFormItemRow& row : FormItemRows(formId))
+        if (row.itemId == itemId) {
+            picture = row.picture;
+            break;
+        }
     int slash = picture.ReverseFind('/');
     if (slash < 0)
         slash = picture.ReverseFind('\\');
