@@ -127,24 +127,6 @@ void CDC::TakeObject(const GdiObjectData* data)
     }
 }
 
-// A setter that changes nothing keeps the state the list recorded last, so the next call needs no
-// look-up of its state.
-COLORREF CDC::SetTextColor(COLORREF color)
-{
-    if (m_state.textColor != color)
-        ChangedColour();
-    m_state.textColor = color;
-    return std::exchange(m_textColor, color);
-}
-
-COLORREF CDC::SetBkColor(COLORREF color)
-{
-    if (m_state.bkColor != color)
-        ChangedColour();
-    m_state.bkColor = color;
-    return std::exchange(m_bkColor, color);
-}
-
 int CDC::SetBkMode(int nMode)
 {
     if (m_state.bkMode != nMode)
@@ -739,7 +721,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     DrawCall& call = Record(DrawCall::DrawText);
     call.rect = *lpRect;
     call.options = nFormat;
-    call.text = CString(shown, shownLength);
+    m_displayList.SetText(call, shown, (size_t)std::max(0, shownLength));
     return height;
 }
 
@@ -773,10 +755,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
         call.clip = *lpRect;
     call.options = nOptions;
     if (lpszString)
-        call.text.Str().append(lpszString, nCount); // the new call's text is empty
+        m_displayList.SetText(call, lpszString, nCount);
     if (lpDxWidths && lpszString) {
         // One advance per character, as the caller gave them.
-        int characters = IsAsciiText(lpszString, nCount) ? (int)nCount : CharCount(call.text);
+        int characters = IsAsciiText(lpszString, nCount) ? (int)nCount : CharCount(CString(call.text));
         call.widths.assign(lpDxWidths, lpDxWidths + characters);
     }
     return TRUE;

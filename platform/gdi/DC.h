@@ -10,6 +10,7 @@
 #include "platform/gdi/Geometry.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #define TRANSPARENT 1
@@ -93,9 +94,23 @@ public:
     static CDC* FromHandle(HDC hDC) { return reinterpret_cast<CDC*>(hDC); }
 
     // ---- State: each setter returns what it replaced ----
-    COLORREF SetTextColor(COLORREF color);
+    // A setter that changes nothing keeps the state the list recorded last, so the next call
+    // needs no look-up of its state. Inline: a coloured text sets both colours for each run.
+    COLORREF SetTextColor(COLORREF color)
+    {
+        if (m_state.textColor != color)
+            ChangedColour();
+        m_state.textColor = color;
+        return std::exchange(m_textColor, color);
+    }
     COLORREF GetTextColor() const { return m_textColor; }
-    COLORREF SetBkColor(COLORREF color);
+    COLORREF SetBkColor(COLORREF color)
+    {
+        if (m_state.bkColor != color)
+            ChangedColour();
+        m_state.bkColor = color;
+        return std::exchange(m_bkColor, color);
+    }
     COLORREF GetBkColor() const { return m_bkColor; }
     int SetBkMode(int nMode);
     int GetBkMode() const { return m_bkMode; }

@@ -530,3 +530,61 @@ TEST(DC, RunsOfColouredTextKeepTheirOwnColoursAndAdvances)
     EXPECT_NE(list[0].state, list[3].state);
     EXPECT_EQ(list[4].widths.size(), 4u) << "the Chinese character is one character of three bytes";
 }
+
+// The texts of a list live in its text store: a copy, a moved list, a list cleared and drawn
+// into again and a call added to another list keep every text, long ones (beyond a block of the
+// store) included, and the points and mixed advances of their calls.
+TEST(DC, TextsPointsAndAdvancesSurviveCopiesMovesAndClearing)
+{
+    const CString longText(_T('x'), 40000);
+    auto draw = [&](CDC& dc) {
+        dc.TextOut(0, 0, "first", 5);
+        dc.TextOut(0, 10, longText, longText.GetLength());
+        int advances[3] = {5, 9, 5};
+        dc.ExtTextOut(0, 20, 0, nullptr, "abc", 3, advances);
+        POINT corners[3] = {{0, 0}, {10, 0}, {5, 8}};
+        dc.Polygon(corners, 3);
+        RECT box = {0, 30, 100, 50};
+        dc.DrawText("last", -1, &box, 0);
+    };
+    auto check = [&](const CDisplayList& list) {
+        ASSERT_EQ(list.GetCount(), 5);
+        EXPECT_EQ(list[0].text, "first");
+        EXPECT_EQ(list[1].text, longText);
+        EXPECT_EQ(list[2].text, "abc");
+        EXPECT_EQ(list[2].widths.ToVector(), (std::vector<int>{5, 9, 5}));
+        ASSERT_EQ(list[3].points.size(), 3u);
+        EXPECT_EQ(list[3].points[2].y, 8);
+        EXPECT_EQ(list[4].text, "last");
+        EXPECT_EQ(std::strlen(list[4].text.GetString()), 4u) << "a text is NUL-terminated";
+    };
+
+    CDisplayList copy, moved;
+    CString dump;
+    {
+        CDC dc;
+        draw(dc);
+        dump = dc.GetDisplayList().Dump();
+        copy = dc.GetDisplayList();
+        CDisplayList source = dc.GetDisplayList();
+        moved = std::move(source);
+        EXPECT_EQ(source.GetCount(), 0);
+        source.Add(moved[0], moved.StateOf(moved[0]));
+        EXPECT_EQ(source[0].text, "first");
+    }
+    check(copy);
+    check(moved);
+    EXPECT_EQ(copy.Dump(), dump);
+
+    CDC dc;
+    draw(dc);
+    dc.ClearDisplayList();
+    draw(dc);
+    check(dc.GetDisplayList());
+    CDisplayList other;
+    for (const DrawCall& call : dc.GetDisplayList().Calls())
+        other.Add(call, dc.GetDisplayList().StateOf(call));
+    dc.ClearDisplayList();
+    dc.TextOut(0, 0, "overwrite", 9);
+    check(other);
+}

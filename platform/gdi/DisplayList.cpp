@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <ostream>
+#include <utility>
 #include <string>
 
 std::vector<int> TextAdvances::ToVector() const
 {
-    if (!m_each.empty())
-        return m_each;
+    if (m_each)
+        return std::vector<int>(m_each.get(), m_each.get() + m_count);
     return std::vector<int>(m_count, m_advance);
 }
 
@@ -45,7 +47,64 @@ int CDisplayList::AddState(const DrawState& state)
 void CDisplayList::Add(DrawCall call, const DrawState& state)
 {
     call.state = AddState(state);
+    SetText(call, call.text.m_text, call.text.m_length);
     m_calls.push_back(std::move(call));
+}
+
+std::ostream& operator<<(std::ostream& out, const CallText& text)
+{
+    return out << text.View();
+}
+
+void CDisplayList::MoreText(size_t bytes)
+{
+    // Blocks double from 16 KB up to 1 MB; a longer text gets a block of its own size.
+    m_textBlockSize = std::min<size_t>(std::max<size_t>(16 << 10, 2 * m_textBlockSize), 1 << 20);
+    size_t size = std::max(m_textBlockSize, bytes);
+    m_textBlocks.emplace_back(new char[size]);
+    m_textNext = m_textBlocks.back().get();
+    m_textLeft = size;
+}
+
+CDisplayList::CDisplayList(const CDisplayList& other) : m_states(other.m_states), m_calls(other.m_calls)
+{
+    for (DrawCall& call : m_calls)
+        SetText(call, call.text.m_text, call.text.m_length);
+}
+
+CDisplayList::CDisplayList(CDisplayList&& other) noexcept
+    : m_states(std::move(other.m_states)), m_calls(std::move(other.m_calls)), m_textBlocks(std::move(other.m_textBlocks)),
+      m_textBlockSize(std::exchange(other.m_textBlockSize, 0)), m_textNext(std::exchange(other.m_textNext, nullptr)),
+      m_textLeft(std::exchange(other.m_textLeft, 0))
+{
+    other.m_states.clear();
+    other.m_calls.clear();
+    other.m_textBlocks.clear();
+}
+
+CDisplayList& CDisplayList::operator=(const CDisplayList& other)
+{
+    if (this != &other) {
+        CDisplayList copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+CDisplayList& CDisplayList::operator=(CDisplayList&& other) noexcept
+{
+    if (this != &other) {
+        m_states = std::move(other.m_states);
+        m_calls = std::move(other.m_calls);
+        m_textBlocks = std::move(other.m_textBlocks);
+        m_textBlockSize = std::exchange(other.m_textBlockSize, 0);
+        m_textNext = std::exchange(other.m_textNext, nullptr);
+        m_textLeft = std::exchange(other.m_textLeft, 0);
+        other.m_states.clear();
+        other.m_calls.clear();
+        other.m_textBlocks.clear();
+    }
+    return *this;
 }
 
 namespace {
@@ -107,6 +166,16 @@ void CDisplayList::Clear()
 {
     m_states.clear();
     m_calls.clear();
+    // The last block is kept for the texts that follow.
+    if (m_textBlocks.size() > 1) {
+        std::unique_ptr<char[]> last = std::move(m_textBlocks.back());
+        m_textBlocks.clear();
+        m_textBlocks.push_back(std::move(last));
+    }
+    if (!m_textBlocks.empty()) {
+        m_textNext = m_textBlocks.back().get();
+        m_textLeft = m_textBlockSize;
+    }
 }
 
 namespace {
@@ -161,7 +230,7 @@ CString PenText(const DrawState& s)
     return t;
 }
 
-CString PointsText(const std::vector<POINT>& points)
+CString PointsText(const CallPoints& points)
 {
     CString t;
     for (const POINT& point : points)

@@ -8,7 +8,12 @@
 #include "platform/core/String.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <cstring>
+#include <iosfwd>
 #include <memory>
+#include <string_view>
 #include <cstdint>
 #include <vector>
 
@@ -62,18 +67,37 @@ struct DrawState
 
 // A text call's advance per character. Runs of one advance (the common case: a fixed-pitch
 // grid, a line of coloured text drawn run by run) keep the advance and the count only, so
-// recording them allocates nothing; mixed advances are kept one by one.
+// recording them allocates nothing; mixed advances are kept one by one, out of line. Sixteen
+// bytes: a display list makes a record for every drawing call.
 class TextAdvances
 {
 public:
+    TextAdvances() = default;
+    TextAdvances(const TextAdvances& other) { *this = other; }
+    TextAdvances(TextAdvances&&) noexcept = default;
+    TextAdvances& operator=(const TextAdvances& other)
+    {
+        if (this != &other) {
+            m_count = other.m_count;
+            m_advance = other.m_advance;
+            m_each.reset();
+            if (other.m_each) {
+                m_each.reset(new int[m_count]);
+                std::copy(other.m_each.get(), other.m_each.get() + m_count, m_each.get());
+            }
+        }
+        return *this;
+    }
+    TextAdvances& operator=(TextAdvances&&) noexcept = default;
+
     bool empty() const { return m_count == 0; }
     size_t size() const { return m_count; }
-    int operator[](size_t i) const { return m_each.empty() ? m_advance : m_each[i]; }
+    int operator[](size_t i) const { return m_each ? m_each[i] : m_advance; }
     void assign(const int* first, const int* last)
     {
-        m_count = (size_t)(last - first);
+        m_count = (uint32_t)(last - first);
         m_advance = m_count ? *first : 0;
-        m_each.clear();
+        m_each.reset();
         // Compared four at a time without an early exit: a run's advances are nearly always one.
         int differ = 0;
         const int* p = first;
@@ -81,16 +105,89 @@ public:
             differ |= (p[0] ^ m_advance) | (p[1] ^ m_advance) | (p[2] ^ m_advance) | (p[3] ^ m_advance);
         for (; p != last; ++p)
             differ |= *p ^ m_advance;
-        if (differ)
-            m_each.assign(first, last);
+        if (differ) {
+            m_each.reset(new int[m_count]);
+            std::copy(first, last, m_each.get());
+        }
     }
     std::vector<int> ToVector() const;
 
 private:
-    size_t m_count = 0;
+    uint32_t m_count = 0;
     int m_advance = 0;
-    std::vector<int> m_each; // empty while every advance is m_advance
+    std::unique_ptr<int[]> m_each; // null while every advance is m_advance
 };
+
+// The corners of a polygon or polyline, or an arc's two rays: kept out of line, so the many calls
+// without points carry sixteen bytes for them.
+class CallPoints
+{
+public:
+    CallPoints() = default;
+    CallPoints(std::initializer_list<POINT> points) { assign(points.begin(), points.end()); }
+    CallPoints(const CallPoints& other) { assign(other.begin(), other.end()); }
+    CallPoints(CallPoints&&) noexcept = default;
+    CallPoints& operator=(const CallPoints& other)
+    {
+        if (this != &other)
+            assign(other.begin(), other.end());
+        return *this;
+    }
+    CallPoints& operator=(CallPoints&&) noexcept = default;
+    CallPoints& operator=(std::initializer_list<POINT> points)
+    {
+        assign(points.begin(), points.end());
+        return *this;
+    }
+    void assign(const POINT* first, const POINT* last)
+    {
+        m_count = (uint32_t)(last - first);
+        m_points.reset(m_count ? new POINT[m_count] : nullptr);
+        std::copy(first, last, m_points.get());
+    }
+
+    bool empty() const { return m_count == 0; }
+    size_t size() const { return m_count; }
+    POINT* data() { return m_points.get(); }
+    const POINT* data() const { return m_points.get(); }
+    POINT& operator[](size_t i) { return m_points[i]; }
+    const POINT& operator[](size_t i) const { return m_points[i]; }
+    POINT* begin() { return m_points.get(); }
+    POINT* end() { return m_points.get() + m_count; }
+    const POINT* begin() const { return m_points.get(); }
+    const POINT* end() const { return m_points.get() + m_count; }
+
+private:
+    std::unique_ptr<POINT[]> m_points;
+    uint32_t m_count = 0;
+};
+
+// A call's text: its bytes, NUL-terminated, live in the text store of the display list that
+// recorded the call, so a record carries a pointer and a length instead of a string of its own
+// (a coloured line is drawn as one call per run). The text stays valid while that list lives and
+// is not cleared; a list copied or a call added to another list gets its own copy of the text.
+// It reads like a CString.
+class CallText
+{
+public:
+    int GetLength() const { return (int)m_length; }
+    BOOL IsEmpty() const { return m_length == 0; }
+    LPCTSTR GetString() const { return m_text; }
+    std::string_view View() const { return std::string_view(m_text, m_length); }
+    operator CString() const { return CString(View()); }
+    int Find(LPCTSTR pszSub, int nStart = 0) const { return CString(*this).Find(pszSub, nStart); }
+    bool operator==(LPCTSTR other) const { return other && View() == std::string_view(other); }
+    bool operator==(const CString& other) const
+    {
+        return View() == std::string_view(other.GetString(), (size_t)other.GetLength());
+    }
+
+private:
+    friend class CDisplayList;
+    const char* m_text = "";
+    uint32_t m_length = 0;
+};
+std::ostream& operator<<(std::ostream& out, const CallText& text);
 
 struct DrawCall
 {
@@ -123,9 +220,9 @@ struct DrawCall
     int fillStyle = 0;
     int fillHatch = 0;
     COLORREF fillColor = 0;
-    CString text;
+    CallText text; // set through CDisplayList::SetText
     TextAdvances widths; // ExtTextOut's advance per character, when given
-    std::vector<POINT> points; // Polygon's and Polyline's corners, in order; Arc's two rays
+    CallPoints points; // Polygon's and Polyline's corners, in order; Arc's two rays
     std::shared_ptr<const BitmapPixels> bitmap;
 };
 
@@ -144,13 +241,29 @@ public:
         call.state = state;
         return call;
     }
+    // Sets a call's text: the bytes are copied into the list's text store.
+    void SetText(DrawCall& call, LPCTSTR text, size_t length)
+    {
+        if (length >= m_textLeft)
+            MoreText(length + 1);
+        char* at = m_textNext;
+        if (length)
+            std::memcpy(at, text, length);
+        at[length] = '\0';
+        m_textNext += length + 1;
+        m_textLeft -= length + 1;
+        call.text.m_text = at;
+        call.text.m_length = (uint32_t)length;
+    }
     // Adds a state and returns its index for DrawCall::state.
     int AddState(const DrawState& state);
     void Clear();
 
     CDisplayList() = default;
-    CDisplayList(const CDisplayList&) = default;
-    CDisplayList& operator=(const CDisplayList&) = default;
+    CDisplayList(const CDisplayList& other);
+    CDisplayList(CDisplayList&& other) noexcept;
+    CDisplayList& operator=(const CDisplayList& other);
+    CDisplayList& operator=(CDisplayList&& other) noexcept;
     ~CDisplayList();
 
     int GetCount() const { return (int)m_calls.size(); }
@@ -167,8 +280,17 @@ private:
     // (a window repaints much the same drawing), doubling after that.
     void Grow();
 
+    // Starts a new block of the text store with room for at least the bytes.
+    void MoreText(size_t bytes);
+
     std::vector<DrawState> m_states;
     std::vector<DrawCall> m_calls;
+    // The text store: blocks that never move while the list holds them; texts are written one
+    // after the other into the last.
+    std::vector<std::unique_ptr<char[]>> m_textBlocks;
+    size_t m_textBlockSize = 0; // the size of the last block
+    char* m_textNext = nullptr;
+    size_t m_textLeft = 0;
 };
 
 // Raster operations of blits.

@@ -119,7 +119,7 @@ private:
     {
         return QRect(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
     }
-    QPolygon DevPoints(const std::vector<POINT>& points) const
+    QPolygon DevPoints(const CallPoints& points) const
     {
         QPolygon polygon((int)points.size());
         for (size_t i = 0; i < points.size(); ++i)

@@ -197,6 +197,8 @@ static void CallsOnPage(const CDisplayList& list, LONG width, LONG height, CDisp
         DrawCall& copy = kept.Append(call.kind, keptState);
         copy = call;
         copy.state = keptState;
+        // The text into the kept list's own store: the drawing's list is cleared for the next page.
+        kept.SetText(copy, call.text.GetString(), (size_t)call.text.GetLength());
     }
 }
 
