@@ -1,0 +1,434 @@
+// The expression file dialog: free typing in the colouring editor, with buttons that insert model
+// elements and move the caret from blank to blank.
+
+#include "expression/dialogs/ExpressionFileDlg.h"
+
+#include "app/NewMultiExistedDlg.h"
+#include "common/Globals.h"
+#include "common/ListText.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "designer/DesignerGlobals.h"
+#include "editor/ScriptText.h"
+#include "model/ModelItem.h"
+#include "model/ModelService.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
+#include "resource.h"
+
+#include <algorithm>
+
+namespace {
+
+const UINT kTemplate = 3015;
+
+UINT Native(UINT id)
+{
+    return NativeLanguageMode == 1 ? id + 10000 : id;
+}
+
+void SetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
+{
+    chooser.m_strKindWord = word;
+    AfxFormatString1(chooser.m_strNewRadioText, Native(IDS_NEW_ELEMENT), word);
+    AfxFormatString1(chooser.m_strExistingRadioText, Native(IDS_EXISTING_ELEMENT), word);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CExpressionFileDlg, CScrollingDlg)
+    ON_CBN_SELCHANGE(23228, OnItemChosen)
+    ON_BN_CLICKED(23184, OnInsertSelectedItem)
+    ON_BN_CLICKED(23185, OnCaretLeft)
+    ON_BN_CLICKED(23186, OnNextBlank)
+    ON_BN_CLICKED(23187, OnUndo)
+    ON_BN_CLICKED(23188, OnRedo)
+    ON_BN_CLICKED(23189, OnInsertProcess)
+    ON_BN_CLICKED(23190, OnInsertForm)
+    ON_BN_DOUBLECLICKED(23190, OnInsertForm)
+    ON_BN_CLICKED(23191, OnInsertDialog)
+    ON_BN_CLICKED(23229, OnInsertWebForm)
+END_MESSAGE_MAP()
+
+CExpressionFileDlg::CExpressionFileDlg(CWnd* pParent) : CScrollingDlg(kTemplate, pParent)
+{
+    m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;
+    m_pFormList = new CObList(10);
+    m_pDialogList = new CObList(10);
+    m_pWebFormList = new CObList(10);
+    m_pItemList = new CObList(10);
+    theModelService.ListDesignedForms(m_pFormList, m_pDialogList, m_pWebFormList);
+    ResetDialogIdTable();
+}
+
+CExpressionFileDlg::~CExpressionFileDlg()
+{
+    for (CObList* pList : {m_pFormList, m_pDialogList, m_pWebFormList, m_pItemList}) {
+        DeleteAllObjects(pList);
+        delete pList;
+    }
+    delete m_pEditor;
+}
+
+void CExpressionFileDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CScrollingDlg::DoDataExchange(pDX);
+    DDX_Text(pDX, 23228, m_strItemChoice);
+}
+
+BOOL CExpressionFileDlg::OnInitDialog()
+{
+    CScrollingDlg::OnInitDialog();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    CRect area(10, 10, 400, 200);
+    if (CWnd* pFrame = GetDlgItem(23183)) {
+        pFrame->GetWindowRect(&area);
+        ScreenToClient(&area);
+        area.DeflateRect(2, 2);
+    }
+    m_pEditor = new CColorEditWnd(this, area, 0, 4, 100, "Courier New", TRUE);
+    m_pEditor->AddCharSpacing(1);
+    m_pEditor->SetColorizer(&m_colorizer);
+    m_pEditor->SetSelectionBkColor(RGB(0, 0, 0));
+    m_pEditor->m_bReadOnly = m_bInitReadOnly;
+    m_pEditor->SetText(m_strText);
+    m_pEditor->ClearUndo();
+    m_colorizer.LoadKeywords("Keywords.ini");
+    FocusEditor();
+    UpdateData(FALSE);
+    m_pEditor->UpdateCaret(TRUE);
+    FocusEditor();
+
+    if (auto* pCombo = (CComboBox*)GetDlgItem(23228)) {
+        int index = 0;
+        bool any = false;
+        for (POSITION pos = m_pItemList->GetHeadPosition(); pos != nullptr;) {
+            auto* pItem = (CModelItem*)m_pItemList->GetNext(pos);
+            const int at = pCombo->InsertString(index, pItem->m_strSecondText);
+            if (at < 0)
+                continue;
+            pCombo->SetItemDataPtr(at, pItem);
+            index = at + 1;
+            any = true;
+        }
+        if (any)
+            pCombo->SetCurSel(0);
+    }
+    return TRUE;
+}
+
+void CExpressionFileDlg::OnOK()
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->GetText(m_strText);
+    CScrollingDlg::OnOK();
+}
+
+void CExpressionFileDlg::OnCancel()
+{
+    if (AfxMessageBox("Do you want close this dialog form without saving its data changing ?", MB_YESNO) != IDNO)
+        EndDialog(IDCANCEL);
+}
+
+void CExpressionFileDlg::FocusEditor()
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->SetFocus();
+}
+
+void CExpressionFileDlg::SelectBytes(int nAnchorByte, int nAnchorLine, int nCaretByte, int nCaretLine)
+{
+    const CString anchorText = m_pEditor->GetLine(nAnchorLine);
+    const CString caretText = m_pEditor->GetLine(nCaretLine);
+    nAnchorByte = std::clamp(nAnchorByte, 0, anchorText.GetLength());
+    nCaretByte = std::clamp(nCaretByte, 0, caretText.GetLength());
+    m_pEditor->SetSel(ScriptByteToColumn(anchorText, nAnchorByte), nAnchorLine, ScriptByteToColumn(caretText, nCaretByte),
+                      nCaretLine);
+}
+
+void CExpressionFileDlg::InsertText(CString text)
+{
+    if (m_pEditor == nullptr)
+        return;
+    CColorEditWnd& e = *m_pEditor;
+    e.UpdateCaret(FALSE);
+    e.BeginUndoGroup();
+    if (e.m_nAnchorCol != e.m_nCaretCol || e.m_nAnchorLine != e.m_nCaretLine)
+        e.DeleteSelection();
+    e.InsertText(text, TRUE);
+    e.EndUndoGroup();
+    e.UpdateCaret(TRUE);
+    FocusEditor();
+}
+
+void CExpressionFileDlg::SelectNextBlank()
+{
+    if (m_pEditor == nullptr)
+        return;
+    CColorEditWnd& e = *m_pEditor;
+    e.SetSel(e.m_nAnchorCol, e.m_nAnchorLine, e.m_nCaretCol, e.m_nCaretLine);
+    int line = e.m_nAnchorLine;
+    const int last = e.GetLineCount() - 1;
+    if (e.m_nAnchorCol < 0 || line < 0 || line > last)
+        return;
+    CString t = e.GetLine(line);
+    int col = ScriptColumnToByte(t, e.m_nAnchorCol);
+    const bool caretRight = e.m_nCaretLine > line || (e.m_nCaretLine == line && e.m_nCaretCol > e.m_nAnchorCol);
+    if (col < t.GetLength() && caretRight && t[col] == ' ')
+        ++col;
+    auto nextLine = [&](int from) {
+        for (int l = from + 1; l <= last; ++l)
+            if (!e.GetLine(l).IsEmpty()) {
+                line = l;
+                t = e.GetLine(l);
+                col = 0;
+                return true;
+            }
+        return false;
+    };
+    bool search = true;
+    if (t.IsEmpty()) {
+        col = 0;
+        search = nextLine(line);
+    }
+    if (search) {
+        SelectBytes(col, line, col, line);
+        for (;;) {
+            const int a = t.Find(' ', col);
+            const int b = t.Find("<<", col);
+            const int c = t.Find(">>", col);
+            if (a >= 0 && (b < 0 || a < b || c < 0 || c < b)) {
+                SelectBytes(a, line, a + 1, line);
+                break;
+            }
+            if (b >= 0) {
+                if (c > b) {
+                    // The placeholder's name, without its brackets.
+                    SelectBytes(b + 2, line, c, line);
+                    FocusEditor();
+                    break;
+                }
+                if (c >= 0) {
+                    col = b;
+                    continue;
+                }
+                // A "<<" that nothing closes: the caret waits before it.
+                SelectBytes(b, line, b, line);
+                break;
+            }
+            if (line >= last) {
+                SelectBytes(t.GetLength(), line, t.GetLength(), line);
+                FocusEditor();
+                break;
+            }
+            if (!nextLine(line))
+                break;
+            SelectBytes(0, line, 0, line);
+        }
+    }
+    e.UpdateCaret(FALSE);
+    e.BeginUndoGroup();
+    e.EndUndoGroup();
+    e.UpdateCaret(TRUE);
+    FocusEditor();
+}
+
+void CExpressionFileDlg::NewLine()
+{
+    if (m_pEditor == nullptr)
+        return;
+    CColorEditWnd& e = *m_pEditor;
+    CPoint start, end;
+    CString selected;
+    e.GetSelection(start, end, selected);
+    if (!selected.IsEmpty() || e.m_nAnchorLine != e.m_nCaretLine)
+        return;
+    e.UpdateCaret(FALSE);
+    e.BeginUndoGroup();
+    const int line = e.m_nCaretLine;
+    const CString t = e.GetLine(line);
+    const int split = ScriptColumnToByte(t, e.m_nCaretCol);
+    e.DeleteLine(line, FALSE, FALSE);
+    e.InsertLine(t.Left(split), line, FALSE, FALSE);
+    e.InsertLine(t.Mid(split), line + 1, FALSE, FALSE);
+    e.SetSel(0, line + 1, 0, line + 1);
+    e.Invalidate(TRUE);
+    e.EndUndoGroup();
+    e.UpdateCaret(TRUE);
+    FocusEditor();
+    SelectNextBlank();
+}
+
+void CExpressionFileDlg::OnInsertSelectedItem()
+{
+    if (theSelectedItem.Name.IsEmpty())
+        return;
+    InsertText(theSelectedItem.Name + ":" + IntToText((int)theSelectedItem.SubMatter_ID));
+    // The same pick is inserted once.
+    theSelectedItem.Name.Empty();
+    OnNextBlank();
+}
+
+void CExpressionFileDlg::OnCaretLeft()
+{
+    if (m_pEditor == nullptr)
+        return;
+    CColorEditWnd& e = *m_pEditor;
+    e.SetSel(e.m_nAnchorCol, e.m_nAnchorLine, e.m_nCaretCol, e.m_nCaretLine);
+    if (e.m_nAnchorCol > 0) {
+        const int col = e.m_nAnchorCol - 1;
+        e.SetSel(col, e.m_nAnchorLine, col, e.m_nCaretLine);
+    }
+    e.EndUndoGroup();
+    e.UpdateCaret(TRUE);
+    FocusEditor();
+}
+
+void CExpressionFileDlg::OnNextBlank()
+{
+    if (m_pEditor == nullptr)
+        return;
+    CColorEditWnd& e = *m_pEditor;
+    e.SetSel(e.m_nAnchorCol, e.m_nAnchorLine, e.m_nCaretCol, e.m_nCaretLine);
+    if (e.GetLineCount() == 0)
+        return;
+    const CString t = e.GetLine(e.m_nCaretLine);
+    const int c = ScriptColumnToByte(t, e.m_nCaretCol);
+    if (c < t.GetLength()) {
+        const int k = t.Find(' ', c);
+        if (k >= 0)
+            SelectBytes(k, e.m_nAnchorLine, k + 1, e.m_nCaretLine);
+        else
+            SelectBytes(t.GetLength(), e.m_nCaretLine, t.GetLength(), e.m_nCaretLine);
+    }
+    e.EndUndoGroup();
+    e.UpdateCaret(TRUE);
+    FocusEditor();
+}
+
+void CExpressionFileDlg::OnUndo()
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->Undo();
+    FocusEditor();
+}
+
+void CExpressionFileDlg::OnRedo()
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->Redo();
+    FocusEditor();
+}
+
+void CExpressionFileDlg::OnItemChosen()
+{
+    auto* pCombo = (CComboBox*)GetDlgItem(23228);
+    if (pCombo == nullptr)
+        return;
+    const int selected = pCombo->GetCurSel();
+    auto* pItem = selected >= 0 ? (CModelItem*)pCombo->GetItemDataPtr(selected) : nullptr;
+    if (pItem != nullptr) {
+        const CString s = pItem->m_strSecondText;
+        const int twin = s.Find("::");
+        m_strItemChoice = s.Find(':') < 0 || twin < 0 ? s : s.Mid(twin + 2);
+        m_strItemChoice.Trim();
+        pCombo->SetWindowText(m_strItemChoice);
+        UpdateData(FALSE);
+    }
+    if (!m_strItemChoice.IsEmpty()) {
+        InsertText(m_strItemChoice);
+        OnNextBlank();
+        UpdateData(FALSE);
+    }
+}
+
+void CExpressionFileDlg::OnInsertProcess()
+{
+    CNewMultiExistedDlg chooser(2);
+    CString word;
+    word.LoadString(Native(1244));
+    SetChooserLabels(chooser, word);
+    chooser.m_strTitle.LoadString(Native(1227));
+    if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty())
+        return;
+    const long id = chooser.m_nResultID;
+    if (id > -1) {
+        BOOL command = FALSE;
+        CProcessSet process(theModelDatabase.m_pDatabase);
+        process.m_strFilter = "Process_ID = " + IntToText((int)id);
+        if (process.Open() && !process.IsEOF())
+            command = process.m_Process_Category == "Program Command";
+        process.Close();
+        if (command) {
+            AfxMessageBox(CString("Caution! This is a command, can not be added in.\n") +
+                              "If you want add in a dialog or a form, please use the 'Dialog / Form' button.\n",
+                          MB_OK);
+            return;
+        }
+    }
+    CString r = chooser.m_strResultName;
+    r.Trim();
+    CString text;
+    const int twin = r.Find("::");
+    if (twin >= 0) {
+        CString head = r.Left(twin);
+        head.TrimLeft();
+        CString name = r.Mid(twin + 2);
+        name.Trim();
+        if (!name.IsEmpty() && (name.Right(1) == "?" || name.Right(1) == ";"))
+            name = name.Left(name.GetLength() - 1);
+        text = " " + name + ":" + head;
+    } else {
+        text = "  " + IntToText((int)id) + "::" + r;
+    }
+    theModelService.ConvertIdsToProgrammingNames(text, 0);
+    InsertText(text + ";");
+    NewLine();
+}
+
+void CExpressionFileDlg::InsertDesignedForm(CObList* pList)
+{
+    const int phase = theApp.m_nWorkingPhase;
+    if ((phase & (2 | 32)) == 0) {
+        UpdateData(FALSE);
+        CString message;
+        message.LoadString(Native(IDS_MODEL_DESIGN_PHASE_ONLY));
+        AfxMessageBox(message, MB_OK);
+        return;
+    }
+    CNewMultiExistedDlg chooser(0);
+    chooser.m_pItemList = pList;
+    chooser.m_bUseList = 1;
+    chooser.m_bNewAllowed = 1;
+    chooser.m_nChoice = 1;
+    chooser.m_strTitle = "Choose a dialog name:";
+    SetChooserLabels(chooser, "");
+    if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty())
+        return;
+    const CString result = chooser.m_strResultName;
+    const CString text = result.Find(':') >= 0 ? "  " + result : CString();
+    InsertText(text + ";");
+    UpdateData(FALSE);
+    NewLine();
+}
+
+void CExpressionFileDlg::OnInsertForm()
+{
+    InsertDesignedForm(m_pFormList);
+}
+
+void CExpressionFileDlg::OnInsertDialog()
+{
+    InsertDesignedForm(m_pDialogList);
+}
+
+void CExpressionFileDlg::OnInsertWebForm()
+{
+    InsertDesignedForm(m_pWebFormList);
+}
