@@ -458,6 +458,48 @@ private:
     HWND m_hWnd;
 };
 
+// A drop-down combo box whose list, opened by the user, is announced to its window first: the
+// window's owner hears CBN_DROPDOWN (and may refill the lines or empty the text) before the list
+// shows, and CBN_CLOSEUP once it has closed without a pick. A pick closes it through the pick.
+class DropDownComboBox : public QComboBox
+{
+public:
+    DropDownComboBox(CQtFrontEnd* pFrontEnd, HWND hWnd, QWidget* parent)
+        : QComboBox(parent), m_pFrontEnd(pFrontEnd), m_hWnd(hWnd)
+    {
+    }
+
+    void showPopup() override
+    {
+        if (AfxFindWindow(m_hWnd)) {
+            // As a click on the box does: the focus first, then the opening.
+            SetFocus(m_hWnd);
+            SendMessage(m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+            m_pFrontEnd->Flush(); // the lines and the text as the owner left them
+        }
+        QComboBox::showPopup();
+    }
+
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        // A pick arrives right after the list hides and closes it itself, with its own
+        // notifications in their order; the close-up waits until then.
+        const HWND hWnd = m_hWnd;
+        CQtFrontEnd* pFrontEnd = m_pFrontEnd;
+        QTimer::singleShot(0, this, [hWnd, pFrontEnd] {
+            if (AfxFindWindow(hWnd) && SendMessage(hWnd, CB_GETDROPPEDSTATE, 0, 0)) {
+                SendMessage(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+                pFrontEnd->Flush();
+            }
+        });
+    }
+
+private:
+    CQtFrontEnd* m_pFrontEnd;
+    HWND m_hWnd;
+};
+
 } // namespace
 
 class CQtFrontEnd::Peer
@@ -801,7 +843,7 @@ void CQtFrontEnd::Create(HWND hWnd)
     }
     case PeerKind::ComboEdit:
     case PeerKind::ComboList: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new DropDownComboBox(this, hWnd, parent);
         combo->setEditable(peer->kind == PeerKind::ComboEdit);
         combo->setInsertPolicy(QComboBox::NoInsert);
         // A line picked from the dropped list is the user's pick; the record decides what shows.

@@ -8,6 +8,8 @@
 #include "app/DialogTestSupport_test.h"
 #include "app/ListOpenDlg.h"
 #include "app/NameInputDlg.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/WindowRecord.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalScripts.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -340,4 +343,66 @@ TEST_F(QtInputTest, HeldCtrlAndShiftReachTheKeyStateOfTheHandlers)
     EXPECT_EQ(std::get<0>(dlg.m_log.back()), (UINT)IDC_NAME_OK);
     EXPECT_TRUE(std::get<1>(dlg.m_log.back()));
     EXPECT_TRUE(std::get<2>(dlg.m_log.back()));
+}
+
+namespace {
+
+// A window that notes its combo box's notifications and, as a dialog that exchanges an empty text
+// on CBN_DROPDOWN does, empties the edit part when the list opens.
+class CDropListener : public CWnd
+{
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == 7) {
+            m_codes.push_back(HIWORD(wParam));
+            if (HIWORD(wParam) == CBN_DROPDOWN)
+                CWnd::FromHandle((HWND)lParam)->SetWindowText("");
+        }
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    std::vector<UINT> m_codes;
+};
+
+} // namespace
+
+TEST(QtComboInputTest, OpeningTheListOnScreenTellsTheOwnerFirstAndAPickClosesItOnce)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CDropListener owner;
+    ASSERT_TRUE(owner.CreateEx(0, AFX_DIALOG_CLASS, "Drop", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 200, 120), &owner, 7));
+    for (const char* s : {"one", "two"})
+        combo.AddString(s);
+    combo.SetCurSel(0);
+    frontEnd->Flush();
+    auto* peer = qobject_cast<QComboBox*>(frontEnd->PeerWidget(combo.m_hWnd));
+    ASSERT_NE(peer, nullptr);
+
+    // Opened and closed without a pick: the owner hears both, and the peer shows the text the
+    // owner left before the list shows.
+    peer->showPopup();
+    EXPECT_EQ(owner.m_codes, (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN}));
+    EXPECT_TRUE(combo.GetDroppedState());
+    EXPECT_EQ(peer->currentText(), "");
+    peer->hidePopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.m_codes, (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_CLOSEUP}));
+    EXPECT_FALSE(combo.GetDroppedState());
+
+    // Opened and picked: one opening, then the pick's own order, as a pick through the user
+    // actions gives it.
+    owner.m_codes.clear();
+    peer->showPopup();
+    peer->hidePopup();
+    emit peer->activated(1);
+    QCoreApplication::processEvents();
+    const std::vector<UINT> expected = {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE};
+    // (the focus stays where the first opening put it)
+    EXPECT_EQ(owner.m_codes, expected);
+    CString text;
+    combo.GetWindowText(text);
+    EXPECT_EQ(text, "two");
+    owner.DestroyWindow();
 }
