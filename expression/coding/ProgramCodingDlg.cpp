@@ -3,6 +3,7 @@
 // ProgramCodingPaste.cpp and ProgramCodingOk.cpp.
 
 #include "expression/coding/ProgramCodingDlg.h"
+#include "expression/coding/EditorSteps.h"
 
 #include "common/Globals.h"
 #include "common/ListText.h"
@@ -632,12 +633,7 @@ BOOL CProgramCodingDlg::AnchorBytes(int& nByte, int& nLine) const
 
 void CProgramCodingDlg::SelectBytes(int nAnchorByte, int nAnchorLine, int nCaretByte, int nCaretLine)
 {
-    const CString anchorText = m_pEditor->GetLine(nAnchorLine);
-    const CString caretText = m_pEditor->GetLine(nCaretLine);
-    nAnchorByte = std::clamp(nAnchorByte, 0, anchorText.GetLength());
-    nCaretByte = std::clamp(nCaretByte, 0, caretText.GetLength());
-    m_pEditor->SetSel(ScriptByteToColumn(anchorText, nAnchorByte), nAnchorLine, ScriptByteToColumn(caretText, nCaretByte),
-                      nCaretLine);
+    SelectEditorBytes(*m_pEditor, nAnchorByte, nAnchorLine, nCaretByte, nCaretLine);
 }
 
 // ---- Placeholders ----
@@ -646,79 +642,24 @@ void CProgramCodingDlg::SelectNextBlank()
 {
     if (m_pEditor == nullptr)
         return;
-    m_pEditor->SetSel(m_pEditor->m_nAnchorCol, m_pEditor->m_nAnchorLine, m_pEditor->m_nCaretCol,
-                      m_pEditor->m_nCaretLine);
-    int col = 0, line = 0;
-    if (!AnchorBytes(col, line))
+    EditorBlank blank;
+    if (!FindNextEditorBlank(*m_pEditor, blank))
         return;
-    const int last = m_pEditor->GetLineCount() - 1;
-    CString t = m_pEditor->GetLine(line);
-    const bool caretRight = m_pEditor->m_nCaretLine > line ||
-                            (m_pEditor->m_nCaretLine == line && m_pEditor->m_nCaretCol > m_pEditor->m_nAnchorCol);
-    if (col < t.GetLength() && caretRight && t[col] == ' ')
-        ++col;
-    // The next line with text, from the line after `from`; FALSE when none is left.
-    auto nextLine = [&](int from) {
-        for (int l = from + 1; l <= last; ++l)
-            if (!m_pEditor->GetLine(l).IsEmpty()) {
-                line = l;
-                t = m_pEditor->GetLine(l);
-                col = 0;
-                return true;
-            }
-        return false;
-    };
-    bool found = false;
-    bool search = true;
-    if (t.IsEmpty()) {
-        col = 0;
-        search = nextLine(line);
-    }
-    if (search) {
-        SelectBytes(col, line, col, line);
-        for (;;) {
-            const int a = t.Find(' ', col);
-            const int b = t.Find("<<", col);
-            const int c = t.Find(">>", col);
-            if (a >= 0 && (b < 0 || a < b || c < 0 || c < b)) {
-                SelectBytes(a, line, a + 1, line);
-                break;
-            }
-            if (b >= 0) {
-                if (c > b) {
-                    SelectBytes(b + 1, line, c, line);
-                    m_strPlaceholder = t.Mid(b + 2, c - b - 2);
-                    SelectPlaceholderAtAnchor();
-                    FocusEditor();
-                    found = true;
-                    break;
-                }
-                if (c >= 0) {
-                    col = b;
-                    continue;
-                }
-                // A "<<" that nothing closes: the caret waits before it.
-                SelectBytes(b, line, b, line);
-                break;
-            }
-            if (line >= last) {
-                SelectBytes(t.GetLength(), line, t.GetLength(), line);
-                FocusEditor();
-                break;
-            }
-            if (!nextLine(line))
-                break;
-            SelectBytes(0, line, 0, line);
-        }
-    }
-    if (!found)
+    if (blank.bPlaceholder) {
+        const CString t = m_pEditor->GetLine(blank.nLine);
+        SelectBytes(blank.nOpen + 1, blank.nLine, blank.nClose, blank.nLine);
+        m_strPlaceholder = t.Mid(blank.nOpen + 2, blank.nClose - blank.nOpen - 2);
+        SelectPlaceholderAtAnchor();
+    } else
         UpdatePlaceholderFromContext();
+    FocusEditor();
     ShowAllowedPadButtons();
     m_pEditor->UpdateCaret(FALSE);
     m_pEditor->BeginUndoGroup();
     m_pEditor->EndUndoGroup();
     m_pEditor->UpdateCaret(TRUE);
     FocusEditor();
+    ShowAllowedPadButtons();
 }
 
 void CProgramCodingDlg::SelectPlaceholderAtAnchor()
@@ -1033,24 +974,8 @@ void CProgramCodingDlg::OnDeleteBackward()
 
 void CProgramCodingDlg::OnNewLine()
 {
-    CColorEditWnd& e = *m_pEditor;
-    CPoint start, end;
-    CString selected;
-    e.GetSelection(start, end, selected);
-    if (!selected.IsEmpty() || e.m_nAnchorLine != e.m_nCaretLine)
+    if (!SplitEditorLineAtCaret(*m_pEditor))
         return;
-    e.UpdateCaret(FALSE);
-    e.BeginUndoGroup();
-    const int line = e.m_nCaretLine;
-    const CString t = e.GetLine(line);
-    const int split = ScriptColumnToByte(t, e.m_nCaretCol);
-    e.DeleteLine(line, FALSE, FALSE);
-    e.InsertLine(t.Left(split), line, FALSE, FALSE);
-    e.InsertLine(t.Mid(split), line + 1, FALSE, FALSE);
-    e.SetSel(0, line + 1, 0, line + 1);
-    e.Invalidate(TRUE);
-    e.EndUndoGroup();
-    e.UpdateCaret(TRUE);
     FocusEditor();
     SelectNextBlank();
 }

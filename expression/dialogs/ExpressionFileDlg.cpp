@@ -2,6 +2,7 @@
 // elements and move the caret from blank to blank.
 
 #include "expression/dialogs/ExpressionFileDlg.h"
+#include "expression/coding/EditorSteps.h"
 
 #include "app/NewMultiExistedDlg.h"
 #include "common/Globals.h"
@@ -144,12 +145,7 @@ void CExpressionFileDlg::FocusEditor()
 
 void CExpressionFileDlg::SelectBytes(int nAnchorByte, int nAnchorLine, int nCaretByte, int nCaretLine)
 {
-    const CString anchorText = m_pEditor->GetLine(nAnchorLine);
-    const CString caretText = m_pEditor->GetLine(nCaretLine);
-    nAnchorByte = std::clamp(nAnchorByte, 0, anchorText.GetLength());
-    nCaretByte = std::clamp(nCaretByte, 0, caretText.GetLength());
-    m_pEditor->SetSel(ScriptByteToColumn(anchorText, nAnchorByte), nAnchorLine, ScriptByteToColumn(caretText, nCaretByte),
-                      nCaretLine);
+    SelectEditorBytes(*m_pEditor, nAnchorByte, nAnchorLine, nCaretByte, nCaretLine);
 }
 
 void CExpressionFileDlg::InsertText(CString text)
@@ -172,66 +168,12 @@ void CExpressionFileDlg::SelectNextBlank()
     if (m_pEditor == nullptr)
         return;
     CColorEditWnd& e = *m_pEditor;
-    e.SetSel(e.m_nAnchorCol, e.m_nAnchorLine, e.m_nCaretCol, e.m_nCaretLine);
-    int line = e.m_nAnchorLine;
-    const int last = e.GetLineCount() - 1;
-    if (e.m_nAnchorCol < 0 || line < 0 || line > last)
+    EditorBlank blank;
+    if (!FindNextEditorBlank(e, blank))
         return;
-    CString t = e.GetLine(line);
-    int col = ScriptColumnToByte(t, e.m_nAnchorCol);
-    const bool caretRight = e.m_nCaretLine > line || (e.m_nCaretLine == line && e.m_nCaretCol > e.m_nAnchorCol);
-    if (col < t.GetLength() && caretRight && t[col] == ' ')
-        ++col;
-    auto nextLine = [&](int from) {
-        for (int l = from + 1; l <= last; ++l)
-            if (!e.GetLine(l).IsEmpty()) {
-                line = l;
-                t = e.GetLine(l);
-                col = 0;
-                return true;
-            }
-        return false;
-    };
-    bool search = true;
-    if (t.IsEmpty()) {
-        col = 0;
-        search = nextLine(line);
-    }
-    if (search) {
-        SelectBytes(col, line, col, line);
-        for (;;) {
-            const int a = t.Find(' ', col);
-            const int b = t.Find("<<", col);
-            const int c = t.Find(">>", col);
-            if (a >= 0 && (b < 0 || a < b || c < 0 || c < b)) {
-                SelectBytes(a, line, a + 1, line);
-                break;
-            }
-            if (b >= 0) {
-                if (c > b) {
-                    // The placeholder's name, without its brackets.
-                    SelectBytes(b + 2, line, c, line);
-                    FocusEditor();
-                    break;
-                }
-                if (c >= 0) {
-                    col = b;
-                    continue;
-                }
-                // A "<<" that nothing closes: the caret waits before it.
-                SelectBytes(b, line, b, line);
-                break;
-            }
-            if (line >= last) {
-                SelectBytes(t.GetLength(), line, t.GetLength(), line);
-                FocusEditor();
-                break;
-            }
-            if (!nextLine(line))
-                break;
-            SelectBytes(0, line, 0, line);
-        }
-    }
+    // A placeholder is selected by its name, without its brackets.
+    if (blank.bPlaceholder)
+        SelectBytes(blank.nOpen + 2, blank.nLine, blank.nClose, blank.nLine);
     e.UpdateCaret(FALSE);
     e.BeginUndoGroup();
     e.EndUndoGroup();
@@ -241,26 +183,8 @@ void CExpressionFileDlg::SelectNextBlank()
 
 void CExpressionFileDlg::NewLine()
 {
-    if (m_pEditor == nullptr)
+    if (m_pEditor == nullptr || !SplitEditorLineAtCaret(*m_pEditor))
         return;
-    CColorEditWnd& e = *m_pEditor;
-    CPoint start, end;
-    CString selected;
-    e.GetSelection(start, end, selected);
-    if (!selected.IsEmpty() || e.m_nAnchorLine != e.m_nCaretLine)
-        return;
-    e.UpdateCaret(FALSE);
-    e.BeginUndoGroup();
-    const int line = e.m_nCaretLine;
-    const CString t = e.GetLine(line);
-    const int split = ScriptColumnToByte(t, e.m_nCaretCol);
-    e.DeleteLine(line, FALSE, FALSE);
-    e.InsertLine(t.Left(split), line, FALSE, FALSE);
-    e.InsertLine(t.Mid(split), line + 1, FALSE, FALSE);
-    e.SetSel(0, line + 1, 0, line + 1);
-    e.Invalidate(TRUE);
-    e.EndUndoGroup();
-    e.UpdateCaret(TRUE);
     FocusEditor();
     SelectNextBlank();
 }
