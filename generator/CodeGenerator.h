@@ -1127,8 +1127,15 @@ private:
     // and the rows of the values it sends into the form's return variables.
     void AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL reportOnce, CString& includeLines,
                                   CString& rows);
+    // The definition row of a tree whose level ids are read: the objects of its three levels, of
+    // the value it shows and of the table set it fills from.
+    void AddFormTreeLevelRow(const CGenMatterRecord& item, const CString (&idTexts)[3], const long (&levelIds)[3],
+                             CString& includeLines, CString& rows);
+    // idOf turns an entry's id text into the id (the form view and dialog ask about a text that is
+    // no number, the web form tells it).
     void AddFormTreeSendRows(const CGenMatterRecord& item, const std::vector<FormReturnVariable>& variables,
-                             BOOL colonlessEntryEndsList, CString& rows);
+                             BOOL colonlessEntryEndsList, CString& rows,
+                             const std::function<long(const CString&)>& idOf);
     // Where a list's reset value is found when it comes from another list.
     void AddFormListResetSource(const CGenMatterRecord& item, CString& rows);
     // The form an item opens, into the run targets, and the Enter-key binding of its button.

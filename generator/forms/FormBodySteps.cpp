@@ -325,6 +325,12 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
         if (read[level])
             levelIds[level] = TextToLong(idTexts[level]);
 
+    AddFormTreeLevelRow(item, idTexts, levelIds, includeLines, rows);
+}
+
+void CCodeGenerator::AddFormTreeLevelRow(const CGenMatterRecord& item, const CString (&idTexts)[3],
+                                         const long (&levelIds)[3], CString& includeLines, CString& rows)
+{
     CString names[3], classes[3], equalName, equalClass, setClass;
     int matches = 0;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
@@ -358,7 +364,8 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
 
 void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
                                          const std::vector<FormReturnVariable>& variables,
-                                         BOOL colonlessEntryEndsList, CString& rows)
+                                         BOOL colonlessEntryEndsList, CString& rows,
+                                         const std::function<long(const CString&)>& idOf)
 {
     // Each entry with a member sends into the next return variable; an empty entry skips one. An
     // entry without ":" is passed over, or, when colonlessEntryEndsList, the rest of the list is
@@ -392,13 +399,8 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
                 idText = idText.Left(end);
         }
         idText.Trim();
-        const long id = TextToLong(idText);
-        const CGenMatterRecord* link = nullptr;
-        for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-            if (member->m_nNumber2 == id) {
-                link = member;
-                break;
-            }
+        const long id = idOf(idText);
+        const CGenMatterRecord* link = FindMemberLinkOf(id);
         if (!link)
             continue;
         const CGenMatterRecord* object = FindObjectRecord(id);

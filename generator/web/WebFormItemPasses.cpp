@@ -138,76 +138,11 @@ void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecor
     for (int level = 0; level < read; ++level)
         levelIds[level] = WebFormIdOf(idTexts[level], item, TRUE);
 
-    CString names[3], classes[3], equalName, equalClass, setClass;
-    int matches = 0;
-    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        if (matches >= 5)
-            break;
-        const long id = object->m_nNumber1;
-        int level = 0;
-        while (level < 3 && levelIds[level] != id)
-            ++level;
-        if (level < 3) {
-            names[level] = object->m_strText1;
-            classes[level] = object->m_strText4;
-        } else if (id == item.m_nNumber4) {
-            equalName = object->m_strText1;
-            equalClass = object->m_strText4;
-        } else if (id == item.m_nNumber7) {
-            setClass = "C" + object->m_strText1 + "Set";
-            AddIncludeLine(body.includeLines, IncludeLine(object->m_strText1 + "Set.h"));
-        } else {
-            continue;
-        }
-        ++matches;
-    }
-    CString row = IntToText((int)IdOf(item)) + "; " + setClass + "; ";
-    for (int level = 0; level < 3; ++level)
-        row += names[level] + "; " + idTexts[level] + "; " + classes[level] + "; ";
-    body.treeDefinitions += row + equalName + "; " + IntToText((int)item.m_nNumber4) + "; " + equalClass + ";\r\n";
+    AddFormTreeLevelRow(item, idTexts, levelIds, body.includeLines, body.treeDefinitions);
 
-    // The values the tree sends: each entry whose member has a link sends into the next return
-    // variable; an empty entry skips one. An entry without ":" makes the rest of the rule one last
-    // entry, of which only the first id counts.
-    size_t k = 0;
-    CString rest = item.m_strText2;
-    while (!rest.IsEmpty()) {
-        const int semicolon = rest.Find(';');
-        CString entry = semicolon >= 0 ? rest.Left(semicolon) : rest;
-        rest = semicolon >= 0 ? rest.Mid(semicolon + 1) : CString();
-        entry.Trim();
-        if (entry.IsEmpty()) {
-            ++k;
-            continue;
-        }
-        CString idText;
-        if (entry.Find(':') >= 0) {
-            idText = entry.Mid(entry.Find(':') + 1);
-        } else {
-            CString last = rest;
-            last.Trim();
-            rest.Empty();
-            const int colon = last.Find(':');
-            if (colon < 0)
-                break;
-            idText = last.Mid(colon + 1);
-            const int end = idText.Find(';');
-            if (end >= 0)
-                idText = idText.Left(end);
-        }
-        idText.Trim();
-        const long id = WebFormIdOf(idText, item, TRUE);
-        const CGenMatterRecord* link = FindMemberLinkOf(id);
-        if (!link)
-            continue;
-        const CGenMatterRecord* object = FindObjectRecord(id);
-        const FormReturnVariable variable = k < body.returnVariables.size() ? body.returnVariables[k]
-                                                                            : FormReturnVariable();
-        body.treeSendValues += IntToText((int)IdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
-                               variable.className + "  ;" + link->m_strText2 + "  ;" + idText + "  ;" +
-                               (object ? object->m_strText4 : CString()) + "  ;\r\n";
-        ++k;
-    }
+    // The values the tree sends; an entry without ":" makes the rest of the rule one last entry.
+    AddFormTreeSendRows(item, body.returnVariables, TRUE, body.treeSendValues,
+                        [this, &item](const CString& text) { return WebFormIdOf(text, item, TRUE); });
 }
 
 void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)

@@ -31,7 +31,8 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
             // A tree reports a wrong definition once; an entry of its list without ":" is passed
             // over and takes no return variable.
             AddFormTreeDefinitionRow(*item, TRUE, body.includeLines, body.treeDefinitions);
-            AddFormTreeSendRows(*item, body.returnVariables, FALSE, body.treeSendValues);
+            AddFormTreeSendRows(*item, body.returnVariables, FALSE, body.treeSendValues,
+                                [](const CString& text) { return TextToLong(text); });
         }
         AddFormListResetSource(*item, body.listResetSources);
     }

@@ -34,7 +34,8 @@ void CCodeGenerator::RunFormViewFirstItemPass(FormViewBody& body)
             // A tree reports each fault of its definition; an entry of its list without ":"
             // ends the list.
             AddFormTreeDefinitionRow(*item, FALSE, body.includeLines, body.treeDefinitions);
-            AddFormTreeSendRows(*item, body.returnVariables, TRUE, body.treeSendValues);
+            AddFormTreeSendRows(*item, body.returnVariables, TRUE, body.treeSendValues,
+                                [](const CString& text) { return TextToLong(text); });
         }
         AddFormListResetSource(*item, body.listResetSources);
     }
