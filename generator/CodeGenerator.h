@@ -715,6 +715,8 @@ public:
                                      long* tableCount, long* tableIds, long* tableFlags, CString* tableNames);
     // The form's Grid Table items arranged into grids (at most 10 of 30 columns).
     void ArrangeFormGridTables(long formId, CString baseName, int (*columnItems)[30], int* ownerIds, int* gridCount);
+    // Empties the grid tables of the form being written and arranges the form's grids into them.
+    void ArrangeFormGrids(long formId, const CString& B);
     long BuildNonTableItemRows(long formId, CString baseName, long* nonTableCount, const std::vector<long>& nonTableIds,
                                CString* block, CString* includeText);
     long BuildListObjectItemRows(long formId, CString baseName, long nonTableCount, const std::vector<long>& nonTableIds,

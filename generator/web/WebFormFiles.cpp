@@ -39,21 +39,7 @@ long CCodeGenerator::WriteWebFormFiles(long formId, long, long initialClean, CSt
                                 tables.tableIds, tables.tableFlags, tables.tableNames);
 
     // 5. The grids.
-    for (int g = 0; g < 10; ++g) {
-        m_nGridWidth[g] = 0;
-        m_nGridOwnerIds[g] = -1;
-        m_strGridClasses[g].Empty();
-        m_strGridAlignList[g].Empty();
-        for (int j = 0; j < 30; ++j) {
-            m_nGridColumnItems[g][j] = -1;
-            m_strGridColumnNames[g][j].Empty();
-            m_strGridColumnTexts[g][j].Empty();
-            m_nGridColumnX[g][j] = 0;
-            m_nGridColumnAlign[g][j] = 2;
-        }
-    }
-    m_nGridCount = 0;
-    ArrangeFormGridTables(formId, B, m_nGridColumnItems, m_nGridOwnerIds, &m_nGridCount);
+    ArrangeFormGrids(formId, B);
 
     // 6. The include text, with the web form's own sources.
     CString include = "\r\nsIncludeAddInOneFormWebFormFile(1)\r\n";
