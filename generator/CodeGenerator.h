@@ -696,6 +696,26 @@ public:
         long tableFlags[10] = {};
         CString tableNames[10];
     };
+    // The blocks of a form's file set that the form view, the dialog and the web form build
+    // alike, each starting with its heading (which the kind of form chooses), and the joined text.
+    struct FormFileBlocks
+    {
+        CString nonTable, parentClass, listItems, parentList, setList, classNames, headerInclude;
+        CString keyControl = "\r\nKeyControl_ChangeKillfocus(1,2,3,4,5,6)\r\n";
+        CString autoKey = "\r\nSetName_Filter_Of_Load_Save_AutoKey_Name_ID(1,2)\r\n";
+        CString filter = "\r\nSetName_Filter_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
+        CString deletion = "\r\nSet_Delete_Value_Of_Load_Save(1)\r\n";
+        CString extensionPage = "\r\nSet_Extension_Page_Of_Load_Save(1,2,3)\r\n";
+        CString waitingMessage = "\r\nFormWaitingMessage_NameValue(1, 2, 3)\r\n";
+        CString finalValue = "\r\nSet_SomeObject_WithFinalValue_AtFinalTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
+        CString presetValue = "\r\nSet_SomeObject_WithPreSetValue_AtSavingTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
+        CString joined;
+    };
+    // Fills the blocks after their headings (the list blocks, the value rows, the message queue's
+    // include, the table blocks) and joins them; the web form puts the auto-key block before the
+    // key-control block.
+    void BuildFormFileBlocks(long formId, const CString& B, long waitingFormId, FormTables& tables, CString& include,
+                             FormFileBlocks& blocks, BOOL autoKeyFirst);
     // The grid tables of the form being written.
     CString m_strGridColumnNames[10][30];
     CString m_strGridColumnTexts[10][30];

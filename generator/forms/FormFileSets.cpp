@@ -75,62 +75,33 @@ long CCodeGenerator::WriteFormFileSet(BOOL bDialog, long formId, long initialCle
         include += "#include \"" + B + "Doc.h\";\r\n";
     }
 
-    // 7. The list blocks.
-    CString nonTable = bDialog ? "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4, 5,6)\r\n"
-                               : "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4,5,6)\r\n";
-    BuildNonTableItemRows(formId, B, &tables.nonTableCount, tables.nonTableIds, &nonTable, &include);
-    CString parentClass = bDialog ? "\r\nFormListObjectParent_ClassName(ClassName)\r\n"
-                                  : "\r\nFormListObjectParent_ClassName(1)\r\n";
-    CString listItems = "\r\nFormListObjectItem_Of_Load_Save(1,2, 3, 4, 5)\r\n";
-    BuildListObjectItemRows(formId, B, tables.nonTableCount, tables.nonTableIds, &tables.tableCount, tables.tableIds,
-                            &parentClass, &listItems, &include);
-    CString parentList = bDialog ? "\r\nParentLiseNameInFormDlgCPPFile(1)\r\n" : "\r\nParentLiseNameInFormViewCPPFile(1)\r\n";
-    BuildListObjectClassNames(formId, B, &tables.tableCount, tables.tableIds, &parentList, &include);
-    CString setList = "\r\nSet_List_Items_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
-    BuildListItemInitialValues(formId, B, &tables.tableCount, tables.tableIds, &setList, &include);
-
-    // 8. The other blocks.
-    CString classNames = bDialog ? "ClassNames_Of_ParentMatterInFormDlg(1, 2)\r\n"
-                                 : "ClassNames_Of_ParentMatterInFormView(1, 2)\r\n";
-    CString headerInclude = bDialog ? "IncludeAddInFormDlg_HFile(1)\r\n" : "IncludeAddInFormView_HFile(1)\r\n";
-    CString keyControl = "\r\nKeyControl_ChangeKillfocus(1,2,3,4,5,6)\r\n";
-    CString autoKey = "\r\nSetName_Filter_Of_Load_Save_AutoKey_Name_ID(1,2)\r\n";
-    CString filter = "\r\nSetName_Filter_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
-    CString deletion = "\r\nSet_Delete_Value_Of_Load_Save(1)\r\n";
-    CString extensionPage = "\r\nSet_Extension_Page_Of_Load_Save(1,2,3)\r\n";
-    CString waitingMessage = "\r\nFormWaitingMessage_NameValue(1, 2, 3)\r\n";
-    CString finalValue = "\r\nSet_SomeObject_WithFinalValue_AtFinalTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
-    BuildFinalTimeValueRows(formId, &finalValue);
-    CString presetValue = "\r\nSet_SomeObject_WithPreSetValue_AtSavingTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
-    BuildSavingTimeValueRows(formId, &presetValue);
-
-    // 9. A waiting form reads the message queue.
-    if (waitingFormId > 0 && !m_strMessageTableSet.IsEmpty())
-        AddIncludeLine(include, "#include \"" + m_strMessageTableSet + ".h\"");
-
-    // 10. The table blocks.
-    BuildFormTableBlocks(formId, B, tables.tableCount, tables.tableIds, tables.tableFlags, tables.tableNames,
-                         &keyControl, &autoKey, &filter, &deletion, &extensionPage, &include, &headerInclude,
-                         &classNames, &waitingMessage);
-
-    // 11. The joined text.
-    CString joined;
-    for (const CString* block : {&nonTable, &parentClass, &listItems, &setList, &keyControl, &autoKey, &filter,
-                                 &extensionPage, &deletion, &waitingMessage, &finalValue, &presetValue})
-        joined += *block + "\r\n";
+    // 7 to 11. The blocks under the headings of a view or a dialog.
+    FormFileBlocks blocks;
+    blocks.nonTable = bDialog ? "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4, 5,6)\r\n"
+                              : "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4,5,6)\r\n";
+    blocks.parentClass = bDialog ? "\r\nFormListObjectParent_ClassName(ClassName)\r\n"
+                                 : "\r\nFormListObjectParent_ClassName(1)\r\n";
+    blocks.listItems = "\r\nFormListObjectItem_Of_Load_Save(1,2, 3, 4, 5)\r\n";
+    blocks.parentList = bDialog ? "\r\nParentLiseNameInFormDlgCPPFile(1)\r\n" : "\r\nParentLiseNameInFormViewCPPFile(1)\r\n";
+    blocks.setList = "\r\nSet_List_Items_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
+    blocks.classNames = bDialog ? "ClassNames_Of_ParentMatterInFormDlg(1, 2)\r\n"
+                                : "ClassNames_Of_ParentMatterInFormView(1, 2)\r\n";
+    blocks.headerInclude = bDialog ? "IncludeAddInFormDlg_HFile(1)\r\n" : "IncludeAddInFormView_HFile(1)\r\n";
+    BuildFormFileBlocks(formId, B, waitingFormId, tables, include, blocks, FALSE);
 
     // 12 to 15. The body, the application's include and command, the resources.
     if (bDialog) {
         GenerateDialogFormBody(U, F, V, dialogId, controlId, name, showName, formId, initialClean, B, tables.tableIds,
-                               tables.tableCount, tables.tableNames, keyControl, autoKey, filter, extensionPage,
-                               setList, finalValue, presetValue, joined, parentList, include, headerInclude,
-                               classNames, waitingFormId);
+                               tables.tableCount, tables.tableNames, blocks.keyControl, blocks.autoKey, blocks.filter,
+                               blocks.extensionPage, blocks.setList, blocks.finalValue, blocks.presetValue,
+                               blocks.joined, blocks.parentList, include, blocks.headerInclude, blocks.classNames,
+                               waitingFormId);
         AddDialogAppInclude(templateId, formId, B);
     } else {
         GenerateFormViewBody(U, F, V, dialogId, controlId, name, showName, formId, initialClean, B, tables.tableIds,
-                             tables.tableCount, tables.tableNames, keyControl, autoKey, filter, extensionPage,
-                             finalValue, presetValue, joined, parentList, include, headerInclude, classNames,
-                             waitingFormId);
+                             tables.tableCount, tables.tableNames, blocks.keyControl, blocks.autoKey, blocks.filter,
+                             blocks.extensionPage, blocks.finalValue, blocks.presetValue, blocks.joined,
+                             blocks.parentList, include, blocks.headerInclude, blocks.classNames, waitingFormId);
         AddFormViewAppInclude(templateId, formId, B);
     }
     long width = 0, height = 0;
@@ -199,4 +170,38 @@ void CCodeGenerator::ArrangeFormGrids(long formId, const CString& B)
     }
     m_nGridCount = 0;
     ArrangeFormGridTables(formId, B, m_nGridColumnItems, m_nGridOwnerIds, &m_nGridCount);
+}
+
+void CCodeGenerator::BuildFormFileBlocks(long formId, const CString& B, long waitingFormId, FormTables& tables,
+                                         CString& include, FormFileBlocks& b, BOOL autoKeyFirst)
+{
+    // The list blocks.
+    BuildNonTableItemRows(formId, B, &tables.nonTableCount, tables.nonTableIds, &b.nonTable, &include);
+    BuildListObjectItemRows(formId, B, tables.nonTableCount, tables.nonTableIds, &tables.tableCount, tables.tableIds,
+                            &b.parentClass, &b.listItems, &include);
+    BuildListObjectClassNames(formId, B, &tables.tableCount, tables.tableIds, &b.parentList, &include);
+    BuildListItemInitialValues(formId, B, &tables.tableCount, tables.tableIds, &b.setList, &include);
+
+    // The values set at the final and at the saving time.
+    BuildFinalTimeValueRows(formId, &b.finalValue);
+    BuildSavingTimeValueRows(formId, &b.presetValue);
+
+    // A waiting form reads the message queue.
+    if (waitingFormId > 0 && !m_strMessageTableSet.IsEmpty())
+        AddIncludeLine(include, "#include \"" + m_strMessageTableSet + ".h\"");
+
+    // The table blocks.
+    BuildFormTableBlocks(formId, B, tables.tableCount, tables.tableIds, tables.tableFlags, tables.tableNames,
+                         &b.keyControl, &b.autoKey, &b.filter, &b.deletion, &b.extensionPage, &include,
+                         &b.headerInclude, &b.classNames, &b.waitingMessage);
+
+    // The joined text.
+    const CString* first = autoKeyFirst ? &b.autoKey : &b.keyControl;
+    const CString* second = autoKeyFirst ? &b.keyControl : &b.autoKey;
+    b.joined.Empty();
+    const std::initializer_list<const CString*> order = {&b.nonTable, &b.parentClass, &b.listItems, &b.setList,
+                                                         first, second, &b.filter, &b.extensionPage, &b.deletion,
+                                                         &b.waitingMessage, &b.finalValue, &b.presetValue};
+    for (const CString* block : order)
+        b.joined += *block + "\r\n";
 }

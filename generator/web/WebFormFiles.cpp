@@ -55,53 +55,24 @@ long CCodeGenerator::WriteWebFormFiles(long formId, long, long initialClean, CSt
     include += "#include \"_Web_Dict.h\";\r\n";
     include += "#include \"_Web_ParseHtm.h\";\r\n";
 
-    // 7. The list blocks.
-    CString nonTable = "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4,5,6)\r\n";
-    BuildNonTableItemRows(formId, B, &tables.nonTableCount, tables.nonTableIds, &nonTable, &include);
-    CString parentClass = "\r\nFormListObjectParent_ClassName(ClassName)\r\n";
-    CString listItems = "\r\nFormListObjectItem_Of_Load_Save(1,2, 3, 4, 5)\r\n";
-    BuildListObjectItemRows(formId, B, tables.nonTableCount, tables.nonTableIds, &tables.tableCount, tables.tableIds,
-                            &parentClass, &listItems, &include);
-    CString parentList = "\r\nParentLiseNameInFormWebFormCPPFile(1)\r\n";
-    BuildListObjectClassNames(formId, B, &tables.tableCount, tables.tableIds, &parentList, &include);
-    CString setList = "\r\nSet_List_Items_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
-    BuildListItemInitialValues(formId, B, &tables.tableCount, tables.tableIds, &setList, &include);
-
-    // 8. The other blocks.
-    CString classNames = "ClassNames_Of_ParentMatterInFormWebForm(1, 2)\r\n";
-    CString headerInclude = "IncludeAddInFormWebForm_HFile(1)\r\n";
-    CString keyControl = "\r\nKeyControl_ChangeKillfocus(1,2,3,4,5,6)\r\n";
-    CString autoKey = "\r\nSetName_Filter_Of_Load_Save_AutoKey_Name_ID(1,2)\r\n";
-    CString filter = "\r\nSetName_Filter_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
-    CString deletion = "\r\nSet_Delete_Value_Of_Load_Save(1)\r\n";
-    CString extensionPage = "\r\nSet_Extension_Page_Of_Load_Save(1,2,3)\r\n";
-    CString waitingMessage = "\r\nFormWaitingMessage_NameValue(1, 2, 3)\r\n";
-    CString finalValue = "\r\nSet_SomeObject_WithFinalValue_AtFinalTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
-    BuildFinalTimeValueRows(formId, &finalValue);
-    CString presetValue = "\r\nSet_SomeObject_WithPreSetValue_AtSavingTime(1,2,3,4,5,6,7,8,9,10,11)\r\n";
-    BuildSavingTimeValueRows(formId, &presetValue);
-
-    // 9. A waiting form reads the message queue.
-    if (waitingFormId > 0 && !m_strMessageTableSet.IsEmpty())
-        AddIncludeLine(include, "#include \"" + m_strMessageTableSet + ".h\"");
-
-    // 10. The table blocks.
-    BuildFormTableBlocks(formId, B, tables.tableCount, tables.tableIds, tables.tableFlags, tables.tableNames,
-                         &keyControl, &autoKey, &filter, &deletion, &extensionPage, &include, &headerInclude,
-                         &classNames, &waitingMessage);
-
-    // 11. The joined text; the auto-key block comes before the key-control block.
-    CString joined;
-    for (const CString* block : {&nonTable, &parentClass, &listItems, &setList, &autoKey, &keyControl, &filter,
-                                 &extensionPage, &deletion, &waitingMessage, &finalValue, &presetValue})
-        joined += *block + "\r\n";
+    // 7 to 11. The blocks under the web form's headings; the auto-key block comes before the
+    // key-control block.
+    FormFileBlocks blocks;
+    blocks.nonTable = "\r\nFormNonTableObjectItem_Of_Load_Save(1,2,3,4,5,6)\r\n";
+    blocks.parentClass = "\r\nFormListObjectParent_ClassName(ClassName)\r\n";
+    blocks.listItems = "\r\nFormListObjectItem_Of_Load_Save(1,2, 3, 4, 5)\r\n";
+    blocks.parentList = "\r\nParentLiseNameInFormWebFormCPPFile(1)\r\n";
+    blocks.setList = "\r\nSet_List_Items_Of_Load_Save(1,2,3,4,5,6,7)\r\n";
+    blocks.classNames = "ClassNames_Of_ParentMatterInFormWebForm(1, 2)\r\n";
+    blocks.headerInclude = "IncludeAddInFormWebForm_HFile(1)\r\n";
+    BuildFormFileBlocks(formId, B, waitingFormId, tables, include, blocks, TRUE);
 
     // 12 to 14. The body (its result is told by the error flag), the application's include and
     // command.
     GenerateWebFormBody(U, F, V, dialogId, controlId, name, showName, formId, initialClean, B, tables.tableIds,
-                        tables.tableCount, tables.tableNames, keyControl, autoKey, filter, extensionPage, setList,
-                        finalValue, presetValue, joined, parentList, include, headerInclude, classNames,
-                        waitingFormId);
+                        tables.tableCount, tables.tableNames, blocks.keyControl, blocks.autoKey, blocks.filter,
+                        blocks.extensionPage, blocks.setList, blocks.finalValue, blocks.presetValue, blocks.joined,
+                        blocks.parentList, include, blocks.headerInclude, blocks.classNames, waitingFormId);
     AddWebFormAppInclude(templateId, formId, B);
     long width = 0, height = 0;
     if (CGenMatterRecord* form = FindObjectRecord(formId)) {
