@@ -1,10 +1,15 @@
 #include "app/ScrollingDlg.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowStyles.h"
 #include "resource.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -140,4 +145,28 @@ void CScrollingDlg::OnSize(UINT nType, int cx, int cy)
         ResetScrollPosition();
         RecalcScrollRanges();
     }
+}
+
+BOOL CScrollingDlg::PaintIconic(HICON hIcon)
+{
+    if (!IsIconic())
+        return FALSE;
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    const int x = (rect.Width() - cxIcon + 1) / 2;
+    const int y = (rect.Height() - cyIcon + 1) / 2;
+    // The icon's picture from the program's resources.
+    HRSRC hResource = hIcon ? FindResource(nullptr, MAKEINTRESOURCE((UINT_PTR)hIcon), RT_GROUP_ICON) : nullptr;
+    if (hResource != nullptr) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, hResource)));
+        auto picture = std::make_shared<BitmapPixels>();
+        picture->encoded.assign(bytes, bytes + SizeofResource(nullptr, hResource));
+        CRect place(x, y, x + cxIcon, y + cyIcon);
+        dc.DrawPicture(&place, picture);
+    }
+    return TRUE;
 }

@@ -42,6 +42,9 @@ public:
     CSizeGripBar m_wndSizeGrip;
 
 protected:
+    // Paints a minimised dialog as its icon, centred; FALSE (nothing painted) when it is not
+    // minimised.
+    BOOL PaintIconic(HICON hIcon);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

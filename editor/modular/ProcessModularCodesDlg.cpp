@@ -28,18 +28,6 @@ const int kLayoutControlIds[MODULAR_LAYOUT_CONTROL_COUNT] = {
     773, 765, 835, 774, 788, 637, 793, 770, 757, 867, 866, 775, 775, 768, 846, 845, 792, 794,
     767, 840, 847, 776, 769, 780, 956, 781, 957, 960, 772, 756, 1034, 1026, 647, 1083, 1085};
 
-// The icon's picture from the program's resources, for painting the minimised dialog.
-std::shared_ptr<const BitmapPixels> IconPicture(HICON hIcon)
-{
-    HRSRC hResource = hIcon ? FindResource(nullptr, MAKEINTRESOURCE((UINT_PTR)hIcon), RT_GROUP_ICON) : nullptr;
-    if (hResource == nullptr)
-        return nullptr;
-    const unsigned char* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, hResource)));
-    auto picture = std::make_shared<BitmapPixels>();
-    picture->encoded.assign(bytes, bytes + SizeofResource(nullptr, hResource));
-    return picture;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProcessModularCodesDlg, CScrollingDlg)
@@ -258,22 +246,8 @@ void CProcessModularCodesDlg::OnSysCommand(UINT nID, LPARAM lParam)
 
 void CProcessModularCodesDlg::OnPaint()
 {
-    if (!IsIconic()) {
+    if (!PaintIconic(m_hIcon))
         Default();
-        return;
-    }
-    CPaintDC dc(this);
-    SendMessage(WM_ICONERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
-    const int cxIcon = GetSystemMetrics(SM_CXICON);
-    const int cyIcon = GetSystemMetrics(SM_CYICON);
-    CRect rect;
-    GetClientRect(&rect);
-    const int x = (rect.Width() - cxIcon + 1) / 2;
-    const int y = (rect.Height() - cyIcon + 1) / 2;
-    if (auto picture = IconPicture(m_hIcon)) {
-        CRect place(x, y, x + cxIcon, y + cyIcon);
-        dc.DrawPicture(&place, picture);
-    }
 }
 
 HCURSOR CProcessModularCodesDlg::OnQueryDragIcon()

@@ -60,18 +60,6 @@ const PadText kPadTexts[] = {
     {994, "<<="}, {995, ">>="}, {997, " "},   {998, "->"}, {999, ","},  {1002, "."}, {1000, ":"}, {1001, ";"},
     {1003, "?"},  {1004, "!"},  {1005, "#"},  {1006, "\\"}};
 
-// The icon's picture from the program's resources, for painting the minimised dialog.
-std::shared_ptr<const BitmapPixels> IconPicture(HICON hIcon)
-{
-    HRSRC hResource = hIcon ? FindResource(nullptr, MAKEINTRESOURCE((UINT_PTR)hIcon), RT_GROUP_ICON) : nullptr;
-    if (hResource == nullptr)
-        return nullptr;
-    const unsigned char* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, hResource)));
-    auto picture = std::make_shared<BitmapPixels>();
-    picture->encoded.assign(bytes, bytes + SizeofResource(nullptr, hResource));
-    return picture;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProgramBuilderDlg, CScrollingDlg)
@@ -260,22 +248,8 @@ HBRUSH CProgramBuilderDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 void CProgramBuilderDlg::OnPaint()
 {
-    if (!IsIconic()) {
+    if (!PaintIconic(m_hIcon))
         Default();
-        return;
-    }
-    CPaintDC dc(this);
-    SendMessage(WM_ICONERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
-    const int cxIcon = GetSystemMetrics(SM_CXICON);
-    const int cyIcon = GetSystemMetrics(SM_CYICON);
-    CRect rect;
-    GetClientRect(&rect);
-    const int x = (rect.Width() - cxIcon + 1) / 2;
-    const int y = (rect.Height() - cyIcon + 1) / 2;
-    if (auto picture = IconPicture(m_hIcon)) {
-        CRect place(x, y, x + cxIcon, y + cyIcon);
-        dc.DrawPicture(&place, picture);
-    }
 }
 
 HCURSOR CProgramBuilderDlg::OnQueryDragIcon()
