@@ -5,6 +5,26 @@
 
 #include <algorithm>
 
+CColorEditWnd* CreateFramedEditor(CWnd* pDialog, int nFrameId, CColorizer& colorizer, int bReadOnly,
+                                  const CString& text)
+{
+    CRect area(10, 10, 400, 200);
+    if (CWnd* pFrame = pDialog->GetDlgItem(nFrameId)) {
+        pFrame->GetWindowRect(&area);
+        pDialog->ScreenToClient(&area);
+        area.DeflateRect(2, 2);
+    }
+    auto* pEditor = new CColorEditWnd(pDialog, area, 0, 4, 100, "Courier New", TRUE);
+    pEditor->AddCharSpacing(1);
+    pEditor->SetColorizer(&colorizer);
+    pEditor->SetSelectionBkColor(RGB(0, 0, 0));
+    pEditor->m_bReadOnly = bReadOnly;
+    pEditor->SetText(text);
+    pEditor->ClearUndo();
+    colorizer.LoadKeywords("Keywords.ini");
+    return pEditor;
+}
+
 void SelectEditorBytes(CColorEditWnd& e, int nAnchorByte, int nAnchorLine, int nCaretByte, int nCaretLine)
 {
     const CString anchorText = e.GetLine(nAnchorLine);

@@ -6,6 +6,14 @@
 #include "platform/core/String.h"
 
 class CColorEditWnd;
+class CColorizer;
+class CWnd;
+
+// The expression editor of a dialog, 2 pixels inside the frame control nFrameId (or at a fixed
+// place when the template has none): Courier New, the colorizer with the keyword list, the text
+// without an undo step.
+CColorEditWnd* CreateFramedEditor(CWnd* pDialog, int nFrameId, CColorizer& colorizer, int bReadOnly,
+                                  const CString& text);
 
 // Selects from the anchor to the caret, both given as byte offsets into their lines (kept within
 // the lines).

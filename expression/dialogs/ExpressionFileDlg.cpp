@@ -87,20 +87,7 @@ BOOL CExpressionFileDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    CRect area(10, 10, 400, 200);
-    if (CWnd* pFrame = GetDlgItem(23183)) {
-        pFrame->GetWindowRect(&area);
-        ScreenToClient(&area);
-        area.DeflateRect(2, 2);
-    }
-    m_pEditor = new CColorEditWnd(this, area, 0, 4, 100, "Courier New", TRUE);
-    m_pEditor->AddCharSpacing(1);
-    m_pEditor->SetColorizer(&m_colorizer);
-    m_pEditor->SetSelectionBkColor(RGB(0, 0, 0));
-    m_pEditor->m_bReadOnly = m_bInitReadOnly;
-    m_pEditor->SetText(m_strText);
-    m_pEditor->ClearUndo();
-    m_colorizer.LoadKeywords("Keywords.ini");
+    m_pEditor = CreateFramedEditor(this, 23183, m_colorizer, m_bInitReadOnly, m_strText);
     FocusEditor();
     UpdateData(FALSE);
     m_pEditor->UpdateCaret(TRUE);
