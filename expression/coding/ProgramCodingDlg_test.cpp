@@ -372,7 +372,7 @@ TEST_F(ProgramCodingTest, DeleteAllAndLoadAlgorithmReplaceTheWholeTextAfterAskin
     const CString sort = folder.Write("C/Prog/Library/Algorithm/sort.modular", "a\r\nb\n");
     const CString plain = folder.Write("Elsewhere/two.txt", "x = 1;\ny = 2;");
     const CString broken = folder.Write("Library/broken.txt", std::string("a\0b", 3));
-    auto spec = [] { return Cell("SELECT Informal_Spec FROM PROCESS WHERE Process_ID = 301"); };
+    auto storedPath = [] { return Cell("SELECT Informal_Spec FROM PROCESS WHERE Process_ID = 301"); };
     auto load = [&](DialogScript& files, const CString& path) {
         files.Add<CFileDialog>([path](CFileDialog& chooser) {
             EXPECT_EQ(CString(chooser.m_ofn.lpstrTitle), "read a text file");
@@ -436,7 +436,7 @@ TEST_F(ProgramCodingTest, DeleteAllAndLoadAlgorithmReplaceTheWholeTextAfterAskin
             }
             dlg.EndDialog(IDCANCEL);
         });
-        EXPECT_EQ(spec(), c.after);
+        EXPECT_EQ(storedPath(), c.after);
         if (command.Left(6) == "delete" || command == "load" || command == "load plain") {
             ASSERT_FALSE(boxes.Texts().empty());
             EXPECT_EQ(boxes.Texts()[0], question);
