@@ -769,6 +769,11 @@ void CQtFrontEnd::Create(HWND hWnd)
         auto* label = new QLabel(parent);
         label->setContentsMargins(0, 0, 0, 0);
         label->setIndent(0);
+        // A text that asks for an edge (a sunken or bordered status line) shows it.
+        if ((w->style & SS_SUNKEN) || (w->exStyle & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE)))
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        else if (w->style & WS_BORDER)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
         widget = label;
         break;
     }
