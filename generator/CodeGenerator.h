@@ -202,6 +202,11 @@ public:
         long tableId = -1;
         long equalTo = -1;
         CString itemType, resetData, itemFunction, buttonAttribute, picture;
+        // What the form's resources (dialog template, accelerators) read.
+        long webItemId = -1;
+        long wideNo = 0, lineNumber = 1, alignText = 0;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        CString hiding, unable, styles;
     };
     // While WriteProjectFiles runs, the object and member lists and the model's form items stay
     // as they are: the object records of every id, the first member link of every member and the

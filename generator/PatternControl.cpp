@@ -46,22 +46,46 @@ BOOL CPatternEngine::ReadCondition(const CString& kind, const CString& marker, i
 BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                               CString* statementText, int dataRow, const CString& builtInText)
 {
-    const CString original = *statementText;
     CString rest = statementText->Mid(codeLength);
-    const CString body = rest;
+    // A statement that every row of a loop repeats finds the ends of its parts once; `part`
+    // numbers the searches and the texts expanded.
+    const int statementId = m_nStatementId;
+    m_nStatementId = -1;
+    RowTextCache* const cache = statementId >= 0 ? m_pRowCache : nullptr;
+    auto findPart = [&](int part, const char* marker, int errorNumber, const CString& errorText) {
+        if (cache) {
+            auto found = cache->entries.find(RowCacheKey(statementId, kPartEnd, part));
+            if (found != cache->entries.end())
+                return found->second;
+        }
+        int at = FindPartEnd(patternFile, outputFile, produced, rest, marker, errorNumber, errorText, rest);
+        if (cache && at >= 0)
+            cache->entries[RowCacheKey(statementId, kPartEnd, part)] = at;
+        return at;
+    };
+    auto expandPart = [&](int part, CString* text) {
+        if (!cache)
+            return ExpandString(patternFile, outputFile, produced, text, dataRow, builtInText);
+        m_keyedTexts.push_back({text, RowCacheId(RowCacheKey(statementId, kPartTextId, part))});
+        BOOL ok = ExpandString(patternFile, outputFile, produced, text, dataRow, builtInText);
+        m_keyedTexts.pop_back();
+        return ok;
+    };
 
     m_strCurrentMarker = "%#Y3464T/";
     m_nCurrentMarkerLength = 9;
     CString condition;
+    // The condition's text is quoted by its error as the statement stood: `rest` is unchanged
+    // until the condition has been read.
     if (!ReadCondition("IF", m_strCurrentMarker, 21,
                        "In the pattern file, a 'IF Statement' is wrong, Not find its '%#Y3464T/' in the following string:\n",
-                       patternFile, outputFile, produced, rest, body, condition))
+                       patternFile, outputFile, produced, rest, rest, condition))
         return FALSE;
 
     CString test = condition;
     int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
     if (truth < 0) {
-        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" + PatternExcerpt(original, 100),
+        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" + PatternExcerpt(*statementText, 100),
                           outputFile, produced);
         return FALSE;
     }
@@ -69,43 +93,43 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     m_strCurrentMarker = "%#Z0378E/";
     m_nCurrentMarkerLength = 9;
     if (truth == 1) {
-        int at = FindPartEnd(patternFile, outputFile, produced, rest, m_strCurrentMarker, 17,
-                             "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n", rest);
+        int at = findPart(1, "%#Z0378E/", 17,
+                          "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n");
         if (at < 0)
             return FALSE;
         CString thenText = rest.Left(at);
-        if (!ExpandString(patternFile, outputFile, produced, &thenText, dataRow, builtInText))
+        if (!expandPart(1, &thenText))
             return FALSE;
         TakeUpStop(&rest);
         if (m_nStopState > 0)
             return TRUE;
         rest.Delete(0, at + m_nCurrentMarkerLength);
         SkipSpacesAndLineBreak(rest);
-        int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, 18,
-                              "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n", rest);
+        int end = findPart(2, kEndMark, 18,
+                           "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n");
         if (end < 0)
             return FALSE;
         rest.Delete(0, end + 3);
     } else {
-        int at = FindPartEnd(patternFile, outputFile, produced, rest, m_strCurrentMarker, 19,
-                             "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n", rest);
+        int at = findPart(3, "%#Z0378E/", 19,
+                          "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n");
         if (at < 0)
             return FALSE;
         rest.Delete(0, at + m_nCurrentMarkerLength);
         SkipSpacesAndLineBreak(rest);
-        int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, 20,
-                              "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n", rest);
+        int end = findPart(4, kEndMark, 20,
+                           "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n");
         if (end < 0)
             return FALSE;
         CString elseText = rest.Left(end);
         rest.Delete(0, end + 3);
-        if (!ExpandString(patternFile, outputFile, produced, &elseText, dataRow, builtInText))
+        if (!expandPart(2, &elseText))
             return FALSE;
         TakeUpStop(&rest);
         if (m_nStopState > 0)
             return TRUE;
     }
-    if (!ExpandString(patternFile, outputFile, produced, &rest, dataRow, builtInText))
+    if (!expandPart(truth == 1 ? 3 : 4, &rest))
         return FALSE;
     TakeUpStop(&rest);
     return TRUE;

@@ -116,12 +116,18 @@ BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int 
         return FALSE;
     }
 
+    // A statement of a text that every row of the loop repeats: its end is searched once.
+    const int textId = KeyedTextId(window);
+    const int keyLength = window->GetLength();
     CString statement;
     if (IsMarkerCode(code, codeLength)) {
         // A marker where a statement is expected: only its first character goes, the rest of the
         // code later reaches the output as plain text.
         statement = window->Left(1);
         window->Delete(0, 1);
+    } else if (int kept = textId >= 0 ? RowCacheFind(RowCacheKey(textId, kStatementEnd, keyLength)) : -1; kept >= 0) {
+        statement = window->Left(kept);
+        window->Delete(0, kept);
     } else {
         int depth = 1;
         int at = window->Find("%#");
@@ -138,6 +144,8 @@ BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int 
             at = window->Find("%#", at + 2);
         }
         int end = (*window)[at + 2] == '/' ? at + 3 : window->GetLength();
+        if (textId >= 0)
+            m_pRowCache->entries[RowCacheKey(textId, kStatementEnd, keyLength)] = end;
         statement = window->Left(end);
         window->Delete(0, end);
     }
@@ -147,7 +155,32 @@ BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int 
     StatementHandler handler = FindHandler(kBlockStatements, std::size(kBlockStatements), code);
     if (!handler)
         handler = &CPatternEngine::DropBlock;
+    m_nStatementId = textId >= 0 ? RowCacheId(RowCacheKey(textId, kStatementId, keyLength)) : -1;
     return (this->*handler)(codeLength, patternFile, outputFile, produced, &statement, dataRow, noBuiltInText);
+}
+
+int CPatternEngine::KeyedTextId(const CString* text) const
+{
+    if (!m_pRowCache)
+        return -1;
+    for (auto it = m_keyedTexts.rbegin(); it != m_keyedTexts.rend(); ++it)
+        if (it->text == text)
+            return it->id;
+    return -1;
+}
+
+int CPatternEngine::RowCacheFind(uint64_t key) const
+{
+    auto found = m_pRowCache->entries.find(key);
+    return found == m_pRowCache->entries.end() ? -1 : found->second;
+}
+
+int CPatternEngine::RowCacheId(uint64_t key)
+{
+    auto [it, added] = m_pRowCache->entries.try_emplace(key, 0);
+    if (added)
+        it->second = ++m_pRowCache->nextId;
+    return it->second;
 }
 
 int CPatternEngine::FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet)

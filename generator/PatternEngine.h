@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CPatternEngine : public CObject
@@ -318,6 +320,39 @@ private:
     }
     // Reports the error of a measure over its bound (the first time) and gives FALSE.
     BOOL ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt);
+
+    // The rows of a group-data loop expand the same body: where its statements end and where the
+    // parts of its IF statements end are searched in the first row and kept for the others. A
+    // text of the row whose content every row repeats (the row's copy of the body, and the parts
+    // of an IF statement found in such a text) has an id; a text is only ever cut from its front
+    // while it is expanded, so the length left of it tells where in it a statement begins. This
+    // holds when no pattern file is read: only reading more of the pattern file appends to a
+    // text, so the loop keeps nothing then.
+    struct RowTextCache
+    {
+        std::unordered_map<uint64_t, int> entries;
+        int nextId = 0;
+    };
+    struct KeyedText
+    {
+        const CString* text;
+        int id;
+    };
+    enum RowCacheKind : uint64_t { kStatementEnd = 0, kStatementId = 1, kPartEnd = 2, kPartTextId = 3 };
+    static uint64_t RowCacheKey(int id, RowCacheKind kind, int value)
+    {
+        return ((uint64_t)(uint32_t)id << 34) | ((uint64_t)kind << 31) | (uint64_t)(uint32_t)value;
+    }
+    // The id of the text when it is a text of the row being expanded, else -1.
+    int KeyedTextId(const CString* text) const;
+    // The kept number of the key, -1 when none is kept.
+    int RowCacheFind(uint64_t key) const;
+    // The id kept under the key, a new one when there is none yet.
+    int RowCacheId(uint64_t key);
+    RowTextCache* m_pRowCache = nullptr;
+    std::vector<KeyedText> m_keyedTexts;
+    // The id of the statement text handed to a statement handler, -1 when its content is not kept.
+    int m_nStatementId = -1;
 
     CString m_strLastErrorText;
     int m_nExpansionDepth = 0;

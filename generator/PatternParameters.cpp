@@ -484,17 +484,35 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
         return TRUE;
     }
     CString copy;
+    // Where the statements of the body end is kept for the rows of this loop alone; the texts of
+    // an enclosing loop's row come back with its cache when this loop ends.
+    RowTextCache cache;
+    RowTextCache* const outerCache = m_pRowCache;
+    std::vector<KeyedText> outerTexts;
+    outerTexts.swap(m_keyedTexts);
+    const BOOL keep = patternFile == nullptr;
+    m_pRowCache = keep ? &cache : nullptr;
+    BOOL ok = TRUE;
     for (int row = firstRow; row < kFieldRows && FieldCell(row, 0).empty() && m_nStopState == 0; ++row) {
         ++m_nGroupRowNumber[level];
         m_nGroupDataRow[level] = row;
-        if (!ChargeLoopBody(outputFile, produced, *body))
-            return FALSE;
+        if (!ChargeLoopBody(outputFile, produced, *body)) {
+            ok = FALSE;
+            break;
+        }
         copy = *body; // a fresh copy in the buffer of the last one
-        if (!ExpandString(patternFile, outputFile, produced, &copy, row, builtInText))
-            return FALSE;
+        m_keyedTexts.clear();
+        if (keep)
+            m_keyedTexts.push_back({&copy, 0});
+        if (!ExpandString(patternFile, outputFile, produced, &copy, row, builtInText)) {
+            ok = FALSE;
+            break;
+        }
         TakeUpStop(body);
     }
-    return TRUE;
+    m_pRowCache = outerCache;
+    m_keyedTexts.swap(outerTexts);
+    return ok;
 }
 
 BOOL CPatternEngine::CompileLoopBody(const CString& body, std::vector<LoopBodyPiece>& pieces) const

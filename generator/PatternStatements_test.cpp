@@ -68,6 +68,27 @@ TEST_F(PatternStatementsTest, ExpandsIfStatements)
     EXPECT_EQ(run.errorText, CString("Error: The condition expression '1<<2' is wrong in the following IF statement ! \n1<<2%#Y3464T/T%#Z0378E/F%#/"));
 }
 
+TEST_F(PatternStatementsTest, RepeatsIfStatementsOverLoopRows)
+{
+    // The rows of a loop share where the statements of its body end: rows that take other
+    // branches, nested statements and loops inside a row must each find their own parts.
+    CheckCases({
+        {"rows take either branch", "$#/F(a)\r\n%#X1273I/$#a#==2%#Y3464T/[two]%#Z0378E/<$#a#>%#/;$#/", kRows, TRUE,
+         "<1>;[two];<3>;", {}},
+        {"nested statements in both branches",
+         "$#/F(a)\r\n%#X1273I/$#a#==1%#Y3464T/one%#Z0378E/%#X1273I/$#a#==2%#Y3464T/two%#Z0378E/three%#/%#/,$#/", kRows,
+         TRUE, "one,two,three,", {}},
+        {"two statements in one body",
+         "$#/F(a)\r\n%#X1273I/$#a#==1%#Y3464T/x%#Z0378E/y%#/%#X1273I/$#a#==3%#Y3464T/z%#Z0378E/-%#/$#/", kRows, TRUE,
+         "x-y-yz", {}},
+        {"a loop inside a statement of a loop",
+         "$#/G(g)\r\n%#X1273I/1%#Y3464T/$#g#:$#/F(a)\r\n%#X1273I/$#a#==2%#Y3464T/[$#a#]%#Z0378E/$#a#%#/$#/%#Z0378E/%#/;$#/",
+         kRows, TRUE, "g1:1[2]3;g2:1[2]3;", {}},
+        {"an error in every row stops the first", "$#/F(a)\r\n<$#a#>%#X1273I/$#a#==2%#Y3464T/T%#/$#/", kRows, FALSE, "", {55, 19},
+         "T%#/<1>"},
+    });
+}
+
 TEST_F(PatternStatementsTest, StopsRowsAndLoops)
 {
     CheckCases({

@@ -499,6 +499,17 @@ std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long form
         row.itemFunction = set.m_Item_Function;
         row.buttonAttribute = set.m_Button_Attribute;
         row.picture = set.m_Form_Picture;
+        row.webItemId = set.m_Web_SubMatter_ID;
+        row.wideNo = set.m_Wide_No;
+        row.lineNumber = set.m_Line_Number;
+        row.alignText = set.m_Align_Text;
+        row.x1 = set.m_X1;
+        row.y1 = set.m_Y1;
+        row.x2 = set.m_X2;
+        row.y2 = set.m_Y2;
+        row.hiding = set.m_Condition_Of_Hiding;
+        row.unable = set.m_Condition_Of_Unable;
+        row.styles = set.m_Styles;
         return row;
     };
     if (m_writingRun.active) {

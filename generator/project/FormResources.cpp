@@ -313,13 +313,14 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
         const BOOL collapsed = characterGrid && columnWidths[i] == "0";
         CString geometry;
         if (grid) {
+            // The grid item's first row on the form, in list order.
             long wideNo = 0;
-            CFormSubMatterSet own(theModelDatabase.m_pDatabase);
-            own.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId) + " AND SubMatter_ID = " + ids[i];
-            own.Open();
-            if (!own.IsEOF())
-                wideNo = own.m_Wide_No;
-            own.Close();
+            const long itemId = TextToLong(ids[i]);
+            for (const CFormItemRow& row : FormItemRows(formId))
+                if (row.itemId == itemId) {
+                    wideNo = row.wideNo;
+                    break;
+                }
             if (m_nPhalanxCols > 0 && wideNo != 0) {
                 geometry = "0,0," + IntToText((int)W2) + "," + IntToText((int)H) + "; ";
             } else if (collapsed) {
@@ -417,20 +418,18 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     std::vector<FormItem> items;
     std::vector<AcceleratorRow> accelerators;
     std::set<std::string> identifiersSeen;
-    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
-    rows.Open();
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        const CGenMatterRecord* record = FindObjectRecord(rows.m_SubMatter_ID);
+    // The form's items in list order; within a writing run from the run's single read.
+    for (const CFormItemRow& formRow : FormItemRows(formId)) {
+        const CGenMatterRecord* record = FindObjectRecord(formRow.itemId);
         if (!record)
             continue;
-        const CString itemType = rows.m_Item_Type;
+        const CString itemType = formRow.itemType;
         FormItem item;
-        item.columnWidth = IntToText((int)rows.m_Wide_No);
+        item.columnWidth = IntToText((int)formRow.wideNo);
         item.name = record->m_strText1;
         item.id = IntToText((int)record->m_nNumber1);
 
-        const CString& hiding = rows.m_Condition_Of_Hiding;
+        const CString& hiding = formRow.hiding;
         if (StartsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
             item.kind = "EditBox";
         } else if (StartsWith(itemType, "ComboBox")) {
@@ -452,18 +451,17 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         } else {
             item.kind = itemType;
             if (itemType.IsEmpty()) {
-                rows.Close();
                 return refuse(CString("The item type name is empty! please check the list pFormSubMatterSet.") +
-                              "Formming_Matter ID = " + IntToText((int)rows.m_FormingMatter_ID) + "\n" +
-                              "The SubMatter ID = " + IntToText((int)rows.m_SubMatter_ID) + "\n" +
-                              "The Web's SubMatter ID = " + IntToText((int)rows.m_Web_SubMatter_ID) + "\n");
+                              "Formming_Matter ID = " + IntToText((int)formId) + "\n" +
+                              "The SubMatter ID = " + IntToText((int)formRow.itemId) + "\n" +
+                              "The Web's SubMatter ID = " + IntToText((int)formRow.webItemId) + "\n");
             }
         }
 
         if (StartsWith(itemType, "Picture")) {
             // Only the file's name counts: the picture itself is one of the project's picture
             // resources, listed from the project's picture folders.
-            CString file = theModelService.GetTextWithNames(rows.m_Form_Picture, 0);
+            CString file = theModelService.GetTextWithNames(formRow.picture, 0);
             int slash = file.ReverseFind('\\');
             if (slash < 0)
                 slash = file.ReverseFind('/');
@@ -491,7 +489,6 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
                 item.type = IdentifierOf("IDR_Resource__" + file.Left(dot) + picture->suffix);
                 item.kind = picture->kind;
             } else if (!bDialog) {
-                rows.Close();
                 if (dot < 0)
                     return refuse("File (= " + file + ") name error!" + "It has no dot '.'.");
                 return refuse("File (= " + file + ") name error!" +
@@ -500,7 +497,6 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         } else if (!bDialog) {
             item.type = record->m_strText9;
             if (item.type.IsEmpty()) {
-                rows.Close();
                 return refuse(CString("The type name is empty! please check the list pMatterFormObList1.") +
                               "Matter ID = " + item.id + "\n" + "Matter name = " + item.name + "\n" +
                               "SubMatter ID = " + IntToText((int)record->m_nNumber2) + "\n" +
@@ -511,21 +507,21 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         }
 
         const double scale = m_dResourceScale;
-        item.rect[0] = (int)Truncate(rows.m_X1 * scale);
-        item.rect[1] = (int)Truncate(rows.m_Y1 * scale);
-        item.rect[2] = (int)Truncate(rows.m_X2 * scale);
-        item.rect[3] = (int)Truncate(rows.m_Y2 * scale);
+        item.rect[0] = (int)Truncate(formRow.x1 * scale);
+        item.rect[1] = (int)Truncate(formRow.y1 * scale);
+        item.rect[2] = (int)Truncate(formRow.x2 * scale);
+        item.rect[3] = (int)Truncate(formRow.y2 * scale);
         if (StartsWith(itemType, "ComboBox"))
-            item.rect[3] = item.rect[1] + (int)Truncate((double)(item.rect[3] - item.rect[1]) * (rows.m_Line_Number + 1));
+            item.rect[3] = item.rect[1] + (int)Truncate((double)(item.rect[3] - item.rect[1]) * (formRow.lineNumber + 1));
 
-        item.styles = rows.m_Styles;
-        const BOOL hidden = rows.m_Condition_Of_Hiding == "TRUE";
-        const BOOL disabled = rows.m_Condition_Of_Unable == "TRUE";
+        item.styles = formRow.styles;
+        const BOOL hidden = formRow.hiding == "TRUE";
+        const BOOL disabled = formRow.unable == "TRUE";
         item.visibility = hidden && disabled ? " NOT WS_VISIBLE | WS_DISABLED| "
                           : hidden           ? " NOT WS_VISIBLE| "
                           : disabled         ? " WS_DISABLED| "
                                              : "";
-        item.alignment = (int)rows.m_Align_Text;
+        item.alignment = (int)formRow.alignText;
 
         const CString& kind = item.kind;
         if (StartsWith(kind, "Grid Table")) {
@@ -539,20 +535,18 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
             // Blanks and other characters of item names never reach an identifier.
             item.identifier = IdentifierOf("IDC_" + stem + "_Form_" + item.name + "_" + item.id);
         } else {
-            rows.Close();
             if (bDialog)
                 return refuse("sItemIdentities[lItem_Ind] is empty as '" + kind + " ! Please check.\n");
             return refuse("sItemIdentities[lItem_Ind] is empty as type '" + kind + "' ! Please check.\n");
         }
         // Two items whose identifiers are one after cleaning would be one control with two numbers.
         if (!identifiersSeen.insert(item.identifier.Str()).second) {
-            rows.Close();
             return refuse("Two items of the form (id = " + IntToText((int)formId) + ") have the same control identifier '" +
                           item.identifier + "'. Please give one of them another name.");
         }
         items.push_back(item);
 
-        const CString attribute = rows.m_Button_Attribute;
+        const CString attribute = formRow.buttonAttribute;
         if (!attribute.IsEmpty() && StartsWith(itemType, "Button")) {
             int first = attribute.Find(';');
             int second = first < 0 ? -1 : attribute.Find(';', first + 1);
@@ -572,7 +566,6 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
             }
         }
     }
-    rows.Close();
 
     long designWidth = 0, designHeight = 0;
     if (const CGenMatterRecord* form = FindObjectRecord(formId)) {
