@@ -1,6 +1,6 @@
 // A dialog in a generated program: the fixture model without forms gets a customer table, a
 // customer dialog on the menu (name, age, twice the age as a reset value, a referrer list, Save,
-// OK and Cancel)
+// OK, Cancel, Show and Later, which open the customer form, Later waiting for it)
 // and a customer form on the menu whose Pick button opens that dialog and takes the name it
 // returns, whose Go button runs it with the name typed on the form, whose Sell button runs
 // the order's process and whose Check button runs the dialog as a process step, then the process; the program is generated, built and run headless with scripts, and the
@@ -44,7 +44,8 @@ protected:
             AddFormItemRow(70, 55, "ComboBox");
             GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
             const char* const buttons[][2] = {
-                {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"}};
+                {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"},
+                {"Later", "Button Run"}};
             long id = 71;
             for (const auto& button : buttons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -79,6 +80,9 @@ protected:
                                                 "'.Customer_Dialog:70(Customer_Name:51); 1::Sell'");
             // Show opens the customer form with the name typed in the dialog.
             GeneratorFixture::SetFormItemColumn(70, 74, "Run_Process_Form_Dialog", "'Customer_Form:60(Customer_Name:51)'");
+            // Later opens the customer form waiting, and would save the dialog's row when it closes.
+            GeneratorFixture::SetFormItemColumn(70, 75, "Run_Process_Form_Dialog",
+                                                "'..Customer_Form:60(Customer_Name:51); Save:71'");
             // The process adds a staff member through the table class of Staff (object 20).
             model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
             model.SetProcessText(1, "Program_Codes",
@@ -223,6 +227,26 @@ TEST_F(DialogProgramTest, ADialogRunAsAProcessGoesOnOnlyAfterOK)
                   c.staff)
             << c.dialogButton;
     }
+}
+
+// A dialog's button opens the customer form waiting, with the name typed in the dialog: the form
+// saves it; the dialog's Save, which was to follow when the form closed, never runs, since the
+// dialog has gone by then.
+TEST_F(DialogProgramTest, AFormOpenedWaitingFromTheDialogTakesItsValue)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "dialog " + IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "type " +
+                                     Control("CUSTOMER_NAME_51") + " Dan\nclick " + Control("LATER_75") + "\nclick " +
+                                     Control("CANCEL_72") + "\nend\ncommand " + IdOf("ID_CUSTOMER_DIALOG_70DLG_FORM") +
+                                     "\nanswer ok\nclick " + IdOf("IDC_CUSTOMER_FORM_60VIEW_FORM_STORE_61") + "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
+              (std::vector<std::string>{"Dan"}));
 }
 
 } // namespace
