@@ -1,9 +1,9 @@
 // A dialog in a generated program: the fixture model without forms gets a customer table, a
 // customer dialog on the menu (name, age, twice the age as a reset value, a referrer list, Save,
-// OK and Cancel)
+// OK, Cancel, Show and Later, which open the customer form, Later waiting for it)
 // and a customer form on the menu whose Pick button opens that dialog and takes the name it
-// returns, whose Go button runs it with the name typed on the form, and whose Sell button runs
-// the order's process; the program is generated, built and run headless with scripts, and the
+// returns, whose Go button runs it with the name typed on the form, whose Sell button runs
+// the order's process and whose Check button runs the dialog as a process step, then the process; the program is generated, built and run headless with scripts, and the
 // rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
@@ -44,7 +44,8 @@ protected:
             AddFormItemRow(70, 55, "ComboBox");
             GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
             const char* const buttons[][2] = {
-                {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"}};
+                {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"},
+                {"Later", "Button Run"}};
             long id = 71;
             for (const auto& button : buttons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -61,7 +62,8 @@ protected:
             // Go runs the dialog with the name typed on the form; Sell runs the order's process.
             AddReturnVariablesRow(70, "Customer_Name:51;Referrer:55");
             const char* const formButtons[][2] = {
-                {"Store", "Button Save"}, {"Pick", "Button Open"}, {"Go", "Button Run"}, {"Sell", "Button Process"}};
+                {"Store", "Button Save"}, {"Pick", "Button Open"}, {"Go", "Button Run"}, {"Sell", "Button Process"},
+                {"Check", "Button Run"}};
             id = 61;
             for (const auto& button : formButtons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -73,8 +75,14 @@ protected:
             GeneratorFixture::SetFormItemColumn(60, 62, "Form_Special", "'Customer_Name:51'");
             GeneratorFixture::SetFormItemColumn(60, 63, "Run_Process_Form_Dialog", "'Customer_Dialog:70(Customer_Name:51, Customer_Name:51)'");
             GeneratorFixture::SetFormItemColumn(60, 64, "Run_Process_Form_Dialog", "'1::Sell'");
+            // Check runs the dialog as a process step runs it: the order's process follows only after OK.
+            GeneratorFixture::SetFormItemColumn(60, 65, "Run_Process_Form_Dialog",
+                                                "'.Customer_Dialog:70(Customer_Name:51); 1::Sell'");
             // Show opens the customer form with the name typed in the dialog.
             GeneratorFixture::SetFormItemColumn(70, 74, "Run_Process_Form_Dialog", "'Customer_Form:60(Customer_Name:51)'");
+            // Later opens the customer form waiting, and would save the dialog's row when it closes.
+            GeneratorFixture::SetFormItemColumn(70, 75, "Run_Process_Form_Dialog",
+                                                "'..Customer_Form:60(Customer_Name:51); Save:71'");
             // The process adds a staff member through the table class of Staff (object 20).
             model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
             model.SetProcessText(1, "Program_Codes",
@@ -192,6 +200,53 @@ TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsPro
         << output;
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT User_Name, Hours FROM Staff WHERE User_Name = 'Cy'"),
               (std::vector<std::string>{"Cy|3"}));
+}
+
+// A dialog run as a process step: what follows it in the run text (the order's process) runs
+// after OK and not after Cancel.
+TEST_F(DialogProgramTest, ADialogRunAsAProcessGoesOnOnlyAfterOK)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string form = "IDC_CUSTOMER_FORM_60VIEW_FORM_";
+    struct Case
+    {
+        const char* dialogButton; // the button that closes the dialog
+        std::vector<std::string> staff;
+    };
+    const Case cases[] = {{"CANCEL_72", {}}, {"TAKE_73", {"Cy|3"}}};
+    for (const Case& c : cases) {
+        Execute("DELETE FROM Staff WHERE User_Name = 'Cy'");
+        const std::string script = "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\n" + "type " +
+                                   IdOf((form + "CUSTOMER_NAME_51").c_str()) + " Ann\n" + "dialog " +
+                                   IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "click " +
+                                   Control(c.dialogButton) + "\nend\n" + "click " + IdOf((form + "CHECK_65").c_str()) +
+                                   "\n";
+        std::string output;
+        EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << c.dialogButton << "\n" << output;
+        EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT User_Name, Hours FROM Staff WHERE User_Name = 'Cy'"),
+                  c.staff)
+            << c.dialogButton;
+    }
+}
+
+// A dialog's button opens the customer form waiting, with the name typed in the dialog: the form
+// saves it; the dialog's Save, which was to follow when the form closed, never runs, since the
+// dialog has gone by then.
+TEST_F(DialogProgramTest, AFormOpenedWaitingFromTheDialogTakesItsValue)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "dialog " + IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "type " +
+                                     Control("CUSTOMER_NAME_51") + " Dan\nclick " + Control("LATER_75") + "\nclick " +
+                                     Control("CANCEL_72") + "\nend\ncommand " + IdOf("ID_CUSTOMER_DIALOG_70DLG_FORM") +
+                                     "\nanswer ok\nclick " + IdOf("IDC_CUSTOMER_FORM_60VIEW_FORM_STORE_61") + "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
+              (std::vector<std::string>{"Dan"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
 // a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
-// Record, Close, Add, Again, which runs one more customer form, and Keep, which presses Save),
+// Record, Close, Add, Again, which runs one more customer form, Keep, which presses Save, Menu,
+// which runs a menu command, Wait, which waits for a form it opens, and Tell, which runs a command),
 // generates, builds and runs
 // headless with scripts; the rows are read back from the program's database with SQLite.
 
@@ -57,7 +58,10 @@ protected:
                                           {"Again", "Button Run"},
                                           {"Keep", "Button Run"},
                                           {"Ping", "Button Run"},
-                                          {"Pong", "Button Run"}};
+                                          {"Pong", "Button Run"},
+                                          {"Menu", "Button Run"},
+                                          {"Wait", "Button Run"},
+                                          {"Tell", "Button Run"}};
         long id = 61;
         for (const auto& button : buttons) {
             AddObjectRow(id, button[0], button[1]);
@@ -78,9 +82,24 @@ protected:
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Pong:69'");
             if (CString(button[0]) == "Pong")
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'Ping:68'");
+            // Menu runs the menu command that opens a customer form, then a command the menu lacks.
+            if (CString(button[0]) == "Menu")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog",
+                                                    "'ID_CUSTOMER_FORM_60VIEW_FORM; Nowhere'");
+            // Wait opens one more customer form with the name typed here and presses Save of this
+            // form only when that form has closed.
+            if (CString(button[0]) == "Wait")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog",
+                                                    "'..Customer_Form:60(Customer_Name:51); Save:61'");
+            // Tell runs a program command, a process that is a line of code: here it opens a
+            // customer form.
+            if (CString(button[0]) == "Tell")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'9::Tell'");
             ++id;
         }
         AddReturnVariablesRow(60, "Customer_Name:51;Referrer:55");
+        model.AddProcess(9, "theApp.OnCustomer_Form_60ViewForm();", "Program Command",
+                         "theApp.OnCustomer_Form_60ViewForm();");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
     }
@@ -199,6 +218,41 @@ TEST_F(FormViewProgramTest, RunPressesTheButtonOfItsFormItsRunTextNames)
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve|0|0"}));
     // Two buttons that press each other stop where the circle closes, with one message.
     Run("answer ok\nclick " + Control("PING_68") + "\n");
+}
+
+// A Run button whose run text names a command of the program's menu runs it: a new, empty customer
+// form opens, in which the name typed is saved alone; a command the menu lacks is told.
+TEST_F(FormViewProgramTest, RunRunsTheMenuCommandItsRunTextNames)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("AGE_52") + " 5\n" + "answer ok\nclick " + Control("MENU_70") + "\n" + "type " +
+        Control("CUSTOMER_NAME_51") + " Zed\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Zed|0|0"}));
+}
+
+// A Run button whose run text names a program command runs its code, which here opens a new,
+// empty customer form.
+TEST_F(FormViewProgramTest, RunRunsTheProgramCommandItsRunTextNames)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("AGE_52") + " 5\n" + "click " + Control("TELL_72") + "\n" + "type " +
+        Control("CUSTOMER_NAME_51") + " Zoe\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Zoe|0|0"}));
+}
+
+// A Run button whose run text opens a form waiting goes on with its next statement only when that
+// form has closed: the opened form's row is saved first, this form's (pressed by the run text) after.
+TEST_F(FormViewProgramTest, RunGoesOnAfterTheFormItWaitsForHasClosed)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 3\n" + "click " +
+        Control("WAIT_71") + "\n" + "type " + Control("AGE_52") + " 7\n" + "answer ok\nclick " + Control("SAVE_61") +
+        "\n" + "answer yes\nanswer ok\nclick " + Control("CLOSE_64") + "\n");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age FROM Customer ORDER BY Customer_Id"),
+              (std::vector<std::string>{"Ann|7", "Ann|3"}));
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box

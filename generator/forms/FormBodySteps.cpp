@@ -976,6 +976,13 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
                 className = process->m_strText4;
                 callName = process->m_strText1;
                 shownName = process->m_strText10;
+                // A program command is its own code: its ";" (and the line end of a command on
+                // an object) would cut the row, so the code is written trimmed, ";" as "\;".
+                if (process->m_strText8 == "Program Command") {
+                    callName.Trim();
+                    callName.Replace(";", "\\;");
+                    shownName.Replace(";", "\\;");
+                }
                 if (const CGenMatterRecord* root = FindObjectRecord(process->m_nNumber6))
                     AddIncludeLine(includeLines, IncludeLineOf(root->m_strText1 + ".h"));
                 break;
@@ -1016,7 +1023,9 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
             } else {
                 kind = type;
             }
-            if (kind == "Form_As_Waiting" || kind == "Web_Form_As_Waiting")
+            // A web form has no view in this program (its call is refused there), so a waiting
+            // call of one includes nothing: a header that does not exist would stop the build.
+            if (kind == "Form_As_Waiting")
                 AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));
             if (kind.Left(4) == "Form")
                 viewHeader = IncludeLineOf(targetName + "View.h");

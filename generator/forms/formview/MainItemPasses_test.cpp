@@ -899,12 +899,26 @@ TEST_F(FormViewPassesTest, TheRowsOfRunStatements)
                                       "includes: #include \"Pick_40Dlg.h\";\r\n"},
         {"Refresh;", "100; Command; ; ; Refresh; Refresh; -1; ; ; \r\nincludes: "},
         {"if (A:1 > (2)) Go ; ;", "100; Command; A_1 > (2); ; Go; Go; -1; ; ; \r\nincludes: "},
+        // A web form has no view in the program: waiting for one includes nothing.
+        {"..Shop:33", "100; Web_Form_As_Waiting; ; CShop; Shop; Shop page; 33; ; ; \r\nincludes: "},
+        // A program command is its own code: trimmed, its ";" written "\;" so the row stays whole.
+        {"8::Beep; 9::Press",
+         "100; Process; ; ; MessageBeep(0)\\;; MessageBeep(0)\\;; 8; ; ; \r\n"
+         "100; Process; ; ; On_Item_55()\\;; 55::Item; 9; ; ; \r\nincludes: "},
     };
     Object(12, "Order", "Object");
     Object(40, "Pick", "Dialog", "CPick")->m_strText9 = "Pick one";
     Object(31, "Orders", "Form", "COrders")->m_strText9 = "Orders list";
     Object(55, "Item", "Button Save", "CItem")->m_strText9 = "Item shown";
+    Object(33, "Shop", "Web Form", "CShop")->m_strText9 = "Shop page";
     Process(7, "Approve", "COrder", "Approve it", 12);
+    Process(8, "MessageBeep(0);", "", "MessageBeep(0);");
+    Process(9, "On_Item_55();\r\n", "", "55::Item");
+    for (POSITION pos = G().m_pProcessPlacementList->GetHeadPosition(); pos;) {
+        auto* process = static_cast<CGenMatterRecord*>(G().m_pProcessPlacementList->GetNext(pos));
+        if (process->m_nNumber1 == 8 || process->m_nNumber1 == 9)
+            process->m_strText8 = "Program Command";
+    }
     Transfer(40, "", "Sales;Desk");
     auto* actors = new CGenMatterRecord;
     actors->m_nNumber1 = 7;
