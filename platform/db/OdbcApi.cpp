@@ -407,6 +407,10 @@ void RowReader::Finish()
 
 bool WriteDataSourceEntry(const char* section, const char* key, const char* value)
 {
+    // A value the file holds already is not written again: the driver manager rewrites the whole
+    // file for each entry, and a generation run registers the same data source every time.
+    if (section && key && value && *value && ReadDataSourceEntry(section, key) == value)
+        return true;
     UWORD mode = ODBC_BOTH_DSN;
     SQLGetConfigMode(&mode);
     SQLSetConfigMode(ODBC_USER_DSN);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -189,9 +190,6 @@ bool SaveStore(HKEY root, const RegStore& store)
 {
     if (!MakeFolders(RegistryFolder()))
         return false;
-    CReplacementFile file;
-    if (!file.Open(AfxGetRegistryFile(root)))
-        return false;
     std::string text = std::string(kHeader) + "\n";
     for (const RegKey& key : store.keys) {
         text += "key\t" + std::string(key.path.GetString()) + "\n";
@@ -203,6 +201,18 @@ bool SaveStore(HKEY root, const RegStore& store)
             text += "\n";
         }
     }
+    // A store that reads as the file holds it already is not written again (nor synced).
+    {
+        std::ifstream current(AfxGetRegistryFile(root).GetString(), std::ios::binary);
+        if (current) {
+            std::string held((std::istreambuf_iterator<char>(current)), std::istreambuf_iterator<char>());
+            if (held == text)
+                return true;
+        }
+    }
+    CReplacementFile file;
+    if (!file.Open(AfxGetRegistryFile(root)))
+        return false;
     std::fwrite(text.data(), 1, text.size(), file.GetStream());
     return file.Commit();
 }
