@@ -260,10 +260,18 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
 {
     // The target with its includes, the select rule, and the rows of what the item runs. A
     // target that is gone leaves the target's texts empty.
-    if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7))
+    if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7)) {
         theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + object.m_strText1 +
                         "' (id = " + IntToText((int)IdOf(item)) + ") on the web form (id = " +
                         IntToText((int)body.formId) + ") no longer exists.");
+        // A select-type button names no record set then.
+        static const char* const kSelectKinds[] = {"Button Select",         "Button Select Deleting",
+                                                   "Button Delete Record",  "Button Clean Database",
+                                                   "Button Store",          "Button Select Changing"};
+        for (const char* kind : kSelectKinds)
+            if (KindOf(item) == kind)
+                body.selectSetName.Empty();
+    }
     FormItemTarget target;
     ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
     AddFormSelectRuleRow(item, body.selectSetName, body.selectNameId, body.selectRule, body.selectRules);

@@ -164,6 +164,51 @@ TEST_F(WebFormBodyTest, ResetValuesComeAfterTheItemsTheyReadAndNeverHang)
     }
 }
 
+TEST_F(WebFormBodyTest, TheResetRowsOfAPlainValueACallAndARejectedText)
+{
+    struct Case
+    {
+        const char* title;
+        const char* reset;
+        int error;
+    };
+    const Case cases[] = {
+        {"a plain value", "Price:151 * 2", 0},
+        {"a call of a user function", "g(Price:151)", 0},
+        {"a text the checker cannot translate", "*", 1},
+    };
+    ExecuteModelSql("DELETE FROM USER_FUNCTION_TYPE_DEFINITION");
+    m_model.Model().AddRow<CUser_Function_Type_DefinitionSet>([](CUser_Function_Type_DefinitionSet& s) {
+        s.m_Function_Name = "g";
+        s.m_Return_Value_Class = "Double";
+        s.m_String_To_Parameter_Classes = "Double";
+        s.m_New_Function_Name = "g_New";
+        s.m_Parameter_Number = 1;
+    });
+    DataType("Number", "double");
+    Typed(150, "Total", "double", "Number");
+    Typed(151, "Price", "double", "Number");
+    CString golden;
+    for (const Case& c : cases) {
+        ClearItemsOfForm();
+        m_model.ClearBoxes();
+        G().m_bDataError = 0;
+        CGenMatterRecord* total = WebItem(150, "EditBox");
+        total->m_strText6 = c.reset;
+        total->m_nNumber9 = 0x2;
+        WebItem(151, "EditBox");
+        auto body = MakeBody();
+        body->runTargets = {150};
+        ItemRows(*body);
+        EXPECT_EQ(G().m_bDataError, c.error) << c.title;
+        golden += CString("==== ") + c.title + ": " + c.reset + "\r\n" + body->resetAssignments + body->takeValues +
+                  "\r\n" + body->resetNoListVar + body->resetCalculations + body->resetItemNames + body->resetItems;
+        for (const CString& box : m_model.BoxTexts())
+            golden += "box: " + box + "\r\n";
+    }
+    EXPECT_GOLDEN(Bytes(golden), "WebFormItemRows_resets.txt");
+}
+
 // ---- List fillings ----
 
 TEST_F(WebFormBodyTest, ListsOfConstantsFormsAndProcesses)
@@ -252,6 +297,7 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
         {175, "Approve", "Button Run", -1, 0, "if(Amount:112 > 100) 7::Approve(); ..Invoice:61(Amount:112)"},
         {176, "Gone", "Button Open", 99, 0x2000, ""},
         {177, "Again", "Button Open", 61, 0x2000, ""},
+        {178, "Lost", "Button Select", 98, 0, ""},
     };
     for (const Button& b : buttons) {
         Typed(b.id, b.name);
@@ -281,10 +327,13 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
         text += "==== " + PatternRecording::KeyOf(call.patternName) + "\r\n" + call.parameterText;
     EXPECT_GOLDEN(Bytes(text), "WebFormItemRows_buttons.txt");
     // One function per button and box; the dialog's header is included once for three items.
-    EXPECT_EQ(recording.calls.size(), 9u);
+    EXPECT_EQ(recording.calls.size(), 10u);
     EXPECT_EQ(CountOf(body->includeLines, "#include \"Invoice_61Dlg.h\""), 1);
     EXPECT_EQ(CountOf(body->includeLines, "Gone"), 0);
     EXPECT_EQ(CountOf(body->selectRules, "CCustomersSet;174;Find_174;;Button Select; \r\n"), 1);
+    // A select button whose target is gone names no record set, and the log says so.
+    EXPECT_EQ(CountOf(body->selectRules, "\r\n;178;Lost_178;;Button Select; \r\n"), 1);
+    EXPECT_GE(m_model.LogText().Find("The target (id = 98)"), 0);
 }
 
 TEST_F(WebFormBodyTest, ThePatternOfEachButtonKind)
