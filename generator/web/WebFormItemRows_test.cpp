@@ -336,6 +336,30 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
     EXPECT_GE(m_model.LogText().Find("The target (id = 98)"), 0);
 }
 
+TEST_F(WebFormBodyTest, MoreThanAHundredTransferPairsAreAllKept)
+{
+    PatternRecording recording;
+    DataType("Text", "CString");
+    Object(61, "Invoice", "Dialog");
+    Typed(112, "Amount");
+    Typed(171, "ToInvoice");
+    CString own, special;
+    for (int k = 0; k < 120; ++k) {
+        own += "Amount:112;";
+        special += "Total:" + IntToText(200 + k) + ";";
+    }
+    CGenMatterRecord* button = WebItem(171, "Button OK");
+    button->m_nNumber7 = 61;
+    button->m_nNumber9 = 0x2000;
+    button->m_strText9 = special;
+    auto body = MakeBody();
+    body->refreshedReturnVariables = own;
+    ItemRows(*body);
+    ASSERT_EQ(recording.calls.size(), 1u);
+    EXPECT_EQ(CountOf(recording.calls[0].parameterText, "  ;171  ;Amount  ;112  ;"), 120);
+    EXPECT_GE(recording.calls[0].parameterText.Find("  ;319  ;"), 0);
+}
+
 TEST_F(WebFormBodyTest, ThePatternOfEachButtonKind)
 {
     struct Case
