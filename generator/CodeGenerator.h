@@ -1200,9 +1200,7 @@ private:
     // The item's ResetValueCalculation_NoListVar row from that value.
     void AddFormResetNoListVarRow(const CGenMatterRecord& item, const CString& calculation, CString& rows);
     // The item's data type record; a type the list lacks is told and logged (nothing when the
-    // list is empty). nullptr in both cases.
-    // The data type record of an item's object; a missing one is told and logged (the web form's
-    // message names the type alone), none at all in the model is silent.
+    // list is empty; the web form's message names the type alone). nullptr in both cases.
     const CGenMatterRecord* FindItemDataType(const CGenMatterRecord& object, BOOL bNameObject = TRUE);
     // Expands an item's function pattern and appends the result to the function text; a failure
     // is told, logged, kept as a debug file in the output folder and flags the run.
