@@ -1086,6 +1086,10 @@ public:
         BOOL passMarkFromOwnForm = FALSE;
         BOOL passTableRowsForValueKinds = FALSE;
         size_t maxPairs = SIZE_MAX;
+        // The web form's rows have no empty-value mark, and hand values on only from buttons,
+        // edit boxes and combo boxes.
+        BOOL emptyValueMarks = TRUE;
+        BOOL passFromListKinds = TRUE;
     };
     struct FormReturnedValueRows
     {
@@ -1201,8 +1205,11 @@ private:
     // The item's ResetValueCalculation_NoListVar row from that value.
     void AddFormResetNoListVarRow(const CGenMatterRecord& item, const CString& calculation, CString& rows);
     // The item's data type record; a type the list lacks is told and logged (nothing when the
-    // list is empty). nullptr in both cases.
-    const CGenMatterRecord* FindItemDataType(const CGenMatterRecord& object);
+    // list is empty; the web form's message names the type alone). nullptr in both cases.
+    const CGenMatterRecord* FindItemDataType(const CGenMatterRecord& object, BOOL bNameObject = TRUE);
+    // Expands an item's function pattern and appends the result to the function text; a failure
+    // is told, logged, kept as a debug file in the output folder and flags the run.
+    BOOL ExpandItemFunctionPattern(const CString& patternName, const CString& text, CString* pFunctionText);
     // How an item that opens something reaches its target: the call or class that opens a form,
     // dialog or web form with the include lines of its classes, or the record set and show name
     // of a table (with its reference text); for a dialog, web form or the form's own view the
@@ -1262,8 +1269,15 @@ private:
     // Fields 5 to 13 of an item's value row, and its control function row.
     CString FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
                                  const CGenMatterRecord* link);
-    void AddFormViewControlFunctionRow(FormViewBody& body, const CGenMatterRecord& item,
-                                       const CGenMatterRecord& object, const CGenMatterRecord* link);
+    // The control function row of a value item (form view and web form alike): to the non-edit-box
+    // rows for lists, combo boxes and grids, to the edit-box rows for the rest.
+    void AddFormControlFunctionRow(long formId, const CString& identifier, const CString& classBase,
+                                   const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                   const CGenMatterRecord* link, CString& editBoxRows, CString& nonEditBoxRows);
+    // A list filled with the names of the model's forms: its constants row and one name row per
+    // form that has items and an object, each form once.
+    void AddFormNameListRows(const CGenMatterRecord& item, const CGenMatterRecord& object, CString& constants,
+                             CString& constantNames);
     // The list sources and the item value rows of an ordinary item, and the button and
     // target-form step with the item's returned values and class parameters.
     void AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
@@ -1363,6 +1377,25 @@ public:
                              CString setListBlock, CString finalValueBlock, CString presetValueBlock,
                              CString joinedText, CString parentListBlock, CString includeText,
                              CString headerIncludeBlock, CString classNamesBlock, long waitingFormId);
+    // The function of one button or list item of a web form, expanded from the pattern of its
+    // kind and appended to *pFunctionText; 1 when the expansion succeeded
+    // (generator/web/WebFormButtonFunction.cpp).
+    long GenerateWebFormButtonFunction(
+        long formId, CString formNameId, CString formClass, long itemId, long groupId, CString itemName,
+        CString itemKind, CString runKind, CString runTarget, CString runTargetShowName, CString processValue,
+        CString processClass, CString priorityUserNos, CString deleteButtonTables, CString acceptClassRows,
+        CString acceptRows, CString passClassRows, CString passRows, CString filterRule, CString* pFunctionText,
+        CString formControlId, CString onCommandBlock, CString onCommand222Block, CString onCommandGridBlock,
+        CString gridTableBlock, CString keyControlBlock, CString autoKeyBlock, CString filterBlock,
+        CString extensionPageBlock, CString setListBlock, CString controlFunctionBlock, CString usedByBlock,
+        CString runStatementBlock, int listItem, CString selectSetName, CString selectNameId, CString selectRule,
+        CString createSetName, CString hasScrollDialog, CString transferTargetBlock, CString messagePageBlock,
+        int selectedSubmitForm, CString* pIncludeText, CString itemValueBlock);
+    // The pattern of a web form item's function, below "\WebForm\GeneralForm_Button\", by its kind.
+    static CString WebFormButtonPatternName(const CString& itemKind, int listItem, int webServerMode,
+                                            const CString& formClass, const CString& runTarget);
+    // The host name of this machine: the generated web application's home address.
+    CString m_strWebHomeAddress;
     // The user-name and user-id fields among the form's data items (ids -1 when none).
     void FindUserFields(long formId, CString& userName, long& userNameId, CString& userNameType, CString& userId,
                         long& userIdId, CString& userIdType);
@@ -1383,8 +1416,15 @@ private:
     void RunWebFormTargetPass(WebFormBody& body);
     void RunWebFormControlFunctionPass(WebFormBody& body);
     void AddWebFormButtonUserRow(WebFormBody& body, const CGenMatterRecord& item);
-    // The value, list, reset and button rows of the form's items.
+    // The value, list, reset and button rows of the form's items, then the members of the form's
+    // tables that no item shows (generator/web/WebFormItemRows.cpp).
     void BuildWebFormItemRows(WebFormBody& body);
+    void OrderWebFormResets(WebFormBody& body);
+    void WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item);
+    void AddWebFormValueRows(WebFormBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
+    void AddWebFormListRows(WebFormBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object);
+    void RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& item, const CGenMatterRecord& object,
+                              BOOL bListItem);
     // An id text of a tree level or a rule entry; one that is no number is told (naming the
     // item), logged and flags the run, and gives -1.
     long WebFormIdOf(const CString& idText, const CGenMatterRecord& item, BOOL bTree);

@@ -14,6 +14,8 @@
 #include "platform/core/ObList.h"
 #include "platform/db/SqlQuote.h"
 
+#include <unistd.h>
+
 void CCodeGenerator::SetUpMembers()
 {
     m_dResourceScale = 1.0;
@@ -111,6 +113,9 @@ void CCodeGenerator::SetRunDefaults()
     m_strMessageTableSet.Empty();
     m_strMessageDataVariable.Empty();
     m_strMessageNameVariable.Empty();
+    // The generated web application is served from this machine.
+    char host[256] = {};
+    m_strWebHomeAddress = gethostname(host, sizeof host - 1) == 0 ? CString(host) : CString();
     m_strFormCounterA = "0";
     m_strFormCounterB = "0";
     m_bHasMakeMessageButton = 0;

@@ -748,7 +748,7 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
     rows += CString(text.Find('/') >= 0 ? "0;" : "1;") + text + "; " + (text.Find('=') >= 0 ? text + ";\r\n" : "; \r\n");
 }
 
-const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord& object)
+const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord& object, BOOL bNameObject)
 {
     std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
     if (types.empty())
@@ -756,9 +756,10 @@ const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord&
     for (CGenMatterRecord* type : types)
         if (type->m_strText1 == object.m_strText7)
             return type;
-    const CString message = "Error! The object (id = " + IntToText((int)object.m_nNumber1) + ")" +
-                            " its data type: '" + object.m_strText7 +
-                            "' did not existed in database table 'CUserDataTypeDefinitionSet'";
+    const CString message = (bNameObject ? "Error! The object (id = " + IntToText((int)object.m_nNumber1) + ")" +
+                                               " its data type: '"
+                                         : CString("Error! The datatype: '")) +
+                            object.m_strText7 + "' did not existed in database table 'CUserDataTypeDefinitionSet'";
     AfxMessageBox(message, MB_OK);
     theApp.WriteLog(message);
     return nullptr;
@@ -1244,7 +1245,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
                 if (other->m_nNumber1 == item.m_nNumber1 && other->m_nNumber2 == returnedId &&
                     !(other->m_nNumber9 & kEmptyValueAllowed))
                     mark = "0";
-            rows.acceptRows += mark + "  ;" + value + "  ;" + ownIdText + "  ;" + type + ";\r\n";
+            rows.acceptRows += (in.emptyValueMarks ? mark + "  ;" : CString()) + value + "  ;" + ownIdText + "  ;" +
+                               type + ";\r\n";
             if (table && rows.acceptClassRows.Find(classText) < 0) {
                 rows.acceptClassRows += classText + ";";
                 CString tableName;
@@ -1262,7 +1264,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
     // entries.
     m_strDbItemPointsToSelf = "0";
     m_strDbItemNotPointsToSelf = "0";
-    const BOOL hands = kind.Left(6) == "Button" || IsValueItemKind(kind);
+    const BOOL hands = kind.Left(6) == "Button" || kind.Left(7) == "EditBox" || kind.Left(8) == "ComboBox" ||
+                       (in.passFromListKinds && IsValueItemKind(kind));
     if (!hands || !qualifies)
         return;
     std::vector<CString> variables, sources;
@@ -1297,7 +1300,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
         ResolveItemReferenceList(sources[k], &value, &type, m_pObjectList);
         const BOOL table = tableMark != 0 && (in.passTableRowsForValueKinds || !IsValueItemKind(kind));
         rows.passRows += (table ? classText : CString()) + "  ;" + itemId + "  ;" + value + "  ;" + sourceIdText +
-                         "  ;" + type + "  ;" + mark + "  ;" + objectName + "  ;" + variableIdText + "  ;" +
+                         "  ;" + type + "  ;" + (in.emptyValueMarks ? mark + "  ;" : CString()) + objectName + "  ;" +
+                         variableIdText + "  ;" +
                          objectClass + "  ;\r\n";
         if (!table)
             continue;

@@ -95,3 +95,60 @@ inline void PlaceItemFunction(CString function, bool intoChangeBlock, const CStr
     textBoxChangeFunctions +=
         objectName + "; " + IntToText((int)objectId) + "; " + objectType + "; " + function + ";\r\n";
 }
+
+// One entry of a list of constants: a trailing "*" marks the default (a trailing "\*" is a plain
+// star), and an entry of digits, ".." and an integer gives a range.
+struct ConstantListEntry
+{
+    CString text, rangeStart, rangeEnd;
+    bool isDefault = false;
+};
+
+inline ConstantListEntry ParseConstantListEntry(CString value)
+{
+    ConstantListEntry entry;
+    value.TrimRight();
+    if (value.GetLength() > 1) {
+        if (value.Right(2) == "\\*") {
+            value = value.Left(value.GetLength() - 2) + "*";
+        } else if (value.Right(1) == "*") {
+            entry.isDefault = true;
+            value = value.Left(value.GetLength() - 1);
+        }
+    } else if (value == "*") {
+        entry.isDefault = true;
+        value.Empty();
+    }
+    int k = 0;
+    while (k < value.GetLength() && value[k] == ' ')
+        ++k;
+    while (k < value.GetLength() && value[k] >= '0' && value[k] <= '9')
+        ++k;
+    CString start = value.Left(k);
+    start.TrimLeft();
+    CString rest = value.Mid(k);
+    rest.TrimLeft();
+    if (!start.IsEmpty() && rest.GetLength() > 2 && rest.Left(2) == "..") {
+        CString end = rest.Mid(2);
+        end.Trim();
+        if (IsIntegerText(end)) {
+            entry.rangeStart = start;
+            entry.rangeEnd = end;
+        }
+    }
+    entry.text = value;
+    return entry;
+}
+
+// The twelve stored list modes of a list, combo box or grid table filled by forms or processes.
+inline bool IsStoredListMode(const CString& kind)
+{
+    static const char* const kModes[] = {
+        "ListBox_Filled_Form",    "ListBox_Filled_Process",    "ListBox_Execution_FF",    "ListBox_Execution_FP",
+        "ComboBox_Filled_Form",   "ComboBox_Filled_Process",   "ComboBox_Execution_FF",   "ComboBox_Execution_FP",
+        "Grid Table_Filled_Form", "Grid Table_Filled_Process", "Grid Table_Execution_FF", "Grid Table_Execution_FP"};
+    for (const char* mode : kModes)
+        if (kind == mode)
+            return true;
+    return false;
+}

@@ -152,12 +152,6 @@ void CCodeGenerator::SetUpWebFormBody(WebFormBody& body)
                                                            : "_HavePointToSelf_Data = 0 ;\r\n";
 }
 
-void CCodeGenerator::BuildWebFormItemRows(WebFormBody&)
-{
-    // STUB: the value, list, reset, target, run and button-function rows of the form's items and
-    // the table members without items are not written yet; their blocks stay bare headings.
-}
-
 CString CCodeGenerator::WebServerLines(BOOL bDirectories) const
 {
     CString text;

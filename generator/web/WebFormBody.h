@@ -81,4 +81,17 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs
     CString comboEditText;
     CString totalHeadMark = "0";
     CString targetPageFile;
+
+    // ---- The main item pass ----
+    // The items with a reset value, in the order their rows are written.
+    std::vector<FormResetEntry> resetEntries;
+    // "," + table + "," of the form's Delete buttons; handed to each item's function.
+    CString deleteTargets;
+    // The objects of the value items written (the table members without items leave them out).
+    std::vector<long> itemObjectIds;
+    // Running numbers of the reset calculation's temporaries; never reset between items.
+    int functionCounter = 1;
+    int listCounter = 1;
+    // The select-type button met last that names a target: its record-set class, name and rule.
+    CString selectSetName, selectNameId, selectRule;
 };

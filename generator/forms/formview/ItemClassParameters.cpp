@@ -191,6 +191,11 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     const CString patternName = ItemFunctionPatternName(bDialog, itemKind, textBoxMode, viewClassBase, targetClass);
 
     // 5 to 7. The expansion; its text is appended to the caller's.
+    return ExpandItemFunctionPattern(patternName, text, pFunctionText);
+}
+
+BOOL CCodeGenerator::ExpandItemFunctionPattern(const CString& patternName, const CString& text, CString* pFunctionText)
+{
     CString builtIn = theFormStore.LoadBuiltInPattern(1, CString(), -1, patternName, 0);
     auto engine = std::make_unique<CPatternEngine>(patternName);
     CString result;

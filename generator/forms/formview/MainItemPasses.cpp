@@ -65,43 +65,12 @@ std::vector<CString> SplitConstantValues(CString rest)
     return values;
 }
 
-// One ItsNames row of a constant value: a trailing "*" marks the default ("\*" is a plain star),
-// and a value "<number>..<integer>" gives a range.
-CString ConstantValueRow(const CString& objectIdText, CString value)
+// One ItsNames row of a constant value.
+CString ConstantValueRow(const CString& objectIdText, const CString& value)
 {
-    value.TrimRight();
-    CString defaultFlag = "0";
-    if (value.GetLength() > 1) {
-        if (value.Right(2) == "\\*") {
-            value = value.Left(value.GetLength() - 2) + "*";
-        } else if (value.Right(1) == "*") {
-            defaultFlag = "1";
-            value = value.Left(value.GetLength() - 1);
-        }
-    } else if (value == "*") {
-        defaultFlag = "1";
-        value.Empty();
-    }
-    int k = 0;
-    while (k < value.GetLength() && value[k] == ' ')
-        ++k;
-    while (k < value.GetLength() && value[k] >= '0' && value[k] <= '9')
-        ++k;
-    CString start = value.Left(k);
-    start.TrimLeft();
-    CString rest = value.Mid(k);
-    rest.TrimLeft();
-    CString rangeStart, rangeEnd;
-    if (!start.IsEmpty() && rest.GetLength() > 2 && rest.Left(2) == "..") {
-        CString end = rest.Mid(2);
-        end.Trim();
-        if (IsIntegerText(end)) {
-            rangeStart = start;
-            rangeEnd = end;
-        }
-    }
-    return objectIdText + ";  " + EscapeRowSemicolons(StripQuotes(value)) + ";  " + rangeStart + ";  " + rangeEnd +
-           ";" + defaultFlag + ";\r\n";
+    const ConstantListEntry entry = ParseConstantListEntry(value);
+    return objectIdText + ";  " + EscapeRowSemicolons(StripQuotes(entry.text)) + ";  " + entry.rangeStart + ";  " +
+           entry.rangeEnd + ";" + (entry.isDefault ? "1" : "0") + ";\r\n";
 }
 
 } // namespace
@@ -248,8 +217,10 @@ CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const
     return tail + IntToText((int)equalTo) + "; " + (equal ? equal->m_strText1 : CString()) + ";\r\n";
 }
 
-void CCodeGenerator::AddFormViewControlFunctionRow(FormViewBody& body, const CGenMatterRecord& item,
-                                                   const CGenMatterRecord& object, const CGenMatterRecord* link)
+void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& identifier, const CString& classBase,
+                                               const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                               const CGenMatterRecord* link, CString& editBoxRows,
+                                               CString& nonEditBoxRows)
 {
     const CString& kind = KindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
@@ -272,22 +243,22 @@ void CCodeGenerator::AddFormViewControlFunctionRow(FormViewBody& body, const CGe
         listVariable = VariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+            if (FormOf(*other) == formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
                 listVariable = other->m_strText10 + "_" + IntToText((int)IdOf(*other));
                 break;
             }
     }
     const CString row =
-        body.identifier + "; " + body.classBase + "; " +
+        identifier + "; " + classBase + "; " +
         (link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
         (link ? link->m_strText6 : CString()) + "; " + object.m_strText1 + "; " + objectId + "; " +
         FormControlClassOf(kind) + "; " + object.m_strText7 + "; " + objectClass + "; " + kind + "; " +
         (changeable ? "1" : "0") + "; " + (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
         listVariable + "; \r\n";
     if (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table")
-        body.nonEditBoxFunctions += row;
+        nonEditBoxRows += row;
     else
-        body.editBoxFunctions += row;
+        editBoxRows += row;
 }
 
 void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item,
@@ -296,20 +267,7 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
     const CString& kind = KindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     if ((item.m_nNumber9 & 0x200) && IsListOrEditKind(kind)) {
-        // The names of the model's forms, each form once.
-        body.constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
-        std::vector<long> forms;
-        for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
-            if (std::find(forms.begin(), forms.end(), FormOf(*other)) != forms.end())
-                continue;
-            const CGenMatterRecord* form = FindObjectRecord(FormOf(*other));
-            if (!form)
-                continue;
-            forms.push_back(FormOf(*other));
-            body.constantNames += objectId + ";  " +
-                                  StripQuotes(form->m_strText9 + ":" + IntToText((int)FormOf(*other))) +
-                                  ";  ;  ;  0;\r\n";
-        }
+        AddFormNameListRows(item, object, body.constants, body.constantNames);
         return;
     }
     if (kind == "ComboBox_Filled_Process" || kind == "ListBox_Filled_Process" || kind == "Grid Table_Filled_Process" ||
@@ -323,6 +281,25 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
     body.constants += CString(table ? "1; " : "0; ") + object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
     for (const CString& value : SplitConstantValues(buttonAttribute))
         body.constantNames += ConstantValueRow(objectId, value);
+}
+
+void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                        CString& constants, CString& constantNames)
+{
+    const CString objectId = IntToText((int)object.m_nNumber1);
+    constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + KindOf(item) + ";\r\n";
+    // The names of the model's forms, each form once, in the order their items first come.
+    std::vector<long> forms;
+    for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
+        if (std::find(forms.begin(), forms.end(), FormOf(*other)) != forms.end())
+            continue;
+        const CGenMatterRecord* form = FindObjectRecord(FormOf(*other));
+        if (!form)
+            continue;
+        forms.push_back(FormOf(*other));
+        constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)FormOf(*other))) +
+                         ";  ;  ;  0;\r\n";
+    }
 }
 
 void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item,
@@ -346,16 +323,9 @@ void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatter
     }
     // A list filled by a process or by forms: the processes its constants name reach the
     // application's texts.
-    static const char* const kProcessListModes[] = {
-        "ListBox_Filled_Form",    "ListBox_Filled_Process",    "ListBox_Execution_FF",    "ListBox_Execution_FP",
-        "ComboBox_Filled_Form",   "ComboBox_Filled_Process",   "ComboBox_Execution_FF",   "ComboBox_Execution_FP",
-        "Grid Table_Filled_Form", "Grid Table_Filled_Process", "Grid Table_Execution_FF", "Grid Table_Execution_FP"};
-    for (const char* mode : kProcessListModes)
-        if (listMode == mode) {
-            CollectProcessReferences(body.buttonAttribute, &m_strAppFileFunctionDefinition_Process,
-                                     m_pProcessPlacementList, m_pObjectList, &m_strIncludeAddInAppFile);
-            break;
-        }
+    if (IsStoredListMode(listMode))
+        CollectProcessReferences(body.buttonAttribute, &m_strAppFileFunctionDefinition_Process,
+                                 m_pProcessPlacementList, m_pObjectList, &m_strIncludeAddInAppFile);
 
     // The table column the list shows: "label:column id" in the second attribute.
     const CString& source = body.buttonAttribute1;
@@ -393,7 +363,8 @@ void CCodeGenerator::AddFormViewItemValueRows(FormViewBody& body, const CGenMatt
         return;
     body.itemValueDefinitions += FormViewValueRowTail(item, *body.itemDataType, body.itemLink);
     body.dataMapControls += object.m_strText7 + "; " + KindOf(item) + "; " + VariableOf(object) + ";\r\n";
-    AddFormViewControlFunctionRow(body, item, object, body.itemLink);
+    AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, body.itemLink,
+                              body.editBoxFunctions, body.nonEditBoxFunctions);
 }
 
 void CCodeGenerator::RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord& item)

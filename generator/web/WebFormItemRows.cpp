@@ -1,0 +1,317 @@
+// The main item pass of a web form: the order in which the items are written (an item whose reset
+// value reads others comes after them), and each item's rows in turn: reset values, radio group,
+// declaration, value, web element, list filling, data map and control function rows; then for a
+// button or a list that opens a form its target, select rule, run rows, the values handed to and
+// from the target and its function. After the pass, the members of the form's tables that no item
+// shows.
+
+#include "generator/web/WebFormBody.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/NameTidy.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "generator/GenMatterRecord.h"
+#include "generator/ObjectRecords.h"
+#include "generator/forms/FormTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+// The item's owner data type: its container's, or the mark of a combo box filled from a table.
+const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
+
+const char kDatabaseComboOwner[] = "FillData_ComboBox Database Table";
+
+BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
+
+BOOL IsComboOrEdit(const CString& kind) { return kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox"; }
+
+// The item's variable: its object's programming name, "_" and the object id.
+CString VariableOf(const CGenMatterRecord& object)
+{
+    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
+}
+
+// The entries of a list of constants: a ";" ends an entry, a "\;" stays in it (the designer
+// wrote it escaped); a trailing ";" gives no empty last entry.
+std::vector<CString> SplitWebConstantList(const CString& list)
+{
+    std::vector<CString> entries;
+    CString entry;
+    for (int k = 0; k < list.GetLength(); ++k) {
+        const char c = list[k];
+        if (c == ';' && !(k > 0 && list[k - 1] == '\\')) {
+            entries.push_back(entry);
+            entry.Empty();
+        } else {
+            entry += c;
+        }
+    }
+    if (!entry.IsEmpty())
+        entries.push_back(entry);
+    return entries;
+}
+
+} // namespace
+
+void CCodeGenerator::BuildWebFormItemRows(WebFormBody& body)
+{
+    OrderWebFormResets(body);
+    body.deleteTargets = FormDeleteTargetList(body.formId);
+    if (!WalkFormItemsInResetOrder(body.formId, body.resetEntries,
+                                   [&](CGenMatterRecord& item) { WriteWebFormItem(body, item); }))
+        return;
+    body.radioGroups += "\r\n";
+    AddFormTableMembersWithoutItems(body.tableIds, body.itemObjectIds, body.matterShowNameId,
+                                    body.nonItemDeclarations, body.nonItemValueDefinitions);
+}
+
+void CCodeGenerator::OrderWebFormResets(WebFormBody& body)
+{
+    body.resetEntries.clear();
+    ReadFormResetEntries(body.formId, body.resetEntries);
+    // A reset value of an item that the run does not hold would keep the passes waiting for it.
+    std::vector<long> itemIds;
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
+        if (FormOf(*item) == body.formId)
+            itemIds.push_back(IdOf(*item));
+    std::vector<FormResetEntry> held;
+    for (const FormResetEntry& entry : body.resetEntries) {
+        const BOOL onForm = std::find(itemIds.begin(), itemIds.end(), entry.itemId) != itemIds.end();
+        if (onForm)
+            held.push_back(entry);
+        else
+            theApp.WriteLog("The reset value of the item (id = " + entry.idText + ") on the web form (id = " +
+                            IntToText((int)body.formId) + ") is left out: the form has no such item.");
+    }
+    body.resetEntries = held;
+    OrderFormResetEntries(body.formId, FALSE, body.resetEntries);
+}
+
+void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
+{
+    const CString& kind = KindOf(item);
+    // An input item that opens a form is handled as a button is, after its value rows.
+    const BOOL listItem = item.m_nNumber7 > -1 && IsValueItemKind(kind);
+    const BOOL radio = kind == "Radio Button";
+    const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, IdOf(item)) : CString();
+    if (!item.m_strText6.IsEmpty()) {
+        FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
+                           body.resetItems,       body.functionCounter, body.listCounter};
+        CString calculation;
+        AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
+        AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
+    }
+
+    // The rest is written at the item's object; an item whose object is gone gets nothing more.
+    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    if (!object)
+        return;
+    if (radio)
+        body.radioGroups += radioGroup + "; " + VariableOf(*object) + ";\r\n";
+    const BOOL button = kind.Left(6) == "Button";
+    if (!button && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "GroupBox")
+        AddWebFormValueRows(body, item, *object);
+    if (button || listItem)
+        RunWebFormButtonStep(body, item, *object, listItem);
+}
+
+void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterRecord& item,
+                                         const CGenMatterRecord& object)
+{
+    const CGenMatterRecord* type = FindItemDataType(object, FALSE);
+    if (!type)
+        return;
+    const CString& kind = KindOf(item);
+    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString variable = VariableOf(object);
+    // The combo box filled from a table is no item of its own for the table members' rows.
+    const BOOL general = !(kind.Left(8) == "ComboBox" && OwnerTypeOf(item) == kDatabaseComboOwner);
+
+    body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
+    if (general)
+        body.itemObjectIds.push_back(object.m_nNumber1);
+    const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
+    const CString setField = link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ");
+    body.itemValueDefinitions += setField + ";  " + object.m_strText1 + ";  " + object.m_strText9 + ";  " + objectId +
+                                 ";  " + kind + ";  ";
+
+    // The web element the item's value comes from.
+    const CGenMatterRecord* web = nullptr;
+    for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
+        if (record->m_nNumber1 == body.formId && record->m_nNumber2 == object.m_nNumber1) {
+            web = record;
+            break;
+        }
+    // The submit form receives data from elsewhere when a value item of it does not point at
+    // itself.
+    if (general && web && body.formId == m_nSubmitItemId && body.selfPointingIds.Find(";" + objectId + ";") < 0)
+        m_strReceivingDataLine = "_Receiving_NoPointToSelf_Data = 1 ;\r\n";
+
+    body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
+    const CString element = web ? web->m_strText3 : CString();
+    const CString elementId = web ? IntToText((int)web->m_nNumber3) : CString();
+    body.webItemDefinitions += setField + ";  " + object.m_strText1 + ";  " + objectId + ";  " +
+                               ((item.m_nNumber9 & 0x4) ? "1" : "0") + ";  " + element + ";  " + elementId + ";  " +
+                               (web ? element + "_" + elementId : CString()) + ";\r\n";
+
+    AddWebFormListRows(body, item, object);
+
+    CString tail = FormControlClassOf(kind) + "; " + OwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
+                   type->m_strText1 + ";  " + type->m_strText3 + ";" + (link ? link->m_strText5 : CString()) + ";  " +
+                   (link ? link->m_strText6 : CString()) + "; ";
+    const long equalTo = item.m_nNumber4;
+    if (equalTo < 0) {
+        tail += ";\r\n  ;\r\n";
+    } else {
+        const CGenMatterRecord* equal = FindObjectRecord(equalTo);
+        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? equal->m_strText1 : CString()) + ";\r\n";
+    }
+    body.itemValueDefinitions += tail;
+    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + variable + ";\r\n";
+    AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, link,
+                              body.editBoxFunctions, body.nonEditBoxFunctions);
+}
+
+void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecord& item,
+                                        const CGenMatterRecord& object)
+{
+    const CString& kind = KindOf(item);
+    const BOOL table = OwnedByTable(item);
+    const CString objectId = IntToText((int)object.m_nNumber1);
+
+    // 1. The stored kind with its list mode, the list text and the database source.
+    CString storedKind, list, source;
+    if (kind.Left(8) == "ComboBox" || (!table && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"))) {
+        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter =
+            "FormingMatter_ID = " + IntToText((int)FormOf(item)) + " AND SubMatter_ID = " + IntToText((int)IdOf(item));
+        row.Open();
+        if (!row.IsEOF()) {
+            storedKind = row.m_Item_Type;
+            list = row.m_Button_Attribute;
+            list.TrimRight();
+            source = row.m_Button_Attribute1;
+            source.TrimRight();
+        }
+        row.Close();
+    }
+
+    // 2. A list filled by forms or processes: the processes its text names reach the application.
+    if (IsStoredListMode(storedKind))
+        CollectProcessReferences(list, &m_strAppFileFunctionDefinition_Process, m_pProcessPlacementList,
+                                 m_pObjectList, &m_strIncludeAddInAppFile);
+
+    // 3, 4. A column of a table: "label:column id" in the database source.
+    CString tableName, tableIdText, columnName, columnIdText;
+    if (list.IsEmpty() && source.Find(':') >= 0) {
+        columnIdText = source.Mid(source.Find(':') + 1);
+        columnIdText.TrimLeft();
+        // Only a whole number is an id; the conversion would ask the user about anything else.
+        if (IsIntegerText(columnIdText)) {
+            const long columnId = TextToLong(columnIdText);
+            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                if (link->m_nNumber2 == columnId) {
+                    columnName = link->m_strText2;
+                    if (link->m_nNumber7 == 1) {
+                        tableIdText = IntToText((int)link->m_nNumber1);
+                        tableName = link->m_strText1;
+                    }
+                    break;
+                }
+        }
+    }
+    const BOOL equalToItself = item.m_nNumber4 == IdOf(item) && IsComboOrEdit(kind);
+    if (list.IsEmpty() && !tableName.IsEmpty() && (equalToItself || (!table && IsValueItemKind(kind)))) {
+        body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
+                             object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
+        AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
+    }
+
+    // 5. A list of the model's forms.
+    if ((item.m_nNumber9 & 0x200) && IsValueItemKind(kind)) {
+        AddFormNameListRows(item, object, body.constants, body.constantNames);
+        return;
+    }
+
+    // 6. A list of constants.
+    if (kind == "ComboBox_Filled_Process" || kind == "ListBox_Filled_Process" || kind == "Grid Table_Filled_Process" ||
+        list.IsEmpty())
+        return;
+    const BOOL tableKey = table && equalToItself;
+    if (!tableKey && (table || !IsValueItemKind(kind)))
+        return;
+    body.constants += CString(table ? "1; " : "0; ") + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
+    for (const CString& text : SplitWebConstantList(list)) {
+        const ConstantListEntry entry = ParseConstantListEntry(text);
+        body.constantNames += objectId + ";  " + StripQuotes(entry.text) + ";  " + entry.rangeStart + ";  " +
+                              entry.rangeEnd + ";  " + (entry.isDefault ? "1" : "0") + ";\r\n";
+    }
+}
+
+void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& item, const CGenMatterRecord& object,
+                                          BOOL bListItem)
+{
+    // The target with its includes, the select rule, and the rows of what the item runs. A
+    // target that is gone leaves the target's texts empty.
+    if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7)) {
+        theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + object.m_strText1 +
+                        "' (id = " + IntToText((int)IdOf(item)) + ") on the web form (id = " +
+                        IntToText((int)body.formId) + ") no longer exists.");
+        // A select-type button names no record set then.
+        static const char* const kSelectKinds[] = {"Button Select",         "Button Select Deleting",
+                                                   "Button Delete Record",  "Button Clean Database",
+                                                   "Button Store",          "Button Select Changing"};
+        for (const char* kind : kSelectKinds)
+            if (KindOf(item) == kind)
+                body.selectSetName.Empty();
+    }
+    FormItemTarget target;
+    ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
+    AddFormSelectRuleRow(item, body.selectSetName, body.selectNameId, body.selectRule, body.selectRules);
+    if (!item.m_strText3.IsEmpty()) {
+        AddFormRunStatementRows(item, body.includeLines, body.runStatements);
+        if (m_bRunStopped)
+            return;
+    }
+
+    // The values that come back from the target and those handed to it.
+    FormReturnedValueInputs in;
+    in.formId = body.formId;
+    in.classBase = body.classBase;
+    in.ownReturnList = body.refreshedReturnVariables;
+    in.targetReturnList = target.returnList;
+    in.targetClass = target.targetClass;
+    in.tableIds = body.tableIds;
+    in.tableNames = body.tableNames;
+    in.acceptIdAfterLastColon = FALSE;
+    in.colonlessIdTextEmpty = FALSE;
+    in.plainAcceptLead = "  ;";
+    in.passTableRowsForValueKinds = TRUE;
+    in.emptyValueMarks = FALSE;
+    in.passFromListKinds = FALSE;
+    FormReturnedValueRows rows;
+    AddFormReturnedValueRows(item, in, rows);
+
+    // The item's function: the form's name id is its class without the "WebForm" ending.
+    const int lastW = body.classBase.ReverseFind('W');
+    CString function;
+    GenerateWebFormButtonFunction(
+        body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, object.m_nNumber1,
+        item.m_nNumber13, object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+        target.showName, target.setClass, CString(), target.checkText, body.deleteTargets, rows.acceptClassRows,
+        rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, &function, body.controlId,
+        m_strOnCommandBlock, m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
+        body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock, body.setListBlock,
+        body.controlFunctions, body.buttonUsedBy, body.runStatements, bListItem ? 1 : 0, body.selectSetName,
+        body.selectNameId, body.selectRule, body.createSetName, body.scrollMark, body.transferTargets,
+        body.messagePages, body.formId == m_nSubmitItemId ? 1 : 0, &body.includeLines, body.itemValueDefinitions);
+    PlaceItemFunction(function, bListItem, object.m_strText1, object.m_nNumber1, object.m_strText4,
+                      body.buttonFunctions, body.textBoxChangeFunctions);
+}
