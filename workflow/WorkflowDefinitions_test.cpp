@@ -17,11 +17,14 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "expression/VariableDefinitionDlg.h"
+#include "expression/dialogs/ProgramConstantDlg.h"
+#include "expression/dialogs/VariableDefinitionDlg.h"
 #include "model/ModelItem.h"
+#include "model/ModelService.h"
 #include "model/ProcessObject.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -931,7 +934,7 @@ TEST_F(VariableListTest, ANewNameMustNotCollideByTheRulesOfItsKind)
         CString name = c.name;
         if (c.constant)
             dialogs.Add<CProgramConstantDlg>([name](CProgramConstantDlg& dlg) {
-                dlg.m_strConstantName = name;
+                dlg.m_strConstName = name;
                 dlg.EndDialog(IDOK);
             });
         else
