@@ -67,13 +67,13 @@ CProgramConstantDlg::CProgramConstantDlg(CWnd* pParent) : CDialog(kTemplate, pPa
 void CProgramConstantDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, 901, m_strCategory);
+    DDX_CBStringExact(pDX, 901, m_strCategory);
     DDX_Text(pDX, 902, m_strConstName);
     DDX_Text(pDX, 903, m_strValue);
     DDX_Text(pDX, 891, m_strIncludeFile);
     DDX_Text(pDX, 730, m_strNetHost);
     DDX_Text(pDX, 906, m_nProcessId);
-    DDX_CBString(pDX, 907, m_strConnective);
+    DDX_CBStringExact(pDX, 907, m_strConnective);
 }
 
 BOOL CProgramConstantDlg::OnInitDialog()
