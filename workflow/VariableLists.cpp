@@ -6,7 +6,8 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "expression/VariableDefinitionDlg.h"
+#include "expression/dialogs/ProgramConstantDlg.h"
+#include "expression/dialogs/VariableDefinitionDlg.h"
 #include "forms/process/ProcessDesignView.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
@@ -266,53 +267,52 @@ BOOL EditVariableDefinition(CProcessVariableObject* pRecord, int nLocal, int nCo
     BOOL bLocal = FALSE, bConstant = FALSE;
 
     if (kind != Kind::Constant) {
+        DialogIdTable[10] = NativeLanguageMode == 1 ? 10217 : 217;
         CVariableDefinitionDlg dlg;
-        dlg.m_strCaption = NativeLanguageMode ? "变量的定义" : "Variable Definition";
+        dlg.m_strTitle = NativeLanguageMode ? "变量的定义" : "Variable Definition";
         dlg.m_strClassName = pRecord->m_strClassName;
         dlg.m_strVariableName = pRecord->m_strVariableName;
-        dlg.m_strPrefix = pRecord->m_strFurtherText1;
-        dlg.m_strPostfix = pRecord->m_strFurtherText2;
+        dlg.m_strNamePrefix = pRecord->m_strFurtherText1;
+        dlg.m_strNameSuffix = pRecord->m_strFurtherText2;
         dlg.m_strProgrammingName = pRecord->m_strProgrammingName;
         dlg.m_strInitialValue = pRecord->m_strInitialValue;
         dlg.m_strNetHost = pRecord->m_strNetHost;
-        dlg.m_strSourceFile = pRecord->m_strSourceFile;
-        dlg.m_strCondition = pRecord->m_strDefinitionCondition;
-        dlg.m_nClassObjectId = pRecord->m_nClassObjectID;
+        dlg.m_strIncludeFile = pRecord->m_strSourceFile;
+        dlg.m_strConstantCondition = pRecord->m_strDefinitionCondition;
+        dlg.m_nObjectId = pRecord->m_nClassObjectID;
         dlg.m_nProcessId = pRecord->m_nProcessID;
         dlg.m_bLocalVariable = pRecord->m_bIsLocal;
         dlg.m_bDefinedConstant = pRecord->m_bIsConstant;
         if (!bSkipDialog && dlg.DoModal() != IDOK)
             return FALSE;
         name = dlg.m_strVariableName;
-        storedName = dlg.m_strPrefix + name + dlg.m_strPostfix;
+        storedName = dlg.FullName();
         programmingName = dlg.m_strProgrammingName;
         initialValue = dlg.m_strInitialValue;
         className = dlg.m_strClassName;
-        sourceFile = dlg.m_strSourceFile;
+        sourceFile = dlg.m_strIncludeFile;
         netHost = dlg.m_strNetHost;
-        condition = dlg.m_strCondition;
-        nClassObjectId = dlg.m_nClassObjectId;
+        condition = dlg.m_strConstantCondition;
+        nClassObjectId = dlg.m_nObjectId;
         nProcessId = dlg.m_nProcessId;
         bLocal = dlg.m_bLocalVariable;
         bConstant = dlg.m_bDefinedConstant;
     } else {
         CProgramConstantDlg dlg;
-        dlg.m_strConstantName = pRecord->m_strVariableName;
+        dlg.m_strConstName = pRecord->m_strVariableName;
         dlg.m_strValue = pRecord->m_strInitialValue;
-        dlg.m_strType = pRecord->m_strClassName;
-        dlg.m_strCondition = pRecord->m_strDefinitionCondition;
-        dlg.m_strSourceFile = pRecord->m_strSourceFile;
+        dlg.m_strCategory = pRecord->m_strClassName;
+        dlg.m_strConditions = pRecord->m_strDefinitionCondition;
+        dlg.m_strIncludeFile = pRecord->m_strSourceFile;
         dlg.m_strNetHost = pRecord->m_strNetHost;
         dlg.m_nProcessId = pRecord->m_nProcessID;
-        dlg.m_nVarId = pRecord->m_nSecondID;
-        dlg.m_nTag = pRecord->m_nRowTag;
         if (dlg.DoModal() != IDOK)
             return FALSE;
-        name = storedName = programmingName = dlg.m_strConstantName;
+        name = storedName = programmingName = dlg.m_strConstName;
         initialValue = dlg.m_strValue;
-        className = dlg.m_strType;
-        condition = dlg.m_strCondition;
-        sourceFile = dlg.m_strSourceFile;
+        className = dlg.m_strCategory;
+        condition = dlg.m_strConditions;
+        sourceFile = dlg.m_strIncludeFile;
         netHost = dlg.m_strNetHost;
         nProcessId = dlg.m_nProcessId;
         bConstant = TRUE;

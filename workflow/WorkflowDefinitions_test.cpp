@@ -17,11 +17,14 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "expression/VariableDefinitionDlg.h"
+#include "expression/dialogs/ProgramConstantDlg.h"
+#include "expression/dialogs/VariableDefinitionDlg.h"
 #include "model/ModelItem.h"
+#include "model/ModelService.h"
 #include "model/ProcessObject.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -931,7 +934,7 @@ TEST_F(VariableListTest, ANewNameMustNotCollideByTheRulesOfItsKind)
         CString name = c.name;
         if (c.constant)
             dialogs.Add<CProgramConstantDlg>([name](CProgramConstantDlg& dlg) {
-                dlg.m_strConstantName = name;
+                dlg.m_strConstName = name;
                 dlg.EndDialog(IDOK);
             });
         else
@@ -1006,4 +1009,114 @@ TEST_F(VariableListTest, AddLocalVariableStoresTheProgrammingNameWithThePostfix)
     }
     EXPECT_EQ(Row("SELECT Class_Name FROM PROCESS_VARIABLE_DEFINITION WHERE Variable_Name = 'order_id_loc'"), "long");
     EXPECT_EQ(ShowLocalVariables, 1);
+}
+
+TEST_F(VariableListTest, APersonDefinesALocalVariableAndCodesAStepWithIt)
+{
+    // The local postfix that the expression checker knows.
+    ExecuteModelSql("UPDATE System_Defined_Name SET Item_Name = '_L' WHERE Tag = 902");
+    ExecuteModelSql("DELETE FROM Class_Source");
+    ExecuteModelSql("INSERT INTO Class_Source (Class_Name, Data_Initial_Value) VALUES ('double', '0.0'), ('long', '0')");
+    ASSERT_NE(Open(), nullptr);
+    const auto enter = [this](CString text) {
+        dialogs.Add<CNameInputDlg>([text](CNameInputDlg&) {
+            UserType(IDC_NAME_EDIT, text);
+            UserClick(IDC_NAME_OK);
+        });
+    };
+
+    // Edit > Local Variable, New: the dialog filled by its buttons and the class list, Accept.
+    ListAnswer(IDC_LIST_NEW);
+    dialogs.Add<CVariableDefinitionDlg>([&](CVariableDefinitionDlg& dlg) {
+        enter("rate");
+        UserClick(737);
+        auto* pClasses = (CComboBox*)dlg.GetDlgItem(734);
+        UserSelect(734, pClasses->FindStringExact(-1, "double"));
+        enter("2.5");
+        boxes.Answer(IDYES);
+        UserClick(646);
+        UserClick(IDOK);
+    });
+    std::vector<CString> listed;
+    dialogs.Add<CListOpenDlg>([&listed](CListOpenDlg& dlg) {
+        auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(IDC_ELEMENT_LIST));
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CString line;
+            pList->GetText(i, line);
+            listed.push_back(line);
+        }
+        UserClick(IDCANCEL);
+    });
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_LOCAL_VARIABLES));
+    EXPECT_EQ(Row("SELECT Class_Name || '|' || Variable_Programming_Name || '|' || Initial_Value || '|' || "
+                  "Is_Local_Variable || '|' || Process_ID FROM PROCESS_VARIABLE_DEFINITION WHERE Variable_Name = "
+                  "'rate_L'"),
+              "double|rate_L|2.5|1|7");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_GE(listed[0].Find("rate_L"), 0) << listed[0];
+
+    // The code of a step of the workflow, written with the variable list and the pad.
+    const auto editorText = [](CProgramCodingDlg& dlg) {
+        CString text;
+        dlg.m_pEditor->GetText(text);
+        return text;
+    };
+    const auto pickVariable = [](CProgramCodingDlg& dlg) {
+        auto* pList = (CComboBox*)dlg.GetDlgItem(23289);
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CString line;
+            pList->GetLBText(i, line);
+            if (line.Find("rate_L") >= 0) {
+                UserSelect(23289, i);
+                AdvanceClock(150);
+                return;
+            }
+        }
+        ADD_FAILURE() << "rate_L is not listed";
+    };
+    // The checker finds a local variable of the process it is told; nothing in the workflow window
+    // tells it yet (see SelectedProcessId), so the test names the workflow's process.
+    const CString savedProcess = SelectedProcessId;
+    SelectedProcessId = "7";
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        EXPECT_EQ(editorText(dlg), "");
+        AdvanceClock(150);
+        UserClick(23147); // If Run
+        AdvanceClock(150);
+        EXPECT_EQ(editorText(dlg), "if(<<Condition>>) <<Process>>;");
+        pickVariable(dlg);
+        UserClick(23149); // >
+        AdvanceClock(150);
+        EXPECT_EQ(editorText(dlg), "if(rate_L><<Condition>> ) <<Process>>;");
+        UserClick(23165); // Delete =>: the whole placeholder goes
+        UserType(dlg.m_pEditor->m_hWnd, "0");
+        UserClick(3089); // To Next Blank
+        UserClick(23165);
+        UserType(dlg.m_pEditor->m_hWnd, "rate_L = rate_L * 2");
+        EXPECT_EQ(editorText(dlg), "if(rate_L>0)rate_L = rate_L * 2;");
+        UserClick(3086);
+    });
+    theModelService.OpenProcessCoding(WF::kShipGoods);
+    const CString stored = Row("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 22").c_str();
+    EXPECT_EQ(stored, "if(rate_L>0)rate_L=rate_L*2");
+
+    // Opened again it shows the code; a statement that ends on its operator is refused and
+    // changes nothing.
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        EXPECT_EQ(editorText(dlg), stored);
+        UserClick(23206); // typing on
+        UserClick(dlg.m_pEditor->m_hWnd);
+        UserKey(VK_END, MK_CONTROL);
+        UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+        UserType(dlg.m_pEditor->m_hWnd, "a = b +");
+        boxes.Answer(IDOK);
+        UserClick(3086);
+        EXPECT_EQ(boxes.LastText(), "Error ocurred at the end of the text. Please check it.");
+        EXPECT_TRUE(dlg.ContinueModal()) << "the dialog stays";
+        boxes.Answer(IDYES);
+        UserClick(3106);
+    });
+    theModelService.OpenProcessCoding(WF::kShipGoods);
+    EXPECT_EQ(CString(Row("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 22").c_str()), stored);
+    SelectedProcessId = savedProcess;
 }
