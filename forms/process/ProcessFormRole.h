@@ -36,6 +36,9 @@ struct CProcessFormRole
     // Layout: "Go To Modular Library" (848) of a modular process only while its codes are empty.
     BOOL bModularLibraryNeedsEmptyCodes;
 
+    // The fields below are set for each role; the class and actor choosers, the modular library,
+    // New Description and the step data check do not read them yet and act as the designer's.
+
     // Assigning an object class: only the show name takes the chosen name (the English name when
     // empty), with the native-mode programming name step.
     BOOL bClassChoiceKeepsEnglishName;
