@@ -237,7 +237,7 @@ BOOL CProcessDesignView::RequirePhase(int mask, UINT nRefusal)
     if (theApp.m_nWorkingPhase & mask)
         return TRUE;
     UpdateFormData(FALSE);
-    ShowString(nRefusal);
+    ShowString(nRefusal, m_role.bNativePhaseRefusals);
     return FALSE;
 }
 

@@ -778,7 +778,10 @@ TEST_F(ProcessDevelopTest, GuardsUndoTypingWhereThePhaseDoesNotAllowIt)
         EXPECT_NE(Text(c.id), c.typed) << c.id;
     }
     {
-        // The native name: no message for a dialog's name outside the Designing phase, only the refusal.
+        // The native name: only the refusal outside the Designing phase, by its own id also in
+        // native mode.
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = 1;
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
         Put(23570, "Frage");

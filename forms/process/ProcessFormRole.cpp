@@ -19,6 +19,7 @@ const CProcessFormRole& ProcessDesignRole()
         "quoted the same processes.",
         TRUE, // native caution in native mode
         TRUE, // 848 only while the codes are empty
+        TRUE, // native phase refusals
         TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE,
     };
     return role;
@@ -41,6 +42,7 @@ const CProcessFormRole& ProcessDevelopRole()
         "quoted the same proesses.",
         FALSE, // English in both modes
         FALSE, // 848 whatever the codes hold
+        FALSE, // phase refusals by their own ids
         FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
     };
     return role;

@@ -35,6 +35,9 @@ struct CProcessFormRole
     BOOL bNativeOtherStepsCaution;
     // Layout: "Go To Modular Library" (848) of a modular process only while its codes are empty.
     BOOL bModularLibraryNeedsEmptyCodes;
+    // The phase refusals (1678, 1688) in native wording (id + 10000) in native mode; else by
+    // their own ids in both modes.
+    BOOL bNativePhaseRefusals;
 
     // The fields below are set for each role; the class and actor choosers, the modular library,
     // New Description and the step data check do not read them yet and act as the designer's.
