@@ -9,5 +9,4 @@
 
 ORVO_VIEW_FROM_TABLE(CProcessView, 27)
 ORVO_VIEW_FROM_TABLE(CProcessSpecifyView, 28)
-ORVO_VIEW_FROM_TABLE(CProcessDevelopView, 29)
 ORVO_VIEW_FROM_TABLE(CProcessValidateView, 30)

@@ -119,7 +119,7 @@ BEGIN_MESSAGE_MAP(CProcessDesignView, COrvoFormView)
     ON_EN_SETFOCUS(IDC_PD_DESCRIPTION, OnSetfocusDescription)
     ON_BN_CLICKED(IDC_PD_CANCEL, OnCancelForm)
     ON_WM_LBUTTONDOWN()
-    ON_COMMAND(ID_PD_REDUCE_WINDOW, OnReduceWindow)
+    ON_COMMAND_RANGE(ID_PD_REDUCE_WINDOW, ID_PD_REDUCE_WINDOW_ASSEMBLING, OnReduceWindowCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -145,7 +145,10 @@ BOOL Begins(const CString& text, const char* prefix)
 
 CProcessVariableObject::~CProcessVariableObject() = default;
 
-CProcessDesignView::CProcessDesignView() : COrvoFormView((UINT)DialogIdTable[2])
+CProcessDesignView::CProcessDesignView() : CProcessDesignView(ProcessDesignRole()) {}
+
+CProcessDesignView::CProcessDesignView(const CProcessFormRole& role)
+    : COrvoFormView((UINT)DialogIdTable[role.nDialogIdEntry]), m_role(role)
 {
     ResetDialogIdTable();
     m_pWorkflowList = new CObList(10);
@@ -234,7 +237,7 @@ BOOL CProcessDesignView::RequirePhase(int mask, UINT nRefusal)
     if (theApp.m_nWorkingPhase & mask)
         return TRUE;
     UpdateFormData(FALSE);
-    ShowString(nRefusal);
+    ShowString(nRefusal, m_role.bNativePhaseRefusals);
     return FALSE;
 }
 
@@ -419,7 +422,8 @@ void CProcessDesignView::OnInitialUpdate()
             pYear->InsertString(0, entry);
         }
 
-    if (m_pProcess && (m_pProcess->m_strCategory == "Library Modular" || m_pProcess->m_strCategory == "Modular Coding")) {
+    if (m_role.bModularStartHint && m_pProcess &&
+        (m_pProcess->m_strCategory == "Library Modular" || m_pProcess->m_strCategory == "Modular Coding")) {
         CString info = "(1) 若要自动生成本进程的定义表，请先修改或重新填写定义表顶端的说明框一栏.\n";
         info += "(2) 若要人工生成本进程的定义表，请点击一下\"模块的自动链接描述\" 一框, 此时会弹出按钮\"删除链接的模块化\",让你进行操作.";
         AfxMessageBox(info, MB_OK | MB_ICONINFORMATION);
@@ -549,8 +553,8 @@ void CProcessDesignView::ApplyCategoryLayout()
             ShowControl(id, FALSE);
     }
 
-    ShowControl(IDC_PD_MODULAR_LIBRARY,
-                (c == "Modular Coding" || c == "Library Modular") && m_strProgramCodes.IsEmpty());
+    ShowControl(IDC_PD_MODULAR_LIBRARY, (c == "Modular Coding" || c == "Library Modular") &&
+                                            (!m_role.bModularLibraryNeedsEmptyCodes || m_strProgramCodes.IsEmpty()));
 
     for (int id : {IDC_PD_ADD_RETRIEVE, IDC_PD_DELETE_RETRIEVE, IDC_PD_ADD_SEND, IDC_PD_DELETE_SEND})
         ShowControl(id, (phase & 32) != 0);
@@ -697,13 +701,18 @@ void CProcessDesignView::OnReduceWindow()
     CWnd* pFrame = GetParentFrame();
     if (!pFrame)
         return;
+    // Left edge and width stay where they are within the parent; the top goes to 0.
     CRect rect;
     pFrame->GetWindowRect(&rect);
-    CClientDC dc(this);
-    CPoint corners[2] = {rect.TopLeft(), rect.BottomRight()};
-    dc.LPtoDP(corners, 2);
-    rect = CRect(corners[0], corners[1]);
+    if (CWnd* pParent = pFrame->GetParent())
+        pParent->ScreenToClient(&rect);
     ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, rect.left, 0, rect.Width(), 3 * rect.Height() / 4, SWP_FRAMECHANGED);
+}
+
+void CProcessDesignView::OnReduceWindowCommand(UINT nID)
+{
+    if (nID == m_role.nReduceCommand)
+        OnReduceWindow();
 }
 
 void CProcessDesignView::OnLButtonDown(UINT, CPoint)

@@ -9,6 +9,7 @@
 
 #include "app/OrvoFormView.h"
 #include "editor/Colorizer.h"
+#include "forms/process/ProcessFormRole.h"
 #include "model/ModelItem.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/GdiObject.h"
@@ -77,6 +78,9 @@ class CProcessDesignView : public COrvoFormView
 public:
     CProcessDesignView();
     ~CProcessDesignView() override;
+
+    // The role the form plays: what opens it and where its behaviour differs.
+    const CProcessFormRole& Role() const { return m_role; }
 
     void OnInitialUpdate() override;
     void LoadFromModel() override;
@@ -173,6 +177,10 @@ public:
     BOOL m_bModified = FALSE;
 
 protected:
+    // The form in another role: its template, menu and reduce command, and the behaviours the
+    // role sets.
+    explicit CProcessDesignView(const CProcessFormRole& role);
+
     void DoDataExchange(CDataExchange* pDX) override;
 
     // ---- Lifecycle, layout and shared handlers ----
@@ -180,6 +188,8 @@ protected:
     void OnChangeDisplayOnlyField();
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnReduceWindow();
+    // The Window menu's reduce commands of the roles: only the form's own one acts.
+    void OnReduceWindowCommand(UINT nID);
     void OnOkForm();
     void OnCancelForm();
     void OnSelchangeParameterNames();
@@ -292,6 +302,7 @@ protected:
     BOOL m_bOkFromClosing = FALSE;
     // Set while a date choice writes the members: the completed date's change handler then acts.
     BOOL m_bDateChanging = FALSE;
+    const CProcessFormRole& m_role;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The control ids of the form's templates (114 and 10114).
+// The control ids of the form's templates (114 and 10114, 110 and 10110).
 enum : int
 {
     IDC_PD_PROCESS_IS = 876,
@@ -74,4 +74,5 @@ enum : int
     IDC_PD_STAFF_EQUIPMENT = 23626,
     IDC_PD_DAILY_STAFF = 23627,
     ID_PD_REDUCE_WINDOW = 23637,
+    ID_PD_REDUCE_WINDOW_ASSEMBLING = 23638,
 };

@@ -95,9 +95,9 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
     if (!theApp.CheckIdentifier(m_strName)) {
         if (m_strCategory == "Program Command") {
             p->m_strCategory = m_strCategory;
-            p->m_strName = p->m_strProcessShowName = p->m_strProgrammingName = "exit(0);";
+            p->m_strName = p->m_strProcessShowName = p->m_strProgrammingName = m_role.szRejectedCommandName;
             p->m_strDescription = native ? kEmptyStatementNative : kEmptyStatement;
-            m_strName = m_strProgrammingName = m_strNativeName = "exit(0);";
+            m_strName = m_strProgrammingName = m_strNativeName = m_role.szRejectedCommandName;
             m_strDescription = native ? CString(kEmptyStatementNative) : CString(kEmptyStatement) + " ";
         } else {
             m_strName = m_strOldName;
@@ -126,7 +126,7 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
             return FALSE;
     }
 
-    if (m_nWorkflowProcessId > -1 && p->m_nProcessID > -1) {
+    if (m_role.bClearsAllStepsWithoutOwnData && m_nWorkflowProcessId > -1 && p->m_nProcessID > -1) {
         CProcessSubProcessSet subs(theModelDatabase.m_pDatabase);
         subs.m_strFilter.Format("Process_ID = %ld AND Sub_ID = %ld", m_nWorkflowProcessId, p->m_nProcessID);
         BOOL bRegistered = FALSE;
@@ -275,15 +275,12 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         }
         if (bOtherCleared) {
             CString text;
-            if (native)
+            if (native && m_role.bNativeOtherStepsCaution)
                 text = "注意!  此过程的定义已经清理了其参数值但是，在其它进程中引用相同的此过程而具有不同的标签 = '" + Number(lastTag) +
                        "', 其参数值没有被清除! \n系统会自动删除这些被引用进程的参数值.";
             else
-                text = "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with "
-                       "different Tag  = '" +
-                       Number(lastTag) +
-                       "' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for "
-                       "all quoted the same processes.";
+                text = m_role.szOtherStepsCaution;
+            text.Replace("%1", Number(lastTag));
             AfxMessageBox(text, MB_OK);
         }
     }

@@ -428,7 +428,7 @@ void CProcessDesignView::FillClassList()
         }
     }
     long processID = m_pProcess->m_nProcessID;
-    if (workflowID >= 0 && m_pProcess->m_nOwnerMatterId >= 0 &&
+    if (m_role.bListsWorkflowOwnersClass && workflowID >= 0 && m_pProcess->m_nOwnerMatterId >= 0 &&
         !m_pProcess->IsSameOrMemberClass(processID, workflowID)) {
         const CString owner = CProcessObject::GetOwnerMatterOfProcess(workflowID);
         CMatterSet set(theModelDatabase.m_pDatabase);

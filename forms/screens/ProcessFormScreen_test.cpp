@@ -13,6 +13,7 @@
 #include "editor/sheets/FunctionSheet.h"
 #include "model/ModelItem.h"
 #include "forms/process/ProcessDesignView.h"
+#include "forms/process/ProcessDevelopView.h"
 #include "model/ProcessObject.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/DocTemplate.h"
@@ -148,6 +149,52 @@ TEST_F(ProcessFormScreenTest, ProcessFormInBothLanguages)
         EXPECT_EQ(pForm->m_strName, "Pack Goods");
         EXPECT_EQ(pForm->m_strTechnicalDescription, "Weigh every parcel before it leaves.");
         Save(native ? "process-form-zh.png" : "process-form-en.png");
+    }
+    NativeLanguageMode = 0;
+}
+
+TEST_F(ProcessFormScreenTest, DevelopingWorkersFormInBothLanguages)
+{
+    // A library modular with its call, codes and files, as the developing worker writes it.
+    {
+        CProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Process_ID = %ld", shop.packGoods);
+        set.Open();
+        set.Edit();
+        set.m_Process_Category = "Library Modular";
+        set.m_Method_Function = "Pack_Goods(CString,int)";
+        set.m_Function_Description = "Pack the goods _Var1 into _Var2 parcels.";
+        set.m_Program_Codes = "\tfor (int i = 0; i < _Var2; ++i)\r\n\t\tPack(_Var1, i);\r\n\treturn true;";
+        set.m_Method_Return_Type = "bool";
+        set.m_Net_Host = "warehouse-1";
+        set.m_Include_Source = "pack.h;scale.h";
+        set.Update();
+        set.Close();
+    }
+    theApp.m_nWorkingPhase = 4;
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        CurrentWorkflowStepTag = 900;
+        long id = shop.packGoods;
+        frame->OpenProcessForm(id);
+        auto* pForm = dynamic_cast<CProcessDevelopView*>(frame->GetActiveView());
+        ASSERT_NE(pForm, nullptr);
+        // One template in both modes; the native mode shows the category and 848 in its words.
+        EXPECT_EQ(pForm->GetTemplateID(), 110u);
+        CString category, library;
+        pForm->GetDlgItem(426)->GetWindowText(category);
+        pForm->GetDlgItem(848)->GetWindowText(library);
+        EXPECT_TRUE(pForm->GetDlgItem(848)->IsWindowVisible());
+        if (native) {
+            EXPECT_NE(category.Find("( Library Modular )"), -1) << category;
+            EXPECT_EQ(library, "去到模块库");
+        } else {
+            EXPECT_EQ(category, "Library Modular");
+            EXPECT_EQ(library, "      Go To   Modular Library");
+        }
+        EXPECT_EQ(pForm->m_strTechnicalDescription, "Weigh every parcel before it leaves.");
+        pForm->m_pProcess->m_bModified = FALSE;
+        Save(native ? "process-develop-form-zh.png" : "process-develop-form-en.png");
     }
     NativeLanguageMode = 0;
 }

@@ -1,0 +1,239 @@
+// The Developing Worker's process form in a model of 5,000 objects, on a process with 200
+// workflow steps, 500 variables and 5,000 bytes of program codes in a side file: opening the form
+// and OK, each next to the plain reads and writes of the same rows. Built with the tests, run by
+// hand:
+//
+//     build/bin/orvo_benchmark_process_form
+
+#include "app/MainFrame.h"
+#include "benchmarks/BenchmarkModel.h"
+#include "benchmarks/BenchmarkProgram.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "forms/process/ProcessDevelopView.h"
+#include "model/ProcessObject.h"
+#include "platform/core/Path.h"
+#include "platform/ui/MessageBox.h"
+#include "resource.h"
+#include "testing/SystemModelFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const int kObjects = 5000;
+const int kSteps = 200;
+const int kVariables = 500;
+const int kCodeBytes = 5000;
+
+CString Number(long value)
+{
+    CString text;
+    text.Format("%ld", value);
+    return text;
+}
+
+std::unique_ptr<ModelFixture> g_model;
+CMainFrame* g_frame = nullptr;
+long g_process = 0; // the process of the form
+long g_firstTag = 0;
+
+long LastProcessId()
+{
+    CProcessSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Process_ID = (SELECT MAX(Process_ID) FROM PROCESS)";
+    set.Open();
+    const long id = set.m_Process_ID;
+    set.Close();
+    return id;
+}
+
+void MakeModel()
+{
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    db->BeginTrans();
+    for (int i = 0; i < kObjects; ++i)
+        db->ExecuteSQL("INSERT INTO Matter (Name, FormShow_Name, Data_Type) VALUES ('Item" + Number(i) + "', 'Item" +
+                       Number(i) + "', 'Text')");
+    db->ExecuteSQL("INSERT INTO PROCESS (Name, Programming_Name, Process_Category, Method_Function) VALUES "
+                   "('Packer', 'Packer', 'Process', 'Packer(a, b)')");
+    g_process = LastProcessId();
+    g_firstTag = 100000;
+    for (int i = 0; i < kSteps; ++i) {
+        db->ExecuteSQL("INSERT INTO PROCESS (Name, ProcessShow_Name, Process_Category) VALUES ('Owner" + Number(i) +
+                       "', 'Owner" + Number(i) + "', 'Process')");
+        const long owner = LastProcessId();
+        db->ExecuteSQL("INSERT INTO WORKFLOW_PROCESS (Sub_Process_ID, WorkflowProcess_ID, Tag, "
+                       "Function_Parameter_Values, Technical_Specification) VALUES (" +
+                       Number(g_process) + ", " + Number(owner) + ", " + Number(g_firstTag + i) +
+                       ", 'x;y', 'Packs the parcel.')");
+    }
+    for (int i = 0; i < kVariables; ++i)
+        db->ExecuteSQL("INSERT INTO PROCESS_VARIABLE_DEFINITION (Tag, Class_Name, Variable_Name, Process_ID, "
+                       "Is_Local_Variable, Is_Defined_Constant) VALUES (" +
+                       Number(i + 1) + ", 'int', 'v" + Number(i) + "', " + Number(g_process) + ", 1, 0)");
+    db->CommitTrans();
+    // The codes live in their side file; the row names it.
+    const CString path = LongTextPath("Packer", g_process, LONG_TEXT_PROCESS);
+    const CString folder = LongTextPath("", 0, LONG_TEXT_PROCESS, TRUE);
+    for (int at = folder.Find('\\', 1); at >= 0; at = folder.Find('\\', at + 1))
+        if (!AfxIsDirectory(folder.Left(at)))
+            AfxCreateDirectory(folder.Left(at));
+    AfxCreateDirectory(folder);
+    FILE* file = AfxFopen(path, "wb");
+    if (!file) {
+        std::fprintf(stderr, "cannot write %s\n", path.GetString());
+        std::exit(1);
+    }
+    const std::string codes(kCodeBytes, 'c');
+    std::fwrite(codes.data(), 1, codes.size(), file);
+    std::fclose(file);
+    db->ExecuteSQL("UPDATE PROCESS SET Program_Codes = '" + CString(LONG_TEXT_REFERENCE) + path +
+                   "' WHERE Process_ID = " + Number(g_process));
+}
+
+void Prepare()
+{
+    if (g_model)
+        return;
+    g_model = std::make_unique<ModelFixture>("Bench");
+    theApp.m_strProjectFolder = g_model->Folder().Path();
+    theApp.m_strModelPath = g_model->ModelPath();
+    theModelDatabase.m_projectInfo.m_strProjectName = "Bench";
+    MakeModel();
+    theApp.PrepareOpenedModel();
+    g_frame = new CMainFrame;
+    g_frame->LoadFrame(IDR_MAINFRAME);
+    theApp.m_pMainWnd = g_frame;
+    theApp.m_pMainFrame = g_frame;
+}
+
+CProcessDevelopView* Open()
+{
+    theApp.m_nWorkingPhase = 4;
+    CurrentWorkflowStepTag = g_firstTag;
+    long id = g_process;
+    g_frame->OpenProcessForm(id);
+    return dynamic_cast<CProcessDevelopView*>(g_frame->GetActiveView());
+}
+
+void OpenForm(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state) {
+        CProcessDevelopView* pForm = Open();
+        state.PauseTiming();
+        if (!pForm || pForm->m_strProgramCodes.GetLength() < kCodeBytes)
+            state.SkipWithError("the form did not open on its process");
+        g_frame->CloseAllChildren();
+        state.ResumeTiming();
+    }
+}
+
+// The rows an opening reads: the process with its owners' rows per step, its steps, variables,
+// sub-process and class links, the settings and categories, and the codes' side file.
+void OpenFormReads(benchmark::State& state)
+{
+    Prepare();
+    const CString id = Number(g_process);
+    for (auto _ : state) {
+        BenchmarkReadRows<CProcessSet>("Process_ID = " + id);
+        CWorkflowSubProcessSet steps(theModelDatabase.m_pDatabase);
+        steps.m_strFilter = "Sub_Process_ID = " + id;
+        steps.Open();
+        for (; !steps.IsEOF(); steps.MoveNext())
+            BenchmarkReadRows<CProcessSet>("Process_ID = " + Number(steps.m_WorkflowProcess_ID));
+        steps.Close();
+        BenchmarkReadRows<CWorkflowSubProcessSet>("Tag = " + Number(g_firstTag));
+        BenchmarkReadRows<CProcessVariableSet>("Process_ID = " + id + " AND Is_Defined_Constant = 0");
+        BenchmarkReadRows<CProcessSubProcessSet>("Process_ID = " + id);
+        BenchmarkReadRows<CProcessSubProcessSet>("Sub_ID = " + id);
+        BenchmarkReadRows<CProcessMatterSet>("Process_ID = " + id);
+        BenchmarkReadRows<CSystemDefinedNameSet>("");
+        BenchmarkReadRows<CUserProcessTypeDefinitionSet>("");
+        BenchmarkReadRows<CProcessUpdateCommentsSet>("Process_ID = " + id);
+        BenchmarkReadRows<CProjectInfoSet>("");
+        FILE* file = AfxFopen(LongTextPath("Packer", g_process, LONG_TEXT_PROCESS), "rb");
+        char buffer[kCodeBytes + 1];
+        benchmark::DoNotOptimize(std::fread(buffer, 1, sizeof buffer, file));
+        std::fclose(file);
+    }
+}
+
+void OpenAndOk(benchmark::State& state)
+{
+    Prepare();
+    for (auto _ : state) {
+        CProcessDevelopView* pForm = Open();
+        // The closing question and the boxes after it take their default answer (Yes, OK).
+        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(481, BN_CLICKED), 0);
+        state.PauseTiming();
+        if (g_frame->GetActiveView() == pForm)
+            state.SkipWithError("OK did not close the form");
+        CMessageBoxService::Instance().ClearRecords();
+        state.ResumeTiming();
+    }
+}
+
+// The rows an opening and OK read and write: the opening's reads, the steps read three times,
+// the process row, the step's row and the diary row written, and the side file written.
+void OpenAndOkReadsAndWrites(benchmark::State& state)
+{
+    Prepare();
+    const CString id = Number(g_process);
+    const std::string codes(kCodeBytes, 'c');
+    for (auto _ : state) {
+        BenchmarkReadRows<CProcessSet>("Process_ID = " + id);
+        CWorkflowSubProcessSet steps(theModelDatabase.m_pDatabase);
+        steps.m_strFilter = "Sub_Process_ID = " + id;
+        steps.Open();
+        for (; !steps.IsEOF(); steps.MoveNext())
+            BenchmarkReadRows<CProcessSet>("Process_ID = " + Number(steps.m_WorkflowProcess_ID));
+        steps.Close();
+        BenchmarkReadRows<CProcessVariableSet>("Process_ID = " + id + " AND Is_Defined_Constant = 0");
+        BenchmarkReadRows<CSystemDefinedNameSet>("");
+        BenchmarkReadRows<CUserProcessTypeDefinitionSet>("");
+        for (int pass = 0; pass < 3; ++pass)
+            BenchmarkReadRows<CWorkflowSubProcessSet>("Sub_Process_ID = " + id);
+        {
+            CProcessSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "Process_ID = " + id;
+            set.Open();
+            set.Edit();
+            set.m_Net_Host = set.m_Net_Host;
+            set.Update();
+            set.Close();
+        }
+        {
+            CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "Tag = " + Number(g_firstTag);
+            set.Open();
+            set.Edit();
+            set.m_Formal_Spec = set.m_Formal_Spec;
+            set.Update();
+            set.Close();
+        }
+        BenchmarkReadRows<CProcessUpdateCommentsSet>("Process_ID = " + id);
+        FILE* file = AfxFopen(LongTextPath("Packer", g_process, LONG_TEXT_PROCESS), "wb");
+        std::fwrite(codes.data(), 1, codes.size(), file);
+        std::fclose(file);
+    }
+}
+
+} // namespace
+
+BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFormReads)->Name("ProcessDevelopForm/OpenRowsAlone")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndOk)->Name("ProcessDevelopForm/OpenAndOk")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndOkReadsAndWrites)->Name("ProcessDevelopForm/OpenAndOkRowsAlone")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksInMainFrame(argc, argv, g_frame, g_model);
+}

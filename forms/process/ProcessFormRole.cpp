@@ -1,0 +1,49 @@
+// The roles of the process form.
+
+#include "forms/process/ProcessFormRole.h"
+
+const CProcessFormRole& ProcessDesignRole()
+{
+    static const CProcessFormRole role = {
+        2,     // Designing
+        2,     // template 114
+        32,    // menu
+        10052, // native menu
+        23637, // Reduce Window
+        TRUE,  // modular hint at start
+        TRUE,  // the workflow owner's class for a step of another class
+        "exit(0);",
+        TRUE, // clears the steps when its own step has no data
+        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
+        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
+        "quoted the same processes.",
+        TRUE, // native caution in native mode
+        TRUE, // 848 only while the codes are empty
+        TRUE, // native phase refusals
+        TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE,
+    };
+    return role;
+}
+
+const CProcessFormRole& ProcessDevelopRole()
+{
+    static const CProcessFormRole role = {
+        4,     // Assembling
+        29,    // template 110
+        42,    // menu
+        42,    // the same menu in native mode
+        23638, // Reduce Window
+        FALSE, // no message at start
+        FALSE, // always the process's own classes
+        ";",
+        FALSE, // no clearing of other steps
+        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
+        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
+        "quoted the same proesses.",
+        FALSE, // English in both modes
+        FALSE, // 848 whatever the codes hold
+        FALSE, // phase refusals by their own ids
+        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
+    };
+    return role;
+}
