@@ -125,6 +125,6 @@ void AppendOrderTransfer(const CString& page, long buttonId, long formId)
     ++theTransferCount;
 }
 
-CString SelectedObjectId = "-1";
-CString SelectedObjectName;
-CString SelectedProcessId = "-1";
+CString& SelectedObjectId = CurrentObjectId;
+CString& SelectedObjectName = CurrentObjectName;
+CString& SelectedProcessId = CurrentProcessId;

@@ -198,8 +198,9 @@ extern int theTransferCount;
 // Appends one entry to the transfer table.
 void AppendOrderTransfer(const CString& page, long buttonId, long formId);
 
-// The directory's selection: the id texts ("-1" for none) and the name of the object and process
-// selected last; the expression builder hands them to its checker.
-extern CString SelectedObjectId;
-extern CString SelectedObjectName;
-extern CString SelectedProcessId;
+// The directory's selection as the expression builder hands it to its checker: the same texts as
+// the current object and process above (a press in a directory sets them), by the names the
+// coding dialogs use.
+extern CString& SelectedObjectId;
+extern CString& SelectedObjectName;
+extern CString& SelectedProcessId;

@@ -206,6 +206,9 @@ TEST_F(TreeViewTest, OverlappingBoxesGiveTheLaterNodeAndTheExpandBoxOnlyToggles)
     pLater->SetRect(pFirst->m_rect);
     Press(view, AtNode(view, ids.takeOrder));
     EXPECT_EQ(CurrentProcessId, IntToText((int)ids.checkStock));
+    // The coding dialogs hand the checker the same selection, so a step's code finds the local
+    // variables of the process pressed here.
+    EXPECT_EQ(SelectedProcessId, IntToText((int)ids.checkStock));
     Draw(view);
 
     // 6 to 19 units left of a box: the expand box; 5 and 20 units: nothing.

@@ -1074,8 +1074,9 @@ TEST_F(VariableListTest, APersonDefinesALocalVariableAndCodesAStepWithIt)
         }
         ADD_FAILURE() << "rate_L is not listed";
     };
-    // The checker finds a local variable of the process it is told; nothing in the workflow window
-    // tells it yet (see SelectedProcessId), so the test names the workflow's process.
+    // The checker finds a local variable of the process selected last: a person opens the workflow
+    // by pressing its process in the Work directory, which this test skips, so it names the
+    // process as that press would.
     const CString savedProcess = SelectedProcessId;
     SelectedProcessId = "7";
     dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
