@@ -513,3 +513,70 @@ TEST_F(CaptureFixture, BoxRowsTakeTheirKindAndPlace)
                                                      "This is not an data!\nIt locates in an area with TAG 'INPUT',"}));
     EXPECT_EQ(CountRows(m_model, "FORM_SUBMATTER", ""), rows);
 }
+
+TEST_F(CaptureFixture, APageNamedLikeATableTakesItAndReboundBoxesFollow)
+{
+    const long ordersPage = m_model.AddObject("Orders", "Web Page");
+    m_model.OpenDirectories();  // an object's name is its node's label
+    CWebCaptureSink& sink = Show("<p></p>");
+    long id = ordersPage;
+    std::unique_ptr<CMatterObject> pageObject(CMatterObject::LoadOrCreate(id));
+    sink.m_pPageObject = pageObject.get();
+    sink.m_nCaptureState = 0;
+    sink.m_bTablesRead = TRUE;
+    sink.m_bHasDataBox = TRUE;
+    sink.m_nDatabaseObjectId = database;
+    sink.m_anDatabaseTableIds = {customer, orders};
+    sink.m_astrDatabaseTableNames = {"Customer", "Orders"};
+    sink.m_nDatabaseTableCount = 2;
+    long formId = -1, webItem = -1, item = -1;
+    auto analyse = [&]() {
+        CString tag = "INPUT", type = "text", boxId, cls, name = "Amount", clean = "Amount", value = "1", href, action,
+                formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
+        int size = 10, maxLength = 1000;
+        long table = -1;
+        formId = webItem = item = -1;
+        sink.AnalyseFormFields(ordersPage, tag, type, boxId, cls, name, clean, value, size, maxLength, href, action, "",
+                               "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
+        return table;
+    };
+    analyse();  // the box's row is made
+    const CString filter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItem);
+    {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = filter;
+        set.Open();
+        ASSERT_FALSE(set.IsEOF());
+        EXPECT_EQ(set.m_SubMatter_ID, webItem);
+        set.Edit();
+        set.m_Same_Database_Data = "[:" + Id(webItem) + "]";
+        set.Update();
+        set.Close();
+    }
+    m_boxes.Answer(IDOK);
+    EXPECT_EQ(analyse(), orders);
+    EXPECT_EQ(item, amount);  // the field of the table the box now stands for
+    analyse();
+    EXPECT_EQ(item, -1);  // the field is taken: the row stays as it is
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);  // told once
+    EXPECT_EQ(m_boxes.Texts()[0], "Caution ! The database tables with the name 'Orders'  has existed already.\n"
+                                  "No two database tables allow to use the same name.");
+    EXPECT_EQ(CaptureSourceTableId, orders);
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = filter;
+    set.Open();
+    ASSERT_FALSE(set.IsEOF());
+    EXPECT_EQ(set.m_SubMatter_ID, amount);  // re-bound to the table's field
+    EXPECT_EQ(set.m_Same_Database_Data, "[:" + Id(amount) + "]");
+    set.Close();
+}
+
+TEST_F(CaptureFixture, AGbkPageIsScannedInUtf8)
+{
+    CWebCaptureSink& sink = ShowFile("gbk-page.html");
+    Scan();
+    ASSERT_EQ(sink.m_scan.slots.size(), 1u);
+    EXPECT_EQ(sink.m_scan.slots[0].strFormName, "订单");
+    EXPECT_EQ(BoxNames(sink.m_scan.slots[0]), (std::vector<CString>{"客户", "提交"}));
+    EXPECT_EQ(sink.m_strPageDataList, "客户");
+}

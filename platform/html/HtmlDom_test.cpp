@@ -3,6 +3,7 @@
 
 #include "platform/html/HtmlDom.h"
 #include "platform/html/HtmlView.h"
+#include "platform/gdi/DC.h"
 #include "testing/OrvoTest.h"
 
 #include <gtest/gtest.h>
@@ -431,11 +432,18 @@ TEST_F(HtmlViewTest, NavigatingReadsTheFileAndAddressesStayEmpty)
     doc->Release();
     dispatch->Release();
 
-    // A web address: an empty page, said once.
-    m_boxes.Answer(IDOK);
+    EXPECT_EQ(view.LoadError(), "");
+
+    // A web address: an empty page that says why; so does a file that cannot be read.
     view.Navigate2("http://example.org/shop.html");
-    view.Navigate2("https://example.org/other.html");
-    EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{CHtmlView::s_pszNotFetched}));
+    EXPECT_EQ(view.LoadError(), CHtmlView::s_pszNotFetched);
     ASSERT_NE(view.Page(), nullptr);
     EXPECT_EQ(view.Page()->Find("INPUT", TRUE), nullptr);
+    view.Navigate2("/no/such/page.html");
+    EXPECT_EQ(view.LoadError(), "The web page '/no/such/page.html' cannot be read.");
+    CDC dc;
+    view.OnDraw(&dc);
+    ASSERT_EQ(dc.GetDisplayList().GetCount(), 1);
+    EXPECT_TRUE(dc.GetDisplayList().Calls()[0].text == "The web page '/no/such/page.html' cannot be read.");
+    EXPECT_TRUE(m_boxes.Texts().empty());
 }

@@ -1,7 +1,6 @@
 #include "platform/html/HtmlView.h"
 
 #include "platform/gdi/DC.h"
-#include "platform/ui/MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CHtmlView, CView)
 
@@ -47,15 +46,10 @@ void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD, LPCTSTR lpszTargetFrameName, L
         } else {
             m_strError = source.strError;
             m_pPage = CHtmlDocument::CreateEmpty(address);
-            AfxMessageBox(m_strError);
         }
     } else {
         m_strError = s_pszNotFetched;
         m_pPage = CHtmlDocument::CreateEmpty(url);
-        if (!m_bToldNotFetched) {
-            m_bToldNotFetched = TRUE;
-            AfxMessageBox(s_pszNotFetched);
-        }
     }
     m_strURL = url;
     OnNavigateComplete2(url);
@@ -80,6 +74,11 @@ void CHtmlView::OnDraw(CDC* pDC)
 {
     if (!m_pPage)
         return;
+    // A page that could not be shown says why, in place of the page.
+    if (!m_strError.IsEmpty()) {
+        pDC->TextOut(8, 8, m_strError);
+        return;
+    }
     // The page's own drawing: its blocks of text one a line, its fields as framed boxes.
     int y = 8;
     const int line = 22;

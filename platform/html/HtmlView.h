@@ -2,8 +2,8 @@
 // CHtmlView: a view that shows a web page. Navigate2 of a file reads and parses the page and
 // then tells the view OnBeforeNavigate2, OnNavigateComplete2 and OnDocumentComplete, as a browser
 // control does; GetHtmlDocument gives the page's document. An address that is not a file gives an
-// empty document: nothing is fetched, and the view says so once. Headless, the view draws the
-// page's texts line by line; on screen the front end shows the page itself.
+// empty document: nothing is fetched, and the view says so in place of the page (as it says why
+// a file could not be read). The view draws the page's texts line by line and its boxes framed.
 
 #include "platform/html/HtmlDom.h"
 #include "platform/ui/View.h"
@@ -35,7 +35,7 @@ public:
     void OnDraw(CDC* pDC) override;
     void PostNcDestroy() override;
 
-    // The message a web address gets (once per view).
+    // What the view shows for a web address.
     static const char* const s_pszNotFetched;
 
 protected:
@@ -44,5 +44,4 @@ protected:
     CHtmlDocument* m_pPage = nullptr;
     CString m_strURL;
     CString m_strError;
-    BOOL m_bToldNotFetched = FALSE;
 };
