@@ -580,3 +580,42 @@ TEST_F(CaptureFixture, AGbkPageIsScannedInUtf8)
     EXPECT_EQ(BoxNames(sink.m_scan.slots[0]), (std::vector<CString>{"客户", "提交"}));
     EXPECT_EQ(sink.m_strPageDataList, "客户");
 }
+
+TEST_F(CaptureFixture, AKeywordBoxMakesItsNumberFieldAnAutoKey)
+{
+    CWebCaptureSink& sink = Show("<p></p>");
+    sink.m_nCaptureState = 0;
+    sink.m_bTablesRead = TRUE;
+    sink.m_bHasDataBox = TRUE;
+    sink.m_nDatabaseObjectId = database;
+    long formId = -1, webItem = -1, item = -1, table = -1;
+    auto analyse = [&]() {
+        CString tag = "INPUT", type = "text", boxId = "keyword", cls, name = "Order_Number", clean = name, value = "1",
+                href, action, formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
+        int size = 10, maxLength = 1000;
+        formId = webItem = item = table = -1;
+        sink.AnalyseFormFields(page, tag, type, boxId, cls, name, clean, value, size, maxLength, href, action, "",
+                               "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
+    };
+    analyse();  // the box's row
+    analyse();  // the page's table "Shop Page" in the database, with the field
+    EXPECT_NE(table, -1);
+    const long field = item;
+    ASSERT_GT(field, 0);
+    analyse();  // the field exists: a number field of a keyword box becomes the auto key
+    EXPECT_EQ(item, field);
+    CMatterSet matter(theModelDatabase.m_pDatabase);
+    matter.m_strFilter = "Matter_ID = " + Id(field);
+    matter.Open();
+    ASSERT_FALSE(matter.IsEOF());
+    EXPECT_EQ(matter.m_Data_Type, "Database Auto Key Long");
+    matter.Close();
+    CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItem);
+    row.Open();
+    ASSERT_FALSE(row.IsEOF());
+    EXPECT_EQ(row.m_SubMatter_ID, field);
+    EXPECT_EQ(row.m_Equal_To_Data, field);
+    EXPECT_EQ(row.m_Filter_Rule, "\"[:" + Id(field) + "] = \" + theCnv.Long_To_String(:" + Id(field) + ")");
+    row.Close();
+}

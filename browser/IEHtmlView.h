@@ -49,6 +49,7 @@ private:
     void DeleteItems();
 };
 
+// STUB: the browser's own frame (its Go menu and bars) is not built; it is a plain child frame.
 class CIEHtmlFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CIEHtmlFrame)
