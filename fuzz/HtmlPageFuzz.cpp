@@ -2,8 +2,9 @@
 // parsed by HTML5 rules), every element read through the capture's element reader, then two page
 // scans (the first after loading and the second) by a capture sink on a small model.
 //
-// Input: the page's bytes (an options line may come first, see FuzzSupport.h). Message boxes
-// are answered as the options or the input choose. Crashes, sanitizer reports and time-outs are
+// Input: the page's bytes (an options line may come first, see FuzzSupport.h; the word
+// nodataobject scans the page as one added without data objects). Message boxes are answered as
+// the options or the input choose. Crashes, sanitizer reports and time-outs are
 // findings; what the scan writes is not judged. Each input gets a fresh copy of the model.
 
 #include "browser/IEHtmlView.h"
