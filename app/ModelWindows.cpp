@@ -520,10 +520,10 @@ void CMainFrame::OpenFormWebPage(CString address, CMatterObject* pForm, int nIte
         ShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
         return;
     }
-    pDoc->m_nMode = nMode;
-    pDoc->m_pForm = pForm;
-    pDoc->m_nItem1 = nItem1;
-    pDoc->m_nItem2 = nItem2;
+    pDoc->m_bCaptureAllowed = nMode;
+    pDoc->m_pPageObject = pForm;
+    pDoc->m_nSourceFormId = nItem1;
+    pDoc->m_nSourceButtonId = nItem2;
     CString title;
     title.Format("The Form Object:   ***   %s  :%ld   ***", pForm ? (LPCTSTR)pForm->m_strShowName : "",
                  pForm ? pForm->m_nMatterID : -1L);
@@ -551,7 +551,7 @@ void CMainFrame::OpenFormWebPage(CString address, CMatterObject* pForm, int nIte
             }
         }
     }
-    pDoc->m_strPageFile = address;
+    pDoc->m_strPagePath = address;
     ShowDocument(pTemplate, pDoc, FALSE, 0, 0, 0, 0);
 }
 

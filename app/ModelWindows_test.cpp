@@ -229,8 +229,8 @@ TEST_F(ModelWindowsTest, AWebFormWithoutAPageAsksForOne)
     frame->OpenFormWebPage("", CMatterObject::LoadOrCreate(id), -1, -1, 0);
     auto* pDoc = dynamic_cast<CIEHtmlDoc*>(frame->MDIGetActive()->GetActiveDocument());
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(pDoc->m_strPageFile, "");
-    const CString shownBefore = pDoc->m_pForm->m_strShowName;
+    EXPECT_EQ(pDoc->m_strPagePath, "");
+    const CString shownBefore = pDoc->m_pPageObject->m_strShowName;
     frame->CloseAllChildren();
 
     // A page chosen: it becomes the form's show name, in the model too.
@@ -244,8 +244,8 @@ TEST_F(ModelWindowsTest, AWebFormWithoutAPageAsksForOne)
     frame->OpenFormWebPage("", CMatterObject::LoadOrCreate(id), -1, -1, 0);
     pDoc = dynamic_cast<CIEHtmlDoc*>(frame->MDIGetActive()->GetActiveDocument());
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(pDoc->m_strPageFile, page);
-    EXPECT_EQ(pDoc->m_pForm->m_strShowName, page);
+    EXPECT_EQ(pDoc->m_strPagePath, page);
+    EXPECT_EQ(pDoc->m_pPageObject->m_strShowName, page);
     EXPECT_NE(shownBefore, page);
     CMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = filter;

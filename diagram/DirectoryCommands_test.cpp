@@ -390,7 +390,7 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAFormObjectOpensItsDesignerOrPage)
     CMDIChildWnd* child = frame->MDIGetActive();
     auto* page = child ? dynamic_cast<CIEHtmlDoc*>(child->GetActiveDocument()) : nullptr;
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->m_strPageFile, expected);
+    EXPECT_EQ(page->m_strPagePath, expected);
 }
 
 TEST_F(DirectoryCommandsTest, DoubleClickOnEmptySpaceAddsOnlyWhileDesigning)

@@ -1,0 +1,178 @@
+// The page scan of the web page capture on a page of about 1 MB (40 forms of 50 boxes, 500
+// links, 200 tables), next to the plain work it cannot do without: the page's parse, and one walk
+// over the page reading the same element properties through the same interfaces. The first two
+// scans of a shown page (the one after loading and the second) should stay within 3 times the
+// parse and the walk; the parse alone under 100 ms. Built with the tests, run by hand:
+//
+//     build/bin/orvo_benchmark_pagescan
+
+#include "browser/IEHtmlView.h"
+#include "browser/WebCaptureSink.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "model/MatterObject.h"
+#include "platform/core/Path.h"
+#include "platform/html/HtmlDom.h"
+#include "testing/SystemModelFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string MakePage()
+{
+    std::string page = "<html><head><title>Bench</title></head><body>\n";
+    for (int f = 0; f < 40; ++f) {
+        page += "<form name=\"Form" + std::to_string(f) + "\" action=\"/bin/form" + std::to_string(f) +
+                ".cgi\" method=\"post\">\n";
+        for (int b = 0; b < 50; ++b) {
+            const std::string n = std::to_string(f) + "_" + std::to_string(b);
+            page += "<p>Box " + n + " <input type=\"text\" name=\"Field" + n + "\" id=\"id" + n +
+                    "\" class=\"plain\" value=\"value of box " + n + "\" size=\"20\"></p>\n";
+        }
+        page += "<input type=\"submit\" name=\"Send" + std::to_string(f) + "\" value=\"Send\"></form>\n";
+    }
+    for (int l = 0; l < 500; ++l)
+        page += "<a href=\"/bin/program" + std::to_string(l) + ".cgi?item=" + std::to_string(l) + "\">link " +
+                std::to_string(l) + "</a>\n";
+    for (int t = 0; t < 200; ++t)
+        page += "<table class=\"grid\"><tr><th>Name" + std::to_string(t) + "</th><th>Price" + std::to_string(t) +
+                "</th></tr><tr><td></td><td></td></tr></table>\n";
+    // Text to about 1 MB, as a page's prose.
+    while (page.size() < 1000000)
+        page += "<p>Our shop delivers every order within three working days; returns are free of charge.</p>\n";
+    page += "</body></html>\n";
+    return page;
+}
+
+const std::string& Page()
+{
+    static const std::string page = MakePage();
+    return page;
+}
+
+std::unique_ptr<ModelFixture> g_model;
+long g_pageId = -1;
+
+void OpenModel()
+{
+    if (g_model)
+        return;
+    g_model = std::make_unique<ModelFixture>("Bench");
+    g_pageId = g_model->AddRow<CMatterSet>([](CMatterSet& s) {
+        s.m_Name = "Bench Page";
+        s.m_Data_Type = "Web Page";
+    });
+}
+
+CString Text(BSTR text) { return TakeBstr(text); }
+
+void Parse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const CHtmlSource source = DecodeHtmlBytes(Page());
+        CHtmlDocument* doc = CHtmlDocument::Parse(source.text, "file:///bench/page.html");
+        benchmark::DoNotOptimize(doc->Elements().size());
+        doc->Release();
+    }
+    state.counters["bytes"] = (double)Page().size();
+}
+
+// The parse and one walk reading what the scans read of every element.
+void ParseAndWalk(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const CHtmlSource source = DecodeHtmlBytes(Page());
+        CHtmlDocument* doc = CHtmlDocument::Parse(source.text, "file:///bench/page.html");
+        IHTMLElementCollection* all = nullptr;
+        doc->get_all(&all);
+        long count = 0;
+        all->get_length(&count);
+        size_t read = 0;
+        for (long n = 0; n < count; ++n) {
+            VARIANT index;
+            index.vt = VT_I4;
+            index.lVal = n;
+            IDispatch* item = nullptr;
+            all->item(index, index, &item);
+            IHTMLElement* e = nullptr;
+            item->QueryInterface(IID_IHTMLElement, reinterpret_cast<void**>(&e));
+            BSTR text = nullptr;
+            e->get_tagName(&text);
+            const CString tag = Text(text);
+            e->get_id(&text);
+            read += Text(text).GetLength();
+            e->get_className(&text);
+            read += Text(text).GetLength();
+            e->get_innerText(&text);
+            read += Text(text).GetLength();
+            if (tag == "INPUT") {
+                IHTMLInputTextElement* input = nullptr;
+                e->QueryInterface(IID_IHTMLInputTextElement, reinterpret_cast<void**>(&input));
+                input->get_name(&text);
+                read += Text(text).GetLength();
+                input->get_type(&text);
+                read += Text(text).GetLength();
+                input->get_value(&text);
+                read += Text(text).GetLength();
+                input->Release();
+            } else if (tag == "A") {
+                IHTMLAnchorElement* anchor = nullptr;
+                e->QueryInterface(IID_IHTMLAnchorElement, reinterpret_cast<void**>(&anchor));
+                anchor->get_href(&text);
+                read += Text(text).GetLength();
+                anchor->Release();
+            }
+            e->Release();
+            item->Release();
+        }
+        all->Release();
+        doc->Release();
+        benchmark::DoNotOptimize(read);
+    }
+}
+
+// The parse and the first two scans of a freshly shown page.
+void ParseAndTwoScans(benchmark::State& state)
+{
+    OpenModel();
+    long pageId = g_pageId;
+    for (auto _ : state) {
+        const CHtmlSource source = DecodeHtmlBytes(Page());
+        CHtmlDocument* doc = CHtmlDocument::Parse(source.text, "file:///bench/page.html");
+        auto pDoc = std::make_unique<CIEHtmlDoc>();
+        pDoc->m_pPageObject = CMatterObject::LoadOrCreate(pageId);
+        pDoc->m_bCaptureAllowed = TRUE;
+        {
+            CWebCaptureSink sink;
+            sink.m_xObjectWithSite.SetSite(static_cast<IHTMLDocument2*>(doc));
+            sink.m_pPageObject = pDoc->m_pPageObject;
+            sink.m_pDoc = pDoc.get();
+            for (int scan = 0; scan < 2; ++scan)
+                sink.ScanPage(1, IID_NULL, 0, 0, nullptr, nullptr, nullptr, nullptr);
+            if (sink.m_scan.slots.size() != 51 || sink.m_nCaptureState != 1)
+                state.SkipWithError("the page was not scanned as expected");
+        }
+        doc->Release();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Parse)->Name("Page1MB/Parse")->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseAndWalk)->Name("Page1MB/ParseAndOneWalk")->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseAndTwoScans)->Name("Page1MB/ParseAndFirstTwoScans")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    ProgramDirectory = AfxGetProgramFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_model.reset();
+    return 0;
+}

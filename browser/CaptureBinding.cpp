@@ -1,0 +1,196 @@
+// Web forms of a captured page and the binding of its fields to data items.
+
+#include "browser/WebCaptureSink.h"
+
+#include "browser/CaptureText.h"
+
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "model/MatterObject.h"
+#include "model/ModelService.h"
+#include "platform/db/SqlQuote.h"
+
+#include <algorithm>
+
+using capture::Id;
+using capture::IsSubmitKind;
+using capture::OneOf;
+
+namespace {
+
+BOOL IsCountName(CString name)
+{
+    name.MakeLower();
+    for (const char* word : {"number", "ind", "index", "id"}) {
+        const CString w = word;
+        if (name == w || name.Left(w.GetLength() + 1) == w + "_" ||
+            (name.GetLength() > w.GetLength() && name.Right(w.GetLength() + 1) == "_" + w))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+int CWebCaptureSink::RegisterWebForm(CMatterObject* pPageObject, long& nFormId, CString, CString strAction,
+                                     CString strMethod, CString strOnSubmit)
+{
+    CDatabase* pDb = theModelDatabase.m_pDatabase;
+    const long pageId = pPageObject ? pPageObject->m_nMatterID : -1;
+    {
+        CMatterSet set(pDb);
+        set.m_strFilter = "Matter_ID = " + Id(nFormId);
+        set.Open(-1, 0, 0);
+        if (!set.IsEOF()) {
+            set.Edit();
+            set.m_X = 591;
+            set.m_Y = 723;
+            set.Update();
+        }
+        set.Close();
+    }
+    {
+        CWebSubmitSet set(pDb);
+        set.m_strFilter = "Web_Page_Matter_ID = " + Id(pageId) + " AND Submit_Form_Matter_ID = " + Id(nFormId);
+        set.Open(-1, 0, 0);
+        const BOOL bExists = !set.IsEOF();
+        if (m_nCaptureState < 1) {
+            if (bExists)
+                set.Edit();
+            else
+                set.AddNew();
+            set.m_Web_Page_Matter_ID = pageId;
+            set.m_Submit_Form_Matter_ID = nFormId;
+            set.m_Submit_Form_Action = strAction;
+            set.m_Submit_Form_Method = strMethod;
+            set.m_Submit_Form_onSubmit = strOnSubmit;
+            if (!bExists) {
+                set.m_Page_Used_By.Empty();
+                set.m_Submit_Form_Other.Empty();
+            }
+            set.Update();
+        }
+        set.Close();
+    }
+    if (nFormId > -1) {
+        CFormAndTransferSet set(pDb);
+        set.m_strFilter = "FormingMatter_ID = " + Id(nFormId);
+        set.Open(-1, 0, 0);
+        if (set.IsEOF() && m_nCaptureState < 1) {
+            set.AddNew();
+            set.m_FormingMatter_ID = nFormId;
+            set.m_Dialog_Return_Variables.Empty();
+            set.m_Used_By.Empty();
+            set.Update();
+        }
+        set.Close();
+    }
+    return 1;
+}
+
+int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, long nFormId, long& nItemId,
+                                     long& nFormItemId, CString& strItemName, CString& strDataType, CString strTag,
+                                     CString strType, CString strName, CString strRawName, CString strValue,
+                                     CString strId, long nSize, long nMaxLength, CString strHref,
+                                     CString strOnSubmit, int bNoSubmitRow)
+{
+    CDatabase* pDb = theModelDatabase.m_pDatabase;
+    nFormItemId = nItemId;
+    strItemName = strName;
+    std::vector<long> members;
+    {
+        CMatterSubMatterSet set(pDb);
+        set.m_strFilter = "Matter_ID = " + Id(nFormId);
+        set.Open(-1, 0, 0);
+        for (; !set.IsEOF(); set.MoveNext())
+            members.push_back(set.m_SubMatter_ID);
+        set.Close();
+    }
+    {
+        CMatterSet set(pDb);
+        set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
+        set.Open(-1, 0, 0);
+        for (; !set.IsEOF(); set.MoveNext())
+            if (set.m_Name == strName && std::find(members.begin(), members.end(), set.m_Matter_ID) != members.end()) {
+                nItemId = set.m_Matter_ID;
+                break;
+            }
+        set.Close();
+    }
+    nFormItemId = nItemId;
+    // The designed item this element stands for. Without a data item there is none: the rows
+    // with no web item (the form's own self-transfer button) stand for no page element.
+    if (nItemId >= 0) {
+        CFormSubMatterSet set(pDb);
+        set.m_strFilter = "FormingMatter_ID = " + Id(nFormId) + " AND Web_SubMatter_ID = " + Id(nItemId);
+        set.Open(-1, 0, 0);
+        if (!set.IsEOF())
+            nFormItemId = set.m_SubMatter_ID;
+        set.Close();
+    }
+    if (nFormItemId > -1) {
+        CMatterSet set(pDb);
+        set.m_strFilter = "Matter_ID = " + Id(nFormItemId);
+        set.Open(-1, 0, 0);
+        if (!set.IsEOF()) {
+            strItemName = set.m_Name;
+            strDataType = set.m_Data_Type;
+        }
+        set.Close();
+    }
+    if (nItemId < 0) {
+        CString guess;
+        if (IsSubmitKind(strType))
+            guess = "Submit";
+        else if (OneOf(strType, {"checkbox", "CheckBox", "CHECKBOX", "radio", "Radio", "RADIO", "radiobox", "RadioBox",
+                                 "RADIOBOX", "radio button", "Radio Button", "RADIO BUTTON"}))
+            guess = "Text";
+        else if (OneOf(strType, {"select", "Select", "SELECT", "select deleting", "Select Deleting", "SELECT DELETING"}))
+            guess = "Select";
+        else if (OneOf(strName.Left(8), {"password", "Password", "PASSWORD"}))
+            guess = "Password";
+        else if (IsCountName(strName))
+            guess = "Integer";
+        else {
+            CString className;
+            guess = theApp.GuessDataTypeFromName(strName, className);
+        }
+        strDataType = guess;
+        if (m_nCaptureState < 1 && pFormObject) {
+            CString name = strName;
+            if (theModelService.FindOrCreateMember(1, pFormObject, Id(pFormObject->m_nMatterID), &nItemId, &name,
+                                                   strRawName, guess, "", 0))
+                pFormObject->m_bModified = TRUE;
+        }
+    }
+    if (nFormItemId < 0) {
+        nFormItemId = nItemId;
+        strItemName.Empty();
+    }
+    if (!bNoSubmitRow) {
+        CSubmitFormSet set(pDb);
+        set.m_strFilter = "Web_Page_Matter_ID = " + Id(nPageId) + " AND Submit_Form_Matter_ID = " + Id(nFormId) +
+                          " AND Submit_Sub_Matter_ID = " + Id(nItemId);
+        set.Open(-1, 0, 0);
+        if (set.IsEOF() && m_nCaptureState < 1) {
+            set.AddNew();
+            set.m_Web_Page_Matter_ID = nPageId;
+            set.m_Submit_Form_Matter_ID = nFormId;
+            set.m_Submit_Sub_Matter_ID = nItemId;
+            set.m_Tag = strTag;
+            set.m_Type = strType;
+            set.m_Name = strName;
+            set.m_Item_Value = strValue;
+            set.m_ID = strId;
+            set.m_Size = nSize;
+            set.m_MaxLength = nMaxLength;
+            set.m_Href = strHref;
+            set.m_onSubmit = strOnSubmit;
+            set.Update();
+        }
+        set.Close();
+    }
+    return 1;
+}

@@ -1,0 +1,165 @@
+// The capture sink's life and its event dispatch.
+
+#include "browser/WebCaptureSink.h"
+
+#include "app/MainFrame.h"
+#include "browser/IEHtmlView.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "designer/DesignerGlobals.h"
+#include "model/MatterObject.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+
+#include <algorithm>
+
+int WebPageDesignStage = 1;
+
+namespace {
+
+void ClearSelectionRecord(CFormSubMatterObject& item)
+{
+    item.SubMatter_ID = -1;
+    item.Web_SubMatter_ID = -1;
+    item.FormingMatter_ID = -1;
+    item.Name.Empty();
+    item.Item_Type.Empty();
+    item.Styles.Empty();
+    item.Form_PageNo = 0;
+    item.m_bFromDatabaseTable = FALSE;
+}
+
+}  // namespace
+
+CWebCaptureSink::CWebCaptureSink()
+{
+    ClearSelectionRecord(theSelectedItem);
+    ClearSelectionRecord(thePreviousSelectedItem);
+}
+
+CWebCaptureSink::~CWebCaptureSink() = default;
+
+int CWebCaptureSink::ShowMessage(const CString& text)
+{
+    const int answer = AfxMessageBox(text, MB_OK);
+    if (m_pFrameWnd && m_pFrameWnd->GetSafeHwnd())
+        m_pFrameWnd->SetActiveWindow();
+    return answer;
+}
+
+void CWebCaptureSink::ReadDatabaseTables()
+{
+    std::vector<long> databases;
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Data_Type = 'Database'";
+        set.Open(-1, 0, 0);
+        for (; !set.IsEOF(); set.MoveNext())
+            databases.push_back(set.m_Matter_ID);
+        set.Close();
+    }
+    if (!databases.empty() && m_nDatabaseTableCount == 0) {
+        for (long id : databases) {
+            m_nDatabaseObjectId = id;
+            CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "Matter_ID = " + IntToText((int)id);
+            set.Open(-1, 0, 0);
+            for (; !set.IsEOF(); set.MoveNext()) {
+                m_anDatabaseTableIds.push_back(set.m_SubMatter_ID);
+                m_astrDatabaseTableNames.emplace_back();
+                ++m_nDatabaseTableCount;
+            }
+            set.Close();
+        }
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.Open(-1, 0, 0);
+        for (; !set.IsEOF(); set.MoveNext()) {
+            const auto it = std::find(m_anDatabaseTableIds.begin(), m_anDatabaseTableIds.end(), set.m_Matter_ID);
+            if (it != m_anDatabaseTableIds.end())
+                m_astrDatabaseTableNames[it - m_anDatabaseTableIds.begin()] = set.m_Name;
+        }
+        set.Close();
+    }
+    m_bTablesRead = TRUE;
+}
+
+HRESULT CWebCaptureSink::OnEvent(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                                 VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr)
+{
+    // After the page's frame was asked to close nothing of the capture runs any more.
+    if (WebPageDesignStage == 0 || m_bClosePosted)
+        return E_NOTIMPL;
+    m_nPageId = m_pPageObject ? m_pPageObject->m_nMatterID : -1;
+    HRESULT hr = E_NOTIMPL;
+    if (m_nCaptureState < 1) {
+        if (m_nCaptureState == 0)
+            ReadDatabaseTables();
+        hr = ScanPage(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
+    }
+    if (dispIdMember == DISPID_CLICK || dispIdMember == DISPID_DBLCLICK) {
+        hr = dispIdMember == DISPID_CLICK
+                 ? OnSubmitClick(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr)
+                 : OnSubmitDoubleClick(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
+        if (m_pnLinkRequest && *m_pnLinkRequest == 1) {
+            LinkInitialValue();
+            *m_pnLinkRequest = 0;
+        }
+    } else if (dispIdMember == DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOUT) {
+        hr = S_OK;
+    }
+    if (m_nCaptureState == 1 && !m_bLoginFormChecked) {
+        m_bLoginFormChecked = TRUE;
+        CreateDefaultLoginForm();
+    }
+    if (m_nCaptureState > 0) {
+        if (theOrderPageKind != "new") {
+            theOrderPageKind.Empty();
+            theOrderTableName.Empty();
+            theOrderArrowLines.Empty();
+            theOrderParenLines.Empty();
+            theOrderEqualLines.Empty();
+            theOrderPageFile.Empty();
+        }
+        if (theOrderPageKind.IsEmpty() && theOrderTableName.IsEmpty() && theOrderArrowLines.IsEmpty() &&
+            theOrderPageFile.IsEmpty()) {
+            if (m_nCaptureState < 2) {
+                theOrderText.TrimRight();
+                m_nCaptureState = 2;
+                // The frame takes its view and this sink with it: it closes once this handler
+                // has returned, and the page drops the events still queued for it.
+                if (m_pFrameWnd && m_pFrameWnd->GetSafeHwnd()) {
+                    m_pFrameWnd->PostMessage(WM_CLOSE, 0, 0);
+                    m_bClosePosted = TRUE;
+                }
+                theWebPageFrame = nullptr;
+            } else {
+                m_nCaptureState = 3;
+            }
+        }
+    }
+    return hr;
+}
+
+HRESULT CWebCaptureSink::OnSubmitClick(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+{
+    // STUB: the submit-click capture (recording the clicked element) is not built; nothing happens.
+    return S_OK;
+}
+
+HRESULT CWebCaptureSink::OnSubmitDoubleClick(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+{
+    // STUB: the double-click capture (opening the button's workflow) is not built; nothing happens.
+    return S_OK;
+}
+
+void CWebCaptureSink::LinkInitialValue()
+{
+    // STUB: the initial-value links between web-form items are not built; nothing is linked.
+}
+
+void CWebCaptureSink::CreateDefaultLoginForm()
+{
+    // STUB: the default login web form of a captured page is not built; none is created.
+}

@@ -1,0 +1,170 @@
+#pragma once
+// CWebCaptureSink: the capture of one shown web page. It hears the page's document events
+// (through CHtmlDocEventSink) and, while the design stage is on, reads the page's forms, boxes,
+// links and tables into the model: web forms, form items, key fields and submit rows. One sink
+// serves one page capture of one view; it lives as long as its view.
+
+#include "browser/HtmlDocEventSink.h"
+#include "platform/core/String.h"
+
+#include <vector>
+
+class CIEHtmlDoc;
+class CMatterObject;
+
+// The capture switch of the web page view (Go > Stage of Designing Web Page, initially 1): while
+// it is 0 the capture ignores the page's events.
+extern int WebPageDesignStage;
+
+// One scan's tables: the form slots (forms of the page and links that act like one), their
+// boxes, the links found and the page's input names.
+struct CPageScanBox
+{
+    CString strBoxName, strBoxId, strBoxClass, strBoxValue, strBoxType, strBoxRawName, strBoxTag, strBoxSize,
+        strBoxMaxLength, strBoxHref, strBoxAction;
+    int nBoxMark = 0;
+    // Filled by the binding: the web form, web item and item ids of the box.
+    long nFormObjectId = -1;
+    long nWebItemId = -1;
+    long nItemId = -1;
+};
+
+struct CPageScanSlot
+{
+    CString strFormName, strFormId, strFormKind, strFormAction, strFormMethod, strFormOnSubmit, strFormLinkName;
+    int bSelectButton = 0;
+    int nSpare1 = 0;
+    int nSpare2 = 0;
+    std::vector<CPageScanBox> boxes;
+};
+
+struct CPageScan
+{
+    // A page has at most this many slots and a slot at most this many boxes; further ones are
+    // refused (and logged once).
+    static constexpr int kSlots = 51;
+    static constexpr int kBoxes = 100;
+    std::vector<CPageScanSlot> slots;
+    std::vector<CString> linkNames, linkHrefs;
+    std::vector<CString> pageInputNames;
+    BOOL bSlotsRefused = FALSE;
+    BOOL bBoxesRefused = FALSE;
+    // What the source button hands over: the source form's item the page's data equals (-1 and
+    // empty without one) and whether a data name matched a variable exactly.
+    long nEqualToItemId = -1;
+    CString strEqualToItemName;
+    BOOL bExactMatch = FALSE;
+};
+
+class CWebCaptureSink : public CHtmlDocEventSink
+{
+public:
+    CWebCaptureSink();
+    ~CWebCaptureSink() override;
+
+    // The event dispatcher: scans the page while the capture state is below 1, sends clicks and
+    // double clicks on, and ends the page's capture.
+    HRESULT OnEvent(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                    VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
+
+    // ---- The page scan ----
+    HRESULT ScanPage(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                     VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
+    // One box of one form into the model: the web form, its record, the item, the box's row, the
+    // page table and the key rules.
+    void AnalyseFormFields(long nPageId, CString& strTag, CString& strType, CString& strId, CString& strClass,
+                           CString& strName, CString& strCleanName, CString& strValue, int& nSize, int& nMaxLength,
+                           CString& strHref, CString& strAction, CString strOnSubmit, CString strMethod,
+                           CString& strFormName, CString& strFormLinkName, CString& strFormKind, long& nFormId,
+                           long& nWebItemId, long& nItemId, CString& strItemName, CString& strItemDataType,
+                           long& nTableId, long nBoxMark);
+
+    // ---- Reading page elements ----
+    // Reads one element into the capture's texts (see the argument names); refuses reserved
+    // names. Returns the last browser call's result.
+    HRESULT CheckReservedWords(CString strKind, IHTMLElement* pElement, CString* pTag, CString* pType, CString* pId,
+                               CString* pClass, CString* pName, CString* pRawName, CString* pValue, CString* pSpare1,
+                               CString* pSpare2, int* pSpare3, CString* pSpare4, int* pSpare5, CString* pHref,
+                               CString* pAction, int* pFormField, CString* pButtonName, CString* pButtonRawName,
+                               CString* pButtonValue, CString* pButtonType, CString* pFormName);
+    // "_" before a reserved word (in place); returns the word.
+    CString EscapeReservedWord(CString& word);
+    // The rule that the page's rule list gives for an item of that type, checked; "" when none.
+    CString CheckFormRules(CString name1, CString name2, CString itemType, long formId);
+
+    // ---- Web forms and fields in the model ----
+    int RegisterWebForm(CMatterObject* pPageObject, long& nFormId, CString strName, CString strAction,
+                        CString strMethod, CString strOnSubmit);
+    int BindFieldToData(long nPageId, CMatterObject* pFormObject, long nFormId, long& nItemId, long& nFormItemId,
+                        CString& strItemName, CString& strDataType, CString strTag, CString strType, CString strName,
+                        CString strRawName, CString strValue, CString strId, long nSize, long nMaxLength,
+                        CString strHref, CString strOnSubmit, int bNoSubmitRow);
+
+    // ---- Handled elsewhere ----
+    HRESULT OnSubmitClick(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                          VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
+    HRESULT OnSubmitDoubleClick(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                                VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
+    void LinkInitialValue();
+    void CreateDefaultLoginForm();
+
+    // Shows a message box of the capture and makes the page's frame active again.
+    int ShowMessage(const CString& text);
+
+    // ---- The capture's data ----
+    CMatterObject* m_pPageObject = nullptr;  // not owned
+    long m_nPageId = -1;
+    int m_nCaptureState = -1;
+    BOOL m_bLoginFormChecked = FALSE;
+    long m_nPageTableId = -1;
+    BOOL m_bPageTableSettled = FALSE;
+    BOOL m_bTablesRead = FALSE;
+    long m_nDatabaseObjectId = -1;
+    std::vector<long> m_anDatabaseTableIds;
+    std::vector<CString> m_astrDatabaseTableNames;
+    int m_nDatabaseTableCount = 0;
+    BOOL m_bHasNewDataBox = FALSE;
+    BOOL m_bHasDataBox = FALSE;
+    CString m_strKeyDataType;
+    BOOL m_bNoPlainInputSeen = TRUE;
+    BOOL m_bBoundInputSeen = FALSE;
+    BOOL m_bKindAdjusted = FALSE;
+    CString m_strKeyBoxName;
+    BOOL m_bSingleStepButton = FALSE;
+    CIEHtmlDoc* m_pDoc = nullptr;  // not owned
+    int* m_pnLinkRequest = nullptr;
+    int m_nFieldTop = -20;
+    int m_nButtonTop = -20;
+    int m_nButtonCount = 0;
+    CString m_strResetWords = ";Reset;reset;RESET;";
+    std::vector<long> m_anOpenedWorkflowItems;
+    int m_nOpenedWorkflowItems = 0;
+    BOOL m_bAfterTableCell = FALSE;
+    CString m_strCellInputNames;
+    int m_nCurrentTable = -1;
+    std::vector<long> m_anTableRows;
+    std::vector<long> m_anTableHeaderCount;
+    std::vector<CString> m_astrTableHeaders;
+    std::vector<CString> m_astrTableHeaderClasses;
+    std::vector<long> m_abTableNotGrid;
+    std::vector<long> m_anTableCellCount;
+    CString m_strPageDataList;
+    CString m_strPageDataClasses;
+    CString m_strEqualToIds;
+    CString m_strEqualToList;
+
+    // The last scan's tables, kept for the tests and the later phases.
+    CPageScan m_scan;
+    // The frame close that ends a capture has been posted: nothing more of the sink runs.
+    BOOL m_bClosePosted = FALSE;
+
+private:
+    void ReadDatabaseTables();
+    void ScanFormWalk(IHTMLElementCollection* pAll, long nCount);
+    void ScanSecondPass(IHTMLElementCollection* pAll, long nCount);
+    void ScanFreeInputsAndGrids();
+    void ScanSourceButtonData();
+    void RaiseStateAfterScan(BOOL bAlways);
+    // The capture's elements by number; NULL when there is none.
+    IHTMLElement* ElementAt(IHTMLElementCollection* pAll, long n);
+};

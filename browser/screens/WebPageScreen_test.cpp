@@ -1,0 +1,88 @@
+// A web page opened as the directory opens it (CMainFrame::OpenFormWebPage) on screen
+// (offscreen): its window shows the page drawn by the program's own page view, its texts one a
+// line and its boxes framed; the picture goes to build/screenshots/web-page.png.
+
+#include "app/MainFrameTestSupport_test.h"
+#include "browser/IEHtmlView.h"
+#include "model/MatterObject.h"
+#include "platform/gdi/DC.h"
+#include "platform/qt/QtTestSupport_test.h"
+#include "platform/ui/PaintDC.h"
+#include "testing/SystemDirectoryFixture.h"
+#include "testing/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WebPageScreenTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        frontEnd = AttachTestFrontEnd(false);
+        MainFrameTest::SetUp();
+        model = std::make_unique<DirectoryModelFixture>();
+        page = model->AddObject("Shop Page", "Web Page");
+        model->OpenDirectories();
+    }
+    void TearDown() override
+    {
+        if (IsWindow(hFrame))
+            frame->CloseAllChildren();
+        model.reset();
+        MainFrameTest::TearDown();
+        frontEnd.reset();
+    }
+    void Settle()
+    {
+        frontEnd->Flush();
+        QCoreApplication::processEvents();
+        frontEnd->Flush();
+    }
+
+    std::unique_ptr<CQtFrontEnd> frontEnd;
+    std::unique_ptr<DirectoryModelFixture> model;
+    long page = -1;
+};
+
+} // namespace
+
+TEST_F(WebPageScreenTest, AnOpenedPageShowsItsTextsAndBoxes)
+{
+    TempFolder pages;
+    const CString file = pages.Write("shop.html", "<html><head><title>Shop</title></head><body>"
+                                                  "<h1>Order a book</h1><form name='order'>"
+                                                  "<p>Customer</p><input name='Customer' value='Ann Lee'>"
+                                                  "<input type='submit' value='Send'></form></body></html>");
+    long id = page;
+    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
+    Settle();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    auto* view = dynamic_cast<CIEHtmlView*>(child->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Page(), nullptr);
+    EXPECT_EQ(view->m_sink.m_pHtmlDoc != nullptr, true);  // the capture follows the page
+
+    CClientDC dc(view);
+    view->OnDraw(&dc);
+    CString drawn;
+    for (const DrawCall& call : dc.GetDisplayList().Calls())
+        if (call.kind == DrawCall::ExtTextOut || call.kind == DrawCall::DrawText)
+            drawn += CString(call.text) + "\n";
+    for (const char* text : {"Order a book", "Customer", "Ann Lee", "Send"})
+        EXPECT_NE(drawn.Find(text), -1) << text;
+
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QImage picture = top->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString("%1/web-page.png").arg(ORVO_SCREENSHOT_DIR)));
+}
