@@ -15,8 +15,6 @@
 
 #include <algorithm>
 
-int WebPageDesignStage = 1;
-
 namespace {
 
 void ClearSelectionRecord(CFormSubMatterObject& item)

@@ -12,10 +12,6 @@
 class CIEHtmlDoc;
 class CMatterObject;
 
-// The capture switch of the web page view (Go > Stage of Designing Web Page, initially 1): while
-// it is 0 the capture ignores the page's events.
-extern int WebPageDesignStage;
-
 // One scan's tables: the form slots (forms of the page and links that act like one), their
 // boxes, the links found and the page's input names.
 struct CPageScanBox

@@ -128,3 +128,4 @@ void AppendOrderTransfer(const CString& page, long buttonId, long formId)
 CString& SelectedObjectId = CurrentObjectId;
 CString& SelectedObjectName = CurrentObjectName;
 CString& SelectedProcessId = CurrentProcessId;
+int WebPageDesignStage = 1;

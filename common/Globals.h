@@ -195,6 +195,9 @@ extern std::vector<CString> theTransferTargetPages;
 extern std::vector<long> theTransferButtonIds;
 extern std::vector<long> theTransferFormIds;
 extern int theTransferCount;
+// The capture switch of the web page view (Go > Stage of Designing Web Page, initially 1): while
+// it is 0 the capture ignores the page's events.
+extern int WebPageDesignStage;
 // Appends one entry to the transfer table.
 void AppendOrderTransfer(const CString& page, long buttonId, long formId);
 

@@ -173,9 +173,9 @@ struct CHtmlTreeBuilder
         if (el.tag != GUMBO_TAG_UNKNOWN) {
             tag = gumbo_normalized_tagname(el.tag);
         } else {
-            GumboStringPiece piece = el.original_tag;
-            gumbo_tag_from_original_text(&piece);
-            tag.assign(piece.data ? piece.data : "", piece.data ? piece.length : 0);
+            GumboStringPiece original = el.original_tag;
+            gumbo_tag_from_original_text(&original);
+            tag.assign(original.data ? original.data : "", original.data ? original.length : 0);
         }
         for (char& c : tag)
             c = (char)std::toupper((unsigned char)c);
@@ -585,11 +585,11 @@ void CHtmlElement::AppendText(std::string& out) const
 {
     if (m_strTag == "SCRIPT" || m_strTag == "STYLE")
         return;
-    for (const Piece& piece : m_content) {
-        if (piece.pChild)
-            piece.pChild->AppendText(out);
+    for (const Segment& segment : m_content) {
+        if (segment.pChild)
+            segment.pChild->AppendText(out);
         else
-            out += piece.text.Str();
+            out += segment.text.Str();
     }
 }
 

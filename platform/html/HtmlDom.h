@@ -314,13 +314,13 @@ private:
     std::vector<CHtmlElement*> m_children;  // element children
     CString m_strTag;
     std::vector<std::pair<CString, CString>> m_attributes;
-    // The text of the element's subtree, pieces in order with the element children's places.
-    struct Piece
+    // The text of the element's subtree, segments in order with the element children's places.
+    struct Segment
     {
         CString text;
         CHtmlElement* pChild = nullptr;
     };
-    std::vector<Piece> m_content;
+    std::vector<Segment> m_content;
     void AppendText(std::string& out) const;
 
     friend struct CHtmlTreeBuilder;
