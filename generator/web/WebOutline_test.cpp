@@ -173,3 +173,31 @@ TEST_F(WebOutlineTest, AFileThatCannotBeWrittenKeepsTheEarlierFile)
     ASSERT_FALSE(m_model.m_waitCursorAtBox.empty());
     EXPECT_FALSE(m_model.m_waitCursorAtBox.back());
 }
+
+TEST_F(WebOutlineTest, TheSelectionAButtonLeadsToAndATransferWithItsMapping)
+{
+    AddCustomerPage();
+    // Save runs the submit process Customer_Save of the form, whose sub-process is the command of
+    // the selection button Pick (41), reached by a workflow link.
+    m_model.AddProcess(500, "Customer_Save", "Submit");
+    m_model.AddProcessObject(500, 30);
+    m_model.AddProcess(501, "41::Pick", "Program Command");
+    m_model.AddSubProcess(500, 501);
+    m_model.AddWorkflowCall(9, 1, 501);
+    m_model.AddStateLink(90, 1, 91, 9);
+    ExecuteModelSql("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Web_SubMatter_ID, Item_Type, "
+                    "Allow_Empty_Value, Filter_Rule) VALUES (30, 41, 41, 'Button Select', 1, ' Customer_Name:12 = 1 ')");
+    // The button Go (42) sends the customer's name to order.htm; its command process belongs to
+    // Process_Ordering, which titles the transfer.
+    ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, FormType, SubMatterID, Target_Address, "
+                    "Send_Same_Data_List, Target_Data_List) VALUES (30, 'Web Form', 42, 'http://shop/web\\order.htm', "
+                    "'Customer_Name:12; Phone:13', 'Customer_Name(Text);Telephone')");
+    m_model.AddProcess(502, "42::Go", "Program Command");
+    m_model.AddProcess(503, "Process_Ordering", "Process");
+    m_model.AddSubProcess(503, 502);
+    const CString text = Outline();
+    EXPECT_GOLDEN(std::string(text.GetString(), text.GetLength()), "WebOutline_selection_transfer.txt");
+    // Without the link that reaches the command, no selection line.
+    ExecuteModelSql("DELETE FROM WORKFLOW_PROCESS_LINK_BY_STATE");
+    EXPECT_EQ(Outline().Find("(Button Select)"), -1);
+}
