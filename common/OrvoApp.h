@@ -328,6 +328,8 @@ public:
     void OnLaterGeneratorCommand(UINT nID);
     // ---- File > Code Generator (app/GeneratorCommands.cpp) ----
     void OnGenerateWindowSoftware();
+    // File > Output Web Project Initial File: the customer-order outline of the web project.
+    void OnOutputWebProjectInitialFile();
     void OnGenerateClassSet();
     void OnGenerateServerServices();
     void OnGenerateStatementTesting();

@@ -245,11 +245,16 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         if (isMemberName) {
             // The call code is all a form object's process needs.
         } else if (category == "Data Assignment") {
-            // 6. The data-assignment writer makes the function; the record keeps its include.
+            // 6. The data-assignment writer makes the function's body; a function it could not
+            // write, or wrote without its reset code, fails the run (it has told why).
             CDataAssignmentCodeGenerator writer;
-            CString functionInclude;
-            if (writer.GenerateDataAssignmentCode(processId, functionInclude))
-                record->m_strText8 += functionInclude;
+            CString functionBody;
+            if (writer.GenerateDataAssignmentCode(processId, functionBody))
+                record->m_strText8 += functionBody;
+            else
+                bErrorFlag = 1;
+            if (writer.m_bError)
+                bErrorFlag = 1;
             record->m_strText8 += "\r\n";
         } else if ((category == "Library Modular" || category == "Modular Coding") && !code.IsEmpty() &&
                    processes.m_Method_Function.IsEmpty()) {

@@ -4,7 +4,9 @@
 #include "generator/GenModelLoader.h"
 
 #include "common/ListText.h"
+#include "common/ModelTables.h"
 #include "generator/GenMatterRecord.h"
+#include "generator/PatternRecording.h"
 #include "platform/core/ObList.h"
 #include "testing/Golden.h"
 #include "testing/OrvoTest.h"
@@ -150,6 +152,33 @@ TEST_F(ProcessLoaderTest, EndsFunctionBodiesWithAReturn)
         EXPECT_EQ(Process(i)->m_strText8, cases[i - 1].body) << cases[i - 1].code;
     EXPECT_EQ(Process(id)->m_strText8, "");
     EXPECT_EQ(m_bError, 0);
+}
+
+TEST_F(ProcessLoaderTest, WritesTheFunctionsOfDataAssignmentProcesses)
+{
+    PatternRecording recording;
+    recording.result = [](const CString&) { return CString("\t[reset]\r\n"); };
+    // Two data-assignment processes between two coded ones: the loader goes on over the rows
+    // the writer changes.
+    m_model.AddProcess(1, "Calc", "Library Modular", "Calc");
+    m_model.SetProcessText(1, "Method_Function", "Calc()");
+    m_model.SetProcessText(1, "Program_Codes", "x = 1");
+    m_model.AddProcess(2, "Recalc", "Data Assignment", "Recalc");
+    m_model.SetProcessText(2, "Program_Codes", "typed();");
+    m_model.AddProcess(3, "Again", "Data Assignment", "Again");
+    m_model.AddProcess(4, "Last", "Library Modular", "Last");
+    m_model.SetProcessText(4, "Method_Function", "Last()");
+    m_model.SetProcessText(4, "Program_Codes", "y = 2");
+    Load();
+    EXPECT_EQ(Process(1)->m_strText8, "    x = 1;\r\n    return TRUE;");
+    for (long id : {2, 3})
+        EXPECT_EQ(Process(id)->m_strText8,
+                  "\r\n\t//Reset new values before saving\r\n\t[reset]\r\n\treturn TRUE;\r\n\r\n")
+            << id;
+    EXPECT_EQ(Process(4)->m_strText8, "    y = 2;\r\n    return TRUE;");
+    EXPECT_EQ(m_bError, 0);
+    EXPECT_EQ(recording.calls.size(), 2u);
+    EXPECT_EQ(CountRows<CProcessSet>("Method_Function = 'Recalc()' AND Program_Codes = ''"), 1);
 }
 
 TEST_F(ProcessLoaderTest, InsertsTheCodeOfCodingProcessesAsABlock)

@@ -3,6 +3,7 @@
 // references turned into the generated program's variables.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/UserFunctionCalls.h"
 
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
@@ -67,15 +68,13 @@ void CCodeGenerator::CollectProcessReferences(CString text, CString* processBloc
 
 namespace {
 
-constexpr int kSortFields = 11;
 constexpr int kSortReferenceField = 6;
-constexpr int kSortNameField = 3;
 
 // Whether the reference field of one row names the other row: ":" and its name, not continued by
 // a digit; only the first occurrence counts.
-BOOL RefersTo(const std::vector<CString>& row, const std::vector<CString>& other)
+BOOL RefersTo(const std::vector<CString>& row, const std::vector<CString>& other, int nameField)
 {
-    const CString needle = ":" + other[kSortNameField];
+    const CString needle = ":" + other[nameField];
     const CString& field = row[kSortReferenceField];
     const int at = field.Find(needle);
     if (at < 0)
@@ -87,6 +86,11 @@ BOOL RefersTo(const std::vector<CString>& row, const std::vector<CString>& other
 } // namespace
 
 CString CCodeGenerator::SortDefinitionsByReference(CString& block)
+{
+    return SortRowsByReference(block, 11, 3);
+}
+
+CString SortRowsByReference(CString& block, int kSortFields, int nameField)
 {
     CString header;
     const int close = block.Find(')');
@@ -110,7 +114,7 @@ CString CCodeGenerator::SortDefinitionsByReference(CString& block)
     size_t i = 0;
     for (size_t run = 0; run < count && i < count; ++run) {
         size_t j = i + 1;
-        while (j < count && !RefersTo(rows[i], rows[j]))
+        while (j < count && !RefersTo(rows[i], rows[j], nameField))
             ++j;
         if (j < count)
             std::rotate(rows.begin() + i, rows.begin() + i + 1, rows.begin() + j + 1);
@@ -212,6 +216,11 @@ BOOL RemoveInverseAt(CString& text, int p)
 } // namespace
 
 void CCodeGenerator::RemoveInverseConversions(CString& text)
+{
+    RemoveInverseConversionPairs(text);
+}
+
+void RemoveInverseConversionPairs(CString& text)
 {
     for (int p = text.Find('('); p >= 0;)
         p = RemoveInverseAt(text, p) ? text.Find('(') : text.Find('(', p + 1);

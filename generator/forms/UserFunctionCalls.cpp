@@ -9,6 +9,7 @@
 // translate; whoever uses the text turns the braces back into parentheses.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/UserFunctionCalls.h"
 
 #include "common/BracketScan.h"
 #include "common/LabelText.h"
@@ -70,11 +71,6 @@ BOOL ValueTypeConversion(const CString& valueType, CString& conversion)
     return FALSE;
 }
 
-BOOL IsNoConversion(const CString& conversion)
-{
-    return conversion.IsEmpty() || conversion == "theCnv.String_To_String" || conversion == "_STRING_TO_STRING";
-}
-
 // A temporary, wrapped in its conversion unless there is none.
 CString Converted(const CString& conversion, const CString& temporary)
 {
@@ -98,15 +94,16 @@ CString LookupName(CString name)
     return name;
 }
 
-// The entries of a comma list, split at the commas outside brackets, each trimmed.
-std::vector<CString> SplitTopLevel(CString list)
+// The entries of a comma list, split at the commas outside brackets (at every comma with
+// everyComma), each trimmed.
+std::vector<CString> SplitTopLevel(CString list, BOOL everyComma = FALSE)
 {
     std::vector<CString> entries;
     list.Trim();
     if (list.IsEmpty())
         return entries;
     for (;;) {
-        const int comma = FindTopLevelComma(list);
+        const int comma = everyComma ? list.Find(',') : FindTopLevelComma(list);
         CString entry = comma >= 0 ? list.Left(comma) : list;
         entry.Trim();
         entries.push_back(entry);
@@ -117,17 +114,15 @@ std::vector<CString> SplitTopLevel(CString list)
     return entries;
 }
 
-BOOL IsCallNameChar(char ch) { return IsIdentifierChar(ch) || ch == '.'; }
-
 // The identifier before the "(" at open (blanks between them skipped) and where it starts; empty
-// when none stands there.
-CString IdentifierBefore(const CString& text, int open, int& start)
+// when none stands there. With dotted, '.' belongs to the identifier.
+CString IdentifierBefore(const CString& text, int open, int& start, BOOL dotted)
 {
     int end = open;
     while (end > 0 && text[end - 1] == ' ')
         --end;
     start = end;
-    while (start > 0 && IsCallNameChar(text[start - 1]))
+    while (start > 0 && (IsIdentifierChar(text[start - 1]) || (dotted && text[start - 1] == '.')))
         --start;
     return text.Mid(start, end - start);
 }
@@ -147,9 +142,13 @@ void Report(const CString& message)
 
 } // namespace
 
-BOOL CCodeGenerator::ReadUserFunctionRow(const CString& name, BOOL* pNotLibrary, CString* pReturnClass,
-                                         BOOL* pFullList, long* pParameterNumber, CString* pParameterClasses,
-                                         CString* pNewName)
+BOOL IsNoConversion(const CString& conversion)
+{
+    return conversion.IsEmpty() || conversion == "theCnv.String_To_String" || conversion == "_STRING_TO_STRING";
+}
+
+BOOL ReadUserFunctionDefinition(const CString& name, BOOL* pNotLibrary, CString* pReturnClass, BOOL* pFullList,
+                                long* pParameterNumber, CString* pParameterClasses, CString* pNewName)
 {
     CUser_Function_Type_DefinitionSet functions(theModelDatabase.m_pDatabase);
     functions.m_strFilter = "Function_Name = '" + SqlQuote(name) + "'";
@@ -173,26 +172,12 @@ BOOL CCodeGenerator::ReadUserFunctionRow(const CString& name, BOOL* pNotLibrary,
     return found;
 }
 
-long CCodeGenerator::LookupUserFunction(const CString& name, BOOL* pNotLibrary, CString* pReturnClass,
-                                        BOOL* pFullList, long* pParameterNumber, CString* pParameterClasses,
-                                        CString* pNewName)
-{
-    *pNotLibrary = 1;
-    *pReturnClass = "Double";
-    *pFullList = 0;
-    *pParameterNumber = 1;
-    pNewName->Empty();
-    ReadUserFunctionRow(LookupName(name), pNotLibrary, pReturnClass, pFullList, pParameterNumber, pParameterClasses,
-                        pNewName);
-    return *pParameterNumber;
-}
-
-void CCodeGenerator::GetParameterConversion(CString functionName, int position, CString* pConversion)
+void ReadParameterConversion(const CString& functionName, int position, BOOL splitEveryComma, CString* pConversion)
 {
     CString classes;
-    if (!ReadUserFunctionRow(functionName, nullptr, nullptr, nullptr, nullptr, &classes, nullptr))
+    if (!ReadUserFunctionDefinition(functionName, nullptr, nullptr, nullptr, nullptr, &classes, nullptr))
         return;
-    const std::vector<CString> entries = SplitTopLevel(classes);
+    const std::vector<CString> entries = SplitTopLevel(classes, splitEveryComma);
     CString entry;
     if (!entries.empty())
         entry = entries[std::min<size_t>(position < 1 ? 0 : position - 1, entries.size() - 1)];
@@ -203,11 +188,9 @@ void CCodeGenerator::GetParameterConversion(CString functionName, int position, 
         *pConversion = entry;
 }
 
-BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString itemName, CString valueType,
-                                                     CString formText, int formId, int* pCallCounter,
-                                                     CString* pExpression, CString* pFullList,
-                                                     CString* pCalculations, CString* pItemNames, CString* pItems,
-                                                     int* pReferenceCounter)
+BOOL TranslateResetCalls(const ResetCallRules& rules, CResetCallSteps& steps, const CString& itemIdText,
+                         const CString& itemName, const CString& valueType, int* pCallCounter,
+                         CString* pExpression, CString* pFullList, CString* pCalculations)
 {
     // The translation works on one text; bracket groups and translated calls stay in brace form
     // in it, so the positions found in it are the positions replaced.
@@ -228,7 +211,7 @@ BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString
         int open = work.Find('(');
         for (;;) {
             int start = -1;
-            const CString name = IdentifierBefore(work, open, start);
+            const CString name = IdentifierBefore(work, open, start, rules.bDottedNames);
             if (!name.IsEmpty()) {
                 enclosing = current;
                 current = {start, open, name};
@@ -253,20 +236,23 @@ BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString
         }
 
         CString name = current.name;
-        if (!ReadUserFunctionRow(LookupName(name), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
+        if (!ReadUserFunctionDefinition(rules.bLookUpAsWritten ? name : LookupName(name), nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr)) {
             Report("Error! The function: '" + name +
                    "' has not existed in user function definition database. Please check it.");
             name.Empty();
         }
         if (enclosing.open >= 0) {
             const int position = CountCallArguments(work.Mid(enclosing.open, current.start - enclosing.open));
-            enclosingConversion.Empty();
-            GetParameterConversion(enclosing.name, position, &enclosingConversion);
+            if (!rules.bKeepEnclosing)
+                enclosingConversion.Empty();
+            steps.GetParameterConversion(enclosing.name, position, &enclosingConversion);
         }
         BOOL notLibrary = 1, fullList = 0;
         long parameterNumber = 1;
         CString returnClass, parameterClasses, newName;
-        LookupUserFunction(name, &notLibrary, &returnClass, &fullList, &parameterNumber, &parameterClasses, &newName);
+        steps.LookupUserFunction(name, &notLibrary, &returnClass, &fullList, &parameterNumber, &parameterClasses,
+                                 &newName);
         parameterClasses.Trim();
         if (fullList)
             *pFullList = "1";
@@ -281,8 +267,8 @@ BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString
         work = work.Left(current.start) +
                Converted(enclosing.open >= 0 ? enclosingConversion : topConversion, temporary) + work.Mid(close + 1);
 
-        const std::vector<CString> argumentList = SplitTopLevel(arguments);
-        std::vector<CString> classes = SplitTopLevel(parameterClasses);
+        const std::vector<CString> argumentList = SplitTopLevel(arguments, rules.bSplitEveryComma);
+        std::vector<CString> classes = SplitTopLevel(parameterClasses, rules.bSplitEveryComma);
         for (size_t i = 0; i < argumentList.size(); ++i) {
             CString parameterClass;
             if (i >= classes.size())
@@ -303,9 +289,7 @@ BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString
             *pCalculations += itemIdText + ";  " + itemName + ";  " + IntToText(*pCallCounter) + ";  " + position +
                               ";  " + newName + ";  " + enclosingConversion + ";  " + returnClass + ";  " + fromText +
                               ";  " + toText + ";  " + (parameterClass.Find("_List") >= 0 ? "1" : "0") + ";  ";
-            TranslateFunctionArgument(formText, formId, pCallCounter, newName, enclosingConversion, returnClass,
-                                      fromText, argumentList[i], pCalculations, pItemNames, pItems,
-                                      pReferenceCounter);
+            steps.TranslateFunctionArgument(newName, enclosingConversion, returnClass, fromText, argumentList[i]);
             ++*pCallCounter;
         }
     }
@@ -321,21 +305,105 @@ BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString
     const int number = *pCallCounter;
     *pExpression = Converted(conversion, "_sNumber" + IntToText(number));
     CString inverse = toText;
-    static const char* const kWords[] = {"Integer", "Long", "BOOL", "Char", "Double"};
+    static const char* const kWords[] = {"Integer", "Long", "BOOL", "Char", "Double", "DateTime"};
     if (IsNoConversion(conversion))
         inverse.Empty();
     for (const char* word : kWords) {
+        if (!rules.bDateTimeInverse && CString(word) == "DateTime")
+            continue;
         CString upper = word;
         upper.MakeUpper();
         if (conversion == CString("theCnv.String_To_") + word || conversion == "_STRING_TO_" + upper)
             inverse = CString("theCnv.") + word + "_To_String";
     }
     *pCalculations += itemIdText + ";  " + itemName + ";  " + IntToText(number) + ";  one;  ;  " + conversion + ";  " +
-                      conversion + ";  " + conversion + ";  " + inverse + ";  -1;  ";
-    TranslateFunctionArgument(formText, formId, pCallCounter, CString(), conversion, conversion, conversion, work,
-                              pCalculations, pItemNames, pItems, pReferenceCounter);
+                      conversion + ";  " + conversion + ";  " + inverse + ";  -1" + rules.trailingRowEnd;
+    steps.TranslateFunctionArgument(CString(), conversion, conversion, conversion, work);
     ++*pCallCounter;
     return TRUE;
+}
+
+BOOL CCodeGenerator::ReadUserFunctionRow(const CString& name, BOOL* pNotLibrary, CString* pReturnClass,
+                                         BOOL* pFullList, long* pParameterNumber, CString* pParameterClasses,
+                                         CString* pNewName)
+{
+    return ReadUserFunctionDefinition(name, pNotLibrary, pReturnClass, pFullList, pParameterNumber,
+                                      pParameterClasses, pNewName);
+}
+
+long CCodeGenerator::LookupUserFunction(const CString& name, BOOL* pNotLibrary, CString* pReturnClass,
+                                        BOOL* pFullList, long* pParameterNumber, CString* pParameterClasses,
+                                        CString* pNewName)
+{
+    *pNotLibrary = 1;
+    *pReturnClass = "Double";
+    *pFullList = 0;
+    *pParameterNumber = 1;
+    pNewName->Empty();
+    ReadUserFunctionRow(LookupName(name), pNotLibrary, pReturnClass, pFullList, pParameterNumber, pParameterClasses,
+                        pNewName);
+    return *pParameterNumber;
+}
+
+void CCodeGenerator::GetParameterConversion(CString functionName, int position, CString* pConversion)
+{
+    ReadParameterConversion(functionName, position, FALSE, pConversion);
+}
+
+namespace {
+
+// The form generators' own steps of the shared translation.
+class CFormResetCallSteps : public CResetCallSteps
+{
+public:
+    CFormResetCallSteps(CCodeGenerator& generator, const CString& formText, int formId, int* pCallCounter,
+                        CString* pCalculations, CString* pItemNames, CString* pItems, int* pReferenceCounter)
+        : m_generator(generator), m_formText(formText), m_formId(formId), m_pCallCounter(pCallCounter),
+          m_pCalculations(pCalculations), m_pItemNames(pItemNames), m_pItems(pItems),
+          m_pReferenceCounter(pReferenceCounter)
+    {
+    }
+    long LookupUserFunction(const CString& name, BOOL* pNotLibrary, CString* pReturnClass, BOOL* pFullList,
+                            long* pParameterNumber, CString* pParameterClasses, CString* pNewName) override
+    {
+        return m_generator.LookupUserFunction(name, pNotLibrary, pReturnClass, pFullList, pParameterNumber,
+                                              pParameterClasses, pNewName);
+    }
+    void GetParameterConversion(CString functionName, int position, CString* pConversion) override
+    {
+        m_generator.GetParameterConversion(functionName, position, pConversion);
+    }
+    BOOL TranslateFunctionArgument(CString functionName, CString enclosingConversion, CString returnClass,
+                                   CString conversion, CString argument) override
+    {
+        return m_generator.TranslateFunctionArgument(m_formText, m_formId, m_pCallCounter, functionName,
+                                                     enclosingConversion, returnClass, conversion, argument,
+                                                     m_pCalculations, m_pItemNames, m_pItems, m_pReferenceCounter);
+    }
+
+private:
+    CCodeGenerator& m_generator;
+    CString m_formText;
+    int m_formId;
+    int* m_pCallCounter;
+    CString* m_pCalculations;
+    CString* m_pItemNames;
+    CString* m_pItems;
+    int* m_pReferenceCounter;
+};
+
+} // namespace
+
+BOOL CCodeGenerator::TranslateItemFunctionExpression(CString itemIdText, CString itemName, CString valueType,
+                                                     CString formText, int formId, int* pCallCounter,
+                                                     CString* pExpression, CString* pFullList,
+                                                     CString* pCalculations, CString* pItemNames, CString* pItems,
+                                                     int* pReferenceCounter)
+{
+    CFormResetCallSteps steps(*this, formText, formId, pCallCounter, pCalculations, pItemNames, pItems,
+                              pReferenceCounter);
+    return TranslateResetCalls(ResetCallRules(), steps, itemIdText, itemName, valueType, pCallCounter, pExpression,
+                               pFullList, pCalculations);
 }
 
 BOOL CCodeGenerator::TranslateFunctionArgument(CString formText, int formId, int* pCallCounter, CString functionName,
