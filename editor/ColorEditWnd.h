@@ -212,6 +212,6 @@ private:
 
     // The advances of the run being drawn, kept between lines.
     std::vector<int> m_RunWidths;
-    // One cell width per entry, for runs of one-byte characters.
-    std::vector<int> m_UniformWidths;
+    // The runs of the line being drawn, handed to the device context in one call.
+    std::vector<TEXTRUN> m_TextRuns;
 };
