@@ -337,6 +337,7 @@ void CColorEditWnd::OnPaint()
     CRect area = paintDC.m_ps.rcPaint;
     area.IntersectRect(&area, &client);
     int last = std::min(GetVisibleLineEnd() + 1, GetLineCount());
+    m_ScriptText.CheckColorSources();
     int y = 0;
     for (int line = m_nFirstVisibleLine; line < last; ++line, y += m_nLineHeight) {
         CRect lineRect(client.left, y, client.right, y + m_nLineHeight);
@@ -345,7 +346,7 @@ void CColorEditWnd::OnPaint()
             continue;
         // The line is coloured again where its colours are out of date: the colorizer, its words
         // or the cell colour changed since it was coloured.
-        m_ScriptText.RefreshLineColors(line);
+        m_ScriptText.RefreshLineColors(line, FALSE);
         DrawLine(dc.GetDC(), line, y, client.right);
     }
     if (pOldFont)
@@ -428,6 +429,11 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
     // The cells that start left of the right edge, counted down as runs are drawn (without a cell
     // width, every cell).
     int cellsLeft = m_nCharWidth > 0 ? (right - x + m_nCharWidth - 1) / m_nCharWidth : INT_MAX;
+    m_TextRuns.clear();
+    // The advances of runs with wider characters, one after another; room for every character of
+    // the line, so that the runs' pointers into it stay valid.
+    m_RunWidths.clear();
+    bool wide = false;
     for (const CScriptText::ColorRun& run : m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground)) {
         if (pos >= length || x >= right)
             break;
@@ -437,14 +443,17 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
         // past the right edge.
         int start = std::max(pos, run.byteStart);
         int runX = x, end;
+        const int* advances = nullptr;
         if (run.ascii) {
             end = run.byteEnd - start > cellsLeft ? start + std::max(cellsLeft, 1) : run.byteEnd;
-            if (m_UniformWidths.size() < (size_t)(end - start) || (!m_UniformWidths.empty() && m_UniformWidths[0] != m_nCharWidth))
-                m_UniformWidths.assign(std::max<size_t>((size_t)(end - start), 256), m_nCharWidth);
             x += (end - start) * m_nCharWidth;
             cellsLeft -= end - start;
         } else {
-            m_RunWidths.clear();
+            if (!wide) {
+                m_RunWidths.reserve((size_t)length);
+                wide = true;
+            }
+            advances = m_RunWidths.data() + m_RunWidths.size();
             for (end = start; end < run.byteEnd && x < right;) {
                 int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
                 m_RunWidths.push_back(cols * m_nCharWidth);
@@ -453,16 +462,10 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
                 end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
             }
         }
-        CRect cellsRect(runX, y, x, y + m_nLineHeight);
-        // Neighbouring runs often share a colour: only a colour that differs is set.
-        if (pDC->GetTextColor() != run.fore)
-            pDC->SetTextColor(run.fore);
-        if (pDC->GetBkColor() != run.back)
-            pDC->SetBkColor(run.back);
-        pDC->ExtTextOut(runX, y, ETO_OPAQUE, &cellsRect, bytes + start, (UINT)(end - start),
-                        run.ascii ? m_UniformWidths.data() : m_RunWidths.data());
+        m_TextRuns.push_back(TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances});
         pos = end;
     }
+    pDC->ExtTextOutRuns(y, m_nLineHeight, ETO_OPAQUE, m_TextRuns.data(), (int)m_TextRuns.size(), m_nCharWidth);
 }
 
 // ---- Caret and selection ----

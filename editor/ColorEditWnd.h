@@ -210,8 +210,9 @@ private:
     // The warning of a name typed right after an indexed reference.
     void CheckOperator(const CString& left, const CString& text);
 
-    // The advances of the run being drawn, kept between lines.
+    // The advances of the line being drawn (its runs of wider characters, or its selected cells),
+    // kept between lines.
     std::vector<int> m_RunWidths;
-    // One cell width per entry, for runs of one-byte characters.
-    std::vector<int> m_UniformWidths;
+    // The runs of the line being drawn, handed to the device context in one call.
+    std::vector<TEXTRUN> m_TextRuns;
 };

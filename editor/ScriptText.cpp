@@ -42,9 +42,10 @@ void CScriptText::Colorize(const CString& text, int index)
     state.runsMade = false;
 }
 
-BOOL CScriptText::RefreshLineColors(int index)
+BOOL CScriptText::RefreshLineColors(int index, BOOL bCheckSources)
 {
-    CheckColorSources();
+    if (bCheckSources)
+        CheckColorSources();
     if (m_LineColorStates.at((size_t)index).coloredIn == m_nColorGeneration)
         return FALSE;
     RecolorLine(index);

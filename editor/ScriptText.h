@@ -41,8 +41,12 @@ public:
     void RecolorLine(int index) { Colorize(m_Lines.ElementAt(index), index); }
     // Colours line index again unless its colours are up to date: coloured since its text last
     // changed, by the same colorizer with the same words, under the same cell background colour.
-    // TRUE when it was coloured again.
-    BOOL RefreshLineColors(int index);
+    // TRUE when it was coloured again. A paint that refreshes many lines checks what colours them
+    // once (CheckColorSources) and passes bCheckSources FALSE.
+    BOOL RefreshLineColors(int index, BOOL bCheckSources = TRUE);
+    // Starts a new colour generation when the colorizer, its words or the cell background
+    // changed since the last look: every line coloured before is then out of date.
+    void CheckColorSources();
 
     // A line's runs of characters with one text and one cell colour, as the editor draws them:
     // bytes [byteStart, byteEnd), columns from colStart, in colours fore on back. ascii: every
@@ -73,9 +77,6 @@ public:
 private:
     void CountLength(const CString& line, int delta);
     void Colorize(const CString& text, int index);
-    // Starts a new colour generation when the colorizer, its words or the cell background
-    // changed since the last look: every line coloured before is then out of date.
-    void CheckColorSources();
 
     // What a line's colours were made with, for RefreshLineColors.
     struct ColorSources

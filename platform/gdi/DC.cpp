@@ -298,29 +298,24 @@ void CDC::LPtoDP(LPSIZE lpSize) const
 
 // ---- The display list ----
 
-DrawCall& CDC::Record(DrawCall::Kind kind)
+void CDC::LookUpState()
 {
-    if (m_nState < 0) {
-        // Since the last change of anything but the colours, the states recorded differ only in
-        // their colours: one recorded for these colours is this state.
-        for (int i = 0; i < m_nColourStates; ++i) {
-            const ColourState& kept = m_colourStates[i];
-            if (kept.textColor == m_state.textColor && kept.bkColor == m_state.bkColor) {
-                m_nState = kept.index;
-                break;
-            }
-        }
-        if (m_nState < 0) {
-            m_nState = m_displayList.AddState(m_state);
-            int slot = m_nColourStates;
-            if (slot < kColourStates)
-                ++m_nColourStates;
-            else
-                slot = std::exchange(m_nNextColourState, (m_nNextColourState + 1) % kColourStates);
-            m_colourStates[slot] = ColourState{m_state.textColor, m_state.bkColor, m_nState};
+    // Since the last change of anything but the colours, the states recorded differ only in
+    // their colours: one recorded for these colours is this state.
+    for (int i = 0; i < m_nColourStates; ++i) {
+        const ColourState& kept = m_colourStates[i];
+        if (kept.textColor == m_state.textColor && kept.bkColor == m_state.bkColor) {
+            m_nState = kept.index;
+            return;
         }
     }
-    return m_displayList.Append(kind, m_nState);
+    m_nState = m_displayList.AddState(m_state);
+    int slot = m_nColourStates;
+    if (slot < kColourStates)
+        ++m_nColourStates;
+    else
+        slot = std::exchange(m_nNextColourState, (m_nNextColourState + 1) % kColourStates);
+    m_colourStates[slot] = ColourState{m_state.textColor, m_state.bkColor, m_nState};
 }
 
 void CDC::ClearDisplayList()
@@ -732,17 +727,30 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
 
 namespace {
 // Whether every byte is below 0x80, eight bytes at a time: such a text has a character per byte.
+// The last bytes are read as one word that overlaps the ones before, and a text of four to seven
+// bytes as two such halves (a coloured line's runs are a few bytes each).
 bool IsAsciiText(LPCTSTR text, size_t nCount)
 {
     uint64_t high = 0;
-    size_t i = 0;
-    for (; i + 8 <= nCount; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        high |= word;
+    if (nCount >= 8) {
+        size_t i = 0;
+        for (; i + 8 < nCount; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, text + i, 8);
+            high |= word;
+        }
+        uint64_t last;
+        std::memcpy(&last, text + nCount - 8, 8);
+        high |= last;
+    } else if (nCount >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + nCount - 4, 4);
+        high = first | last;
+    } else {
+        for (size_t i = 0; i < nCount; ++i)
+            high |= (unsigned char)text[i];
     }
-    for (; i < nCount; ++i)
-        high |= (unsigned char)text[i];
     return (high & 0x8080808080808080ull) == 0;
 }
 } // namespace
@@ -760,6 +768,39 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
         // One advance per character, as the caller gave them.
         int characters = IsAsciiText(lpszString, nCount) ? (int)nCount : CharCount(CString(call.text));
         call.widths.assign(lpDxWidths, lpDxWidths + characters);
+    }
+    return TRUE;
+}
+
+BOOL CDC::ExtTextOutRuns(int y, int nHeight, UINT nOptions, const TEXTRUN* pRuns, int nRuns, int nAdvance)
+{
+    if (!pRuns || nRuns < 0)
+        return FALSE;
+    for (int i = 0; i < nRuns; ++i) {
+        const TEXTRUN& run = pRuns[i];
+        if (run.crText != m_state.textColor || run.crBack != m_state.bkColor) {
+            SetTextColor(run.crText);
+            SetBkColor(run.crBack);
+            // The runs go back and forth between a few colour pairs: the state kept for the pair
+            // is found here, without a call.
+            for (int kept = 0; kept < m_nColourStates; ++kept)
+                if (m_colourStates[kept].textColor == run.crText && m_colourStates[kept].bkColor == run.crBack) {
+                    m_nState = m_colourStates[kept].index;
+                    break;
+                }
+        }
+        DrawCall& call = Record(DrawCall::ExtTextOut);
+        call.rect = RECT{run.x, y, run.x, y};
+        call.clip = RECT{run.x, y, run.right, y + nHeight};
+        call.options = nOptions;
+        if (!run.lpszText)
+            continue;
+        m_displayList.SetText(call, run.lpszText, run.nCount);
+        size_t characters = IsAsciiText(run.lpszText, run.nCount) ? run.nCount : (size_t)CharCount(CString(call.text));
+        if (run.lpDx)
+            call.widths.assign(run.lpDx, run.lpDx + characters);
+        else
+            call.widths.AssignUniform(characters, nAdvance);
     }
     return TRUE;
 }

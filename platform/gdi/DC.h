@@ -79,6 +79,19 @@
 struct FontMetrics;
 class CTextMeasure;
 
+// One run of ExtTextOutRuns: a piece of a line's text in its own colours over the cells from x
+// to right.
+struct TEXTRUN
+{
+    int x;
+    int right;
+    LPCTSTR lpszText;
+    UINT nCount; // bytes
+    COLORREF crText;
+    COLORREF crBack;
+    const int* lpDx; // an advance per character, or nullptr: the call's nAdvance for each
+};
+
 class CDC
 {
 public:
@@ -229,6 +242,10 @@ public:
     // ETO_OPAQUE fills it with the background colour; lpDxWidths gives an advance per character.
     BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount, LPINT lpDxWidths);
     BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths);
+    // A line of text in runs of their own colours (a colouring editor's line): records for each
+    // run what SetTextColor, SetBkColor and ExtTextOut(run.x, y, nOptions, {run.x, y, run.right,
+    // y + nHeight}, text, advances) would, in one pass. The colours are left as the last run's.
+    BOOL ExtTextOutRuns(int y, int nHeight, UINT nOptions, const TEXTRUN* pRuns, int nRuns, int nAdvance);
     // Writes the text with its top-left corner at (x, y): ExtTextOut without options.
     BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
     BOOL TextOut(int x, int y, const CString& str) { return TextOut(x, y, str.GetString(), str.GetLength()); }
@@ -292,7 +309,14 @@ private:
     // colours goes back and forth between them).
     void ChangedColour() { m_nState = -1; }
     // A new call in the display list under the current state, for the caller to fill.
-    DrawCall& Record(DrawCall::Kind kind);
+    DrawCall& Record(DrawCall::Kind kind)
+    {
+        if (m_nState < 0)
+            LookUpState();
+        return m_displayList.Append(kind, m_nState);
+    }
+    // Sets m_nState to the list's index of the current state, recording it when it is new.
+    void LookUpState();
     // Takes a selected object's description into the state.
     void TakeObject(const GdiObjectData* data);
     const FontMetrics& Metrics() const;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -529,6 +531,47 @@ TEST(DC, RunsOfColouredTextKeepTheirOwnColoursAndAdvances)
     EXPECT_NE(list[0].state, list[1].state);
     EXPECT_NE(list[0].state, list[3].state);
     EXPECT_EQ(list[4].widths.size(), 4u) << "the Chinese character is one character of three bytes";
+}
+
+// A line drawn in one ExtTextOutRuns call records what setting each run's colours and writing it
+// with ExtTextOut records: the same calls, texts (of every length the store copies differently),
+// advances (given, or one for each character) and states, and the last run's colours stay set.
+TEST(DC, RunsDrawnInOneCallRecordWhatTheSameRunsDrawnOneByOneRecord)
+{
+    const int wide[] = {16, 8, 16};
+    const COLORREF blue = RGB(0, 0, 160), info = RGB(255, 255, 225), white = RGB(255, 255, 255), black = 0;
+    const TEXTRUN runs[] = {
+        {10, 26, "if", 2, blue, white, nullptr},
+        {26, 34, " ", 1, black, info, nullptr},
+        {34, 98, "theCnv.L", 8, blue, info, nullptr},
+        {98, 218, "ToString( dRate ", 16, black, info, nullptr},
+        {218, 362, "theCnv.DoubleToString", 21, blue, info, nullptr},
+        {362, 402, "\xE4\xB8\xAD" "a\xE6\x96\x87", 7, black, info, wide},
+        {402, 426, "\xE4\xB8\xAD" "b", 4, black, white, nullptr},
+        {426, 426, "", 0, black, white, nullptr},
+    };
+    CDC one, each;
+    for (CDC* dc : {&one, &each}) {
+        dc->SetTextColor(RGB(1, 2, 3));
+        dc->TextOut(0, 0, "before", 6);
+    }
+    one.ExtTextOutRuns(20, 16, ETO_OPAQUE, runs, (int)std::size(runs), 8);
+    for (const TEXTRUN& run : runs) {
+        std::vector<int> advances(run.nCount, 8);
+        each.SetTextColor(run.crText);
+        each.SetBkColor(run.crBack);
+        each.ExtTextOut(run.x, 20, ETO_OPAQUE, CRect(run.x, 20, run.right, 36), run.lpszText, run.nCount,
+                        run.lpDx ? const_cast<int*>(run.lpDx) : advances.data());
+    }
+    EXPECT_EQ(one.GetDisplayList().Dump(), each.GetDisplayList().Dump());
+    ASSERT_EQ(one.GetDisplayList().GetCount(), each.GetDisplayList().GetCount());
+    for (int i = 0; i < one.GetDisplayList().GetCount(); ++i)
+        EXPECT_EQ(one.GetDisplayList()[i].state, each.GetDisplayList()[i].state) << i;
+    EXPECT_EQ(one.GetDisplayList()[7].widths.ToVector(), std::vector<int>({8, 8})) << "two characters of four bytes";
+    EXPECT_EQ(one.GetTextColor(), black);
+    EXPECT_EQ(one.GetBkColor(), white);
+    one.TextOut(0, 0, "after", 5);
+    EXPECT_TRUE(one.GetDisplayList().StateOf(one.GetDisplayList()[9]) == one.GetDrawState());
 }
 
 // The texts of a list live in its text store: a copy, a moved list, a list cleared and drawn

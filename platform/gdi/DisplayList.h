@@ -110,6 +110,13 @@ public:
             std::copy(first, last, m_each.get());
         }
     }
+    // count characters, each advancing by advance.
+    void AssignUniform(size_t count, int advance)
+    {
+        m_count = (uint32_t)count;
+        m_advance = count ? advance : 0;
+        m_each.reset();
+    }
     std::vector<int> ToVector() const;
 
 private:
@@ -247,8 +254,19 @@ public:
         if (length >= m_textLeft)
             MoreText(length + 1);
         char* at = m_textNext;
-        if (length)
+        // A coloured line's runs are a few bytes each: copied in place of a call to memcpy.
+        if (length >= 8 && length <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, text, 8);
+            std::memcpy(&tail, text + length - 8, 8);
+            std::memcpy(at, &head, 8);
+            std::memcpy(at + length - 8, &tail, 8);
+        } else if (length < 8) {
+            for (size_t i = 0; i < length; ++i)
+                at[i] = text[i];
+        } else {
             std::memcpy(at, text, length);
+        }
         at[length] = '\0';
         m_textNext += length + 1;
         m_textLeft -= length + 1;
