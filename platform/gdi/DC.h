@@ -79,7 +79,7 @@
 struct FontMetrics;
 class CTextMeasure;
 
-// One run of ExtTextOutRuns: a piece of a line's text in its own colours over the cells from x
+// One run of ExtTextOutRuns: a stretch of a line's text in its own colours over the cells from x
 // to right.
 struct TEXTRUN
 {
