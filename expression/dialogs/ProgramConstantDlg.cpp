@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
+#include "expression/dialogs/VariableDefinitionDlg.h"
 #include "model/ModelItem.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The template is fixed: the dialog has no native twin.
 const UINT kTemplate = 225;
-// The element kind of a plain list of entries.
-const int kListOnlyKind = 5;
 
 const UINT kPromptConstantName = 1371;
 const UINT kPromptConstantValue = 1372;
@@ -143,41 +142,10 @@ void CProgramConstantDlg::OnAddValue()
     UpdateControls();
 }
 
-BOOL CProgramConstantDlg::ChooseFromNameList(LPCTSTR listName, LPCTSTR title, CString& chosen)
-{
-    CObList entries(10);
-    {
-        CUserDefinedNameSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = CString("List_Name = '") + listName + "'";
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (set.m_Item_Name.IsEmpty())
-                continue;
-            auto* pEntry = new CModelItemEx;
-            pEntry->m_strName = pEntry->m_strSecondText = set.m_Item_Name;
-            entries.AddTail(pEntry);
-        }
-        set.Close();
-    }
-    CNewMultiExistedDlg chooser(kListOnlyKind);
-    chooser.m_bNewAllowed = 0;
-    chooser.m_bUseList = 1;
-    chooser.m_nChoice = 0;
-    chooser.m_bNoCheck = 1;
-    chooser.m_pItemList = &entries;
-    chooser.m_strTitle = title;
-    const INT_PTR result = chooser.DoModal();
-    DeleteAllObjects(&entries);
-    if (result != IDOK)
-        return FALSE;
-    chosen = chooser.m_strResultName;
-    return TRUE;
-}
-
 void CProgramConstantDlg::OnAddIncludeFile()
 {
     CString chosen;
-    if (ChooseFromNameList("Include File", "Choose An Include File", chosen)) {
+    if (ChooseFromUserNameList("Include File", "Choose An Include File", chosen)) {
         m_strIncludeFile = chosen;
         UpdateData(FALSE);
     }
@@ -187,7 +155,7 @@ void CProgramConstantDlg::OnAddIncludeFile()
 void CProgramConstantDlg::OnAddNetHost()
 {
     CString chosen;
-    if (ChooseFromNameList("Net Host", "Choose A Net Host Name", chosen)) {
+    if (ChooseFromUserNameList("Net Host", "Choose A Net Host Name", chosen)) {
         m_strNetHost = chosen;
         UpdateData(FALSE);
     }

@@ -42,5 +42,4 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL ChooseFromNameList(LPCTSTR listName, LPCTSTR title, CString& chosen);
 };

@@ -408,41 +408,10 @@ void CVariableDefinitionDlg::OnSelchangeInitialValue()
     WriteMembers();
 }
 
-BOOL CVariableDefinitionDlg::ChooseFromNameList(LPCTSTR listName, LPCTSTR title, CString& chosen)
-{
-    CObList entries(10);
-    {
-        CUserDefinedNameSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = CString("List_Name = '") + listName + "'";
-        set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (set.m_Item_Name.IsEmpty())
-                continue;
-            auto* pEntry = new CModelItemEx;
-            pEntry->m_strName = pEntry->m_strSecondText = set.m_Item_Name;
-            entries.AddTail(pEntry);
-        }
-        set.Close();
-    }
-    CNewMultiExistedDlg chooser(kListOnlyKind);
-    chooser.m_bNewAllowed = 0;
-    chooser.m_bUseList = 1;
-    chooser.m_nChoice = 0;
-    chooser.m_bNoCheck = 1;
-    chooser.m_pItemList = &entries;
-    chooser.m_strTitle = title;
-    const INT_PTR result = chooser.DoModal();
-    DeleteAllObjects(&entries);
-    if (result != IDOK)
-        return FALSE;
-    chosen = chooser.m_strResultName;
-    return TRUE;
-}
-
 void CVariableDefinitionDlg::OnAddNewIncludeFile()
 {
     CString chosen;
-    if (ChooseFromNameList("Include File", "Choose An Include File", chosen)) {
+    if (ChooseFromUserNameList("Include File", "Choose An Include File", chosen)) {
         m_strIncludeFile = chosen;
         WriteMembers();
     }
@@ -453,7 +422,7 @@ void CVariableDefinitionDlg::OnAddNewIncludeFile()
 void CVariableDefinitionDlg::OnAddNewNetHost()
 {
     CString chosen;
-    if (ChooseFromNameList("Net Host", "Choose A Net Host Name", chosen)) {
+    if (ChooseFromUserNameList("Net Host", "Choose A Net Host Name", chosen)) {
         m_strNetHost = chosen;
         WriteMembers();
     }
@@ -513,4 +482,37 @@ void CVariableDefinitionDlg::OnOK()
 void CVariableDefinitionDlg::OnCancel()
 {
     ConfirmCancel(this);
+}
+
+BOOL ChooseFromUserNameList(LPCTSTR listName, LPCTSTR title, CString& chosen)
+{
+    CObList entries(10);
+    {
+        CUserDefinedNameSet set(theModelDatabase.m_pDatabase);
+        CString list(listName);
+        list.Replace("'", "''");
+        set.m_strFilter = "List_Name = '" + list + "'";
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext()) {
+            if (set.m_Item_Name.IsEmpty())
+                continue;
+            auto* pEntry = new CModelItemEx;
+            pEntry->m_strName = pEntry->m_strSecondText = set.m_Item_Name;
+            entries.AddTail(pEntry);
+        }
+        set.Close();
+    }
+    CNewMultiExistedDlg chooser(kListOnlyKind);
+    chooser.m_bNewAllowed = 0;
+    chooser.m_bUseList = 1;
+    chooser.m_nChoice = 0;
+    chooser.m_bNoCheck = 1;
+    chooser.m_pItemList = &entries;
+    chooser.m_strTitle = title;
+    const INT_PTR result = chooser.DoModal();
+    DeleteAllObjects(&entries);
+    if (result != IDOK)
+        return FALSE;
+    chosen = chooser.m_strResultName;
+    return TRUE;
 }

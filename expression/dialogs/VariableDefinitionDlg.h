@@ -69,8 +69,10 @@ private:
     // The initial-value check: a value that fails is refused with its message (FALSE); a typed
     // CString value gets its missing quotes.
     BOOL CheckInitialValue(CString& value, BOOL bTyped);
-    // Runs the plain chooser over one of the model's name lists; TRUE with the chosen name.
-    BOOL ChooseFromNameList(LPCTSTR listName, LPCTSTR title, CString& chosen);
 
     BOOL m_bWriting = FALSE;
 };
+
+// Runs the plain chooser over one of the model's user-defined name lists ("Include File",
+// "Net Host"); TRUE with the chosen name. The variable and constant dialogs both offer them.
+BOOL ChooseFromUserNameList(LPCTSTR listName, LPCTSTR title, CString& chosen);
