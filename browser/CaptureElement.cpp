@@ -194,20 +194,7 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
             ReadText(pAnchor, &IHTMLAnchorElement::get_name, pName);
             pAnchor->Release();
             CString href = *pHref;
-            href.TrimRight(' ');
-            if (!href.IsEmpty() && (href[href.GetLength() - 1] == '/' || href[href.GetLength() - 1] == '\\'))
-                href = href.Left(href.GetLength() - 1);
-            int slash = href.ReverseFind('/');
-            if (slash < 0)
-                slash = href.ReverseFind('\\');
-            if (slash > 0)
-                href = href.Mid(slash + 1);
-            while (href.Find(" ?") >= 0)
-                href.Replace(" ?", "?");
-            int at = -1;
-            for (const char* extension : {".exe?", ".EXE ?", ".cgi?", ".CGI?", ".exe", ".EXE", ".cgi", ".CGI"})
-                if ((at = href.Find(extension)) >= 0)
-                    break;
+            const int at = capture::CutLinkToProgram(href);
             *pHref = href;
             if (at >= 0) {
                 *pHref = href.Left(at + 4);

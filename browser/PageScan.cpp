@@ -66,22 +66,8 @@ struct SeenName
 // empty when the link calls no program.
 CString ProgramFileOfLink(CString href)
 {
-    href.TrimRight(' ');
-    if (!href.IsEmpty() && (href[href.GetLength() - 1] == '/' || href[href.GetLength() - 1] == '\\'))
-        href = href.Left(href.GetLength() - 1);
-    int slash = href.ReverseFind('/');
-    if (slash < 0)
-        slash = href.ReverseFind('\\');
-    if (slash > 0)
-        href = href.Mid(slash + 1);
-    while (href.Find(" ?") >= 0)
-        href.Replace(" ?", "?");
-    for (const char* extension : {".exe?", ".cgi?", ".CGI?", ".exe", ".EXE", ".cgi", ".CGI"}) {
-        const int at = href.Find(extension);
-        if (at >= 0)
-            return href.Left(at + 4);
-    }
-    return CString();
+    const int at = capture::CutLinkToProgram(href);
+    return at >= 0 ? href.Left(at + 4) : CString();
 }
 
 // A table cell's text counts as empty when it holds nothing but no-break spaces.
