@@ -370,6 +370,10 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
     // A select button whose target is gone names no record set, and the log says so.
     EXPECT_EQ(CountOf(body->selectRules, "\r\n;178;Lost_178;;Button Select; \r\n"), 1);
     EXPECT_GE(m_model.LogText().Find("The target (id = 98)"), 0);
+    // A dialog that is gone is logged too, and nothing of it is included or handed on.
+    EXPECT_GE(m_model.LogText().Find("The target (id = 99) of the item 'Gone' (id = 176) on the web form (id = 5) "
+                                     "no longer exists."),
+              0);
 }
 
 TEST_F(WebFormBodyTest, ARunStatementOfAnObjectNoLongerThereIsLoggedAndLeftOut)
