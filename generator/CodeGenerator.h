@@ -1224,10 +1224,12 @@ private:
     // One ButtonToRunProcessFormDialog row per statement of the item's run text, with the include
     // lines of the classes the statements use.
     // The dialog's rows (bEscapeCalls) write every ";" of a process call's arguments as "\;" too.
+    // The web form's rows (bSkipMissingTargets) leave out, with a log line, a statement that opens
+    // an object no longer in the model; the other forms write its row with empty names.
     void AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows,
-                                 BOOL bEscapeCalls = FALSE);
+                                 BOOL bEscapeCalls = FALSE, BOOL bSkipMissingTargets = FALSE);
     void AddFormRunStatementRow(const CGenMatterRecord& item, CString statement, CString& includeLines,
-                                CString& rows, BOOL bEscapeCalls = FALSE);
+                                CString& rows, BOOL bEscapeCalls = FALSE, BOOL bSkipMissingTargets = FALSE);
     // The ninth field of a run row: the code that hands the arguments to a called form or dialog,
     // or the argument list of any other call.
     CString FormCallTransferCode(const CString& callName, const CString& idText, const CString& arguments);

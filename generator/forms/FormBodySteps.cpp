@@ -909,7 +909,7 @@ void CCodeGenerator::AddFormSelectRuleRow(const CGenMatterRecord& item, CString&
 // ---- Run statements ----
 
 void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CString& includeLines, CString& rows,
-                                             BOOL bEscapeCalls)
+                                             BOOL bEscapeCalls, BOOL bSkipMissingTargets)
 {
     // Statements are cut at each ";"; an empty one writes nothing.
     CString rest = item.m_strText3;
@@ -927,15 +927,16 @@ void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CStri
         }
         statement.Trim();
         if (!statement.IsEmpty())
-            AddFormRunStatementRow(item, statement, includeLines, rows, bEscapeCalls);
+            AddFormRunStatementRow(item, statement, includeLines, rows, bEscapeCalls, bSkipMissingTargets);
         if (m_bRunStopped)
             return;
     }
 }
 
 void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CString statement, CString& includeLines,
-                                            CString& rows, BOOL bEscapeCalls)
+                                            CString& rows, BOOL bEscapeCalls, BOOL bSkipMissingTargets)
 {
+    const CString written = statement;
     // 1. The condition in the brackets of a leading "if(", the statement after them.
     static const char* const kConditionForms[] = {"if(", "if (", "if  (", "if   (", "if\t(", "if\t ("};
     CString condition;
@@ -1030,6 +1031,12 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
                 AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));
             if (kind.Left(4) == "Form")
                 viewHeader = IncludeLineOf(targetName + "View.h");
+        } else if (bSkipMissingTargets) {
+            // A call of nothing would not build: the statement is left out and the log says why.
+            theApp.WriteLog("The object (id = " + IntToText((int)id) + ") that the statement '" + written +
+                            "' of the item (id = " + IntToText((int)item.m_nNumber2) + ") on the form (id = " +
+                            IntToText((int)item.m_nNumber1) + ") runs no longer exists; the statement is left out.");
+            return;
         }
     }
 

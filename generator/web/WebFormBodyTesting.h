@@ -100,6 +100,8 @@ protected:
     void TargetPass(Body& body) { G().RunWebFormTargetPass(body); }
     void ControlPass(Body& body) { G().RunWebFormControlFunctionPass(body); }
     void ItemRows(Body& body) { G().BuildWebFormItemRows(body); }
+    CString HeaderText(const Body& body) { return G().WebFormHeaderText(body); }
+    CString ResetText(Body& body) { return G().WebFormResetBodyText(body); }
 
     // The recorded call of a pattern; null when it did not run.
     static const RecordedExpansion* CallOf(const PatternRecording& recording, const char* pattern)

@@ -276,7 +276,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
     AddFormSelectRuleRow(item, body.selectSetName, body.selectNameId, body.selectRule, body.selectRules);
     if (!item.m_strText3.IsEmpty()) {
-        AddFormRunStatementRows(item, body.includeLines, body.runStatements);
+        AddFormRunStatementRows(item, body.includeLines, body.runStatements, FALSE, TRUE);
         if (m_bRunStopped)
             return;
     }

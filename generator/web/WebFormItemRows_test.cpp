@@ -209,6 +209,42 @@ TEST_F(WebFormBodyTest, TheResetRowsOfAPlainValueACallAndARejectedText)
     EXPECT_GOLDEN(Bytes(golden), "WebFormItemRows_resets.txt");
 }
 
+TEST_F(WebFormBodyTest, TheResetFunctionGetsItsAssignmentsSortedTheHeaderAsThePassWroteThem)
+{
+    const CString head = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
+    // The pass writes Price before Total, which reads it; the header takes the rows as written,
+    // the reset function the rows laid out again by the sort.
+    DataType("Number", "long");
+    Typed(150, "Total", "long", "Number");
+    Typed(151, "Price", "long", "Number");
+    for (auto [id, reset] : {std::pair<long, const char*>{150, "Price:151 * 2"}, {151, "5"}}) {
+        WebItem(id, "EditBox")->m_strText6 = reset;
+        GeneratorFixture::SetFormItemColumn(5, id, "ResetData", GeneratorFixture::SqlText(reset));
+    }
+    auto body = MakeBody();
+    ItemRows(*body);
+    const CString written = body->resetAssignments;
+    ASSERT_EQ(written.Left(head.GetLength()), head);
+    EXPECT_LT(written.Find("; Price; "), written.Find("; Total; "));
+    EXPECT_GE(HeaderText(*body).Find(written + "\r\n\r\n" + body->takeValues + "\r\n\r\n"), 0);
+    const CString reset = ResetText(*body);
+    EXPECT_GE(reset.Find(";\r\n" + head + "IDC_ORDER_5WEBFORM_FORM;  ;  long;  Price;  "), 0);
+    EXPECT_LT(reset.Find(";  Price;  "), reset.Find(";  Total;  "));
+    EXPECT_LT(reset.Find(written), 0);
+
+    // A row that names a later row's item in its seventh field goes after it in the reset
+    // function only.
+    const CString rows = head + "F; ; long; Total; 0; 150; x:Price; 1; a; 0; Price:151;\r\n "
+                                "F; ; long; Price; 0; 151; EditBox; 1; b; 0; 5;\r\n ";
+    body->resetAssignments = rows;
+    EXPECT_GE(HeaderText(*body).Find(rows + "\r\n\r\n"), 0);
+    EXPECT_GE(ResetText(*body).Find(";\r\n" + head +
+                                    "F;  ;  long;  Price;  0;  151;  EditBox;  1;  b;  0;  5;\r\n"
+                                    "F;  ;  long;  Total;  0;  150;  x:Price;  1;  a;  0;  Price:151;\r\n\r\n\r\n"
+                                    "Has_ScrollDialog = "),
+              0);
+}
+
 // ---- List fillings ----
 
 TEST_F(WebFormBodyTest, ListsOfConstantsFormsAndProcesses)
@@ -334,6 +370,49 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
     // A select button whose target is gone names no record set, and the log says so.
     EXPECT_EQ(CountOf(body->selectRules, "\r\n;178;Lost_178;;Button Select; \r\n"), 1);
     EXPECT_GE(m_model.LogText().Find("The target (id = 98)"), 0);
+    // A dialog that is gone is logged too, and nothing of it is included or handed on.
+    EXPECT_GE(m_model.LogText().Find("The target (id = 99) of the item 'Gone' (id = 176) on the web form (id = 5) "
+                                     "no longer exists."),
+              0);
+}
+
+TEST_F(WebFormBodyTest, ARunStatementOfAnObjectNoLongerThereIsLoggedAndLeftOut)
+{
+    // A call of an object the model no longer holds would not build: the statement gets no row,
+    // the log names it, and the statements around it are written.
+    struct Case
+    {
+        const char* run;
+        const char* rows;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"Gone:97", "", true},
+        {"..Gone:97; Close", "180; Command; ; ; Close; Close; -1; ; ; \r\n", true},
+        {"if(Amount:112 > 1) ^Gone:97(Amount:112); ..Invoice:61",
+         "180; Dialog_As_Waiting; ; ; Invoice; Invoice; 61; ; ; \r\n", true},
+        {"Invoice:61; x:y", "180; Dialog; ; ; Invoice; Invoice; 61; ; ; \r\n", false},
+    };
+    PatternRecording recording;
+    Object(61, "Invoice", "Dialog");
+    Typed(112, "Amount");
+    Typed(180, "Go");
+    for (const Case& c : cases) {
+        ClearItemsOfForm();
+        const int logged = m_model.LogText().GetLength();
+        WebItem(180, "Button Run")->m_strText3 = c.run;
+        auto body = MakeBody();
+        ItemRows(*body);
+        EXPECT_EQ(body->runStatements, "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n" + CString(c.rows))
+            << c.run;
+        const CString log = m_model.LogText().Mid(logged);
+        EXPECT_EQ(log.Find("The object (id = 97) that the statement '") >= 0, c.logged) << c.run;
+        EXPECT_EQ(CountOf(body->includeLines, "Gone"), 0) << c.run;
+        if (CString(c.run).Left(3) == "if(")
+            EXPECT_GE(log.Find("the statement 'if(Amount:112 > 1) ^Gone:97(Amount:112)' of the item (id = 180) on "
+                               "the form (id = 5) runs no longer exists; the statement is left out."),
+                      0);
+    }
 }
 
 TEST_F(WebFormBodyTest, MoreThanAHundredTransferPairsAreAllKept)
