@@ -154,7 +154,7 @@ void ParseAndTwoScans(benchmark::State& state)
             sink.m_pDoc = pDoc.get();
             for (int scan = 0; scan < 2; ++scan)
                 sink.ScanPage(1, IID_NULL, 0, 0, nullptr, nullptr, nullptr, nullptr);
-            if (sink.m_scan.slots.size() != 51 || sink.m_nCaptureState != 1)
+            if (sink.m_scan.formSlots.size() != 51 || sink.m_nCaptureState != 1)
                 state.SkipWithError("the page was not scanned as expected");
         }
         doc->Release();

@@ -40,7 +40,7 @@ std::vector<CString> BoxNames(const CPageScanSlot& slot)
 std::vector<CString> SlotNames(const CWebCaptureSink& sink)
 {
     std::vector<CString> names;
-    for (const CPageScanSlot& slot : sink.m_scan.slots)
+    for (const CPageScanSlot& slot : sink.m_scan.formSlots)
         names.push_back(slot.strFormName);
     return names;
 }
@@ -325,7 +325,7 @@ TEST_F(CaptureFixture, TheFormWalkNamesSlotsAndRecordsTheTags)
     EXPECT_EQ(m_boxes.Texts()[0], "Caution! two forms have the same form name: 'order'.System will fix one name with "
                                   "a tail '_s'.");
     // Boxes before the first form belong to none; those after the last form to it.
-    EXPECT_EQ(BoxNames(sink.m_scan.slots[3]), (std::vector<CString>{"Price", "After"}));
+    EXPECT_EQ(BoxNames(sink.m_scan.formSlots[3]), (std::vector<CString>{"Price", "After"}));
     EXPECT_EQ(sink.m_strPageDataList, "Customer;Amount;Note;Price;After");
     EXPECT_EQ(sink.m_nCaptureState, 0);  // forms found: the first scan is done
     EXPECT_TRUE(sink.m_bHasDataBox);
@@ -339,8 +339,8 @@ TEST_F(CaptureFixture, RadiosTwinSubmitsAndKeysOfOneForm)
 {
     CWebCaptureSink& sink = ShowFile("radios-and-submits.html");
     Scan();
-    ASSERT_EQ(sink.m_scan.slots.size(), 1u);
-    EXPECT_EQ(BoxNames(sink.m_scan.slots[0]), (std::vector<CString>{"Size", "Go", "Go", "Stop", "Plain", "Code"}));
+    ASSERT_EQ(sink.m_scan.formSlots.size(), 1u);
+    EXPECT_EQ(BoxNames(sink.m_scan.formSlots[0]), (std::vector<CString>{"Size", "Go", "Go", "Stop", "Plain", "Code"}));
     EXPECT_EQ(sink.m_strPageDataList, "Size;Clear;Plain;Code");
     EXPECT_EQ(sink.m_strKeyDataType, "Database Key Text255");  // the class wins over the id
     EXPECT_EQ(sink.m_strKeyBoxName, "Code");
@@ -353,11 +353,11 @@ TEST_F(CaptureFixture, LinksInputsAndGridsOfTheSecondScan)
     sink.m_nCaptureState = 0;
     Scan();
     EXPECT_EQ(SlotNames(sink), (std::vector<CString>{"search", "ListAll", "show_cgi"}));
-    const CPageScanSlot& inside = sink.m_scan.slots[1];
+    const CPageScanSlot& inside = sink.m_scan.formSlots[1];
     EXPECT_EQ(inside.strFormAction, "list.cgi");
     EXPECT_EQ(inside.strFormKind, "Web Form");
     EXPECT_EQ(BoxNames(inside), (std::vector<CString>{"Word", "Limit"}));
-    const CPageScanSlot& pageLink = sink.m_scan.slots[2];
+    const CPageScanSlot& pageLink = sink.m_scan.formSlots[2];
     EXPECT_EQ(pageLink.strFormKind, "submit");
     EXPECT_EQ(pageLink.strFormAction, "show.cgi");
     ASSERT_EQ(pageLink.boxes.size(), 1u);
@@ -575,9 +575,9 @@ TEST_F(CaptureFixture, AGbkPageIsScannedInUtf8)
 {
     CWebCaptureSink& sink = ShowFile("gbk-page.html");
     Scan();
-    ASSERT_EQ(sink.m_scan.slots.size(), 1u);
-    EXPECT_EQ(sink.m_scan.slots[0].strFormName, "订单");
-    EXPECT_EQ(BoxNames(sink.m_scan.slots[0]), (std::vector<CString>{"客户", "提交"}));
+    ASSERT_EQ(sink.m_scan.formSlots.size(), 1u);
+    EXPECT_EQ(sink.m_scan.formSlots[0].strFormName, "订单");
+    EXPECT_EQ(BoxNames(sink.m_scan.formSlots[0]), (std::vector<CString>{"客户", "提交"}));
     EXPECT_EQ(sink.m_strPageDataList, "客户");
 }
 

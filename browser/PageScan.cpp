@@ -162,7 +162,7 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
     }
     // STUB: binding the form slots and boxes to the model, the button kinds, rules, steps,
     // workflows and initial values of the captured forms are not built; nothing more is written.
-    RaiseStateAfterScan(!m_scan.slots.empty());
+    RaiseStateAfterScan(!m_scan.formSlots.empty());
     return hr;
 }
 
@@ -180,7 +180,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
         if (tag == "FORM") {
             seen.clear();
             k = -1;
-            if ((int)scan.slots.size() >= CPageScan::kSlots) {
+            if ((int)scan.formSlots.size() >= CPageScan::kSlots) {
                 if (!scan.bSlotsRefused)
                     theApp.WriteLog("Caution! the web page has more than " + IntToText(CPageScan::kSlots) +
                                     " forms and links; the further ones are not captured.");
@@ -188,9 +188,9 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
                 pElement->Release();
                 continue;
             }
-            k = (int)scan.slots.size();
-            scan.slots.emplace_back();
-            CPageScanSlot& slot = scan.slots[k];
+            k = (int)scan.formSlots.size();
+            scan.formSlots.emplace_back();
+            CPageScanSlot& slot = scan.formSlots[k];
             IHTMLFormElement* pForm = nullptr;
             if (FAILED(pElement->QueryInterface(IID_IHTMLFormElement, reinterpret_cast<void**>(&pForm))) || !pForm) {
                 pElement->Release();
@@ -215,7 +215,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
             VariantClear(&onsubmit);
             pForm->Release();
             for (int i = 0; i < k; ++i)
-                if (scan.slots[i].strFormName == name) {
+                if (scan.formSlots[i].strFormName == name) {
                     ShowMessage("Caution! two forms have the same form name: '" + name + "'." +
                                 "System will fix one name with a tail '_s'.");
                     name += "_s";
@@ -247,7 +247,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
             }
             bLink = !href.IsEmpty();
         }
-        CPageScanSlot& slot = scan.slots[k];
+        CPageScanSlot& slot = scan.formSlots[k];
         if (IsSubmitKind(secondType)) {
             CString upper = name;
             upper.MakeUpper();
@@ -328,7 +328,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
             }
         }
         if (bLink && m_nCaptureState == 0 && !name.IsEmpty()) {
-            if ((int)scan.slots.size() >= CPageScan::kSlots || (int)scan.linkNames.size() >= kLinks) {
+            if ((int)scan.formSlots.size() >= CPageScan::kSlots || (int)scan.linkNames.size() >= kLinks) {
                 if (!scan.bSlotsRefused)
                     theApp.WriteLog("Caution! the web page has more than " + IntToText(CPageScan::kSlots) +
                                     " forms and links; the further ones are not captured.");
@@ -338,7 +338,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
             scan.linkNames.push_back(name);
             scan.linkHrefs.push_back(href);
             CPageScanSlot linkSlot;
-            const CPageScanSlot& from = scan.slots[k];
+            const CPageScanSlot& from = scan.formSlots[k];
             linkSlot.strFormName = linkSlot.strFormLinkName = name;
             linkSlot.strFormAction = href;
             linkSlot.strFormKind = from.strFormKind;
@@ -346,7 +346,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
             linkSlot.strFormOnSubmit = from.strFormOnSubmit;
             linkSlot.bSelectButton = from.bSelectButton;
             linkSlot.boxes = from.boxes;
-            scan.slots.push_back(linkSlot);
+            scan.formSlots.push_back(linkSlot);
         }
     }
 }
@@ -388,7 +388,7 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
                         if (known == file)
                             bKnown = TRUE;
                     if (!bKnown) {
-                        if ((int)scan.slots.size() >= CPageScan::kSlots || (int)scan.linkNames.size() >= kLinks) {
+                        if ((int)scan.formSlots.size() >= CPageScan::kSlots || (int)scan.linkNames.size() >= kLinks) {
                             if (!scan.bSlotsRefused)
                                 theApp.WriteLog("Caution! the web page has more than " + IntToText(CPageScan::kSlots) +
                                                 " forms and links; the further ones are not captured.");
@@ -406,8 +406,8 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
                                                                name, "Web Form", "", 0);
                             RegisterWebForm(m_pPageObject, formId, name, file, methods, "");
                             slot.strFormId = Id(formId);
-                            if (!scan.slots.empty())
-                                slot.bSelectButton = scan.slots.back().bSelectButton;
+                            if (!scan.formSlots.empty())
+                                slot.bSelectButton = scan.formSlots.back().bSelectButton;
                             CPageScanBox box;
                             box.strBoxName = name;
                             box.strBoxType = "submit";
@@ -416,7 +416,7 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
                             box.strBoxHref = file;
                             box.strBoxAction = file;
                             slot.boxes.push_back(box);
-                            scan.slots.push_back(slot);
+                            scan.formSlots.push_back(slot);
                         }
                     }
                 }
@@ -500,7 +500,7 @@ void CWebCaptureSink::ScanFreeInputsAndGrids()
         if (key.IsEmpty())
             continue;
         BOOL bInForm = FALSE;
-        for (const CPageScanSlot& slot : m_scan.slots)
+        for (const CPageScanSlot& slot : m_scan.formSlots)
             for (const CPageScanBox& box : slot.boxes) {
                 CString boxName = box.strBoxName;
                 boxName.MakeLower();

@@ -40,7 +40,7 @@ struct CPageScan
     // refused (and logged once).
     static constexpr int kSlots = 51;
     static constexpr int kBoxes = 100;
-    std::vector<CPageScanSlot> slots;
+    std::vector<CPageScanSlot> formSlots;
     std::vector<CString> linkNames, linkHrefs;
     std::vector<CString> pageInputNames;
     BOOL bSlotsRefused = FALSE;
