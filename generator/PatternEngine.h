@@ -86,10 +86,12 @@ public:
 
     // ---- Parameter text, group-data loops and variables ----
     BOOL ParseParameterText(CString text);
-    BOOL ParseParameterLine(CString* text);
-    BOOL ParseFieldFunction(CString* text);
-    BOOL ParseFieldFunctionHeader(int* columnCount, CString* name, CString* text);
-    BOOL ParseFieldFunctionRows(int* columnCount, CString* text, CString name);
+    // The readers of the entries take the parameter text whole, as the field-function table
+    // keeps it for its source, and read it from `*pos` on, moving `*pos` past what they read.
+    BOOL ParseParameterLine(const CString& text, int* pos);
+    BOOL ParseFieldFunction(const CString& text, int* pos);
+    BOOL ParseFieldFunctionHeader(int* columnCount, CString* name, const CString& text, int* pos);
+    BOOL ParseFieldFunctionRows(int* columnCount, const CString& text, int* pos, const CString& name);
     BOOL ExpandGroupData(FILE* patternFile, FILE* outputFile, int position, CString* produced,
                          CString* window, int dataRow, const CString& builtInText);
     BOOL RepeatGroupRows(FILE* patternFile, FILE* outputFile, CString* produced, CString* body,

@@ -8,6 +8,7 @@
 #include "generator/PatternText.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,9 +73,26 @@ struct Operand
     {
         value = (int32_t)(uint32_t)(uint64_t)result;
         hasValue = true;
-        text = IntToText(value);
+        AssignIntText(value, text);
     }
 };
+
+// The value of an operand's text when it is a number (IsNumberText, read as TextToLong reads
+// it). Most operands of the patterns' conditions are quoted names: a text that begins with a
+// printable character that no number begins with, and that no trimming removes, is none.
+bool NumberOfText(const CString& text, int32_t& value)
+{
+    if (text.IsEmpty())
+        return false;
+    const char first = text[0];
+    if (first > ' ' && first < 0x7f && !(first >= '0' && first <= '9') && first != '+' && first != '-')
+        return false;
+    long number = 0;
+    if (!TryTextToLong(text, number))
+        return false;
+    value = (int32_t)number;
+    return true;
+}
 
 } // namespace
 
@@ -155,12 +173,17 @@ int CPatternEngine::FindGroupLoopEnd(FILE* /*patternFile*/, FILE* /*outputFile*/
 int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
                              const CString& builtInText, int32_t& value)
 {
-    const CString original = expression;
+    // Only a calculation quotes its text as it stood when a stop is taken up.
+    CString original;
+    if (!condition)
+        original = expression;
     CString& work = expression;
     work.Trim();
 
     std::vector<Operator> operators;
     std::vector<Operand> operands;
+    operators.reserve(8);
+    operands.reserve(8);
     operators.push_back({'(', OperatorPriority(condition, '(')});
 
     // The number an operator computes with. In a condition the operand's text is calculated anew,
@@ -291,13 +314,10 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         char top = operators.back().code;
         BOOL skip = expanded.IsEmpty() && (top == '(' || top == '!' || top == '~' || (!firstOperand && closeFlag));
         if (!skip) {
-            Operand operand;
-            operand.text = expanded;
-            if (IsNumberText(expanded)) {
-                operand.value = (int32_t)TextToLong(expanded);
-                operand.hasValue = true;
-            }
-            operands.push_back(operand);
+            operands.emplace_back();
+            Operand& operand = operands.back();
+            operand.hasValue = NumberOfText(expanded, operand.value);
+            operand.text = std::move(expanded);
         }
         closeFlag = pushed && operators.back().code == ')';
         work.Delete(0, operandText.GetLength() + operatorLength);
@@ -340,7 +360,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         return -1;
     const Operand& bottom = operands.front();
     if (condition) {
-        value = IntToText(truthOf(bottom)) == "0" ? 0 : 1;
+        value = truthOf(bottom) == 0 ? 0 : 1;
     } else {
         if (!bottom.hasValue)
             return -1; // a text that is no number cannot be calculated

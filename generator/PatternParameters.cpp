@@ -16,15 +16,16 @@ namespace {
 const char* const kEndRowMark = "%%%%%";
 
 // Position of the first ";" at or after `from` that has no "\" directly before it, or -1;
-// `escaped` tells whether a "\;" was passed on the way.
-int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped = nullptr)
+// `escaped` tells whether a "\;" was passed on the way. The text read begins at `start`: a ";"
+// there has nothing before it.
+int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped = nullptr, int start = 0)
 {
     // A byte loop: the cells and values searched are mostly a few bytes long, shorter than the
     // cost of a call to memchr.
     for (int at = from; at < length; ++at) {
         if (data[at] != ';')
             continue;
-        if (at == 0 || data[at - 1] != '\\')
+        if (at == start || data[at - 1] != '\\')
             return at;
         if (escaped)
             *escaped = TRUE;
@@ -32,12 +33,12 @@ int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped
     return -1;
 }
 
-// Where the name at the front of a parameter text ends: the first "=", "(" or ";", -1 when there
-// is none. These are ASCII bytes, which always begin a character, so the byte search finds what
-// the character search of FindOneOf finds.
-int FindNameEnd(const char* data, int length)
+// Where the name at `from` of a parameter text ends: the first "=", "(" or ";", -1 when there is
+// none. These are ASCII bytes, which always begin a character, so the byte search finds what the
+// character search of FindOneOf finds.
+int FindNameEnd(const char* data, int length, int from)
 {
-    for (int at = 0; at < length; ++at)
+    for (int at = from; at < length; ++at)
         if (data[at] == '=' || data[at] == '(' || data[at] == ';')
             return at;
     return -1;
@@ -51,6 +52,16 @@ BOOL IsSpaceByte(char c)
 BOOL IsTrimmedSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The text between `start` and `end`, trimmed as CString::Trim trims.
+CString TrimmedPiece(const CString& text, int start, int end)
+{
+    while (start < end && IsTrimmedSpace(text[start]))
+        ++start;
+    while (end > start && IsTrimmedSpace(text[end - 1]))
+        --end;
+    return CString(text.GetString() + start, end - start);
 }
 
 // Copies a piece of a loop body's output. Most pieces are a few bytes long: these are copied with
@@ -94,13 +105,17 @@ CString TidyValue(const CString& text, int start, int end, BOOL escaped)
 BOOL CPatternEngine::ParseParameterText(CString text)
 {
     m_strFieldRows.SetSource(text.Str());
-    if (!text.IsEmpty()) {
+    // The entries are read with a cursor: the text is never cut from the front.
+    const int length = text.GetLength();
+    int pos = 0;
+    if (length > 0) {
         for (;;) {
-            text.TrimLeft();
-            int at = FindNameEnd(text.GetString(), text.GetLength());
+            while (pos < length && IsTrimmedSpace(text[pos]))
+                ++pos;
+            int at = FindNameEnd(text.GetString(), length, pos);
             if (at < 0 || text[at] == ';')
                 break;
-            BOOL ok = text[at] == '=' ? ParseParameterLine(&text) : ParseFieldFunction(&text);
+            BOOL ok = text[at] == '=' ? ParseParameterLine(text, &pos) : ParseFieldFunction(text, &pos);
             if (!ok)
                 return FALSE;
         }
@@ -111,20 +126,22 @@ BOOL CPatternEngine::ParseParameterText(CString text)
     return TRUE;
 }
 
-BOOL CPatternEngine::ParseParameterLine(CString* text)
+BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
 {
-    int equals = text->Find('=');
-    CString name = text->Left(equals);
-    name.Trim();
+    const int start = *pos;
+    int equals = text.Find('=', start);
+    if (equals < 0)
+        equals = start - 1; // as Find gave -1 on the rest of the text
+    CString name = TrimmedPiece(text, start, std::max(equals, start));
     BOOL escaped = FALSE;
-    int end = FindUnescapedSemicolon(text->GetString(), text->GetLength(), equals + 1, &escaped);
+    int end = FindUnescapedSemicolon(text.GetString(), text.GetLength(), equals + 1, &escaped, start);
     CString value;
     if (end >= 0) {
-        value = text->Mid(equals + 1, end - equals - 1);
-        text->Delete(0, end + 1);
+        value = text.Mid(equals + 1, end - equals - 1);
+        *pos = end + 1;
     } else {
-        value = text->Mid(equals + 1);
-        text->Empty();
+        value = text.Mid(equals + 1);
+        *pos = text.GetLength();
     }
     if (name.IsEmpty())
         return TRUE;
@@ -140,22 +157,24 @@ BOOL CPatternEngine::ParseParameterLine(CString* text)
     return TRUE;
 }
 
-BOOL CPatternEngine::ParseFieldFunction(CString* text)
+BOOL CPatternEngine::ParseFieldFunction(const CString& text, int* pos)
 {
     int columnCount = 0;
     CString name;
-    if (!ParseFieldFunctionHeader(&columnCount, &name, text))
+    if (!ParseFieldFunctionHeader(&columnCount, &name, text, pos))
         return FALSE;
-    return ParseFieldFunctionRows(&columnCount, text, name);
+    return ParseFieldFunctionRows(&columnCount, text, pos, name);
 }
 
-BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, CString* text)
+BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, const CString& text, int* pos)
 {
-    int open = text->Find('(');
-    *name = text->Left(open);
-    name->Trim();
-    int close = text->Find(')', open + 1);
-    CString list = close >= 0 ? text->Mid(open + 1, close - open - 1) : text->Mid(open + 1);
+    const int start = *pos;
+    int open = text.Find('(', start);
+    if (open < 0)
+        open = start - 1; // as Find gave -1 on the rest of the text
+    *name = TrimmedPiece(text, start, std::max(open, start));
+    int close = text.Find(')', open + 1);
+    CString list = close >= 0 ? text.Mid(open + 1, close - open - 1) : text.Mid(open + 1);
 
     int row = m_nFieldRowCount;
     if (row + 1 >= kFieldRows) {
@@ -187,20 +206,21 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, C
     *columnCount = (int)columns.size() - 1;
     ++m_nFieldRowCount;
 
-    int after = close >= 0 ? close + 1 : text->GetLength();
-    int lineFeed = text->Find('\n', after);
-    int lineEnd = lineFeed >= 0 ? lineFeed : text->GetLength();
+    int after = close >= 0 ? close + 1 : text.GetLength();
+    int lineFeed = text.Find('\n', after);
+    int lineEnd = lineFeed >= 0 ? lineFeed : text.GetLength();
     BOOL blank = TRUE;
     for (int i = after; i < lineEnd && blank; ++i)
-        blank = IsSpaceByte((*text)[i]);
-    text->Delete(0, blank && lineFeed >= 0 ? lineFeed + 1 : after);
+        blank = IsSpaceByte(text[i]);
+    *pos = blank && lineFeed >= 0 ? lineFeed + 1 : after;
     return TRUE;
 }
 
-BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CString name)
+BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& text, int* cursor, const CString& name)
 {
-    int semicolon = text->Find(';');
-    int lineFeed = text->Find('\n');
+    const int start = *cursor;
+    int semicolon = text.Find(';', start);
+    int lineFeed = text.Find('\n', start);
     if (semicolon < 0 || lineFeed < 0 || lineFeed < semicolon)
         return TRUE;
 
@@ -208,21 +228,19 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
     const int columns = *columnCount - 1;
     CString headerText;
     AssignIntText(headerRow, headerText);
-    const CString& rest = *text;
+    const CString& rest = text;
     const char* const data = rest.GetString();
     const int length = rest.GetLength();
-    // The text is the end of the parameter text that the table keeps as its source (the readers
-    // only ever cut from the front): a cell that stands there as it is is named by its place,
-    // not copied.
-    const std::string& source = m_strFieldRows.Source();
-    const int sourceBase = (int)source.size() - length;
-    const BOOL inSource = sourceBase >= 0 && source.compare((size_t)sourceBase, (size_t)length, data, (size_t)length) == 0;
+    // The text is the parameter text that the table keeps as its source (ParseParameterText
+    // sets it before reading): a cell that stands there as it is is named by its place, not
+    // copied.
+    const BOOL inSource = m_strFieldRows.Source().size() == (size_t)length;
+    const int sourceBase = 0;
     const CFieldRowTable::CellRef headerCell = m_strFieldRows.StoreText(headerText.GetString(), headerText.GetLength());
-    // The rows are read with a cursor and cut from the text once at the end, so that a long
-    // table is read in one pass.
-    int pos = 0;
+    // The rows are read in one pass with a cursor.
+    int pos = start;
     BOOL ok = TRUE;
-    m_strFieldRows.Reserve(length / 4);
+    m_strFieldRows.Reserve((length - start) / 4);
     for (;;) {
         const int row = m_nFieldRowCount;
         BOOL rowEnded = FALSE;
@@ -266,7 +284,7 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
                 break;
             }
             BOOL escaped = FALSE;
-            int end = FindUnescapedSemicolon(data, length, pos, &escaped);
+            int end = FindUnescapedSemicolon(data, length, pos, &escaped, start);
             int stop = end >= 0 ? end : length;
             int last = stop;
             while (last > scan && IsTrimmedSpace(data[last - 1]))
@@ -297,7 +315,7 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, CString* text, CSt
         if (!std::memchr(data + pos, ';', (size_t)(length - pos)))
             break;
     }
-    text->Delete(0, pos);
+    *cursor = pos;
     return ok;
 }
 
