@@ -55,7 +55,7 @@ BOOL IsTrimmedSpace(char c)
 }
 
 // The text between `start` and `end`, trimmed as CString::Trim trims.
-CString TrimmedPiece(const CString& text, int start, int end)
+CString TrimmedSpan(const CString& text, int start, int end)
 {
     while (start < end && IsTrimmedSpace(text[start]))
         ++start;
@@ -132,7 +132,7 @@ BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
     int equals = text.Find('=', start);
     if (equals < 0)
         equals = start - 1; // as Find gave -1 on the rest of the text
-    CString name = TrimmedPiece(text, start, std::max(equals, start));
+    CString name = TrimmedSpan(text, start, std::max(equals, start));
     BOOL escaped = FALSE;
     int end = FindUnescapedSemicolon(text.GetString(), text.GetLength(), equals + 1, &escaped, start);
     CString value;
@@ -172,7 +172,7 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
     int open = text.Find('(', start);
     if (open < 0)
         open = start - 1; // as Find gave -1 on the rest of the text
-    *name = TrimmedPiece(text, start, std::max(open, start));
+    *name = TrimmedSpan(text, start, std::max(open, start));
     int close = text.Find(')', open + 1);
     CString list = close >= 0 ? text.Mid(open + 1, close - open - 1) : text.Mid(open + 1);
 
