@@ -89,3 +89,8 @@ add_executable(test_generated_dialog_program ${CMAKE_SOURCE_DIR}/generator/build
 target_link_libraries(test_generated_dialog_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_dialog_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_dialog_program)
+# A 'Data Assignment' process in a generated program, called from the start workflow.
+add_executable(test_generated_data_assignment_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/DataAssignmentProgram_test.cpp)
+target_link_libraries(test_generated_data_assignment_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_data_assignment_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_data_assignment_program)

@@ -224,17 +224,24 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         record->m_strText6 = processes.m_Method_Return_Error;
         record->m_strText7 = category;
         record->m_strText10 = name;
-        int open = processes.m_Method_Function.Find('(');
-        if (open >= 0) {
-            CString parameters = processes.m_Method_Function.Mid(open + 1);
-            int close = parameters.Find(')');
-            if (close >= 0)
-                parameters = parameters.Left(close);
-            parameters.TrimLeft(' ');
-            record->m_strText11 = parameters;
-            if (!parameters.IsEmpty())
-                record->m_nNumber8 = parameters.Remove(',') + 1;
-        }
+        // The head's parameters and their number.
+        auto takeHead = [record](const CString& head) {
+            record->m_strText3 = head;
+            record->m_strText11.Empty();
+            record->m_nNumber8 = 0;
+            int open = head.Find('(');
+            if (open >= 0) {
+                CString parameters = head.Mid(open + 1);
+                int close = parameters.Find(')');
+                if (close >= 0)
+                    parameters = parameters.Left(close);
+                parameters.TrimLeft(' ');
+                record->m_strText11 = parameters;
+                if (!parameters.IsEmpty())
+                    record->m_nNumber8 = parameters.Remove(',') + 1;
+            }
+        };
+        takeHead(processes.m_Method_Function);
 
         // 5. Without a programming name there is no function to call.
         if (record->m_strText1.IsEmpty())
@@ -249,10 +256,19 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             // write, or wrote without its reset code, fails the run (it has told why).
             CDataAssignmentCodeGenerator writer;
             CString functionBody;
-            if (writer.GenerateDataAssignmentCode(processId, functionBody))
+            if (writer.GenerateDataAssignmentCode(processId, functionBody)) {
                 record->m_strText8 += functionBody;
-            else
+                // The writer has just given the function its head: its parameters are the tables
+                // the body loads, and the function is declared with them in this run already.
+                CProcessSet written(theModelDatabase.m_pDatabase);
+                written.m_strFilter = "Process_ID = " + id;
+                written.Open();
+                if (!written.IsEOF())
+                    takeHead(written.m_Method_Function);
+                written.Close();
+            } else {
                 bErrorFlag = 1;
+            }
             if (writer.m_bError)
                 bErrorFlag = 1;
             record->m_strText8 += "\r\n";

@@ -121,12 +121,21 @@ bool CLine__7::Save_CLineSet(bool _bCreate_New, bool _bSave_Existed)
         _Set.Close();
         return false;
     }
-    if (_bExists)
-        _Set.Edit();
-    else
-        _Set.AddNew();
-    _Set.m_Qty = *Qty;
-    bool _bDone = _Set.Update() != FALSE;
+    // A record the database refuses is not saved: the caller hears false.
+    bool _bDone = false;
+    try
+    {
+        if (_bExists)
+            _Set.Edit();
+        else
+            _Set.AddNew();
+        _Set.m_Qty = *Qty;
+        _bDone = _Set.Update() != FALSE;
+    }
+    catch (CDBException* _e)
+    {
+        _e->Delete();
+    }
     _Set.Close();
     return _bDone;
 }

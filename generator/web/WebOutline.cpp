@@ -109,7 +109,8 @@ void AppendWebOutlinePageSection(CString& text, const CWebOutlineSurvey& survey,
                 rows.Close();
             }
             std::vector<long> commandItems;
-            {
+            // Only sub-processes of the button's process can be its command processes.
+            if (!subProcesses.empty()) {
                 CProcessSet processes(theModelDatabase.m_pDatabase);
                 processes.Open();
                 for (; !processes.IsEOF(); processes.MoveNext()) {
@@ -133,6 +134,9 @@ void AppendWebOutlinePageSection(CString& text, const CWebOutlineSurvey& survey,
                 processes.Close();
             }
             CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+            // Without command items only the button's own rows can add a line.
+            if (commandItems.empty())
+                items.m_strFilter = "SubMatter_ID = " + IntToText((int)button.itemId);
             items.Open();
             for (; !items.IsEOF(); items.MoveNext()) {
                 if (items.m_SubMatter_ID == button.itemId && !items.m_Button_Used_By.IsEmpty())
