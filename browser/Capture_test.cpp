@@ -428,6 +428,7 @@ TEST_F(CaptureFixture, OneFormPageIsCapturedInTwoEventsAndClosed)
     EXPECT_EQ(sink.m_nCaptureState, 2);
     AfxPumpPendingMessages();
     EXPECT_FALSE(::IsWindow(hFrame));
+    delete frame;  // made here, so not deleted with its window
 }
 
 TEST_F(CaptureFixture, SwitchNewOrderAndUnhandledEvents)

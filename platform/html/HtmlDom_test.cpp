@@ -348,8 +348,9 @@ TEST(HtmlDomTest, EncodingsBecomeUtf8)
 
 TEST(HtmlDomTest, ClicksSetTheActiveElementAndReachEverySink)
 {
-    Doc doc(kShop);
+    // The sinks outlive the document, which lets go of them as it goes.
     CountingSink one, two;
+    Doc doc(kShop);
     const DWORD c1 = AdviseOn(doc.p, &one);
     AdviseOn(doc.p, &two);
     EXPECT_EQ(doc.p->AdviseCount(), 2);
