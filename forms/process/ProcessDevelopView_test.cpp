@@ -530,12 +530,12 @@ TEST_F(ProcessDevelopTest, ARoundTripKeepsEveryFieldAndAReloadKeepsTypedTextsOnl
 {
     AddStep(shop.packGoods, shop.delivery, 800);
     SetProcess(shop.packGoods,
-               "Informal_Spec = 'spec', Planning_Date = '3/15/2026', "
+               "Informal_Spec = 'informal text', Planning_Date = '3/15/2026', "
                "Plan_Days_To_Complete = 4, Have_Done_Rate = 2.5, Outlay = 120, Staff_Equipment = 'two packers', "
                "Day_Staff_Amount = 2, Method_Function = 'r = pack(a, b)', Method_Return_Type = 'int', "
                "Program_Codes = 'return 1;', Function_Description = 'packs _Var1', Process_Private_Type = 'public', "
                "Include_Source = 'pack.h;box.h', Net_Host = 'host1', Description = 'Packs'");
-    SetStep(800, "Technical_Specification = 'step spec', Function_Parameter_Values = 'x;y', "
+    SetStep(800, "Technical_Specification = 'step technique', Function_Parameter_Values = 'x;y', "
                  "Function_May_Use_Variables = 's1', Function_Return_Value_Variables = 'r1', "
                  "Function_Monitoring_Variables = 'm1', Entrance_Condition = 'a = 1', Exit_Condition = 'b =2', "
                  "Formal_Spec = 'ok', End_Conditions = 'done', Concurrent = 1");
@@ -558,7 +558,7 @@ TEST_F(ProcessDevelopTest, ARoundTripKeepsEveryFieldAndAReloadKeepsTypedTextsOnl
     const MemberCase members[] = {
         {"name", pForm->m_strName, "Pack Goods", 363},
         {"programming name", pForm->m_strProgrammingName, "Pack_Goods", 686},
-        {"technical (the step's)", pForm->m_strTechnicalDescription, "step spec", 324},
+        {"technical (the step's)", pForm->m_strTechnicalDescription, "step technique", 324},
         {"function call", pForm->m_strFunctionCall, "r = Pack_Goods(a, b)", 668},
         {"returned type", pForm->m_strReturnedType, "int", 784},
         {"codes", pForm->m_strProgramCodes, "return 1;", 655},
@@ -619,7 +619,7 @@ TEST_F(ProcessDevelopTest, ARoundTripKeepsEveryFieldAndAReloadKeepsTypedTextsOnl
     std::map<CString, CString> expectedProcess = processBefore;
     expectedProcess["Method_Function"] = "r = Pack_Goods(a, b)";
     expectedProcess["Programming_Name"] = "Pack_Goods";
-    expectedProcess["Informal_Spec"] = "step spec";
+    expectedProcess["Informal_Spec"] = "step technique";
     expectedProcess["Function_Description"] = "packs x";
     for (const auto& [column, value] : expectedProcess)
         EXPECT_EQ(processAfter[column], value) << column;
