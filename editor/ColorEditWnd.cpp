@@ -434,18 +434,21 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
     // the line, so that the runs' pointers into it stay valid.
     m_RunWidths.clear();
     bool wide = false;
+    int runStart = 0; // the first byte of the run below: the end of the one before
     for (const CScriptText::ColorRun& run : m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground)) {
         if (pos >= length || x >= right)
             break;
-        if (run.byteEnd <= pos)
+        const int runEnd = run.End();
+        const int start = std::max(pos, runStart);
+        runStart = runEnd;
+        if (runEnd <= pos)
             continue;
         // The run from the first visible character, up to the first character starting at or
         // past the right edge.
-        int start = std::max(pos, run.byteStart);
         int runX = x, end;
         const int* advances = nullptr;
-        if (run.ascii) {
-            end = run.byteEnd - start > cellsLeft ? start + std::max(cellsLeft, 1) : run.byteEnd;
+        if (run.Ascii()) {
+            end = runEnd - start > cellsLeft ? start + std::max(cellsLeft, 1) : runEnd;
             x += (end - start) * m_nCharWidth;
             cellsLeft -= end - start;
         } else {
@@ -454,7 +457,7 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
                 wide = true;
             }
             advances = m_RunWidths.data() + m_RunWidths.size();
-            for (end = start; end < run.byteEnd && x < right;) {
+            for (end = start; end < runEnd && x < right;) {
                 int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
                 m_RunWidths.push_back(cols * m_nCharWidth);
                 x += cols * m_nCharWidth;

@@ -72,10 +72,9 @@ const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, C
         COLORREF f = (size_t)col < fore.size() ? fore[(size_t)col] : noFore;
         COLORREF b = (size_t)col < back.size() ? back[(size_t)col] : noBack;
         if (runs.empty() || runs.back().fore != f || runs.back().back != b)
-            runs.push_back(ColorRun{pos, pos, col, f, b, true});
+            runs.push_back(ColorRun{0x80000000u, f, b});
         ColorRun& run = runs.back();
-        run.byteEnd = next;
-        run.ascii = run.ascii && lead < 0x80;
+        run.endAndAscii = (uint32_t)next | (lead < 0x80 ? run.endAndAscii & 0x80000000u : 0);
         col += lead < 0x80 ? 1 : 2;
         pos = next;
     }

@@ -10,6 +10,7 @@
 #include "editor/Colorizer.h"
 #include "platform/core/StringArray.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -48,14 +49,16 @@ public:
     // changed since the last look: every line coloured before is then out of date.
     void CheckColorSources();
 
-    // A line's runs of characters with one text and one cell colour, as the editor draws them:
-    // bytes [byteStart, byteEnd), columns from colStart, in colours fore on back. ascii: every
-    // character of the run is one byte.
+    // A line's runs of characters with one text and one cell colour, as the editor draws them,
+    // in order: bytes from the end of the run before (0 for the first) to End(), in colours fore
+    // on back. Ascii(): every character of the run is one byte. Twelve bytes: a paint reads the
+    // runs of every visible line, and a long text's runs are spread wide in memory.
     struct ColorRun
     {
-        int byteStart, byteEnd, colStart;
+        uint32_t endAndAscii; // the end byte, and the top bit for Ascii()
         COLORREF fore, back;
-        bool ascii;
+        int End() const { return (int)(endAndAscii & 0x7fffffffu); }
+        bool Ascii() const { return (endAndAscii & 0x80000000u) != 0; }
     };
     // The runs of line index, a column without a colour entry taking noFore on noBack. They are
     // made from its colour entries the first time they are asked for after the line was coloured
