@@ -1,7 +1,8 @@
 // The Developing Worker's process form in a model of 5,000 objects, on a process with 200
 // workflow steps, 500 variables and 5,000 bytes of program codes in a side file: opening the form
-// and OK, each next to the plain reads and writes of the same rows. Built with the tests, run by
-// hand:
+// and OK, each next to the plain reads and writes of the same rows; and the automatic choice of a
+// module over a library of 1,000 sheets with the load of the chosen one, next to the library
+// search and the sheet read alone. Built with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_process_form
 
@@ -11,7 +12,9 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/FunctionLibrary.h"
 #include "common/OrvoApp.h"
+#include "editor/sheets/FunctionSheet.h"
 #include "forms/process/ProcessDevelopView.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Path.h"
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -226,8 +230,100 @@ void OpenAndOkReadsAndWrites(benchmark::State& state)
     }
 }
 
+const int kSheets = 1000;
+CString g_programFolder;
+
+// The library of the test's program folder: 1,000 sheets of one parameter type whose descriptions
+// share the search words.
+void PrepareLibrary()
+{
+    if (!g_programFolder.IsEmpty())
+        return;
+    g_programFolder = ProgramDirectory;
+    CString folder = g_model->Folder().Path();
+    for (const char* part : {"\\Library", "\\Modular Lib", "\\Bench"}) {
+        folder += part;
+        AfxCreateDirectory(folder);
+    }
+    for (int i = 0; i < kSheets; ++i) {
+        FunctionSheet sheet;
+        sheet.ParameterTypes = "CString";
+        sheet.Description = "Show the text " + Number(i) + " on the screen in a box.";
+        sheet.ProgramCodes = "\tAfxMessageBox(text);\r\n\treturn true;\r\n";
+        sheet.IncludeSources = "#include \"afx.h\"";
+        sheet.NetHost = "host";
+        if (!WriteFunctionSheet(folder + "\\Sheet" + Number(i) + ".modular", sheet)) {
+            std::fprintf(stderr, "cannot write the library\n");
+            std::exit(1);
+        }
+    }
+}
+
+const char* const kSearch = "Show the text on the screen";
+
+void ChooseAndLoadModule(benchmark::State& state)
+{
+    Prepare();
+    PrepareLibrary();
+    CProcessDevelopView* pForm = Open();
+    // The form reads its grammar from the program folder; the library is the test's.
+    ProgramDirectory = g_model->Folder().Path();
+    theApp.m_nWorkingPhase = 2;
+    CString types[1] = {"CString"};
+    // One choice before the timing: the freshly written library reaches the file cache.
+    pForm->m_strTechnicalDescription = kSearch;
+    pForm->AutoChooseModular("CString", types, 1);
+    CMessageBoxService::Instance().ClearRecords();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pForm->m_strTechnicalDescription = kSearch;
+        pForm->m_strLinkedModularDescription.Empty();
+        pForm->m_strModularFileName.Empty();
+        pForm->m_strReturnedType = "bool";
+        state.ResumeTiming();
+        // The question takes its default answer: Yes, the best sheet.
+        pForm->AutoChooseModular("CString", types, 1);
+        state.PauseTiming();
+        CMessageBoxService::Instance().ClearRecords();
+        if (pForm->m_strProgramCodes.Find("AfxMessageBox") < 0) {
+            std::fprintf(stderr, "file '%s' codes '%s'\n", pForm->m_strModularFileName.GetString(),
+                         pForm->m_strProgramCodes.GetString());
+            state.SkipWithError("no sheet was loaded");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    ProgramDirectory = g_programFolder;
+    pForm->m_pProcess->m_bModified = FALSE;
+    g_frame->CloseAllChildren();
+}
+
+void SearchAndReadAlone(benchmark::State& state)
+{
+    Prepare();
+    PrepareLibrary();
+    ProgramDirectory = g_model->Folder().Path();
+    CString types[1] = {"CString"};
+    std::vector<CString> paths(LIBRARY_SEARCH_MAX_RESULTS);
+    std::vector<double> scores(LIBRARY_SEARCH_MAX_RESULTS);
+    for (auto _ : state) {
+        int count = 0;
+        FindMatchingAlgorithms(ModularLibraryFolder(), "CString", types, 1, kSearch, &count, paths.data(),
+                               scores.data());
+        FunctionSheet sheet;
+        if (count <= 0 || ReadFunctionSheet(paths[0], sheet) != SheetRead) {
+            state.SkipWithError("the library search found nothing");
+            break;
+        }
+        benchmark::DoNotOptimize(sheet.ProgramCodes.GetLength());
+    }
+    ProgramDirectory = g_programFolder;
+}
+
 } // namespace
 
+BENCHMARK(ChooseAndLoadModule)->Name("ProcessDevelopForm/ChooseModuleOf1000Sheets")->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAndReadAlone)->Name("ProcessDevelopForm/LibrarySearchAndSheetReadAlone")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFormReads)->Name("ProcessDevelopForm/OpenRowsAlone")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAndOk)->Name("ProcessDevelopForm/OpenAndOk")->Unit(benchmark::kMillisecond);

@@ -116,6 +116,8 @@ public:
     void AutoChooseModular(CString parameterTypes, CString* pTypes, int nTypes);
     // Reads a linked sheet into the form: parameter data and variables, call, codes and the rest.
     void ReadLinkedModular(CString path, CString parameterTypes, CString* pTypes, int nTypes);
+    // The variables a chosen module's parameters may take: the step's or the process's, by role.
+    void CollectUsableVariables(CObList* pVariables, const CString& parameterTypes, CString* pTypes, int nTypes);
 
     CString m_strLoadedName;
     CString m_strName;

@@ -4,6 +4,7 @@
 // name rules, planning and the comment diary.
 
 #include "forms/process/ProcessDesignView.h"
+#include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
@@ -1258,6 +1259,25 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
         EXPECT_EQ(ObjectRow(object), c.rowAfter) << c.label;
     }
 
+    // In native mode the designer asks the native question, the developing worker the English one.
+    for (int native : {0, 1}) {
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = native;
+        // The first box of each form: the question (answered No), then the refusal.
+        const auto firstBox = [&](CProcessDesignView&& view) {
+            SetObject(shelf, "", "");
+            MessageBoxScript boxes;
+            boxes.Answer(IDNO).Answer(IDOK);
+            EXPECT_FALSE(view.CheckObjectCallable(TRUE, 500, shop.packGoods, shop.delivery, shelf, "", ""));
+            return boxes.Texts().empty() ? CString() : boxes.Texts()[0];
+        };
+        const CString word = StaticObjectStorageType;
+        EXPECT_EQ(firstBox(CProcessDesignView()),
+                  Format(native ? IDS_OBJECT_STORAGE_QUESTION + 10000 : IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString()))
+            << native;
+        EXPECT_EQ(firstBox(CProcessDevelopView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
+    }
+
     // Without a static word a public object of the owner's tree is refused without a question,
     // and a Yes to the offer stores the empty word.
     StaticObjectStorageType = "";
@@ -1848,9 +1868,12 @@ protected:
     }
     // The form reads its grammar from the program folder when it opens; the test's library takes
     // the program folder's place afterwards.
-    CProcessDesignView* OpenOnTestLibrary(long id, long stepTag)
+    // In the Assembling phase the developing worker's form opens; New Description then works in
+    // Designing.
+    CProcessDesignView* OpenOnTestLibrary(long id, long stepTag, int phase = 2)
     {
-        CProcessDesignView* pForm = Open(id, stepTag);
+        CProcessDesignView* pForm = Open(id, stepTag, phase);
+        theApp.m_nWorkingPhase = 2;
         ProgramDirectory = folder.Path();
         return pForm;
     }
@@ -2008,6 +2031,183 @@ TEST_F(ProcessDescriptionTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeep
     EXPECT_EQ(pForm->m_strProgramCodes, "");
     EXPECT_EQ(pForm->m_strReturnedType, "bool");
     EXPECT_EQ(Count(671), 2);
+}
+
+// The same description work on the designer's form and on the developing worker's.
+TEST_F(ProcessDescriptionTest, EachRoleLinksASheetKeepsALinkAndReadsQuotesItsOwnWay)
+{
+    AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
+    const CString programFolder = ProgramDirectory;
+    struct RoleCase
+    {
+        int phase;
+        const char *formCategory, *rowCategory;
+        BOOL warns;
+    };
+    for (const RoleCase& c : {RoleCase{2, "Library Modular", "Library Modular", TRUE},
+                              RoleCase{4, "Modular Coding", "Modular Coding", FALSE}}) {
+        SetProcess(shop.packGoods, [](CProcessSet& s) {
+            s.m_Process_Category = "Process";
+            s.m_Description = "";
+            s.m_Method_Function = "";
+            s.m_Program_Codes = "";
+            s.m_Function_Description = "";
+            s.m_Modular_FileName = "";
+        });
+        ProgramDirectory = programFolder;
+        CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500, c.phase);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(dynamic_cast<CProcessDevelopView*>(pForm) != nullptr, c.phase == 4);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            EditDescription("Show \"Hello world\" on screen");
+        }
+        EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(CString)") << c.phase;
+        EXPECT_EQ(pForm->m_strCategory, c.formCategory) << c.phase;
+        EXPECT_EQ(pForm->m_pProcess->m_strCategory, "Library Modular") << c.phase;
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Process_Category"), c.rowCategory) << c.phase;
+
+        // A new text while the sheet stays linked (No to the unlinking): the designer warns and
+        // goes on with the text, the developing worker keeps the old one without a word.
+        const CString before = pForm->m_strDescription;
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDNO);
+            if (c.warns)
+                boxes.Answer(IDOK).Answer(IDNO);
+            EditDescription("Show \"Good bye\" on screen", IDOK, [&](DialogScript& dialogs) {
+                if (c.warns)
+                    dialogs.Add<CListNameDescriptionDlg>([](CListNameDescriptionDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+            });
+            const std::vector<CString> texts = boxes.Texts();
+            ASSERT_EQ(texts.size(), c.warns ? 3u : 1u) << c.phase;
+            if (c.warns) {
+                EXPECT_EQ(texts[1], "Warning! the Function_Description is not empty");
+            }
+        }
+        EXPECT_EQ(pForm->m_strDescription == before, !c.warns) << c.phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+
+    // Typographic quotes: the designer splits the paragraph at the first quotation mark of any
+    // kind, the developing worker makes them plain in place.
+    AddStep(shop.delivery, shop.shop, 510);
+    for (const auto& [phase, technical] : {std::pair<int, const char*>{2, " The shop note"},
+                                           std::pair<int, const char*>{4, " The shop's  note"}}) {
+        ProgramDirectory = programFolder;
+        CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510, phase);
+        ASSERT_NE(pForm, nullptr);
+        EditDescription("The shop\xE2\x80\x99s \xE2\x80\x9CHello\xE2\x80\x9D note");
+        EXPECT_EQ(pForm->m_strTechnicalDescription, technical) << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrClearsTheOtherSteps)
+{
+    CString id;
+    id.Format("%ld", shop.packGoods);
+    const long item = model->AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
+        s.m_FormingMatter_ID = shop.orderForm;
+        s.m_SubMatter_ID = shop.quantity;
+        s.m_Run_Process_Form_Dialog = id + "::Pack";
+    });
+    AddStep(shop.packGoods, shop.shop, 501, "(int)  other");
+    WorkUnderTheWorkflowsClass();
+    struct RoleCase
+    {
+        int phase;
+        size_t boxes;
+        const char *call, *otherStep;
+    };
+    for (const RoleCase& c : {RoleCase{2, 2, "Pack_Goods(int)", "(int)  other"}, RoleCase{4, 1, "", "(int)  other"}}) {
+        SetProcess(shop.packGoods, [](CProcessSet& s) {
+            s.m_Process_Category = "Library Modular";
+            s.m_Method_Function = "Pack_Goods(int)";
+            s.m_Program_Codes = "return true;";
+        });
+        CProcessDesignView* pForm;
+        {
+            // The designer's hint on a modular process.
+            MessageBoxScript boxes;
+            if (c.phase == 2)
+                boxes.Answer(IDOK);
+            pForm = Open(shop.packGoods, 500, c.phase);
+        }
+        ASSERT_NE(pForm, nullptr);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            if (c.phase == 2)
+                boxes.Answer(IDOK);
+            Press(23197);
+            EXPECT_EQ(boxes.Texts().size(), c.boxes) << c.phase;
+        }
+        EXPECT_EQ(pForm->m_strFunctionCall, c.call) << c.phase;
+        EXPECT_EQ(StepColumn(501, "Function_Parameter_Values"), c.otherStep) << c.phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+    // Without the form item the designer empties the other steps' data; the developing worker
+    // leaves them.
+    {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Tag = %ld", item);
+        set.Open();
+        set.Delete();
+        set.Close();
+    }
+    for (const auto& [phase, otherStep] : {std::pair<int, const char*>{4, "(int)  other"}, std::pair<int, const char*>{2, ""}}) {
+        CProcessDesignView* pForm;
+        {
+            MessageBoxScript boxes;
+            if (phase == 2)
+                boxes.Answer(IDOK);
+            pForm = Open(shop.packGoods, 500, phase);
+        }
+        ASSERT_NE(pForm, nullptr);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            Press(23197);
+        }
+        EXPECT_EQ(StepColumn(501, "Function_Parameter_Values"), otherStep) << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ProcessDescriptionTest, TheLinkedSheetChosenAgainIsAnnouncedOnlyByTheDesigner)
+{
+    AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
+    const CString programFolder = ProgramDirectory;
+    for (int phase : {2, 4}) {
+        ProgramDirectory = programFolder;
+        CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500, phase);
+        ASSERT_NE(pForm, nullptr);
+        pForm->m_strTechnicalDescription = "Show the text on the screen";
+        pForm->m_strLinkedModularDescription = "Show the text on the screen.";
+        pForm->m_strModularFileName = "\\Modular Lib\\Test\\Show Text.modular";
+        pForm->m_strProgramCodes = "kept";
+        CString types[1] = {"CString"};
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        if (phase == 2)
+            boxes.Answer(IDOK);
+        pForm->AutoChooseModular("CString", types, 1);
+        const std::vector<CString> texts = boxes.Texts();
+        ASSERT_EQ(texts.size(), phase == 2 ? 2u : 1u) << phase;
+        if (phase == 2) {
+            EXPECT_EQ(texts[1], "Program Need Not Do The Following Dedundant Function!!!");
+        }
+        // Nothing is read again.
+        EXPECT_EQ(pForm->m_strProgramCodes, "kept") << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
 }
 
 TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)

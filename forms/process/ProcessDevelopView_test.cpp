@@ -8,7 +8,10 @@
 #include "app/HelpEditDlg.h"
 #include "app/ModelWindows.h"
 #include "editor/ColorEditWnd.h"
+#include "editor/modular/ProcessModularCodesDlg.h"
 #include "expression/builder/ProgramBuilderDlg.h"
+#include "model/ActorObject.h"
+#include "model/MatterObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -983,6 +986,257 @@ TEST_F(ProcessDevelopTest, BuildersOccurrenceChoiceAndTheCompletedDate)
     Notify(755, CBN_SELCHANGE);
     EXPECT_EQ(ProcessColumn(shop.packGoods, "ProcessShow_Name"), "Pakete");
     EXPECT_NE(frame->MDIGetActive(), pFormFrame);
+}
+
+TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
+{
+    // The same choice on both forms: an existing object listed under another name, and a new
+    // actor, in English and in native mode.
+    struct ClassCase
+    {
+        int phase, native;
+        BOOL nativeLinkName;
+    };
+    // The object has no English name yet, so both take the chosen one; in native mode only the
+    // developing worker's link is named by the id.
+    const ClassCase classCases[] = {{2, 0, FALSE}, {4, 0, FALSE}, {2, 1, FALSE}, {4, 1, TRUE}};
+    int n = 0;
+    for (const ClassCase& c : classCases) {
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = c.native;
+        const long object = model->AddObject("Account_Table", "Folder");
+        const long process = model->AddProcess(("Keep Books " + Number(++n)).GetString());
+        CProcessDesignView* pForm = OpenIn(c.phase, process);
+        ASSERT_NE(pForm, nullptr);
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Account", object);
+            pForm->OpenOrChooseClass(-1);
+        }
+        const CString label = Number(c.phase) + "/" + Number(c.native);
+        ASSERT_EQ(Count(656), 1) << label;
+        EXPECT_EQ(Row(656, 0), "Account :" + Number(object) + "        ( Account_Table :" + Number(object) + " )");
+        auto* pLink = static_cast<CMatterLink*>(pForm->m_pProcess->m_matterList.GetHead());
+        EXPECT_EQ(pLink->m_strName, c.nativeLinkName ? "Object__" + Number(object) : CString("Account")) << label;
+        EXPECT_EQ(pLink->m_strText, "Account") << label;
+        CMatterObject* pObject = pLink->GetMatter();
+        ASSERT_NE(pObject, nullptr);
+        EXPECT_EQ(pObject->m_strName, "Account") << label;
+        EXPECT_EQ(pObject->m_strShowName, "Account") << label;
+        delete pObject;
+        Close();
+    }
+
+    // An existing actor chosen under another name: the designer renames its native name only
+    // (and the link shows the actor's names), the developing worker its English name only (and
+    // the link keeps empty texts).
+    for (int phase : {2, 4}) {
+        const long actor = model->AddActor(("Packer" + Number(phase)).GetString());
+        model->OpenDirectories();
+        const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
+        CProcessDesignView* pForm = OpenIn(phase, process);
+        ASSERT_NE(pForm, nullptr);
+        CString nativeBefore;
+        {
+            CActorLink probe;
+            probe.m_nActorID = actor;
+            CActorObject* pBefore = probe.GetActor();
+            ASSERT_NE(pBefore, nullptr);
+            nativeBefore = pBefore->m_strShowName;
+            delete pBefore;
+        }
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Boxer", actor);
+            pForm->OpenOrChooseActor(-1);
+        }
+        ASSERT_EQ(Count(388), 1) << phase;
+        EXPECT_EQ(Row(388, 0), "Boxer") << phase;
+        auto* pLink = static_cast<CActorLink*>(pForm->m_pProcess->m_actorList.GetHead());
+        CActorObject* pActor = pLink->GetActor();
+        ASSERT_NE(pActor, nullptr);
+        const CString english = "Packer" + Number(phase);
+        EXPECT_EQ(pActor->m_strName, phase == 2 ? english : CString("Boxer")) << phase;
+        EXPECT_EQ(pActor->m_strShowName, phase == 2 ? CString("Boxer") : nativeBefore) << phase;
+        EXPECT_EQ(pLink->m_strName, phase == 2 ? english : CString()) << phase;
+        EXPECT_EQ(pLink->m_strText, phase == 2 ? CString("Boxer") : CString()) << phase;
+        delete pActor;
+        Close();
+    }
+}
+
+TEST_F(ProcessDevelopTest, GoToModularLibraryHandsTheDescriptionAndWrapsABareFunctionAsEachRoleDoes)
+{
+    SetProcess(shop.packGoods, "Description = 'Packs the goods'");
+    struct BareCase
+    {
+        int phase;
+        const char *programmingName, *description, *call;
+    };
+    const BareCase cases[] = {{2, "Pack_Goods", "Packs the goods", "Pack_Goods(Total)"},
+                              {4, "Pack_Goods", "", "Pack_Goods(Total)"},
+                              {2, "", "Packs the goods", "Total"},
+                              {4, "", "", "(Total)"}};
+    for (const BareCase& c : cases) {
+        CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        pForm->m_strProgrammingName = c.programmingName;
+        pForm->m_strFunctionCall.Empty();
+        CString description = "(not asked)";
+        DialogScript dialogs;
+        dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
+            description = dlg.m_strProcessDescription;
+            dlg.m_strFunctionCall = " Total ";
+            dlg.EndDialog(IDOK);
+        });
+        Notify(848, BN_CLICKED);
+        const CString label = Number(c.phase) + "/" + c.programmingName;
+        EXPECT_EQ(description, c.description) << label;
+        EXPECT_EQ(pForm->m_strFunctionCall, c.call) << label;
+        // A call with "(" names its one parameter; the designer's bare name has none.
+        EXPECT_EQ(Count(671), *c.call == 'T' ? 0 : 1) << label;
+        Close();
+    }
+
+    // A call whose last parameter has neither "," nor ")" after it: the developing worker's form
+    // lists it, the designer's leaves it out.
+    for (const auto& [phase, rows] : {std::pair<int, int>{2, 1}, std::pair<int, int>{4, 2}}) {
+        CProcessDesignView* pForm = OpenIn(phase, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        pForm->m_strFunctionCall.Empty();
+        DialogScript dialogs;
+        dialogs.Add<CProcessModularCodesDlg>([](CProcessModularCodesDlg& dlg) {
+            dlg.m_strFunctionCall = "Sum(int a, int b";
+            dlg.EndDialog(IDOK);
+        });
+        Notify(848, BN_CLICKED);
+        EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(int a, int b") << phase;
+        EXPECT_EQ(Count(671), rows) << phase;
+        if (rows == 2) {
+            EXPECT_EQ(Row(671, 1).Left(7), "int b  ");
+        }
+        Close();
+    }
+}
+
+TEST_F(ProcessDevelopTest, InAssemblingTheVariableClassAndActorButtonsRefuseByTheirPhase)
+{
+    AddStep(shop.packGoods, shop.shop, 600);
+    struct GateCase
+    {
+        int button;
+        UINT refusal; // 0: silent
+        int code;
+    };
+    const GateCase cases[] = {{381, 1688, BN_CLICKED}, {384, 1688, BN_CLICKED}, {392, 1688, BN_CLICKED},
+                              {395, 1688, BN_CLICKED}, {631, 1678, BN_CLICKED}, {430, 1678, BN_CLICKED},
+                              {431, 1678, BN_CLICKED}, {656, 0, LBN_DBLCLK},    {388, 0, LBN_DBLCLK}};
+    for (int native : {0, 1}) {
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = native;
+        ASSERT_NE(Develop(shop.packGoods, 600), nullptr);
+        for (const GateCase& c : cases) {
+            MessageBoxScript boxes;
+            if (c.refusal)
+                boxes.Answer(IDOK);
+            DialogScript dialogs;
+            Notify(c.button, c.code);
+            CString text;
+            if (c.refusal)
+                text.LoadString(c.refusal);
+            // The developing worker's refusals are English in both modes.
+            EXPECT_EQ(boxes.Texts(), c.refusal ? std::vector<CString>{text} : std::vector<CString>{})
+                << c.button << " " << native;
+        }
+        Close();
+    }
+}
+
+TEST_F(ProcessDevelopTest, TheKindOfACallFollowsTheDataTypeOfTheObjectBeforeItsColons)
+{
+    const long dialog = model->AddObject("Edit Box Dialog", "Dialog Box");
+    const long form = model->AddObject("Order View", "Form View");
+    const long web = model->AddObject("Shop Page", "Web Form Page");
+    const long text = model->AddObject("Note", "Text");
+    struct KindCase
+    {
+        CString call;
+        const char* kind;
+    };
+    const KindCase cases[] = {{Number(dialog) + "::Edit", "Dialog"}, {" " + Number(form) + " ::Show", "Form"},
+                              {Number(web) + "::Open", "Web Form"},  {Number(text) + "::Edit", "Command"},
+                              {"99999::Edit", "Command"},            {"Order::Edit", "Command"},
+                              {"Edit", "Command"}};
+    CProcessDevelopView view;
+    for (const KindCase& c : cases)
+        EXPECT_EQ(view.GetCommandCategorySuffix(c.call), c.kind) << c.call.GetString();
+}
+
+TEST_F(ProcessDevelopTest, DeletingTheClassInAssemblingAsksForTheFirstEntryAndANoKeepsIt)
+{
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = shop.packGoods;
+        s.m_Matter_ID = shop.table;
+        s.m_Tag = 1;
+    });
+    CProcessDevelopView* pForm = Develop(shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(Count(656), 1);
+    const CString filter = "Process_ID = " + Number(shop.packGoods);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        Notify(633, BN_CLICKED);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].Find("Do you really want to delete '"), 0) << boxes.Texts()[0].GetString();
+    }
+    // A No keeps the class and lets the form take activations again.
+    EXPECT_EQ(Count(656), 1);
+    EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
+    EXPECT_EQ(model->CountRows("PROCESS_MATTER", filter), 1);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        Notify(633, BN_CLICKED);
+    }
+    EXPECT_EQ(Count(656), 0);
+    EXPECT_EQ(model->CountRows("PROCESS_MATTER", filter), 0);
+}
+
+TEST_F(ProcessDevelopTest, AChosenClassReplacesTheListedOneOnlyWhenItIsSelected)
+{
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = shop.packGoods;
+        s.m_Matter_ID = shop.table;
+        s.m_Tag = 1;
+    });
+    const long account = model->AddObject("Account_Table", "Folder");
+    CProcessDevelopView* pForm = Develop(shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(Count(656), 1);
+    const CString listed = Row(656, 0);
+    static_cast<CListBox*>(Control(656))->SetCurSel(-1);
+    {
+        DialogScript dialogs;
+        Choose(dialogs, "Account", account);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        pForm->OpenOrChooseClass(-1);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"No item is selected."});
+    }
+    EXPECT_EQ(Count(656), 1);
+    EXPECT_EQ(Row(656, 0), listed);
+    UserSelect(656, 0);
+    {
+        DialogScript dialogs;
+        Choose(dialogs, "Account", account);
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        pForm->OpenOrChooseClass(-1);
+    }
+    ASSERT_EQ(Count(656), 1);
+    EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account_Table :" + Number(account) + " )");
+    EXPECT_EQ(pForm->m_pProcess->m_matterList.GetCount(), 1);
 }
 
 } // namespace

@@ -310,16 +310,12 @@ void CProcessDesignView::OpenOrChooseClass(int index)
     }
 
     if (pClasses && pClasses->GetCount() > 0) {
-        const int selected = pClasses->GetCurSel();
-        void* pOld = selected >= 0 ? pClasses->GetItemDataPtr(selected) : nullptr;
+        // The removal frees the replaced link with its entry.
         m_bIgnoreActivation = 1;
         const BOOL bRemoved = CProcessObject::RemoveSelectedListItem(pClasses, p, &p->m_matterList);
         m_bIgnoreActivation = 0;
         if (!bRemoved)
             return;
-        // The replaced link is no longer referenced.
-        if (pOld && pOld != (void*)-1)
-            delete static_cast<CMatterLink*>(pOld);
     }
 
     auto* pLink = new CMatterLink;
@@ -336,15 +332,23 @@ void CProcessDesignView::OpenOrChooseClass(int index)
     pLink->m_strName = pLink->m_strText = name;
     p->m_matterList.AddHead(pLink);
     if (CMatterObject* pObject = pLink->GetMatter()) {
+        const BOOL bKeepsEnglish = m_role.bClassChoiceKeepsEnglishName;
         pObject->m_strShowName = name;
-        if (pObject->m_strName.IsEmpty())
+        if (!bKeepsEnglish || pObject->m_strName.IsEmpty())
             pObject->m_strName = name;
         if (id == -1)
             pObject->m_strDescription = description;
         CMatterObject::Save(pObject);
-        pLink->m_strText = pObject->m_strShowName;
-        pLink->m_strName = pObject->m_strName;
-        if (NativeLanguageMode && (pObject->m_strName.IsEmpty() || HasDoubleByteChars(pObject->m_strName))) {
+        if (!bKeepsEnglish) {
+            // The link keeps the chosen name; in native mode only the link is renamed.
+            if (NativeLanguageMode)
+                pLink->m_strName = "Object__" + Number(pObject->m_nMatterID);
+        } else {
+            pLink->m_strText = pObject->m_strShowName;
+            pLink->m_strName = pObject->m_strName;
+        }
+        if (bKeepsEnglish && NativeLanguageMode &&
+            (pObject->m_strName.IsEmpty() || HasDoubleByteChars(pObject->m_strName))) {
             pObject->m_strName = MakeElementProgramName(nullptr, pObject->m_nMatterID, 1);
             pLink->m_strName = pObject->m_strName;
             CMatterObject::Save(pObject);
@@ -396,14 +400,12 @@ void CProcessDesignView::OnDeleteClass()
         ShowString(1710);
         return;
     }
-    const int selected = pClasses ? pClasses->GetCurSel() : -1;
-    void* pOld = selected >= 0 ? pClasses->GetItemDataPtr(selected) : nullptr;
+    // The removal frees the link it takes out of the process's class list.
     m_bIgnoreActivation = 1;
-    if (!CProcessObject::RemoveSelectedListItem(pClasses, p, &p->m_matterList))
-        return;
+    const BOOL bRemoved = CProcessObject::RemoveSelectedListItem(pClasses, p, &p->m_matterList);
     m_bIgnoreActivation = 0;
-    if (pOld && pOld != (void*)-1)
-        delete static_cast<CMatterLink*>(pOld);
+    if (!bRemoved)
+        return;
     long lastMatter = -1;
     {
         CProcessMatterSet set(theModelDatabase.m_pDatabase);
@@ -528,20 +530,30 @@ void CProcessDesignView::OpenOrChooseActor(int index)
             return;
         }
     }
+    const BOOL bNativeName = m_role.bActorChoiceIsNativeName;
     auto* pLink = new CActorLink;
     pLink->m_nActorID = id;
-    pLink->m_strName = pLink->m_strText = name;
+    if (bNativeName)
+        pLink->m_strName = pLink->m_strText = name;
     p->m_actorList.AddHead(pLink);
     if (CActorObject* pActor = pLink->GetActor()) {
-        pActor->m_strShowName = name;
-        if (pActor->m_strName.IsEmpty())
+        if (bNativeName) {
+            pActor->m_strShowName = name;
+            if (pActor->m_strName.IsEmpty())
+                pActor->m_strName = name;
+        } else {
+            // The English name is the chosen one; the native name stays as it was.
             pActor->m_strName = name;
+        }
         if (id == -1)
             pActor->m_strDescription = description;
         CActorObject::Save(pActor);
-        pLink->m_strText = pActor->m_strShowName;
-        pLink->m_strName = pActor->m_strName;
-        if (NativeLanguageMode && (pActor->m_strName.IsEmpty() || HasDoubleByteChars(pActor->m_strName))) {
+        if (bNativeName) {
+            pLink->m_strText = pActor->m_strShowName;
+            pLink->m_strName = pActor->m_strName;
+        }
+        if (bNativeName && NativeLanguageMode &&
+            (pActor->m_strName.IsEmpty() || HasDoubleByteChars(pActor->m_strName))) {
             pActor->m_strName = MakeElementProgramName(nullptr, pActor->m_nActorID, 3);
             pLink->m_strName = pActor->m_strName;
             CActorObject::Save(pActor);

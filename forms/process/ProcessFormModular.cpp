@@ -24,6 +24,8 @@
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
+#include "platform/db/DBException.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
@@ -134,21 +136,30 @@ CString ResolveStoredSheet(CString name)
 // whole text, every other step its first datum (or, with bFirstOnly FALSE, the same text).
 void SetStepParameterValues(long processId, long stepTag, const CString& text, BOOL bOthersFirstOnly)
 {
-    CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Sub_Process_ID = " + IntToText((int)processId);
-    if (!set.Open())
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    if (!pDatabase)
         return;
     CString first = text;
     const int semicolon = text.Find(';');
     if (semicolon >= 0)
         first = text.Left(semicolon);
     first.TrimLeft();
-    for (; !set.IsEOF(); set.MoveNext()) {
-        set.Edit();
-        set.m_Function_Parameter_Values = (bOthersFirstOnly && set.m_Tag != stepTag) ? first : text;
-        set.Update();
+    // A process of many steps: one statement for the other steps and one for this step.
+    const CString steps = " WHERE Sub_Process_ID = " + IntToText((int)processId);
+    const CString step = " AND Tag = " + IntToText((int)stepTag);
+    const CString others = " AND Tag <> " + IntToText((int)stepTag);
+    const CString update = "UPDATE WORKFLOW_PROCESS SET Function_Parameter_Values = '";
+    try {
+        if (bOthersFirstOnly) {
+            pDatabase->ExecuteSQL(update + SqlQuote(first) + "'" + steps + others);
+            pDatabase->ExecuteSQL(update + SqlQuote(text) + "'" + steps + step);
+        } else {
+            pDatabase->ExecuteSQL(update + SqlQuote(text) + "'" + steps);
+        }
+    } catch (CDBException* e) {
+        AfxMessageBox("The parameter data of the steps could not be stored: " + e->m_strError, MB_OK);
+        e->Delete();
     }
-    set.Close();
 }
 
 } // namespace
@@ -192,7 +203,8 @@ void CProcessDesignView::OnGoToModularLibrary()
     dlg.m_strConditionStates = m_strExitStateLinksText;
     dlg.m_strTechnicalDescription = m_strTechnicalDescription;
     dlg.m_strCategory = m_strCategory;
-    dlg.m_strProcessDescription = m_strDescription;
+    if (m_role.bModularDialogGetsDescription)
+        dlg.m_strProcessDescription = m_strDescription;
     dlg.m_strProcessName = m_strName;
 
     m_bIgnoreActivation = 1;
@@ -205,7 +217,17 @@ void CProcessDesignView::OnGoToModularLibrary()
     }
 
     const int open = dlg.m_strFunctionCall.Find('(');
-    m_strFunctionCall = m_strProgrammingName + (open >= 0 ? dlg.m_strFunctionCall.Mid(open) : CString());
+    if (open >= 0) {
+        m_strFunctionCall = m_strProgrammingName + dlg.m_strFunctionCall.Mid(open);
+    } else {
+        // A bare name is the one parameter of the call.
+        CString bare = dlg.m_strFunctionCall;
+        bare.Trim();
+        if (m_role.bBareFunctionKeptWithoutProgrammingName && m_strProgrammingName.IsEmpty())
+            m_strFunctionCall = bare;
+        else
+            m_strFunctionCall = m_strProgrammingName + "(" + bare + ")";
+    }
     m_strNetHost = dlg.m_strNetHost;
     p->m_strNetHost = m_strNetHost;
     m_strProgramCodes = dlg.m_strProgramCodes;
@@ -267,7 +289,7 @@ void CProcessDesignView::OnDeleteLinkedModular()
     }
     // A form item that runs the process keeps the modular: its line holds "<id>::" after a blank,
     // a tab or a line start.
-    {
+    if (m_role.bDeleteLinkedChecksFormItems) {
         const CString call = " " + IntToText((int)p->m_nProcessID) + "::";
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         if (set.Open()) {
@@ -310,7 +332,7 @@ void CProcessDesignView::OnDeleteLinkedModular()
         ShowControl(IDC_PD_DELETE_LINKED, TRUE);
 
     // The other steps of the process lose their data at once; this step's goes with the Save.
-    if (!bOtherClass) {
+    if (m_role.bDeleteLinkedChecksFormItems && !bOtherClass) {
         CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Sub_Process_ID = " + IntToText((int)p->m_nProcessID) +
                           " AND Tag <> " + IntToText((int)p->m_nStepTag);
@@ -350,8 +372,7 @@ void CProcessDesignView::ReadLinkedModular(CString path, CString parameterTypes,
 
     CObList variables(10);
     if (m_bStringTableModular)
-        theModelService.CollectStepVariables(p->m_nProcessID, p->m_nStepTag, m_strDescription, &variables,
-                                             parameterTypes, pTypes, nTypes);
+        CollectUsableVariables(&variables, parameterTypes, pTypes, nTypes);
     m_strParameterDataText.Empty();
     m_strSendVariablesText.Empty();
     m_strRetrieveVariablesText.Empty();
@@ -399,14 +420,19 @@ void CProcessDesignView::ReadLinkedModular(CString path, CString parameterTypes,
     DeleteAllObjects(&variables);
 
     if (m_bNoSubProcesses && !m_strParameterDataText.IsEmpty()) {
-        m_strCategory = "Library Modular";
-        p->m_strCategory = m_strCategory;
+        // The developing worker's form and row say "Modular Coding", the process and the combo
+        // "Library Modular".
+        const CString rowCategory = m_role.bModularUsesStepVariables ? "Library Modular" : "Modular Coding";
+        p->m_strCategory = "Library Modular";
+        m_strCategory = rowCategory;
+        if (CComboBox* pCombo = Combo(IDC_PD_CATEGORY))
+            pCombo->SetWindowText(p->m_strCategory);
         CProcessSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Process_ID= " + IntToText((int)p->m_nProcessID);
         if (set.Open()) {
             if (!set.IsEOF()) {
                 set.Edit();
-                set.m_Process_Category = m_strCategory;
+                set.m_Process_Category = rowCategory;
                 set.Update();
             }
             set.Close();
@@ -445,6 +471,17 @@ void CProcessDesignView::ReadLinkedModular(CString path, CString parameterTypes,
 }
 
 // ---- Automatic choice of a modular ----
+
+void CProcessDesignView::CollectUsableVariables(CObList* pVariables, const CString& parameterTypes, CString* pTypes,
+                                                int nTypes)
+{
+    CProcessObject* p = m_pProcess;
+    if (m_role.bModularUsesStepVariables)
+        theModelService.CollectStepVariables(p->m_nProcessID, p->m_nStepTag, m_strDescription, pVariables,
+                                             parameterTypes, pTypes, nTypes);
+    else
+        theModelService.CollectProcessVariables(p->m_nProcessID, p->m_nStepTag, m_strDescription, pVariables);
+}
 
 void CProcessDesignView::AutoChooseModular(CString parameterTypes, CString* pTypes, int nTypes)
 {
@@ -549,10 +586,10 @@ void CProcessDesignView::AutoChooseModular(CString parameterTypes, CString* pTyp
     if (at >= 0)
         relative = chosen.Mid(chosen.Find("\\Modular Lib", at));
     if (!m_strLinkedModularDescription.IsEmpty() && !relative.IsEmpty() && relative == m_strModularFileName) {
-        AfxMessageBox("Program Need Not Do The Following Dedundant Function!!!", MB_OK);
+        if (m_role.bModularUsesStepVariables)
+            AfxMessageBox("Program Need Not Do The Following Dedundant Function!!!", MB_OK);
         CObList variables(10);
-        theModelService.CollectStepVariables(p->m_nProcessID, p->m_nStepTag, m_strDescription, &variables,
-                                             parameterTypes, pTypes, nTypes);
+        CollectUsableVariables(&variables, parameterTypes, pTypes, nTypes);
         DeleteAllObjects(&variables);
         return;
     }
@@ -597,7 +634,14 @@ void CProcessDesignView::AnalyseDescription(const CString& text, CString& parame
     parameterTypes = "CString";
     pTypes[0] = "CString";
     nTypes = 1;
-    SplitAtQuotes(s);
+    if (m_role.bNewDescriptionSplitsQuotes) {
+        SplitAtQuotes(s);
+    } else {
+        s.Replace("\xE2\x80\x9C", "\"");
+        s.Replace("\xE2\x80\x9D", "\"");
+        s.Replace("\xE2\x80\x98", "'");
+        s.Replace("\xE2\x80\x99", "'");
+    }
     m_strTechnicalDescription.Empty();
     const int open = s.Find('"');
     if (open >= 0) {
@@ -775,8 +819,12 @@ void CProcessDesignView::OnEditDescription()
         CString linked = m_strLinkedModularDescription;
         linked.TrimRight();
         m_strLinkedModularDescription = linked;
-        if (!linked.IsEmpty())
+        if (!linked.IsEmpty()) {
+            // The developing worker's new text waits until the linked module goes.
+            if (!m_role.bNewDescriptionWarnsLinkedModular)
+                return;
             AfxMessageBox("Warning! the Function_Description is not empty", MB_OK);
+        }
         theApp.WriteLog("Process (ID= " + IntToText((int)p->m_nProcessID) + ") Design Description has been changed.");
         text.TrimRight();
         text += "\r\n\t\r\n";

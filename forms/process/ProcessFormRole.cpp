@@ -21,6 +21,7 @@ const CProcessFormRole& ProcessDesignRole()
         TRUE, // 848 only while the codes are empty
         TRUE, // native phase refusals
         TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE,
+        FALSE, // a call's unended last argument is left out
     };
     return role;
 }
@@ -44,6 +45,7 @@ const CProcessFormRole& ProcessDevelopRole()
         FALSE, // 848 whatever the codes hold
         FALSE, // phase refusals by their own ids
         FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
+        TRUE, // a call's unended last argument is a parameter
     };
     return role;
 }

@@ -39,9 +39,6 @@ struct CProcessFormRole
     // their own ids in both modes.
     BOOL bNativePhaseRefusals;
 
-    // The fields below are set for each role; the class and actor choosers, the modular library,
-    // New Description and the step data check do not read them yet and act as the designer's.
-
     // Assigning an object class: only the show name takes the chosen name (the English name when
     // empty), with the native-mode programming name step.
     BOOL bClassChoiceKeepsEnglishName;
@@ -63,10 +60,13 @@ struct CProcessFormRole
     BOOL bDeleteLinkedChecksFormItems;
     // Choosing or loading a module: the step's variables (else the process's), with the
     // "Dedundant Function" message for the module chosen again, and a leaf with parameters
-    // becomes "Library Modular" throughout.
+    // becomes "Library Modular" throughout (else "Modular Coding" in the form and its row).
     BOOL bModularUsesStepVariables;
     // Step data-object check: the native question 10393 in native mode.
     BOOL bNativeStepDataQuestion;
+    // The parameter rows of a call: a last argument with neither "," nor ")" after it is a parameter
+    // too (else it is left out).
+    BOOL bUnendedLastParameterTaken;
 };
 
 // The process definition form of the Designing phase.

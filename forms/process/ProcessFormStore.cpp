@@ -528,9 +528,13 @@ void CProcessDesignView::FillParameterRows()
                 end = i;
                 break;
             }
-        // An argument with neither "," nor ")" after it ends the split.
-        if (end < 0)
-            break;
+        // An argument with neither "," nor ")" after it ends the split; the developing worker's
+        // form takes it as the last parameter.
+        if (end < 0) {
+            if (!m_role.bUnendedLastParameterTaken)
+                break;
+            end = arguments.GetLength();
+        }
         CString piece = arguments.Left(end);
         piece.Trim();
         if (!piece.IsEmpty()) {

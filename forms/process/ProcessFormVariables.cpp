@@ -227,7 +227,7 @@ BOOL CProcessDesignView::CheckObjectCallable(BOOL mayChange, long stepTag, long 
             AfxMessageBox(text, MB_OK);
             theApp.WriteLog(text);
         } else if (rule == kStaticOffer) {
-            AfxFormatString2(text, NativeLanguageMode == 1 ? IDS_OBJECT_STORAGE_QUESTION + 10000
+            AfxFormatString2(text, m_role.bNativeStepDataQuestion && NativeLanguageMode == 1 ? IDS_OBJECT_STORAGE_QUESTION + 10000
                                                            : IDS_OBJECT_STORAGE_QUESTION,
                              id, S);
             if (AfxMessageBox(text, MB_YESNO) == IDYES)

@@ -301,3 +301,70 @@ TEST_F(ProcessFormScreenTest, ADescriptionLinksALibraryModularThatTheDialogCompl
     EXPECT_EQ(pForm->m_strParameterDataText, data);
     Save("process-form-linked-modular.png");
 }
+
+TEST_F(ProcessFormScreenTest, TheDevelopingWorkerAssignsAModuleThroughTheModularLibrary)
+{
+    // A leaf process of the sample model, as a developing worker finds it in Assembling.
+    {
+        CProcessSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Process_ID = %ld", shop.packGoods);
+        set.Open();
+        set.Edit();
+        set.m_Process_Category = "Modular Coding";
+        set.Update();
+        set.Close();
+    }
+    theApp.m_nWorkingPhase = 4;
+    NativeLanguageMode = 0;
+    CurrentWorkflowStepTag = 900;
+    frame->OpenProcessForm(shop.packGoods);
+    auto* pForm = dynamic_cast<CProcessDevelopView*>(frame->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_TRUE(pForm->GetDlgItem(848)->IsWindowVisible());
+    // Go To Modular Library: the sheet's function, its parameter data and a monitoring variable.
+    {
+        DialogScript dialogs;
+        CString description = "(not asked)";
+        dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
+            description = dlg.m_strProcessDescription;
+            dlg.m_strFunctionCall = "(CString,int)";
+            dlg.m_strParameterData = "(CString) g_customer;(int) 3";
+            dlg.m_strUsedVariables = "(CString) g_customer";
+            dlg.m_strCheckingVariables = "(BOOL) g_packed";
+            dlg.m_strProgramCodes = "\tfor (int i = 0; i < _Var2; ++i)\r\n\t\tPack(_Var1, i);\r\n\treturn true;";
+            dlg.m_strIncludeFiles = "pack.h;scale.h";
+            dlg.m_strModularDescription = "Pack the goods _Var1 into _Var2 parcels.";
+            dlg.m_bModified = TRUE;
+            // The dialog's own fields as its OK leaves them.
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserClick(848));
+        EXPECT_EQ(description, "");
+    }
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(CString,int)");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+
+    // Opened again, the form shows what the rows hold.
+    CurrentWorkflowStepTag = 900;
+    frame->OpenProcessForm(shop.packGoods);
+    pForm = dynamic_cast<CProcessDevelopView*>(frame->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
+    CString call;
+    pForm->GetDlgItem(668)->GetWindowText(call);
+    EXPECT_EQ(call, "Pack_Goods(CString,int)");
+    auto* pParameters = static_cast<CListBox*>(pForm->GetDlgItem(671));
+    auto* pData = static_cast<CListBox*>(pForm->GetDlgItem(672));
+    auto* pIncludes = static_cast<CListBox*>(pForm->GetDlgItem(789));
+    EXPECT_EQ(pParameters->GetCount(), 2);
+    EXPECT_EQ(pData->GetCount(), 2);
+    EXPECT_EQ(pIncludes->GetCount(), 2);
+    EXPECT_NE(pForm->m_strProgramCodes.Find("Pack(_Var1, i);"), -1);
+    EXPECT_EQ(pForm->m_strParameterDataText, "(CString) g_customer;(int) 3");
+    EXPECT_EQ(pForm->m_strCheckingVariablesText, "(BOOL) g_packed");
+    pForm->m_pProcess->m_bModified = FALSE;
+    Save("process-develop-form-linked-modular.png");
+}
