@@ -23,6 +23,9 @@ struct CPageScanBox
     long nFormObjectId = -1;
     long nWebItemId = -1;
     long nItemId = -1;
+    // The item id the binding gave the box and the page table of the box (-1 when none).
+    long nBoxItemId = -1;
+    long nBoxTableId = -1;
 };
 
 struct CPageScanSlot
@@ -31,6 +34,8 @@ struct CPageScanSlot
     int bSelectButton = 0;
     int nSpare1 = 0;
     int nSpare2 = 0;
+    // 1 when an INPUT box of the slot is bound to a key member.
+    int bFormKeyBox = 0;
     std::vector<CPageScanBox> boxes;
 };
 
@@ -50,6 +55,19 @@ struct CPageScan
     long nEqualToItemId = -1;
     CString strEqualToItemName;
     BOOL bExactMatch = FALSE;
+
+    // The binding of the current slot: its web form, the item ids of its data boxes (":" + id,
+    // joined by ";"), its page tables in order of first appearance and its process.
+    long nFormObjectId = -1;
+    CString strFormDataItems;
+    std::vector<long> nFormTableIds;
+    long nFormProcessId = -1;
+    // The current submit button: its process, its kind (element 0) with its step kinds, its
+    // number of steps and whether a caption word made it a transfer.
+    long nButtonProcessId = -1;
+    int bWordTransfer = 0;
+    CString strButtonSequence[10];
+    int nButtonSteps = 5;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
@@ -74,6 +92,10 @@ public:
                            CString& strFormName, CString& strFormLinkName, CString& strFormKind, long& nFormId,
                            long& nWebItemId, long& nItemId, CString& strItemName, CString& strItemDataType,
                            long& nTableId, long nBoxMark);
+
+    // The kind of a submit button from its caption and name, into m_scan's strButtonSequence[0],
+    // nButtonSteps and bWordTransfer; nSlot is the button's form slot.
+    void ChooseButtonKind(const CString& strCaption, const CString& strName, int nSlot);
 
     // ---- Reading page elements ----
     // Reads one element into the capture's texts (see the argument names); refuses reserved
@@ -161,6 +183,11 @@ private:
     void ScanFreeInputsAndGrids();
     void ScanSourceButtonData();
     void RaiseStateAfterScan(BOOL bAlways);
+    // The binding of the scan's results to the model.
+    void BindPageWithoutDataObjects();
+    void BindFormSlots();
+    void CaptureNewWebForm(int nSlot, const CString& strProcessName);
+    void BindNewFormBoxes(int nSlot);
     // The capture's elements by number; NULL when there is none.
     IHTMLElement* ElementAt(IHTMLElementCollection* pAll, long n);
 };
