@@ -349,6 +349,7 @@ void CWebCaptureSink::BindNewFormBoxes(int f)
                          [&](CFormSubMatterSet& set) { set.m_Button_Used_By = actors; });
         }
         ChooseButtonKind(box.strBoxValue, box.strBoxName, f);
-        // STUB: the button's rule checks, process sequence, step items and workflow are not built.
+        CheckButtonRules(f, box);
+        // STUB: the button's process sequence, step items and workflow are not built.
     }
 }

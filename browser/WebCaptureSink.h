@@ -96,6 +96,8 @@ public:
     // The kind of a submit button from its caption and name, into m_scan's strButtonSequence[0],
     // nButtonSteps and bWordTransfer; nSlot is the button's form slot.
     void ChooseButtonKind(const CString& strCaption, const CString& strName, int nSlot);
+    // The rule checks of the slot's current submit button (its kind in m_scan, changed or kept).
+    void CheckButtonRules(int nSlot, const CPageScanBox& box);
 
     // ---- Reading page elements ----
     // Reads one element into the capture's texts (see the argument names); refuses reserved
