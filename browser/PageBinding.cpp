@@ -350,6 +350,7 @@ void CWebCaptureSink::BindNewFormBoxes(int f)
         }
         ChooseButtonKind(box.strBoxValue, box.strBoxName, f);
         CheckButtonRules(f, box);
-        // STUB: the button's process sequence, step items and workflow are not built.
+        BuildButtonSteps(box);
+        // STUB: the button's workflow (boxes, states and links) is not built.
     }
 }

@@ -40,6 +40,7 @@ long ProcessId(const CString& name)
 
 TEST_F(CaptureFixture, ANewWebFormGetsItsProcessesAndOrderValues)
 {
+    SavedValue<CString> savedResets{theOrderEqualLines};
     const long clerk = m_model.AddActor("Clerk");
     const long manager = m_model.AddActor("Manager");
     CWebCaptureSink& sink =
@@ -68,7 +69,9 @@ TEST_F(CaptureFixture, ANewWebFormGetsItsProcessesAndOrderValues)
                                                           " AND Dialog_Return_Variables = ':" + Id(age) + ";:" +
                                                           Id(code) + ";:" + Id(sendItem) + "'"),
               1);
-    EXPECT_EQ(sink.m_scan.strButtonSequence[0], "Button Transfer");
+    // The one-step transfer: its step item and its command process.
+    EXPECT_EQ(sink.m_scan.strButtonSequence[0].Left(15), "Button Transfer");
+    EXPECT_EQ(m_model.CountRows("PROCESS", "Process_Category = 'Program Command'"), 1);
 
     // A second scan in state 0 makes no second process.
     sink.m_nCaptureState = 0;

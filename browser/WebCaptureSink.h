@@ -68,6 +68,9 @@ struct CPageScan
     int bWordTransfer = 0;
     CString strButtonSequence[10];
     int nButtonSteps = 5;
+    // Per step: its item id, then the id of its process; the Tag of the Do_Business box.
+    long nStepIds[5] = {-1, -1, -1, -1, -1};
+    long nDoBusinessTag = -1;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
@@ -98,6 +101,10 @@ public:
     void ChooseButtonKind(const CString& strCaption, const CString& strName, int nSlot);
     // The rule checks of the slot's current submit button (its kind in m_scan, changed or kept).
     void CheckButtonRules(int nSlot, const CPageScanBox& box);
+    // The process sequence, Do_Business process, step items and step processes of the current
+    // submit button; binds select and delete items to the form's one database table.
+    void BuildButtonSteps(const CPageScanBox& box);
+    void BindButtonToFormTable(long nFormId, long nItemId, CString kind);
 
     // ---- Reading page elements ----
     // Reads one element into the capture's texts (see the argument names); refuses reserved
@@ -190,6 +197,7 @@ private:
     void BindFormSlots();
     void CaptureNewWebForm(int nSlot, const CString& strProcessName);
     void BindNewFormBoxes(int nSlot);
+    void LinkTransferStep(const CPageScanBox& box, long nItemId);
     // The capture's elements by number; NULL when there is none.
     IHTMLElement* ElementAt(IHTMLElementCollection* pAll, long n);
 };
