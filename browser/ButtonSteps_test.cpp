@@ -96,3 +96,45 @@ TEST_F(CaptureFixture, ATransferStepTakesItsPageLink)
     EXPECT_EQ(theTransferCount, before + 1);
     EXPECT_EQ(theTransferTargetPages.back(), "Orders");
 }
+
+TEST_F(CaptureFixture, AButtonsWorkflowHasItsBoxesStatesAndLinks)
+{
+    CWebCaptureSink& sink = Show("<p></p>");
+    struct Case
+    {
+        long flow;
+        int steps;
+        BOOL single;
+        int boxes, links;
+        std::vector<CString> states;
+    } cases[] = {
+        {701, 1, TRUE, 1, 1, {"Initial", "After Business"}},
+        {702, 2, FALSE, 2, 4, {"Initial", "Before Store", "Before Business", "After Business"}},
+        {703, 5, FALSE, 5, 5, {"Initial", "Before Store", "Before Business", "End", "After Business"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        sink.m_scan.nButtonProcessId = c.flow;
+        for (int s = 0; s < 5; ++s)
+            sink.m_scan.nStepIds[s] = s < c.steps ? 9000 + c.flow * 10 + s : -1;
+        sink.m_scan.nDoBusinessTag = c.single ? -1 : 5555;
+        sink.m_scan.nButtonSteps = c.steps;
+        sink.m_bSingleStepButton = c.single;
+        sink.DrawButtonWorkflow();
+        const CString flow = "WorkflowProcess_ID = " + Id(c.flow);
+        EXPECT_EQ(m_model.CountRows("WORKFLOW_PROCESS", flow), c.boxes);
+        EXPECT_EQ(m_model.CountRows("WORKFLOW_PROCESS_LINK_BY_STATE", flow), c.links);
+        EXPECT_EQ(m_model.CountRows("WORKFLOW_STATE", flow), (long)c.states.size());
+        for (const CString& state : c.states)
+            EXPECT_EQ(m_model.CountRows("WORKFLOW_STATE", flow + " AND Workflow_State_Name = '" + state + "'"), 1);
+        EXPECT_EQ(m_model.CountRows("WORKFLOW_STATE", flow + " AND Programming_State_Name = 'End2'"), c.steps > 2);
+        // The Initial link opens at the first box.
+        EXPECT_EQ(m_model.CountRows("WORKFLOW_PROCESS_LINK_BY_STATE",
+                                    flow + " AND PreviousProcessTag = -1 AND NextProcessTag = " +
+                                        Id(sink.m_scan.nStepBoxTags[0])),
+                  1);
+    }
+    EXPECT_EQ(m_model.CountRows("WORKFLOW_PROCESS_LINK_BY_STATE",
+                                "WorkflowProcess_ID = 702 AND X1 = 85 AND NextProcessTag = -1"),
+              1);
+}

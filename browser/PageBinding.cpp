@@ -351,6 +351,6 @@ void CWebCaptureSink::BindNewFormBoxes(int f)
         ChooseButtonKind(box.strBoxValue, box.strBoxName, f);
         CheckButtonRules(f, box);
         BuildButtonSteps(box);
-        // STUB: the button's workflow (boxes, states and links) is not built.
+        DrawButtonWorkflow();
     }
 }

@@ -71,6 +71,8 @@ struct CPageScan
     // Per step: its item id, then the id of its process; the Tag of the Do_Business box.
     long nStepIds[5] = {-1, -1, -1, -1, -1};
     long nDoBusinessTag = -1;
+    // The Tag of each step's workflow box.
+    long nStepBoxTags[5] = {-1, -1, -1, -1, -1};
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
@@ -105,6 +107,8 @@ public:
     // submit button; binds select and delete items to the form's one database table.
     void BuildButtonSteps(const CPageScanBox& box);
     void BindButtonToFormTable(long nFormId, long nItemId, CString kind);
+    // The workflow of the current submit button: its step boxes, states and links.
+    void DrawButtonWorkflow();
 
     // ---- Reading page elements ----
     // Reads one element into the capture's texts (see the argument names); refuses reserved
