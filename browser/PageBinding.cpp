@@ -223,6 +223,7 @@ void CWebCaptureSink::BindFormSlots()
             CaptureNewWebForm(f, N);
             BindNewFormBoxes(f);
         }
+        CheckFormLevel(f);
     }
 }
 

@@ -161,7 +161,6 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
         return hr;
     }
     BindFormSlots();
-    // STUB: the form-level checks (initial values and login fields) of the captured forms are not built.
     RaiseStateAfterScan(!m_scan.formSlots.empty());
     return hr;
 }

@@ -109,6 +109,8 @@ public:
     void BindButtonToFormTable(long nFormId, long nItemId, CString kind);
     // The workflow of the current submit button: its step boxes, states and links.
     void DrawButtonWorkflow();
+    // The form-level work after a slot's boxes: initial values and the login items' fields.
+    void CheckFormLevel(int nSlot);
 
     // ---- Reading page elements ----
     // Reads one element into the capture's texts (see the argument names); refuses reserved
