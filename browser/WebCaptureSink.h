@@ -138,6 +138,8 @@ public:
                           VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
     HRESULT OnSubmitDoubleClick(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
                                 VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
+    // The click capture of OnSubmitClick; the double click adds the opening of a button's workflow.
+    HRESULT CaptureClick(BOOL bDoubleClick);
     void LinkInitialValue();
     void CreateDefaultLoginForm();
 
