@@ -338,13 +338,14 @@ TEST_F(CaptureFixture, TheFormWalkNamesSlotsAndRecordsTheTags)
 TEST_F(CaptureFixture, RadiosTwinSubmitsAndKeysOfOneForm)
 {
     CWebCaptureSink& sink = ShowFile("radios-and-submits.html");
+    m_boxes.Answer(IDOK);  // the binding meets the box without a type
     Scan();
     ASSERT_EQ(sink.m_scan.formSlots.size(), 1u);
     EXPECT_EQ(BoxNames(sink.m_scan.formSlots[0]), (std::vector<CString>{"Size", "Go", "Go", "Stop", "Plain", "Code"}));
     EXPECT_EQ(sink.m_strPageDataList, "Size;Clear;Plain;Code");
     EXPECT_EQ(sink.m_strKeyDataType, "Database Key Text255");  // the class wins over the id
     EXPECT_EQ(sink.m_strKeyBoxName, "Code");
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{"This is not an data!\nIt locates in an area with TAG 'INPUT',"}));
 }
 
 TEST_F(CaptureFixture, LinksInputsAndGridsOfTheSecondScan)
@@ -575,7 +576,12 @@ TEST_F(CaptureFixture, APageNamedLikeATableTakesItAndReboundBoxesFollow)
 TEST_F(CaptureFixture, AGbkPageIsScannedInUtf8)
 {
     CWebCaptureSink& sink = ShowFile("gbk-page.html");
+    // The binding names the form's items and processes; names without English words have no
+    // programming name, and each time the user is told.
+    for (int n = 0; n < 5; ++n)
+        m_boxes.Answer(IDOK);
     Scan();
+    EXPECT_EQ(m_boxes.Texts().size(), 5u);
     ASSERT_EQ(sink.m_scan.formSlots.size(), 1u);
     EXPECT_EQ(sink.m_scan.formSlots[0].strFormName, "订单");
     EXPECT_EQ(BoxNames(sink.m_scan.formSlots[0]), (std::vector<CString>{"客户", "提交"}));

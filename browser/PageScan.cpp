@@ -157,11 +157,10 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
     if (CaptureWithoutDataObjects) {
         if (m_nCaptureState == 0)
             ScanSourceButtonData();
-        RaiseStateAfterScan(TRUE);
+        BindPageWithoutDataObjects();
         return hr;
     }
-    // STUB: binding the form slots and boxes to the model, the button kinds, rules, steps,
-    // workflows and initial values of the captured forms are not built; nothing more is written.
+    BindFormSlots();
     RaiseStateAfterScan(!m_scan.formSlots.empty());
     return hr;
 }

@@ -140,12 +140,6 @@ HRESULT CWebCaptureSink::OnEvent(DISPID dispIdMember, REFIID riid, LCID lcid, WO
     return hr;
 }
 
-HRESULT CWebCaptureSink::OnSubmitClick(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
-{
-    // STUB: the submit-click capture (recording the clicked element) is not built; nothing happens.
-    return S_OK;
-}
-
 HRESULT CWebCaptureSink::OnSubmitDoubleClick(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
     // STUB: the double-click capture (opening the button's workflow) is not built; nothing happens.

@@ -23,6 +23,9 @@ struct CPageScanBox
     long nFormObjectId = -1;
     long nWebItemId = -1;
     long nItemId = -1;
+    // The item id the binding gave the box and the page table of the box (-1 when none).
+    long nBoxItemId = -1;
+    long nBoxTableId = -1;
 };
 
 struct CPageScanSlot
@@ -31,6 +34,8 @@ struct CPageScanSlot
     int bSelectButton = 0;
     int nSpare1 = 0;
     int nSpare2 = 0;
+    // 1 when an INPUT box of the slot is bound to a key member.
+    int bFormKeyBox = 0;
     std::vector<CPageScanBox> boxes;
 };
 
@@ -50,6 +55,24 @@ struct CPageScan
     long nEqualToItemId = -1;
     CString strEqualToItemName;
     BOOL bExactMatch = FALSE;
+
+    // The binding of the current slot: its web form, the item ids of its data boxes (":" + id,
+    // joined by ";"), its page tables in order of first appearance and its process.
+    long nFormObjectId = -1;
+    CString strFormDataItems;
+    std::vector<long> nFormTableIds;
+    long nFormProcessId = -1;
+    // The current submit button: its process, its kind (element 0) with its step kinds, its
+    // number of steps and whether a caption word made it a transfer.
+    long nButtonProcessId = -1;
+    int bWordTransfer = 0;
+    CString strButtonSequence[10];
+    int nButtonSteps = 5;
+    // Per step: its item id, then the id of its process; the Tag of the Do_Business box.
+    long nStepIds[5] = {-1, -1, -1, -1, -1};
+    long nDoBusinessTag = -1;
+    // The Tag of each step's workflow box.
+    long nStepBoxTags[5] = {-1, -1, -1, -1, -1};
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
@@ -74,6 +97,20 @@ public:
                            CString& strFormName, CString& strFormLinkName, CString& strFormKind, long& nFormId,
                            long& nWebItemId, long& nItemId, CString& strItemName, CString& strItemDataType,
                            long& nTableId, long nBoxMark);
+
+    // The kind of a submit button from its caption and name, into m_scan's strButtonSequence[0],
+    // nButtonSteps and bWordTransfer; nSlot is the button's form slot.
+    void ChooseButtonKind(const CString& strCaption, const CString& strName, int nSlot);
+    // The rule checks of the slot's current submit button (its kind in m_scan, changed or kept).
+    void CheckButtonRules(int nSlot, const CPageScanBox& box);
+    // The process sequence, Do_Business process, step items and step processes of the current
+    // submit button; binds select and delete items to the form's one database table.
+    void BuildButtonSteps(const CPageScanBox& box);
+    void BindButtonToFormTable(long nFormId, long nItemId, CString kind);
+    // The workflow of the current submit button: its step boxes, states and links.
+    void DrawButtonWorkflow();
+    // The form-level work after a slot's boxes: initial values and the login items' fields.
+    void CheckFormLevel(int nSlot);
 
     // ---- Reading page elements ----
     // Reads one element into the capture's texts (see the argument names); refuses reserved
@@ -101,6 +138,8 @@ public:
                           VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
     HRESULT OnSubmitDoubleClick(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
                                 VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
+    // The click capture of OnSubmitClick; the double click adds the opening of a button's workflow.
+    HRESULT CaptureClick(BOOL bDoubleClick);
     void LinkInitialValue();
     void CreateDefaultLoginForm();
 
@@ -161,6 +200,12 @@ private:
     void ScanFreeInputsAndGrids();
     void ScanSourceButtonData();
     void RaiseStateAfterScan(BOOL bAlways);
+    // The binding of the scan's results to the model.
+    void BindPageWithoutDataObjects();
+    void BindFormSlots();
+    void CaptureNewWebForm(int nSlot, const CString& strProcessName);
+    void BindNewFormBoxes(int nSlot);
+    void LinkTransferStep(const CPageScanBox& box, long nItemId);
     // The capture's elements by number; NULL when there is none.
     IHTMLElement* ElementAt(IHTMLElementCollection* pAll, long n);
 };
