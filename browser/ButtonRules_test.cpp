@@ -46,7 +46,7 @@ TEST_F(CaptureFixture, ButtonRulesHoldTheKindAgainstTheFormsData)
         int rows;
         std::vector<long> tables;
         const char* result;
-        std::string note;  // a piece of the one note logged; "" for none
+        std::string note;  // a fragment of the one note logged; "" for none
         long keyEqualTo, nameEqualTo;
     } cases[] = {
         {"Button Select", kPlain, {}, "Button Select", "Note. This this button   'Button Select'  has no select rule.",
