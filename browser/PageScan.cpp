@@ -5,6 +5,7 @@
 
 #include "browser/CaptureText.h"
 #include "browser/IEHtmlView.h"
+#include "generator/RepairTransaction.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -147,6 +148,10 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
         }
     }
 
+    // One capture is one change of the model: its rows go in one transaction, so the model file
+    // is synced once instead of once for every row (a large page took tens of seconds), and an
+    // exception from the database leaves nothing of the capture half written.
+    CRepairTransaction capture;
     m_scan = CPageScan();
     ScanFormWalk(pAll, nCount);
     if (m_nCaptureState >= 0) {
@@ -158,10 +163,12 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
         if (m_nCaptureState == 0)
             ScanSourceButtonData();
         BindPageWithoutDataObjects();
+        capture.Commit();
         return hr;
     }
     BindFormSlots();
     RaiseStateAfterScan(!m_scan.formSlots.empty());
+    capture.Commit();
     return hr;
 }
 

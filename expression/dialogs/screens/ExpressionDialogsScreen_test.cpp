@@ -49,7 +49,7 @@ TEST_F(QtExpressionDialogs, TheVariableConstantAndExpressionFileDialogsFilled)
         variable.m_strInitialValue = "0.0";
         variable.m_nProcessId = kChildProcess;
         variable.m_bLocalVariable = 1;
-        variable.DoModal();
+        EXPECT_EQ(variable.DoModal(), IDCANCEL) << suffix.GetString();
 
         dialogs.Add<CProgramConstantDlg>([&](CProgramConstantDlg& dlg) {
             SaveScreenshot(*frontEnd, dlg.m_hWnd, ("program-constant" + suffix).GetString());
@@ -63,7 +63,7 @@ TEST_F(QtExpressionDialogs, TheVariableConstantAndExpressionFileDialogsFilled)
         constant.m_strIncludeFile = "orders.h";
         constant.m_nProcessId = kChildProcess;
         constant.m_strConditions = native ? "AND  语言 == 1;AND  _DEBUG;" : "AND  _DEBUG;AND  WINVER > 0x0400;";
-        constant.DoModal();
+        EXPECT_EQ(constant.DoModal(), IDCANCEL) << suffix.GetString();
 
         dialogs.Add<CExpressionFileDlg>([&](CExpressionFileDlg& dlg) {
             SaveScreenshot(*frontEnd, dlg.m_hWnd, ("expression-file" + suffix).GetString());
@@ -72,7 +72,7 @@ TEST_F(QtExpressionDialogs, TheVariableConstantAndExpressionFileDialogsFilled)
         });
         CExpressionFileDlg expression;
         expression.m_strText = native ? "订单数量:62 > 0 && 单价:13 < 100" : "Amount:62 > 0 && Price:13 < 100";
-        expression.DoModal();
+        EXPECT_EQ(expression.DoModal(), IDCANCEL) << suffix.GetString();
     }
     NativeLanguageMode = 0;
 }
