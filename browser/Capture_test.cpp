@@ -4,6 +4,8 @@
 
 #include "browser/CaptureFixture_test.h"
 
+#include "app/SelectOneDlg.h"
+
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
@@ -11,6 +13,8 @@
 #include "platform/core/Path.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinThread.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
 
 #include <gtest/gtest.h>
 
@@ -411,6 +415,9 @@ TEST_F(CaptureFixture, OneFormPageIsCapturedInTwoEventsAndClosed)
     ASSERT_TRUE(frame->CreateEx(0, "PageFrame", "Page", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr, nullptr));
     sink.m_pFrameWnd = frame;
     const HWND hFrame = frame->GetSafeHwnd();
+    // The page's new table asks for its key once: cancelled, it gets an automatic one.
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
 
     EXPECT_EQ(Fire(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER), S_OK);  // the scan's result
     EXPECT_EQ(sink.m_nCaptureState, 0);
@@ -434,7 +441,8 @@ TEST_F(CaptureFixture, OneFormPageIsCapturedInTwoEventsAndClosed)
 
 TEST_F(CaptureFixture, SwitchNewOrderAndUnhandledEvents)
 {
-    CWebCaptureSink& sink = Show("<form name='order'><input name='Customer'></form>");
+    // No data box: the key step has nothing to settle and leaves the order's texts alone.
+    CWebCaptureSink& sink = Show("<form name='order'><input name='Customer' class='nondatabase'></form>");
     WebPageDesignStage = 0;
     EXPECT_EQ(sink.OnEvent(DISPID_CLICK, IID_NULL, 0, 0, nullptr, nullptr, nullptr, nullptr), E_NOTIMPL);
     EXPECT_EQ(sink.m_nCaptureState, -1);

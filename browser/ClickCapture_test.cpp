@@ -23,6 +23,7 @@ TEST_F(CaptureFixture, AClickRecordsAndSelectsATextBox)
     m_pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
     sink.m_pPageObject = m_pDoc->m_pPageObject;
     sink.m_nCaptureState = 0;
+    sink.m_bLoginFormChecked = TRUE;  // the page's key step is not what is tested here
     auto element = [&](const char* id) { return m_pHtml->Find(id); };
     const long rows = m_model.CountRows("FORM_SUBMATTER");
     sink.CaptureClick(FALSE);  // nothing clicked yet: nothing selected

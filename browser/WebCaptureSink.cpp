@@ -145,13 +145,3 @@ HRESULT CWebCaptureSink::OnSubmitDoubleClick(DISPID, REFIID, LCID, WORD, DISPPAR
     // STUB: the double-click capture (opening the button's workflow) is not built; nothing happens.
     return S_OK;
 }
-
-void CWebCaptureSink::LinkInitialValue()
-{
-    // STUB: the initial-value links between web-form items are not built; nothing is linked.
-}
-
-void CWebCaptureSink::CreateDefaultLoginForm()
-{
-    // STUB: the default login web form of a captured page is not built; none is created.
-}

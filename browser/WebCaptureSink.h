@@ -140,8 +140,15 @@ public:
                                 VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
     // The click capture of OnSubmitClick; the double click adds the opening of a button's workflow.
     HRESULT CaptureClick(BOOL bDoubleClick);
+    // The item selected before takes its initial value from the item clicked last (the view's
+    // one-shot link request); BuildLinkFilterCode writes the filter code of an item's link.
     void LinkInitialValue();
-    void CreateDefaultLoginForm();
+    void BuildLinkFilterCode(long formId, long itemId);
+    // The key and login members of the page's table, once per capture; the key id or -1.
+    long CreateDefaultLoginForm();
+    // Puts member itemId on the form as an item whose value comes from linkId, or relinks the
+    // item the form has; hidden ("TRUE" or "FALSE") hides a new row.
+    void AddOrLinkFormItem(long formId, long itemId, long linkId, CString hidden);
 
     // Shows a message box of the capture and makes the page's frame active again.
     int ShowMessage(const CString& text);
