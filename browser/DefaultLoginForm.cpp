@@ -22,6 +22,9 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Dialog.h"
 
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -125,26 +128,29 @@ void ConvertCreateButtons(const std::vector<long>& forms)
             members.push_back(set.m_SubMatter_ID);
             return true;
         });
+    // The buttons first: the rows are changed one by one after the walk that found them.
     std::vector<long> buttons;
-    std::vector<CString> names;
     ForEachModelRow<CMatterSet>("Data_Type = 'Button Create'", [&](CMatterSet& set) {
-        if (std::find(members.begin(), members.end(), set.m_Matter_ID) == members.end())
-            return true;
-        const CString name = "Button Save" + Id(set.m_Matter_ID);
-        CString programmingName;
-        MakeProgrammingName(name, programmingName);
-        set.Edit();
-        set.m_Name = name;
-        set.m_FormShow_Name = "Button Save";
-        set.m_Programming_Object_Name = programmingName;
-        set.m_Data_Type = "Button Save";
-        set.Update();
-        buttons.push_back(set.m_Matter_ID);
-        names.push_back(name);
+        if (std::find(members.begin(), members.end(), set.m_Matter_ID) != members.end())
+            buttons.push_back(set.m_Matter_ID);
         return true;
     });
+    for (long button : buttons) {
+        const CString name = "Button Save" + Id(button);
+        CString programmingName;
+        MakeProgrammingName(name, programmingName);
+        ForEachModelRow<CMatterSet>("Matter_ID = " + Id(button), [&](CMatterSet& set) {
+            set.Edit();
+            set.m_Name = name;
+            set.m_FormShow_Name = "Button Save";
+            set.m_Programming_Object_Name = programmingName;
+            set.m_Data_Type = "Button Save";
+            set.Update();
+            return false;
+        });
+        LabelDirectoryNode(DIRECTORY_CONTAINER_OBJECT, button, name, "Button Save", "Matter");
+    }
     for (size_t b = 0; b < buttons.size(); ++b) {
-        LabelDirectoryNode(DIRECTORY_CONTAINER_OBJECT, buttons[b], names[b], "Button Save", "Matter");
         ForEachModelRow<CFormSubMatterSet>("SubMatter_ID = " + Id(buttons[b]), [](CFormSubMatterSet& set) {
             set.Edit();
             set.m_Item_Type = "Button Save";

@@ -110,6 +110,8 @@ TEST_F(KeyFixture, ALoginTablesUserFieldBecomesTheKeyAndTheButtonsSave)
         s.m_SubMatter_ID = user;
         s.m_Y1 = -500;
     });
+    const long more = m_model.AddObject("More", "Button Create", secondForm);
+    const long elsewhere = m_model.AddObject("Elsewhere", "Button Create");  // on no form of the page
     m_model.OpenDirectories();
     CWebCaptureSink& sink = Start(users, TRUE);
     DialogScript dialogs;
@@ -157,6 +159,8 @@ TEST_F(KeyFixture, ALoginTablesUserFieldBecomesTheKeyAndTheButtonsSave)
     EXPECT_EQ(Matter(addButton, &CMatterSet::m_Programming_Object_Name), "Button_Save" + Id(addButton));
     EXPECT_EQ(Matter(addButton, &CMatterSet::m_Data_Type), "Button Save");
     EXPECT_EQ(Row(sourceForm, addButton, &CFormSubMatterSet::m_Item_Type), CString("Button Save"));
+    EXPECT_EQ(Matter(more, &CMatterSet::m_Name), "Button Save" + Id(more));
+    EXPECT_EQ(Matter(elsewhere, &CMatterSet::m_Data_Type), "Button Create");
     auto* node = DYNAMIC_DOWNCAST(CGraphicsTreeNode, m_model.ObjectDirectory()->FindNode(Id(addButton)));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->GetLabelRef(), save);
