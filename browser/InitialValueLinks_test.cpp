@@ -258,3 +258,51 @@ TEST_F(LinkFixture, TheFilterCodeFollowsTheClassesOfBothItems)
     EXPECT_EQ(pItem->Filter_Rule, "kept");
     EXPECT_EQ(Row(customerName, &CFormSubMatterSet::m_Filter_Rule), "");
 }
+
+// Through the page's events: the view's armed request links the box clicked before to the box
+// clicked next, once.
+TEST_F(CaptureFixture, AnArmedClickLinksThePriorBoxToTheClickedOne)
+{
+    SavedValue<CFormSubMatterObject> savedLast{theSelectedItem};
+    SavedValue<CFormSubMatterObject> savedPrior{thePreviousSelectedItem};
+    SavedValue<CString> savedElement{theSelectedElementId};
+    // The page's boxes are fields of the customer table.
+    CaptureSourceTableId = customer;
+    const long city = m_model.AddObject("City", "Text", customer);
+    CWebCaptureSink& sink =
+        Show("<form name='order'><input type='text' name='Name' id='Name'><input type='text' name='City' id='City'></form>");
+    sink.m_bLoginFormChecked = TRUE;  // the page's key step has its own tests
+    Fire(1);
+    Fire(1);
+    ASSERT_EQ(sink.m_nCaptureState, 2);
+    delete m_pDoc->m_pPageObject;
+    long id = page;
+    m_pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
+    m_pDoc->LoadFormItems();
+    sink.m_pPageObject = m_pDoc->m_pPageObject;
+    int request = 0;
+    sink.m_pnLinkRequest = &request;
+
+    m_pHtml->FireEvent(DISPID_CLICK, m_pHtml->Find("Name"));
+    const CFormSubMatterObject name = theSelectedItem;
+    ASSERT_EQ(name.SubMatter_ID, customerName);
+    request = 1;
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES);
+    m_pHtml->FireEvent(DISPID_CLICK, m_pHtml->Find("City"));
+    ASSERT_EQ(theSelectedItem.SubMatter_ID, city);
+    EXPECT_EQ(request, 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"The 'Name:" + Id(customerName) + "'  will be the same as City:" +
+                                                  Id(city) + "'"});
+    long linked = -1;
+    CString rule;
+    const CString filter =
+        "FormingMatter_ID = " + Id(name.FormingMatter_ID) + " AND SubMatter_ID = " + Id(name.SubMatter_ID);
+    ReadFirstModelValue(filter, &CFormSubMatterSet::m_Equal_To_Data, linked);
+    ReadFirstModelValue(filter, &CFormSubMatterSet::m_Filter_Rule, rule);
+    EXPECT_EQ(linked, city);
+    EXPECT_EQ(rule, "\"[Name:" + Id(customerName) + "] = '\" + :" + Id(city) + " +  \"'\"\r\n\t\t");
+    // Unarmed, a further click links nothing.
+    m_pHtml->FireEvent(DISPID_CLICK, m_pHtml->Find("Name"));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
