@@ -5,7 +5,6 @@
 #include "browser/CaptureFixture_test.h"
 
 #include "app/SelectOneDlg.h"
-
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
