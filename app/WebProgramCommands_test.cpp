@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // What one entry's generator held when its project was to be built.
@@ -169,6 +171,21 @@ TEST(WebProgramTexts, ListLinesArePaddedTo32BytesOrGetFourBlanks)
     EXPECT_EQ(WebSubmitListLine("P", "", "Submit 7", 7).Right(10), "Submit 7:7");
 }
 
+TEST_F(WebProgramCommandsTest, SubmitEntriesGrowPastAHundredAndMarkSharedPages)
+{
+    for (long i = 0; i < 150; ++i) {
+        CString sql;
+        sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID) VALUES (%ld, %ld)",
+                   i == 149 ? 1000L : 1000 + i, 2000 + i);
+        ExecuteModelSql(sql);
+    }
+    std::vector<WebSubmitEntry> entries = ReadWebSubmitEntries();
+    ASSERT_EQ(entries.size(), 150u);
+    EXPECT_EQ(entries[149].submitId, 2149);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].bSharedPage, i == 0 || i == 149) << i;
+}
+
 TEST_F(WebProgramCommandsTest, PreCheckRepairsKeyItemsAndCreateButtonsOfKeyForms)
 {
     struct Case
@@ -272,14 +289,18 @@ TEST_F(WebProgramCommandsTest, NoSubmitButtonShowsTheCautionAndCompletes)
 TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServerKind)
 {
     AddPage(80, "Customer Page", {81});
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Web Form' WHERE Matter_ID = 81"); // its files are written
     struct Case
     {
         void (COrvoApp::*command)();
         int kind;
+        const char* lines;
     };
-    const Case cases[] = {{&COrvoApp::OnGenerateWebApache, 1},
-                          {&COrvoApp::OnGenerateWebIis, 2},
-                          {&COrvoApp::OnGenerateApplicationNoWebServer, 0}};
+    const Case cases[] = {
+        {&COrvoApp::OnGenerateWebApache, 1, "Is_Apache_Web_Server = TRUE ;\r\n\r\nIs_Client_Application = FALSE ;"},
+        {&COrvoApp::OnGenerateWebIis, 2, "Is_Apache_Web_Server = FALSE ;\r\n\r\nIs_Client_Application = FALSE ;"},
+        {&COrvoApp::OnGenerateApplicationNoWebServer, 0,
+         "Is_Apache_Web_Server = TRUE ;\r\n\r\nIs_Client_Application = TRUE ;"}};
     for (const Case& c : cases) {
         ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Old Name'");
         m_built.clear();
@@ -307,6 +328,21 @@ TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServ
         EXPECT_TRUE(Completed());
         EXPECT_EQ(RecordedBeeps().size(), 1u);
         EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+        // The submit form's web form files and the application's files name the same server;
+        // the application is a web program whatever the server.
+        std::vector<CString> named;
+        for (const RecordedExpansion& call : m_frames.calls) {
+            if (call.parameterText.Find("Is_Apache_Web_Server") < 0)
+                continue;
+            named.push_back(PatternRecording::KeyOf(call.patternName));
+            EXPECT_GE(call.parameterText.Find(c.lines), 0) << c.kind << " " << named.back();
+            if (named.back().Find("GeneralApplicationWebApp") >= 0)
+                EXPECT_GE(call.parameterText.Find("Project_Is_WebApplication = 1;"), 0) << named.back();
+        }
+        for (const char* pattern : {"\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH",
+                                    "\\GeneralApplication\\GeneralApplicationWebAppCPP"})
+            EXPECT_NE(std::find(named.begin(), named.end(), CString(pattern)), named.end()) << c.kind << " " << pattern;
+        m_frames.calls.clear();
     }
 }
 
