@@ -184,20 +184,27 @@ std::vector<WebSubmitEntry> ReadWebSubmitEntries()
     return entries;
 }
 
+// The menu entries stay enabled without a model: the commands then have nothing to generate.
 void COrvoApp::OnGenerateWebApache()
 {
+    if (!IsModelOpen())
+        return;
     PrepareWebGeneration();
     GenerateWebProgram(1);
 }
 
 void COrvoApp::OnGenerateWebIis()
 {
+    if (!IsModelOpen())
+        return;
     PrepareWebGeneration();
     GenerateWebProgram(2);
 }
 
 void COrvoApp::OnGenerateApplicationNoWebServer()
 {
+    if (!IsModelOpen())
+        return;
     PrepareWebGeneration();
     GenerateWebProgram(0);
 }

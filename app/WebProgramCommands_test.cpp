@@ -22,6 +22,7 @@
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemGeneratorFixture.h"
@@ -169,6 +170,17 @@ TEST(WebProgramTexts, ListLinesArePaddedTo32BytesOrGetFourBlanks)
     }
     // Without a shown name the submit form's name stands.
     EXPECT_EQ(WebSubmitListLine("P", "", "Submit 7", 7).Right(10), "Submit 7:7");
+}
+
+TEST(WebProgramCommands, WithoutAModelTheCommandsDoNothing)
+{
+    ASSERT_FALSE(COrvoApp::IsModelOpen());
+    MessageBoxScript boxes;
+    ClearRecordedBeeps();
+    for (UINT id : {ID_GENERATE_WEB_SOFTWARE, ID_GENERATE_WEB_SOFTWARE_2, ID_GENERATE_APPLICATION_NO_SERVER})
+        EXPECT_TRUE(theApp.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(RecordedBeeps().empty());
 }
 
 TEST_F(WebProgramCommandsTest, SubmitEntriesGrowPastAHundredAndMarkSharedPages)
