@@ -370,15 +370,16 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         select.m_strNameList = list;
         if (select.DoModal() == IDCANCEL)
             return;
-        if (select.m_nSelectedIndex == (int)entries.size()) {
-            all = TRUE;
-            chosen = entries;
-        } else if (select.m_nSelectedID >= 0) {
+        // A line of an entry ends with ":" and its submit id; the last line has none.
+        if (select.m_nSelectedID >= 0) {
             for (const WebSubmitEntry& entry : entries)
                 if (entry.submitId == select.m_nSelectedID) {
                     chosen.push_back(entry);
                     break;
                 }
+        } else if (select.m_nSelectedIndex == (int)entries.size()) {
+            all = TRUE;
+            chosen = entries;
         }
         if (chosen.empty())
             return;
