@@ -32,13 +32,6 @@ BOOL TechnicalPhase()
     return (theApp.m_nWorkingPhase & 32) != 0;
 }
 
-// STUB: the dialogs of these commands are not built; each says so and ends as after Cancel.
-int RunLaterDialog(LPCTSTR name)
-{
-    AfxMessageBox(CString(name) + " is not built yet.", MB_OK);
-    return IDCANCEL;
-}
-
 // Outside the Technical Specification phase: message 1688 and FALSE.
 BOOL RequireTechnicalPhase()
 {
@@ -150,12 +143,6 @@ void COrvoApp::OnModularSheet()
 void COrvoApp::OnSyntaxChecking()
 {
     m_bSyntaxChecking = m_bSyntaxChecking == 0 ? 1 : 0;
-}
-
-void COrvoApp::OnLaterGeneratorCommand(UINT)
-{
-    // STUB: the web program commands are not built.
-    RunLaterDialog("This code generator command");
 }
 
 void COrvoApp::OnPrintSetup()

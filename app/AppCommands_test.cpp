@@ -62,6 +62,7 @@ TEST(AppCommands, UpdateRulesByPhaseAndOpenModel)
         {1970, 1, 1, 1, 0},                      {1971, 0, 0, 0, 0},
         {1977, 0, 0, 0, 0},                      {23204, 0, 0, 0, 0},
         {23239, 0, 0, 0, 0},                     {23158, 1, 1, 1, 1},
+        {23161, 1, 1, 1, 1},
     };
     {
         ModelFixture model;

@@ -325,7 +325,6 @@ public:
     void OnOdbcDatabaseDriver();
     void OnModularSheet();
     void OnSyntaxChecking();
-    void OnLaterGeneratorCommand(UINT nID);
     // ---- File > Code Generator (app/GeneratorCommands.cpp) ----
     void OnGenerateWindowSoftware();
     // File > Output Web Project Initial File: the customer-order outline of the web project.
@@ -341,6 +340,16 @@ public:
     // Builds the generated project of the generator; 0 when nothing was built. programPath gets
     // the built program.
     int BuildGeneratedProject(CCodeGenerator* pGenerator, CString& programPath);
+    // ---- File > Code Generator > Web Software (app/WebProgramCommands.cpp) ----
+    void OnGenerateWebApache();
+    void OnGenerateWebIis();
+    // Its menu entry is always disabled; reached otherwise it generates for no web server.
+    void OnGenerateApplicationNoWebServer();
+    // Repairs the model for the web: filter rules of key items, and a "Button Create New" on a
+    // form with a key becomes a "Button Save" (rows, objects, command processes, directories).
+    void PrepareWebGeneration();
+    // One generated project per chosen submit button; serverKind 1 Apache, 2 IIS, 0 none.
+    void GenerateWebProgram(int serverKind);
     void OnPrintSetup();
     void OnUpdateTechnicalOnly(CCmdUI* pCmdUI);
     void OnUpdateProjectInformation(CCmdUI* pCmdUI);

@@ -18,6 +18,7 @@
 //   m_lWebFormId                      -> m_nSubmitItemId
 //   m_bUsesEditWindow, m_bUsesWebButton -> m_bHasEditWindow, m_bHasButtonWeb
 //   m_bWebServerMode                  -> m_nWebServerMode
+//   m_nWebServerMode of the web form writers (1 Apache, 2 IIS, 0 none) -> m_nWebServerKind
 //   m_strDspHeaderEntries, m_strDspSourceEntries, m_strHeaderList, m_strSourceList
 //   (also m_strSourceCppFiles, m_strMakeFileHFiles, m_strMakeFileCppFiles)
 //                                     -> m_strSourceHFiles, m_strSourceCPPFiles, m_strMakeFileHFile,

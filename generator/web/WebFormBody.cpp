@@ -155,7 +155,9 @@ void CCodeGenerator::SetUpWebFormBody(WebFormBody& body)
 CString CCodeGenerator::WebServerLines(BOOL bDirectories) const
 {
     CString text;
-    switch (m_nWebServerMode) {
+    // The web form files name the run's server (1 Apache, 2 IIS, 0 none) as the application's
+    // files do; m_nWebServerMode only says that the run is a web program.
+    switch (m_nWebServerKind) {
     case 1:
         text = "Is_Apache_Web_Server = TRUE ;\r\n\r\nIs_Client_Application = FALSE ;\r\n\r\n";
         break;

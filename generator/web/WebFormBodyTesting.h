@@ -45,6 +45,7 @@ protected:
         G().m_nSubmitItemId = 5;
         G().m_bWebProgram = 1;
         G().m_nWebServerMode = 1;
+        G().m_nWebServerKind = 1;
         G().m_strHtmlDirectory = "my_html";
         G().m_strHtmlPublicDirectory = "htdocs/my_html";
         G().m_strMessageTableSet.Empty();

@@ -42,11 +42,11 @@ TEST_F(WebFormBodyTest, AWebFormWithoutItemsGivesItsThreeGoldenTextsAndTheSummar
     EXPECT_EQ(G().m_strAppWebFormText, "earlier");
 }
 
-TEST_F(WebFormBodyTest, TheWebServerModeChoosesTheServerLines)
+TEST_F(WebFormBodyTest, TheWebServerKindChoosesTheServerLines)
 {
     struct Case
     {
-        int mode;
+        int kind;
         const char* header;
         const char* source;
     };
@@ -58,19 +58,19 @@ TEST_F(WebFormBodyTest, TheWebServerModeChoosesTheServerLines)
         {7, "", nullptr},
     };
     for (const Case& c : cases) {
-        G().m_nWebServerMode = c.mode;
+        G().m_nWebServerKind = c.kind;
         Texts texts = WriteTexts();
         const CString lines = c.header;
         if (lines.IsEmpty()) {
             for (const CString* text : {&texts.header, &texts.source})
                 for (const char* word : {"Is_Apache_Web_Server", "Is_Client_Application", "Web_HTML_"})
-                    EXPECT_LT(text->Find(word), 0) << c.mode << " " << word;
+                    EXPECT_LT(text->Find(word), 0) << c.kind << " " << word;
             continue;
         }
-        EXPECT_GE(texts.header.Find("\r\n\r\n" + lines + "\r\nSubmitItemUsedBy"), 0) << c.mode;
-        EXPECT_LT(texts.header.Find("Web_HTML_"), 0) << c.mode;
+        EXPECT_GE(texts.header.Find("\r\n\r\n" + lines + "\r\nSubmitItemUsedBy"), 0) << c.kind;
+        EXPECT_LT(texts.header.Find("Web_HTML_"), 0) << c.kind;
         // In the source the lines come twice, each time with the two folders.
-        EXPECT_EQ(CountOf(texts.source, lines + dirs), 2) << c.mode;
+        EXPECT_EQ(CountOf(texts.source, lines + dirs), 2) << c.kind;
     }
 }
 

@@ -164,7 +164,7 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
 
     // 2 to 4. The pattern of the kind; a message button adds its queue table, a store button its
     // store table.
-    const CString patternName = WebFormButtonPatternName(itemKind, listItem, m_nWebServerMode, formClass, runTarget);
+    const CString patternName = WebFormButtonPatternName(itemKind, listItem, m_nWebServerKind, formClass, runTarget);
     if (itemKind == "Button Make Message") {
         CString tableName, tableIdText, unused1, unused2, unused3, unused4;
         if (!theModelService.GetMessageFieldNames(itemId, &tableName, &tableIdText, &unused1, &unused2, &unused3,

@@ -1,0 +1,442 @@
+// File > Code Generator > Web Software: the model is first repaired for the web (key items get
+// their filter rules, a "Button Create New" on a form with a key becomes a "Button Save"), then the
+// submit buttons of the web pages are listed and each chosen one becomes a generated project,
+// written and built like a Window Software project but as a web program.
+
+#include "app/WebProgramCommands.h"
+
+#include "app/NameInputDlg.h"
+#include "app/SelectOneDlg.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "common/TextScan.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsTree.h"
+#include "generator/CodeGenerator.h"
+#include "generator/GenerationReport.h"
+#include "generator/RepairTransaction.h"
+#include "model/ModelService.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowApi.h"
+
+#include <memory>
+
+WebProjectBuilder TheWebProjectBuilder;
+
+namespace {
+
+struct KeyObject
+{
+    long id;
+    BOOL bTextKey;
+};
+
+struct ConvertedButton
+{
+    long id;
+    CString prefix; // the id and "::", the start of its command process's name
+};
+
+// The directory container of the object or the process directory; null without one.
+CGraphicsContainer* DirectoryOf(CDirectoryDiagram* pDiagram)
+{
+    return pDiagram ? pDiagram->m_pContainer : nullptr;
+}
+
+// Gives the directory node of an element its two labels; a missing node is made.
+void RelabelDirectoryNode(CGraphicsContainer* pDirectory, long id, const CString& label, const CString& nativeLabel,
+                          LPCTSTR kind)
+{
+    if (!pDirectory)
+        return;
+    const CString name = IntToText((int)id);
+    CString native = nativeLabel;
+    if (CGraphicsObject* pNode = pDirectory->FindNode(name)) {
+        pNode->SetLabels(label, native);
+        pNode->m_bModified = 1;
+        return;
+    }
+    CGraphicsTreeNode* pNode = new CGraphicsTreeNode(name, label, native, kind, "", new CGraphicsTextBox);
+    pNode->SetRect(CRect(0, 0, 10, -10));
+    pDirectory->AddObject(pNode);
+    if (CGraphicsNode* pRoot = pDirectory->GetRoot())
+        pRoot->m_bModified = 1;
+}
+
+// Every byte but A-Z, a-z, 0-9 and "_" becomes "_".
+CString CleanProjectName(CString name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            name.SetAt(i, '_');
+    }
+    return name;
+}
+
+// The project name an entry starts with: the owner of its submit form, else the model's project
+// name; on a shared page the submit id follows.
+CString DefaultProjectName(const WebSubmitEntry& entry)
+{
+    CString name;
+    {
+        CProjectInfoSet info(theModelDatabase.m_pDatabase);
+        info.Open();
+        if (!info.IsEOF())
+            name = info.m_Project_Name;
+        info.Close();
+    }
+    long ownerId = -1;
+    {
+        CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
+        members.m_strFilter = "SubMatter_ID = " + IntToText((int)entry.submitId);
+        members.Open();
+        if (!members.IsEOF())
+            ownerId = members.m_Matter_ID;
+        members.Close();
+    }
+    if (ownerId != -1) {
+        CMatterSet owner(theModelDatabase.m_pDatabase);
+        owner.m_strFilter = "Matter_ID = " + IntToText((int)ownerId);
+        owner.Open();
+        if (!owner.IsEOF())
+            name = owner.m_Name;
+        owner.Close();
+    }
+    if (entry.bSharedPage)
+        name += IntToText((int)entry.submitId);
+    return name;
+}
+
+// Stores the name as the model's project name, when the model has its project row.
+BOOL StoreProjectName(const CString& name)
+{
+    CProjectInfoSet info(theModelDatabase.m_pDatabase);
+    info.Open();
+    BOOL hasRow = !info.IsEOF();
+    if (hasRow) {
+        theModelDatabase.m_projectInfo.m_strProjectName = name;
+        info.Edit();
+        info.m_Project_Name = name;
+        info.Update();
+    }
+    info.Close();
+    return hasRow;
+}
+
+// Points theApp at the entry's generator while it is generated and built.
+class CCurrentWebGenerator
+{
+public:
+    explicit CCurrentWebGenerator(CCodeGenerator* pGenerator) { theApp.m_pCodeGenerator = pGenerator; }
+    ~CCurrentWebGenerator() { theApp.m_pCodeGenerator = nullptr; }
+    CCurrentWebGenerator(const CCurrentWebGenerator&) = delete;
+    CCurrentWebGenerator& operator=(const CCurrentWebGenerator&) = delete;
+};
+
+} // namespace
+
+CString WebKeyFilterRule(long keyObjectId, BOOL bTextKey)
+{
+    const CString Q = "\"";
+    const CString R = ":" + IntToText((int)keyObjectId);
+    // The generated filter takes the key's value; a text value is quoted by the converter, so
+    // that a quote in the value cannot end the text.
+    if (bTextKey)
+        return Q + "[" + R + "] = '" + Q + " + theCnv.Quote_String(" + R + ") + " + Q + "'" + Q;
+    return Q + "[" + R + "] = " + Q + " + " + R;
+}
+
+CString WebSubmitListLine(const CString& pageName, const CString& submitShownName, const CString& submitName,
+                          long submitId)
+{
+    const CString S = (submitShownName.IsEmpty() ? submitName : submitShownName) + ":" + IntToText((int)submitId);
+    CString P = "(" + pageName + ")";
+    if (P.GetLength() < 32) {
+        while (P.GetLength() < 32)
+            P += ' ';
+        return P + S;
+    }
+    return P + "    " + S;
+}
+
+std::vector<WebSubmitEntry> ReadWebSubmitEntries()
+{
+    std::vector<WebSubmitEntry> entries;
+    CWebSubmitSet rows(theModelDatabase.m_pDatabase);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        WebSubmitEntry entry;
+        entry.pageId = rows.m_Web_Page_Matter_ID;
+        entry.submitId = rows.m_Submit_Form_Matter_ID;
+        for (WebSubmitEntry& earlier : entries)
+            if (earlier.pageId == entry.pageId) {
+                earlier.bSharedPage = TRUE;
+                entry.bSharedPage = TRUE;
+            }
+        entries.push_back(entry);
+    }
+    rows.Close();
+    return entries;
+}
+
+// The menu entries stay enabled without a model: the commands then have nothing to generate.
+void COrvoApp::OnGenerateWebApache()
+{
+    if (!IsModelOpen())
+        return;
+    PrepareWebGeneration();
+    GenerateWebProgram(1);
+}
+
+void COrvoApp::OnGenerateWebIis()
+{
+    if (!IsModelOpen())
+        return;
+    PrepareWebGeneration();
+    GenerateWebProgram(2);
+}
+
+void COrvoApp::OnGenerateApplicationNoWebServer()
+{
+    if (!IsModelOpen())
+        return;
+    PrepareWebGeneration();
+    GenerateWebProgram(0);
+}
+
+void COrvoApp::PrepareWebGeneration()
+{
+    CRepairTransaction repair;
+
+    // 1. The key objects, text keys marked.
+    std::vector<KeyObject> keys;
+    {
+        CMatterSet objects(theModelDatabase.m_pDatabase);
+        objects.Open();
+        for (; !objects.IsEOF(); objects.MoveNext())
+            if (objects.m_Data_Type.Left(12) == "Database Key")
+                keys.push_back({objects.m_Matter_ID, objects.m_Data_Type.Left(17) == "Database Key Text"});
+        objects.Close();
+    }
+
+    // 2. Every item of a key object selects by its value; its form is a key form.
+    std::vector<long> keyForms;
+    if (!keys.empty()) {
+        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        items.Open();
+        for (; !items.IsEOF(); items.MoveNext()) {
+            for (const KeyObject& key : keys) {
+                if (key.id != items.m_SubMatter_ID)
+                    continue;
+                keyForms.push_back(items.m_FormingMatter_ID);
+                items.Edit();
+                items.m_Filter_Rule = WebKeyFilterRule(key.id, key.bTextKey);
+                items.Update();
+                break;
+            }
+        }
+        items.Close();
+    }
+
+    // 3. A "Button Create New" on a key form becomes a "Button Save".
+    std::vector<ConvertedButton> buttons;
+    CString idList;
+    if (!keyForms.empty()) {
+        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        items.m_strFilter = "Item_Type = 'Button Create New'";
+        items.Open();
+        for (; !items.IsEOF(); items.MoveNext()) {
+            BOOL onKeyForm = FALSE;
+            for (long form : keyForms)
+                if (form == items.m_FormingMatter_ID)
+                    onKeyForm = TRUE;
+            if (!onKeyForm)
+                continue;
+            const CString idText = IntToText((int)items.m_SubMatter_ID);
+            buttons.push_back({items.m_SubMatter_ID, idText + "::"});
+            idList += idList.IsEmpty() ? idText : ";" + idText;
+            items.Edit();
+            items.m_Item_Type = "Button Save";
+            items.Update();
+        }
+        items.Close();
+    }
+
+    // 4. The button objects take the names of a "Button Save", in the object directory too.
+    CGraphicsContainer* pObjects = DirectoryOf(m_pObjectDiagram);
+    std::vector<long> renamed;
+    for (const ConvertedButton& button : buttons) {
+        BOOL done = FALSE;
+        for (long id : renamed)
+            if (id == button.id)
+                done = TRUE;
+        if (done)
+            continue;
+        renamed.push_back(button.id);
+        const CString idText = IntToText((int)button.id);
+        CMatterSet object(theModelDatabase.m_pDatabase);
+        object.m_strFilter = "Matter_ID = " + idText;
+        object.Open();
+        if (!object.IsEOF()) {
+            object.Edit();
+            object.m_Name = "Button Save" + idText;
+            object.m_Programming_Object_Name = "Button_Save" + idText;
+            object.m_FormShow_Name = "Button Save";
+            object.Update();
+            RelabelDirectoryNode(pObjects, button.id, "Button Save" + idText, "Button Save", "Matter");
+        }
+        object.Close();
+    }
+
+    // 5. So do their command processes (named after the button's id), in the process directory too.
+    if (!buttons.empty()) {
+        CGraphicsContainer* pProcesses = DirectoryOf(m_pProcessDiagram);
+        CProcessSet processes(theModelDatabase.m_pDatabase);
+        processes.m_strFilter = "Process_Category  = 'Program Command'";
+        processes.Open();
+        for (; !processes.IsEOF(); processes.MoveNext()) {
+            for (const ConvertedButton& button : buttons) {
+                if (processes.m_Name.Left(button.prefix.GetLength()) != button.prefix)
+                    continue;
+                const CString name = button.prefix + "Button Save" + IntToText((int)button.id) + ";";
+                processes.Edit();
+                processes.m_Name = name;
+                processes.m_Programming_Name = name;
+                processes.Update();
+                RelabelDirectoryNode(pProcesses, processes.m_Process_ID, name, button.prefix + "Button Save",
+                                     "Process");
+                break;
+            }
+        }
+        processes.Close();
+    }
+    repair.Commit();
+
+    // 6. The designer is told which buttons changed.
+    if (!idList.IsEmpty()) {
+        const CString text = CString("A form owning 'Key Word' can not has a button 'Button Create New' on it.\n") +
+                             "So, these 'Button Create New' (id=" + idList +
+                             ") should (have) be changed to be a 'Buttom Save'\n" + "Please check or re-code again.";
+        AfxMessageBox(text, MB_OK);
+        WriteLog(text);
+    }
+}
+
+void COrvoApp::GenerateWebProgram(int serverKind)
+{
+    // 1, 2. The model's table links, then its submit buttons.
+    theModelService.UpdateDatabaseTableLinks();
+    std::vector<WebSubmitEntry> entries = ReadWebSubmitEntries();
+
+    // 3. One list line per entry.
+    CString list;
+    for (const WebSubmitEntry& entry : entries) {
+        CString pageName, submitShown, submitName;
+        CMatterSet objects(theModelDatabase.m_pDatabase);
+        objects.m_strFilter = "Matter_ID = " + IntToText((int)entry.submitId) + " OR Matter_ID = " +
+                              IntToText((int)entry.pageId);
+        objects.Open();
+        for (; !objects.IsEOF(); objects.MoveNext()) {
+            if (objects.m_Matter_ID == entry.submitId) {
+                submitShown = objects.m_FormShow_Name;
+                submitName = objects.m_Name;
+            }
+            if (objects.m_Matter_ID == entry.pageId)
+                pageName = objects.m_Name;
+        }
+        objects.Close();
+        list += (list.IsEmpty() ? CString() : CString(";")) +
+                WebSubmitListLine(pageName, submitShown, submitName, entry.submitId);
+    }
+    list += "; ( Generate All above project codes )";
+
+    // 4. Which entries are generated.
+    std::vector<WebSubmitEntry> chosen;
+    BOOL all = FALSE;
+    if (entries.empty()) {
+        AfxMessageBox(CString("Caution! There is no 'submit button' of forms existed in your forms.\n") +
+                          "So, Neet not to create 'Web Program' for un-existed 'submit buttons' of forms.",
+                      MB_OK);
+    } else if (entries.size() == 1) {
+        chosen = entries;
+    } else {
+        CSelectOneDlg select;
+        select.m_strTitle = "Submit Button Name List:";
+        select.m_strNameList = list;
+        if (select.DoModal() == IDCANCEL)
+            return;
+        // A line of an entry ends with ":" and its submit id; the last line has none.
+        if (select.m_nSelectedID >= 0) {
+            for (const WebSubmitEntry& entry : entries)
+                if (entry.submitId == select.m_nSelectedID) {
+                    chosen.push_back(entry);
+                    break;
+                }
+        } else if (select.m_nSelectedIndex == (int)entries.size()) {
+            all = TRUE;
+            chosen = entries;
+        }
+        if (chosen.empty())
+            return;
+    }
+
+    // 5. One project per chosen entry; the first that fails ends the command.
+    for (const WebSubmitEntry& entry : chosen) {
+        CString name = DefaultProjectName(entry);
+        if (!all) {
+            CNameInputDlg nameDlg;
+            nameDlg.m_strName = name;
+            nameDlg.m_strTitle = "Setting A New Project Name:";
+            nameDlg.m_strPrompt = "Project Name:";
+            if (nameDlg.DoModal() != IDOK)
+                return;
+            name = nameDlg.m_strName;
+            if (HasDoubleByteChars(name) || name.IsEmpty())
+                return;
+        } else if (name.IsEmpty()) {
+            name = "Default Project Name";
+        }
+        StoreProjectName(name);
+
+        m_strMakePattern.Empty();
+        m_strMakeParameters.Empty();
+        auto generator = std::make_unique<CCodeGenerator>(CleanProjectName(name), entry.submitId);
+        CCurrentWebGenerator current(generator.get());
+        generator->m_bProgram = 1;
+        generator->m_bWebProgram = 1;
+        generator->m_nWebServerKind = serverKind;
+        generator->m_nWebServerMode = 1;
+        // Each project in the model folder under its own name (as typed).
+        generator->m_strProjectFolder = m_strProjectFolder + "\\" + name;
+        generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
+        if (all)
+            generator->m_bFolderGiven = 1;
+        generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
+
+        int result = 1;
+        if (generator->m_bDataError == 0)
+            result = generator->Generate();
+        theModelService.DeleteZeroSizeFormItems();
+        if (generator->m_bDataError != 0 || !GenerationErrorText.IsEmpty()) {
+            AfxMessageBox("Data error can not create software !", MB_OK);
+            ShowGenerationErrorList();
+            return;
+        }
+        if (result == 0)
+            return;
+        CString programPath;
+        const int built = TheWebProjectBuilder ? TheWebProjectBuilder(generator.get(), programPath)
+                                               : BuildGeneratedProject(generator.get(), programPath);
+        if (built == 0)
+            return;
+    }
+
+    // 7. Done, once for every project.
+    Beep(1000, 1000);
+    AfxMessageBox("Coding process has Completed!", MB_OK);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The web program commands (File > Code Generator > Web Software for Apache or IIS): a pre-check
+// that repairs the model for the web, then one generated CGI project per chosen submit button of
+// the model's web pages (app/WebProgramCommands.cpp).
+
+#include "platform/core/String.h"
+
+#include <functional>
+#include <vector>
+
+class CCodeGenerator;
+
+// One submit button of a web page (a WEB_SUBMIT row) as the web program run lists it.
+struct WebSubmitEntry
+{
+    long pageId = -1;
+    long submitId = -1;
+    // Set on every entry whose page has another entry too.
+    BOOL bSharedPage = FALSE;
+};
+
+// The submit entries of the model, in WEB_SUBMIT order, shared pages marked.
+std::vector<WebSubmitEntry> ReadWebSubmitEntries();
+
+// The list line of an entry: "(" + page name + ")" padded with blanks to 32 bytes (or followed by
+// four blanks when it is that long already), then the submit form's shown name (its name when
+// that is empty), ":" and its id.
+CString WebSubmitListLine(const CString& pageName, const CString& submitShownName, const CString& submitName,
+                          long submitId);
+
+// The filter rule that a form item of a key object gets: it selects the row whose key is the
+// item's value, a text key quoted by the generated program's converter.
+CString WebKeyFilterRule(long keyObjectId, BOOL bTextKey);
+
+// The build of one generated web project. Empty: COrvoApp::BuildGeneratedProject. Tests set a
+// stand-in to see what each entry's generator was given without building it.
+using WebProjectBuilder = std::function<int(CCodeGenerator* pGenerator, CString& programPath)>;
+extern WebProjectBuilder TheWebProjectBuilder;

@@ -1,0 +1,459 @@
+// File > Code Generator > Web Software: the pre-check's repairs of the model, the list of submit
+// buttons, the project names and what each entry's generator is given. The build of each project
+// is stood in for: the stand-in records the generator's settings.
+
+#include "app/WebProgramCommands.h"
+
+#include "app/NameInputDlg.h"
+#include "app/ProgramDirectoryDlg.h"
+#include "app/SelectOneDlg.h"
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsTree.h"
+#include "generator/CodeGenerator.h"
+#include "generator/CreateFilesDlg.h"
+#include "generator/PatternRecording.h"
+#include "platform/ui/Beeps.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// What one entry's generator held when its project was to be built.
+struct BuiltEntry
+{
+    CString projectName;
+    long submitId;
+    int serverKind, serverMode, program, webProgram, folderGiven;
+    CString kindId, framesFolder, projectFolder;
+    bool current;
+};
+
+const char kCaution[] = "Caution! There is no 'submit button' of forms existed in your forms.\n"
+                        "So, Neet not to create 'Web Program' for un-existed 'submit buttons' of forms.";
+
+CString ProjectName()
+{
+    CProjectInfoSet info(theModelDatabase.m_pDatabase);
+    info.Open();
+    CString name = info.IsEOF() ? CString() : info.m_Project_Name;
+    info.Close();
+    return name;
+}
+
+class WebProgramCommandsTest : public OrvoTest
+{
+protected:
+    WebProgramCommandsTest()
+        : m_projectFolder(theApp.m_strProjectFolder), m_language(NativeLanguageMode), m_builder(TheWebProjectBuilder)
+    {
+        theApp.m_strProjectFolder = m_output.Path();
+        NativeLanguageMode = 1; // the English name check would refuse the names the tests type first
+        m_model.AddSmallModel();
+        ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Old Name'");
+        TheWebProjectBuilder = [this](CCodeGenerator* g, CString&) {
+            m_built.push_back({g->m_strProjectName, g->m_nSubmitItemId, g->m_nWebServerKind, g->m_nWebServerMode,
+                               g->m_bProgram, g->m_bWebProgram, g->m_bFolderGiven, g->m_strKindId,
+                               g->m_strFramesFolder, g->m_strProjectFolder, theApp.m_pCodeGenerator == g});
+            return m_buildResult;
+        };
+        ClearRecordedBeeps();
+        m_model.ClearBoxes();
+        m_frames.writeFiles = true;
+        m_frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
+    }
+
+    // A web page with its submit forms (members of the page, shown under their names).
+    void AddPage(long page, LPCTSTR name, std::initializer_list<long> submits, bool owned = true)
+    {
+        AddObjectRow(page, name, "Web Page");
+        for (long submit : submits) {
+            CString submitName;
+            submitName.Format("Submit %ld", submit);
+            AddObjectRow(submit, submitName, "Button");
+            if (owned)
+                AddMemberRow(page, submit);
+            CString sql;
+            sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID) VALUES (%ld, %ld)", page,
+                       submit);
+            ExecuteModelSql(sql);
+        }
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    }
+
+    void AnswerName(const char* name, CString* offered = nullptr)
+    {
+        m_dialogs.Add<CNameInputDlg>([name, offered](CNameInputDlg& dlg) {
+            if (offered)
+                *offered = dlg.m_strName;
+            if (!name) {
+                UserClick(IDC_NAME_CANCEL);
+                return;
+            }
+            UserType(IDC_NAME_EDIT, name);
+            UserClick(IDC_NAME_OK);
+        });
+    }
+    // The folder dialog accepted as suggested, then the run's window.
+    void AcceptFolderAndRun(bool folderAsked = true)
+    {
+        if (folderAsked)
+            m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    }
+    // Picks a line of the submit list; the list's caption and text are kept.
+    void PickLine(int line)
+    {
+        m_dialogs.Add<CSelectOneDlg>([this, line](CSelectOneDlg& dlg) {
+            m_listTitle = dlg.m_strTitle;
+            m_listText = dlg.m_strNameList;
+            if (line < 0) {
+                UserClick(IDC_SELECT_ONE_CANCEL);
+                return;
+            }
+            UserSelect(IDC_SELECT_ONE_LIST, line);
+            UserClick(IDC_SELECT_ONE_ACCEPT);
+        });
+    }
+    bool Completed() const
+    {
+        std::vector<CString> boxes = m_model.BoxTexts();
+        return !boxes.empty() && boxes.back() == "Coding process has Completed!";
+    }
+
+    TempFolder m_output;
+    GeneratorFixture m_model;
+    DialogScript m_dialogs;
+    PatternRecording m_frames;
+    SavedValue<CString> m_projectFolder;
+    SavedValue<int> m_language;
+    SavedValue<WebProjectBuilder> m_builder;
+    std::vector<BuiltEntry> m_built;
+    int m_buildResult = 1;
+    CString m_listTitle, m_listText;
+};
+
+TEST(WebProgramTexts, KeyFilterRulesQuoteATextKey)
+{
+    EXPECT_EQ(WebKeyFilterRule(57, TRUE), "\"[:57] = '\" + theCnv.Quote_String(:57) + \"'\"");
+    EXPECT_EQ(WebKeyFilterRule(57, FALSE), "\"[:57] = \" + :57");
+}
+
+TEST(WebProgramTexts, ListLinesArePaddedTo32BytesOrGetFourBlanks)
+{
+    struct Case
+    {
+        int pageLength;
+        int gap; // blanks between the page part and the submit part
+    };
+    const Case cases[] = {{0, 30}, {28, 2}, {29, 1}, {30, 4}, {31, 4}, {40, 4}};
+    for (const Case& c : cases) {
+        CString page(std::string(c.pageLength, 'p').c_str());
+        CString line = WebSubmitListLine(page, "Send", "Submit 7", 7);
+        EXPECT_EQ(line, "(" + page + ")" + CString(std::string(c.gap, ' ').c_str()) + "Send:7") << c.pageLength;
+    }
+    // Without a shown name the submit form's name stands.
+    EXPECT_EQ(WebSubmitListLine("P", "", "Submit 7", 7).Right(10), "Submit 7:7");
+}
+
+TEST(WebProgramCommands, WithoutAModelTheCommandsDoNothing)
+{
+    ASSERT_FALSE(COrvoApp::IsModelOpen());
+    MessageBoxScript boxes;
+    ClearRecordedBeeps();
+    for (UINT id : {ID_GENERATE_WEB_SOFTWARE, ID_GENERATE_WEB_SOFTWARE_2, ID_GENERATE_APPLICATION_NO_SERVER})
+        EXPECT_TRUE(theApp.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(RecordedBeeps().empty());
+}
+
+TEST_F(WebProgramCommandsTest, SubmitEntriesGrowPastAHundredAndMarkSharedPages)
+{
+    for (long i = 0; i < 150; ++i) {
+        CString sql;
+        sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID) VALUES (%ld, %ld)",
+                   i == 149 ? 1000L : 1000 + i, 2000 + i);
+        ExecuteModelSql(sql);
+    }
+    std::vector<WebSubmitEntry> entries = ReadWebSubmitEntries();
+    ASSERT_EQ(entries.size(), 150u);
+    EXPECT_EQ(entries[149].submitId, 2149);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].bSharedPage, i == 0 || i == 149) << i;
+}
+
+TEST_F(WebProgramCommandsTest, PreCheckRepairsKeyItemsAndCreateButtonsOfKeyForms)
+{
+    struct Case
+    {
+        const char* keyType;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"Database Key Text", "\"[:57] = '\" + theCnv.Quote_String(:57) + \"'\""},
+        {"Database Key Long", "\"[:57] = \" + :57"},
+    };
+    for (const Case& c : cases) {
+        m_model.EmptyAllTables();
+        AddObjectRow(57, "Customer_No", c.keyType);
+        AddObjectRow(40, "Customer Form", "Form");
+        AddObjectRow(42, "Lookup Form", "Form");
+        AddObjectRow(41, "Other Form", "Form");
+        AddObjectRow(58, "New Customer", "Button");
+        AddObjectRow(59, "New Other", "Button");
+        AddFormItemRow(40, 57, "EditBox");
+        AddFormItemRow(40, 58, "Button Create New");
+        AddFormItemRow(42, 57, "EditBox"); // a key form without such a button
+        AddFormItemRow(41, 59, "Button Create New"); // not a key form
+        m_model.AddProcess(70, "58::New Customer", "Program Command");
+        m_model.AddProcess(71, "59::New Other", "Program Command");
+        m_model.AddProcess(72, "58::Elsewhere", "Program Process");
+
+        theApp.m_pObjectDiagram = new CObjectDirectoryDiagram;
+        theApp.m_pProcessDiagram = new CProcessDirectoryDiagram;
+        CGraphicsContainer* pObjects = theApp.m_pObjectDiagram->m_pContainer;
+        CGraphicsContainer* pProcesses = theApp.m_pProcessDiagram->m_pContainer;
+        CString native = "New Customer";
+        auto* pButtonNode = new CGraphicsTreeNode("58", "New Customer", native, "Matter", "", new CGraphicsTextBox);
+        pObjects->AddObject(pButtonNode);
+        pButtonNode->m_bModified = 0;
+        pProcesses->GetRoot()->m_bModified = 0; // the process node is missing: it is made
+
+        m_model.ClearBoxes();
+        theApp.PrepareWebGeneration();
+
+        for (long form : {40L, 42L}) {
+            CFormSubMatterSet item(theModelDatabase.m_pDatabase);
+            item.m_strFilter = "SubMatter_ID = 57 AND FormingMatter_ID = " + IntToText((int)form);
+            item.Open();
+            ASSERT_FALSE(item.IsEOF());
+            EXPECT_EQ(item.m_Filter_Rule, c.rule) << c.keyType;
+            item.Close();
+        }
+        EXPECT_EQ(CountRows<CFormSubMatterSet>("SubMatter_ID = 58 AND Item_Type = 'Button Save'"), 1);
+        EXPECT_EQ(CountRows<CFormSubMatterSet>("SubMatter_ID = 59 AND Item_Type = 'Button Create New'"), 1);
+        EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = 58 AND Name = 'Button Save58' AND "
+                                        "Programming_Object_Name = 'Button_Save58' AND FormShow_Name = 'Button Save'"),
+                  1);
+        EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = 59 AND Name = 'New Other'"), 1);
+        EXPECT_EQ(CountRows<CProcessSet>("Process_ID = 70 AND Name = '58::Button Save58;' AND "
+                                         "Programming_Name = '58::Button Save58;'"),
+                  1);
+        EXPECT_EQ(CountRows<CProcessSet>("Process_ID = 71 AND Name = '59::New Other'"), 1);
+        EXPECT_EQ(CountRows<CProcessSet>("Process_ID = 72 AND Name = '58::Elsewhere'"), 1);
+
+        // The object's node is relabelled; the process's node is made.
+        EXPECT_EQ(pButtonNode->m_strLabel, "Button Save58");
+        EXPECT_EQ(pButtonNode->m_strNativeLabel, "Button Save");
+        EXPECT_NE(pButtonNode->m_bModified, 0);
+        auto* pProcessNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pProcesses->FindNode("70"));
+        ASSERT_NE(pProcessNode, nullptr);
+        EXPECT_EQ(pProcessNode->m_strLabel, "58::Button Save58;");
+        EXPECT_EQ(pProcessNode->m_strNativeLabel, "58::Button Save");
+        EXPECT_NE(pProcesses->GetRoot()->m_bModified, 0);
+        theApp.FreeDirectoryDiagrams();
+
+        const CString message = "A form owning 'Key Word' can not has a button 'Button Create New' on it.\n"
+                                "So, these 'Button Create New' (id=58) should (have) be changed to be a 'Buttom Save'\n"
+                                "Please check or re-code again.";
+        EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{message}) << c.keyType;
+        CString logged = message;
+        logged.Replace("\n", "\r\n"); // the log ends its lines so
+        EXPECT_GE(m_model.LogText().Find(logged), 0);
+    }
+}
+
+TEST_F(WebProgramCommandsTest, PreCheckWithoutCreateButtonsOnlySetsFilterRules)
+{
+    m_model.EmptyAllTables();
+    AddObjectRow(57, "Customer_No", "Database Key Text");
+    AddObjectRow(40, "Customer Form", "Form");
+    AddFormItemRow(40, 57, "EditBox");
+    theApp.PrepareWebGeneration();
+    EXPECT_EQ(CountRows<CFormSubMatterSet>("SubMatter_ID = 57 AND Filter_Rule LIKE '%Quote_String(:57)%'"), 1);
+    EXPECT_TRUE(m_model.BoxTexts().empty());
+}
+
+TEST_F(WebProgramCommandsTest, NoSubmitButtonShowsTheCautionAndCompletes)
+{
+    theApp.OnGenerateWebApache();
+    EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{kCaution, "Coding process has Completed!"}));
+    EXPECT_TRUE(m_built.empty());
+    EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
+}
+
+TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServerKind)
+{
+    AddPage(80, "Customer Page", {81});
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Web Form' WHERE Matter_ID = 81"); // its files are written
+    struct Case
+    {
+        void (COrvoApp::*command)();
+        int kind;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {&COrvoApp::OnGenerateWebApache, 1, "Is_Apache_Web_Server = TRUE ;\r\n\r\nIs_Client_Application = FALSE ;"},
+        {&COrvoApp::OnGenerateWebIis, 2, "Is_Apache_Web_Server = FALSE ;\r\n\r\nIs_Client_Application = FALSE ;"},
+        {&COrvoApp::OnGenerateApplicationNoWebServer, 0,
+         "Is_Apache_Web_Server = TRUE ;\r\n\r\nIs_Client_Application = TRUE ;"}};
+    for (const Case& c : cases) {
+        ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Old Name'");
+        m_built.clear();
+        m_model.ClearBoxes();
+        ClearRecordedBeeps();
+        CString offered;
+        AnswerName("Web Shop", &offered);
+        AcceptFolderAndRun();
+        (theApp.*c.command)();
+        EXPECT_EQ(offered, "Customer Page") << "the owner of the submit form";
+        ASSERT_EQ(m_built.size(), 1u) << c.kind;
+        const BuiltEntry& b = m_built[0];
+        EXPECT_EQ(b.projectName, "Web_Shop");
+        EXPECT_EQ(b.submitId, 81);
+        EXPECT_EQ(b.serverKind, c.kind);
+        EXPECT_EQ(b.serverMode, 1);
+        EXPECT_EQ(b.program, 1);
+        EXPECT_EQ(b.webProgram, 1);
+        EXPECT_EQ(b.folderGiven, 0);
+        EXPECT_EQ(b.kindId, "ID_AUTO_WEB_PROGRAM");
+        EXPECT_EQ(b.framesFolder, ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\");
+        EXPECT_EQ(b.projectFolder, m_output.Path() + "\\Web Shop\\");
+        EXPECT_TRUE(b.current);
+        EXPECT_EQ(ProjectName(), "Web Shop");
+        EXPECT_TRUE(Completed());
+        EXPECT_EQ(RecordedBeeps().size(), 1u);
+        EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+        // The submit form's web form files and the application's files name the same server;
+        // the application is a web program whatever the server.
+        std::vector<CString> named;
+        for (const RecordedExpansion& call : m_frames.calls) {
+            if (call.parameterText.Find("Is_Apache_Web_Server") < 0)
+                continue;
+            named.push_back(PatternRecording::KeyOf(call.patternName));
+            EXPECT_GE(call.parameterText.Find(c.lines), 0) << c.kind << " " << named.back();
+            if (named.back().Find("GeneralApplicationWebApp") >= 0)
+                EXPECT_GE(call.parameterText.Find("Project_Is_WebApplication = 1;"), 0) << named.back();
+        }
+        for (const char* pattern : {"\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH",
+                                    "\\GeneralApplication\\GeneralApplicationWebAppCPP"})
+            EXPECT_NE(std::find(named.begin(), named.end(), CString(pattern)), named.end()) << c.kind << " " << pattern;
+        m_frames.calls.clear();
+    }
+}
+
+TEST_F(WebProgramCommandsTest, SeveralSubmitButtonsAreListedAndOneIsPickedByItsId)
+{
+    AddPage(80, "Customer Page", {81, 82});
+    AddPage(90, "A_page_name_of_thirty_bytes_30", {91});
+    CString offered;
+    PickLine(1);
+    AnswerName("Second", &offered);
+    AcceptFolderAndRun();
+    theApp.OnGenerateWebApache();
+    EXPECT_EQ(m_listTitle, "Submit Button Name List:");
+    EXPECT_EQ(m_listText, "(Customer Page)                 Submit 81:81;"
+                          "(Customer Page)                 Submit 82:82;"
+                          "(A_page_name_of_thirty_bytes_30)    Submit 91:91;"
+                          " ( Generate All above project codes )");
+    // A shared page: the submit id follows the owner's name.
+    EXPECT_EQ(offered, "Customer Page82");
+    ASSERT_EQ(m_built.size(), 1u);
+    EXPECT_EQ(m_built[0].submitId, 82);
+    EXPECT_EQ(m_built[0].projectName, "Second");
+    EXPECT_TRUE(Completed());
+}
+
+TEST_F(WebProgramCommandsTest, GenerateAllAsksNoNameNorFolder)
+{
+    ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = ''");
+    AddPage(90, "Lone Page", {91}, false); // no owner: the model's project name, here empty
+    AddPage(80, "Customer Page", {81, 82});
+    PickLine(3);
+    for (int i = 0; i < 3; ++i)
+        AcceptFolderAndRun(false);
+    theApp.OnGenerateWebIis();
+    ASSERT_EQ(m_built.size(), 3u);
+    const char* names[] = {"Default Project Name", "Customer Page81", "Customer Page82"};
+    const long ids[] = {91, 81, 82};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_built[i].submitId, ids[i]);
+        CString cleaned = names[i];
+        cleaned.Replace(' ', '_');
+        EXPECT_EQ(m_built[i].projectName, cleaned);
+        EXPECT_EQ(m_built[i].projectFolder, m_output.Path() + "\\" + names[i] + "\\");
+        EXPECT_EQ(m_built[i].folderGiven, 1);
+        EXPECT_EQ(m_built[i].serverKind, 2);
+    }
+    EXPECT_EQ(ProjectName(), "Customer Page82");
+    EXPECT_TRUE(Completed());
+}
+
+TEST_F(WebProgramCommandsTest, CancelOrARefusedNameEndsWithoutAMessage)
+{
+    AddPage(80, "Customer Page", {81, 82});
+    struct Case
+    {
+        const char* what;
+        int line;         // -1: the list is cancelled
+        const char* name; // null: the name dialog is cancelled
+    };
+    const Case cases[] = {{"list cancelled", -1, ""}, {"name cancelled", 0, nullptr}, {"empty", 0, ""},
+                          {"double-byte", 0, "订单"}};
+    for (const Case& c : cases) {
+        m_model.ClearBoxes();
+        ClearRecordedBeeps();
+        PickLine(c.line);
+        if (c.line >= 0)
+            AnswerName(c.name);
+        theApp.OnGenerateWebApache();
+        EXPECT_TRUE(m_built.empty()) << c.what;
+        EXPECT_LE(m_model.BoxTexts().size(), 1u) << c.what; // at most the name dialog's own question
+        EXPECT_FALSE(Completed()) << c.what;
+        EXPECT_TRUE(RecordedBeeps().empty()) << c.what;
+        EXPECT_EQ(ProjectName(), "Old Name") << c.what;
+    }
+}
+
+TEST_F(WebProgramCommandsTest, AFailedBuildEndsTheCommandAtThatEntry)
+{
+    AddPage(80, "Customer Page", {81, 82});
+    m_buildResult = 0;
+    PickLine(2);
+    AcceptFolderAndRun(false);
+    theApp.OnGenerateWebApache();
+    EXPECT_EQ(m_built.size(), 1u);
+    EXPECT_FALSE(Completed());
+    EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+}
+
+TEST_F(WebProgramCommandsTest, ModelErrorsAreShownAndEndTheCommand)
+{
+    AddPage(80, "Customer Page", {81});
+    // A project name that every generated project uses as a file name is a model error.
+    AnswerName("Resource");
+    theApp.OnGenerateWebApache();
+    EXPECT_TRUE(m_built.empty());
+    std::vector<CString> boxes = m_model.BoxTexts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Data error can not create software !");
+    EXPECT_FALSE(Completed());
+}
+
+} // namespace
