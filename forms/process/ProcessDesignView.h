@@ -192,6 +192,8 @@ protected:
     void OnReduceWindow();
     // The Window menu's reduce commands of the roles: only the form's own one acts.
     void OnReduceWindowCommand(UINT nID);
+    // Posted by the initial update when the process has no row any more: says so and closes.
+    LRESULT OnProcessRowMissing(WPARAM, LPARAM);
     void OnOkForm();
     void OnCancelForm();
     void OnSelchangeParameterNames();
