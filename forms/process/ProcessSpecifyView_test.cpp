@@ -854,4 +854,237 @@ TEST_F(ProcessSpecifyTest, TheStateCheckingBuilderRunsHereAndTheStatementBuilder
     EXPECT_EQ(Column("WORKFLOW_PROCESS", "Formal_Spec", "Tag", 720), "new_state()");
 }
 
+TEST_F(ProcessSpecifyTest, LoadingTakesCategoryNamesDatesCallsAndStepDataAsTheTableSays)
+{
+    model->AddRow<CSystemDefinedNameSet>([](CSystemDefinedNameSet& r) {
+        r.m_List_Name = "Program Command End Symbol";
+        r.m_Item_Name = ";";
+    });
+    // Names ending in an end symbol: a command, or by the object before "::" a form.
+    const long command = model->AddProcess("Save;", -1, "");
+    const long showForm = model->AddProcess((Number(shop.orderForm) + "::Show;").GetString(), -1, "");
+    const long plain = model->AddProcess("Saver", -1, "");
+    struct CategoryCase
+    {
+        long id;
+        const char* shown;
+        const char* kept;
+        BOOL programmingNameOpen;
+    };
+    const CategoryCase categories[] = {
+        {command, "Program Command", "Program Command", FALSE},
+        {showForm, "Program Form", "Program Form", FALSE},
+        // No end symbol: shown as "Process", the process keeps its empty category.
+        {plain, "Process", "", FALSE},
+    };
+    for (const CategoryCase& c : categories) {
+        CProcessSpecifyView* pForm = Specify(c.id);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->m_strCategory, c.shown) << c.id;
+        EXPECT_EQ(pForm->m_pProcess->m_strCategory, c.kept) << c.id;
+        EXPECT_EQ(Control(686)->IsWindowEnabled() != FALSE, c.programmingNameOpen != FALSE) << c.id;
+    }
+    EXPECT_EQ(Specify(command)->m_strProgrammingName, "Save;");
+
+    // A name that is not English: the conversion says so once and 686 stays open for typing.
+    {
+        const long chinese = model->AddProcess("包装货物", -1, "Process");
+        MessageBoxScript boxes;
+        // The process object says so too each time it reads its row (opener, initial update, load).
+        boxes.Answer(IDOK).Answer(IDOK).Answer(IDOK).Answer(IDOK);
+        ASSERT_NE(Specify(chinese), nullptr);
+        EXPECT_EQ(boxes.LastText(),
+                  "Error In Convert ! the name '包装货物' is not English word, and can not to get its programming name.");
+        EXPECT_TRUE(Control(686)->IsWindowEnabled());
+    }
+
+    // Dates with two, one and no "/".
+    struct DateCase
+    {
+        const char* stored;
+        const char *month, *day, *year;
+    };
+    for (const DateCase& c : {DateCase{"3/15/2024", "3", "15", "2024"}, DateCase{"3/2024", "3", "1", "2024"},
+                              DateCase{"2024", "1", "1", "2024"}}) {
+        SetProcess(shop.shipGoods, CString("Planning_Date = '") + c.stored + "'");
+        CProcessSpecifyView* pForm = Specify(shop.shipGoods);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->m_strMonth, c.month) << c.stored;
+        EXPECT_EQ(pForm->m_strDay, c.day) << c.stored;
+        EXPECT_EQ(pForm->m_strYear, c.year) << c.stored;
+    }
+
+    // The call with the programming name, its numbered arguments, "bool", one staff per day, the
+    // parameter values put into the linked description, the occurrence and the orphan step row.
+    SetProcess(shop.packGoods, "Method_Function = 'old_name(a, , b)', Method_Return_Type = '', "
+                               "Plan_Days_To_Complete = 5, Day_Staff_Amount = 0, "
+                               "Function_Description = 'put _Var1 into _Var2 not _Var3'");
+    AddStep(shop.packGoods, shop.delivery, 500, " x ; y ;");
+    AddStep(shop.packGoods, 0, 501);
+    model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& r) { r.m_Workflow_State_Name = "Done"; });
+    long stateTag = -1;
+    {
+        CWorkflowStateSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Workflow_State_Name = 'Done'";
+        set.Open();
+        stateTag = set.m_Tag;
+        set.Close();
+    }
+    model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& r) {
+        r.m_PreviousProcessTag = 500;
+        r.m_WorkflowState_Tag = stateTag;
+    });
+    SetStep(500, "End_Conditions = 'ok;late;lost'");
+    CProcessSpecifyView* pForm = Specify(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(a, , b)");
+    ASSERT_EQ(Count(671), 2);
+    EXPECT_EQ(Row(671, 0), "a  _Var1");
+    EXPECT_EQ(Row(671, 1), "b  _Var2");
+    EXPECT_EQ(pForm->m_strReturnedType, "bool");
+    EXPECT_EQ(pForm->m_nDailyStaff, 1);
+    EXPECT_EQ(pForm->m_strLinkedModularDescription, "put x into y not _Var3");
+    const CString done = "Done:" + Number(stateTag);
+    EXPECT_EQ(pForm->m_strExitStateLinksText, done + ";" + done + ";" + done);
+    EXPECT_EQ(model->CountRows("WORKFLOW_PROCESS", "Tag = 501"), 0);
+    EXPECT_EQ(Text(755), "  Delivery : " + Number(shop.delivery) + ".                (carrying Tag = 500)");
+
+    // A modular process with sub-processes becomes a "Process" on the form and in the process.
+    SetProcess(shop.delivery, "Process_Category = 'Modular Coding'");
+    pForm = Specify(shop.delivery);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->m_strCategory, "Process");
+    EXPECT_EQ(pForm->m_pProcess->m_strCategory, "Process");
+}
+
+TEST_F(ProcessSpecifyTest, InThisPhaseTheLayoutFollowsTheCategoryOwnWorkflowAndOutgoingLinks)
+{
+    const long coding = model->AddProcess("Code It", -1, "Program Coding");
+    const long command = model->AddProcess("Run It;", -1, "Program Command");
+    const long window = model->AddProcess("Show It", -1, "Program Form");
+    const long webWaiting = model->AddProcess("Wait It", -1, "Program Web Page Waiting");
+    const long modular = model->AddProcess("Lib It", -1, "Library Modular");
+    const long other = model->AddProcess("Do It", -1, "Process");
+    for (long id : {coding, command, window, webWaiting, modular, other}) {
+        AddStep(id, shop.shop, 600 + id);
+        for (int link = 0; link < 2; ++link)
+            model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& r) { r.m_PreviousProcessTag = 600 + id; });
+    }
+    AddStep(shop.packGoods, shop.delivery, 650);
+    model->AddRow<CSystemDefinedNameSet>([](CSystemDefinedNameSet& r) {
+        r.m_List_Name = "Concurrent";
+        r.m_Item_Name = "yes";
+    });
+    struct LayoutCase
+    {
+        long id;
+        bool codes, call, library, setType, endCases, concurrent;
+    };
+    const LayoutCase cases[] = {
+        {coding, true, false, false, true, true, true},     {command, false, false, false, false, false, true},
+        {window, false, false, false, false, false, false}, {modular, true, true, true, true, true, true},
+        {other, true, true, false, true, true, true},       {webWaiting, true, true, false, true, true, true},
+        // Delivery has its own workflow: its program section follows the workflow mask.
+        {shop.delivery, false, true, false, false, false, true},
+    };
+    for (const LayoutCase& c : cases) {
+        ASSERT_NE(Specify(c.id, c.id == shop.delivery ? -1 : 600 + c.id), nullptr);
+        const CString label = Number(c.id);
+        EXPECT_EQ(Visible(655) != FALSE, c.codes) << label;
+        EXPECT_EQ(Visible(668) != FALSE, c.call) << label;
+        EXPECT_EQ(Visible(848) != FALSE, c.library) << label;
+        EXPECT_EQ((Control(1073)->GetStyle() & WS_VISIBLE) != 0, c.setType) << label;
+        EXPECT_EQ(Visible(1075) != FALSE, c.endCases) << label;
+        EXPECT_EQ(Visible(956) != FALSE, c.endCases) << label;
+        EXPECT_EQ(Visible(1082) != FALSE, c.concurrent) << label;
+        // The same in this phase for every category.
+        EXPECT_TRUE(Control(426)->IsWindowEnabled()) << label;
+        EXPECT_TRUE(Control(681)->IsWindowEnabled()) << label;
+        EXPECT_TRUE(Control(1082)->IsWindowEnabled()) << label;
+        for (int id : {392, 395, 381, 384})
+            EXPECT_NE(Control(id)->GetStyle() & WS_VISIBLE, 0u) << label << " " << id;
+        for (int id : {482, 485, 406, 410, 725, 631, 633, 430, 431})
+            EXPECT_FALSE(Visible(id)) << label << " " << id;
+    }
+    EXPECT_EQ(Specify(webWaiting, 600 + webWaiting) ? Text(1082) : CString(), "One Form Waiting Is Enough, No Repeat:");
+    // One outgoing link: no end cases.
+    const long single = model->AddProcess("Once", -1, "Process");
+    AddStep(single, shop.shop, 690);
+    model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& r) { r.m_PreviousProcessTag = 690; });
+    ASSERT_NE(Specify(single, 690), nullptr);
+    EXPECT_FALSE(Visible(1075));
+    EXPECT_FALSE(Visible(957));
+}
+
+TEST_F(ProcessSpecifyTest, SavingWritesTheStepTheDiaryRowsAndKeepsAnotherClasssDescription)
+{
+    // No step row: PROCESS and the diary are written, the list texts keep their values.
+    CProcessSpecifyView* pForm = Specify(shop.packGoods, 4040);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_strTechnicalDescription = "spec one";
+    pForm->m_strComments = "first diary";
+    pForm->m_strSendVariablesText = "kept";
+    pForm->UpdateFormData(FALSE);
+    ASSERT_TRUE(Store(pForm));
+    EXPECT_EQ(Column("PROCESS", "Informal_Spec", "Process_ID", shop.packGoods), "spec one");
+    EXPECT_EQ(Comments(shop.packGoods), "first diary");
+    EXPECT_EQ(pForm->m_strSendVariablesText, "kept");
+    // A later save overwrites the first comment row; no second row.
+    pForm->m_strComments = "second diary";
+    ASSERT_TRUE(Store(pForm));
+    EXPECT_EQ(Comments(shop.packGoods), "second diary");
+    EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+
+    // A step in the workflow of another class: the description stays, the technical texts go to
+    // the process and the step.
+    AddStep(shop.packGoods, shop.delivery, 4041);
+    pForm = Specify(shop.packGoods, 4041);
+    ASSERT_NE(pForm, nullptr);
+    const CString described = ProcessColumn(shop.packGoods, "Description");
+    const BOOL bOtherClass = pForm->m_pProcess->IsStepOfOtherClass(shop.packGoods, 4041);
+    pForm->m_strDescription = "changed description";
+    pForm->m_strTechnicalDescription = "spec two";
+    pForm->UpdateFormData(FALSE);
+    ASSERT_TRUE(Store(pForm));
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"), bOtherClass ? described : CString("changed description"));
+    EXPECT_EQ(StepColumn(4041, "Technical"), "spec two");
+}
+
+TEST_F(ProcessSpecifyTest, ActorsAreChosenByADoubleClickWithoutSelectionAndDeletingLetsTheFormReload)
+{
+    const long actor = model->AddActor("Packer");
+    model->OpenDirectories();
+    CProcessSpecifyView* pForm = Specify(shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(Count(388), 0);
+    {
+        DialogScript dialogs;
+        Choose(dialogs, "Packer", actor);
+        Notify(388, LBN_DBLCLK);
+    }
+    ASSERT_EQ(Count(388), 1);
+    EXPECT_EQ(Row(388, 0), "Packer");
+    EXPECT_TRUE(pForm->m_pProcess->m_bModified);
+    // The same name again: 1693, nothing added.
+    static_cast<CListBox*>(Control(388))->SetCurSel(-1);
+    {
+        DialogScript dialogs;
+        Choose(dialogs, "Packer", actor);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Notify(388, LBN_DBLCLK);
+        EXPECT_EQ(boxes.LastText(),
+                  "Warning! The name 'Packer' is already in use. Use a different name or remove the already use.");
+    }
+    EXPECT_EQ(Count(388), 1);
+    // Deleting (a designer's change) stores the links at once and lets activations reload again.
+    theApp.m_nWorkingPhase = 2;
+    static_cast<CListBox*>(Control(388))->SetCurSel(0);
+    Notify(431, BN_CLICKED);
+    EXPECT_EQ(Count(388), 0);
+    EXPECT_FALSE(pForm->m_bIgnoreActivation);
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + Number(shop.packGoods)).GetString()), 0);
+    theApp.m_nWorkingPhase = 32;
+}
+
 } // namespace
