@@ -1087,4 +1087,83 @@ TEST_F(ProcessSpecifyTest, ActorsAreChosenByADoubleClickWithoutSelectionAndDelet
     theApp.m_nWorkingPhase = 32;
 }
 
+TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItStoredOnReopening)
+{
+    AddStep(shop.packGoods, shop.delivery, 930);
+    SetStep(930, "Entrance_Condition = 'a = 1', Exit_Condition = 'b = 2', End_Conditions = 'ok', "
+                 "Technical_Specification = 'spec'");
+    SetProcess(shop.packGoods, "Description = 'Packs the goods', Informal_Spec = 'spec', Planning_Date = '3/15/2024'");
+    ExecuteModelSql("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID, Tag) VALUES (" + Number(shop.packGoods) + ", " +
+                    Number(shop.clerk) + ", 9002)");
+    const std::map<CString, CString> before = {
+        {"Name", "Pack Goods"}, {"Description", "Packs the goods"}, {"Informal_Spec", "spec"},
+        {"Planning_Date", "3/15/2024"}};
+    CProcessSpecifyView* pForm = Specify(shop.packGoods, 930);
+    ASSERT_NE(pForm, nullptr);
+    CMDIChildWnd* pFormFrame = frame->MDIGetActive();
+
+    // Another category, confirmed.
+    auto* pCategories = static_cast<CComboBox*>(Control(426));
+    const int coding = pCategories->FindStringExact(-1, "Program Coding");
+    ASSERT_GE(coding, 0);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserSelect(426, coding));
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+    }
+    // Typing into the technical description is undone; the state checking takes what is typed.
+    EXPECT_TRUE(UserType(324, "typed over"));
+    EXPECT_EQ(Text(324), "spec");
+    // "Set  It" of the state checking has no place on this form in this phase: it is typed.
+    EXPECT_FALSE(UserClick(725));
+    EXPECT_TRUE(UserType(327, "stock() > 0"));
+    // A double click on the actor opens its form; back to the process form.
+    ASSERT_EQ(Count(388), 1);
+    EXPECT_TRUE(UserDoubleClick(388, 0));
+    EXPECT_NE(frame->MDIGetActive(), pFormFrame);
+    frame->MDIActivate(pFormFrame);
+    ASSERT_EQ(Form(), pForm);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_NE(frame->MDIGetActive(), pFormFrame);
+    frame->CloseAllChildren();
+
+    // Reopened: the rows as the store writes them.
+    pForm = Specify(shop.packGoods, 930);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->m_strCategory, "Program Coding");
+    EXPECT_EQ(Text(327), "stock() > 0");
+    CProcessSet process(theModelDatabase.m_pDatabase);
+    process.m_strFilter = "Process_ID = " + Number(shop.packGoods);
+    process.Open();
+    ASSERT_FALSE(process.IsEOF());
+    EXPECT_EQ(process.m_Process_Category, "Program Coding");
+    EXPECT_EQ(process.m_Name, before.at("Name"));
+    EXPECT_EQ(process.m_ProcessShow_Name, pForm->m_strNativeName);
+    EXPECT_EQ(process.m_Programming_Name, "Pack_Goods");
+    EXPECT_EQ(process.m_Description, before.at("Description"));
+    EXPECT_EQ(process.m_Informal_Spec, before.at("Informal_Spec"));
+    EXPECT_EQ(process.m_Planning_Date, before.at("Planning_Date"));
+    EXPECT_EQ(process.m_Method_Return_Type, "bool");
+    process.Close();
+    CWorkflowSubProcessSet step(theModelDatabase.m_pDatabase);
+    step.m_strFilter = "Tag = 930";
+    step.Open();
+    ASSERT_FALSE(step.IsEOF());
+    EXPECT_EQ(step.m_Technical_Specification, "spec");
+    EXPECT_EQ(step.m_Formal_Spec, "stock() > 0");
+    EXPECT_EQ(step.m_Entrance_Condition, "a = 1");
+    EXPECT_EQ(step.m_Exit_Condition, "b = 2");
+    EXPECT_EQ(step.m_End_Conditions, "ok");
+    EXPECT_EQ(step.m_Function_Parameter_Values, "");
+    EXPECT_EQ(step.m_Concurrent, 0);
+    step.Close();
+    EXPECT_EQ(Comments(shop.packGoods), "");
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+}
+
 } // namespace
