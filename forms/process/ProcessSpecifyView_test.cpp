@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -1164,6 +1165,177 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
     step.Close();
     EXPECT_EQ(Comments(shop.packGoods), "");
     EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+}
+
+TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesRowsAndSideFilesAsTheyWere)
+{
+    // One process with every stored field: codes of 1,500 bytes and a Chinese diary of 1,200 bytes
+    // in side files, the step's lists and end cases.
+    const std::string codes(1500, 'k');
+    std::string diary;
+    while (diary.size() < 1200)
+        diary += "日志";
+    AddStep(shop.packGoods, shop.delivery, 940,
+            "x;y");
+    SetStep(940, "Technical_Specification = 'spec', Function_May_Use_Variables = 's1;s2', "
+                 "Function_Return_Value_Variables = 'r1', Function_Monitoring_Variables = 'm1', "
+                 "Entrance_Condition = 'a = 1', Exit_Condition = 'b = 2', Formal_Spec = 'ok()', "
+                 "End_Conditions = 'done;late', Link_To_End_States = 'Done:1;Late:2', Concurrent = 1");
+    SetProcess(shop.packGoods, "Method_Function = 'Pack_Goods(a, b)', Method_Return_Type = 'int', "
+                               "Method_Return_Success = '1', Method_Return_Error = '0', "
+                               "Function_Description = 'packs', Modular_FileName = 'pack.modular', "
+                               "Process_Private_Type = 'public', Include_Source = 'a.h;b.h', Net_Host = 'host', "
+                               "Planning_Date = '3/15/2024', Plan_Days_To_Complete = 5, Day_Staff_Amount = 2, "
+                               "Outlay = 10.5, Have_Done_Rate = 3, Staff_Equipment = 'crew', "
+                               "Description = 'Packs the goods', Informal_Spec = 'spec', ProcessShow_Name = 'Pakete'");
+    {
+        // The form itself writes the side files the first time, as a store does.
+        CProcessDesignView* pForm = OpenIn(2, shop.packGoods, 940);
+        ASSERT_NE(pForm, nullptr);
+        pForm->m_strProgramCodes = codes.c_str();
+        pForm->m_strComments = diary.c_str();
+        pForm->UpdateFormData(FALSE);
+        ASSERT_TRUE(Store(pForm));
+        Close();
+    }
+    const CString codesFile = CodesFile("Pack Goods", shop.packGoods);
+    const CString diaryFile = LongTextPath("Pack Goods", shop.packGoods, LONG_TEXT_COMMENT);
+    ASSERT_EQ(FileText(codesFile), codes);
+    ASSERT_EQ(FileText(diaryFile), diary);
+    EXPECT_EQ(Comments(shop.packGoods), LONG_TEXT_REFERENCE + diaryFile);
+
+    // The members each form shows (rows: members; columns: the forms).
+    using Member = std::pair<const char*, std::function<CString(CProcessDesignView*)>>;
+    const std::vector<Member> members = {
+        {"name", [](CProcessDesignView* f) { return f->m_strName; }},
+        {"native name", [](CProcessDesignView* f) { return f->m_strNativeName; }},
+        {"programming name", [](CProcessDesignView* f) { return f->m_strProgrammingName; }},
+        {"category", [](CProcessDesignView* f) { return f->m_strCategory; }},
+        {"description", [](CProcessDesignView* f) { return f->m_strDescription; }},
+        {"technical", [](CProcessDesignView* f) { return f->m_strTechnicalDescription; }},
+        {"codes", [](CProcessDesignView* f) { return f->m_strProgramCodes; }},
+        {"diary", [](CProcessDesignView* f) { return f->m_strComments; }},
+        {"call", [](CProcessDesignView* f) { return f->m_strFunctionCall; }},
+        {"returned type", [](CProcessDesignView* f) { return f->m_strReturnedType; }},
+        {"success", [](CProcessDesignView* f) { return f->m_strReturnSuccess; }},
+        {"error", [](CProcessDesignView* f) { return f->m_strReturnError; }},
+        {"linked description", [](CProcessDesignView* f) { return f->m_strLinkedModularDescription; }},
+        {"modular file", [](CProcessDesignView* f) { return f->m_strModularFileName; }},
+        {"access type", [](CProcessDesignView* f) { return f->m_strProcessIs; }},
+        {"include files", [](CProcessDesignView* f) { return f->m_strIncludeFiles; }},
+        {"net host", [](CProcessDesignView* f) { return f->m_strNetHost; }},
+        {"date", [](CProcessDesignView* f) { return f->m_strCompletedDate; }},
+        {"parameter data", [](CProcessDesignView* f) { return f->m_strParameterDataText; }},
+        {"send", [](CProcessDesignView* f) { return f->m_strSendVariablesText; }},
+        {"retrieve", [](CProcessDesignView* f) { return f->m_strRetrieveVariablesText; }},
+        {"checking", [](CProcessDesignView* f) { return f->m_strCheckingVariablesText; }},
+        {"before", [](CProcessDesignView* f) { return f->m_strStatementsBefore; }},
+        {"after", [](CProcessDesignView* f) { return f->m_strStatementsAfter; }},
+        {"state checking", [](CProcessDesignView* f) { return f->m_strGlobalStateChecking; }},
+        {"end conditions", [](CProcessDesignView* f) { return f->m_strEndConditionsText; }},
+        {"exit links", [](CProcessDesignView* f) { return f->m_strExitStateLinksText; }},
+        {"occurrence", [](CProcessDesignView* f) { return f->m_strWorkflow; }},
+        {"concurrent", [](CProcessDesignView* f) { return Number(f->m_bConcurrent); }},
+        {"planned days", [](CProcessDesignView* f) { return Number(f->m_nPlannedDays); }},
+        {"day staff", [](CProcessDesignView* f) { return Number(f->m_nDailyStaff); }},
+        {"staff", [](CProcessDesignView* f) { return f->m_strStaffEquipment; }},
+        {"budget", [](CProcessDesignView* f) {
+             CString t;
+             t.Format("%g", f->m_dBudget);
+             return t;
+         }},
+        {"done rate", [](CProcessDesignView* f) {
+             CString t;
+             t.Format("%g", f->m_dRequiredDays);
+             return t;
+         }},
+        {"parameters", [](CProcessDesignView*) { return Number(Count(671)); }},
+        {"actors", [](CProcessDesignView*) { return Number(Count(388)); }},
+    };
+    auto rows = [&] {
+        std::map<CString, CString> all;
+        auto number = [](double value) {
+            CString t;
+            t.Format("%g", value);
+            return t;
+        };
+        CProcessSet p(theModelDatabase.m_pDatabase);
+        p.m_strFilter = "Process_ID = " + Number(shop.packGoods);
+        p.Open();
+        if (!p.IsEOF())
+            all = {{"Name", p.m_Name},
+                   {"ProcessShow_Name", p.m_ProcessShow_Name},
+                   {"Programming_Name", p.m_Programming_Name},
+                   {"Process_Category", p.m_Process_Category},
+                   {"Description", p.m_Description},
+                   {"Informal_Spec", p.m_Informal_Spec},
+                   {"Planning_Date", p.m_Planning_Date},
+                   {"Plan_Days_To_Complete", Number(p.m_Plan_Days_To_Complete)},
+                   {"Day_Staff_Amount", Number(p.m_Day_Staff_Amount)},
+                   {"Outlay", number(p.m_Outlay)},
+                   {"Have_Done_Rate", number(p.m_Have_Done_Rate)},
+                   {"Staff_Equipment", p.m_Staff_Equipment},
+                   {"Method_Function", p.m_Method_Function},
+                   {"Method_Return_Type", p.m_Method_Return_Type},
+                   {"Method_Return_Success", p.m_Method_Return_Success},
+                   {"Method_Return_Error", p.m_Method_Return_Error},
+                   {"Program_Codes", p.m_Program_Codes},
+                   {"Modular_FileName", p.m_Modular_FileName},
+                   {"Function_Description", p.m_Function_Description},
+                   {"Process_Private_Type", p.m_Process_Private_Type},
+                   {"Include_Source", p.m_Include_Source},
+                   {"Net_Host", p.m_Net_Host}};
+        p.Close();
+        CWorkflowSubProcessSet w(theModelDatabase.m_pDatabase);
+        w.m_strFilter = "Tag = 940";
+        w.Open();
+        if (!w.IsEOF()) {
+            all["Technical_Specification"] = w.m_Technical_Specification;
+            all["Function_Parameter_Values"] = w.m_Function_Parameter_Values;
+            all["Function_May_Use_Variables"] = w.m_Function_May_Use_Variables;
+            all["Function_Return_Value_Variables"] = w.m_Function_Return_Value_Variables;
+            all["Function_Monitoring_Variables"] = w.m_Function_Monitoring_Variables;
+            all["Entrance_Condition"] = w.m_Entrance_Condition;
+            all["Exit_Condition"] = w.m_Exit_Condition;
+            all["Formal_Spec"] = w.m_Formal_Spec;
+            all["End_Conditions"] = w.m_End_Conditions;
+            all["Link_To_End_States"] = w.m_Link_To_End_States;
+            all["Concurrent"] = Number(w.m_Concurrent);
+            all["WorkflowProcess_ID"] = Number(w.m_WorkflowProcess_ID);
+        }
+        w.Close();
+        all["Comments"] = Comments(shop.packGoods);
+        all["codes file"] = FileText(codesFile).c_str();
+        all["diary file"] = FileText(diaryFile).c_str();
+        all["comment rows"] = Number(model->CountRows("Process_Update_Comments",
+                                                      ("Process_ID = " + Number(shop.packGoods)).GetString()));
+        return all;
+    };
+    const std::map<CString, CString> stored = rows();
+    const int phases[] = {2, 4, 32};
+    std::map<CString, std::vector<CString>> shown;
+    for (int phase : phases) {
+        CProcessDesignView* pForm = OpenIn(phase, shop.packGoods, 940);
+        ASSERT_NE(pForm, nullptr) << phase;
+        for (const Member& m : members)
+            shown[m.first].push_back(m.second(pForm));
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            UserClick(481);
+        }
+        EXPECT_EQ(Form(), nullptr) << phase;
+        const std::map<CString, CString> after = rows();
+        for (const auto& [column, value] : stored)
+            EXPECT_EQ(after.at(column), value) << phase << " " << column;
+    }
+    for (const Member& m : members) {
+        const std::vector<CString>& values = shown[m.first];
+        EXPECT_EQ(values[1], values[0]) << m.first << " develop/design";
+        EXPECT_EQ(values[2], values[0]) << m.first << " specify/design";
+    }
+    EXPECT_EQ(shown["codes"][2], CString(codes.c_str()));
+    EXPECT_EQ(shown["diary"][2], CString(diary.c_str()));
 }
 
 } // namespace
