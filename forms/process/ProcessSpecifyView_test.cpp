@@ -428,7 +428,7 @@ TEST_F(ProcessSpecifyTest, TheCategoryListFollowsTheProcessCategoryInEnglishAndN
 {
     SavedValue<int> language(NativeLanguageMode);
     // A native name of 40 bytes or more gets no blanks.
-    const CString longNative = "流程流程流程流程流程流程流程流程流程流程流程"; // 21 characters, 63 bytes
+    const CString longNative = "流程流程流程流程流程流程流程流程流程流程流程"; // 21 characters, 42 double-byte bytes
     ExecuteModelSql("UPDATE USER_PROCESS_CATEGORY_DEFINITION SET Process_Category_ShowName = '" + longNative +
                     "' WHERE Process_Category_Name = 'Process'");
     const long form = model->AddProcess("Order Form Waiting", -1, "Program Form Waiting");
@@ -473,6 +473,19 @@ TEST_F(ProcessSpecifyTest, TheCategoryListFollowsTheProcessCategoryInEnglishAndN
             }
         }
     }
+    // A short native name is padded with blanks to 40 bytes of the double-byte text (two for a
+    // Chinese character); the category taken in is English.
+    ExecuteModelSql("UPDATE USER_PROCESS_CATEGORY_DEFINITION SET Process_Category_ShowName = '编码' "
+                    "WHERE Process_Category_Name = 'Program Coding'");
+    NativeLanguageMode = 1;
+    CProcessSpecifyView* pForm = Specify(coding);
+    ASSERT_NE(pForm, nullptr);
+    const std::vector<CString> rows = ComboRows(426);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "编码" + CString(' ', 36) + "( Program Coding )");
+    EXPECT_EQ(Text(426), rows[0]);
+    pForm->UpdateFormData(TRUE);
+    EXPECT_EQ(pForm->m_strCategory, "Program Coding");
 }
 
 TEST_F(ProcessSpecifyTest, TakingInTheFormPutsTheEnglishCategoryIntoTheProcessFromEitherDisplay)
@@ -1037,18 +1050,30 @@ TEST_F(ProcessSpecifyTest, SavingWritesTheStepTheDiaryRowsAndKeepsAnotherClasssD
     EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
 
     // A step in the workflow of another class: the description stays, the technical texts go to
-    // the process and the step.
+    // the process and the step. In a workflow of the same class the description is written.
     AddStep(shop.packGoods, shop.delivery, 4041);
-    pForm = Specify(shop.packGoods, 4041);
-    ASSERT_NE(pForm, nullptr);
-    const CString described = ProcessColumn(shop.packGoods, "Description");
-    const BOOL bOtherClass = pForm->m_pProcess->IsStepOfOtherClass(shop.packGoods, 4041);
-    pForm->m_strDescription = "changed description";
-    pForm->m_strTechnicalDescription = "spec two";
-    pForm->UpdateFormData(FALSE);
-    ASSERT_TRUE(Store(pForm));
-    EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"), bOtherClass ? described : CString("changed description"));
-    EXPECT_EQ(StepColumn(4041, "Technical"), "spec two");
+    struct ClassCase
+    {
+        long deliveryClass;
+        bool descriptionKept;
+    };
+    for (const ClassCase& c : {ClassCase{shop.table, false}, ClassCase{shop.orderForm, true}}) {
+        ExecuteModelSql("DELETE FROM PROCESS_MATTER");
+        AddProcessObjectRow(shop.packGoods, shop.table);
+        AddProcessObjectRow(shop.delivery, c.deliveryClass);
+        SetProcess(shop.packGoods, "Description = 'as stored'");
+        pForm = Specify(shop.packGoods, 4041);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->m_pProcess->IsStepOfOtherClass(shop.packGoods, 4041), c.descriptionKept ? TRUE : FALSE);
+        pForm->m_strDescription = "changed description";
+        pForm->m_strTechnicalDescription = "spec two";
+        pForm->UpdateFormData(FALSE);
+        ASSERT_TRUE(Store(pForm));
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"),
+                  c.descriptionKept ? "as stored" : "changed description");
+        EXPECT_EQ(Column("PROCESS", "Informal_Spec", "Process_ID", shop.packGoods), "spec two");
+        EXPECT_EQ(StepColumn(4041, "Technical"), "spec two");
+    }
 }
 
 TEST_F(ProcessSpecifyTest, ActorsAreChosenByADoubleClickWithoutSelectionAndDeletingLetsTheFormReload)
