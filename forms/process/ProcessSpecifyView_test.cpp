@@ -12,6 +12,7 @@
 #include "expression/builder/ProgramBuilderDlg.h"
 #include "model/ActorObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowStyles.h"
@@ -619,22 +620,38 @@ TEST_F(ProcessSpecifyTest, ClosingWithUnsavedWorkAsksInEnglishHereAndByTheLangua
 
 TEST_F(ProcessSpecifyTest, AProcessWhoseRowIsGoneIsNamedAndClosedWithoutWritingARow)
 {
-    for (int phase : {32, 4, 2}) {
-        const long gone = model->AddProcess("Gone Away", -1, "Process");
+    struct RoleCase
+    {
+        int phase;
+        CRuntimeClass* pView;
+    };
+    for (const RoleCase& c : {RoleCase{32, RUNTIME_CLASS(CProcessSpecifyView)},
+                              RoleCase{4, RUNTIME_CLASS(CProcessDevelopView)},
+                              RoleCase{2, RUNTIME_CLASS(CProcessDesignView)}}) {
+        long id = model->AddProcess("Gone Away", -1, "Process");
+        const long gone = id;
+        theApp.m_nWorkingPhase = c.phase;
+        CurrentWorkflowStepTag = -1;
+        // The document holds the process object when its row goes: the form's own reading of the
+        // row at its initial update finds none.
+        auto* pTemplate = new CMultiDocTemplate(52, RUNTIME_CLASS(COrvoDoc), RUNTIME_CLASS(CMDIChildWnd), c.pView);
+        auto* pDoc = static_cast<COrvoDoc*>(pTemplate->CreateNewDocument());
+        pDoc->m_pOwnTemplate = pTemplate;
+        pDoc->m_pElement = CProcessObject::LoadOrCreate(id);
+        ASSERT_NE(pDoc->m_pElement, nullptr);
+        ExecuteModelSql("DELETE FROM PROCESS WHERE Process_ID = " + Number(gone));
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
-        theApp.m_nWorkingPhase = phase;
-        CurrentWorkflowStepTag = -1;
-        // The opener has made its object when the row goes: the form's own reading finds none.
-        long id = gone;
-        ExecuteModelSql("DELETE FROM PROCESS WHERE Process_ID = " + Number(gone));
-        frame->OpenProcessForm(id);
+        CFrameWnd* pChild = pTemplate->CreateNewFrame(pDoc, nullptr);
+        ASSERT_NE(pChild, nullptr);
+        pTemplate->InitialUpdateFrame(pChild, pDoc, TRUE);
+        ASSERT_NE(Form(), nullptr);
         PumpMessages();
         CString expected;
         AfxFormatString1(expected, 55, Number(gone));
-        EXPECT_NE(std::find(boxes.Texts().begin(), boxes.Texts().end(), expected), boxes.Texts().end()) << phase;
-        EXPECT_EQ(Form(), nullptr) << phase;
-        EXPECT_EQ(Column("PROCESS", "Name", "Process_ID", gone), "(no row)") << phase;
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{expected})) << c.phase;
+        EXPECT_EQ(Form(), nullptr) << c.phase;
+        EXPECT_EQ(Column("PROCESS", "Name", "Process_ID", gone), "(no row)") << c.phase;
     }
 }
 
