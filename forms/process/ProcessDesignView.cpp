@@ -339,7 +339,8 @@ void CProcessDesignView::OnInitialUpdate()
         m_pCommentEditor->SetSel(0, 0, 10, 40);
         m_pCommentEditor->SetText(m_strComments);
         m_pCommentEditor->ClearUndo();
-        m_grammarColorizer.LoadKeywords("Keywords.ini");
+        // The keywords of the program's install, whatever the current folder holds.
+        m_grammarColorizer.LoadKeywords(ProgramDirectory + "\\Keywords.ini");
         m_pCommentEditor->SetFocus();
     }
 

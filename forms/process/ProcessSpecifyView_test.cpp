@@ -17,6 +17,9 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowStyles.h"
 #include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -404,6 +407,20 @@ TEST_F(ProcessSpecifyTest, TheSpecificationPhaseOpensTheSpecifyingRoleOnTemplate
             Control(row.id)->GetWindowRect(&box);
             EXPECT_TRUE(box.IsRectEmpty()) << row.id;
         }
+    }
+
+    // The diary's keywords come from the program's install, not from the current folder.
+    {
+        TempFolder elsewhere;
+        WriteFileBytes(elsewhere.File("Keywords.ini"), "strayword");
+        char previous[4096];
+        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(chdir(NormalizePath(elsewhere.Path()).GetString()), 0);
+        CProcessSpecifyView* pForm = Specify(shop.packGoods);
+        EXPECT_EQ(chdir(previous), 0);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_FALSE(pForm->m_grammarColorizer.IsKeyword("strayword"));
+        EXPECT_TRUE(pForm->m_grammarColorizer.IsKeyword("while"));
     }
 
     // Reduce Window: its own command only; twice leaves nine sixteenths.
