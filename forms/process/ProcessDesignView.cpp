@@ -730,7 +730,12 @@ void CProcessDesignView::OnReduceWindow()
     pFrame->GetWindowRect(&rect);
     if (CWnd* pParent = pFrame->GetParent())
         pParent->ScreenToClient(&rect);
-    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, rect.left, 0, rect.Width(), 3 * rect.Height() / 4, SWP_FRAMECHANGED);
+    // Each use takes a quarter off, down to the caption and the borders: the window never goes.
+    int height = 3 * rect.Height() / 4;
+    const int smallest = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+    if (height < smallest)
+        height = rect.Height() < smallest ? rect.Height() : smallest;
+    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, rect.left, 0, rect.Width(), height, SWP_FRAMECHANGED);
 }
 
 void CProcessDesignView::OnReduceWindowCommand(UINT nID)

@@ -416,7 +416,9 @@ TEST_F(ProcessDevelopTest, TheAssemblingPhaseOpensTheDevelopingRoleOnTemplate110
     {
         int height, reduced;
     };
-    for (const ReduceCase& c : {ReduceCase{400, 300}, ReduceCase{7, 5}}) {
+    // Down to the caption and the borders (19 + 2 x 4 pixels), never below; a frame already lower
+    // keeps its height.
+    for (const ReduceCase& c : {ReduceCase{400, 300}, ReduceCase{30, 27}, ReduceCase{7, 7}}) {
         pChild->SetWindowPos(nullptr, 30, 50, 500, c.height, SWP_NOZORDER);
         CRect before;
         pChild->GetWindowRect(&before);

@@ -440,6 +440,11 @@ TEST_F(ProcessSpecifyTest, TheSpecificationPhaseOpensTheSpecifyingRoleOnTemplate
     EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.left, 30);
     EXPECT_EQ(rect.Width(), 500);
+    // Used on and on, it stops at the caption and the borders.
+    for (int i = 0; i < 20; ++i)
+        UserCommand(23639);
+    pChild->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Height(), GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME));
 }
 
 TEST_F(ProcessSpecifyTest, TheCategoryListFollowsTheProcessCategoryInEnglishAndNative)
