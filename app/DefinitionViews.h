@@ -7,6 +7,7 @@
 #include "forms/object/ObjectForms.h"
 #include "forms/process/ProcessDesignView.h"
 #include "forms/process/ProcessDevelopView.h"
+#include "forms/process/ProcessSpecifyView.h"
 #include "forms/relation/InheritTypeView.h"
 
 // STUB: the process forms of the other phases are not built; each shows its empty template and keeps the form
@@ -20,7 +21,6 @@
         cls(); \
     };
 
-ORVO_DEFINITION_VIEW(CProcessSpecifyView)
 ORVO_DEFINITION_VIEW(CProcessValidateView)
 ORVO_DEFINITION_VIEW(CProcessView)
 

@@ -2,7 +2,10 @@
 // workflow steps, 500 variables and 5,000 bytes of program codes in a side file: opening the form
 // and OK, each next to the plain reads and writes of the same rows; and the automatic choice of a
 // module over a library of 1,000 sheets with the load of the chosen one, next to the library
-// search and the sheet read alone. Built with the tests, run by hand:
+// search and the sheet read alone. The Technical Leader's form on a process with 1,000 variables and
+// 1,000 entries in each list of its step: opening it (construction, initial update, first load,
+// first paint) next to reading each table once and filling the list boxes. Built with the tests,
+// run by hand:
 //
 //     build/bin/orvo_benchmark_process_form
 
@@ -16,6 +19,9 @@
 #include "common/OrvoApp.h"
 #include "editor/sheets/FunctionSheet.h"
 #include "forms/process/ProcessDevelopView.h"
+#include "forms/process/ProcessSpecifyView.h"
+#include "common/ListText.h"
+#include "platform/ui/ListBox.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -230,6 +236,95 @@ void OpenAndOkReadsAndWrites(benchmark::State& state)
     }
 }
 
+// ---- The Technical Leader's form on large lists ----
+
+const int kListEntries = 1000;
+long g_specified = 0;
+const long kSpecifiedTag = 300000;
+CString g_entries;     // 1,000 entries joined with ";"
+CString g_parameters;  // 1,000 parameters of the call
+
+void PrepareSpecified()
+{
+    Prepare();
+    if (g_specified)
+        return;
+    for (int i = 0; i < kListEntries; ++i) {
+        g_entries += (i ? ";" : "") + CString("(int)  v") + Number(i);
+        g_parameters += (i ? ", " : "") + CString("a") + Number(i);
+    }
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    db->BeginTrans();
+    db->ExecuteSQL("INSERT INTO PROCESS (Name, Programming_Name, Process_Category, Method_Function) VALUES "
+                   "('Specified', 'Specified', 'Process', 'Specified(" +
+                   g_parameters + ")')");
+    g_specified = LastProcessId();
+    db->ExecuteSQL("INSERT INTO PROCESS (Name, ProcessShow_Name, Process_Category) VALUES ('Holder', 'Holder', "
+                   "'Process')");
+    const long owner = LastProcessId();
+    db->ExecuteSQL("INSERT INTO WORKFLOW_PROCESS (Sub_Process_ID, WorkflowProcess_ID, Tag, Function_Parameter_Values, "
+                   "Function_May_Use_Variables, Function_Return_Value_Variables, Function_Monitoring_Variables, "
+                   "End_Conditions, Link_To_End_States) VALUES (" +
+                   Number(g_specified) + ", " + Number(owner) + ", " + Number(kSpecifiedTag) + ", '" + g_entries +
+                   "', '" + g_entries + "', '" + g_entries + "', '" + g_entries + "', '" + g_entries + "', '" +
+                   g_entries + "')");
+    for (int i = 0; i < kListEntries; ++i)
+        db->ExecuteSQL("INSERT INTO PROCESS_VARIABLE_DEFINITION (Tag, Class_Name, Variable_Name, Process_ID, "
+                       "Is_Local_Variable, Is_Defined_Constant) VALUES (" +
+                       Number(50000 + i) + ", 'int', 'v" + Number(i) + "', " + Number(g_specified) + ", 0, 0)");
+    db->CommitTrans();
+}
+
+void OpenSpecifyForm(benchmark::State& state)
+{
+    PrepareSpecified();
+    for (auto _ : state) {
+        theApp.m_nWorkingPhase = 32;
+        CurrentWorkflowStepTag = kSpecifiedTag;
+        long id = g_specified;
+        g_frame->OpenProcessForm(id);
+        auto* pForm = dynamic_cast<CProcessSpecifyView*>(g_frame->GetActiveView());
+        if (pForm)
+            pForm->UpdateWindow();
+        state.PauseTiming();
+        if (!pForm || static_cast<CListBox*>(pForm->GetDlgItem(416))->GetCount() != kListEntries ||
+            pForm->m_pVariableList->GetCount() != kListEntries)
+            state.SkipWithError("the form did not open on its process");
+        g_frame->CloseAllChildren();
+        state.ResumeTiming();
+    }
+}
+
+// Each table the opening needs read once with one record set, and the list boxes filled.
+void OpenSpecifyFormPlainWork(benchmark::State& state)
+{
+    PrepareSpecified();
+    const CString id = Number(g_specified);
+    CListBox lists[7];
+    for (int i = 0; i < 7; ++i)
+        lists[i].Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 100, 100), g_frame, 60000 + i);
+    for (auto _ : state) {
+        BenchmarkReadRows<CProcessSet>("Process_ID = " + id);
+        BenchmarkReadRows<CWorkflowSubProcessSet>("Sub_Process_ID = " + id);
+        BenchmarkReadRows<CProcessVariableSet>("Process_ID = " + id + " AND Is_Defined_Constant = 0");
+        BenchmarkReadRows<CProcessSubProcessSet>("Process_ID = " + id);
+        BenchmarkReadRows<CProcessMatterSet>("Process_ID = " + id);
+        BenchmarkReadRows<CProcessActorSet>("Process_ID = " + id);
+        BenchmarkReadRows<CSystemDefinedNameSet>("");
+        BenchmarkReadRows<CUserProcessTypeDefinitionSet>("");
+        BenchmarkReadRows<CProcessUpdateCommentsSet>("Process_ID = " + id);
+        BenchmarkReadRows<CProjectInfoSet>("");
+        BenchmarkReadRows<CWorkflowLinkSet>("PreviousProcessTag = " + Number(kSpecifiedTag));
+        for (int i = 0; i < 6; ++i)
+            FillListBoxFromText(g_entries, &lists[i], ";");
+        lists[6].ResetContent();
+        for (int i = 0; i < kListEntries; ++i)
+            lists[6].InsertString(i, "a" + Number(i) + "  _Var" + Number(i + 1));
+    }
+    for (CListBox& list : lists)
+        list.DestroyWindow();
+}
+
 const int kSheets = 1000;
 CString g_programFolder;
 
@@ -322,6 +417,8 @@ void SearchAndReadAlone(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(OpenSpecifyForm)->Name("ProcessSpecifyForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSpecifyFormPlainWork)->Name("ProcessSpecifyForm/TablesOnceAndListsFilled")->Unit(benchmark::kMillisecond);
 BENCHMARK(ChooseAndLoadModule)->Name("ProcessDevelopForm/ChooseModuleOf1000Sheets")->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchAndReadAlone)->Name("ProcessDevelopForm/LibrarySearchAndSheetReadAlone")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);

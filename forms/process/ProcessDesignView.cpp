@@ -119,7 +119,8 @@ BEGIN_MESSAGE_MAP(CProcessDesignView, COrvoFormView)
     ON_EN_SETFOCUS(IDC_PD_DESCRIPTION, OnSetfocusDescription)
     ON_BN_CLICKED(IDC_PD_CANCEL, OnCancelForm)
     ON_WM_LBUTTONDOWN()
-    ON_COMMAND_RANGE(ID_PD_REDUCE_WINDOW, ID_PD_REDUCE_WINDOW_ASSEMBLING, OnReduceWindowCommand)
+    ON_COMMAND_RANGE(ID_PD_REDUCE_WINDOW, ID_PD_REDUCE_WINDOW_SPECIFYING, OnReduceWindowCommand)
+    ON_MESSAGE(WM_PD_PROCESS_ROW_MISSING, OnProcessRowMissing)
 END_MESSAGE_MAP()
 
 namespace {
@@ -293,6 +294,8 @@ void CProcessDesignView::UpdateFormData(BOOL bSaveAndValidate)
             m_strCategory = EnglishCategory(m_strCategory);
             if (m_pProcess)
                 m_pProcess->m_strCategory = m_strCategory;
+        } else if (m_role.bEnglishCategoryTakenIn && m_pProcess) {
+            m_pProcess->m_strCategory = m_strCategory;
         }
         return;
     }
@@ -336,14 +339,17 @@ void CProcessDesignView::OnInitialUpdate()
         m_pCommentEditor->SetSel(0, 0, 10, 40);
         m_pCommentEditor->SetText(m_strComments);
         m_pCommentEditor->ClearUndo();
-        m_grammarColorizer.LoadKeywords("Keywords.ini");
+        // The keywords of the program's install, whatever the current folder holds.
+        m_grammarColorizer.LoadKeywords(ProgramDirectory + "\\Keywords.ini");
         m_pCommentEditor->SetFocus();
     }
 
     auto* pDoc = dynamic_cast<COrvoDoc*>(GetDocument());
     m_pProcess = pDoc ? dynamic_cast<CProcessObject*>(pDoc->m_pElement) : nullptr;
+    // A process whose row is gone (deleted meanwhile) is not shown: once the frame is up, string 55
+    // names it and the form closes without storing anything, so no row is written for it again.
     if (m_pProcess && m_pProcess->Load(m_pProcess->m_nProcessID) == 2)
-        PostMessage(WM_COMMAND, IDC_PD_OK);
+        PostMessage(WM_PD_PROCESS_ROW_MISSING);
 
     // The members go into the controls; the change notifications this sends are not typing.
     ++m_nPuttingMembers;
@@ -437,10 +443,28 @@ BOOL CProcessDesignView::CanCloseForm()
     if (m_bModified || !m_pProcess || !m_pProcess->m_bModified)
         return TRUE;
     CString text;
-    text.LoadString(NativeLanguageMode ? IDS_SAVE_FORM_QUESTION + 10000 : IDS_SAVE_FORM_QUESTION);
+    text.LoadString(m_role.bNativeClosePrompt && NativeLanguageMode ? IDS_SAVE_FORM_QUESTION + 10000
+                                                                    : IDS_SAVE_FORM_QUESTION);
     if (AfxMessageBox(text, MB_YESNO) != IDYES)
         return TRUE;
     return RunOk(TRUE);
+}
+
+LRESULT CProcessDesignView::OnProcessRowMissing(WPARAM, LPARAM)
+{
+    if (!m_pProcess)
+        return 0;
+    CString idText;
+    idText.Format("%ld", m_pProcess->m_nProcessID);
+    CString text;
+    AfxFormatString1(text, IDS_ELEMENT_CANNOT_OPEN, idText);
+    AfxMessageBox(text, MB_OK);
+    // Nothing of the form is stored: neither this close nor a deactivation may write the row back.
+    m_bModified = FALSE;
+    m_pProcess->m_bModified = FALSE;
+    if (auto* pChild = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
+        pChild->MDIDestroy();
+    return 0;
 }
 
 void CProcessDesignView::OnDestroy()
@@ -706,7 +730,12 @@ void CProcessDesignView::OnReduceWindow()
     pFrame->GetWindowRect(&rect);
     if (CWnd* pParent = pFrame->GetParent())
         pParent->ScreenToClient(&rect);
-    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, rect.left, 0, rect.Width(), 3 * rect.Height() / 4, SWP_FRAMECHANGED);
+    // Each use takes a quarter off, down to the caption and the borders: the window never goes.
+    int height = 3 * rect.Height() / 4;
+    const int smallest = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+    if (height < smallest)
+        height = rect.Height() < smallest ? rect.Height() : smallest;
+    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, rect.left, 0, rect.Width(), height, SWP_FRAMECHANGED);
 }
 
 void CProcessDesignView::OnReduceWindowCommand(UINT nID)

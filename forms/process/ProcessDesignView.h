@@ -49,7 +49,7 @@ public:
 #define LONG_TEXT_PROCESS "Process"
 // A stored long text that lives in a side file begins with this, followed by the file's path.
 #define LONG_TEXT_REFERENCE "////see context in "
-// Texts longer than this many characters go to a side file.
+// Texts longer than this many bytes go to a side file.
 #define LONG_TEXT_LIMIT 1000
 
 // The side file of a long text: <model folder>\<project>\ProcessCode_Comment_Book\<kind folder>
@@ -192,6 +192,8 @@ protected:
     void OnReduceWindow();
     // The Window menu's reduce commands of the roles: only the form's own one acts.
     void OnReduceWindowCommand(UINT nID);
+    // Posted by the initial update when the process has no row any more: says so and closes.
+    LRESULT OnProcessRowMissing(WPARAM, LPARAM);
     void OnOkForm();
     void OnCancelForm();
     void OnSelchangeParameterNames();

@@ -468,73 +468,81 @@ TEST_F(ProcessFormTest, StatementsReachTheProcessWithoutBlanksAroundEqualsAndThe
 
 TEST_F(ProcessFormTest, ASideFileThatCannotBeWrittenStoresNothingAndTheNextStoreAfterTheFixStoresAll)
 {
-    CProcessDesignView* pForm = Open(shop.packGoods);
-    ASSERT_NE(pForm, nullptr);
-    const CString file = CodesFile("Pack Goods", shop.packGoods);
-    const CString folder = LongTextPath("Pack Goods", shop.packGoods, LONG_TEXT_PROCESS, TRUE);
-    pForm->m_strProgramCodes = CString(std::string(1500, 'a').c_str());
-    pForm->UpdateFormData(FALSE);
-    ASSERT_TRUE(Store(pForm));
-    const CString storedBefore = ProcessColumn(shop.packGoods, "Program_Codes");
-
-    struct Fault
-    {
-        const char* what;
-        std::function<void()> make;
-        std::function<void()> fix;
-    };
-    std::unique_ptr<FileSizeLimit> limit;
-    const std::vector<Fault> faults = {
-        {"a file where the kind folder should be",
-         [&] {
-             AfxMoveFile(folder, folder + ".kept");
-             WriteFileBytes(NormalizePath(folder), "x");
-         },
-         [&] {
-             AfxDeleteFile(folder);
-             AfxMoveFile(folder + ".kept", folder);
-         }},
-        {"a full disk", [&] { limit = std::make_unique<FileSizeLimit>(1000); }, [&] { limit.reset(); }},
-        {"a failing rename",
-         [&] {
-             AfxMoveFile(file, file + ".kept");
-             AfxCreateDirectory(file);
-             WriteFileBytes(NormalizePath(file) + "/inside", "x");
-         },
-         [&] {
-             AfxDeleteFile(file + "/inside");
-             AfxRemoveDirectory(file);
-             AfxMoveFile(file + ".kept", file);
-         }},
-    };
-    for (const Fault& fault : faults) {
-        pForm->m_strProgramCodes = CString(std::string(1600, 'b').c_str());
-        pForm->m_strDescription = "changed";
+    // Every role keeps its side files by the same rules: the designer's, the developing worker's and
+    // the technical leader's forms.
+    for (int phase : {2, 4, 32}) {
+        CProcessDesignView* pForm = Open(shop.packGoods, -1, phase);
+        ASSERT_NE(pForm, nullptr);
+        const CString file = CodesFile("Pack Goods", shop.packGoods);
+        const CString folder = LongTextPath("Pack Goods", shop.packGoods, LONG_TEXT_PROCESS, TRUE);
+        pForm->m_strProgramCodes = CString(std::string(1500, 'a').c_str());
+        pForm->m_strDescription = "before";
         pForm->UpdateFormData(FALSE);
-        fault.make();
+        ASSERT_TRUE(Store(pForm));
+        const CString storedBefore = ProcessColumn(shop.packGoods, "Program_Codes");
+
+        struct Fault
         {
-            MessageBoxScript boxes;
-            boxes.Answer(IDOK);
-            EXPECT_FALSE(Store(pForm)) << fault.what;
-            EXPECT_NE(boxes.LastText().Find("cannot be kept in its file"), -1) << fault.what;
+            const char* what;
+            std::function<void()> make;
+            std::function<void()> fix;
+        };
+        std::unique_ptr<FileSizeLimit> limit;
+        const std::vector<Fault> faults = {
+            {"a file where the kind folder should be",
+             [&] {
+                 AfxMoveFile(folder, folder + ".kept");
+                 WriteFileBytes(NormalizePath(folder), "x");
+             },
+             [&] {
+                 AfxDeleteFile(folder);
+                 AfxMoveFile(folder + ".kept", folder);
+             }},
+            {"a full disk", [&] { limit = std::make_unique<FileSizeLimit>(1000); }, [&] { limit.reset(); }},
+            {"a failing rename",
+             [&] {
+                 AfxMoveFile(file, file + ".kept");
+                 AfxCreateDirectory(file);
+                 WriteFileBytes(NormalizePath(file) + "/inside", "x");
+             },
+             [&] {
+                 AfxDeleteFile(file + "/inside");
+                 AfxRemoveDirectory(file);
+                 AfxMoveFile(file + ".kept", file);
+             }},
+        };
+        for (const Fault& fault : faults) {
+            pForm->m_strProgramCodes = CString(std::string(1600, 'b').c_str());
+            pForm->m_strDescription = "changed";
+            pForm->UpdateFormData(FALSE);
+            fault.make();
+            {
+                MessageBoxScript boxes;
+                boxes.Answer(IDOK);
+                EXPECT_FALSE(Store(pForm)) << phase << " " << fault.what;
+                EXPECT_NE(boxes.LastText().Find("cannot be kept in its file"), -1) << phase << " " << fault.what;
+            }
+            // Both flags stay, and OK keeps the form open.
+            EXPECT_TRUE(pForm->m_bModified) << phase << " " << fault.what;
+            EXPECT_TRUE(pForm->m_pProcess->m_bModified) << phase << " " << fault.what;
+            {
+                MessageBoxScript boxes;
+                boxes.Answer(IDYES).Answer(IDOK);
+                UserClick(481);
+                EXPECT_EQ(Form(), pForm) << phase << " " << fault.what;
+            }
+            fault.fix();
+            EXPECT_EQ(FileText(file), std::string(1500, 'a')) << phase << " " << fault.what;
+            EXPECT_EQ(ProcessColumn(shop.packGoods, "Program_Codes"), storedBefore) << phase << " " << fault.what;
+            EXPECT_NE(ProcessColumn(shop.packGoods, "Description"), "changed") << phase << " " << fault.what;
         }
-        // Both flags stay, and OK keeps the form open.
-        EXPECT_TRUE(pForm->m_bModified) << fault.what;
-        EXPECT_TRUE(pForm->m_pProcess->m_bModified) << fault.what;
-        {
-            MessageBoxScript boxes;
-            boxes.Answer(IDYES).Answer(IDOK);
-            UserClick(481);
-            EXPECT_EQ(Form(), pForm) << fault.what;
-        }
-        fault.fix();
-        EXPECT_EQ(FileText(file), std::string(1500, 'a')) << fault.what;
-        EXPECT_EQ(ProcessColumn(shop.packGoods, "Program_Codes"), storedBefore) << fault.what;
-        EXPECT_NE(ProcessColumn(shop.packGoods, "Description"), "changed") << fault.what;
+        ASSERT_TRUE(Store(pForm));
+        EXPECT_EQ(FileText(file), std::string(1600, 'b'));
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"), "changed");
+        if (pForm->m_pProcess)
+            pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
     }
-    ASSERT_TRUE(Store(pForm));
-    EXPECT_EQ(FileText(file), std::string(1600, 'b'));
-    EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"), "changed");
 }
 
 TEST_F(ProcessFormTest, AStoredReferenceIsReadFromItsSideFileAndOnlyInsideTheBook)

@@ -416,7 +416,9 @@ TEST_F(ProcessDevelopTest, TheAssemblingPhaseOpensTheDevelopingRoleOnTemplate110
     {
         int height, reduced;
     };
-    for (const ReduceCase& c : {ReduceCase{400, 300}, ReduceCase{7, 5}}) {
+    // Down to the caption and the borders (19 + 2 x 4 pixels), never below; a frame already lower
+    // keeps its height.
+    for (const ReduceCase& c : {ReduceCase{400, 300}, ReduceCase{30, 27}, ReduceCase{7, 7}}) {
         pChild->SetWindowPos(nullptr, 30, 50, 500, c.height, SWP_NOZORDER);
         CRect before;
         pChild->GetWindowRect(&before);
@@ -465,7 +467,7 @@ TEST_F(ProcessDevelopTest, OkOnARejectedCommandNameMakesTheEmptyStatementOfEachR
         int phase;
         const char* name;
     };
-    for (const CommandCase& c : {CommandCase{2, "exit(0);"}, CommandCase{4, ";"}}) {
+    for (const CommandCase& c : {CommandCase{2, "exit(0);"}, CommandCase{4, ";"}, CommandCase{32, ";"}}) {
         CProcessDesignView* pForm = OpenIn(c.phase, command);
         ASSERT_NE(pForm, nullptr);
         pForm->m_strName = "go-on";
@@ -504,6 +506,14 @@ TEST_F(ProcessDevelopTest, OkClearsTheOtherStepsParameterValuesOnlyWhereTheRoleA
         {4, 0, "q1", {"Are you sure to close this form, and save all changed data into database ?"}},
         // With the Technical phase the other step's data goes, and the caution is English in native mode.
         {4 | 32,
+         1,
+         "",
+         {"你是肯定要关闭这个图表,并且保存它的数据在数据库里吗 ?",
+          "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
+          "Tag  = '701' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for "
+          "all quoted the same proesses."}},
+        // The technical leader's form: the same, by its own phase.
+        {32,
          1,
          "",
          {"你是肯定要关闭这个图表,并且保存它的数据在数据库里吗 ?",
@@ -1029,8 +1039,8 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
 
     // An existing actor chosen under another name: the designer renames its native name only
     // (and the link shows the actor's names), the developing worker its English name only (and
-    // the link keeps empty texts).
-    for (int phase : {2, 4}) {
+    // the link keeps empty texts); the technical leader's form as the developing worker's.
+    for (int phase : {2, 4, 32}) {
         const long actor = model->AddActor(("Packer" + Number(phase)).GetString());
         model->OpenDirectories();
         const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());

@@ -75,4 +75,8 @@ enum : int
     IDC_PD_DAILY_STAFF = 23627,
     ID_PD_REDUCE_WINDOW = 23637,
     ID_PD_REDUCE_WINDOW_ASSEMBLING = 23638,
+    ID_PD_REDUCE_WINDOW_SPECIFYING = 23639,
 };
+
+// Posted by the process form to itself when its process has no row.
+#define WM_PD_PROCESS_ROW_MISSING (WM_APP + 0x0D1)

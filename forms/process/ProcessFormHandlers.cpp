@@ -587,6 +587,8 @@ void CProcessDesignView::OnDeleteActor()
         delete pLink;
     }
     m_pProcess->SaveProcessActors();
+    // The links are stored: activations may reload the form again.
+    m_bIgnoreActivation = 0;
 }
 
 // ---- Category, names and workflow ----

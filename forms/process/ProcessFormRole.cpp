@@ -22,6 +22,8 @@ const CProcessFormRole& ProcessDesignRole()
         TRUE, // native phase refusals
         TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE,
         FALSE, // a call's unended last argument is left out
+        TRUE,  // the close question by the language mode
+        FALSE, // only a native category display reaches the process
     };
     return role;
 }
@@ -45,7 +47,35 @@ const CProcessFormRole& ProcessDevelopRole()
         FALSE, // 848 whatever the codes hold
         FALSE, // phase refusals by their own ids
         FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
-        TRUE, // a call's unended last argument is a parameter
+        TRUE,  // a call's unended last argument is a parameter
+        TRUE,  // the close question by the language mode
+        FALSE, // only a native category display reaches the process
+    };
+    return role;
+}
+
+const CProcessFormRole& ProcessSpecifyRole()
+{
+    static const CProcessFormRole role = {
+        32,    // Technical Specification
+        28,    // template 109
+        52,    // menu
+        52,    // the same menu in native mode
+        23639, // Reduce Window
+        FALSE, // no message at start
+        FALSE, // always the process's own classes
+        ";",
+        FALSE, // no clearing of other steps
+        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
+        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
+        "quoted the same proesses.",
+        FALSE, // English in both modes
+        FALSE, // 848 whatever the codes hold
+        FALSE, // phase refusals by their own ids
+        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
+        TRUE,  // a call's unended last argument is a parameter
+        FALSE, // the close question in English in both modes
+        TRUE,  // the English category read from the combo is the process's
     };
     return role;
 }

@@ -67,9 +67,17 @@ struct CProcessFormRole
     // The parameter rows of a call: a last argument with neither "," nor ")" after it is a parameter
     // too (else it is left out).
     BOOL bUnendedLastParameterTaken;
+    // Closing with unsaved work: the question "Do you want to save your work on form ?" in native
+    // wording (11642) in native mode; else in English in both modes.
+    BOOL bNativeClosePrompt;
+    // Taking in the form: a category shown in English (no "(") goes into the process as well (else
+    // only a native display, turned back into its English name, does).
+    BOOL bEnglishCategoryTakenIn;
 };
 
 // The process definition form of the Designing phase.
 const CProcessFormRole& ProcessDesignRole();
 // The Developing Worker's form of the Assembling phase.
 const CProcessFormRole& ProcessDevelopRole();
+// The Technical Leader's form of the Technical Specification phase.
+const CProcessFormRole& ProcessSpecifyRole();

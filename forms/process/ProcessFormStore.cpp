@@ -201,7 +201,8 @@ CString CProcessDesignView::ReadLongText(long nProcessID, CString name, CString 
 
 BOOL CProcessDesignView::WriteLongText(CString text, CString& strStoredValue, CString kind)
 {
-    if (CharacterCount(text) <= LONG_TEXT_LIMIT) {
+    // The limit counts the bytes of the text (a Chinese character takes three).
+    if (text.GetLength() <= LONG_TEXT_LIMIT) {
         strStoredValue = text;
         return TRUE;
     }

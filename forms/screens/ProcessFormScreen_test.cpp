@@ -14,6 +14,7 @@
 #include "model/ModelItem.h"
 #include "forms/process/ProcessDesignView.h"
 #include "forms/process/ProcessDevelopView.h"
+#include "forms/process/ProcessSpecifyView.h"
 #include "model/ProcessObject.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/DocTemplate.h"
@@ -367,4 +368,40 @@ TEST_F(ProcessFormScreenTest, TheDevelopingWorkerAssignsAModuleThroughTheModular
     EXPECT_EQ(pForm->m_strCheckingVariablesText, "(BOOL) g_packed");
     pForm->m_pProcess->m_bModified = FALSE;
     Save("process-develop-form-linked-modular.png");
+}
+
+TEST_F(ProcessFormScreenTest, TechnicalLeadersFormInBothLanguages)
+{
+    // The technical leader's long form: every section on one page, the category in the user's
+    // language and the questions in the user's language.
+    theApp.m_nWorkingPhase = 32;
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        CurrentWorkflowStepTag = 900;
+        long id = shop.packGoods;
+        frame->OpenProcessForm(id);
+        auto* pForm = dynamic_cast<CProcessSpecifyView*>(frame->GetActiveView());
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->GetTemplateID(), 109u);
+        CString category;
+        pForm->GetDlgItem(426)->GetWindowText(category);
+        if (native)
+            EXPECT_NE(category.Find("( Process )"), -1) << category;
+        else
+            EXPECT_EQ(category, "Process");
+        EXPECT_TRUE(pForm->GetDlgItem(1058)->IsWindowVisible());
+        EXPECT_TRUE(pForm->GetDlgItem(324)->IsWindowVisible());
+        EXPECT_EQ(pForm->m_strTechnicalDescription, "Weigh every parcel before it leaves.");
+        {
+            // OK asks in the user's language; No keeps the form for its picture.
+            MessageBoxScript boxes;
+            boxes.Answer(IDNO);
+            EXPECT_TRUE(UserClick(481));
+            EXPECT_EQ(boxes.LastText(), native ? "你是肯定要关闭这个图表,并且保存它的数据在数据库里吗 ?"
+                                               : "Are you sure to close this form, and save all changed data into database ?");
+        }
+        pForm->m_pProcess->m_bModified = FALSE;
+        Save(native ? "process-specify-form-zh.png" : "process-specify-form-en.png");
+    }
+    NativeLanguageMode = 0;
 }
