@@ -184,9 +184,6 @@ CString ItemRowFilter(const ClickFound& f)
     return "FormingMatter_ID = " + Id(f.nFormId) + " AND Web_SubMatter_ID = " + Id(f.nNameItemId);
 }
 
-}  // namespace
-
-namespace {
 
 // The process a submit button starts: a sub-process of the web form's process named "Process_"
 // and the button's item name; else the process that carries the button's item id (renamed to

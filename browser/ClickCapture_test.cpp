@@ -5,7 +5,10 @@
 #include "browser/CaptureText.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormSubMatterObject.h"
+#include "app/MainFrame.h"
 #include "common/ModelDatabase.h"
+#include "platform/ui/MessageQueue.h"
+#include "resource.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsObject.h"
 #include "testing/MessageBoxScript.h"
@@ -339,13 +342,62 @@ TEST_F(ClickCaptureTest, SubmitButtonFindsItsProcess)
     }
 }
 
-// The double click opens the button's process workflow once while the button stays selected.
+// The double click opens the button's process workflow once while the button stays selected, and
+// the opening names the element; a plain click opens none.
 TEST_F(ClickCaptureTest, DoubleClickOpensTheWorkflowOnce)
 {
     CWebCaptureSink& sink = Capture(kSavePage);
-    Click("Save", DISPID_DBLCLICK);
-    Click("Save", DISPID_DBLCLICK);
-    // Headless there is no main frame: no window opens and none is counted.
+    sink.m_nCaptureState = 1;  // the page is captured: clicks only select
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
+    const HWND hFrame = frame->m_hWnd;
+    theApp.m_pMainWnd = frame;
+    theApp.m_pMainFrame = frame;
+    theSelectedElementId.Empty();
+    Click("Save");
     EXPECT_EQ(sink.m_nOpenedWorkflowItems, 0);
+    const long button = theSelectedItem.SubMatter_ID;
+    Click("Save", DISPID_DBLCLICK);
+    EXPECT_EQ(sink.m_nOpenedWorkflowItems, 1);
+    ASSERT_EQ(sink.m_anOpenedWorkflowItems.size(), 1u);
     EXPECT_EQ(theSelectedItem.FormShow_Name, "Save");
+    EXPECT_EQ(theSelectedElementId, Id(button));
+    CFrameWnd* pWorkflow = frame->GetActiveFrame();
+    EXPECT_NE(pWorkflow, static_cast<CFrameWnd*>(frame));
+    Click("Save", DISPID_DBLCLICK);
+    EXPECT_EQ(sink.m_nOpenedWorkflowItems, 1);
+    // Another item selected in between: the button's workflow opens again.
+    Click("Note");
+    Click("Save", DISPID_DBLCLICK);
+    EXPECT_EQ(sink.m_nOpenedWorkflowItems, 2);
+    if (IsWindow(hFrame)) {
+        frame->CloseAllChildren();
+        frame->DestroyWindow();
+    }
+    theApp.m_pMainWnd = nullptr;
+    theApp.m_pMainFrame = nullptr;
+    theApp.FreeDocTemplates();
+    AfxResetMessageQueue();
+}
+
+// A double click on a link that calls a program tells it is no data; on the page body nothing
+// is recorded and nothing shown.
+TEST_F(ClickCaptureTest, DoubleClickOnNoData)
+{
+    Capture("<form name='order'><input type='text' name='Note' id='Note'></form>"
+            "<a href='bin/run.cgi' name='Run' id='Run'>run</a><p id='Body'>text</p>");
+    const long rows = m_model.CountRows("FORM_SUBMATTER");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Click("Run", DISPID_DBLCLICK);
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"This is not an data!\nIt locates in an area with TAG 'A',"}));
+    }
+    {
+        MessageBoxScript boxes;
+        Click("Body", DISPID_DBLCLICK);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+    EXPECT_EQ(m_model.CountRows("FORM_SUBMATTER"), rows);
+    EXPECT_EQ(theSelectedItem.SubMatter_ID, -1);
 }
