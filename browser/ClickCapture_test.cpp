@@ -282,6 +282,23 @@ TEST_F(ClickCaptureTest, SubmitButtonFindsItsProcess)
         EXPECT_EQ(theSelectedElementId, Id(theSelectedItem.SubMatter_ID));
         EXPECT_EQ(FirstBoxNote(process), "Has selected its button name one time.");
     }
+    {
+        // A first box that holds a note keeps it.
+        CWorkflowLinkSet link(theModelDatabase.m_pDatabase);
+        link.m_strFilter = "WorkflowProcess_ID = " + Id(process) + " AND PreviousProcessTag = -1";
+        link.Open(-1, 0, 0);
+        ASSERT_FALSE(link.IsEOF());
+        CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
+        box.m_strFilter = "Tag = " + Id(link.m_NextProcessTag);
+        link.Close();
+        box.Open(-1, 0, 0);
+        box.Edit();
+        box.m_Sub_Process_Description = "Checked by hand.";
+        box.Update();
+        box.Close();
+        Click("Save");
+        EXPECT_EQ(FirstBoxNote(process), "Checked by hand.");
+    }
     CString informal;
     {
         CProcessSet set(theModelDatabase.m_pDatabase);
@@ -400,4 +417,46 @@ TEST_F(ClickCaptureTest, DoubleClickOnNoData)
     }
     EXPECT_EQ(m_model.CountRows("FORM_SUBMATTER"), rows);
     EXPECT_EQ(theSelectedItem.SubMatter_ID, -1);
+}
+
+// A box bound to an item of a database table is selected as that item, flagged as a table's. A
+// click in a form that is no web form of the page records nothing and logs it.
+TEST_F(ClickCaptureTest, BoundBoxesAndFormsOutsideThePage)
+{
+    // Captured as the view does it: two events, the second reading the database tables.
+    CWebCaptureSink& sink = Show("<form name='order'><input type='text' name='Amount' id='Amount'>"
+                                 "<input type='text' name='Note' id='Note'></form>"
+                                 "<form name='other'><input type='text' name='Stray' id='Stray'></form>");
+    Fire(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER);
+    Fire(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER);
+    ASSERT_GE(sink.m_nCaptureState, 1);
+    Click("Amount");
+    EXPECT_EQ(theSelectedItem.FormShow_Name, "Amount");
+    EXPECT_NE(theSelectedItem.SubMatter_ID, theSelectedItem.Web_SubMatter_ID);
+    EXPECT_TRUE(theSelectedItem.m_bFromDatabaseTable);
+    // The second form was captured too; taken out of the page, it is no web form of it.
+    CObList& members = sink.m_pPageObject->m_memberList;
+    for (POSITION pos = members.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        CSubMatterLink* pLink = (CSubMatterLink*)members.GetNext(pos);
+        if (pLink->m_strMemberName == "other") {
+            members.RemoveAt(at);
+            delete pLink;
+        }
+    }
+    const long rows = m_model.CountRows("FORM_SUBMATTER");
+    Click("Stray", DISPID_DBLCLICK);
+    EXPECT_EQ(theSelectedItem.SubMatter_ID, -1);
+    EXPECT_EQ(m_model.CountRows("FORM_SUBMATTER"), rows);
+    CString log;
+    if (FILE* file = fopen(theApp.m_strModelPath + "_Log", "rb")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, file)) > 0)
+            log += CString(buffer, (int)n);
+        fclose(file);
+    }
+    EXPECT_NE(log.Find("Note. The form 'other' of the page " + Id(page) +
+                       " is no web form of the page; the click on 'Stray' is not recorded."),
+              -1);
 }
