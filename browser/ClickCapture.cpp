@@ -484,14 +484,16 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
             if (theSelectedElementId.IsEmpty())
                 theSelectedElementId = "-1";
             // A double click opens the process's workflow, once while the button stays selected.
-            const BOOL bShown = Holds(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
+            const BOOL bShown =
+                Holds(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
             CMainFrame* pFrame = theApp.m_pMainFrame;
-            if (bDoubleClick && !bShown && pFrame) {
-                m_anOpenedWorkflowItems.push_back(f.nWebItemId);
-                ++m_nOpenedWorkflowItems;
-                long process = nTarget;
-                pFrame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(process), f.nNameItemId);
-            }
+            long process = nTarget;
+            if (bDoubleClick && !bShown && pFrame)
+                if (CProcessObject* pProcess = CProcessObject::LoadOrCreate(process)) {
+                    m_anOpenedWorkflowItems.push_back(f.nWebItemId);
+                    ++m_nOpenedWorkflowItems;
+                    pFrame->OpenProcessWorkflow(pProcess, f.nNameItemId);
+                }
         }
         // No row is added for a submit button; one that exists is selected with all its fields.
         CFormSubMatterObject item = ClickedItem(f);

@@ -173,7 +173,6 @@ TEST_F(ClickCaptureTest, KindsAndPlacesOfClickedBoxes)
         {"Button Archive", "Archive", "Button Archive", 24, "FALSE", TRUE, FALSE},
         {"button delete", "Drop", "Button Select Deleting", 24, "FALSE", TRUE, FALSE},
         {"Button Select Deleting", "Pick", "Button Select Deleting", 24, "FALSE", TRUE, TRUE},
-        {"Reset", "Clear", "", 0, "", FALSE, FALSE},
     };
     for (const BOOL bDouble : {FALSE, TRUE}) {
         SCOPED_TRACE(bDouble ? "double click" : "click");
@@ -208,11 +207,6 @@ TEST_F(ClickCaptureTest, KindsAndPlacesOfClickedBoxes)
             SCOPED_TRACE(c.name);
             ClearSelectionCopy(theSelectedItem);
             CaptureOnly(c.name, bDouble);
-            if (!*c.kind) {
-                // A reset box never matches; it records nothing.
-                EXPECT_EQ(m_model.CountRows("FORM_SUBMATTER", "FormingMatter_ID = " + Id(form) + " AND Item_Type = 'EditBox' AND RowCharNo = 0"), 0);
-                continue;
-            }
             EXPECT_EQ(theSelectedItem.FormShow_Name, c.name);
             EXPECT_EQ(theSelectedItem.Item_Type, c.kind);
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
@@ -314,8 +308,9 @@ TEST_F(ClickCaptureTest, SubmitButtonFindsItsProcess)
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
         Click("Save");
-        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Caution! the process name  Old Save_" + Id(process) +
-                                                       "'  has been changed to be  'Process_Save_" + Id(process) + "'"}));
+        const CString caution = "Caution! the process name  Old Save_" + Id(process) +
+                                "'  has been changed to be  'Process_Save_" + Id(process) + "'";
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{caution}));
         EXPECT_EQ(ProcessName(process), "Process_Save");
         CGraphicsObject* pNode = m_model.ProcessDirectory()->FindNode(Id(process));
         ASSERT_NE(pNode, nullptr);
@@ -459,4 +454,23 @@ TEST_F(ClickCaptureTest, BoundBoxesAndFormsOutsideThePage)
     EXPECT_NE(log.Find("Note. The form 'other' of the page " + Id(page) +
                        " is no web form of the page; the click on 'Stray' is not recorded."),
               -1);
+}
+
+// A reset box never matches the clicked name: a box of that name in a later form belongs there.
+TEST_F(ClickCaptureTest, AResetBoxNeverMatches)
+{
+    CWebCaptureSink& sink = Capture("<form name='first'><input type='reset' name='Clear' id='Reset'>"
+                                    "<input type='text' name='Other' id='Other'></form>"
+                                    "<form name='second'><input type='text' name='Clear' id='Clear'></form>");
+    sink.m_nCaptureState = 1;
+    long second = -1;
+    for (POSITION pos = sink.m_pPageObject->m_memberList.GetHeadPosition(); pos;) {
+        CSubMatterLink* pLink = (CSubMatterLink*)sink.m_pPageObject->m_memberList.GetNext(pos);
+        if (pLink->m_strMemberName == "second")
+            second = pLink->m_nSubMatterID;
+    }
+    ASSERT_GT(second, 0);
+    Click("Clear");
+    EXPECT_EQ(theSelectedItem.FormShow_Name, "Clear");
+    EXPECT_EQ(theSelectedItem.FormingMatter_ID, second);
 }
