@@ -475,6 +475,7 @@ void CMainFrame::OpenProcessWorkflow(CProcessObject* pProcess, long nSelect)
         pDoc->m_strObjectId.Format("%ld", nSelect);
     else
         pDoc->m_strObjectId = CProcessObject::GetOwnerMatterOfProcess(pProcess->m_nProcessID);
+    theSelectedElementId = pDoc->m_strObjectId;
     pDoc->m_pParentFrame = WorkflowNavigationFrame;
     int cx = 0;
     int cy = 0;

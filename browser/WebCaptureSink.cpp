@@ -142,6 +142,5 @@ HRESULT CWebCaptureSink::OnEvent(DISPID dispIdMember, REFIID riid, LCID lcid, WO
 
 HRESULT CWebCaptureSink::OnSubmitDoubleClick(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
-    // STUB: the double-click capture (opening the button's workflow) is not built; nothing happens.
-    return S_OK;
+    return CaptureClick(TRUE);
 }

@@ -53,6 +53,7 @@ CString CurrentActorId;
 CString CurrentObjectName;
 CString CurrentProcessName;
 CString CurrentActorName;
+CString theSelectedElementId;
 CString DebugTraceId = "-1";
 int TraceHighlightFlag = 0;
 CDebugSocket* CurrentDebugSocket = nullptr;

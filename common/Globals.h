@@ -84,6 +84,10 @@ extern CString CurrentActorId;
 extern CString CurrentObjectName;
 extern CString CurrentProcessName;
 extern CString CurrentActorName;
+// The decimal id of the element selected last: the item a click in a captured page recorded, or
+// the element a workflow window was opened for. The directory trees and the workflow window
+// search by it.
+extern CString theSelectedElementId;
 // The trace link: the id of the element whose trace a connected program shows ("-1" for none),
 // 1 while its reply marks that element (0 after a new id was sent), and the newest connection
 // (NULL when no program is connected).

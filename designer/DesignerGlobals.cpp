@@ -2,7 +2,6 @@
 
 CFormSubMatterObject theSelectedItem;
 CFormSubMatterObject thePreviousSelectedItem;
-CString theSelectedElementId;
 int RealFormViewMode = 1;
 int FindIdMode = 0;
 CString FindIdText;

@@ -10,8 +10,6 @@
 // SubMatter_ID -1 and an empty Name.
 extern CFormSubMatterObject theSelectedItem;
 extern CFormSubMatterObject thePreviousSelectedItem;
-// The decimal id of the element the web capture selected last, by which the object directory finds it.
-extern CString theSelectedElementId;
 // 1 while items with a real hiding condition are neither drawn nor hit (the form as it will run).
 extern int RealFormViewMode;
 // 1 while a click shows the clicked item's id as the searched one; FindIdText is that id.

@@ -1,6 +1,8 @@
 // Fuzz target html_page: a web page's bytes as the web page view reads them (encoding found,
 // parsed by HTML5 rules), every element read through the capture's element reader, then two page
-// scans (the first after loading and the second) by a capture sink on a small model.
+// scans (the first after loading and the second) by a capture sink on a small model with its
+// Object and Process directories, then a click and a double click on each element (the first
+// 200), as the design stage hands them over.
 //
 // Input: the page's bytes (an options line may come first, see FuzzSupport.h; the word
 // nodataobject scans the page as one added without data objects). Message boxes are answered as
@@ -12,6 +14,8 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/OrvoApp.h"
+#include "diagram/DirectoryDiagram.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/MatterObject.h"
 #include "platform/core/Path.h"
@@ -66,6 +70,26 @@ void ReadEveryElement(CWebCaptureSink& sink, CHtmlDocument* pPage)
     }
 }
 
+// Clicks and double-clicks the elements through the document's events, the web forms the scans
+// made being members of the page.
+void ClickEveryElement(CWebCaptureSink& sink, CIEHtmlDoc& doc, CHtmlDocument* pPage)
+{
+    long pageId = 8;
+    delete doc.m_pPageObject;
+    doc.m_pPageObject = CMatterObject::LoadOrCreate(pageId);
+    sink.m_pPageObject = doc.m_pPageObject;
+    const int savedStage = WebPageDesignStage;
+    WebPageDesignStage = 1;
+    int clicked = 0;
+    for (CHtmlElement* e : pPage->Elements()) {
+        if (++clicked > 200)
+            break;
+        pPage->FireEvent(DISPID_CLICK, e);
+        pPage->FireEvent(DISPID_DBLCLICK, e);
+    }
+    WebPageDesignStage = savedStage;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -78,6 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ModelConnectString = "ODBC;DRIVER=SQLite3;Database=" + working + ";";
     if (!theModelDatabase.OpenIfClosed())
         std::abort();
+    // The Object and Process directories, as an opened model has them: page objects take their
+    // members from them, and renamed processes are relabelled there.
+    theApp.m_strModelPath = working;
+    theApp.FreeDirectoryDiagrams();
+    theApp.m_pObjectDiagram = new CObjectDirectoryDiagram;
+    theApp.m_pObjectDiagram->LoadFromModel();
+    theApp.m_pProcessDiagram = new CProcessDirectoryDiagram;
+    theApp.m_pProcessDiagram->LoadFromModel();
     const CHtmlSource source = DecodeHtmlBytes(std::string(input.Content()));
     CHtmlDocument* pPage = CHtmlDocument::Parse(source.text, "file:///shop/pages/page.html");
     try {
@@ -96,9 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ReadEveryElement(sink, pPage);
         for (int scan = 0; scan < 2; ++scan)
             sink.ScanPage(1, IID_NULL, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        ClickEveryElement(sink, *pDoc, pPage);
     } catch (const FuzzProgramExit&) {
     }
     pPage->Release();
+    theApp.FreeDirectoryDiagrams();
     theModelDatabase.Close();
     return 0;
 }
