@@ -133,6 +133,7 @@ protected:
         m_pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
         sink.m_pPageObject = m_pDoc->m_pPageObject;
         sink.m_nCaptureState = 0;
+        sink.m_bLoginFormChecked = TRUE;  // the page's key step has its own tests
         return sink;
     }
     HRESULT Click(const char* id, DISPID event = DISPID_CLICK) { return m_pHtml->FireEvent(event, m_pHtml->Find(id)); }
