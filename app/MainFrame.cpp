@@ -289,10 +289,9 @@ void CMainFrame::OnClose()
     if (theApp.ConfirmSaveModel() == IDCANCEL)
         return;
     if (theWebPageFrame) {
-        CMainFrame* pWebFrame = theWebPageFrame;
+        CFrameWnd* pWebFrame = theWebPageFrame;
         theWebPageFrame = nullptr;
-        pWebFrame->CloseAllChildren();
-        pWebFrame->DestroyWindow();
+        CloseWebPageFrame(pWebFrame);
     }
     if (KeyboardHookHandle) {
         UnhookWindowsHookEx(KeyboardHookHandle);
