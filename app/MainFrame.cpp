@@ -293,6 +293,8 @@ void CMainFrame::OnClose()
         theWebPageFrame = nullptr;
         CloseWebPageFrame(pWebFrame);
     }
+    // No browser window outlives the main one.
+    CIEHtmlFrame::CloseAll();
     if (KeyboardHookHandle) {
         UnhookWindowsHookEx(KeyboardHookHandle);
         KeyboardHookHandle = nullptr;

@@ -58,7 +58,7 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(CRecordingBrowserView);
         context.m_pCurrentDoc = pDoc;
-        auto* pFrame = new CFrameWnd;
+        auto* pFrame = new CIEHtmlFrame;
         if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
             return nullptr;
         m_frames.push_back(pFrame->m_hWnd);

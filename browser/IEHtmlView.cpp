@@ -21,7 +21,6 @@
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CIEHtmlDoc, CDocument)
-IMPLEMENT_DYNCREATE(CIEHtmlFrame, CMDIChildWnd)
 IMPLEMENT_DYNCREATE(CIEHtmlView, CHtmlView)
 
 CFrameWnd* theWebPageFrame = nullptr;

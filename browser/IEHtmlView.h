@@ -3,6 +3,7 @@
 // captured or designed page. The document owns the page object and keeps the items of the page's
 // web forms; the view shows the page and holds the capture sink that reads it into the model.
 
+#include "browser/IEHtmlFrame.h"
 #include "browser/WebCaptureSink.h"
 #include "platform/core/ObList.h"
 #include "platform/html/HtmlView.h"
@@ -49,16 +50,6 @@ private:
     void DeleteItems();
 };
 
-// STUB: the browser's own frame (its Go menu and bars) is not built; it is a plain child frame.
-class CIEHtmlFrame : public CMDIChildWnd
-{
-    DECLARE_DYNCREATE(CIEHtmlFrame)
-
-public:
-    void SetAddress(LPCTSTR) {}
-    void StartAnimation() {}
-};
-
 class CIEHtmlView : public CHtmlView
 {
     DECLARE_DYNCREATE(CIEHtmlView)
@@ -70,7 +61,6 @@ public:
     CIEHtmlDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC*) override {}
     void OnBeforeNavigate2(LPCTSTR lpszURL, DWORD nFlags, LPCTSTR lpszTargetFrameName, LPCTSTR lpszHeaders,
                            BOOL* pbCancel) override;
     void OnNavigateComplete2(LPCTSTR strURL) override;

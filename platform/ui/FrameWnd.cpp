@@ -1,4 +1,5 @@
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/ReBar.h"
 
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandIds.h"
@@ -112,6 +113,13 @@ void CFrameWnd::RecalcLayout(BOOL)
     // The toolbar across the top, the status bar across the bottom, the pane in what is left. A
     // bar counts by its own visible style: while the frame is being made and still hidden, its
     // bars take their room all the same.
+    if (auto* pReBar = dynamic_cast<CReBar*>(GetDlgItem(AFX_IDW_REBAR))) {
+        if (pReBar->GetStyle() & WS_VISIBLE) {
+            int height = std::min(pReBar->GetBarHeight(), std::max(0, client.Height()));
+            pReBar->MoveWindow(client.left, client.top, client.Width(), height);
+            client.top += height;
+        }
+    }
     if (auto* pToolBar = dynamic_cast<CToolBar*>(GetDlgItem(AFX_IDW_TOOLBAR))) {
         if (pToolBar->GetStyle() & WS_VISIBLE) {
             int height = std::min(pToolBar->GetBarHeight(), std::max(0, client.Height()));
