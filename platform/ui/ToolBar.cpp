@@ -158,7 +158,7 @@ int CToolBar::GetBarHeight() const
 {
     if (m_buttons.empty())
         return 0;
-    if (m_cxImage > 0 || m_bFixedSizes)
+    if (!m_styles.empty() || m_bFixedSizes)
         return CodedButtonHeight() + 2 * kBarBorder;
     return m_sizeButton.cy + kButtonPadding.cy + 2 * kBarBorder;
 }
@@ -179,7 +179,7 @@ int CToolBar::ButtonWidth(int nIndex) const
     const size_t i = (size_t)nIndex;
     if (m_buttons[i] == 0 && m_styles.empty())
         return kSeparatorWidth;
-    if (m_cxImage <= 0 && !m_bFixedSizes)
+    if (m_styles.empty() && !m_bFixedSizes)
         return m_sizeButton.cx + kButtonPadding.cx;
     const bool arrow = i < m_styles.size() && (m_styles[i] & TBSTYLE_DROPDOWN) && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS);
     int width = m_sizeButton.cx;
@@ -201,7 +201,7 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     if (nIndex < 0 || nIndex >= GetCount())
         return;
     int x = kBarBorder + ((m_dwBarStyle & CBRS_GRIPPER) ? kGripperWidth : 0);
-    const int height = (m_cxImage > 0 || m_bFixedSizes) ? CodedButtonHeight() : m_sizeButton.cy + kButtonPadding.cy;
+    const int height = (!m_styles.empty() || m_bFixedSizes) ? CodedButtonHeight() : m_sizeButton.cy + kButtonPadding.cy;
     for (int i = 0; i < GetCount(); ++i) {
         const int width = ButtonWidth(i);
         if (i == nIndex) {
