@@ -5,6 +5,7 @@
 #include "platform/sys/Registry.h"
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/VirtualKeys.h"
@@ -231,6 +232,20 @@ TEST_F(BrowserFrameTest, DropDownMenusOpenBelowTheirButtonsAndTheAnimationPlaysW
     bar.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(face.left + 3, face.top + 5));
     bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(face.left + 3, face.top + 5));
     EXPECT_EQ(shown.hMenu, nullptr);
+
+    // View > Toolbar hides the toolbar in its rebar; View > Status Bar the status bar, not the
+    // address box of the same id.
+    const int barsHigh = pFrame->m_wndReBar.GetBarHeight();
+    pFrame->SendMessage(WM_COMMAND, 59392);
+    EXPECT_FALSE(bar.GetStyle() & WS_VISIBLE);
+    EXPECT_LT(pFrame->m_wndReBar.GetBarHeight(), barsHigh);
+    EXPECT_EQ(AfxQueryCommandState(pFrame, 59392).nCheck, 0);
+    pFrame->SendMessage(WM_COMMAND, 59392);
+    EXPECT_TRUE(bar.GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(pFrame->m_wndReBar.GetBarHeight(), barsHigh);
+    pFrame->SendMessage(WM_COMMAND, 59393);
+    EXPECT_FALSE(pFrame->m_wndStatusBar.GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(pFrame->m_wndAddress.GetStyle() & WS_VISIBLE);
 
     CAnimateCtrl& animation = pFrame->m_wndAnimate;
     EXPECT_EQ(animation.GetFrameCount(), 12);

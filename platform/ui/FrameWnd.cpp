@@ -115,6 +115,7 @@ void CFrameWnd::RecalcLayout(BOOL)
     // bars take their room all the same.
     if (auto* pReBar = dynamic_cast<CReBar*>(GetDlgItem(AFX_IDW_REBAR))) {
         if (pReBar->GetStyle() & WS_VISIBLE) {
+            pReBar->Layout();
             int height = std::min(pReBar->GetBarHeight(), std::max(0, client.Height()));
             pReBar->MoveWindow(client.left, client.top, client.Width(), height);
             client.top += height;
@@ -329,11 +330,21 @@ BOOL TranslateAccelerator(HWND hWnd, HACCEL hAccel, MSG* pMsg)
     return FALSE;
 }
 
+CWnd* CFrameWnd::FindBar(UINT nID) const
+{
+    // A bar of the frame, or one that stands in the frame's rebar.
+    if (CWnd* pBar = GetDlgItem((int)nID))
+        return pBar;
+    if (CWnd* pReBar = GetDlgItem(AFX_IDW_REBAR))
+        return pReBar->GetDlgItem((int)nID);
+    return nullptr;
+}
+
 void CFrameWnd::OnBarCheck(UINT nID)
 {
     // View > Toolbar and View > Status Bar: the bar with the command's id shows or hides, and the
     // frame lays itself out anew.
-    CWnd* pBar = GetDlgItem(nID);
+    CWnd* pBar = FindBar(nID);
     if (!pBar) {
         // A document window, which sees the command first, hands it to the frame with the bars.
         if (CFrameWnd* pParent = GetParentFrame())
@@ -347,7 +358,7 @@ void CFrameWnd::OnBarCheck(UINT nID)
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
     // A frame without the bar (a document window) leaves the item to the main frame.
-    CWnd* pBar = GetDlgItem(pCmdUI->m_nID);
+    CWnd* pBar = FindBar(pCmdUI->m_nID);
     if (!pBar) {
         pCmdUI->ContinueRouting();
         return;

@@ -124,11 +124,19 @@ int CReBar::HeaderWidth(const Band& band) const
     return width;
 }
 
+// A band whose child is hidden takes no room.
+static bool BandShown(HWND hwndChild)
+{
+    CWnd* pChild = CWnd::FromHandle(hwndChild);
+    return !pChild || (pChild->GetStyle() & WS_VISIBLE);
+}
+
 int CReBar::RowHeight(size_t first, size_t last) const
 {
     int height = 0;
     for (size_t i = first; i < last; ++i)
-        height = std::max(height, (int)m_bands[i].cyMinChild);
+        if (BandShown(m_bands[i].hwndChild))
+            height = std::max(height, (int)m_bands[i].cyMinChild);
     return height;
 }
 
@@ -139,7 +147,8 @@ int CReBar::GetBarHeight() const
         size_t end = i + 1;
         while (end < m_bands.size() && !(m_bands[end].fStyle & RBBS_BREAK))
             ++end;
-        height += RowHeight(i, end) + kBandGap;
+        const int row = RowHeight(i, end);
+        height += row ? row + kBandGap : 0;
         i = end;
     }
     return height;
@@ -158,11 +167,19 @@ void CReBar::Layout()
             ++end;
         const int height = RowHeight(i, end);
         int x = 0;
+        size_t lastShown = end;
+        for (size_t b = i; b < end; ++b)
+            if (BandShown(m_bands[b].hwndChild))
+                lastShown = b;
         for (size_t b = i; b < end; ++b) {
             Band& band = m_bands[b];
+            if (!BandShown(band.hwndChild)) {
+                band.rect = CRect(x, top, x, top);
+                continue;
+            }
             int width = HeaderWidth(band) + (int)std::max({band.cx, band.cxIdeal, band.cxMinChild});
             // The last band of a row takes the rest of it.
-            if (b + 1 == end)
+            if (b == lastShown)
                 width = std::max(width, client.Width() - x);
             band.rect = CRect(x, top, x + width, top + height);
             if (CWnd* pChild = CWnd::FromHandle(band.hwndChild)) {
@@ -175,7 +192,7 @@ void CReBar::Layout()
             }
             x += width + kBandGap;
         }
-        top += height + kBandGap;
+        top += height ? height + kBandGap : 0;
         i = end;
     }
     Invalidate();
