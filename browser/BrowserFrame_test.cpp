@@ -179,6 +179,15 @@ TEST_F(BrowserFrameTest, AddressBoxEntersSelectsAndShowsPercentAsBlank)
     pFrame->m_wndAddress.SendMessage(WM_AFX_COMBOPICK, 1, 0);
     EXPECT_EQ(pView->GetLocationURL(), typed);
 
+    // The keys of the menu: Alt+Left goes back, Alt+Right forward again.
+    pView->SetFocus();
+    UserKey(VK_LEFT, AFX_MK_ALT);
+    AfxPumpPendingMessages();
+    EXPECT_EQ(pView->GetLocationURL(), start);
+    UserKey(VK_RIGHT, AFX_MK_ALT);
+    AfxPumpPendingMessages();
+    EXPECT_EQ(pView->GetLocationURL(), typed);
+
     pView->Navigate2(m_folder.File("a%20b.html"));
     EXPECT_EQ(pFrame->m_wndAddress.GetEditText(), m_folder.File("a 20b.html"));
 }
