@@ -264,3 +264,25 @@ TEST_F(BrowserViewTest, ReleasingTheButtonTestsAClickedPageButtonOnly)
         }
     }
 }
+
+TEST_F(BrowserViewTest, HelpLinksOpenTheShippedPages)
+{
+    CIEHtmlView* pView = Open(Testdata("links.html"));
+    ASSERT_NE(pView, nullptr);
+    const std::pair<UINT, const char*> links[] = {
+        {2135, "Tutorial"},     {2136, "Support"},      {2137, "FreeStuff"}, {2138, "FasterAccess"},
+        {2139, "Questions"},    {2144, "StartPage"},    {2140, "Feedback"},  {2141, "BestOfTheWeb"},
+        {2142, "Search"},       {2143, "HomePage"}};
+    for (const auto& [id, page] : links) {
+        pView->SendMessage(WM_COMMAND, id);
+        const CString expected = ProgramDirectory + "/Help/Web/" + page + ".html";
+        EXPECT_EQ(pView->m_strAddress, expected) << id;
+        EXPECT_EQ(pView->GetLocationURL(), expected) << id;
+        EXPECT_EQ(pView->LoadError(), "") << id;
+    }
+    // Go > Search the Web goes to the search page; Start Page to the window's first page.
+    pView->SendMessage(WM_COMMAND, 2130);
+    EXPECT_EQ(pView->GetLocationURL(), Testdata("links.html"));
+    pView->SendMessage(WM_COMMAND, 2131);
+    EXPECT_EQ(pView->GetLocationURL(), ProgramDirectory + "/Help/Web/Search.html");
+}
