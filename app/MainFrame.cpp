@@ -289,11 +289,12 @@ void CMainFrame::OnClose()
     if (theApp.ConfirmSaveModel() == IDCANCEL)
         return;
     if (theWebPageFrame) {
-        CMainFrame* pWebFrame = theWebPageFrame;
+        CFrameWnd* pWebFrame = theWebPageFrame;
         theWebPageFrame = nullptr;
-        pWebFrame->CloseAllChildren();
-        pWebFrame->DestroyWindow();
+        CloseWebPageFrame(pWebFrame);
     }
+    // No browser window outlives the main one.
+    CIEHtmlFrame::CloseAll();
     if (KeyboardHookHandle) {
         UnhookWindowsHookEx(KeyboardHookHandle);
         KeyboardHookHandle = nullptr;

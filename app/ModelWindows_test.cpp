@@ -227,11 +227,16 @@ TEST_F(ModelWindowsTest, AWebFormWithoutAPageAsksForOne)
     });
     long id = formId;
     frame->OpenFormWebPage("", CMatterObject::LoadOrCreate(id), -1, -1, 0);
-    auto* pDoc = dynamic_cast<CIEHtmlDoc*>(frame->MDIGetActive()->GetActiveDocument());
+    // The page window is a top-level window of its own, not a child of the main frame.
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
+    EXPECT_EQ(CIEHtmlFrame::OpenFrames().back()->GetParent(), nullptr);
+    auto* pDoc = dynamic_cast<CIEHtmlDoc*>(CIEHtmlFrame::OpenFrames().back()->GetActiveDocument());
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->m_strPagePath, "");
     const CString shownBefore = pDoc->m_pPageObject->m_strShowName;
-    frame->CloseAllChildren();
+    CIEHtmlFrame::CloseAll();
+    EXPECT_TRUE(CIEHtmlFrame::OpenFrames().empty());
 
     // A page chosen: it becomes the form's show name, in the model too.
     TempFolder pages;
@@ -242,7 +247,8 @@ TEST_F(ModelWindowsTest, AWebFormWithoutAPageAsksForOne)
     });
     id = formId;
     frame->OpenFormWebPage("", CMatterObject::LoadOrCreate(id), -1, -1, 0);
-    pDoc = dynamic_cast<CIEHtmlDoc*>(frame->MDIGetActive()->GetActiveDocument());
+    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
+    pDoc = dynamic_cast<CIEHtmlDoc*>(CIEHtmlFrame::OpenFrames().back()->GetActiveDocument());
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->m_strPagePath, page);
     EXPECT_EQ(pDoc->m_pPageObject->m_strShowName, page);
@@ -253,6 +259,7 @@ TEST_F(ModelWindowsTest, AWebFormWithoutAPageAsksForOne)
     ASSERT_FALSE(set.IsEOF());
     EXPECT_EQ(set.m_FormShow_Name, page);
     set.Close();
+    CIEHtmlFrame::CloseAll();
 }
 
 TEST_F(ModelWindowsTest, NewActorGetsANodeAndANewProcessNone)

@@ -1,25 +1,29 @@
 #include "browser/IEHtmlView.h"
 
+#include "app/HelpEditDlg.h"
 #include "app/MainFrame.h"
 #include "common/Globals.h"
+#include "common/OrvoApp.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "designer/DesignerGlobals.h"
 #include "designer/FormSubMatterObject.h"
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CIEHtmlDoc, CDocument)
-IMPLEMENT_DYNCREATE(CIEHtmlFrame, CMDIChildWnd)
 IMPLEMENT_DYNCREATE(CIEHtmlView, CHtmlView)
 
-CMainFrame* theWebPageFrame = nullptr;
+CFrameWnd* theWebPageFrame = nullptr;
 
 namespace {
 
@@ -209,29 +213,191 @@ void CIEHtmlDoc::LoadFormItems()
 // ---------------------------------------------------------------------------------------------
 // The view.
 
+namespace {
+
+// Commands of menu 2092 (the frame's own are with the frame).
+enum : UINT {
+    ID_WEB_FONT_LARGEST = 2123,
+    ID_WEB_FONT_SMALLEST = 2127,
+    ID_WEB_STOP = 2121,
+    ID_WEB_REFRESH = 2122,
+    ID_WEB_PAGE_SOURCE = 23154,
+    ID_WEB_BACK = 2128,
+    ID_WEB_FORWARD = 2129,
+    ID_WEB_START_PAGE = 2130,
+    ID_WEB_SEARCH = 2131,
+    ID_WEB_DESIGN_STAGE = 3110,
+    ID_WEB_HELP_FIRST = 2135,
+    ID_WEB_HELP_LAST = 2144,
+    ID_WEB_FILE_OPEN = 57601,
+    // The design-stage commands of the clicked item.
+    ID_SET_TAKE_VALUE = 3116,
+    ID_SET_ERASE_EQUAL_TO = 3118,
+    ID_SET_RESET_VALUE = 3113,
+    ID_SET_ALLOW_EMPTY = 23178,
+    ID_SET_USED_BY_ACTOR = 23119,
+    ID_SET_HIDING = 23120,
+    ID_SET_UNABLE = 23177,
+    ID_SET_DOCUMENT = 3112,
+    ID_SET_SHOW_SETTING = 23157,
+    ID_SET_TABLE_GROUPING = 23122,
+    ID_HTML_DATABASE_DATA = 23155,
+    ID_HTML_NOT_DATABASE = 23159,
+    ID_HTML_SHOW_DEFINITION = 23156,
+};
+
+// The help pages' addresses: strings 2100 to 2109, and the search page among them.
+const UINT IDS_WEB_HELP_FIRST = 2100;
+const UINT IDS_WEB_SEARCH_PAGE = 2108;
+const UINT IDS_WEB_OPEN_FILTER = 2120;
+// Matter rows past this many are written to the error log once.
+const int kMatterCacheWarning = 1000;
+
+BOOL DesigningPhase() { return (theApp.m_nWorkingPhase & 2) != 0; }
+
+// A help page's address: the shipped pages are named relative to the program folder.
+CString HelpAddress(UINT nStringId)
+{
+    CString address;
+    address.LoadString(nStringId);
+    if (!address.IsEmpty() && address[0] != '/' && address.Find(':') < 0)
+        address = ProgramDirectory + "/" + address;
+    return address;
+}
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CIEHtmlView, CHtmlView)
-    ON_COMMAND(3110, OnDesignStage)
-    ON_UPDATE_COMMAND_UI(3110, OnUpdateDesignStage)
+    ON_WM_LBUTTONUP()
+    ON_COMMAND(ID_WEB_FILE_OPEN, OnFileOpen)
+    ON_COMMAND_RANGE(ID_WEB_FONT_LARGEST, ID_WEB_FONT_SMALLEST, OnViewFontSize)
+    ON_COMMAND(ID_WEB_STOP, OnViewStop)
+    ON_COMMAND(ID_WEB_REFRESH, OnViewRefresh)
+    ON_COMMAND(ID_WEB_PAGE_SOURCE, OnViewPageSource)
+    ON_COMMAND(ID_WEB_BACK, OnGoBack)
+    ON_COMMAND(ID_WEB_FORWARD, OnGoForward)
+    ON_COMMAND(ID_WEB_START_PAGE, OnGoStartPage)
+    ON_COMMAND(ID_WEB_SEARCH, OnGoSearchTheWeb)
+    ON_COMMAND_RANGE(ID_WEB_HELP_FIRST, ID_WEB_HELP_LAST, OnHelpLink)
+    ON_COMMAND(ID_WEB_DESIGN_STAGE, OnDesignStage)
+    ON_UPDATE_COMMAND_UI(ID_WEB_DESIGN_STAGE, OnUpdateDesignStage)
+    ON_COMMAND(ID_SET_TAKE_VALUE, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_TAKE_VALUE, OnUpdateItemSetting)
+    ON_COMMAND(ID_SET_ERASE_EQUAL_TO, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_ERASE_EQUAL_TO, OnUpdateItemSetting)
+    ON_COMMAND(ID_SET_RESET_VALUE, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_RESET_VALUE, OnUpdateItemSetting)
+    ON_COMMAND(ID_SET_ALLOW_EMPTY, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_ALLOW_EMPTY, OnUpdateItemSetting)
+    ON_COMMAND(ID_SET_USED_BY_ACTOR, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_USED_BY_ACTOR, OnUpdateUsedByActor)
+    ON_COMMAND(ID_SET_HIDING, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_HIDING, OnUpdateItemSetting)
+    ON_COMMAND(ID_SET_TABLE_GROUPING, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_TABLE_GROUPING, OnUpdateDesignCommand)
+    ON_COMMAND(ID_SET_UNABLE, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_UNABLE, OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_SET_DOCUMENT, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_DOCUMENT, OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_SET_SHOW_SETTING, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_SET_SHOW_SETTING, OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_HTML_DATABASE_DATA, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_HTML_DATABASE_DATA, OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_HTML_NOT_DATABASE, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_HTML_NOT_DATABASE, OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_HTML_SHOW_DEFINITION, OnItemSettingNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_HTML_SHOW_DEFINITION, OnUpdateAlwaysDisabled)
 END_MESSAGE_MAP()
 
-CIEHtmlView::CIEHtmlView() = default;
+// Pages shown here never run their scripts: the page model runs none, and the engine on screen
+// has them switched off; nothing outside the program is changed for it.
+CIEHtmlView::CIEHtmlView() { SetSearchPage(HelpAddress(IDS_WEB_SEARCH_PAGE)); }
+
+CIEHtmlView::~CIEHtmlView()
+{
+    // Another browser window may be the one remembered by now.
+    if (m_pOwnFrame && theWebPageFrame == m_pOwnFrame)
+        theWebPageFrame = nullptr;
+}
 
 CIEHtmlDoc* CIEHtmlView::GetDocument() const { return dynamic_cast<CIEHtmlDoc*>(m_pDocument); }
 
 void CIEHtmlView::OnInitialUpdate()
 {
+    CHtmlView::OnInitialUpdate();
     CIEHtmlDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
+    m_pOwnFrame = GetParentFrame();
     if (pDoc->PrepareWebForm() == 2) {
         // The page's object is gone: the window closes without showing anything.
-        if (CFrameWnd* pFrame = GetParentFrame())
-            if (CWnd* pClient = pFrame->GetParent())
-                pClient->PostMessage(WM_MDIDESTROY, (WPARAM)pFrame->GetSafeHwnd(), 0);
+        if (m_pOwnFrame)
+            m_pOwnFrame->PostMessage(WM_CLOSE, 0, 0);
         return;
     }
-    if (!pDoc->m_strPagePath.IsEmpty())
-        Navigate2(pDoc->m_strPagePath);
+    m_strAddress = pDoc->m_strPagePath;
+    if (!m_strAddress.IsEmpty())
+        Navigate2(m_strAddress);
+    FillCaches();
+}
+
+void CIEHtmlView::FillCaches()
+{
+    m_matterIds.clear();
+    m_matterNames.clear();
+    m_matterShowNames.clear();
+    m_matterDataTypes.clear();
+    m_tableIds.clear();
+    m_tableNames.clear();
+    m_tableShowNames.clear();
+    m_formIds.clear();
+    m_formIsDialog.clear();
+    m_formNames.clear();
+    m_formShowNames.clear();
+    nMatter_Ind = m_nTableCount = m_nFormCount = 0;
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.Open(-1, 0, 0);
+    for (; !set.IsEOF(); set.MoveNext()) {
+        m_matterIds.push_back(set.m_Matter_ID);
+        m_matterNames.push_back(set.m_Name);
+        m_matterShowNames.push_back(set.m_FormShow_Name);
+        m_matterDataTypes.push_back(set.m_Data_Type);
+        ++nMatter_Ind;
+        const CString& type = set.m_Data_Type;
+        if (type.Left(14) == "Database Table") {
+            m_tableIds.push_back(set.m_Matter_ID);
+            m_tableNames.push_back(set.m_Name);
+            m_tableShowNames.push_back(set.m_FormShow_Name);
+            ++m_nTableCount;
+        } else if (type.Left(4) == "Form" || type.Left(8) == "Web Form" || type.Left(6) == "Dialog") {
+            m_formIds.push_back(set.m_Matter_ID);
+            m_formIsDialog.push_back(type.Left(6) == "Dialog" ? 1 : 0);
+            m_formNames.push_back(set.m_Name);
+            m_formShowNames.push_back(set.m_FormShow_Name);
+            ++m_nFormCount;
+        }
+    }
+    set.Close();
+    // The caches grow with the model; a large one is noted once, not row by row.
+    if (nMatter_Ind > kMatterCacheWarning) {
+        CString text;
+        text.Format("Herr1 nMatter_Ind is too big! %d Matter rows, more than %d.", nMatter_Ind, kMatterCacheWarning);
+        theApp.WriteLog(text);
+    }
+}
+
+void CIEHtmlView::NavigateOwn(const CString& address)
+{
+    m_strAddress = address;
+    Navigate2(address);
+}
+
+void CIEHtmlView::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD nFlags, LPCTSTR lpszTargetFrameName, LPCTSTR lpszHeaders,
+                                    BOOL* pbCancel)
+{
+    CHtmlView::OnBeforeNavigate2(lpszURL, nFlags, lpszTargetFrameName, lpszHeaders, pbCancel);
+    if (auto* pFrame = dynamic_cast<CIEHtmlFrame*>(GetParentFrame()))
+        pFrame->StartAnimation();
 }
 
 void CIEHtmlView::OnNavigateComplete2(LPCTSTR strURL)
@@ -248,16 +414,131 @@ void CIEHtmlView::OnNavigateComplete2(LPCTSTR strURL)
     m_sink.m_pFrameWnd = GetParent();
 }
 
+void CIEHtmlView::OnTitleChange(LPCTSTR lpszText)
+{
+    if (CIEHtmlDoc* pDoc = GetDocument())
+        pDoc->SetTitle(lpszText);
+}
+
 void CIEHtmlView::OnDocumentComplete(LPCTSTR lpszURL)
 {
     CHtmlView::OnDocumentComplete(lpszURL);
     if (CIEHtmlDoc* pDoc = GetDocument())
         pDoc->LoadFormItems();
-    // A page window of its own (a main frame) is the one the order step closes; a page inside
-    // the program's main window is closed through its own frame by the capture.
-    theWebPageFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    CFrameWnd* pFrame = GetParentFrame();
+    if (auto* pBrowser = dynamic_cast<CIEHtmlFrame*>(pFrame))
+        pBrowser->SetAddress(lpszURL);
+    if (pFrame) {
+        m_pOwnFrame = pFrame;
+        theWebPageFrame = pFrame;
+    }
 }
 
-void CIEHtmlView::OnDesignStage() { WebPageDesignStage = WebPageDesignStage == 0 ? 1 : 0; }
+BOOL CIEHtmlView::GetPageSource(CString& strSource) { return GetSource(strSource); }
 
-void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPageDesignStage != 0); }
+void CIEHtmlView::OnFileOpen()
+{
+    CString filter;
+    filter.LoadString(IDS_WEB_OPEN_FILTER);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, filter);
+    if (dlg.DoModal() != IDOK)
+        return;
+    NavigateOwn(dlg.GetPathName());
+}
+
+void CIEHtmlView::OnViewFontSize(UINT nID)
+{
+    // Largest (2123) is level 4, Smallest (2127) level 0.
+    VARIANT level;
+    level.vt = VT_I4;
+    level.lVal = (LONG)(ID_WEB_FONT_SMALLEST - nID);
+    ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &level, nullptr);
+}
+
+void CIEHtmlView::OnViewStop() { Stop(); }
+
+void CIEHtmlView::OnViewRefresh() { Refresh(); }
+
+void CIEHtmlView::OnViewPageSource()
+{
+    if (m_strAddress.IsEmpty())
+        return;
+    CString source;
+    if (!GetPageSource(source))
+        return;
+    CHelpEditDlg dlg(this);
+    dlg.m_strTitle = "Page Source:";
+    dlg.m_strText = source;
+    dlg.DoModal();
+}
+
+void CIEHtmlView::OnGoBack() { GoBack(); }
+
+void CIEHtmlView::OnGoForward() { GoForward(); }
+
+void CIEHtmlView::OnGoStartPage() { GoHome(); }
+
+void CIEHtmlView::OnGoSearchTheWeb() { GoSearch(); }
+
+void CIEHtmlView::OnHelpLink(UINT nID)
+{
+    // The menu's ids are not in the strings' order: 2144 is the Internet Start Page (2105).
+    static const struct
+    {
+        UINT command;
+        UINT string;
+    } links[] = {{2135, 2100}, {2136, 2101}, {2137, 2102}, {2138, 2103}, {2139, 2104},
+                 {2144, 2105}, {2140, 2106}, {2141, 2107}, {2142, 2108}, {2143, 2109}};
+    for (const auto& link : links)
+        if (link.command == nID)
+            NavigateOwn(HelpAddress(link.string));
+}
+
+void CIEHtmlView::OnDesignStage() { WebPageDesignStage = WebPageDesignStage == 1 ? 0 : 1; }
+
+void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPageDesignStage == 1); }
+
+void CIEHtmlView::OnItemSettingNotBuilt()
+{
+    // STUB: the design-stage item settings (SET-VALUE, Html-Definition) are not built yet.
+    AfxMessageBox("This command is not built yet.", MB_OK);
+}
+
+void CIEHtmlView::OnUpdateItemSetting(CCmdUI* pCmdUI)
+{
+    const CFormSubMatterObject& item = theSelectedItem;
+    m_bNoClickedItem = !item.Name.IsEmpty() && item.SubMatter_ID > 0 ? 0 : 1;
+    pCmdUI->Enable(DesigningPhase() && !m_bNoClickedItem && item.Data_Type.Left(6) != "Button" &&
+                   item.Data_Type != "Submit");
+}
+
+void CIEHtmlView::OnUpdateUsedByActor(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(DesigningPhase() && theSelectedItem.Data_Type == "Submit");
+}
+
+void CIEHtmlView::OnUpdateDesignCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(DesigningPhase()); }
+
+void CIEHtmlView::AlwaysDisableCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CIEHtmlView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const CFormSubMatterObject& item = theSelectedItem;
+    if (item.Item_Type.Left(6) == "Button" && item.FormingMatter_ID > -1 && item.SubMatter_ID > -1)
+        if (CIEHtmlDoc* pDoc = GetDocument())
+            ApplyButtonTest(item.FormingMatter_ID, item.SubMatter_ID, &pDoc->m_listItems);
+    CHtmlView::OnLButtonUp(nFlags, point);
+}
+
+void CIEHtmlView::ApplyButtonTest(long formId, long buttonId, CObList* pItems)
+{
+    theFormStore.ApplyButtonHidingRules(formId, buttonId, pItems);
+}
+
+void CloseWebPageFrame(CWnd* pFrame)
+{
+    if (!pFrame || !pFrame->GetSafeHwnd())
+        return;
+    // The window takes its children (the view first) with it; the frame object frees itself.
+    pFrame->DestroyWindow();
+}

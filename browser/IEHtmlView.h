@@ -3,6 +3,7 @@
 // captured or designed page. The document owns the page object and keeps the items of the page's
 // web forms; the view shows the page and holds the capture sink that reads it into the model.
 
+#include "browser/IEHtmlFrame.h"
 #include "browser/WebCaptureSink.h"
 #include "platform/core/ObList.h"
 #include "platform/html/HtmlView.h"
@@ -49,12 +50,6 @@ private:
     void DeleteItems();
 };
 
-// STUB: the browser's own frame (its Go menu and bars) is not built; it is a plain child frame.
-class CIEHtmlFrame : public CMDIChildWnd
-{
-    DECLARE_DYNCREATE(CIEHtmlFrame)
-};
-
 class CIEHtmlView : public CHtmlView
 {
     DECLARE_DYNCREATE(CIEHtmlView)
@@ -62,20 +57,75 @@ class CIEHtmlView : public CHtmlView
 
 public:
     CIEHtmlView();
+    ~CIEHtmlView() override;
     CIEHtmlDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
+    void OnBeforeNavigate2(LPCTSTR lpszURL, DWORD nFlags, LPCTSTR lpszTargetFrameName, LPCTSTR lpszHeaders,
+                           BOOL* pbCancel) override;
     void OnNavigateComplete2(LPCTSTR strURL) override;
+    void OnTitleChange(LPCTSTR lpszText) override;
     void OnDocumentComplete(LPCTSTR lpszURL) override;
+    // The source of the page now shown; FALSE when there is none.
+    virtual BOOL GetPageSource(CString& strSource);
+
+    // Reads the Matter, table and form caches from the model.
+    void FillCaches();
+
+    // File, View and Go commands of the browser.
+    void OnFileOpen();
+    void OnViewFontSize(UINT nID);
+    void OnViewStop();
+    void OnViewRefresh();
+    void OnViewPageSource();
+    void OnGoBack();
+    void OnGoForward();
+    void OnGoStartPage();
+    void OnGoSearchTheWeb();
+    void OnHelpLink(UINT nID);
     // Go > Stage of Designing Web Page (3110): the capture switch.
     void OnDesignStage();
     void OnUpdateDesignStage(CCmdUI* pCmdUI);
+    // The design-stage commands of the clicked item and their menu states.
+    void OnItemSettingNotBuilt();
+    void OnUpdateItemSetting(CCmdUI* pCmdUI);
+    void OnUpdateUsedByActor(CCmdUI* pCmdUI);
+    void OnUpdateDesignCommand(CCmdUI* pCmdUI);
+    static void AlwaysDisableCommand(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI) { AlwaysDisableCommand(pCmdUI); }
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    // The hiding rules of a clicked page button over the document's items.
+    virtual void ApplyButtonTest(long formId, long buttonId, CObList* pItems);
 
     CWebCaptureSink m_sink;
     // Set to 1 by "Get Initial Selected Value From Next Clicked Item": the next click applies the
     // initial-value links.
     int m_nLinkRequest = 0;
+    // The address the view itself went to last: the page file, a help page or a file opened.
+    CString m_strAddress;
+    // 1 when the clicked item has no name or no id above 0 (kept by the menu's update).
+    int m_bNoClickedItem = 0;
+
+    // The model's objects as the window found them when it opened.
+    std::vector<long> m_matterIds;
+    std::vector<CString> m_matterNames, m_matterShowNames, m_matterDataTypes;
+    int nMatter_Ind = 0;
+    std::vector<long> m_tableIds;
+    std::vector<CString> m_tableNames, m_tableShowNames;
+    int m_nTableCount = 0;
+    std::vector<long> m_formIds;
+    std::vector<int> m_formIsDialog;
+    std::vector<CString> m_formNames, m_formShowNames;
+    int m_nFormCount = 0;
+
+private:
+    // The frame this view stood in when it last showed a page.
+    CFrameWnd* m_pOwnFrame = nullptr;
+    void NavigateOwn(const CString& address);
 };
 
-// The browser's frame window while a page window of its own is open; NULL when none is.
-extern CMainFrame* theWebPageFrame;
+// The browser frame that completed a page last; NULL when none is open.
+extern CFrameWnd* theWebPageFrame;
+// Closes a browser frame: its children first, then its window; the frame object goes with its
+// window. Nothing happens for NULL or a frame whose window is already gone.
+void CloseWebPageFrame(CWnd* pFrame);

@@ -366,16 +366,14 @@ void CTreeView::RunOrderStep()
 
 namespace {
 
-void CloseWebPageFrame()
+void CloseOrderPageFrame()
 {
     theOrderLastPage.Empty();
     if (!theWebPageFrame)
         return;
-    CMainFrame* pFrame = theWebPageFrame;
+    CFrameWnd* pFrame = theWebPageFrame;
     theWebPageFrame = nullptr;
-    pFrame->CloseAllChildren();
-    // The frame deletes itself with its window.
-    pFrame->DestroyWindow();
+    ::CloseWebPageFrame(pFrame);
 }
 
 // The data names of the page Object whose show name is the page: the names of its members'
@@ -477,7 +475,7 @@ void CTreeView::RunOrderFinalPass()
     }
     // The page windows are closed; one that reappears is waited for, at most a minute.
     for (int round = 0; round < 6; ++round) {
-        CloseWebPageFrame();
+        CloseOrderPageFrame();
         Sleep(10000);
         if (!theWebPageFrame)
             break;
@@ -493,5 +491,5 @@ void CTreeView::RunOrderFinalPass()
                       "designing system main window, \n" +
                       "may let the above 'EXPLORER's bug'  disappear.\n",
                   MB_OK);
-    CloseWebPageFrame();
+    CloseOrderPageFrame();
 }

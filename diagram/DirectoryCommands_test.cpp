@@ -387,10 +387,12 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAFormObjectOpensItsDesignerOrPage)
     std::filesystem::create_directories(project.File("WWW").Str());
     project.Write("WWW/intro.htm", "<html></html>");
     DoubleClick(view, AtNode(view, ids.homePage));
-    CMDIChildWnd* child = frame->MDIGetActive();
-    auto* page = child ? dynamic_cast<CIEHtmlDoc*>(child->GetActiveDocument()) : nullptr;
+    // The page opens in a browser window of its own.
+    CIEHtmlFrame* browser = CIEHtmlFrame::OpenFrames().empty() ? nullptr : CIEHtmlFrame::OpenFrames().back();
+    auto* page = browser ? dynamic_cast<CIEHtmlDoc*>(browser->GetActiveDocument()) : nullptr;
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_strPagePath, expected);
+    CIEHtmlFrame::CloseAll();
 }
 
 TEST_F(DirectoryCommandsTest, DoubleClickOnEmptySpaceAddsOnlyWhileDesigning)

@@ -1,6 +1,7 @@
 // A web page opened as the directory opens it (CMainFrame::OpenFormWebPage) on screen
 // (offscreen): its window shows the page drawn by the program's own page view, its texts one a
-// line and its boxes framed; the picture goes to build/screenshots/web-page.png.
+// line and its boxes framed; the picture goes to build/screenshots/web-page.png. The browser
+// window with its bars over a fixture page of the capture goes to browser-captured-page.png.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "browser/IEHtmlView.h"
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override
     {
+        CIEHtmlFrame::CloseAll();
         if (IsWindow(hFrame))
             frame->CloseAllChildren();
         model.reset();
@@ -63,8 +65,9 @@ TEST_F(WebPageScreenTest, AnOpenedPageShowsItsTextsAndBoxes)
     long id = page;
     frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
     Settle();
-    CMDIChildWnd* child = frame->MDIGetActive();
-    ASSERT_NE(child, nullptr);
+    // The page has a top-level window of its own.
+    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
+    CIEHtmlFrame* child = CIEHtmlFrame::OpenFrames().back();
     auto* view = dynamic_cast<CIEHtmlView*>(child->GetActiveView());
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Page(), nullptr);
@@ -79,10 +82,44 @@ TEST_F(WebPageScreenTest, AnOpenedPageShowsItsTextsAndBoxes)
     for (const char* text : {"Order a book", "Customer", "Ann Lee", "Send"})
         EXPECT_NE(drawn.Find(text), -1) << text;
 
-    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    QWidget* top = frontEnd->PeerWidget(child->m_hWnd);
     ASSERT_NE(top, nullptr);
     QImage picture = top->grab().toImage();
     ASSERT_FALSE(picture.isNull());
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(picture.save(QString("%1/web-page.png").arg(ORVO_SCREENSHOT_DIR)));
+}
+
+TEST_F(WebPageScreenTest, TheBrowserWindowShowsItsBarsOverACapturedPage)
+{
+    const CString file = CString(ORVO_BROWSER_TESTDATA) + "/radios-and-submits.html";
+    long id = page;
+    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
+    Settle();
+    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
+    CIEHtmlFrame* browser = CIEHtmlFrame::OpenFrames().back();
+    browser->MoveWindow(40, 40, 900, 600);
+    Settle();
+    auto* view = dynamic_cast<CIEHtmlView*>(browser->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Page(), nullptr);
+    EXPECT_EQ(browser->m_wndAddress.GetEditText(), file);
+    // The bars stand above the page: the rebar at the top, the view below it.
+    CRect bars, page;
+    browser->m_wndReBar.GetWindowRect(&bars);
+    view->GetWindowRect(&page);
+    EXPECT_GT(bars.Height(), 40);
+    EXPECT_GE(page.top, bars.bottom);
+    CMenu* pMenu = browser->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CString favorites;
+    pMenu->GetMenuString(3, favorites, MF_BYPOSITION);
+    EXPECT_EQ(favorites, "F&avorites");
+
+    QWidget* top = frontEnd->PeerWidget(browser->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QImage picture = top->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString("%1/browser-captured-page.png").arg(ORVO_SCREENSHOT_DIR)));
 }

@@ -5,6 +5,7 @@
 #include "platform/html/HtmlView.h"
 #include "platform/gdi/DC.h"
 #include "testing/OrvoTest.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -447,4 +448,81 @@ TEST_F(HtmlViewTest, NavigatingReadsTheFileAndAddressesStayEmpty)
     ASSERT_EQ(dc.GetDisplayList().GetCount(), 1);
     EXPECT_TRUE(dc.GetDisplayList().Calls()[0].text == "The web page '/no/such/page.html' cannot be read.");
     EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+// The browser's own commands: the pages gone through, Home and Search, Refresh reading the file
+// again, the zoom level and the page's source and title.
+TEST_F(HtmlViewTest, BrowserCommandsWalkThePagesAndKeepZoomAndSource)
+{
+    class TitledView : public RecordingView
+    {
+    public:
+        CString title;
+        void OnTitleChange(LPCTSTR text) override { title = text; }
+    };
+    TempFolder folder;
+    const CString a = folder.Write("a.html", "<html><head><title>Page A</title></head><body>a</body></html>");
+    const CString b = folder.Write("b.html", "<html><body>b</body></html>");
+    const CString c = folder.Write("c.html", "<html><body>c</body></html>");
+    const CString search = folder.Write("search.html", "<html><body>search</body></html>");
+    TitledView view;
+    CString source;
+    EXPECT_FALSE(view.GetSource(source));
+    view.GoBack();  // nothing shown yet: nothing happens
+    EXPECT_TRUE(view.calls.empty());
+    view.SetSearchPage(search);
+
+    view.Navigate2(a);
+    EXPECT_EQ(view.title, "Page A");
+    ASSERT_TRUE(view.GetSource(source));
+    EXPECT_EQ(source, "<html><head><title>Page A</title></head><body>a</body></html>");
+    view.Navigate2(b);
+    EXPECT_EQ(view.title, b);  // no title: the address
+    view.Navigate2(c);
+    struct Step
+    {
+        std::function<void()> act;
+        CString shown;
+    };
+    const std::vector<Step> steps = {
+        {[&] { view.GoBack(); }, b},         {[&] { view.GoBack(); }, a},
+        {[&] { view.GoBack(); }, a},         {[&] { view.GoForward(); }, b},
+        {[&] { view.GoHome(); }, a},         {[&] { view.GoForward(); }, a},
+        {[&] { view.GoBack(); }, b},         {[&] { view.GoSearch(); }, search},
+        {[&] { view.GoBack(); }, b},         {[&] { view.GoForward(); }, search},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].act();
+        EXPECT_EQ(view.GetLocationURL(), steps[i].shown) << "step " << i;
+    }
+    // Each step is a navigation with its three events.
+    view.calls.clear();
+    view.GoBack();
+    EXPECT_EQ(view.calls, (std::vector<CString>{"before " + b, "navigated " + b, "complete " + b}));
+
+    // Refresh reads the file again.
+    WriteFileBytes(b, "<html><body>b2</body></html>");
+    view.Refresh();
+    ASSERT_TRUE(view.GetSource(source));
+    EXPECT_EQ(source, "<html><body>b2</body></html>");
+    view.Navigate2("/no/such/page.html");
+    EXPECT_FALSE(view.GetSource(source));
+
+    // Zoom: levels 0 to 4 kept, read back; others refused.
+    EXPECT_EQ(view.GetZoomLevel(), 2);
+    for (int level : {4, 3, 2, 1, 0}) {
+        VARIANT in;
+        in.vt = VT_I4;
+        in.lVal = level;
+        EXPECT_EQ(view.ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &in, nullptr), S_OK);
+        VARIANT out;
+        view.ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, nullptr, &out);
+        EXPECT_EQ(out.lVal, level);
+        EXPECT_DOUBLE_EQ(view.GetZoomFactor(), 0.5 + 0.25 * level);
+    }
+    VARIANT bad;
+    bad.vt = VT_I4;
+    bad.lVal = 5;
+    EXPECT_EQ(view.ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &bad, nullptr), E_INVALIDARG);
+    EXPECT_EQ(view.GetZoomLevel(), 0);
 }

@@ -25,17 +25,29 @@ void CHtmlView::PostNcDestroy()
     CView::PostNcDestroy();
 }
 
-void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD, LPCTSTR lpszTargetFrameName, LPCTSTR lpszHeaders, LPVOID, DWORD)
+void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD, LPCTSTR, LPCTSTR, LPVOID, DWORD)
 {
     const CString url = lpszURL ? lpszURL : "";
-    BOOL bCancel = FALSE;
-    OnBeforeNavigate2(url, 0, lpszTargetFrameName, lpszHeaders, &bCancel);
-    if (bCancel)
+    if (!Load(url))
         return;
+    // A new page drops the pages ahead of the one shown.
+    if (m_nHistoryPos + 1 < (int)m_history.size())
+        m_history.resize((size_t)(m_nHistoryPos + 1));
+    m_history.push_back(url);
+    m_nHistoryPos = (int)m_history.size() - 1;
+}
+
+BOOL CHtmlView::Load(const CString& url)
+{
+    BOOL bCancel = FALSE;
+    OnBeforeNavigate2(url, 0, nullptr, nullptr, &bCancel);
+    if (bCancel)
+        return FALSE;
     ReleasePage();
     m_strError.Empty();
+    m_strSource.clear();
     if (IsHtmlFileAddress(url)) {
-        const CHtmlSource source = ReadHtmlFile(url);
+        CHtmlSource source = ReadHtmlFile(url);
         CString address = HtmlFilePath(url);
         address.Replace('\\', '/');
         if (!address.IsEmpty() && address[0] != '/')
@@ -43,6 +55,7 @@ void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD, LPCTSTR lpszTargetFrameName, L
         address = "file://" + address;
         if (source.strError.IsEmpty()) {
             m_pPage = CHtmlDocument::Parse(source.text, address);
+            m_strSource = std::move(source.text);
         } else {
             m_strError = source.strError;
             m_pPage = CHtmlDocument::CreateEmpty(address);
@@ -53,10 +66,80 @@ void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD, LPCTSTR lpszTargetFrameName, L
     }
     m_strURL = url;
     OnNavigateComplete2(url);
+    // The title comes with the page, before it is complete.
+    if (m_pPage) {
+        BSTR title = nullptr;
+        m_pPage->get_title(&title);
+        const CString text = title ? CString(title) : CString();
+        SysFreeString(title);
+        OnTitleChange(text.IsEmpty() ? url : text);
+    }
     OnDocumentComplete(url);
     if (GetSafeHwnd())
         Invalidate();
+    return TRUE;
 }
+
+void CHtmlView::GoTo(int nHistoryPos)
+{
+    if (nHistoryPos < 0 || nHistoryPos >= (int)m_history.size())
+        return;
+    if (Load(m_history[(size_t)nHistoryPos]))
+        m_nHistoryPos = nHistoryPos;
+}
+
+void CHtmlView::GoBack() { GoTo(m_nHistoryPos - 1); }
+
+void CHtmlView::GoForward() { GoTo(m_nHistoryPos + 1); }
+
+void CHtmlView::GoHome()
+{
+    if (!m_history.empty())
+        Navigate2(m_history.front());
+}
+
+void CHtmlView::GoSearch()
+{
+    if (!m_strSearchURL.IsEmpty())
+        Navigate2(m_strSearchURL);
+}
+
+// Pages are read whole before Navigate2 returns: there is never a load to stop.
+void CHtmlView::Stop() {}
+
+void CHtmlView::Refresh()
+{
+    if (m_nHistoryPos >= 0)
+        Load(m_history[(size_t)m_nHistoryPos]);
+}
+
+HRESULT CHtmlView::ExecWB(OLECMDID cmdID, OLECMDEXECOPT, VARIANT* pvaIn, VARIANT* pvaOut)
+{
+    if (cmdID != OLECMDID_ZOOM)
+        return E_NOTIMPL;
+    if (pvaIn && pvaIn->vt == VT_I4) {
+        if (pvaIn->lVal < 0 || pvaIn->lVal > 4)
+            return E_INVALIDARG;
+        m_nZoomLevel = (int)pvaIn->lVal;
+        if (GetSafeHwnd())
+            Invalidate();
+    }
+    if (pvaOut) {
+        pvaOut->vt = VT_I4;
+        pvaOut->lVal = m_nZoomLevel;
+    }
+    return S_OK;
+}
+
+BOOL CHtmlView::GetSource(CString& strSource) const
+{
+    if (!m_pPage || !m_strError.IsEmpty())
+        return FALSE;
+    strSource = CString(m_strSource);
+    return TRUE;
+}
+
+void CHtmlView::OnTitleChange(LPCTSTR) {}
 
 IDispatch* CHtmlView::GetHtmlDocument() const
 {

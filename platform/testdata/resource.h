@@ -24,3 +24,4 @@
 #define ID_HELP_ABOUT 0xE140
 #define IDB_TINY 700
 #define IDB_NOT_A_PICTURE 701
+#define IDB_FRAME_STRIP 702

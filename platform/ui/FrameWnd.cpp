@@ -1,4 +1,5 @@
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/ReBar.h"
 
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandIds.h"
@@ -112,6 +113,14 @@ void CFrameWnd::RecalcLayout(BOOL)
     // The toolbar across the top, the status bar across the bottom, the pane in what is left. A
     // bar counts by its own visible style: while the frame is being made and still hidden, its
     // bars take their room all the same.
+    if (auto* pReBar = dynamic_cast<CReBar*>(GetDlgItem(AFX_IDW_REBAR))) {
+        if (pReBar->GetStyle() & WS_VISIBLE) {
+            pReBar->Layout();
+            int height = std::min(pReBar->GetBarHeight(), std::max(0, client.Height()));
+            pReBar->MoveWindow(client.left, client.top, client.Width(), height);
+            client.top += height;
+        }
+    }
     if (auto* pToolBar = dynamic_cast<CToolBar*>(GetDlgItem(AFX_IDW_TOOLBAR))) {
         if (pToolBar->GetStyle() & WS_VISIBLE) {
             int height = std::min(pToolBar->GetBarHeight(), std::max(0, client.Height()));
@@ -321,11 +330,21 @@ BOOL TranslateAccelerator(HWND hWnd, HACCEL hAccel, MSG* pMsg)
     return FALSE;
 }
 
+CWnd* CFrameWnd::FindBar(UINT nID) const
+{
+    // A bar of the frame, or one that stands in the frame's rebar.
+    if (CWnd* pBar = GetDlgItem((int)nID))
+        return pBar;
+    if (CWnd* pReBar = GetDlgItem(AFX_IDW_REBAR))
+        return pReBar->GetDlgItem((int)nID);
+    return nullptr;
+}
+
 void CFrameWnd::OnBarCheck(UINT nID)
 {
     // View > Toolbar and View > Status Bar: the bar with the command's id shows or hides, and the
     // frame lays itself out anew.
-    CWnd* pBar = GetDlgItem(nID);
+    CWnd* pBar = FindBar(nID);
     if (!pBar) {
         // A document window, which sees the command first, hands it to the frame with the bars.
         if (CFrameWnd* pParent = GetParentFrame())
@@ -339,7 +358,7 @@ void CFrameWnd::OnBarCheck(UINT nID)
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
     // A frame without the bar (a document window) leaves the item to the main frame.
-    CWnd* pBar = GetDlgItem(pCmdUI->m_nID);
+    CWnd* pBar = FindBar(pCmdUI->m_nID);
     if (!pBar) {
         pCmdUI->ContinueRouting();
         return;

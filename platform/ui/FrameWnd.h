@@ -72,6 +72,8 @@ public:
     // View > Toolbar and View > Status Bar (their ids are the bars' control ids).
     void OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    // The bar with that id: a child of the frame or of its rebar; NULL when there is none.
+    CWnd* FindBar(UINT nID) const;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();

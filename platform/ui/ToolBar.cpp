@@ -9,6 +9,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowApi.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,26 @@ void MapPicture(CBitmap& picture, CBitmap& disabled)
     disabled.DeleteObject();
     if (disabled.CreateBitmap(pixels->width, pixels->height, 1, 32, nullptr))
         disabled.SetBitmapBits((DWORD)greyed.size(), greyed.data());
+}
+
+// A picture strip with its mask colour in the button face.
+void MapMask(CBitmap& picture, COLORREF mask)
+{
+    std::shared_ptr<const BitmapPixels> pixels = picture.GetPixels();
+    if (!pixels)
+        return;
+    const uint32_t face = PixelOf(GetSysColor(COLOR_BTNFACE));
+    const uint32_t masked = PixelOf(mask);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(pixels->pixels.size() * 4);
+    for (uint32_t pixel : pixels->pixels) {
+        const uint32_t shown = (pixel & 0xFFFFFF) == masked ? face : pixel;
+        bytes.push_back((uint8_t)shown);
+        bytes.push_back((uint8_t)(shown >> 8));
+        bytes.push_back((uint8_t)(shown >> 16));
+        bytes.push_back(0);
+    }
+    picture.SetBitmapBits((DWORD)bytes.size(), bytes.data());
 }
 
 // Asks a button's update handler; the answer goes into the button.
@@ -135,7 +156,43 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
 int CToolBar::GetBarHeight() const
 {
-    return m_buttons.empty() ? 0 : m_sizeButton.cy + kButtonPadding.cy + 2 * kBarBorder;
+    if (m_buttons.empty())
+        return 0;
+    if (!m_styles.empty() || m_bFixedSizes)
+        return CodedButtonHeight() + 2 * kBarBorder;
+    return m_sizeButton.cy + kButtonPadding.cy + 2 * kBarBorder;
+}
+
+int CToolBar::CodedButtonHeight() const
+{
+    if (m_bFixedSizes)
+        return m_sizeButton.cy;
+    // The picture with a line of text below it when any button has a text.
+    bool text = false;
+    for (const CString& t : m_texts)
+        text = text || !t.IsEmpty();
+    return m_sizeImage.cy + kButtonPadding.cy + (text ? 16 : 0);
+}
+
+int CToolBar::ButtonWidth(int nIndex) const
+{
+    const size_t i = (size_t)nIndex;
+    if (m_buttons[i] == 0 && m_styles.empty())
+        return kSeparatorWidth;
+    if (m_styles.empty() && !m_bFixedSizes)
+        return m_sizeButton.cx + kButtonPadding.cx;
+    const bool arrow = i < m_styles.size() && (m_styles[i] & TBSTYLE_DROPDOWN) && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS);
+    int width = m_sizeButton.cx;
+    if (!m_bFixedSizes) {
+        // A button fits its picture and its text (about 7 pixels a character).
+        const int text = i < m_texts.size() ? m_texts[i].GetLength() * 7 + 8 : 0;
+        width = std::max(m_sizeImage.cx + kButtonPadding.cx, text);
+        if (m_cxMin > 0)
+            width = std::max(width, m_cxMin);
+        if (m_cxMax > 0)
+            width = std::min(width, m_cxMax);
+    }
+    return width + (arrow ? s_cxDropArrow : 0);
 }
 
 void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
@@ -144,9 +201,9 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     if (nIndex < 0 || nIndex >= GetCount())
         return;
     int x = kBarBorder + ((m_dwBarStyle & CBRS_GRIPPER) ? kGripperWidth : 0);
-    const int height = m_sizeButton.cy + kButtonPadding.cy;
+    const int height = (!m_styles.empty() || m_bFixedSizes) ? CodedButtonHeight() : m_sizeButton.cy + kButtonPadding.cy;
     for (int i = 0; i < GetCount(); ++i) {
-        const int width = m_buttons[(size_t)i] == 0 ? kSeparatorWidth : m_sizeButton.cx + kButtonPadding.cx;
+        const int width = ButtonWidth(i);
         if (i == nIndex) {
             *lpRect = CRect(x, kBarBorder, x + width, kBarBorder + height);
             return;
@@ -179,7 +236,7 @@ int CToolBar::HitTest(CPoint point) const
     for (int i = 0; i < GetCount(); ++i) {
         CRect rect;
         GetItemRect(i, &rect);
-        if (m_buttons[(size_t)i] != 0 && rect.PtInRect(point))
+        if ((m_buttons[(size_t)i] != 0 || !m_styles.empty()) && rect.PtInRect(point))
             return i;
     }
     return -1;
@@ -208,6 +265,11 @@ void CToolBar::OnPaint()
             dc.MoveTo(x + 1, kBarBorder + 1);
             dc.LineTo(x + 1, client.bottom - kBarBorder - 1);
         }
+    }
+    if (!m_styles.empty()) {
+        PaintCodedButtons(dc);
+        dc.SelectObject(pOldPen);
+        return;
     }
     CDC picture;
     picture.CreateCompatibleDC(&dc);
@@ -254,6 +316,15 @@ void CToolBar::OnLButtonDown(UINT, CPoint point)
     const int index = HitTest(point);
     if (index < 0 || (m_states[(size_t)index] & TBBS_DISABLED))
         return;
+    if ((size_t)index < m_styles.size() && (m_styles[(size_t)index] & TBSTYLE_DROPDOWN)) {
+        // The arrow part (or, without drawn arrows, the whole button) opens the drop-down.
+        CRect rect;
+        GetItemRect(index, &rect);
+        if (!(m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS) || point.x >= rect.right - s_cxDropArrow) {
+            NotifyDropDown(index);
+            return;
+        }
+    }
     m_nPressed = index;
     SetButtonStateBits(index, TBBS_PRESSED, TRUE);
     SetCapture();
@@ -271,8 +342,194 @@ void CToolBar::OnLButtonUp(UINT, CPoint point)
     // The command goes only when the mouse is let go over the button it went down on.
     if (HitTest(point) != index || (m_states[(size_t)index] & TBBS_DISABLED))
         return;
-    if (CWnd* pOwner = GetParent())
+    // Commands go to the frame, also from a bar that stands in a rebar.
+    CWnd* pOwner = GetParentFrame();
+    if (!pOwner)
+        pOwner = GetParent();
+    if (pOwner)
         pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(m_buttons[(size_t)index], 0), (LPARAM)m_hWnd);
+}
+
+void CToolBar::NotifyDropDown(int nIndex)
+{
+    CWnd* pOwner = GetParentFrame();
+    if (!pOwner)
+        pOwner = GetParent();
+    if (!pOwner)
+        return;
+    NMTOOLBAR info{};
+    info.hdr.hwndFrom = m_hWnd;
+    info.hdr.idFrom = (UINT_PTR)GetDlgCtrlID();
+    info.hdr.code = TBN_DROPDOWN;
+    info.iItem = (int)m_buttons[(size_t)nIndex];
+    CRect rect;
+    GetItemRect(nIndex, &rect);
+    info.rcButton = rect;
+    pOwner->SendMessage(WM_NOTIFY, (WPARAM)info.hdr.idFrom, (LPARAM)&info);
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
+{
+    if (nIDCount < 0)
+        return FALSE;
+    m_buttons.assign((size_t)nIDCount, 0);
+    if (lpIDArray)
+        for (int i = 0; i < nIDCount; ++i)
+            m_buttons[(size_t)i] = lpIDArray[i];
+    m_states.assign((size_t)nIDCount, 0);
+    m_styles.assign((size_t)nIDCount, TBSTYLE_BUTTON);
+    m_texts.assign((size_t)nIDCount, CString());
+    m_images.resize((size_t)nIDCount);
+    for (int i = 0; i < nIDCount; ++i)
+        m_images[(size_t)i] = i;
+    if (m_sizeImage.cx == 0)
+        m_sizeImage = CSize(16, 15);
+    if (m_sizeButton.cx == 0)
+        m_sizeButton = CSize(m_sizeImage.cx + kButtonPadding.cx, m_sizeImage.cy + kButtonPadding.cy);
+    m_nPressed = -1;
+    if (m_hWnd)
+        Invalidate();
+    return TRUE;
+}
+
+void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage)
+{
+    if (nIndex < 0 || nIndex >= GetCount() || (size_t)nIndex >= m_styles.size())
+        return;
+    m_buttons[(size_t)nIndex] = nID;
+    m_styles[(size_t)nIndex] = nStyle;
+    m_images[(size_t)nIndex] = iImage;
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CToolBar::GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const
+{
+    nID = GetItemID(nIndex);
+    nStyle = (size_t)nIndex < m_styles.size() && nIndex >= 0 ? m_styles[(size_t)nIndex] : GetButtonStyle(nIndex);
+    iImage = (size_t)nIndex < m_images.size() && nIndex >= 0 ? m_images[(size_t)nIndex] : -1;
+}
+
+BOOL CToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
+{
+    if (nIndex < 0 || (size_t)nIndex >= m_texts.size())
+        return FALSE;
+    m_texts[(size_t)nIndex] = lpszText ? lpszText : "";
+    if (m_hWnd)
+        Invalidate();
+    return TRUE;
+}
+
+CString CToolBar::GetButtonText(int nIndex) const
+{
+    return nIndex >= 0 && (size_t)nIndex < m_texts.size() ? m_texts[(size_t)nIndex] : CString();
+}
+
+BOOL CToolBar::SetImageStrip(UINT nBitmapID, int cxImage, COLORREF crMask, BOOL bHot)
+{
+    CBitmap bitmap;
+    if (cxImage <= 0 || !bitmap.LoadBitmap(nBitmapID))
+        return FALSE;
+    MapMask(bitmap, crMask);
+    CBitmap& target = bHot ? m_hotStrip : m_strip;
+    target.DeleteObject();
+    target.Attach(bitmap.Detach());
+    (bHot ? m_cxHotImage : m_cxImage) = cxImage;
+    if (!bHot) {
+        BITMAP info{};
+        target.GetBitmap(&info);
+        if (!m_bFixedSizes)
+            m_sizeImage = CSize(cxImage, info.bmHeight);
+    }
+    if (m_hWnd)
+        Invalidate();
+    return TRUE;
+}
+
+DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle)
+{
+    const DWORD old = m_dwExStyle;
+    m_dwExStyle = dwExStyle;
+    return old;
+}
+
+BOOL CToolBar::SetButtonWidth(int cxMin, int cxMax)
+{
+    if (cxMin < 0 || (cxMax > 0 && cxMax < cxMin))
+        return FALSE;
+    m_cxMin = cxMin;
+    m_cxMax = cxMax;
+    return TRUE;
+}
+
+void CToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage)
+{
+    m_sizeButton = sizeButton;
+    m_sizeImage = sizeImage;
+    m_bFixedSizes = TRUE;
+    if (m_hWnd) {
+        if (auto* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
+            pFrame->RecalcLayout();
+        Invalidate();
+    }
+}
+
+void CToolBar::PaintCodedButtons(CDC& dc)
+{
+    CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    CPen highlight(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    CPen text(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
+    CDC picture;
+    picture.CreateCompatibleDC(&dc);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
+    for (int i = 0; i < GetCount(); ++i) {
+        CRect rect;
+        GetItemRect(i, &rect);
+        const size_t at = (size_t)i;
+        const UINT state = m_states[at];
+        const bool sunken = (state & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+        const bool arrow = (m_styles[at] & TBSTYLE_DROPDOWN) && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS);
+        CRect face = rect;
+        if (arrow)
+            face.right -= s_cxDropArrow;
+        if (sunken || !(m_dwCtrlStyle & TBSTYLE_FLAT)) {
+            dc.SelectObject(sunken ? &shadow : &highlight);
+            dc.MoveTo(rect.left, rect.bottom - 1);
+            dc.LineTo(rect.left, rect.top);
+            dc.LineTo(rect.right - 1, rect.top);
+            dc.SelectObject(sunken ? &highlight : &shadow);
+            dc.LineTo(rect.right - 1, rect.bottom - 1);
+            dc.LineTo(rect.left, rect.bottom - 1);
+        }
+        const int image = m_images[at];
+        if (m_cxImage > 0 && image >= 0) {
+            // The picture's own size within the image cell, centred above the text.
+            BITMAP info{};
+            m_strip.GetBitmap(&info);
+            const int cx = std::min(m_cxImage, (int)m_sizeImage.cx);
+            const int cy = std::min((int)info.bmHeight, (int)m_sizeImage.cy);
+            if ((image + 1) * m_cxImage <= info.bmWidth) {
+                CBitmap* pOld = picture.SelectObject(&m_strip);
+                dc.BitBlt(face.left + (face.Width() - cx) / 2 + (sunken ? 1 : 0), face.top + 3 + (sunken ? 1 : 0), cx, cy,
+                          &picture, image * m_cxImage, 0, SRCCOPY);
+                picture.SelectObject(pOld);
+            }
+        }
+        if (!m_texts[at].IsEmpty()) {
+            CRect label(face.left, face.bottom - 18, face.right, face.bottom - 2);
+            dc.DrawText(m_texts[at], &label, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        }
+        if (arrow) {
+            // A small triangle pointing down, right of the face.
+            const int x = rect.right - s_cxDropArrow + 4, y = rect.top + rect.Height() / 2 - 2;
+            dc.SelectObject(&text);
+            for (int row = 0; row < 3; ++row) {
+                dc.MoveTo(x + row, y + row);
+                dc.LineTo(x + 6 - row, y + row);
+            }
+        }
+    }
 }
 
 LRESULT CToolBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
@@ -305,6 +562,8 @@ UINT CToolBar::GetItemID(int nIndex) const
 
 UINT CToolBar::GetButtonStyle(int nIndex) const
 {
+    if (nIndex >= 0 && (size_t)nIndex < m_styles.size())
+        return m_styles[(size_t)nIndex];
     return nIndex >= 0 && nIndex < GetCount() && m_buttons[(size_t)nIndex] == 0 ? TBBS_SEPARATOR : TBBS_BUTTON;
 }
 

@@ -32,6 +32,25 @@
 #define TBBS_CHECKED 0x0100u
 #define TBBS_PRESSED 0x0200u
 #define TBBS_DISABLED 0x0400u
+// Buttons made by code: a plain button or one with a drop-down arrow, and the bar's look.
+#define TBSTYLE_BUTTON 0x0000u
+#define TBSTYLE_DROPDOWN 0x0008u
+#define BTNS_DROPDOWN TBSTYLE_DROPDOWN
+#define TBSTYLE_TOOLTIPS 0x0100u
+#define TBSTYLE_TRANSPARENT 0x8000u
+#define TBSTYLE_EX_DRAWDDARROWS 0x00000001u
+// The arrow of a drop-down button sends TBN_DROPDOWN (WM_NOTIFY, an NMTOOLBAR) to the frame.
+#define TBN_FIRST (0U - 700U)
+#define TBN_DROPDOWN (TBN_FIRST - 10U)
+#define TBDDRET_DEFAULT 0
+
+struct NMTOOLBAR
+{
+    NMHDR hdr;
+    int iItem;  // the button's command
+    RECT rcButton;
+};
+typedef NMTOOLBAR* LPNMTOOLBAR;
 
 class CControlBar : public CWnd
 {
@@ -80,6 +99,26 @@ public:
     // TBBS_SEPARATOR, TBBS_CHECKED, TBBS_PRESSED and TBBS_DISABLED of the button.
     UINT GetButtonState(int nIndex) const;
 
+    // Buttons made by code: nIDCount buttons with the commands of lpIDArray (all 0 when NULL),
+    // then each one's command, style (TBSTYLE_BUTTON, TBSTYLE_DROPDOWN) and picture, and text.
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
+    void SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage);
+    void GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const;
+    BOOL SetButtonText(int nIndex, LPCTSTR lpszText);
+    CString GetButtonText(int nIndex) const;
+    // The pictures of coded buttons: a bitmap strip of cxImage-wide images whose crMask pixels
+    // show the bar; bHot for the pictures of the button under the mouse.
+    BOOL SetImageStrip(UINT nBitmapID, int cxImage, COLORREF crMask, BOOL bHot = FALSE);
+    int GetImageWidth(BOOL bHot = FALSE) const { return bHot ? m_cxHotImage : m_cxImage; }
+    DWORD SetExtendedStyle(DWORD dwExStyle);
+    DWORD GetExtendedStyle() const { return m_dwExStyle; }
+    BOOL SetButtonWidth(int cxMin, int cxMax);
+    // One size for every button (a drop-down arrow is added to it) and for their pictures.
+    void SetSizes(SIZE sizeButton, SIZE sizeImage);
+    CSize GetImageSize() const { return m_sizeImage; }
+    // The width of a drop-down button's arrow part.
+    static const int s_cxDropArrow = 14;
+
     void OnPaint();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -97,6 +136,20 @@ protected:
     CBitmap m_bitmap;
     CBitmap m_bitmapDisabled; // the picture greyed, for disabled buttons
     int m_nPressed = -1;      // the button the mouse went down on
+    // Coded buttons (SetButtons): styles, texts and pictures; their own look when m_cxImage > 0.
+    std::vector<UINT> m_styles;
+    std::vector<CString> m_texts;
+    std::vector<int> m_images;
+    CBitmap m_strip, m_hotStrip;
+    int m_cxImage = 0, m_cxHotImage = 0;
+    CSize m_sizeImage;
+    DWORD m_dwExStyle = 0;
+    int m_cxMin = 0, m_cxMax = 0;
+    BOOL m_bFixedSizes = FALSE;
+    int ButtonWidth(int nIndex) const;
+    int CodedButtonHeight() const;
+    void PaintCodedButtons(CDC& dc);
+    void NotifyDropDown(int nIndex);
 
     DECLARE_MESSAGE_MAP()
 };
