@@ -50,7 +50,7 @@ endfunction()
 # the libraries' code in place of one per program); the program and the build's own tools link the
 # static libraries. -DORVO_SHARED_TESTS=OFF links everything statically.
 option(ORVO_SHARED_TESTS "Link test programs, benchmarks and fuzz targets against shared copies of the libraries" ON)
-set(ORVO_SHARED_COPIES orvo_platform orvo_html orvo_system orvo_qt)
+set(ORVO_SHARED_COPIES orvo_platform orvo_html orvo_system orvo_qt orvo_qt_web)
 
 # Makes <lib>_shared, called where <lib> is made: a shared library of the same object files as the
 # static library <lib>, with its usage requirements, linking the shared copies of what <lib>
