@@ -141,6 +141,10 @@ function(orvo_finish_targets)
 
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
       continue()
+    elseif(t MATCHES "^test_" AND ("orvo_qt_web" IN_LIST libs OR "orvo_qt_web_shared" IN_LIST libs))
+      # The browser engine's test programs (one source each) compile with the engine's settings,
+      # which no shared header was made with.
+      continue()
     elseif(t MATCHES "^test_" AND ("orvo_qt" IN_LIST libs OR "orvo_qt_shared" IN_LIST libs))
       # The first test program with the front end owns this header; the others reuse it.
       if(NOT qt_owner)

@@ -146,7 +146,8 @@ double HtmlViewZoomFactor(int nLevel)
 
 int HtmlViewZoomLevel(const CHtmlView&)
 {
-    // STUB: the view keeps no zoom level of its own yet (its zoom command); the page's own size.
+    // STUB: the view keeps no zoom level yet (its ExecWB zoom command); once it does, return the
+    // view's level here. Until then the page shows at its own size.
     return 2;
 }
 
