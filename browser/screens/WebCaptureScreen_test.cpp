@@ -131,9 +131,12 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     ASSERT_NE(view, nullptr);
     const HWND hView = view->m_hWnd;
     if (!WaitFor([&] { return engine->IsPageReady(hView) || !engine->LoadFailure(hView).isEmpty(); }, 30000) ||
-        !engine->IsPageReady(hView))
-        GTEST_SKIP() << "the browser engine could not show a page on this display within 30 s ("
-                     << engine->LoadFailure(hView).toStdString() << ")";
+        !engine->IsPageReady(hView)) {
+        ASSERT_FALSE(engine->IsPageLoaded(hView)) << "the page loaded but its bridge never answered";
+        const QString failure = engine->LoadFailure(hView);
+        GTEST_SKIP() << "the browser engine could not show a page on this display ("
+                     << (failure.isEmpty() ? "no answer within 30 s" : failure.toStdString()) << ")";
+    }
     QWebEngineView* shown = engine->EngineView(hView);
     ASSERT_NE(shown, nullptr);
     QWidget* input = shown->focusProxy() ? shown->focusProxy() : shown;

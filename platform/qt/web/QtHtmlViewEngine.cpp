@@ -194,6 +194,12 @@ BOOL CQtHtmlViewEngine::IsPageReady(HWND hWnd) const
     return face && face->bShowing && face->bLoaded && face->bBridgeReady;
 }
 
+BOOL CQtHtmlViewEngine::IsPageLoaded(HWND hWnd) const
+{
+    Face* face = FindFace(hWnd);
+    return face && face->bShowing && face->bLoaded;
+}
+
 QString CQtHtmlViewEngine::LoadFailure(HWND hWnd) const
 {
     Face* face = FindFace(hWnd);

@@ -49,6 +49,9 @@ public:
     // Whether the engine has finished loading the view's current page and its bridge is ready to
     // report events; FALSE while it loads, or when the engine failed to show it (see LoadFailure).
     BOOL IsPageReady(HWND hWnd) const;
+    // Whether the engine has finished loading the view's current page (its bridge may not listen
+    // yet).
+    BOOL IsPageLoaded(HWND hWnd) const;
     // Why the engine could not show the view's page ("" when it could, or still loads).
     QString LoadFailure(HWND hWnd) const;
     // Events the bridge dropped because the engine's element differed from the document's.

@@ -165,9 +165,11 @@ protected:
                                    30000);
         if (ready && engine->IsPageReady(hView))
             return "";
+        // A page the engine showed is ours to report on: its bridge must answer.
+        EXPECT_FALSE(engine->IsPageLoaded(hView)) << "the page loaded but its bridge never answered";
         const QString failure = engine->LoadFailure(hView);
-        return CString("the browser engine could not show a page on this display within 30 s (") +
-               (failure.isEmpty() ? "no answer" : failure.toUtf8().constData()) + ")";
+        return CString("the browser engine could not show a page on this display (") +
+               (failure.isEmpty() ? "no answer within 30 s" : failure.toUtf8().constData()) + ")";
     }
 
     std::unique_ptr<CQtFrontEnd> frontEnd;
