@@ -229,6 +229,12 @@ TEST_F(EnginePageTest, APointerClickRecordsTheRowOfTheHeadlessEvent)
     ASSERT_NE(shown, nullptr);
     QWidget* input = shown->focusProxy() ? shown->focusProxy() : shown;
     const int before = engine->DroppedEvents();
+    // The element each click or double click was raised on.
+    CHtmlElement* raisedOn = nullptr;
+    engine->m_onEventRaised = [&](long dispid, int nIndex) {
+        if (dispid == -600 || dispid == -601)
+            raisedOn = doc->Elements()[(size_t)nIndex];
+    };
 
     // What a person does at the shown page, and the event the tests raise for the same element.
     struct Case
@@ -246,6 +252,7 @@ TEST_F(EnginePageTest, APointerClickRecordsTheRowOfTheHeadlessEvent)
     };
     for (const Case& c : cases) {
         sink.rows.clear();
+        raisedOn = nullptr;
         PointerClick(input, c.at, c.bDouble);
         const DISPID id = c.bDouble ? -601 : -600;
         const CString expectedId = id == -601 ? "-601" : "-600";
@@ -256,6 +263,7 @@ TEST_F(EnginePageTest, APointerClickRecordsTheRowOfTheHeadlessEvent)
             return false;
         },
                 10000);
+        CHtmlElement* const clicked = raisedOn;
         const std::vector<CString> seen = sink.rows;
         std::vector<CString> onScreen;
         for (const CString& row : sink.rows)
@@ -268,6 +276,8 @@ TEST_F(EnginePageTest, APointerClickRecordsTheRowOfTheHeadlessEvent)
         ASSERT_EQ(sink.rows.size(), 1u) << c.what;
         ASSERT_FALSE(onScreen.empty()) << c.what << ": no event reached the document" << RowsText(seen);
         EXPECT_EQ(onScreen.back(), sink.rows[0]) << c.what;
+        // The element under the pointer itself, not only the one it makes active.
+        EXPECT_EQ(clicked, element) << c.what;
     }
     // The link and the submit button did not take the engine anywhere else.
     EXPECT_EQ(shown->url(), QUrl::fromLocalFile(QString(ORVO_QT_WEB_TESTDATA) + "/order-page.html"));
