@@ -179,4 +179,14 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     EXPECT_EQ(theSelectedItem.FormShow_Name, "Customer_ID");
     EXPECT_EQ(model->CountRows("FORM_SUBMATTER"), recorded);
     EXPECT_EQ(engine->DroppedEvents(), 0);
+
+    // A press in the page of a window that is not the active one activates it first.
+    WebPageDesignStage = 0;
+    const CString other = pages.Write("other.html", "<p>Another page</p>");
+    id = page;
+    frame->OpenFormWebPage(other, CMatterObject::LoadOrCreate(id), -1, -1, 1);
+    ASSERT_NE(frame->MDIGetActive(), child);
+    Pointer(input, QEvent::MouseButtonPress, {300, 200});
+    Pointer(input, QEvent::MouseButtonRelease, {300, 200});
+    EXPECT_EQ(frame->MDIGetActive(), child);
 }

@@ -1,9 +1,11 @@
 #include "platform/qt/web/QtHtmlViewEngine.h"
 
 #include "platform/html/HtmlView.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/WindowApi.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFile>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -93,6 +95,28 @@ protected:
     }
     // Pages run no scripts; what the engine says of a page stays out of the program's output.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+};
+
+// A press in the engine's page activates the page view's window first, as a press on any window
+// does (the engine takes the press itself; the view gets no mouse message). The engine makes the
+// widget that takes its input when it needs it: each child is watched as it comes.
+class PressWatcher : public QObject
+{
+public:
+    PressWatcher(HWND hWnd, QWidget* engine) : QObject(engine), m_hWnd(hWnd) { engine->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            UserMouseActivate(m_hWnd);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HWND m_hWnd;
 };
 
 } // namespace
@@ -277,6 +301,7 @@ void CQtHtmlViewEngine::Update(Face& face)
             m_pProfile->setUrlRequestInterceptor(new LocalOnlyInterceptor(m_pProfile));
         }
         auto* engine = new QWebEngineView(face.peer);
+        new PressWatcher(face.hWnd, engine);
         auto* page = new ViewPage(m_pProfile, engine);
         QWebEngineSettings* settings = page->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
