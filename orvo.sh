@@ -10,6 +10,9 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
 # The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
+# The browser engine that shows web page windows on screen (with its web channel for the page's
+# clicks).
+PACKAGES+=(qt6-webengine-dev qt6-webchannel-dev)
 # The test that runs the whole program on a virtual X display.
 PACKAGES+=(xvfb xauth)
 # Reading printed PDF pages back in the tests.

@@ -3,6 +3,7 @@
 #include "common/OrvoApp.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/QtSocketNotifiers.h"
+#include "platform/qt/web/QtHtmlViewEngine.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     // On screen: every window gets its peer, and the message loop runs on Qt's event loop.
     QApplication application(argc, argv);
     CQtFrontEnd frontEnd;
+    // Web page windows show their pages through the browser engine.
+    CQtHtmlViewEngine pageEngine(frontEnd);
     // The trace link's sockets wake the toolkit's loop.
     CQtSocketNotifiers socketNotifiers;
     return AfxWinMain(argc, argv);

@@ -50,7 +50,7 @@ endfunction()
 # the libraries' code in place of one per program); the program and the build's own tools link the
 # static libraries. -DORVO_SHARED_TESTS=OFF links everything statically.
 option(ORVO_SHARED_TESTS "Link test programs, benchmarks and fuzz targets against shared copies of the libraries" ON)
-set(ORVO_SHARED_COPIES orvo_platform orvo_html orvo_system orvo_qt)
+set(ORVO_SHARED_COPIES orvo_platform orvo_html orvo_system orvo_qt orvo_qt_web)
 
 # Makes <lib>_shared, called where <lib> is made: a shared library of the same object files as the
 # static library <lib>, with its usage requirements, linking the shared copies of what <lib>
@@ -140,6 +140,10 @@ function(orvo_finish_targets)
     endif()
 
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+      continue()
+    elseif(t MATCHES "^test_" AND ("orvo_qt_web" IN_LIST libs OR "orvo_qt_web_shared" IN_LIST libs))
+      # The browser engine's test programs (one source each) compile with the engine's settings,
+      # which no shared header was made with.
       continue()
     elseif(t MATCHES "^test_" AND ("orvo_qt" IN_LIST libs OR "orvo_qt_shared" IN_LIST libs))
       # The first test program with the front end owns this header; the others reuse it.

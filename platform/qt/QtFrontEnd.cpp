@@ -954,7 +954,29 @@ void CQtFrontEnd::ScheduleFlush()
     QTimer::singleShot(0, this, [this] { Flush(); });
 }
 
+void CQtFrontEnd::AddPeerExtension(CQtPeerExtension* pExtension)
+{
+    if (pExtension && std::find(m_extensions.begin(), m_extensions.end(), pExtension) == m_extensions.end())
+        m_extensions.push_back(pExtension);
+}
+
+void CQtFrontEnd::RemovePeerExtension(CQtPeerExtension* pExtension)
+{
+    m_extensions.erase(std::remove(m_extensions.begin(), m_extensions.end(), pExtension), m_extensions.end());
+}
+
 void CQtFrontEnd::WindowChanged(HWND hWnd, WindowChange change)
+{
+    ApplyWindowChange(hWnd, change);
+    if (m_extensions.empty())
+        return;
+    // A copy: an extension may remove itself while it is told.
+    const std::vector<CQtPeerExtension*> extensions = m_extensions;
+    for (CQtPeerExtension* extension : extensions)
+        extension->PeerChanged(hWnd, PeerWidget(hWnd), change);
+}
+
+void CQtFrontEnd::ApplyWindowChange(HWND hWnd, WindowChange change)
 {
     if (change == WindowChange::Created) {
         Create(hWnd);

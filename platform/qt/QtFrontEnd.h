@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class QPainter;
 
@@ -36,6 +37,18 @@ struct WindowRecord;
 
 // Whether there is a display to show windows on: X or Wayland. Without one a program runs headless.
 bool AfxHasDisplay();
+
+// What a program adds to the peers of windows of its own kinds (the browser engine that shows a
+// page view's page): told of every window change after the front end has brought the window's
+// peer up to date, and of a peer going. Kept out of the front end so that programs without it do
+// not link what it needs.
+class CQtPeerExtension
+{
+public:
+    virtual ~CQtPeerExtension() = default;
+    // The window changed (Created included); its peer widget may be NULL (none yet, or gone).
+    virtual void PeerChanged(HWND hWnd, QWidget* pPeer, WindowChange change) = 0;
+};
 
 class CQtFrontEnd : public QObject, public CFrontEnd
 {
@@ -65,6 +78,11 @@ public:
     BOOL RenderWindow(HWND hWnd, BitmapPixels& pixels) override;
 
 
+    // Extensions are told of window changes in the order they were added; the caller keeps each
+    // alive while it is added.
+    void AddPeerExtension(CQtPeerExtension* pExtension);
+    void RemovePeerExtension(CQtPeerExtension* pExtension);
+
     // The peer widget of a window, or NULL.
     QWidget* PeerWidget(HWND hWnd) const;
     // Brings every peer whose record changed up to date now (they are otherwise brought up to date
@@ -85,6 +103,7 @@ public:
     class Peer;
 
 private:
+    void ApplyWindowChange(HWND hWnd, WindowChange change);
     Peer* Find(HWND hWnd) const;
     void Create(HWND hWnd);
     void Destroy(HWND hWnd);
@@ -115,6 +134,7 @@ private:
     void PaintCaret(const WindowRecord& w, QPainter& painter);
 
     Options m_options;
+    std::vector<CQtPeerExtension*> m_extensions;
     std::map<HWND, std::unique_ptr<Peer>> m_peers;
     std::set<HWND> m_dirty;
     bool m_bFlushScheduled = false;

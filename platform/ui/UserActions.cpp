@@ -380,6 +380,15 @@ BOOL UserKeyUp(UINT nVirtKey)
     return TRUE;
 }
 
+BOOL UserMouseActivate(HWND hWnd)
+{
+    if (!IsWindow(hWnd) || !AfxIsWindowReachable(hWnd))
+        return FALSE;
+    const bool taken = MouseActivate(hWnd, HTCLIENT, WM_LBUTTONDOWN);
+    AfxPumpPendingMessages();
+    return taken && IsWindow(hWnd);
+}
+
 BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
 {
     if (!IsWindow(hWnd) || (!AfxIsWindowReachable(hWnd) && GetCapture() != hWnd))

@@ -59,6 +59,10 @@ BOOL UserMouse(UINT message, POINT screenPoint, UINT nFlags = 0);
 // Windows; a press above the client area of a window with a caption lands on its caption and only
 // activates it. UserClick and UserDoubleClick activate the same way.
 BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags = 0);
+// A press of a mouse button on what a window shows that the screen handles itself (a page the
+// browser engine shows over a page view): the window is activated as a press on it activates it
+// (see UserMouse), and gets no mouse message. FALSE when the window is gone or the press was eaten.
+BOOL UserMouseActivate(HWND hWnd);
 // A menu or accelerator command to the main window (to the application when there is none). FALSE
 // when the command is disabled, has no handler, or its window is disabled.
 BOOL UserCommand(UINT nID);
