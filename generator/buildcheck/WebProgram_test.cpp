@@ -246,6 +246,11 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName)
     std::filesystem::create_directories(output.GetString());
     // The user calculation library's remainders, which start-up writes, are copied into the project.
     ConvertUserCalculationLibrary();
+    // The designed pages in the model's web folder: the run copies them beside the program.
+    const std::string pages = NormalizePath(theApp.m_strProjectFolder + "/WWW").GetString();
+    std::filesystem::create_directories(pages, ignored);
+    std::ofstream(pages + "/staff.htm") << kStaffPage;
+    std::ofstream(pages + "/orders.htm") << kOrdersPage;
 
     DialogScript dialogs;
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
@@ -272,10 +277,6 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName)
     result.log = model.LogText();
     result.program = result.folder + "/" + projectName;
     result.built = AfxIsRegularFile(result.program);
-    // The designed pages, in the located folder beside the program.
-    std::filesystem::create_directories((result.folder + "/my_html").GetString(), ignored);
-    std::ofstream(std::string((result.folder + "/my_html/staff.htm").GetString())) << kStaffPage;
-    std::ofstream(std::string((result.folder + "/my_html/orders.htm").GetString())) << kOrdersPage;
     return result;
 }
 
