@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -108,8 +109,10 @@ void GenerateAll(benchmark::State& state)
     Bench& bench = TheBench();
     SavedValue<int> kind(theApp.m_nWebServerKind);
     theApp.m_nWebServerKind = 1;
+    double prepare = 0, write = 0;
     for (auto _ : state) {
         for (int i = 0; i < kForms; ++i) {
+            auto begin = std::chrono::steady_clock::now();
             DialogScript dialogs;
             dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
             auto generator = std::make_unique<CCodeGenerator>(CString("Project_") + std::to_string(i).c_str(), FormId(i));
@@ -121,21 +124,27 @@ void GenerateAll(benchmark::State& state)
             generator->m_bFolderGiven = 1;
             generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
             theApp.m_pCodeGenerator = generator.get();
+            auto prepared = std::chrono::steady_clock::now();
+            prepare += std::chrono::duration<double>(prepared - begin).count();
             if (generator->m_bDataError != 0 || generator->Generate() != 1)
                 state.SkipWithError(("entry " + std::to_string(i) + " failed: " + bench.fixture.LogText().GetString()).c_str());
             theApp.m_pCodeGenerator = nullptr;
+            write += std::chrono::duration<double>(std::chrono::steady_clock::now() - prepared).count();
         }
     }
+    // Where the time goes: the model preparation of each entry, and its files.
+    state.counters["prepare_s"] = prepare;
+    state.counters["write_s"] = write;
 }
 
-// The files of the generated projects (without databases), by their path below the folder.
+// The files of the generated projects (their databases too), by their path below the folder.
 std::map<std::string, std::string> AllFiles(const CString& folder)
 {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> files;
     const fs::path root = NormalizePath(folder).GetString();
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || entry.path().extension() == ".mdb")
+        if (!entry.is_regular_file())
             continue;
         std::string bytes;
         std::FILE* file = std::fopen(entry.path().c_str(), "rb");
