@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -233,7 +234,8 @@ struct WebProgram
 
 // Generates the web program of the staff form for the server kind and builds it, as the web
 // program command does; the pages are put into the located folder beside the program.
-WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName)
+WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
+                               const std::function<void(const CString&)>& beforeBuild = nullptr)
 {
     GeneratorFixture model;
     AddStaffWebForm(model);
@@ -267,6 +269,8 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName)
         auto generator = WebGenerator(projectName, 60, serverKind, output);
         theApp.m_pCodeGenerator = generator.get();
         if (generator->m_bDataError == 0 && generator->Generate() == 1) {
+            if (beforeBuild)
+                beforeBuild(output);
             CString programPath;
             theApp.BuildGeneratedProject(generator.get(), programPath);
         }
@@ -539,6 +543,28 @@ TEST_F(WebProgramTest, TheIisKindBuildsTheSameProgram)
     CgiAnswer other = RunCgi(iis.program, "GET", "");
     EXPECT_EQ(other.header, apache.header);
     EXPECT_EQ(other.body, apache.body);
+}
+
+// A fault in a generated web form's source stops the build, and the message names the file and
+// the line of the first error.
+TEST_F(WebProgramTest, AFaultInTheGeneratedSourceFailsTheBuildNamingFileAndLine)
+{
+    int faultLine = 0;
+    WebProgram broken = GenerateAndBuildWeb(1, "StaffingBroken", [&faultLine](const CString& output) {
+        const std::string path = NormalizePath(output + "/Staff_Web_60WebForm.cpp").GetString();
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (char c : text)
+            faultLine += c == '\n';
+        std::ofstream(path, std::ios::app) << "int broken = ;\n";
+        ++faultLine;
+    });
+    EXPECT_FALSE(broken.built);
+    std::string boxes;
+    for (const CString& box : broken.boxes)
+        boxes += std::string(box.GetString()) + "\n";
+    EXPECT_NE(boxes.find("Staff_Web_60WebForm.cpp:" + std::to_string(faultLine) + ":"), std::string::npos)
+        << broken.Explain();
 }
 
 } // namespace
