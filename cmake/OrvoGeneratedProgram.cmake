@@ -99,17 +99,10 @@ add_executable(test_generated_web_program ${CMAKE_SOURCE_DIR}/generator/buildche
 target_link_libraries(test_generated_web_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_web_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_web_program)
-# Its pages are parsed with libgumbo (libgumbo-dev), a dependency of this test alone.
-find_package(PkgConfig QUIET)
-if(PkgConfig_FOUND)
-  pkg_check_modules(GUMBO QUIET IMPORTED_TARGET gumbo)
-endif()
-if(GUMBO_FOUND)
-  target_link_libraries(test_generated_web_program PRIVATE PkgConfig::GUMBO)
-  target_compile_definitions(test_generated_web_program PRIVATE ORVO_HAVE_GUMBO=1)
-else()
-  message(STATUS "libgumbo not found: the web program's pages are not parsed (install libgumbo-dev)")
-endif()
+# Its pages are parsed with libgumbo, the platform's HTML5 parser.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+target_link_libraries(test_generated_web_program PRIVATE PkgConfig::GUMBO)
 # The web program's own request, text and page sources, compiled from their patterns into a test
 # of their own (they need nothing of the platform).
 set(web_library_dir ${CMAKE_BINARY_DIR}/generated/web_library_check)

@@ -24,9 +24,7 @@
 #include "testing/DialogScript.h"
 
 #include <gtest/gtest.h>
-#if ORVO_HAVE_GUMBO
 #include <gumbo.h>
-#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -343,7 +341,6 @@ std::vector<std::string> StaffRows()
     return QueryWithSqlite(StaffDatabase().c_str(), "SELECT User_Name, Hours FROM Staff ORDER BY rowid");
 }
 
-#if ORVO_HAVE_GUMBO
 // The parsed page: its forms with their attributes and controls, and the tag names seen.
 struct ParsedControl
 {
@@ -409,7 +406,6 @@ const ParsedControl* ControlNamed(const ParsedForm& form, const std::string& nam
             return &control;
     return nullptr;
 }
-#endif
 
 class WebProgramTest : public OrvoTest
 {
@@ -422,7 +418,6 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
     CgiAnswer answer = RunCgi(StaffProgram().program, "GET", "");
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8");
-#if ORVO_HAVE_GUMBO
     ParsedPage page = Parse(answer.body);
     ASSERT_EQ(page.forms.size(), 1u) << answer.body;
     const ParsedForm& form = page.forms[0];
@@ -446,7 +441,6 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
         EXPECT_EQ(control->tag, e.tag) << e.name;
         EXPECT_EQ(control->type, e.type) << e.name;
     }
-#endif
 }
 
 TEST_F(WebProgramTest, SaveWritesOneRowAndLoadShowsExactlyThatRow)
@@ -460,16 +454,12 @@ TEST_F(WebProgramTest, SaveWritesOneRowAndLoadShowsExactlyThatRow)
     ASSERT_EQ(StaffRows().size(), 2u);
 
     CgiAnswer loaded = RunCgi(StaffProgram().program, "POST", "staff_name=O%27Brien&staff_hours=&Load_62=Load");
-#if ORVO_HAVE_GUMBO
     ParsedPage page = Parse(loaded.body);
     ASSERT_EQ(page.forms.size(), 1u) << loaded.body;
     const ParsedControl* hours = ControlNamed(page.forms[0], "staff_hours");
     ASSERT_NE(hours, nullptr);
     EXPECT_EQ(hours->value, "7");
     EXPECT_EQ(ControlNamed(page.forms[0], "staff_name")->value, "O'Brien");
-#else
-    EXPECT_NE(loaded.body.find("value=\"7\""), std::string::npos) << loaded.body;
-#endif
 }
 
 TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
@@ -478,12 +468,10 @@ TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
     ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
     CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=%3Cb%3Ex%3C%2Fb%3E&staff_hours=1&Save_61=Save");
     EXPECT_EQ(StaffRows(), (std::vector<std::string>{"<b>x</b>|1"}));
-#if ORVO_HAVE_GUMBO
     ParsedPage page = Parse(answer.body);
     EXPECT_EQ(page.tags.count("b"), 0u) << answer.body;
     ASSERT_EQ(page.forms.size(), 1u);
     EXPECT_EQ(ControlNamed(page.forms[0], "staff_name")->value, "<b>x</b>");
-#endif
     EXPECT_EQ(answer.body.find("<b>x"), std::string::npos) << answer.body;
 }
 
@@ -492,13 +480,11 @@ TEST_F(WebProgramTest, TransferRendersTheTargetPageWithTheKeyInTheNamedField)
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
     CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&Transfer_63=Orders");
     EXPECT_NE(answer.body.find("<title>Orders</title>"), std::string::npos) << answer.body;
-#if ORVO_HAVE_GUMBO
     ParsedPage page = Parse(answer.body);
     ASSERT_EQ(page.forms.size(), 1u) << answer.body;
     const ParsedControl* customer = ControlNamed(page.forms[0], "order_customer");
     ASSERT_NE(customer, nullptr);
     EXPECT_EQ(customer->value, "Ann");
-#endif
 }
 
 // Requests that must write nothing: an unknown button, a body over 1 MB, a method other than GET
