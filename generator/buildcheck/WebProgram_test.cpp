@@ -41,6 +41,7 @@ namespace {
 const char* const kStaffPage =
     "<html><head><title>Staff</title></head><body>\n"
     "<h1>Staff</h1>\n"
+    "<form name=\"search\" action=\"/search\"><input type=\"text\" name=\"q\"></form>\n"
     "<form name=\"staff\" action=\"nowhere.cgi\" method=\"get\">\n"
     "Name: <input type=\"text\" name=\"staff_name\" value=\"\">\n"
     "Hours: <input type=\"text\" name=\"staff_hours\">\n"
@@ -419,8 +420,11 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8");
     ParsedPage page = Parse(answer.body);
-    ASSERT_EQ(page.forms.size(), 1u) << answer.body;
-    const ParsedForm& form = page.forms[0];
+    // The page's search form stays as designed; the form holding the buttons posts to the program.
+    ASSERT_EQ(page.forms.size(), 2u) << answer.body;
+    EXPECT_EQ(page.forms[0].action, "/search");
+    EXPECT_EQ(page.forms[0].method, "");
+    const ParsedForm& form = page.forms[1];
     EXPECT_EQ(form.method, "post");
     EXPECT_EQ(form.action, "/cgi-bin/Staffing");
     // The model's items and buttons, each a control of its kind under its element name; nothing
@@ -455,11 +459,11 @@ TEST_F(WebProgramTest, SaveWritesOneRowAndLoadShowsExactlyThatRow)
 
     CgiAnswer loaded = RunCgi(StaffProgram().program, "POST", "staff_name=O%27Brien&staff_hours=&Load_62=Load");
     ParsedPage page = Parse(loaded.body);
-    ASSERT_EQ(page.forms.size(), 1u) << loaded.body;
-    const ParsedControl* hours = ControlNamed(page.forms[0], "staff_hours");
+    ASSERT_EQ(page.forms.size(), 2u) << loaded.body;
+    const ParsedControl* hours = ControlNamed(page.forms[1], "staff_hours");
     ASSERT_NE(hours, nullptr);
     EXPECT_EQ(hours->value, "7");
-    EXPECT_EQ(ControlNamed(page.forms[0], "staff_name")->value, "O'Brien");
+    EXPECT_EQ(ControlNamed(page.forms[1], "staff_name")->value, "O'Brien");
 }
 
 TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
@@ -470,8 +474,8 @@ TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
     EXPECT_EQ(StaffRows(), (std::vector<std::string>{"<b>x</b>|1"}));
     ParsedPage page = Parse(answer.body);
     EXPECT_EQ(page.tags.count("b"), 0u) << answer.body;
-    ASSERT_EQ(page.forms.size(), 1u);
-    EXPECT_EQ(ControlNamed(page.forms[0], "staff_name")->value, "<b>x</b>");
+    ASSERT_EQ(page.forms.size(), 2u);
+    EXPECT_EQ(ControlNamed(page.forms[1], "staff_name")->value, "<b>x</b>");
     EXPECT_EQ(answer.body.find("<b>x"), std::string::npos) << answer.body;
 }
 
