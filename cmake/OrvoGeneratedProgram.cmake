@@ -94,3 +94,35 @@ add_executable(test_generated_data_assignment_program ${CMAKE_SOURCE_DIR}/genera
 target_link_libraries(test_generated_data_assignment_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_data_assignment_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_data_assignment_program)
+# The web program: its patterns expanded on the fixture, the CGI program built and run.
+add_executable(test_generated_web_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/WebProgram_test.cpp)
+target_link_libraries(test_generated_web_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_web_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_web_program)
+# Its pages are parsed with libgumbo, the platform's HTML5 parser.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+target_link_libraries(test_generated_web_program PRIVATE PkgConfig::GUMBO)
+# The web program's own request, text and page sources, compiled from their patterns into a test
+# of their own (they need nothing of the platform).
+set(web_library_dir ${CMAKE_BINARY_DIR}/generated/web_library_check)
+set(web_library_sources)
+foreach(pair "WEBFORMSTRINGH|_Web_STRING.h" "WEBFORMSTRINGCPP|_Web_STRING.cpp" "WEBFORMDICTH|_Web_DICT.h"
+             "WEBFORMDICTCPP|_Web_DICT.cpp" "WEBFORMARRAYH|_Web_Array.h" "WEBFORMARRAYCPP|_Web_Array.cpp"
+             "WEBFORMCGILibH|_Web_CGILib.h" "WEBFORMCGILibCPP|_Web_CGILib.cpp" "WEBFORMPARSEHTMH|_Web_PARSEHTM.h"
+             "WEBFORMPARSEHTMCPP|_Web_PARSEHTM.cpp")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 pattern)
+  list(GET pair 1 output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ORVO_FRAMES}/GeneralApplication/${pattern}")
+  file(READ "${ORVO_FRAMES}/GeneralApplication/${pattern}" text)
+  string(REPLACE "$#GeneralApplication#" "WebCheck" text "${text}")
+  file(CONFIGURE OUTPUT ${web_library_dir}/${output} CONTENT "${text}" @ONLY)
+  if(output MATCHES "\\.cpp$")
+    list(APPEND web_library_sources ${web_library_dir}/${output})
+  endif()
+endforeach()
+add_executable(test_generated_web_library ${CMAKE_SOURCE_DIR}/generator/buildcheck/WebLibrary_test.cpp ${web_library_sources})
+target_include_directories(test_generated_web_library PRIVATE ${web_library_dir})
+target_link_libraries(test_generated_web_library PRIVATE orvo_testing platform_test_resources)
+orvo_register_test(test_generated_web_library)

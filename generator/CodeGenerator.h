@@ -282,6 +282,8 @@ public:
     // Copies the frame's and the user's picture folders into the project and lists their
     // pictures, then adds the browser's resources.
     void CopyResourceFolders();
+    // Copies the model's web pages (the project's "WWW" folder) into the located folder of a web run.
+    void CopyWebPages();
     // The parameter texts of the file table.
     CString CommonParameterText() const;
     CString EmptyDatabaseText() const;

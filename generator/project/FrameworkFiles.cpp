@@ -19,6 +19,7 @@
 #include "platform/sys/Profile.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,26 @@ void CCodeGenerator::CopyResourceFolders()
         ListPictureResources("\\\\", target, icons, bitmaps, jpegs, videos);
     }
     AddBrowserResources();
+    CopyWebPages();
+}
+
+void CCodeGenerator::CopyWebPages()
+{
+    // A web program shows the model's pages from its located folder beside the program. Only a
+    // folder below the project is filled: the program finds its pages there and nowhere else.
+    const CString pages = theApp.m_strProjectFolder + "\\WWW";
+    if (m_nWebServerMode == 0 || !AfxIsDirectory(pages))
+        return;
+    CString located = m_strHtmlDirectory;
+    located.Replace("\\\\", "\\");
+    const std::string relative = NormalizePath(located).GetString();
+    if (located.IsEmpty() || located.Find(':') >= 0 || located.Left(1) == "\\" || located.Left(1) == "/" ||
+        relative.find("..") != std::string::npos)
+        return;
+    const CString target = m_strProjectFolder + located;
+    std::error_code error;
+    std::filesystem::create_directories(NormalizePath(target).GetString(), error);
+    theModelService.CopyResourceFolder("", "", pages, target);
 }
 
 // ---- Parameter texts ----

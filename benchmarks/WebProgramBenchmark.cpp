@@ -1,0 +1,199 @@
+// Generate All of the web program, without building, on a model of 200 web forms (200 pages, 20
+// tables of 20 fields, 20 items on each form): one generator per submit entry, each project into
+// its own folder, as the web program command runs it. Next to it the same bytes written into the
+// same folder layout with the C library. Built with the tests, run by hand:
+//
+//     build/bin/orvo_benchmark_webprogram
+
+#include "app/UserCalculationLibrary.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "generator/CodeGenerator.h"
+#include "generator/CreateFilesDlg.h"
+#include "platform/core/Path.h"
+#include "testing/DialogScript.h"
+#include "testing/SavedValue.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const int kForms = 200;
+const int kTables = 20;
+const int kFields = 20;
+
+long TableId(int t) { return 1000 + t * 100; }
+long FieldId(int t, int f) { return TableId(t) + 1 + f; }
+long FormId(int i) { return 10000 + i * 10; }
+
+struct Bench
+{
+    Bench()
+    {
+        ConvertUserCalculationLibrary();
+        AddObjectRow(40, "Depot", "Database");
+        AddObjectRow(12, "Order", "Object");
+        for (int t = 0; t < kTables; ++t) {
+            const CString table = CString("Table_") + std::to_string(t).c_str();
+            AddObjectRow(TableId(t), table, "Database Table");
+            AddMemberRow(40, TableId(t));
+            for (int f = 0; f < kFields; ++f) {
+                AddObjectRow(FieldId(t, f), table + "_Field_" + std::to_string(f).c_str(),
+                             f == 0 ? "Database Key Text" : "Database Text");
+                AddMemberRow(TableId(t), FieldId(t, f));
+            }
+        }
+        for (int i = 0; i < kForms; ++i) {
+            const long form = FormId(i);
+            const int t = i % kTables;
+            const CString name = CString("Page_Form_") + std::to_string(i).c_str();
+            AddObjectRow(form, name, "Web Form");
+            AddMemberRow(12, form);
+            for (int f = 0; f < kFields; ++f) {
+                AddFormItemRow(form, FieldId(t, f), "EditBox");
+                GeneratorFixture::SetFormItemColumn(form, FieldId(t, f), "Database_TableID", std::to_string(TableId(t)).c_str());
+            }
+            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}};
+            long id = form + 1;
+            for (const auto& button : buttons) {
+                AddObjectRow(id, button[0], button[1]);
+                AddMemberRow(form, id);
+                AddFormItemRow(form, id, button[1]);
+                ++id;
+            }
+            const long page = 50000 + i;
+            AddObjectRow(page, CString("Page_") + std::to_string(i).c_str(), "Web Page");
+            CString sql;
+            sql.Format("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\page%d.htm' WHERE Matter_ID = %ld", i, page);
+            ExecuteModelSql(sql);
+            sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (%ld, %ld, '')",
+                       page, form);
+            ExecuteModelSql(sql);
+        }
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+        ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");
+    }
+
+    GeneratorFixture fixture;
+    TempFolder output;
+};
+
+std::unique_ptr<Bench> g_bench;
+
+Bench& TheBench()
+{
+    if (!g_bench)
+        g_bench = std::make_unique<Bench>();
+    return *g_bench;
+}
+
+CString ProjectFolder(int i)
+{
+    return TheBench().output.Path() + "/generated/Project_" + std::to_string(i).c_str();
+}
+
+// Every entry generated as the web program command's Generate All does: a generator per entry
+// with the web settings, each into its own folder, without a folder dialog.
+void GenerateAll(benchmark::State& state)
+{
+    Bench& bench = TheBench();
+    SavedValue<int> kind(theApp.m_nWebServerKind);
+    theApp.m_nWebServerKind = 1;
+    double prepare = 0, write = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kForms; ++i) {
+            auto begin = std::chrono::steady_clock::now();
+            DialogScript dialogs;
+            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+            auto generator = std::make_unique<CCodeGenerator>(CString("Project_") + std::to_string(i).c_str(), FormId(i));
+            generator->m_bProgram = 1;
+            generator->m_nWebServerKind = 1;
+            generator->m_nWebServerMode = 1;
+            generator->m_strProjectFolder = ProjectFolder(i);
+            generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
+            generator->m_bFolderGiven = 1;
+            generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
+            theApp.m_pCodeGenerator = generator.get();
+            auto prepared = std::chrono::steady_clock::now();
+            prepare += std::chrono::duration<double>(prepared - begin).count();
+            if (generator->m_bDataError != 0 || generator->Generate() != 1)
+                state.SkipWithError(("entry " + std::to_string(i) + " failed: " + bench.fixture.LogText().GetString()).c_str());
+            theApp.m_pCodeGenerator = nullptr;
+            write += std::chrono::duration<double>(std::chrono::steady_clock::now() - prepared).count();
+        }
+    }
+    // Where the time goes: the model preparation of each entry, and its files.
+    state.counters["prepare_s"] = prepare;
+    state.counters["write_s"] = write;
+}
+
+// The files of the generated projects (their databases too), by their path below the folder.
+std::map<std::string, std::string> AllFiles(const CString& folder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    const fs::path root = NormalizePath(folder).GetString();
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::string bytes;
+        std::FILE* file = std::fopen(entry.path().c_str(), "rb");
+        char buffer[65536];
+        size_t n;
+        while (file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, n);
+        if (file)
+            std::fclose(file);
+        files[fs::relative(entry.path(), root).string()] = bytes;
+    }
+    return files;
+}
+
+// The same bytes into the same folder layout, file by file.
+void PlainWrite(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::string> files = AllFiles(TheBench().output.Path() + "/generated");
+    const fs::path target = NormalizePath(TheBench().output.Path() + "/plain").GetString();
+    size_t bytes = 0;
+    for (const auto& [name, text] : files)
+        bytes += text.size();
+    for (auto _ : state) {
+        fs::remove_all(target);
+        for (const auto& [name, text] : files) {
+            const fs::path path = target / name;
+            fs::create_directories(path.parent_path());
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            std::fwrite(text.data(), 1, text.size(), file);
+            std::fclose(file);
+        }
+    }
+    state.counters["files"] = (double)files.size();
+    state.counters["bytes"] = (double)bytes;
+}
+
+} // namespace
+
+BENCHMARK(GenerateAll)->Name("WebProgram200Forms/GenerateAll")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PlainWrite)->Name("WebProgram200Forms/PlainWrite")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    ProgramDirectory = AfxGetProgramFolder();
+    InstallStrictUserInterface();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_bench.reset();
+    return 0;
+}

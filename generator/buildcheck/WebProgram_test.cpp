@@ -1,0 +1,560 @@
+// The web program: the fixture model without forms gets a web form on the staff table, captured
+// from the page staff.htm (the staff member's name and hours, Save, Load and Transfer, which
+// leads to orders.htm with the name). The generator is driven as the web program command drives
+// it (Web Software for Apache: a web run of the submit form). Every pattern of the web road
+// expands on the recorded parameter texts, also on a web form without items; the project is
+// built with CMake against the package and run as a CGI program, and its pages are parsed with
+// libgumbo.
+
+#include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
+#include "testing/SystemGeneratedProgram.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+
+#include "app/BuildProgressDlg.h"
+#include "app/UserCalculationLibrary.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "generator/CreateFilesDlg.h"
+#include "generator/PatternRecording.h"
+#include "platform/core/Path.h"
+#include "platform/ui/UserActions.h"
+#include "testing/DialogScript.h"
+
+#include <gtest/gtest.h>
+#include <gumbo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+const char* const kStaffPage =
+    "<html><head><title>Staff</title></head><body>\n"
+    "<h1>Staff</h1>\n"
+    "<form name=\"search\" action=\"/search\"><input type=\"text\" name=\"q\"></form>\n"
+    "<form name=\"staff\" action=\"nowhere.cgi\" method=\"get\">\n"
+    "Name: <input type=\"text\" name=\"staff_name\" value=\"\">\n"
+    "Hours: <input type=\"text\" name=\"staff_hours\">\n"
+    "<input type=\"submit\" name=\"Save_61\" value=\"Save\">\n"
+    "<input type=\"submit\" name=\"Load_62\" value=\"Load\">\n"
+    "<input type=\"submit\" name=\"Transfer_63\" value=\"Orders\">\n"
+    "</form>\n</body></html>\n";
+
+const char* const kOrdersPage =
+    "<html><head><title>Orders</title></head><body>\n"
+    "<form name=\"orders\" action=\"x\">\n"
+    "Customer: <input type=\"text\" name=\"order_customer\">\n"
+    "<input type=\"submit\" name=\"Back\" value=\"Back\">\n"
+    "</form>\n</body></html>\n";
+
+// The web form 60 on the staff table, captured from staff.htm (45); Transfer leads to orders.htm.
+void AddStaffWebForm(GeneratorFixture& model)
+{
+    AddFixtureWithoutForms(model);
+    AddObjectRow(60, "Staff Web", "Web Form");
+    AddMemberRow(12, 60);
+    // The page elements the items were captured from.
+    AddObjectRow(81, "staff_name", "Web Element");
+    AddObjectRow(82, "staff_hours", "Web Element");
+    AddFormItemRow(60, 21, "EditBox");
+    AddFormItemRow(60, 22, "EditBox");
+    GeneratorFixture::SetFormItemColumn(60, 21, "Web_SubMatter_ID", "81");
+    GeneratorFixture::SetFormItemColumn(60, 22, "Web_SubMatter_ID", "82");
+    for (long item : {21L, 22L})
+        GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
+    const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}, {"Transfer", "Button Transfer"}};
+    long id = 61;
+    for (const auto& button : buttons) {
+        AddObjectRow(id, button[0], button[1]);
+        AddMemberRow(60, id);
+        AddFormItemRow(60, id, button[1]);
+        ++id;
+    }
+    AddObjectRow(45, "Staff Page", "Web Page");
+    AddObjectRow(46, "Orders Page", "Web Page");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\staff.htm' WHERE Matter_ID = 45");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\orders.htm' WHERE Matter_ID = 46");
+    ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (45, 60, '')");
+    ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
+                    "Receive_Data_List, Target_Address, Target_Type) VALUES (60, 63, 'User_Name:21', "
+                    "'order_customer:0', '', 'C:\\site\\WWW\\orders.htm', 'Page')");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
+}
+
+// A generator set up as the web program command sets it up for the submit form.
+std::unique_ptr<CCodeGenerator> WebGenerator(const CString& projectName, long submitForm, int serverKind,
+                                             const CString& folder)
+{
+    auto generator = std::make_unique<CCodeGenerator>(projectName, submitForm);
+    generator->m_bProgram = 1;
+    generator->m_nWebServerKind = serverKind;
+    generator->m_nWebServerMode = 1;
+    generator->m_strProjectFolder = folder;
+    generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
+    generator->m_bFolderGiven = 1;
+    generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
+    return generator;
+}
+
+// The patterns of the web road that a web run of the fixture expands.
+const std::set<std::string> kWebRoadPatterns = {
+    "\\GeneralApplication\\GeneralApplicationWebAppCPP",
+    "\\GeneralApplication\\GeneralApplicationWebAppH",
+    "\\GeneralApplication\\WEBFORMSTRINGH",
+    "\\GeneralApplication\\WEBFORMSTRINGCPP",
+    "\\GeneralApplication\\WEBFORMPARSEHTMH",
+    "\\GeneralApplication\\WEBFORMPARSEHTMCPP",
+    "\\GeneralApplication\\WEBFORMDICTH",
+    "\\GeneralApplication\\WEBFORMDICTCPP",
+    "\\GeneralApplication\\WEBFORMCGILibH",
+    "\\GeneralApplication\\WEBFORMCGILibCPP",
+    "\\GeneralApplication\\WEBFORMARRAYH",
+    "\\GeneralApplication\\WEBFORMARRAYCPP",
+    "\\Database_Register\\DatabaseRegisterWebH",
+    "\\Database_Register\\DatabaseRegisterWebCPP",
+    "\\GeneralApplication\\GeneralApplicationCMAKE",
+    "\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH",
+    "\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormCPP",
+    "\\WebForm\\GeneralForm_Call_The_Form_WebForm\\Form_WebForm_Command_In_App_CppFile_MsgMap",
+    "\\WebForm\\GeneralForm_Call_The_Form_WebForm\\Form_WebForm_Command_In_App_HFile_MsgSection",
+    "\\WebForm\\AppFile_Include\\DialogFormWebForm_Include_InCPPFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionSaveDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoadDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionTransferDefinitionInFormWebFormFile",
+};
+
+// The button patterns of the web road, each run on the recorded parameter text of a button.
+const char* const kButtonPatterns[] = {
+    "ButtonFunctionOKDefinitionInFormWebFormFile", "ButtonFunctionSaveDefinitionInFormWebFormFile",
+    "ButtonFunctionSaveNewDefinitionInFormWebFormFile", "ButtonFunctionSaveExistedDefinitionInFormWebFormFile",
+    "ButtonFunctionLoginDefinitionInFormWebFormFile", "ButtonFunctionLoadDefinitionInFormWebFormFile",
+    "ButtonFunctionSelectDeletingDefinitionInFormWebFormFile", "ButtonFunctionDeleteRecordDefinitionInFormWebFormFile",
+    "ButtonFunctionCleanDatabaseDefinitionInFormWebFormFile", "ButtonFunctionSelectDefinitionInFormWebFormFile",
+    "ButtonFunctionCleanDefinitionInFormWebFormFile", "ButtonFunctionCreateDefinitionInFormWebFormFile",
+    "ButtonFunctionCancelDefinitionInFormWebFormFile", "ButtonFunctionCloseDefinitionInFormWebFormFile",
+    "ButtonFunctionAddDefinitionInFormWebFormFile", "ButtonFunctionOpenDefinitionInFormWebFormFile",
+    "ButtonFunctionDeleteLineDefinitionInFormWebFormFile", "ButtonFunctionChangeDefinitionInFormWebFormFile",
+    "ButtonFunctionTransferDefinitionInFormWebFormFile", "ButtonFunctionTransferDefinitionInFormWebFormFileNoBackCall",
+    "ButtonFunctionTransferSelfDefinitionInFormWebFormFile", "ButtonFunctionInputDefinitionInFormWebFormFile",
+    "ButtonFunctionOutputDefinitionInFormWebFormFile", "ButtonFunctionWebDefinitionInFormWebFormFile",
+    "ButtonFunctionSubmitDefinitionInFormWebFormFile", "ButtonFunctionMoveDefinitionInFormWebFormFile",
+    "ButtonFunctionReplaceDefinitionInFormWebFormFile", "ButtonFunctionExitDefinitionInFormWebFormFile",
+    "ButtonFunctionRunDefinitionInFormWebFormFile", "ButtonFunctionOpenMessageDefinitionInFormWebFormFile",
+    "ButtonFunctionMakeMessageDefinitionInFormWebFormFile", "ButtonFunctionSelectChangingDefinitionInFormWebFormFile",
+    "ButtonFunctionProcessDefinitionInFormWebFormFile", "ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile",
+    "TextboxChangeFunctionInFormWebFormFile", "TextboxChangeFunctionInSameFormWebFormFile"};
+
+// Runs the web generation of the model in the fixture with every expansion recorded.
+std::vector<RecordedExpansion> RecordWebRun(GeneratorFixture& model, long submitForm)
+{
+    ConvertUserCalculationLibrary();
+    PatternRecording recording;
+    SavedValue<int> kind(theApp.m_nWebServerKind);
+    theApp.m_nWebServerKind = 1;
+    auto generator = WebGenerator("Staffing", submitForm, 1, NormalizePath(AfxGetTempFolder() + "/web recorded/Staffing"));
+    EXPECT_EQ(generator->m_bDataError, 0) << model.LogText();
+    DialogScript dialogs;
+    dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    EXPECT_EQ(generator->Generate(), 1);
+    return recording.calls;
+}
+
+class WebProgramPatternsTest : public OrvoTest
+{
+};
+
+TEST_F(WebProgramPatternsTest, EveryPatternOfTheWebRoadExpandsOnTheFixture)
+{
+    GeneratorFixture model;
+    AddStaffWebForm(model);
+    const std::vector<RecordedExpansion> calls = RecordWebRun(model, 60);
+    ExpectEveryPatternExpands(calls, kWebRoadPatterns);
+
+    // Every button pattern on the parameter text of the Save button.
+    const RecordedExpansion* save = nullptr;
+    for (const RecordedExpansion& call : calls)
+        if (call.patternName.Find("ButtonFunctionSaveDefinitionInFormWebFormFile") >= 0)
+            save = &call;
+    ASSERT_NE(save, nullptr);
+    std::vector<RecordedExpansion> buttons;
+    std::set<std::string> wanted;
+    for (const char* name : kButtonPatterns) {
+        const std::string key = std::string("\\WebForm\\GeneralForm_Button\\") + name;
+        buttons.push_back({key.c_str(), save->parameterText, CString()});
+        wanted.insert(key);
+    }
+    ExpectEveryPatternExpands(buttons, wanted);
+}
+
+TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
+{
+    GeneratorFixture model;
+    AddFixtureWithoutForms(model);
+    AddObjectRow(70, "Empty Web", "Web Form");
+    AddMemberRow(12, 70);
+    AddObjectRow(47, "Empty Page", "Web Page");
+    ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (47, 70, '')");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    std::set<std::string> wanted = kWebRoadPatterns;
+    for (const char* button : {"Save", "Load", "Transfer"})
+        wanted.erase(std::string("\\WebForm\\GeneralForm_Button\\ButtonFunction") + button + "DefinitionInFormWebFormFile");
+    ExpectEveryPatternExpands(RecordWebRun(model, 70), wanted);
+}
+
+// ---- The built program ----
+
+struct WebProgram
+{
+    CString folder;  // the release folder
+    CString program; // the CGI program in it
+    BOOL built = FALSE;
+    int nFlagged = 0;
+    std::vector<CString> boxes;
+    CString log;
+    std::string Explain() const
+    {
+        std::string text = "boxes:\n";
+        for (const CString& box : boxes)
+            text += std::string("  [") + box.GetString() + "]\n";
+        return text + "log:\n" + log.GetString();
+    }
+};
+
+// Generates the web program of the staff form for the server kind and builds it, as the web
+// program command does; the pages are put into the located folder beside the program.
+WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
+                               const std::function<void(const CString&)>& beforeBuild = nullptr)
+{
+    GeneratorFixture model;
+    AddStaffWebForm(model);
+    WebProgram result;
+    const CString output = NormalizePath(AfxGetTempFolder() + "/web program/" + projectName);
+    result.folder = NormalizePath("C:\\Product_Released\\" + projectName);
+    std::error_code ignored;
+    std::filesystem::remove_all(output.GetString(), ignored);
+    std::filesystem::remove_all(result.folder.GetString(), ignored);
+    std::filesystem::create_directories(output.GetString());
+    // The user calculation library's remainders, which start-up writes, are copied into the project.
+    ConvertUserCalculationLibrary();
+    // The designed pages in the model's web folder: the run copies them beside the program.
+    const std::string pages = NormalizePath(theApp.m_strProjectFolder + "/WWW").GetString();
+    std::filesystem::create_directories(pages, ignored);
+    std::ofstream(pages + "/staff.htm") << kStaffPage;
+    std::ofstream(pages + "/orders.htm") << kOrdersPage;
+
+    DialogScript dialogs;
+    dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    AddBuildWaitScript(dialogs);
+    setenv("BUILD_TYPE", "None", 1);
+    setenv("CXXFLAGS", ORVO_GENERATED_CXX_FLAGS, 1);
+    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
+    setenv("CXX", ORVO_GENERATED_CXX, 1);
+    setenv("CC", ORVO_GENERATED_CC, 1);
+    SavedValue<int> kind(theApp.m_nWebServerKind);
+    theApp.m_nWebServerKind = serverKind;
+    model.m_nYesNoAnswer = IDNO;
+    {
+        auto generator = WebGenerator(projectName, 60, serverKind, output);
+        theApp.m_pCodeGenerator = generator.get();
+        if (generator->m_bDataError == 0 && generator->Generate() == 1) {
+            if (beforeBuild)
+                beforeBuild(output);
+            CString programPath;
+            theApp.BuildGeneratedProject(generator.get(), programPath);
+        }
+        result.nFlagged = generator->m_bDataError;
+        theApp.m_pCodeGenerator = nullptr;
+    }
+    result.boxes = model.BoxTexts();
+    result.log = model.LogText();
+    result.program = result.folder + "/" + projectName;
+    result.built = AfxIsRegularFile(result.program);
+    return result;
+}
+
+const WebProgram& StaffProgram()
+{
+    static WebProgram program = GenerateAndBuildWeb(1, "Staffing");
+    return program;
+}
+
+struct CgiAnswer
+{
+    int exitCode = -1;
+    std::string header; // the header lines, up to the blank line
+    std::string body;
+};
+
+// Runs the program as a web server runs a CGI program: the request in its environment, the body
+// on its standard input.
+CgiAnswer RunCgi(const CString& program, const std::string& method, const std::string& body,
+                 const std::string& contentType = "application/x-www-form-urlencoded", const std::string& query = "",
+                 const std::string& contentLength = "")
+{
+    const std::string input = NormalizePath(AfxGetTempFolder() + "/cgi_body.txt").GetString();
+    std::ofstream(input, std::ios::binary) << body;
+    auto quote = [](const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text)
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    };
+    std::string command = "env -i PATH=/usr/bin:/bin REQUEST_METHOD=" + quote(method) + " QUERY_STRING=" + quote(query) +
+                          " CONTENT_TYPE=" + quote(contentType) + " CONTENT_LENGTH=" +
+                          quote(contentLength.empty() ? std::to_string(body.size()) : contentLength) +
+                          " SCRIPT_NAME=/cgi-bin/Staffing " + quote(program.GetString()) + " < " + quote(input) +
+                          " 2>>" + quote(NormalizePath(AfxGetTempFolder() + "/cgi_errors.txt").GetString());
+    CgiAnswer answer;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return answer;
+    std::string output;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, read);
+    int status = pclose(pipe);
+    answer.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    size_t blank = output.find("\r\n\r\n");
+    answer.header = blank == std::string::npos ? output : output.substr(0, blank);
+    answer.body = blank == std::string::npos ? std::string() : output.substr(blank + 4);
+    return answer;
+}
+
+std::string StaffDatabase()
+{
+    return (StaffProgram().folder + "/db/Depot.mdb").GetString();
+}
+
+std::vector<std::string> StaffRows()
+{
+    return QueryWithSqlite(StaffDatabase().c_str(), "SELECT User_Name, Hours FROM Staff ORDER BY rowid");
+}
+
+// The parsed page: its forms with their attributes and controls, and the tag names seen.
+struct ParsedControl
+{
+    std::string tag, type, name, value;
+    bool checked = false;
+};
+struct ParsedForm
+{
+    std::string method, action;
+    std::vector<ParsedControl> controls;
+};
+struct ParsedPage
+{
+    std::vector<ParsedForm> forms;
+    std::multiset<std::string> tags;
+    std::vector<std::string> texts;
+};
+
+std::string AttributeOf(const GumboElement& element, const char* name)
+{
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+    return attribute ? attribute->value : std::string();
+}
+
+void Walk(const GumboNode* node, ParsedPage& page, ParsedForm* form)
+{
+    if (node->type == GUMBO_NODE_TEXT) {
+        page.texts.push_back(node->v.text.text);
+        return;
+    }
+    if (node->type != GUMBO_NODE_ELEMENT)
+        return;
+    const GumboElement& element = node->v.element;
+    const std::string tag = gumbo_normalized_tagname(element.tag);
+    page.tags.insert(tag);
+    if (element.tag == GUMBO_TAG_FORM) {
+        page.forms.push_back({AttributeOf(element, "method"), AttributeOf(element, "action"), {}});
+        form = &page.forms.back();
+    } else if (form && (element.tag == GUMBO_TAG_INPUT || element.tag == GUMBO_TAG_SELECT ||
+                        element.tag == GUMBO_TAG_TEXTAREA || element.tag == GUMBO_TAG_BUTTON)) {
+        ParsedControl control{tag, AttributeOf(element, "type"), AttributeOf(element, "name"),
+                              AttributeOf(element, "value"), gumbo_get_attribute(&element.attributes, "checked") != nullptr};
+        form->controls.push_back(control);
+    }
+    for (unsigned i = 0; i < element.children.length; ++i)
+        Walk(static_cast<const GumboNode*>(element.children.data[i]), page, form);
+}
+
+ParsedPage Parse(const std::string& html)
+{
+    ParsedPage page;
+    GumboOutput* output = gumbo_parse(html.c_str());
+    page.forms.reserve(16);
+    Walk(output->root, page, nullptr);
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    return page;
+}
+
+const ParsedControl* ControlNamed(const ParsedForm& form, const std::string& name)
+{
+    for (const ParsedControl& control : form.controls)
+        if (control.name == name)
+            return &control;
+    return nullptr;
+}
+
+class WebProgramTest : public OrvoTest
+{
+};
+
+TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    EXPECT_EQ(StaffProgram().nFlagged, 0) << StaffProgram().Explain();
+    CgiAnswer answer = RunCgi(StaffProgram().program, "GET", "");
+    EXPECT_EQ(answer.exitCode, 0);
+    EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8");
+    ParsedPage page = Parse(answer.body);
+    // The page's search form stays as designed; the form holding the buttons posts to the program.
+    ASSERT_EQ(page.forms.size(), 2u) << answer.body;
+    EXPECT_EQ(page.forms[0].action, "/search");
+    EXPECT_EQ(page.forms[0].method, "");
+    const ParsedForm& form = page.forms[1];
+    EXPECT_EQ(form.method, "post");
+    EXPECT_EQ(form.action, "/cgi-bin/Staffing");
+    // The model's items and buttons, each a control of its kind under its element name; nothing
+    // else but the form's state.
+    struct Expected
+    {
+        const char* name;
+        const char* tag;
+        const char* type;
+    };
+    const Expected expected[] = {{"staff_name", "input", "text"}, {"staff_hours", "input", "text"},
+                                 {"Save_61", "input", "submit"},  {"Load_62", "input", "submit"},
+                                 {"Transfer_63", "input", "submit"}, {"_orvo_form", "input", "hidden"}};
+    ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
+    for (const Expected& e : expected) {
+        const ParsedControl* control = ControlNamed(form, e.name);
+        ASSERT_NE(control, nullptr) << e.name;
+        EXPECT_EQ(control->tag, e.tag) << e.name;
+        EXPECT_EQ(control->type, e.type) << e.name;
+    }
+}
+
+TEST_F(WebProgramTest, SaveWritesOneRowAndLoadShowsExactlyThatRow)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    CgiAnswer saved = RunCgi(StaffProgram().program, "POST", "staff_name=O%27Brien&staff_hours=7&Save_61=Save");
+    EXPECT_EQ(saved.exitCode, 0);
+    EXPECT_EQ(StaffRows(), (std::vector<std::string>{"O'Brien|7"}));
+    RunCgi(StaffProgram().program, "POST", "staff_name=OBrien&staff_hours=3&Save_61=Save");
+    ASSERT_EQ(StaffRows().size(), 2u);
+
+    CgiAnswer loaded = RunCgi(StaffProgram().program, "POST", "staff_name=O%27Brien&staff_hours=&Load_62=Load");
+    ParsedPage page = Parse(loaded.body);
+    ASSERT_EQ(page.forms.size(), 2u) << loaded.body;
+    const ParsedControl* hours = ControlNamed(page.forms[1], "staff_hours");
+    ASSERT_NE(hours, nullptr);
+    EXPECT_EQ(hours->value, "7");
+    EXPECT_EQ(ControlNamed(page.forms[1], "staff_name")->value, "O'Brien");
+}
+
+TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=%3Cb%3Ex%3C%2Fb%3E&staff_hours=1&Save_61=Save");
+    EXPECT_EQ(StaffRows(), (std::vector<std::string>{"<b>x</b>|1"}));
+    ParsedPage page = Parse(answer.body);
+    EXPECT_EQ(page.tags.count("b"), 0u) << answer.body;
+    ASSERT_EQ(page.forms.size(), 2u);
+    EXPECT_EQ(ControlNamed(page.forms[1], "staff_name")->value, "<b>x</b>");
+    EXPECT_EQ(answer.body.find("<b>x"), std::string::npos) << answer.body;
+}
+
+TEST_F(WebProgramTest, TransferRendersTheTargetPageWithTheKeyInTheNamedField)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&Transfer_63=Orders");
+    EXPECT_NE(answer.body.find("<title>Orders</title>"), std::string::npos) << answer.body;
+    ParsedPage page = Parse(answer.body);
+    ASSERT_EQ(page.forms.size(), 1u) << answer.body;
+    const ParsedControl* customer = ControlNamed(page.forms[0], "order_customer");
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->value, "Ann");
+}
+
+// Requests that must write nothing: an unknown button, a body over 1 MB, a method other than GET
+// and POST, a body that is not form data.
+TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    struct Case
+    {
+        const char* title;
+        const char* method;
+        std::string body;
+        const char* contentType;
+        const char* status; // the start of the header, empty for a page
+        const char* shown;  // a text the page shows
+    };
+    const Case cases[] = {
+        {"an unknown button", "POST", "staff_name=Ann&staff_hours=2&Erase_99=Erase", "application/x-www-form-urlencoded",
+         "Content-Type: text/html", "is not on this form"},
+        {"a body over 1 MB", "POST", "staff_name=" + std::string(1024 * 1024, 'a') + "&Save_61=Save",
+         "application/x-www-form-urlencoded", "Status: 413", ""},
+        {"a PUT", "PUT", "staff_name=Ann&Save_61=Save", "application/x-www-form-urlencoded", "Status: 405", ""},
+        {"a body that is no form data", "POST", "staff_name=Ann&Save_61=Save", "text/plain", "Status: 415", ""}};
+    for (const Case& c : cases) {
+        CgiAnswer answer = RunCgi(StaffProgram().program, c.method, c.body, c.contentType);
+        EXPECT_EQ(answer.exitCode, 0) << c.title;
+        EXPECT_EQ(answer.header.rfind(c.status, 0), 0u) << c.title << ": " << answer.header;
+        if (*c.shown)
+            EXPECT_NE(answer.body.find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        EXPECT_TRUE(StaffRows().empty()) << c.title;
+    }
+}
+
+// The IIS kind builds the same program, which answers the same GET.
+TEST_F(WebProgramTest, TheIisKindBuildsTheSameProgram)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    WebProgram iis = GenerateAndBuildWeb(2, "StaffingIis");
+    ASSERT_TRUE(iis.built) << iis.Explain();
+    CgiAnswer apache = RunCgi(StaffProgram().program, "GET", "");
+    CgiAnswer other = RunCgi(iis.program, "GET", "");
+    EXPECT_EQ(other.header, apache.header);
+    EXPECT_EQ(other.body, apache.body);
+}
+
+// A fault in a generated web form's source stops the build, and the message names the file and
+// the line of the first error.
+TEST_F(WebProgramTest, AFaultInTheGeneratedSourceFailsTheBuildNamingFileAndLine)
+{
+    int faultLine = 0;
+    WebProgram broken = GenerateAndBuildWeb(1, "StaffingBroken", [&faultLine](const CString& output) {
+        const std::string path = NormalizePath(output + "/Staff_Web_60WebForm.cpp").GetString();
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (char c : text)
+            faultLine += c == '\n';
+        std::ofstream(path, std::ios::app) << "int broken = ;\n";
+        ++faultLine;
+    });
+    EXPECT_FALSE(broken.built);
+    std::string boxes;
+    for (const CString& box : broken.boxes)
+        boxes += std::string(box.GetString()) + "\n";
+    EXPECT_NE(boxes.find("Staff_Web_60WebForm.cpp:" + std::to_string(faultLine) + ":"), std::string::npos)
+        << broken.Explain();
+}
+
+} // namespace
