@@ -1,0 +1,443 @@
+// The Quality Examiner's process form of the Validating phase: its template and menu, its role
+// beside the other roles, the reduce commands and the closing question of each form, and what the
+// category rule shows and accepts in this phase.
+
+#include "forms/process/ProcessValidateView.h"
+#include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessFormTestSupport_test.h"
+
+#include "app/ModelWindows.h"
+#include "common/OrvoApp.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- Template 111 and menu 46 ----
+
+struct TemplateRow
+{
+    int id; // -1 for a label without id
+    const char* kind;
+    const char* caption;
+    int x, y, cx, cy;
+    const char* style; // the words of the form's own description of the control
+};
+
+// In the order of creation (the tab order), zero-size controls included.
+const TemplateRow kTemplate111[] = {
+    {482, "button", "Set  It", 416, 366, 54, 18, "push button"},
+    {485, "button", "Set  It", 416, 386, 54, 17, "push button"},
+    {406, "button", "Add", 416, 483, 54, 16, "push button"},
+    {410, "button", "Delete", 416, 502, 54, 16, "push button"},
+    {725, "button", "Set  It", 416, 522, 54, 17, "push button"},
+    {950, "button", "OK", 416, 650, 54, 27, "push button"},
+    {-1, "static", "Name ( English ):", 10, 36, 53, 11, ""},
+    {363, "edit", "", 68, 33, 184, 14, "auto h-scroll"},
+    {23569, "static", "Name  ( Native ):", 9, 53, 57, 12, ""},
+    {23570, "edit", "", 68, 50, 184, 18, "auto h-scroll"},
+    {-1, "static", "Description:         (After empty line may type examples)", 0, 0, 0, 0, "ZERO SIZE"},
+    {366, "edit", "", 0, 0, 0, 0, "multi-line, Enter makes a new line, auto v-scroll, auto h-scroll, ZERO SIZE"},
+    {722, "static", "Actors:", 0, 0, 0, 0, "ZERO SIZE"},
+    {388, "list box", "", 0, 0, 0, 0, "notify, v-scroll bar, h-scroll bar, ZERO SIZE"},
+    {430, "button", "Add", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {431, "button", "Delete", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {711, "static", "Statements Befor this Process:", 9, 360, 57, 19, ""},
+    {425, "edit", "", 68, 366, 342, 16, "multi-line, Enter makes a new line, auto v-scroll, auto h-scroll"},
+    {797, "static", "Variables       Send  Value:", 0, 0, 0, 0, "ZERO SIZE"},
+    {-1, "static", "Process Category: ", 0, 0, 0, 0, "ZERO SIZE"},
+    {426, "combo box", "", 0, 0, 0, 0, "drop-down (editable), sorted, ZERO SIZE"},
+    {381, "button", "Add", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {384, "button", "Delete", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {837, "static", "Variables Retrieving  Value:", 0, 0, 0, 0, "ZERO SIZE"},
+    {414, "list box", "", 0, 0, 0, 0, "notify, v-scroll bar, h-scroll bar, ZERO SIZE"},
+    {392, "button", "Add", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {395, "button", "Delete", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {710, "static", "Statements After This Process:", 9, 385, 57, 18, ""},
+    {428, "edit", "", 68, 384, 342, 40, "multi-line, Enter makes a new line, auto v-scroll, auto h-scroll"},
+    {677, "static", "Process:            ( Function Call )", 0, 0, 0, 0, "ZERO SIZE"},
+    {753, "static", "Include Files:", 0, 0, 0, 0, "ZERO SIZE"},
+    {416, "list box", "", 68, 482, 334, 36, "notify, v-scroll bar, h-scroll bar"},
+    {23207, "static", "Technical  Description:  (Specification) ", 9, 71, 54, 27, ""},
+    {324, "edit", "", 68, 71, 342, 82, "multi-line, Enter makes a new line, auto v-scroll"},
+    {709, "static", "Global Satate Checking On Process Model:", 9, 523, 53, 28, ""},
+    {327, "edit", "", 67, 520, 334, 74, "multi-line, Enter makes a new line, auto v-scroll, auto h-scroll"},
+    {481, "button", "OK", 416, 34, 54, 29, "default push button"},
+    {316, "button", "Cancel", 416, 65, 54, 27, "push button"},
+    {377, "list box", "", 0, 0, 0, 0, "notify, v-scroll bar, h-scroll bar, HIDDEN, DISABLED, ZERO SIZE"},
+    {-1, "static", "################################   (A)     DESIGNING   SECTION   (  designer  uses  only  )   #################################", 0, 0, 0, 0, "ZERO SIZE"},
+    {940, "static", "#######################   (C)    PROGRAM   TESTING  SECTION     (  quality  examiner  uses  only  )    ######################", 8, 344, 462, 8, ""},
+    {-1, "static", "#########################   (C)   PROGRAM   ASSEMBLE   SECTION   ( assembling  worker  uses  only )   #########################", 0, 0, 0, 0, "ZERO SIZE"},
+    {655, "edit", "", 0, 0, 0, 0, "multi-line, Enter makes a new line, ZERO SIZE"},
+    {654, "edit", "", 0, 0, 0, 0, "multi-line, Enter makes a new line, auto v-scroll, auto h-scroll, ZERO SIZE"},
+    {1062, "static", "Variables  for        Global Satate Checking:", 9, 484, 55, 26, ""},
+    {678, "static", "Process Modular: (Program Codes)", 0, 0, 0, 0, "ZERO SIZE"},
+    {-1, "static", "It Ocuurs In Workflows:", 0, 0, 0, 0, "ZERO SIZE"},
+    {714, "static", "It works under an object (class):", 0, 0, 0, 0, "ZERO SIZE"},
+    {656, "list box", "", 0, 0, 0, 0, "notify, h-scroll bar, ZERO SIZE"},
+    {631, "button", "Add", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {633, "button", "Delete", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {657, "static", "", 0, 0, 0, 0, "HIDDEN, DISABLED, ZERO SIZE"},
+    {644, "button", "Change", 0, 0, 0, 0, "push button, HIDDEN, DISABLED, ZERO SIZE"},
+    {668, "edit", "", 0, 0, 0, 0, "multi-line, Enter makes a new line, auto h-scroll, ZERO SIZE"},
+    {669, "edit", "", 0, 0, 0, 0, "multi-line, Enter makes a new line, auto h-scroll, ZERO SIZE"},
+    {754, "static", "Net Host:", 0, 0, 0, 0, "ZERO SIZE"},
+    {791, "button", "Program:", 0, 0, 0, 0, "group box, ZERO SIZE"},
+    {675, "static", "End Condition:", 0, 0, 0, 0, "ZERO SIZE"},
+    {676, "static", "Links To An Exit State Of The  Current Process:", 0, 0, 0, 0, "ZERO SIZE"},
+    {671, "list box", "", 68, 170, 122, 61, "notify, sorted, v-scroll bar, DISABLED"},
+    {672, "list box", "", 190, 169, 220, 61, "notify, sorted, v-scroll bar, DISABLED"},
+    {673, "static", "Parameters:", 68, 158, 97, 8, ""},
+    {674, "static", "Each  Parameter  Has  Refered To  A  Following  Data:", 191, 158, 181, 8, ""},
+    {681, "edit", "", 0, 0, 0, 0, "Enter makes a new line, auto h-scroll, HIDDEN, DISABLED, ZERO SIZE"},
+    {682, "static", "Completed Date: ", 9, 275, 55, 11, ""},
+    {686, "edit", "", 258, 34, 152, 14, "multi-line, Enter makes a new line, auto h-scroll"},
+    {936, "static", "=====================    MODEL   CHECKING   SECTION   (  quality  examiner  and  technical  leader  use  only  )   ====================", 12, 438, 458, 8, ""},
+    {755, "combo box", "", 0, 0, 0, 0, "drop-down (editable), ZERO SIZE"},
+    {-1, "static", "#####################   (B)     TECHNIQUE   SPECIFICATION   SECTION   ( technical  leader  uses only )   ####################", 8, 17, 462, 8, ""},
+    {790, "static", "Parameter and its Input Data:", 9, 170, 48, 18, ""},
+    {784, "edit", "", 68, 234, 342, 14, "auto h-scroll"},
+    {779, "static", "Returned   Type:", 9, 237, 53, 9, ""},
+    {789, "list box", "", 0, 0, 0, 0, "notify, v-scroll bar, ZERO SIZE"},
+    {848, "button", "        Go To   Modular Library", 0, 0, 0, 0, "push button, multi-line text, ZERO SIZE"},
+    {870, "static", "Process Modular Description:", 0, 0, 0, 0, "ZERO SIZE"},
+    {872, "button", "Append", 416, 599, 54, 16, "push button"},
+    {873, "static", "Need Reset Testing Data:", 259, 252, 45, 17, ""},
+    {874, "edit", "", 308, 253, 102, 14, "multi-line, Enter makes a new line, auto h-scroll"},
+    {876, "combo box", "", 0, 0, 0, 0, "drop-down (editable), sorted, ZERO SIZE"},
+    {877, "static", "Process Is:", 0, 0, 0, 0, "ZERO SIZE"},
+    {944, "edit", "", 0, 0, 0, 0, "auto h-scroll, HIDDEN, DISABLED, ZERO SIZE"},
+    {945, "static", "Function Value Variable:", 0, 0, 0, 0, "HIDDEN, DISABLED, ZERO SIZE"},
+    {952, "button", "Cancel", 416, 678, 54, 27, "push button"},
+    {956, "list box", "", 0, 0, 0, 0, "notify, sorted, v-scroll bar, h-scroll bar, ZERO SIZE"},
+    {957, "list box", "", 0, 0, 0, 0, "notify, sorted, v-scroll bar, h-scroll bar, ZERO SIZE"},
+    {1058, "static", "", 67, 598, 334, 105, "black frame"},
+    {-1, "static", "Comment  And Testing Diary:", 9, 598, 49, 20, ""},
+    {1063, "button", "Respond", 416, 615, 54, 18, "push button"},
+    {-1, "static", "===================================================================================================================", 8, 724, 462, 8, ""},
+    {-1, "static", "==================================================================================================================", 9, 729, 457, 8, ""},
+    {1072, "button", "Select This Model Checking", 69, 464, 116, 14, "auto check box, text left of box"},
+    {1073, "button", "Set", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {1074, "button", "UnSet", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {1075, "button", "Add A New End Case                 =>", 0, 0, 0, 0, "push button, multi-line text, ZERO SIZE"},
+    {1076, "button", "Delete An End Case                   =>", 0, 0, 0, 0, "push button, multi-line text, ZERO SIZE"},
+    {1077, "button", "Get An Exit State", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {1079, "button", "New Description", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {1082, "button", "It Is A Concurrent Process:", 68, 252, 122, 10, "auto check box"},
+    {1084, "button", "Edit", 0, 0, 0, 0, "push button, ZERO SIZE"},
+    {23197, "button", "Delete The  Linked Modular", 0, 0, 0, 0, "push button, multi-line text, ZERO SIZE"},
+    {23588, "combo box", "", 90, 273, 30, 219, "drop-down (editable), sorted"},
+    {23586, "combo box", "", 153, 274, 30, 220, "drop-down (editable), sorted"},
+    {23587, "combo box", "", 211, 274, 37, 222, "drop-down (editable), sorted"},
+    {23589, "static", "Day:", 69, 275, 18, 10, ""},
+    {23590, "static", "Month:", 125, 275, 24, 10, "right-aligned"},
+    {23591, "static", "Year:", 186, 275, 18, 10, "right-aligned"},
+    {23620, "edit", "", 0, 0, 0, 0, "auto h-scroll, right-aligned, ZERO SIZE"},
+    {23621, "static", "Need days to complete process:", 0, 0, 0, 0, "ZERO SIZE"},
+    {23622, "static", "Total Planned Days:", 0, 0, 0, 0, "ZERO SIZE"},
+    {23623, "edit", "", 0, 0, 0, 0, "auto h-scroll, right-aligned, ZERO SIZE"},
+    {23624, "static", "Day Staff Amount:", 0, 0, 0, 0, "ZERO SIZE"},
+    {23625, "edit", "", 0, 0, 0, 0, "auto h-scroll, DISABLED, ZERO SIZE"},
+    {23626, "combo box", "", 0, 0, 0, 0, "drop-down (editable), sorted, HIDDEN, DISABLED, ZERO SIZE"},
+    {23627, "edit", "", 0, 0, 0, 0, "auto h-scroll, right-aligned, ZERO SIZE"},
+    {23628, "static", "Staff&Facility:", 0, 0, 0, 0, "ZERO SIZE"},
+    {23629, "static", "Buget: $", 0, 0, 0, 0, "ZERO SIZE"},
+};
+
+bool Has(const char* style, const char* word)
+{
+    return std::string(style).find(word) != std::string::npos;
+}
+
+TEST(ProcessValidateTemplateTest, Template111HoldsItsHundredSixteenControlsInTheOrderOfCreation)
+{
+    ASSERT_EQ(std::size(kTemplate111), 116u);
+    for (UINT templateId : {111u, 10111u}) {
+        const ResDialogTemplate* pTemplate = AfxGetResourceTable().FindDialog(templateId);
+        ASSERT_NE(pTemplate, nullptr) << templateId;
+        EXPECT_EQ(pTemplate->caption, "Process Validation Form");
+        EXPECT_EQ(pTemplate->fontFace, "MS Sans Serif");
+        EXPECT_EQ(pTemplate->fontSize, 9);
+        EXPECT_EQ(pTemplate->cx, 485);
+        EXPECT_EQ(pTemplate->cy, 740);
+        for (DWORD style : {(DWORD)WS_CHILD, (DWORD)WS_CAPTION, (DWORD)WS_SYSMENU, (DWORD)WS_VSCROLL, (DWORD)WS_HSCROLL})
+            EXPECT_NE(pTemplate->style & style, 0u) << templateId;
+        ASSERT_EQ(pTemplate->controls.size(), 116u);
+        for (size_t i = 0; i < std::size(kTemplate111); ++i) {
+            const TemplateRow& row = kTemplate111[i];
+            const ResDialogControl& c = pTemplate->controls[i];
+            const std::string where = std::to_string(templateId) + " #" + std::to_string(i) + " " + std::to_string(row.id);
+            EXPECT_EQ(c.id, (UINT)row.id) << where;
+            EXPECT_EQ(c.text, row.caption) << where;
+            EXPECT_EQ(CRect(c.x, c.y, c.cx, c.cy), CRect(row.x, row.y, row.cx, row.cy)) << where;
+            const std::string kind = row.kind;
+            const char* className = kind == "static"      ? "STATIC"
+                                    : kind == "edit"      ? "EDIT"
+                                    : kind == "button"    ? "BUTTON"
+                                    : kind == "list box"  ? "LISTBOX"
+                                                          : "COMBOBOX";
+            EXPECT_EQ(c.className.CompareNoCase(className), 0) << where;
+            EXPECT_EQ((c.style & WS_VISIBLE) == 0, Has(row.style, "HIDDEN")) << where;
+            EXPECT_EQ((c.style & WS_DISABLED) != 0, Has(row.style, "DISABLED")) << where;
+            if (kind == "edit") {
+                EXPECT_EQ((c.style & ES_MULTILINE) != 0, Has(row.style, "multi-line")) << where;
+                EXPECT_EQ((c.style & ES_WANTRETURN) != 0, Has(row.style, "Enter makes")) << where;
+                EXPECT_EQ((c.style & ES_AUTOHSCROLL) != 0, Has(row.style, "auto h-scroll")) << where;
+                EXPECT_EQ((c.style & ES_AUTOVSCROLL) != 0, Has(row.style, "auto v-scroll")) << where;
+                EXPECT_EQ((c.style & ES_RIGHT) != 0, Has(row.style, "right-aligned")) << where;
+            } else if (kind == "list box") {
+                EXPECT_EQ((c.style & LBS_SORT) != 0, Has(row.style, "sorted")) << where;
+                EXPECT_EQ((c.style & WS_HSCROLL) != 0, Has(row.style, "h-scroll")) << where;
+            } else if (kind == "combo box") {
+                EXPECT_EQ(c.style & 3u, (UINT)CBS_DROPDOWN) << where;
+                EXPECT_EQ((c.style & CBS_SORT) != 0, Has(row.style, "sorted")) << where;
+            } else if (kind == "button") {
+                const UINT type = c.style & 0xFu;
+                const UINT expected = Has(row.style, "default push") ? BS_DEFPUSHBUTTON
+                                      : Has(row.style, "group box")  ? BS_GROUPBOX
+                                      : Has(row.style, "check box")  ? BS_AUTOCHECKBOX
+                                                                     : BS_PUSHBUTTON;
+                EXPECT_EQ(type, expected) << where;
+                EXPECT_EQ((c.style & BS_MULTILINE) != 0, Has(row.style, "multi-line")) << where;
+                EXPECT_EQ((c.style & BS_LEFTTEXT) != 0, Has(row.style, "text left")) << where;
+            } else if (Has(row.style, "black frame")) {
+                EXPECT_EQ(c.style & SS_TYPEMASK, (UINT)SS_BLACKFRAME) << where;
+            } else {
+                EXPECT_EQ((c.style & SS_TYPEMASK) == SS_RIGHT, Has(row.style, "right-aligned")) << where;
+            }
+        }
+    }
+    // The specification form's hidden programming-name label is the one control 111 lacks.
+    const ResDialogTemplate* p109 = AfxGetResourceTable().FindDialog(109);
+    ASSERT_NE(p109, nullptr);
+    EXPECT_EQ(p109->controls.size(), std::size(kTemplate111) + 1);
+}
+
+TEST(ProcessValidateTemplateTest, Menu46ReducesTheValidationFormAndEachRoleNamesItsOwnParts)
+{
+    const ResMenu* pMenu = AfxGetResourceTable().FindMenu(46);
+    ASSERT_NE(pMenu, nullptr);
+    std::vector<UINT> window;
+    for (const ResMenuItem& popup : pMenu->items)
+        if (popup.text == "Window")
+            for (const ResMenuItem& item : popup.items)
+                window.push_back(item.id);
+    ASSERT_EQ(window.size(), 2u);
+    EXPECT_EQ(window[1], 23640u);
+
+    ResetDialogIdTable();
+    struct RoleCase
+    {
+        const CProcessFormRole& role;
+        int phase;
+        int templateId;
+        UINT menu, reduce;
+        BOOL nativeClose;
+    };
+    const RoleCase cases[] = {{ProcessDesignRole(), 2, 114, 32, 23637, TRUE},
+                              {ProcessDevelopRole(), 4, 110, 42, 23638, TRUE},
+                              {ProcessSpecifyRole(), 32, 109, 52, 23639, FALSE},
+                              {ProcessValidateRole(), 8, 111, 46, 23640, TRUE}};
+    for (const RoleCase& c : cases) {
+        EXPECT_EQ(c.role.nWorkingPhase, c.phase);
+        EXPECT_EQ(DialogIdTable[c.role.nDialogIdEntry], c.templateId) << c.phase;
+        EXPECT_EQ(DefinitionFormMenu(c.phase, 0, true), c.role.nMenu) << c.phase;
+        EXPECT_EQ(DefinitionFormMenu(c.phase, 1, true), c.role.nNativeMenu) << c.phase;
+        EXPECT_EQ(c.role.nMenu, c.menu);
+        EXPECT_EQ(c.role.nReduceCommand, c.reduce);
+        EXPECT_EQ(c.role.bNativeClosePrompt, c.nativeClose);
+    }
+    // Everything but the identity and the closing question is the Technical Leader's.
+    const CProcessFormRole& v = ProcessValidateRole();
+    const CProcessFormRole& s = ProcessSpecifyRole();
+    EXPECT_EQ(v.bModularStartHint, s.bModularStartHint);
+    EXPECT_EQ(v.bListsWorkflowOwnersClass, s.bListsWorkflowOwnersClass);
+    EXPECT_STREQ(v.szRejectedCommandName, s.szRejectedCommandName);
+    EXPECT_EQ(v.bClearsAllStepsWithoutOwnData, s.bClearsAllStepsWithoutOwnData);
+    EXPECT_STREQ(v.szOtherStepsCaution, s.szOtherStepsCaution);
+    EXPECT_EQ(v.bNativeOtherStepsCaution, s.bNativeOtherStepsCaution);
+    EXPECT_EQ(v.bModularLibraryNeedsEmptyCodes, s.bModularLibraryNeedsEmptyCodes);
+    EXPECT_EQ(v.bNativePhaseRefusals, s.bNativePhaseRefusals);
+    EXPECT_EQ(v.bClassChoiceKeepsEnglishName, s.bClassChoiceKeepsEnglishName);
+    EXPECT_EQ(v.bActorChoiceIsNativeName, s.bActorChoiceIsNativeName);
+    EXPECT_EQ(v.bModularDialogGetsDescription, s.bModularDialogGetsDescription);
+    EXPECT_EQ(v.bBareFunctionKeptWithoutProgrammingName, s.bBareFunctionKeptWithoutProgrammingName);
+    EXPECT_EQ(v.bNewDescriptionWarnsLinkedModular, s.bNewDescriptionWarnsLinkedModular);
+    EXPECT_EQ(v.bNewDescriptionSplitsQuotes, s.bNewDescriptionSplitsQuotes);
+    EXPECT_EQ(v.bDeleteLinkedChecksFormItems, s.bDeleteLinkedChecksFormItems);
+    EXPECT_EQ(v.bModularUsesStepVariables, s.bModularUsesStepVariables);
+    EXPECT_EQ(v.bNativeStepDataQuestion, s.bNativeStepDataQuestion);
+    EXPECT_EQ(v.bUnendedLastParameterTaken, s.bUnendedLastParameterTaken);
+    EXPECT_EQ(v.bEnglishCategoryTakenIn, s.bEnglishCategoryTakenIn);
+}
+
+// ---- The form in the main frame ----
+
+class ProcessValidateTest : public ProcessFormTest
+{
+protected:
+    CProcessDesignView* OpenIn(int phase, long id, long tag = -1)
+    {
+        if (Form())
+            Close();
+        return Open(id, tag, phase);
+    }
+    CProcessValidateView* Validate(long id, long tag = -1)
+    {
+        return dynamic_cast<CProcessValidateView*>(OpenIn(8, id, tag));
+    }
+    void Close()
+    {
+        if (auto* pForm = Form())
+            if (pForm->m_pProcess)
+                pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+    static bool Shown(int nID) { return (Control(nID)->GetStyle() & WS_VISIBLE) != 0; }
+    static bool Enabled(int nID) { return Control(nID)->IsWindowEnabled() != FALSE; }
+};
+
+TEST_F(ProcessValidateTest, TheValidatingPhaseOpensTheValidatingRoleOnTemplate111)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        CProcessValidateView* pForm = Validate(shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(&pForm->Role(), &ProcessValidateRole());
+        EXPECT_EQ(pForm->GetRuntimeClass()->m_lpszClassName, CString("CProcessValidateView"));
+        EXPECT_EQ(DialogIdTable[15], native ? 10204 : 204);
+        // The program testing banner reads (C) here; the zero-size controls are there, unseen.
+        for (const TemplateRow& row : kTemplate111) {
+            if (row.id == 940)
+                EXPECT_EQ(Text(940), row.caption);
+            if (row.id < 0 || row.cx != 0)
+                continue;
+            CRect box;
+            Control(row.id)->GetWindowRect(&box);
+            EXPECT_TRUE(box.IsRectEmpty()) << row.id;
+        }
+        // The data of the hidden description is loaded all the same.
+        EXPECT_EQ(Text(366), pForm->m_pProcess->m_strDescription);
+        EXPECT_EQ(Text(363), pForm->m_pProcess->m_strName);
+    }
+}
+
+TEST_F(ProcessValidateTest, EachReduceCommandReachesOnlyItsOwnFormAndEachFormAsksItsOwnClosingQuestion)
+{
+    struct ReduceCase
+    {
+        int phase;
+        UINT own, other;
+    };
+    for (const ReduceCase& c : {ReduceCase{8, 23640, 23639}, ReduceCase{32, 23639, 23640}}) {
+        ASSERT_NE(OpenIn(c.phase, shop.packGoods), nullptr);
+        CMDIChildWnd* pChild = frame->MDIGetActive();
+        ASSERT_NE(pChild, nullptr);
+        pChild->SetWindowPos(nullptr, 30, 50, 500, 400, SWP_NOZORDER);
+        for (UINT nID : {23637u, 23638u, c.other})
+            UserCommand(nID);
+        CRect rect;
+        pChild->GetWindowRect(&rect);
+        EXPECT_EQ(rect.Height(), 400) << c.phase;
+        UserCommand(c.own);
+        pChild->GetWindowRect(&rect);
+        pChild->GetParent()->ScreenToClient(&rect);
+        EXPECT_EQ(rect.Height(), 300) << c.phase;
+        EXPECT_EQ(rect.top, 0) << c.phase;
+        EXPECT_EQ(rect.left, 30) << c.phase;
+        EXPECT_EQ(rect.Width(), 500) << c.phase;
+    }
+
+    SavedValue<int> language(NativeLanguageMode);
+    CString english, native;
+    english.LoadString(1642);
+    native.LoadString(11642);
+    struct CloseCase
+    {
+        int phase, language;
+        CString question;
+    };
+    for (const CloseCase& c : {CloseCase{8, 1, native}, CloseCase{8, 0, english}, CloseCase{32, 1, english}}) {
+        NativeLanguageMode = c.language;
+        CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        pForm->m_pProcess->m_bModified = TRUE;
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        frame->CloseAllChildren();
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{c.question})) << c.phase << " " << c.language;
+        EXPECT_EQ(Form(), nullptr);
+    }
+}
+
+TEST_F(ProcessValidateTest, InThisPhaseTheProgramSectionFollowsTheCategoryAsInTheSpecificationForm)
+{
+    const long coding = model->AddProcess("Code It", -1, "Program Coding");
+    const long command = model->AddProcess("Run It;", -1, "Program Command");
+    const long window = model->AddProcess("Show It", -1, "Program Form");
+    const long webWaiting = model->AddProcess("Wait It", -1, "Program Web Page Waiting");
+    const long modular = model->AddProcess("Lib It", -1, "Library Modular");
+    const long other = model->AddProcess("Do It", -1, "Process");
+    for (long id : {coding, command, window, webWaiting, modular, other}) {
+        AddStep(id, shop.shop, 600 + id);
+        for (int link = 0; link < 2; ++link)
+            model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& r) { r.m_PreviousProcessTag = 600 + id; });
+    }
+    model->AddRow<CSystemDefinedNameSet>([](CSystemDefinedNameSet& r) {
+        r.m_List_Name = "Concurrent";
+        r.m_Item_Name = "yes";
+    });
+    // The program section: positions 1-19, 24-28, 31 and 32 of the layout masks.
+    const int kProgramSection[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                   13, 14, 15, 16, 17, 18, 23, 24, 25, 26, 27, 30, 31};
+    struct OutcomeCase
+    {
+        long id;
+        bool library, concurrent, specifiedEndCases;
+    };
+    const OutcomeCase cases[] = {{coding, false, true, true},  {command, false, true, false},
+                                 {window, false, false, false}, {modular, true, true, true},
+                                 {other, false, true, true},    {webWaiting, false, true, true}};
+    for (const OutcomeCase& c : cases) {
+        CString label;
+        label.Format("%ld", c.id);
+        // The program section as the Technical Leader's form shows it for the same step.
+        CProcessDesignView* pSpecify = OpenIn(32, c.id, 600 + c.id);
+        ASSERT_NE(pSpecify, nullptr);
+        std::vector<bool> specified;
+        for (int i : kProgramSection)
+            specified.push_back(Shown(pSpecify->m_nLayoutControlIds[i]));
+        // End cases only there (two outgoing links), never on this form.
+        EXPECT_EQ(Shown(1075), c.specifiedEndCases) << label;
+
+        CProcessValidateView* pForm = Validate(c.id, 600 + c.id);
+        ASSERT_NE(pForm, nullptr);
+        for (size_t k = 0; k < std::size(kProgramSection); ++k) {
+            const int nID = pForm->m_nLayoutControlIds[kProgramSection[k]];
+            EXPECT_EQ(Shown(nID), specified[k]) << label << " " << nID;
+        }
+        EXPECT_EQ(Shown(848), c.library) << label;
+        EXPECT_EQ(Shown(1082), c.concurrent) << label;
+        EXPECT_FALSE(Enabled(1082)) << label;
+        // The same in this phase for every category.
+        EXPECT_FALSE(Enabled(426)) << label;
+        EXPECT_FALSE(Enabled(681)) << label;
+        for (int id : {392, 395, 381, 384, 631, 633, 430, 431, 1073, 1074, 1075, 1076, 1077, 956, 957, 675, 676})
+            EXPECT_FALSE(Shown(id)) << label << " " << id;
+        for (int id : {482, 485, 406, 410, 725})
+            EXPECT_TRUE(Shown(id)) << label << " " << id;
+    }
+    ASSERT_NE(Validate(webWaiting, 600 + webWaiting), nullptr);
+    EXPECT_EQ(Text(1082), "One Form Waiting Is Enough, No Repeat:");
+}
+
+} // namespace
