@@ -301,6 +301,13 @@ protected:
                 pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
+    void Notify(int nID, int code) { Form()->SendMessage(WM_COMMAND, MAKEWPARAM(nID, code), (LPARAM)Control(nID)->m_hWnd); }
+    void Put(int nID, LPCTSTR text)
+    {
+        Control(nID)->SetWindowText(text);
+        if (Control(nID)->GetStyle() & ES_MULTILINE)
+            Notify(nID, EN_CHANGE);
+    }
     static bool Shown(int nID) { return (Control(nID)->GetStyle() & WS_VISIBLE) != 0; }
     static bool Enabled(int nID) { return Control(nID)->IsWindowEnabled() != FALSE; }
 };
@@ -438,6 +445,79 @@ TEST_F(ProcessValidateTest, InThisPhaseTheProgramSectionFollowsTheCategoryAsInTh
     }
     ASSERT_NE(Validate(webWaiting, 600 + webWaiting), nullptr);
     EXPECT_EQ(Text(1082), "One Form Waiting Is Enough, No Repeat:");
+}
+
+TEST_F(ProcessValidateTest, InThisPhaseTheHandlersRefusePutBackOrAcceptAsTheTableSays)
+{
+    CProcessValidateView* pForm = Validate(shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    CString technical, design;
+    technical.LoadString(1688);
+    design.LoadString(1678);
+    struct GateCase
+    {
+        int nID;
+        const char* typed; // nullptr: a click or a choice
+        const CString* refusal; // nullptr: put back silently
+    };
+    const GateCase refused[] = {
+        {426, nullptr, &technical},       {686, "Other_Name", &technical}, {876, nullptr, &technical},
+        {1084, nullptr, &technical},      {363, "Other Name", &design},    {23570, "Anderer Name", &design},
+        {1082, nullptr, &design},         {381, nullptr, &technical},      {384, nullptr, &technical},
+        {392, nullptr, &technical},       {395, nullptr, &technical},      {1063, nullptr, &technical},
+        {1079, nullptr, &design},         {681, "12/31/1999", nullptr},    {23620, "77", nullptr},
+        {23623, "77", nullptr},           {23625, "77", nullptr},
+    };
+    for (const GateCase& c : refused) {
+        const CString before = Text(c.nID);
+        MessageBoxScript boxes;
+        if (c.refusal)
+            boxes.Answer(IDOK);
+        if (c.typed) {
+            Put(c.nID, c.typed);
+            EXPECT_EQ(Text(c.nID), before) << c.nID;
+        } else if (c.nID == 426 || c.nID == 876) {
+            auto* pCombo = static_cast<CComboBox*>(Control(c.nID));
+            if (pCombo->GetCount() == 0)
+                pCombo->AddString("Program Coding");
+            pCombo->SetCurSel(pCombo->GetCount() - 1);
+            Notify(c.nID, CBN_SELCHANGE);
+        } else {
+            Notify(c.nID, BN_CLICKED);
+        }
+        EXPECT_EQ(boxes.Texts(), c.refusal ? std::vector<CString>{*c.refusal} : std::vector<CString>{}) << c.nID;
+    }
+    EXPECT_EQ(pForm->m_strCategory, "Process");
+    EXPECT_EQ(pForm->m_strName, ProcessColumn(shop.packGoods, "Name"));
+
+    // Accepted here: the model checking, the reset testing data and the day and month.
+    {
+        MessageBoxScript boxes;
+        static_cast<CButton*>(Control(1072))->SetCheck(BST_CHECKED);
+        Notify(1072, BN_CLICKED);
+        Put(874, "truncate table orders");
+        auto* pDay = static_cast<CComboBox*>(Control(23588));
+        pDay->SetCurSel(pDay->FindStringExact(-1, "09"));
+        Notify(23588, CBN_SELCHANGE);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(pForm->m_bSelectModelChecking);
+        EXPECT_EQ(pForm->m_strResetTestingData, "truncate table orders");
+        EXPECT_EQ(pForm->m_strDay, "09");
+    }
+    // The year asks, and Yes writes the date at once; No keeps the row as it was.
+    for (int answer : {IDNO, IDYES}) {
+        const CString stored = ProcessColumn(shop.packGoods, "Planning_Date");
+        MessageBoxScript boxes;
+        boxes.Answer(answer);
+        auto* pYear = static_cast<CComboBox*>(Control(23587));
+        pYear->SetCurSel(pYear->FindStringExact(-1, "2031"));
+        Notify(23587, CBN_SELCHANGE);
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Are sure to change your completed date setting ?"}));
+        if (answer == IDNO)
+            EXPECT_EQ(ProcessColumn(shop.packGoods, "Planning_Date"), stored);
+        else
+            EXPECT_EQ(ProcessColumn(shop.packGoods, "Planning_Date"), pForm->m_strMonth + "/09/2031");
+    }
 }
 
 } // namespace
