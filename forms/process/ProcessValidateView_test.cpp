@@ -12,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowStyles.h"
+#include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
 
@@ -518,6 +519,95 @@ TEST_F(ProcessValidateTest, InThisPhaseTheHandlersRefusePutBackOrAcceptAsTheTabl
         else
             EXPECT_EQ(ProcessColumn(shop.packGoods, "Planning_Date"), pForm->m_strMonth + "/09/2031");
     }
+}
+
+TEST_F(ProcessValidateTest, ARefusedOrCancelledClassChoiceKeepsTheClassRowInEveryRole)
+{
+    const long order = model->AddObject("Order", "Folder");
+    const long invoice = model->AddObject("Invoice", "Folder");
+    const long amount = model->AddObject("Amount", "Integer");
+    model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
+        s.m_Data_Type = "Integer";
+        s.m_Class_Name = "CInteger";
+    });
+    const long process = model->AddProcess("Bill It");
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = process;
+        s.m_Matter_ID = order;
+    });
+    model->OpenDirectories();
+    CString all, kept;
+    all.Format("Process_ID = %ld", process);
+    kept.Format("Process_ID = %ld AND Matter_ID = %ld", process, order);
+    CString missing;
+    missing.Format("Wrong! The object (ID= %ld) is not in the model any more.\nNothing has been changed.", 99999L);
+
+    // How each choice goes: the chooser's answer and the boxes it meets.
+    struct ChoiceCase
+    {
+        const char* what;
+        long chosen; // 0: the chooser is cancelled
+        const char* name;
+        std::vector<int> answers;
+        size_t boxes;
+    };
+    const ChoiceCase refused[] = {
+        {"cancelled", 0, "", {}, 0},
+        {"removal answered No", invoice, "Invoice", {IDNO}, 1},
+        {"folder question answered No", amount, "Amount", {IDNO}, 1},
+        {"object gone", 99999, "Ghost", {IDOK}, 1},
+        {"name already the class's", order, "Order", {IDOK}, 1},
+    };
+    for (int phase : {2, 32, 8}) {
+        for (const ChoiceCase& c : refused) {
+            const std::string label = std::to_string(phase) + " " + c.what;
+            ASSERT_NE(OpenIn(phase, process), nullptr) << label;
+            ASSERT_EQ(Count(656), 1) << label;
+            DialogScript dialogs;
+            if (c.chosen)
+                Choose(dialogs, c.name, c.chosen);
+            else
+                dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+            MessageBoxScript boxes;
+            for (int answer : c.answers)
+                boxes.Answer(answer);
+            Notify(644, BN_CLICKED);
+            EXPECT_EQ(boxes.Texts().size(), c.boxes) << label;
+            if (c.chosen == 99999)
+                EXPECT_EQ(boxes.LastText(), missing) << label;
+            EXPECT_EQ(model->CountRows("PROCESS_MATTER", all), 1) << label;
+            EXPECT_EQ(model->CountRows("PROCESS_MATTER", kept), 1) << label;
+            EXPECT_EQ(Count(656), 1) << label;
+        }
+        EXPECT_EQ(model->CountRows("Matter", "Name = 'Amount' AND Data_Type = 'Integer'"), 1);
+
+        // Confirmed, the chosen class replaces the old one: one row, one line.
+        ASSERT_NE(OpenIn(phase, process), nullptr);
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Invoice", invoice);
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            Notify(644, BN_CLICKED);
+        }
+        CString replaced;
+        replaced.Format("Process_ID = %ld AND Matter_ID = %ld", process, invoice);
+        EXPECT_EQ(model->CountRows("PROCESS_MATTER", all), 1) << phase;
+        EXPECT_EQ(model->CountRows("PROCESS_MATTER", replaced), 1) << phase;
+        ASSERT_EQ(Count(656), 1);
+        EXPECT_EQ(Row(656, 0).Find("Invoice :"), 0) << phase;
+        // Back to the first class for the next role.
+        Close();
+        ExecuteModelSql("UPDATE PROCESS_MATTER SET Matter_ID = " + CString(std::to_string(order).c_str()) + " WHERE " + all);
+    }
+    // Add is the designer's and the technical leader's: refused here with 1678, nothing chosen.
+    ASSERT_NE(Validate(process), nullptr);
+    CString design;
+    design.LoadString(1678);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Notify(631, BN_CLICKED);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{design}));
 }
 
 } // namespace
