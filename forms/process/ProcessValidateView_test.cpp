@@ -6,8 +6,10 @@
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
+#include "app/HelpEditDlg.h"
 #include "app/ModelWindows.h"
 #include "common/OrvoApp.h"
+#include "expression/builder/ProgramBuilderDlg.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
@@ -608,6 +610,99 @@ TEST_F(ProcessValidateTest, ARefusedOrCancelledClassChoiceKeepsTheClassRowInEver
     boxes.Answer(IDOK);
     Notify(631, BN_CLICKED);
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{design}));
+}
+
+TEST_F(ProcessValidateTest, AsAPersonTheQualityExaminerSetsTheTestingAndFindsItStoredOnReopening)
+{
+    SavedValue<CString> globalWord(GlobalObjectStorageType);
+    GlobalObjectStorageType = "global";
+    const long config = model->AddObject("Config", "Settings");
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Matter_ID = %ld", config);
+        set.Open();
+        set.Edit();
+        set.m_Object_Storage = "global";
+        set.Update();
+        set.Close();
+    }
+    model->OpenDirectories();
+    AddStep(shop.packGoods, shop.delivery, 960);
+    CProcessValidateView* pForm = Validate(shop.packGoods, 960);
+    ASSERT_NE(pForm, nullptr);
+
+    // The statements before and after, each through the program builder.
+    for (const auto& [button, program] : {std::pair{482, "open_log();"}, std::pair{485, "close_log();"}}) {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([program = program](CProgramBuilderDlg& dlg) {
+            dlg.m_strProgram = program;
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserClick(button));
+    }
+    EXPECT_EQ(Text(425), "open_log();");
+    EXPECT_EQ(Text(428), "close_log();");
+    // This step starts the model checking.
+    EXPECT_TRUE(UserClick(1072));
+    // A global object to watch passes the access check without being offered a change.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([config](CNewMultiExistedDlg& dlg) {
+            dlg.m_nChoice = 1;
+            dlg.m_nResultID = config;
+            dlg.m_strResultName = "Config";
+            dlg.EndDialog(IDOK);
+        });
+        MessageBoxScript boxes;
+        EXPECT_TRUE(UserClick(406));
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+    ASSERT_EQ(Count(416), 1);
+    const CString watched = Row(416, 0);
+    EXPECT_NE(watched.Find("Config:"), -1) << watched.GetString();
+    // A diary line.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
+            dlg.m_strText = "Tested with an empty order.";
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserClick(872));
+    }
+    EXPECT_EQ(pForm->m_strComments.Find("Tested with an empty order."), 0);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_EQ(Form(), nullptr);
+
+    // The project names this step for the model checking; the step row holds the texts.
+    {
+        CProjectInfoSet info(theModelDatabase.m_pDatabase);
+        info.Open();
+        ASSERT_FALSE(info.IsEOF());
+        EXPECT_EQ(info.m_Proc_Tag_To_Start_GSTest, 960);
+        info.Close();
+    }
+    CWorkflowSubProcessSet step(theModelDatabase.m_pDatabase);
+    step.m_strFilter = "Tag = 960";
+    step.Open();
+    ASSERT_FALSE(step.IsEOF());
+    EXPECT_EQ(step.m_Entrance_Condition, "open_log();");
+    EXPECT_EQ(step.m_Exit_Condition, "close_log();");
+    EXPECT_EQ(step.m_Function_Monitoring_Variables, watched);
+    step.Close();
+
+    // Reopened, the form shows them.
+    pForm = Validate(shop.packGoods, 960);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(Text(425), "open_log();");
+    EXPECT_EQ(Text(428), "close_log();");
+    EXPECT_TRUE(pForm->m_bSelectModelChecking);
+    ASSERT_EQ(Count(416), 1);
+    EXPECT_EQ(Row(416, 0), watched);
+    EXPECT_EQ(pForm->m_strComments.Find("Tested with an empty order."), 0);
 }
 
 } // namespace
