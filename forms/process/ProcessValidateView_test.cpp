@@ -705,4 +705,54 @@ TEST_F(ProcessValidateTest, AsAPersonTheQualityExaminerSetsTheTestingAndFindsItS
     EXPECT_EQ(pForm->m_strComments.Find("Tested with an empty order."), 0);
 }
 
+TEST_F(ProcessValidateTest, TheDiaryTakesSignedLinesInBothFormsAndRespondsOnlyOnTheTechnicalLeaders)
+{
+    SavedValue<CString> member(theApp.m_strMemberName);
+    const CString today = CTime::GetCurrentTime().Format("%A, %B %d, %Y");
+    struct DiaryCase
+    {
+        int phase;
+        const char* member;
+        CString signature;
+        CString responded; // empty: Respond refused with 1688
+    };
+    CString technical;
+    technical.LoadString(1688);
+    const DiaryCase cases[] = {
+        {8, "", "____ no name, " + today, ""},
+        {8, "Ann", "____ Ann, " + today, ""},
+        {32, "Bo", "____ Bo, " + today, "        ____ retest it ____ responded by Bo, " + today + "."},
+    };
+    for (const DiaryCase& c : cases) {
+        theApp.m_strMemberName = c.member;
+        CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        {
+            DialogScript dialogs;
+            dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
+                dlg.m_strText = "scale checked";
+                dlg.EndDialog(IDOK);
+            });
+            Notify(872, BN_CLICKED);
+        }
+        EXPECT_EQ(pForm->m_strComments, "scale checked\r\n" + c.signature) << c.phase << " " << c.member;
+        // Respond on a request line; another line stays as it is.
+        for (const char* line : {"        ____ retest it", "retest it"}) {
+            pForm->m_strComments = line;
+            pForm->m_pCommentEditor->SetText(pForm->m_strComments);
+            pForm->m_pCommentEditor->SetSel(0, 0, 0, 0);
+            MessageBoxScript boxes;
+            if (c.responded.IsEmpty())
+                boxes.Answer(IDOK);
+            Notify(1063, BN_CLICKED);
+            if (c.responded.IsEmpty()) {
+                EXPECT_EQ(boxes.Texts(), (std::vector<CString>{technical})) << c.phase;
+                EXPECT_EQ(pForm->m_strComments, line) << c.phase;
+            } else {
+                EXPECT_EQ(pForm->m_strComments, CString(line)[0] == ' ' ? c.responded : CString(line)) << c.phase;
+            }
+        }
+    }
+}
+
 } // namespace
