@@ -755,4 +755,45 @@ TEST_F(ProcessValidateTest, TheDiaryTakesSignedLinesInBothFormsAndRespondsOnlyOn
     }
 }
 
+TEST_F(ProcessValidateTest, AWatchedObjectTheProcessCannotCallIsRefusedWithoutAnOfferToChangeIt)
+{
+    SavedValue<CString> globalWord(GlobalObjectStorageType);
+    GlobalObjectStorageType = "global";
+    const long config = model->AddObject("Config", "Settings");
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("Matter_ID = %ld", config);
+        set.Open();
+        set.Edit();
+        set.m_Object_Storage = "local";
+        set.Update();
+        set.Close();
+    }
+    model->OpenDirectories();
+    AddStep(shop.packGoods, shop.delivery, 970);
+    CProcessValidateView* pForm = Validate(shop.packGoods, 970);
+    ASSERT_NE(pForm, nullptr);
+    const int rows = Count(416);
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([config](CNewMultiExistedDlg& dlg) {
+        dlg.m_nChoice = 1;
+        dlg.m_nResultID = config;
+        dlg.m_strResultName = "Config";
+        dlg.EndDialog(IDOK);
+    });
+    // No Yes/No question: the technical leader is told, and the object cannot be called.
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK).Answer(IDOK);
+    Notify(406, BN_CLICKED);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_NE(boxes.Texts()[1].Find("( id = " + CString(std::to_string(config).c_str()) + " )"), -1)
+        << boxes.Texts()[1].GetString();
+    EXPECT_EQ(Count(416), rows);
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter.Format("Matter_ID = %ld", config);
+    set.Open();
+    EXPECT_EQ(set.m_Object_Storage, "local");
+    set.Close();
+}
+
 } // namespace
