@@ -796,4 +796,55 @@ TEST_F(ProcessValidateTest, AWatchedObjectTheProcessCannotCallIsRefusedWithoutAn
     set.Close();
 }
 
+TEST_F(ProcessValidateTest, TheDeleteLinkedModularRuleOnFocusAndDropDownIsTheSameInEveryRole)
+{
+    // Pack Goods in Delivery's workflow: a step of another class when Delivery works under
+    // another object than Pack Goods.
+    AddStep(shop.packGoods, shop.delivery, 980);
+    struct RuleCase
+    {
+        const char* category;
+        long deliveryClass;
+        bool otherClass;
+        // After the focus in 654: shown, enabled. After opening the list of 755: shown.
+        bool focusShown, focusEnabled, dropShown;
+    };
+    const RuleCase cases[] = {
+        {"Library Modular", 0, false, true, true, true},   {"Modular Coding", 0, false, true, true, true},
+        {"Process", 0, false, false, false, false},         {"Library Modular", 1, true, false, false, false},
+        {"Process", 1, true, false, false, false},
+    };
+    for (int phase : {2, 4, 32, 8}) {
+        for (const RuleCase& c : cases) {
+            ExecuteModelSql("DELETE FROM PROCESS_MATTER");
+            AddProcessObjectRow(shop.packGoods, shop.table);
+            AddProcessObjectRow(shop.delivery, c.deliveryClass ? shop.orderForm : shop.table);
+            ExecuteModelSql("UPDATE PROCESS SET Process_Category = '" + CString(c.category) +
+                            "' WHERE Process_ID = " + CString(std::to_string(shop.packGoods).c_str()));
+            CProcessDesignView* pForm = nullptr;
+            {
+                // The designer's form starts a modular process with its hint.
+                MessageBoxScript hint;
+                if (phase == 2 && CString(c.category) != "Process")
+                    hint.Answer(IDOK);
+                pForm = OpenIn(phase, shop.packGoods, 980);
+            }
+            ASSERT_NE(pForm, nullptr);
+            const std::string label = std::to_string(phase) + " " + c.category + (c.otherClass ? " other" : "");
+            ASSERT_EQ(pForm->m_pProcess->IsStepOfOtherClass(shop.packGoods, 980) != FALSE, c.otherClass) << label;
+            // The button as the layout left it: a step of another class keeps that state.
+            CWnd* pButton = Control(23197);
+            pButton->ShowWindow(SW_HIDE);
+            pButton->EnableWindow(TRUE);
+            Notify(654, EN_SETFOCUS);
+            EXPECT_EQ(Shown(23197), c.focusShown) << label;
+            EXPECT_EQ(Enabled(23197), c.focusEnabled) << label;
+            pButton->EnableWindow(TRUE);
+            Notify(755, CBN_DROPDOWN);
+            EXPECT_EQ(Shown(23197), c.dropShown) << label;
+            EXPECT_FALSE(Enabled(23197)) << label;
+        }
+    }
+}
+
 } // namespace
