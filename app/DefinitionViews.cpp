@@ -8,4 +8,3 @@
     cls::cls() : COrvoFormView((UINT)DialogIdTable[entry]) { ResetDialogIdTable(); }
 
 ORVO_VIEW_FROM_TABLE(CProcessView, 27)
-ORVO_VIEW_FROM_TABLE(CProcessValidateView, 30)

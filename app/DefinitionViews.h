@@ -8,9 +8,10 @@
 #include "forms/process/ProcessDesignView.h"
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessValidateView.h"
 #include "forms/relation/InheritTypeView.h"
 
-// STUB: the process forms of the other phases are not built; each shows its empty template and keeps the form
+// STUB: the general process form is not built; it shows its empty template and keeps the form
 // base's load and store.
 #define ORVO_DEFINITION_VIEW(cls) \
     class cls : public COrvoFormView \
@@ -21,7 +22,6 @@
         cls(); \
     };
 
-ORVO_DEFINITION_VIEW(CProcessValidateView)
 ORVO_DEFINITION_VIEW(CProcessView)
 
 #undef ORVO_DEFINITION_VIEW

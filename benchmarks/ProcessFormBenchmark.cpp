@@ -20,8 +20,13 @@
 #include "editor/sheets/FunctionSheet.h"
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessValidateView.h"
+#include "app/NewMultiExistedDlg.h"
+#include "editor/modular/ModularRows.h"
+#include "platform/ui/ModalScripts.h"
 #include "common/ListText.h"
 #include "platform/ui/ListBox.h"
+#include "model/ModelItem.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -325,6 +330,91 @@ void OpenSpecifyFormPlainWork(benchmark::State& state)
         list.DestroyWindow();
 }
 
+// ---- The Quality Examiner's state-checking chooser ----
+
+// The 1,000 global variables of the Technical Leader's process each declared with an object of
+// the model, so that every row of the chooser asks for its object's type and that type's class.
+void PrepareValidated()
+{
+    PrepareSpecified();
+    static bool bDone = false;
+    if (bDone)
+        return;
+    bDone = true;
+    CDatabase* db = theModelDatabase.m_pDatabase;
+    db->BeginTrans();
+    db->ExecuteSQL("UPDATE PROCESS_VARIABLE_DEFINITION SET Class_ObjectID = Tag - 49999 WHERE Tag >= 50000 AND "
+                   "Tag < 51000");
+    db->CommitTrans();
+}
+
+// Add of the state-checking list (406) on the validation form: the chooser's variable rows and
+// object labels prepared, the chooser opened and cancelled.
+void PrepareCheckingChooser(benchmark::State& state)
+{
+    PrepareValidated();
+    theApp.m_nWorkingPhase = 8;
+    CurrentWorkflowStepTag = kSpecifiedTag;
+    long id = g_specified;
+    g_frame->OpenProcessForm(id);
+    auto* pForm = dynamic_cast<CProcessValidateView*>(g_frame->GetActiveView());
+    if (!pForm) {
+        state.SkipWithError("the validation form did not open");
+        return;
+    }
+    const HWND hAdd = pForm->GetDlgItem(406)->m_hWnd;
+    int offered = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AfxScriptDialog<CNewMultiExistedDlg>([&offered](CNewMultiExistedDlg& dlg) {
+            offered = dlg.m_pItemList ? (int)dlg.m_pItemList->GetCount() : 0;
+            dlg.EndDialog(IDCANCEL);
+        });
+        state.ResumeTiming();
+        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(406, BN_CLICKED), (LPARAM)hAdd);
+    }
+    if (offered != kListEntries)
+        state.SkipWithError("the chooser did not list the global variables");
+    pForm->m_pProcess->m_bModified = FALSE;
+    g_frame->CloseAllChildren();
+}
+
+// The three tables the chooser needs, each read once, and the same chooser opened on as many
+// rows (the chooser fills its object tree itself, whoever prepares its lists).
+void CheckingChooserTablesOnce(benchmark::State& state)
+{
+    PrepareValidated();
+    for (auto _ : state) {
+        CObList rows;
+        {
+            CProcessVariableSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = StepVariableFilter(-1, FALSE);
+            set.Open();
+            for (; !set.IsEOF(); set.MoveNext()) {
+                auto* pItem = new CModelItem;
+                pItem->m_nID = set.m_Tag;
+                pItem->m_strName = pItem->m_strSecondText = "(" + set.m_Class_Name + ")  " + set.m_Variable_Name;
+                rows.AddHead(pItem);
+            }
+            set.Close();
+        }
+        BenchmarkReadRows<CMatterSet>("");
+        BenchmarkReadRows<CUserDataTypeDefinitionSet>("");
+        CObList labels;
+        AfxScriptDialog<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        CNewMultiExistedDlg dlg(1);
+        dlg.m_nChoice = 1;
+        dlg.m_bNewAllowed = 0;
+        dlg.m_bUseList = 1;
+        dlg.m_pItemList = &rows;
+        dlg.m_pMarkedList = &labels;
+        dlg.m_nRootID = -1;
+        dlg.m_bNoCheck = 1;
+        dlg.DoModal();
+        DeleteAllObjects(&rows);
+    }
+}
+
 const int kSheets = 1000;
 CString g_programFolder;
 
@@ -419,6 +509,8 @@ void SearchAndReadAlone(benchmark::State& state)
 
 BENCHMARK(OpenSpecifyForm)->Name("ProcessSpecifyForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSpecifyFormPlainWork)->Name("ProcessSpecifyForm/TablesOnceAndListsFilled")->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareCheckingChooser)->Name("ProcessValidateForm/CheckingChooser1000Variables")->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckingChooserTablesOnce)->Name("ProcessValidateForm/ThreeTablesOnceAndTheChooser")->Unit(benchmark::kMillisecond);
 BENCHMARK(ChooseAndLoadModule)->Name("ProcessDevelopForm/ChooseModuleOf1000Sheets")->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchAndReadAlone)->Name("ProcessDevelopForm/LibrarySearchAndSheetReadAlone")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);

@@ -38,6 +38,55 @@ CString StepVariableType(const CString& className, long nClassObjectId, BOOL bId
     return objectClass.IsEmpty() ? className + ":" + idText : objectClass;
 }
 
+namespace {
+
+// The model's text columns compare without regard to the case of ASCII letters.
+std::string TypeKey(const CString& dataType)
+{
+    std::string key = dataType.GetString();
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+} // namespace
+
+CModelTypeClasses::CModelTypeClasses(BOOL bObjects)
+{
+    // The first row with a class name answers for its type, as the filtered read does.
+    ForEachModelRow<CUserDataTypeDefinitionSet>("", [&](CUserDataTypeDefinitionSet& set) {
+        if (!set.m_Class_Name.IsEmpty())
+            m_classOfType.emplace(TypeKey(set.m_Data_Type), set.m_Class_Name);
+        return true;
+    });
+    if (bObjects)
+        ForEachModelRow<CMatterSet>("", [&](CMatterSet& set) {
+            m_typeOfObject.emplace(set.m_Matter_ID, set.m_Data_Type);
+            return true;
+        });
+}
+
+CString CModelTypeClasses::ClassOfDataType(const CString& dataType) const
+{
+    const auto found = m_classOfType.find(TypeKey(dataType));
+    return found == m_classOfType.end() ? CString() : found->second;
+}
+
+CString CModelTypeClasses::StepVariableType(const CString& className, long nClassObjectId,
+                                            BOOL bIdWhenObjectGone) const
+{
+    if (nClassObjectId <= 0)
+        return className;
+    CString idText;
+    idText.Format("%ld", nClassObjectId);
+    const auto object = m_typeOfObject.find(nClassObjectId);
+    if (object == m_typeOfObject.end())
+        return bIdWhenObjectGone ? className + ":" + idText : className;
+    const CString objectClass = ClassOfDataType(object->second);
+    return objectClass.IsEmpty() ? className + ":" + idText : objectClass;
+}
+
 CString ObjectPrefixSymbol()
 {
     CString symbol;
@@ -61,8 +110,9 @@ void FillObjectClassLabels(CObList* pLabels, const CString& prefixSymbol)
         objects.emplace_back(set.m_Matter_ID, set.m_Data_Type);
         return true;
     });
+    const CModelTypeClasses types(FALSE);
     for (const auto& [id, dataType] : objects) {
-        const CString className = ClassOfDataType(dataType);
+        const CString className = types.ClassOfDataType(dataType);
         if (className.IsEmpty())
             continue;
         CModelItem* pLabel = new CModelItem;

@@ -7,6 +7,9 @@
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
+#include <map>
+#include <string>
+
 // The filter of the variables a step may use: the global variables that are no constants and,
 // with bWithLocals, also the non-constant local variables of the workflow's owner process.
 CString StepVariableFilter(long nWorkflowProcessId, BOOL bWithLocals);
@@ -19,6 +22,22 @@ CString StepVariableType(const CString& className, long nClassObjectId, BOOL bId
 
 // The class of a data type (Class_Name of its User_Data_Type_Definition row); empty when none.
 CString ClassOfDataType(const CString& dataType);
+
+// The class of every data type and the data type of every object, each table read once: the
+// look-ups of StepVariableType and ClassOfDataType for many variables and objects at a time, with
+// the same answers.
+class CModelTypeClasses
+{
+public:
+    // Reads User_Data_Type_Definition and, with bObjects, Matter.
+    explicit CModelTypeClasses(BOOL bObjects = TRUE);
+    CString ClassOfDataType(const CString& dataType) const;
+    CString StepVariableType(const CString& className, long nClassObjectId, BOOL bIdWhenObjectGone) const;
+
+private:
+    std::map<std::string, CString> m_classOfType;
+    std::map<long, CString> m_typeOfObject;
+};
 
 // The symbol that follows the class of an object defined in a class ("" when the model has none).
 CString ObjectPrefixSymbol();

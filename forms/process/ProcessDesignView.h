@@ -163,6 +163,8 @@ public:
     CString m_strExitStateLinksText;
     long m_nWorkflowProcessId = 0;
     long m_nClassMatterId = -1;
+    // Set while Change chooses a class: the choice replaces every class row of the process.
+    BOOL m_bReplacingClass = FALSE;
     // The process of the document; the document owns it.
     CProcessObject* m_pProcess = nullptr;
     int m_nLayoutControlIds[1000] = {};

@@ -5,6 +5,8 @@
 
 #include "forms/process/ProcessDesignView.h"
 #include "forms/process/ProcessDevelopView.h"
+#include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessValidateView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
@@ -1267,7 +1269,7 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
         EXPECT_EQ(ObjectRow(object), c.rowAfter) << c.label;
     }
 
-    // In native mode the designer asks the native question, the developing worker the English one.
+    // In native mode the designer asks the native question, the other roles the English one.
     for (int native : {0, 1}) {
         SavedValue<int> language(NativeLanguageMode);
         NativeLanguageMode = native;
@@ -1284,6 +1286,8 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
                   Format(native ? IDS_OBJECT_STORAGE_QUESTION + 10000 : IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString()))
             << native;
         EXPECT_EQ(firstBox(CProcessDevelopView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
+        EXPECT_EQ(firstBox(CProcessSpecifyView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
+        EXPECT_EQ(firstBox(CProcessValidateView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
     }
 
     // Without a static word a public object of the owner's tree is refused without a question,

@@ -112,6 +112,41 @@ long ParentProcess(long processID)
 
 // Points the process's first PROCESS_MATTER row at the object, or adds one (at the form's step,
 // with the next free Tag, as the process's own store adds them).
+BOOL MatterRowExists(long matterID)
+{
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter.Format("Matter_ID = %ld", matterID);
+    if (!set.Open())
+        return FALSE;
+    const BOOL bFound = !set.IsEOF();
+    set.Close();
+    return bFound;
+}
+
+// An object the class choice needs has no row (deleted meanwhile): named, nothing written.
+void ReportMissingClassObject(long matterID)
+{
+    AfxMessageBox("Wrong! The object (ID= " + Number(matterID) + ") is not in the model any more.\n" +
+                      "Nothing has been changed.",
+                  MB_OK);
+}
+
+// Deletes every class row of the process; the Matter_ID of the last one deleted, -1 without any.
+long DeleteClassRows(long processID)
+{
+    long lastMatter = -1;
+    CProcessMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter.Format("Process_ID = %ld", processID);
+    if (set.Open()) {
+        for (; !set.IsEOF(); set.MoveNext()) {
+            lastMatter = set.m_Matter_ID;
+            set.Delete();
+        }
+        set.Close();
+    }
+    return lastMatter;
+}
+
 void WriteClassRow(long processID, long stepTag, long matterID)
 {
     CProcessMatterSet set(theModelDatabase.m_pDatabase);
@@ -244,41 +279,65 @@ void CProcessDesignView::OpenOrChooseClass(int index)
     }
     const BOOL bNew = id < 0;
     CString listedName = name;
-
-    {
+    // Every question comes before anything is written: a refused or cancelled choice leaves the
+    // process's class row as it was.
+    if (!bNew) {
         CMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter.Format("Matter_ID = %ld", id);
         if (set.Open()) {
-            if (!set.IsEOF()) {
-                listedName = set.m_Name;
-                if (set.m_Data_Type.IsEmpty()) {
+            if (set.IsEOF()) {
+                set.Close();
+                ReportMissingClassObject(id);
+                return;
+            }
+            listedName = set.m_Name;
+            if (set.m_Data_Type.IsEmpty()) {
+                set.Close();
+                AfxMessageBox("Wrong! This object (ID= " + Number(id) + ") has empty 'Data_Type'\n" +
+                                  "Please add its Data_Type value first in its object definition form !",
+                              MB_OK);
+                return;
+            }
+            CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
+            types.m_strFilter = "Data_Type = '" + SqlQuote(set.m_Data_Type) + "'";
+            BOOL bLibraryClass = FALSE;
+            if (types.Open()) {
+                bLibraryClass = !types.IsEOF() && !types.m_Class_Name.IsEmpty();
+                types.Close();
+            }
+            if (bLibraryClass) {
+                if (AfxMessageBox("Caution! This object is a '" + set.m_Data_Type +
+                                      "', and can not add in new member function.\n" +
+                                      "Do you want to change the object type be 'folder' ?",
+                                  MB_YESNO) != IDYES) {
                     set.Close();
-                    AfxMessageBox("Wrong! This object (ID= " + Number(id) + ") has empty 'Data_Type'\n" +
-                                      "Please add its Data_Type value first in its object definition form !",
-                                  MB_OK);
                     return;
                 }
-                CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
-                types.m_strFilter = "Data_Type = '" + SqlQuote(set.m_Data_Type) + "'";
-                BOOL bLibraryClass = FALSE;
-                if (types.Open()) {
-                    bLibraryClass = !types.IsEOF() && !types.m_Class_Name.IsEmpty();
-                    types.Close();
-                }
-                if (bLibraryClass) {
-                    if (AfxMessageBox("Caution! This object is a '" + set.m_Data_Type +
-                                          "', and can not add in new member function.\n" +
-                                          "Do you want to change the object type be 'folder' ?",
-                                      MB_YESNO) != IDYES) {
-                        set.Close();
-                        return;
-                    }
-                    set.Edit();
-                    set.m_Data_Type = "Folder";
-                    set.Update();
-                }
+                set.Edit();
+                set.m_Data_Type = "Folder";
+                set.Update();
             }
             set.Close();
+        }
+    } else if (m_nClassMatterId > -1 && !MatterRowExists(m_nClassMatterId)) {
+        ReportMissingClassObject(m_nClassMatterId);
+        return;
+    }
+
+    for (POSITION pos = p->m_matterList.GetHeadPosition(); pos;) {
+        auto* pLink = static_cast<CMatterLink*>(p->m_matterList.GetNext(pos));
+        CMatterObject* pObject = pLink->GetMatter();
+        if (!pObject) {
+            ReportMissingClassObject(pLink->m_nMatterID);
+            return;
+        }
+        const BOOL bSame = pObject->m_strName == name;
+        delete pObject;
+        if (bSame) {
+            CString text;
+            AfxFormatString1(text, IDS_NAME_ALREADY_IN_USE, name);
+            AfxMessageBox(text, MB_OK);
+            return;
         }
     }
 
@@ -290,23 +349,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         if (!tree.AddSubClass(atol(classNode), name, &newID))
             return;
         tree.AddClassNodeProcess(atol(classNode), name, newID);
-        WriteClassRow(p->m_nProcessID, p->m_nStepTag, newID);
         id = newID;
-    } else {
-        WriteClassRow(p->m_nProcessID, p->m_nStepTag, id);
-    }
-
-    for (POSITION pos = p->m_matterList.GetHeadPosition(); pos;) {
-        auto* pLink = static_cast<CMatterLink*>(p->m_matterList.GetNext(pos));
-        CMatterObject* pObject = pLink->GetMatter();
-        const BOOL bSame = pObject && pObject->m_strName == name;
-        delete pObject;
-        if (bSame) {
-            CString text;
-            AfxFormatString1(text, IDS_NAME_ALREADY_IN_USE, name);
-            AfxMessageBox(text, MB_OK);
-            return;
-        }
     }
 
     if (pClasses && pClasses->GetCount() > 0) {
@@ -317,6 +360,11 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         if (!bRemoved)
             return;
     }
+
+    // Change replaces every class row of the process by the chosen one; Add rewrites the first.
+    if (m_bReplacingClass)
+        DeleteClassRows(p->m_nProcessID);
+    WriteClassRow(p->m_nProcessID, p->m_nStepTag, id);
 
     auto* pLink = new CMatterLink;
     pLink->m_nMatterID = id;
@@ -406,18 +454,7 @@ void CProcessDesignView::OnDeleteClass()
     m_bIgnoreActivation = 0;
     if (!bRemoved)
         return;
-    long lastMatter = -1;
-    {
-        CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter.Format("Process_ID = %ld", p->m_nProcessID);
-        if (set.Open()) {
-            for (; !set.IsEOF(); set.MoveNext()) {
-                lastMatter = set.m_Matter_ID;
-                set.Delete();
-            }
-            set.Close();
-        }
-    }
+    const long lastMatter = DeleteClassRows(p->m_nProcessID);
     ShowControl(IDC_PD_DELETE_CLASS, FALSE);
     ShowControl(IDC_PD_ADD_CLASS, TRUE);
     theApp.GetMatterIdOfProcessNode(Number(p->m_nProcessID));
@@ -437,16 +474,10 @@ void CProcessDesignView::OnChangeClass()
         ShowString(1710);
         return;
     }
-    {
-        CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter.Format("Process_ID = %ld", m_pProcess->m_nProcessID);
-        if (set.Open()) {
-            for (; !set.IsEOF(); set.MoveNext())
-                set.Delete();
-            set.Close();
-        }
-    }
+    // The old rows go only when the new class is written: a cancelled or refused choice keeps them.
+    m_bReplacingClass = TRUE;
     ChooseClassUnderParent();
+    m_bReplacingClass = FALSE;
 }
 
 // ---- Actors ----

@@ -79,3 +79,29 @@ const CProcessFormRole& ProcessSpecifyRole()
     };
     return role;
 }
+
+const CProcessFormRole& ProcessValidateRole()
+{
+    static const CProcessFormRole role = {
+        8,     // Validating
+        30,    // template 111
+        46,    // menu
+        46,    // the same menu in native mode
+        23640, // Reduce Window
+        FALSE, // no message at start
+        FALSE, // always the process's own classes
+        ";",
+        FALSE, // no clearing of other steps
+        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
+        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
+        "quoted the same proesses.",
+        FALSE, // English in both modes
+        FALSE, // 848 whatever the codes hold
+        FALSE, // phase refusals by their own ids
+        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
+        TRUE, // a call's unended last argument is a parameter
+        TRUE, // the close question by the language mode
+        TRUE, // the English category read from the combo is the process's
+    };
+    return role;
+}

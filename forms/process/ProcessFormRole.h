@@ -81,3 +81,5 @@ const CProcessFormRole& ProcessDesignRole();
 const CProcessFormRole& ProcessDevelopRole();
 // The Technical Leader's form of the Technical Specification phase.
 const CProcessFormRole& ProcessSpecifyRole();
+// The Quality Examiner's form of the Validating phase.
+const CProcessFormRole& ProcessValidateRole();

@@ -312,11 +312,13 @@ void CProcessDesignView::AddStepVariable(int kind)
     // A variable whose object is gone keeps the object id in its type, closed by ")" like every
     // other row, so that Delete and the retrieve-value rule find the type's end.
     {
+        // The objects' types and the types' classes are read once for all the variables.
+        const CModelTypeClasses types;
         CProcessVariableSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = StepVariableFilter(m_nWorkflowProcessId, kind != kCheckingVariables && m_nWorkflowProcessId > 0);
         if (set.Open()) {
             for (; !set.IsEOF(); set.MoveNext()) {
-                const CString type = StepVariableType(set.m_Class_Name, set.m_Class_ObjectID, TRUE);
+                const CString type = types.StepVariableType(set.m_Class_Name, set.m_Class_ObjectID, TRUE);
                 const CString row = "(" + type + ")  " + set.m_Variable_Name;
                 pCandidates->AddHead(NewCandidate(set.m_Tag, row, row));
             }

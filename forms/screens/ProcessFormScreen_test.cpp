@@ -15,6 +15,7 @@
 #include "forms/process/ProcessDesignView.h"
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessValidateView.h"
 #include "model/ProcessObject.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/DocTemplate.h"
@@ -402,6 +403,31 @@ TEST_F(ProcessFormScreenTest, TechnicalLeadersFormInBothLanguages)
         }
         pForm->m_pProcess->m_bModified = FALSE;
         Save(native ? "process-specify-form-zh.png" : "process-specify-form-en.png");
+    }
+    NativeLanguageMode = 0;
+}
+
+TEST_F(ProcessFormScreenTest, QualityExaminersFormInBothLanguages)
+{
+    // The quality examiner's form: the technique section, the program testing section with its
+    // statements, the model checking and the diary; the other sections have no size.
+    theApp.m_nWorkingPhase = 8;
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        CurrentWorkflowStepTag = 900;
+        long id = shop.packGoods;
+        frame->OpenProcessForm(id);
+        auto* pForm = dynamic_cast<CProcessValidateView*>(frame->GetActiveView());
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->GetTemplateID(), 111u);
+        for (int nID : {324, 425, 428, 482, 485, 1072, 416, 406, 410, 725, 1058})
+            EXPECT_TRUE(pForm->GetDlgItem(nID)->IsWindowVisible()) << nID;
+        CRect box;
+        pForm->GetDlgItem(366)->GetWindowRect(&box);
+        EXPECT_TRUE(box.IsRectEmpty());
+        EXPECT_FALSE(pForm->GetDlgItem(426)->IsWindowEnabled());
+        pForm->m_pProcess->m_bModified = FALSE;
+        Save(native ? "process-validate-form-zh.png" : "process-validate-form-en.png");
     }
     NativeLanguageMode = 0;
 }
