@@ -78,6 +78,9 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
     ASSERT_NE(view, nullptr);
     CHtmlDocument* pPage = view->Page();
     ASSERT_NE(pPage, nullptr);
+    // The page's key step uses up the page's directives and so ends the capture, closing the
+    // window; it has its own tests. Here the window stays open for the click.
+    view->m_sink.m_bLoginFormChecked = TRUE;
     pPage->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
     pPage->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
     CMessageBoxService::Instance().SetPresenter(nullptr);

@@ -125,10 +125,14 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     long id = page;
     frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 1);
     frontEnd->Flush();
-    CMDIChildWnd* child = frame->MDIGetActive();
-    ASSERT_NE(child, nullptr);
-    auto* view = dynamic_cast<CIEHtmlView*>(child->GetActiveView());
+    // The page has a top-level frame of its own.
+    CFrameWnd* pPageFrame = theWebPageFrame;
+    ASSERT_NE(pPageFrame, nullptr);
+    auto* view = dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView());
     ASSERT_NE(view, nullptr);
+    // The page's key step uses up the page's directives and so ends the capture, closing the
+    // window; it has its own tests. Here the window stays open for the clicks.
+    view->m_sink.m_bLoginFormChecked = TRUE;
     const HWND hView = view->m_hWnd;
     if (!WaitFor([&] { return engine->IsPageReady(hView) || !engine->LoadFailure(hView).isEmpty(); }, 30000) ||
         !engine->IsPageReady(hView)) {
@@ -168,7 +172,7 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     const long recorded = model->CountRows("FORM_SUBMATTER");
     EXPECT_GE(recorded, rows);
 
-    QImage picture = frontEnd->PeerWidget(hFrame)->grab().toImage();
+    QImage picture = frontEnd->PeerWidget(pPageFrame->m_hWnd)->grab().toImage();
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(picture.save(QString("%1/web-capture.png").arg(ORVO_SCREENSHOT_DIR)));
 
@@ -185,8 +189,8 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     const CString other = pages.Write("other.html", "<p>Another page</p>");
     id = page;
     frame->OpenFormWebPage(other, CMatterObject::LoadOrCreate(id), -1, -1, 1);
-    ASSERT_NE(frame->MDIGetActive(), child);
+    ASSERT_NE(::GetActiveWindow(), pPageFrame->m_hWnd);
     Pointer(input, QEvent::MouseButtonPress, {300, 200});
     Pointer(input, QEvent::MouseButtonRelease, {300, 200});
-    EXPECT_EQ(frame->MDIGetActive(), child);
+    EXPECT_EQ(::GetActiveWindow(), pPageFrame->m_hWnd);
 }

@@ -151,28 +151,12 @@ struct CQtHtmlViewEngine::Face
     bool bBridgeReady = false;
     QString failure;
     int nZoomLevel = -1;
+    double dZoomFactor = 1.0;
 };
 
 void CQtPageBridge::pageEvent(int dispid, int index, const QString& tag)
 {
     m_engine.RaisePageEvent(m_hWnd, m_view, dispid, index, tag);
-}
-
-double HtmlViewZoomFactor(int nLevel)
-{
-    static const double factors[] = {0.5, 0.75, 1.0, 1.25, 1.5};
-    if (nLevel < 0)
-        nLevel = 0;
-    if (nLevel > 4)
-        nLevel = 4;
-    return factors[nLevel];
-}
-
-int HtmlViewZoomLevel(const CHtmlView&)
-{
-    // STUB: the view keeps no zoom level yet (its ExecWB zoom command); once it does, return the
-    // view's level here. Until then the page shows at its own size.
-    return 2;
 }
 
 CQtHtmlViewEngine::CQtHtmlViewEngine(CQtFrontEnd& frontEnd) : m_frontEnd(frontEnd)
@@ -380,10 +364,12 @@ void CQtHtmlViewEngine::Update(Face& face)
     }
     face.engine->setVisible(face.bShowing);
 
-    const int nLevel = HtmlViewZoomLevel(view);
+    // The view's zoom command keeps its level; the engine shows the page at that level's factor.
+    const int nLevel = view.GetZoomLevel();
     if (nLevel != face.nZoomLevel) {
         face.nZoomLevel = nLevel;
-        face.engine->setZoomFactor(HtmlViewZoomFactor(nLevel));
+        face.dZoomFactor = view.GetZoomFactor();
+        face.engine->setZoomFactor(face.dZoomFactor);
     }
 }
 
@@ -395,7 +381,7 @@ void CQtHtmlViewEngine::PageLoaded(Face& face, bool bOk)
     if (!bOk)
         face.failure = "the engine could not load the page";
     // The engine keeps a zoom factor per page load.
-    face.engine->setZoomFactor(HtmlViewZoomFactor(face.nZoomLevel));
+    face.engine->setZoomFactor(face.dZoomFactor);
 }
 
 void CQtHtmlViewEngine::RaisePageEvent(HWND hWnd, QWebEngineView* pFrom, long dispid, int nIndex, const QString& tag)

@@ -29,10 +29,6 @@ class CHtmlView;
 class QWebEngineProfile;
 class QWebEngineView;
 
-// The zoom factor of a view's zoom level (0 smallest to 4 largest, 2 the page's own size).
-double HtmlViewZoomFactor(int nLevel);
-// The zoom level a view was given by its zoom command.
-int HtmlViewZoomLevel(const CHtmlView& view);
 
 class CQtHtmlViewEngine : public CQtPeerExtension
 {
