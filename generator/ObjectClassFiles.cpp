@@ -249,7 +249,7 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
         AddCppInclude("#include \"main_start_program.h\"");
 
     // 7. and 8. The include lines of the tree's process variables and of the root's first process.
-    std::vector<CGenMatterRecord*> variables = RecordsOf(m_pProcessVariableList);
+    CRecordView variables = RecordsOf(m_pProcessVariableList);
     for (CGenMatterRecord* variable : variables)
         if (variable->m_nNumber7 == objectId)
             AddIncludePieces(m_strCppIncludes, variable->m_strText4);

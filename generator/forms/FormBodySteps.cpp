@@ -750,7 +750,7 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
 
 const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord& object, BOOL bNameObject)
 {
-    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    CRecordView types = RecordsOf(m_pDataTypeList);
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)
@@ -1203,7 +1203,7 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
     const CString targetKind = FormTargetKind(item.m_nNumber9);
     const BOOL qualifies = targetKind.Left(6) == "Dialog" || targetKind.Left(8) == "Web Form" ||
                            (targetKind.Left(4) == "Form" && item.m_nNumber7 == in.formId);
-    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+    CRecordView items = RecordsOf(m_pFormItemList);
 
     // The values that come back: the form's return variables paired with the item's own entries.
     // Nothing is reset between pairs: a look-up that finds nothing keeps the previous pair's value.
@@ -1328,8 +1328,8 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
                                                      const std::vector<long>& declaredIds, CString& showNames,
                                                      CString& declarations, CString& valueDefinitions)
 {
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
-    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    CRecordView links = RecordsOf(m_pMemberList);
+    CRecordView types = RecordsOf(m_pDataTypeList);
     for (long tableId : tableIds)
         for (CGenMatterRecord* link : links) {
             if (link->m_nNumber1 != tableId)
