@@ -225,6 +225,16 @@ public:
         // run changes them.
         BOOL formItemsRead = FALSE;
         std::unordered_map<long, std::vector<CFormItemRow>> formItemsOfForm; // in list order
+        // The design settings of each form's first Form_And_Transfer row, read once for the run;
+        // a form whose grid is written back as unset gets its row edited and its entry renewed.
+        struct CFormDesignSettings
+        {
+            long useDatabase = 0;
+            long rowCharNo = 0;
+            long lineNumber = 0;
+        };
+        BOOL formSettingsRead = FALSE;
+        std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
     };
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.

@@ -150,7 +150,35 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
     m_nPhalanxCols = 0;
     m_nPhalanxRows = 0;
     comboEditText.Empty();
-    {
+    if (m_writingRun.active && !m_writingRun.formSettingsRead) {
+        // One read of the table serves every form of the run: the first row of each form.
+        CFormAndTransferSet forms(theModelDatabase.m_pDatabase);
+        forms.Open();
+        for (; !forms.IsEOF(); forms.MoveNext())
+            m_writingRun.formSettingsOfForm.emplace(
+                forms.m_FormingMatter_ID,
+                CWritingRunCache::CFormDesignSettings{forms.m_Form_Use_Database, forms.m_RowCharNo, forms.m_Line_Number});
+        forms.Close();
+        m_writingRun.formSettingsRead = TRUE;
+    }
+    // Whether the form's row is read from the table itself (outside a writing run, or to write a
+    // too large grid back as unset).
+    BOOL readRow = TRUE;
+    if (m_writingRun.active) {
+        auto found = m_writingRun.formSettingsOfForm.find(formId);
+        if (found == m_writingRun.formSettingsOfForm.end()) {
+            readRow = FALSE;
+        } else if (found->second.rowCharNo <= kLargestPhalanx && found->second.lineNumber <= kLargestPhalanx) {
+            comboEditText = IntToText((int)found->second.useDatabase);
+            m_nPhalanxCols = (int)found->second.rowCharNo;
+            m_nPhalanxRows = (int)found->second.lineNumber;
+            readRow = FALSE;
+        } else {
+            found->second.rowCharNo = 0;
+            found->second.lineNumber = 0;
+        }
+    }
+    if (readRow) {
         CRepairTransaction repair;
         CFormAndTransferSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
