@@ -136,6 +136,7 @@
 //                  m_strInitialValue T3, source-file text T4
 //   system names:  list name T2, item T3
 
+#include "generator/ObjectRecords.h"
 #include "platform/core/StringArray.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
@@ -143,6 +144,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -235,10 +237,16 @@ public:
         };
         BOOL formSettingsRead = FALSE;
         std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
+        // The member links of each owner (number 1), in list order, indexed by the first caller.
+        BOOL linksOfOwnerIndexed = FALSE;
+        std::unordered_map<long, std::shared_ptr<const std::vector<CGenMatterRecord*>>> linksOfOwner;
     };
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);
+    // The member links whose owner (number 1) is the given object, in list order; within a
+    // writing run from an index made once for the run.
+    CRecordView MemberLinksOfOwner(long ownerId);
 
 private:
     // One record set: its project entries, then the data, header and source expansions.

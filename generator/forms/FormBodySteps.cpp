@@ -515,6 +515,28 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
     }
 }
 
+CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
+{
+    if (m_writingRun.active) {
+        if (!m_writingRun.linksOfOwnerIndexed) {
+            std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOf;
+            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                linksOf[link->m_nNumber1].push_back(link);
+            for (auto& [owner, links] : linksOf)
+                m_writingRun.linksOfOwner[owner] =
+                    std::make_shared<const std::vector<CGenMatterRecord*>>(std::move(links));
+            m_writingRun.linksOfOwnerIndexed = TRUE;
+        }
+        auto found = m_writingRun.linksOfOwner.find(ownerId);
+        return found == m_writingRun.linksOfOwner.end() ? CRecordView() : CRecordView(found->second);
+    }
+    auto links = std::make_shared<std::vector<CGenMatterRecord*>>();
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+        if (link->m_nNumber1 == ownerId)
+            links->push_back(link);
+    return CRecordView(std::move(links));
+}
+
 std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long formId)
 {
     auto copyRow = [](const CFormSubMatterSet& set) {
@@ -1356,12 +1378,9 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
                                                      const std::vector<long>& declaredIds, CString& showNames,
                                                      CString& declarations, CString& valueDefinitions)
 {
-    CRecordView links = RecordsOf(m_pMemberList);
     CRecordView types = RecordsOf(m_pDataTypeList);
     for (long tableId : tableIds)
-        for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber1 != tableId)
-                continue;
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableId)) {
             for (CGenMatterRecord* member : ObjectRecordsOfId(link->m_nNumber2)) {
                 for (CGenMatterRecord* type : types) {
                     if (type->m_strText1 != member->m_strText7)

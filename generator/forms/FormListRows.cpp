@@ -146,13 +146,10 @@ long CCodeGenerator::BuildListObjectItemRows(long, CString, long, const std::vec
                                              long* tableIds, CString* parentBlock, CString* listBlock,
                                              CString* includeText)
 {
-    CRecordView links = RecordsOf(m_pMemberList);
     for (long k = 0; k < *tableCount; ++k) {
         CString className;
         BOOL found = FALSE;
-        for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber1 != tableIds[k])
-                continue;
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[k])) {
             *listBlock += link->m_strText2 + "_" + IntToText((int)link->m_nNumber2) + "; " + link->m_strText2 + ";  " +
                           link->m_strText5 + "; " + link->m_strText6 + ";\r\n" + link->m_strText10 + ";\r\n";
             className = link->m_strText5;
@@ -177,12 +174,9 @@ long CCodeGenerator::BuildListObjectClassNames(long, CString, long* tableCount, 
 long CCodeGenerator::BuildListItemInitialValues(long, CString, long* tableCount, long* tableIds, CString* block,
                                                 CString* includeText)
 {
-    CRecordView links = RecordsOf(m_pMemberList);
     CRecordView types = RecordsOf(m_pDataTypeList);
     for (long k = 0; k < *tableCount; ++k)
-        for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber1 != tableIds[k])
-                continue;
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[k])) {
             *block += "C" + link->m_strText1 + "Set; " + link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) +
                       "; " + link->m_strText5 + "; " + link->m_strText6 + "; ";
             CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2);
