@@ -1231,32 +1231,36 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     };
     for (const Case& c : cases) {
         const long object = c.object ? this->*c.object : shop.customerName;
-        SetObject(object, c.privateType, c.storage);
-        const CString logBefore = Log();
-        MessageBoxScript boxes;
-        for (const auto& box : c.boxes)
-            boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
-                             ? c.answer
-                             : IDOK);
-        CProcessDesignView view;
-        const BOOL result =
-            view.CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object, c.privateType, c.storage);
-        EXPECT_EQ(result, c.result) << c.label;
-        std::vector<CString> expected;
-        for (const auto& [id, word] : c.boxes)
-            expected.push_back(Format(id, object, word));
-        EXPECT_EQ(boxes.Texts(), expected) << c.label;
-        const CString logged = Log().Mid(logBefore.GetLength());
-        for (UINT id : c.logged)
-            for (const auto& [boxId, word] : c.boxes)
-                if (boxId == id) {
-                    EXPECT_EQ(Occurrences(logged, Format(id, object, word)), 1) << c.label << " " << id;
-                    break;
-                }
-        if (c.logged.empty()) {
-            EXPECT_TRUE(logged.IsEmpty()) << c.label;
+        // The designer's check and the developing worker's, each on the object as the case sets it.
+        for (const bool develop : {false, true}) {
+            SetObject(object, c.privateType, c.storage);
+            const CString logBefore = Log();
+            MessageBoxScript boxes;
+            for (const auto& box : c.boxes)
+                boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
+                                 ? c.answer
+                                 : IDOK);
+            std::unique_ptr<CProcessDesignView> view(develop ? new CProcessDevelopView : new CProcessDesignView);
+            const BOOL result = view->CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object,
+                                                          c.privateType, c.storage);
+            const std::string label = std::string(c.label) + (develop ? " (developing)" : " (designing)");
+            EXPECT_EQ(result, c.result) << label;
+            std::vector<CString> expected;
+            for (const auto& [id, word] : c.boxes)
+                expected.push_back(Format(id, object, word));
+            EXPECT_EQ(boxes.Texts(), expected) << label;
+            const CString logged = Log().Mid(logBefore.GetLength());
+            for (UINT id : c.logged)
+                for (const auto& [boxId, word] : c.boxes)
+                    if (boxId == id) {
+                        EXPECT_EQ(Occurrences(logged, Format(id, object, word)), 1) << label << " " << id;
+                        break;
+                    }
+            if (c.logged.empty()) {
+                EXPECT_TRUE(logged.IsEmpty()) << label;
+            }
+            EXPECT_EQ(ObjectRow(object), c.rowAfter) << label;
         }
-        EXPECT_EQ(ObjectRow(object), c.rowAfter) << c.label;
     }
 
     // In native mode the designer asks the native question, the developing worker the English one.
@@ -1298,7 +1302,25 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     }
 }
 
-TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
+// The variable lists on each form: the designer's opened in Designing (2), the developing
+// worker's in Assembling (4); the phase each case needs is set after the opening.
+class ProcessStepFormsTest : public ProcessStepTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    CProcessDesignView* OpenForm(long id, long stepTag)
+    {
+        CProcessDesignView* pForm = Open(id, stepTag, GetParam());
+        EXPECT_EQ(dynamic_cast<CProcessDevelopView*>(pForm) != nullptr, GetParam() == 4);
+        return pForm;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ProcessStepFormsTest, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 2 ? "Designing" : "Developing");
+                         });
+
+TEST_P(ProcessStepFormsTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
 {
     SetProcess(shop.delivery, [](CProcessSet& s) { s.m_Method_Function = "void Deliver(int a, , long b)"; });
     AddVariable("int", "g_count", FALSE, 0);
@@ -1307,8 +1329,8 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     AddVariable("int", "MAX", FALSE, 0, TRUE);
     AddVariable("Obj", "gone", FALSE, 0, FALSE, 99999);
 
-    // Outside the Technical phase (bit 32) both buttons only refresh and warn.
-    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    // Outside the Technical phase (bit 32), in Designing or Assembling, both buttons only refresh and warn.
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     {
         MessageBoxScript boxes;
@@ -1380,7 +1402,7 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     EXPECT_EQ(Count(377), 3);
 }
 
-TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
+TEST_P(ProcessStepFormsTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
 {
     struct Case
     {
@@ -1397,7 +1419,7 @@ TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
         {"(int)  count", "(int)  count;b", TRUE, FALSE},    // after a parenthesised type
         {"(int)", "(int)  x", TRUE, TRUE},                  // no name: no guard
     };
-    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 32;
     for (const Case& c : cases)
@@ -1426,12 +1448,12 @@ TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
     EXPECT_EQ(Count(377), 1);
 }
 
-TEST_F(ProcessStepTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOffersGlobalsOnly)
+TEST_P(ProcessStepFormsTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOffersGlobalsOnly)
 {
     AddSetting("Object Returning Value Rule", "", "*");
     AddVariable("int", "g_total", FALSE, 0);
     AddVariable("long", "route_L", TRUE, shop.delivery);
-    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 32;
     for (const char* chosen : {"(int)  g_total", "plain"}) {
@@ -1471,10 +1493,10 @@ TEST_F(ProcessStepTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOff
     Press(406);
 }
 
-TEST_F(ProcessStepTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
+TEST_P(ProcessStepFormsTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
 {
     AddStep(shop.takeOrder, shop.shop, 600);
-    CProcessDesignView* pForm = Open(shop.takeOrder, 600);
+    CProcessDesignView* pForm = OpenForm(shop.takeOrder, 600);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 32;
     std::vector<CString> names;
@@ -1803,6 +1825,81 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
         Notify(672, LBN_DBLCLK);
     }
     EXPECT_EQ(entry, "IDS_HELLO");
+}
+
+TEST_F(ProcessStepTest, EachFormOffersTheCodingCategoriesAfterUnlinkingAProgramCodingProcess)
+{
+    // The categories the table holds that a "Program Coding" process without code may take, in
+    // the table's order.
+    std::vector<CString> expected;
+    {
+        CUserProcessTypeDefinitionSet set(theModelDatabase.m_pDatabase);
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext())
+            for (const char* c : {"Program Coding", "Modular Coding", "Library Modular", "Process"})
+                if (set.m_Process_Category_Name == c)
+                    expected.push_back(c);
+        set.Close();
+    }
+    ASSERT_FALSE(expected.empty());
+    for (int phase : {2, 4}) {
+        SetProcess(shop.packGoods, [](CProcessSet& s) {
+            s.m_Process_Category = "Program Coding";
+            s.m_Method_Function = "Pack_Goods(int)";
+            s.m_Program_Codes = "return true;";
+        });
+        CProcessDesignView* pForm = Open(shop.packGoods, 500, phase);
+        ASSERT_NE(pForm, nullptr);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            Press(23197);
+            EXPECT_EQ(boxes.Texts().size(), 1u) << phase;
+        }
+        auto* pCombo = static_cast<CComboBox*>(Control(426));
+        std::vector<CString> offered;
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            CString text;
+            pCombo->GetLBText(i, text);
+            offered.push_back(text);
+        }
+        EXPECT_EQ(offered, expected) << phase;
+        EXPECT_EQ(Text(426), "Program Coding") << phase;
+        EXPECT_EQ(pForm->m_strFunctionCall, "") << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ProcessStepTest, EachFormSelectsTheParameterOfTheSelectedDatumAndClearsItPastTheLastParameter)
+{
+    for (int phase : {2, 4}) {
+        ASSERT_NE(Open(shop.packGoods, 500, phase), nullptr);
+        CListBox* pParameters = ListBox(671);
+        CListBox* pData = ListBox(672);
+        pParameters->ResetContent();
+        pData->ResetContent();
+        for (const char* row : {"int a  _Var1", "int b  _Var2"})
+            pParameters->InsertString(-1, row);
+        for (const char* row : {"(int)  x", "(int)  y", "(int)  z"})
+            pData->InsertString(-1, row);
+        struct SelectCase
+        {
+            int before, data, code, after;
+        };
+        // No datum selected changes nothing; a datum past the parameters clears their selection.
+        const SelectCase cases[] = {{0, 1, LBN_SELCHANGE, 1}, {0, 1, LBN_SETFOCUS, 1}, {1, -1, LBN_SELCHANGE, 1},
+                                    {1, -1, LBN_SETFOCUS, 1}, {0, 2, LBN_SELCHANGE, -1}, {1, 2, LBN_SETFOCUS, -1},
+                                    {-1, 0, LBN_SELCHANGE, 0}};
+        for (const SelectCase& c : cases) {
+            pParameters->SetCurSel(c.before);
+            pData->SetCurSel(c.data);
+            Notify(672, c.code);
+            EXPECT_EQ(pParameters->GetCurSel(), c.after)
+                << phase << ": " << c.before << " " << c.data << " " << c.code;
+        }
+        frame->CloseAllChildren();
+    }
 }
 
 // A designer adds an end case with the program builder: the condition section's rule, an
@@ -2217,14 +2314,20 @@ TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
         s.m_String_Value = 7;
         s.m_String_Caption = "%1 of %10";
     });
-    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
-    ASSERT_NE(pForm, nullptr);
-    pForm->m_bStringTableModular = TRUE;
-    pForm->m_strParameterDataText = "(UINT) IDS_A";
-    pForm->m_strLinkedModularDescription = "_Var1 = msg;rest";
-    EditDescription("", IDCANCEL);
-    EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest");
-    EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest");
+    // On both forms: the developing worker's opens in Assembling and describes in Designing.
+    for (int phase : {2, 4}) {
+        CProcessDesignView* pForm = Open(shop.packGoods, 500, phase);
+        ASSERT_NE(pForm, nullptr);
+        theApp.m_nWorkingPhase = 2;
+        pForm->m_bStringTableModular = TRUE;
+        pForm->m_strParameterDataText = "(UINT) IDS_A";
+        pForm->m_strLinkedModularDescription = "_Var1 = msg;rest";
+        EditDescription("", IDCANCEL);
+        EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest") << phase;
+        EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest") << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
 }
 
 TEST_F(ProcessDescriptionTest, EqualScoresKeepTheSearchOrderInTheList)

@@ -23,6 +23,7 @@
 
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -1237,6 +1238,74 @@ TEST_F(ProcessDevelopTest, AChosenClassReplacesTheListedOneOnlyWhenItIsSelected)
     ASSERT_EQ(Count(656), 1);
     EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account_Table :" + Number(account) + " )");
     EXPECT_EQ(pForm->m_pProcess->m_matterList.GetCount(), 1);
+}
+
+TEST_F(ProcessDevelopTest, ANewActorIsNamedAndProgrammedAsEachRoleAndLanguageModeSay)
+{
+    // A new actor typed on each form: the developing worker's actor of a program's command, form
+    // or dialog keeps the typed name as its programming name, any other's is derived from the
+    // name by the save; the designer's is always derived. In native mode only the designer names
+    // the actor by its id; a name of Chinese characters cannot give a programming name, which the
+    // save says once.
+    const CString packer = "\xE5\x8C\x85\xE8\xA3\x85\xE5\x91\x98"; // three Chinese characters
+    struct ActorCase
+    {
+        int phase;
+        const char* category;
+        int native;
+        CString typed;
+        const char* english; // "#" stands for the actor's id
+        const char* programming;
+        const char* linkName;
+        size_t boxes;
+    };
+    const ActorCase cases[] = {
+        {4, "Program Form Waiting", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {4, "Program Command", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {4, "Program Dialog Edit", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {4, "Process", 0, "Box Packer", "Box Packer", "Box_Packer", "", 0},
+        {4, "Program Formal", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {2, "Program Form Waiting", 0, "Box Packer", "Box Packer", "Box_Packer", "Box Packer", 0},
+        {4, "Program Form Waiting", 1, packer, packer, packer, "", 1},
+        {4, "Process", 1, packer, packer, packer, "", 1},
+        {2, "Program Form Waiting", 1, packer, "Actor__#", "Actor__#", "Actor__#", 1},
+    };
+    int n = 0;
+    for (const ActorCase& c : cases) {
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = c.native;
+        const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
+        SetProcess(process, CString("Process_Category = '") + c.category + "'");
+        CProcessDesignView* pForm = OpenIn(c.phase, process);
+        ASSERT_NE(pForm, nullptr);
+        const CString label = Number(c.phase) + "/" + c.category + "/" + Number(c.native);
+        {
+            DialogScript dialogs;
+            Choose(dialogs, c.typed, -1, "Packs the boxes");
+            MessageBoxScript boxes;
+            for (size_t i = 0; i < c.boxes; ++i)
+                boxes.Answer(IDOK);
+            pForm->OpenOrChooseActor(-1);
+            EXPECT_EQ(boxes.Texts().size(), c.boxes) << label;
+        }
+        ASSERT_EQ(Count(388), 1) << label;
+        EXPECT_EQ(Row(388, 0), c.typed) << label;
+        auto* pLink = static_cast<CActorLink*>(pForm->m_pProcess->m_actorList.GetHead());
+        const long actor = pLink->m_nActorID;
+        ASSERT_GT(actor, 0) << label;
+        CString english = c.english, programming = c.programming, linkName = c.linkName;
+        english.Replace("#", Number(actor));
+        programming.Replace("#", Number(actor));
+        linkName.Replace("#", Number(actor));
+        EXPECT_EQ(pLink->m_strName, linkName) << label;
+        std::unique_ptr<CActorSet> pSet(CActorObject::OpenActorSet(actor));
+        ASSERT_FALSE(pSet->IsEOF()) << label;
+        EXPECT_EQ(pSet->m_Name, english) << label;
+        EXPECT_EQ(pSet->m_Programming_Actor_Name, programming) << label;
+        EXPECT_EQ(pSet->m_Description, "Packs the boxes") << label;
+        pSet->Close();
+        Close();
+    }
 }
 
 } // namespace
