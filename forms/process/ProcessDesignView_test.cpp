@@ -8,6 +8,7 @@
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
+#include "app/ListOpenDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "app/NewMultiExistedDlg.h"
 #include "app/SelectListDlg.h"
@@ -1900,6 +1901,170 @@ TEST_F(ProcessStepTest, EachFormSelectsTheParameterOfTheSelectedDatumAndClearsIt
         }
         frame->CloseAllChildren();
     }
+}
+
+// The end cases, exit states, returned type and parameter data of the checking section work in
+// every phase on both forms.
+TEST_P(ProcessStepFormsTest, EndCasesExitStatesTheReturnedTypeAndParameterDataFollowTheirRules)
+{
+    const long packed = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Packed"; });
+    const long lost = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Lost"; });
+    const long elsewhere = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Elsewhere"; });
+    CString packedText, lostText;
+    packedText.Format("Packed:%ld", packed);
+    lostText.Format("Lost:%ld", lost);
+    // The step's links lead to Packed, to a state that is gone and to Lost; another step's to Elsewhere.
+    for (const auto& [step, state] : {std::pair<long, long>{500, packed}, std::pair<long, long>{500, 99999},
+                                      std::pair<long, long>{500, lost}, std::pair<long, long>{777, elsewhere}})
+        model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
+            s.m_PreviousProcessTag = step;
+            s.m_WorkflowState_Tag = state;
+        });
+    for (const char* name : {"Zeta_B", "", "Zeta_A", "Zeta_B"})
+        model->AddRow<CClassSourceSet>([&](CClassSourceSet& s) { s.m_Class_Name = name; });
+    model->AddRow<CStringTableSet>([](CStringTableSet& s) {
+        s.m_String_Name = "IDS_X";
+        s.m_String_Caption = "Packed";
+        s.m_String_Value = 9002;
+    });
+    AddVariable("int", "g_total", FALSE, 0);
+    AddVariable("long", "route_L", TRUE, shop.delivery);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+
+    // An end case with nothing selected goes to the end, with an empty exit state beside it.
+    CListBox* pEnds = ListBox(956);
+    CListBox* pLinks = ListBox(957);
+    pEnds->ResetContent();
+    pLinks->ResetContent();
+    for (const char* row : {"a > 0", "b > 0", "c > 0"}) {
+        pEnds->InsertString(-1, row);
+        pLinks->InsertString(-1, "x");
+    }
+    pEnds->SetCurSel(-1);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
+            dlg.m_strProgram = "d > 0  \r\n\r\n";
+            dlg.EndDialog(IDOK);
+        });
+        Press(1075);
+    }
+    EXPECT_EQ(Rows(956), (std::vector<CString>{"a > 0", "b > 0", "c > 0", "d > 0"}));
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", "x", ""}));
+    EXPECT_EQ(pForm->m_strEndConditionsText, "a > 0;b > 0;c > 0;d > 0");
+    // Cancel adds nothing.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(1075);
+    }
+    EXPECT_EQ(Count(956), 4);
+    // Nothing selected with one exit state too many: only that exit state goes.
+    pLinks->InsertString(-1, "extra");
+    pEnds->SetCurSel(-1);
+    Press(1076);
+    EXPECT_EQ(Count(956), 4);
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", "x", ""}));
+    // A selected end case goes with its exit state.
+    pEnds->SetCurSel(1);
+    Press(1076);
+    EXPECT_EQ(Rows(956), (std::vector<CString>{"a > 0", "c > 0", "d > 0"}));
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", ""}));
+    EXPECT_EQ(pForm->m_strExitStateLinksText, "x;x;");
+
+    // The exit state is chosen among the existing states the step's links lead to.
+    pLinks->SetCurSel(2);
+    std::vector<CString> states;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &states, 0, lost, lostText);
+        Press(1077);
+    }
+    EXPECT_EQ(states, (std::vector<CString>{packedText, lostText}));
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", lostText}));
+    EXPECT_EQ(pForm->m_strExitStateLinksText, "x;x;" + lostText);
+    // Cancel keeps the state but marks the form changed.
+    pForm->m_bModified = FALSE;
+    pLinks->SetCurSel(0);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(1077);
+    }
+    EXPECT_EQ(Row(957, 0), "x");
+    EXPECT_TRUE(pForm->m_bModified);
+
+    // The returned type: each named class once, after the model's own, in reading order; UnSet
+    // clears it.
+    std::vector<CString> classes;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &classes, 0, 0, "Zeta_A");
+        Press(1073);
+    }
+    ASSERT_GE(classes.size(), 2u);
+    EXPECT_EQ(std::vector<CString>(classes.end() - 2, classes.end()), (std::vector<CString>{"Zeta_B", "Zeta_A"}));
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), CString()), 0);
+    EXPECT_EQ(Text(784), "Zeta_A");
+    Press(1074);
+    EXPECT_EQ(Text(784), "");
+
+    // A double click on a datum opens what its type and name say: the string table for UINT, the
+    // global list for g_, the parent process's local list for _L, nothing otherwise. A datum
+    // without a type is a name to the designer and nothing to the developing worker.
+    CListBox* pParameters = ListBox(671);
+    CListBox* pData = ListBox(672);
+    struct OpenCase
+    {
+        const char* datum;
+        const char* opens; // "" for nothing
+        const char* listed;
+    };
+    const OpenCase cases[] = {{"(UINT*) IDS_X", "IDS_X", ""},
+                              {"(int)  g_total", "Global Variable Definition List", "g_total"},
+                              {"(long&)  route_L", "Local Variable Definition List", "route_L"},
+                              {"(int)  total", "", ""},
+                              {"g_total", GetParam() == 2 ? "Global Variable Definition List" : "", ""}};
+    for (const OpenCase& c : cases) {
+        pParameters->ResetContent();
+        pData->ResetContent();
+        pParameters->InsertString(-1, "int a  _Var1");
+        pData->InsertString(-1, c.datum);
+        pParameters->SetCurSel(-1);
+        pData->SetCurSel(0);
+        CString opened;
+        std::vector<CString> listed;
+        {
+            DialogScript dialogs;
+            if (CString(c.opens).Left(4) == "IDS_")
+                dialogs.Add<CStringTableDlg>([&](CStringTableDlg& dlg) {
+                    opened = dlg.m_strName;
+                    dlg.EndDialog(IDCANCEL);
+                });
+            else if (*c.opens)
+                dialogs.Add<CListOpenDlg>([&](CListOpenDlg& dlg) {
+                    opened = dlg.m_strTitle;
+                    for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+                        listed.push_back(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName);
+                    dlg.EndDialog(IDCANCEL);
+                });
+            Notify(672, LBN_DBLCLK);
+        }
+        EXPECT_EQ(opened, c.opens) << c.datum;
+        EXPECT_EQ(pParameters->GetCurSel(), 0) << c.datum;
+        if (*c.listed) {
+            EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                                    [&](const CString& row) { return row.Find(c.listed) >= 0; }))
+                << c.datum;
+        }
+    }
+    // A datum past the parameters opens nothing and clears the parameter's selection.
+    pData->InsertString(-1, "(UINT) IDS_Y");
+    pParameters->SetCurSel(0);
+    pData->SetCurSel(1);
+    Notify(672, LBN_DBLCLK);
+    EXPECT_EQ(pParameters->GetCurSel(), -1);
 }
 
 // A designer adds an end case with the program builder: the condition section's rule, an

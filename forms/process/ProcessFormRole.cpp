@@ -22,6 +22,7 @@ const CProcessFormRole& ProcessDesignRole()
         TRUE, // native phase refusals
         TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE,
         FALSE, // a call's unended last argument is left out
+        TRUE,  // a datum without a type names its list
     };
     return role;
 }
@@ -45,7 +46,8 @@ const CProcessFormRole& ProcessDevelopRole()
         FALSE, // 848 whatever the codes hold
         FALSE, // phase refusals by their own ids
         FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
-        TRUE, // a call's unended last argument is a parameter
+        TRUE,  // a call's unended last argument is a parameter
+        FALSE, // a datum without a type opens nothing
     };
     return role;
 }

@@ -68,6 +68,9 @@ struct CProcessFormRole
     // The parameter rows of a call: a last argument with neither "," nor ")" after it is a parameter
     // too (else it is left out).
     BOOL bUnendedLastParameterTaken;
+    // Double click on a parameter datum without ")": the whole datum is the variable name whose
+    // list opens (else nothing opens).
+    BOOL bBareDatumNamesAList;
 };
 
 // The process definition form of the Designing phase.
