@@ -1518,9 +1518,9 @@ TEST_P(ProcessStepFormsTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
     EXPECT_EQ(Rows(377).back(), names[0]);
 }
 
-TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakesItsResultsBack)
+TEST_P(ProcessStepFormsTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakesItsResultsBack)
 {
-    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 8;
     // Outside Designing, Assembling and Technical Specification: nothing.
@@ -1601,6 +1601,21 @@ TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakes
             EXPECT_EQ(pForm->m_strRetrieveVariablesText, "");
         }
     }
+
+    // A call kept as the dialog shows it takes the programming name and loses the blanks after
+    // its commas.
+    theApp.m_nWorkingPhase = 4;
+    pForm->m_strProgrammingName = "Add";
+    pForm->m_strFunctionCall = "Sum(int a, int b)";
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        dialogs.Add<CProcessModularCodesDlg>([](CProcessModularCodesDlg& dlg) { dlg.EndDialog(IDOK); });
+        Press(848);
+    }
+    EXPECT_EQ(pForm->m_strFunctionCall, "Add(int a,int b)");
+    EXPECT_EQ(Rows(671), (std::vector<CString>{"int a  _P1", "int b  _P2"}));
 }
 
 TEST_F(ProcessStepTest, DeletingTheLinkedModularClearsItUnlessAFormItemRunsTheProcess)
