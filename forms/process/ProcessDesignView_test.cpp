@@ -2457,6 +2457,53 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
     }
 }
 
+TEST_F(ProcessDescriptionTest, AStoredSheetNameIsTakenUnderTheLibraryOnlyWithoutStepsOutOfIt)
+{
+    AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
+    const CString programFolder = ProgramDirectory;
+    struct NameCase
+    {
+        const char* stored;
+        BOOL refused;
+    };
+    // A library name that climbs out with "..", and a path outside the library that names no sheet,
+    // are refused with the file message; a library name after blanks is read.
+    const NameCase cases[] = {{"\\Modular Lib\\..\\..\\Show Text.modular", TRUE},
+                              {"/Modular Lib/Test/../Test/Show Text.modular", TRUE},
+                              {"C:\\notes.txt", TRUE},
+                              {"  \\Modular Lib\\Test\\Show Text.modular", FALSE}};
+    for (int phase : {2, 4})
+        for (const NameCase& c : cases) {
+            ProgramDirectory = programFolder;
+            CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500, phase);
+            ASSERT_NE(pForm, nullptr);
+            pForm->m_strTechnicalDescription = "Show the text on the screen";
+            pForm->m_strLinkedModularDescription = "Show the text on the screen.";
+            pForm->m_strModularFileName = c.stored;
+            pForm->m_strProgramCodes = "kept";
+            CString types[1] = {"CString"};
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            if (c.refused)
+                boxes.Answer(IDOK);
+            pForm->AutoChooseModular("CString", types, 1);
+            const std::vector<CString> texts = boxes.Texts();
+            ASSERT_GE(texts.size(), 1u) << phase << " " << c.stored;
+            if (c.refused) {
+                CString message;
+                AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, c.stored);
+                EXPECT_EQ(texts.back(), message) << phase << " " << c.stored;
+            }
+            EXPECT_EQ(texts.size(), c.refused ? 2u : 1u) << phase << " " << c.stored;
+            EXPECT_EQ(pForm->m_strProgramCodes == "kept", c.refused) << phase << " " << c.stored;
+            if (!c.refused) {
+                EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Test\\Show Text.modular") << phase;
+            }
+            pForm->m_pProcess->m_bModified = FALSE;
+            frame->CloseAllChildren();
+        }
+}
+
 TEST_F(ProcessDescriptionTest, TheLinkedSheetChosenAgainIsAnnouncedOnlyByTheDesigner)
 {
     AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
