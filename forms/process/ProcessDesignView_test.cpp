@@ -2190,22 +2190,36 @@ protected:
     std::unique_ptr<SavedValue<CString>> program;
 };
 
-TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
+// The description work on each form: the designer's opened in Designing (2), the developing
+// worker's in Assembling (4); both describe in Designing.
+class ProcessDescriptionFormsTest : public ProcessDescriptionTest, public ::testing::WithParamInterface<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ProcessDescriptionFormsTest, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 2 ? "Designing" : "Developing");
+                         });
+
+TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
 {
     // Delivery has steps of its own, so its description is analysed without a library search.
     AddStep(shop.delivery, shop.shop, 510);
-    CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510);
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510, GetParam());
     ASSERT_NE(pForm, nullptr);
     struct Case
     {
         const char* text;
         const char* technical;
+        const char* developingTechnical; // where the developing worker's differs
     };
+    // The designer splits at the first quotation mark of any kind, the developing worker at the
+    // first double quote.
     const Case cases[] = {
         {"Send \"Dear 'name', you owe 'amount'\" today", " Send  with two variables  today"},
         {"Send \"Dear 'name'\" now", " Send  with one variable  now"},
         {"Show \"Hello world\" on screen", " Show  on screen"},
-        {"The shop's \"Hello\" note", " The shop note"},
+        {"The shop's \"Hello\" note", " The shop note", " The shop's  note"},
         {"Head \"msg\" tail\r\n\r\nSecond \"x 'y'\" part", " Head  tail"},
         {"Head \"msg\" tail\r\n//// Second \"x 'y'\" part", " Head  tail"},
         {"\r\n\r\nNo quotes here\r\nand here", " No quotes here and here"},
@@ -2213,7 +2227,9 @@ TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnica
     for (const Case& c : cases) {
         pForm->m_strDescription.Empty();
         EditDescription(c.text);
-        EXPECT_EQ(pForm->m_strTechnicalDescription, c.technical) << c.text;
+        EXPECT_EQ(pForm->m_strTechnicalDescription,
+                  GetParam() == 4 && c.developingTechnical ? c.developingTechnical : c.technical)
+            << c.text;
         CString stored = c.text;
         stored.Trim();
         EXPECT_EQ(pForm->m_strDescription, stored) << c.text;
@@ -2279,10 +2295,10 @@ TEST_F(ProcessDescriptionTest, AQuotedPhraseLinksTheBestSheetAndMakesTheLeafALib
     EXPECT_EQ(pForm->m_strProgramCodes, "changed");
 }
 
-TEST_F(ProcessDescriptionTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeepsTheParameterSide)
+TEST_P(ProcessDescriptionFormsTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeepsTheParameterSide)
 {
     AddSheet("Send Letter.modular", "UINT,CString", "Send the letter with one variable today.", "int");
-    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500, GetParam());
     ASSERT_NE(pForm, nullptr);
     pForm->m_strReturnedType = "bool";
     std::vector<CString> names;
