@@ -1523,7 +1523,7 @@ TEST_P(ProcessStepFormsTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAnd
     CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 8;
-    // Outside Designing, Assembling and Technical Specification: nothing.
+    // Outside Designing, Assembling and the Technical phase: nothing.
     Press(848);
 
     struct Case
