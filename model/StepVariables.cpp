@@ -171,6 +171,43 @@ BOOL StoreLocalVariable(long nWorkflow, const CString& name, const CString& clas
     return TRUE;
 }
 
+// StoreLocalVariable for the workflow processes in order, each with the Tag of its box, with
+// one read of the variable's rows for all of them: TRUE when the first one's variable was added.
+BOOL StoreLocalVariableInWorkflows(const std::vector<std::pair<long, long>>& workflows, const CString& name,
+                                   const CString& className, const CString& initialValue)
+{
+    std::vector<long> present;
+    {
+        const CString programmingName = ProgrammingNameOf(name);
+        CProcessVariableSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = CString(kLocalVariables) + " AND Variable_Name = '" + SqlQuote(name) + "'";
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext()) {
+            const long nWorkflow = set.m_Process_ID;
+            // The first row of a workflow is renewed, as the workflow's own read finds it.
+            if (std::find(present.begin(), present.end(), nWorkflow) != present.end() ||
+                std::none_of(workflows.begin(), workflows.end(), [nWorkflow](const auto& w) { return w.first == nWorkflow; }))
+                continue;
+            present.push_back(nWorkflow);
+            if (set.m_Variable_Programming_Name != programmingName) {
+                set.Edit();
+                set.m_Variable_Programming_Name = programmingName;
+                set.Update();
+            }
+        }
+        set.Close();
+    }
+    BOOL bFirstAdded = FALSE;
+    for (size_t i = 0; i < workflows.size(); ++i) {
+        if (std::find(present.begin(), present.end(), workflows[i].first) != present.end())
+            continue;
+        const BOOL bAdded = StoreLocalVariable(workflows[i].first, name, className, initialValue, workflows[i].second);
+        if (i == 0)
+            bFirstAdded = bAdded;
+    }
+    return bFirstAdded;
+}
+
 struct Variable
 {
     long tag;
@@ -352,11 +389,8 @@ void CModelService::CollectProcessVariables(long nProcessID, long nStepTag, CStr
             }
             boxes.Close();
         }
-        for (size_t i = 0; i < workflows.size(); ++i) {
-            BOOL bAdded = StoreLocalVariable(workflows[i].first, stringId, "UINT", stringId, workflows[i].second);
-            if (bAdded && i == 0)
-                locals.push_back({nStepTag, -1, "UINT", stringId, stringId});
-        }
+        if (StoreLocalVariableInWorkflows(workflows, stringId, "UINT", stringId))
+            locals.push_back({nStepTag, -1, "UINT", stringId, stringId});
     });
     if (!bComplete)
         return;

@@ -196,6 +196,29 @@ TEST_F(StepVariablesTest, ProcessVariablesAreTheLocalsTheMethodsParametersAndThe
     EXPECT_TRUE(m_entries.IsEmpty());
 }
 
+TEST_F(StepVariablesTest, TheStringIdIsRenewedWhereAWorkflowHasItAndAddedWhereItHasNot)
+{
+    // The second workflow has the variable already; a workflow that does not run the process has
+    // one of the same name.
+    const long unrelated = AddProcess("Unrelated");
+    AddVariable(m_otherWorkflow, m_stringId, "UINT", TRUE, -1, 6);
+    AddVariable(unrelated, m_stringId, "UINT", TRUE, -1, 9);
+    ExecuteModelSql("UPDATE PROCESS_VARIABLE_DEFINITION SET Variable_Programming_Name = 'x'");
+    Process("Send(x)");
+    const CString named = "Variable_Name = '" + m_stringId + "' AND Is_Local_Variable = 1 AND Process_ID = ";
+    // Added to the step's workflow, which lists it with its locals.
+    EXPECT_EQ(Count("PROCESS_VARIABLE_DEFINITION", named + Id(m_workflow) + " AND Tag = 5 AND Variable_Programming_Name = '" +
+                                                       m_stringId + "'"),
+              1);
+    EXPECT_EQ(Names(m_entries).front(), "(UINT)  " + m_stringId);
+    // Renewed, not doubled, in the second; left alone in the unrelated one.
+    EXPECT_EQ(Count("PROCESS_VARIABLE_DEFINITION", named + Id(m_otherWorkflow)), 1);
+    EXPECT_EQ(Count("PROCESS_VARIABLE_DEFINITION", named + Id(m_otherWorkflow) + " AND Variable_Programming_Name = '" +
+                                                       m_stringId + "'"),
+              1);
+    EXPECT_EQ(Count("PROCESS_VARIABLE_DEFINITION", named + Id(unrelated) + " AND Variable_Programming_Name = 'x'"), 1);
+}
+
 TEST_F(StepVariablesTest, MethodParametersAreNumberedWithTheEmptyOnesCounted)
 {
     struct Case

@@ -10,6 +10,7 @@
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
+#include "app/ListOpenDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "app/NewMultiExistedDlg.h"
 #include "app/SelectListDlg.h"
@@ -1241,32 +1242,36 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     };
     for (const Case& c : cases) {
         const long object = c.object ? this->*c.object : shop.customerName;
-        SetObject(object, c.privateType, c.storage);
-        const CString logBefore = Log();
-        MessageBoxScript boxes;
-        for (const auto& box : c.boxes)
-            boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
-                             ? c.answer
-                             : IDOK);
-        CProcessDesignView view;
-        const BOOL result =
-            view.CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object, c.privateType, c.storage);
-        EXPECT_EQ(result, c.result) << c.label;
-        std::vector<CString> expected;
-        for (const auto& [id, word] : c.boxes)
-            expected.push_back(Format(id, object, word));
-        EXPECT_EQ(boxes.Texts(), expected) << c.label;
-        const CString logged = Log().Mid(logBefore.GetLength());
-        for (UINT id : c.logged)
-            for (const auto& [boxId, word] : c.boxes)
-                if (boxId == id) {
-                    EXPECT_EQ(Occurrences(logged, Format(id, object, word)), 1) << c.label << " " << id;
-                    break;
-                }
-        if (c.logged.empty()) {
-            EXPECT_TRUE(logged.IsEmpty()) << c.label;
+        // The designer's check and the developing worker's, each on the object as the case sets it.
+        for (const bool develop : {false, true}) {
+            SetObject(object, c.privateType, c.storage);
+            const CString logBefore = Log();
+            MessageBoxScript boxes;
+            for (const auto& box : c.boxes)
+                boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
+                                 ? c.answer
+                                 : IDOK);
+            std::unique_ptr<CProcessDesignView> view(develop ? new CProcessDevelopView : new CProcessDesignView);
+            const BOOL result = view->CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object,
+                                                          c.privateType, c.storage);
+            const std::string label = std::string(c.label) + (develop ? " (developing)" : " (designing)");
+            EXPECT_EQ(result, c.result) << label;
+            std::vector<CString> expected;
+            for (const auto& [id, word] : c.boxes)
+                expected.push_back(Format(id, object, word));
+            EXPECT_EQ(boxes.Texts(), expected) << label;
+            const CString logged = Log().Mid(logBefore.GetLength());
+            for (UINT id : c.logged)
+                for (const auto& [boxId, word] : c.boxes)
+                    if (boxId == id) {
+                        EXPECT_EQ(Occurrences(logged, Format(id, object, word)), 1) << label << " " << id;
+                        break;
+                    }
+            if (c.logged.empty()) {
+                EXPECT_TRUE(logged.IsEmpty()) << label;
+            }
+            EXPECT_EQ(ObjectRow(object), c.rowAfter) << label;
         }
-        EXPECT_EQ(ObjectRow(object), c.rowAfter) << c.label;
     }
 
     // In native mode the designer asks the native question, the other roles the English one.
@@ -1310,7 +1315,25 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     }
 }
 
-TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
+// The variable lists on each form: the designer's opened in Designing (2), the developing
+// worker's in Assembling (4); the phase each case needs is set after the opening.
+class ProcessStepFormsTest : public ProcessStepTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    CProcessDesignView* OpenForm(long id, long stepTag)
+    {
+        CProcessDesignView* pForm = Open(id, stepTag, GetParam());
+        EXPECT_EQ(dynamic_cast<CProcessDevelopView*>(pForm) != nullptr, GetParam() == 4);
+        return pForm;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ProcessStepFormsTest, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 2 ? "Designing" : "Developing");
+                         });
+
+TEST_P(ProcessStepFormsTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
 {
     SetProcess(shop.delivery, [](CProcessSet& s) { s.m_Method_Function = "void Deliver(int a, , long b)"; });
     AddVariable("int", "g_count", FALSE, 0);
@@ -1319,8 +1342,8 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     AddVariable("int", "MAX", FALSE, 0, TRUE);
     AddVariable("Obj", "gone", FALSE, 0, FALSE, 99999);
 
-    // Outside the Technical phase (bit 32) both buttons only refresh and warn.
-    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
+    // Outside the Technical phase (bit 32), in Designing or Assembling, both buttons only refresh and warn.
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     {
         MessageBoxScript boxes;
@@ -1392,7 +1415,7 @@ TEST_F(ProcessStepTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersPa
     EXPECT_EQ(Count(377), 3);
 }
 
-TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
+TEST_P(ProcessStepFormsTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
 {
     struct Case
     {
@@ -1409,7 +1432,7 @@ TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
         {"(int)  count", "(int)  count;b", TRUE, FALSE},    // after a parenthesised type
         {"(int)", "(int)  x", TRUE, TRUE},                  // no name: no guard
     };
-    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 32;
     for (const Case& c : cases)
@@ -1438,12 +1461,12 @@ TEST_F(ProcessStepTest, DeletingAVariableIsRefusedWhileTheParameterDataUsesIt)
     EXPECT_EQ(Count(377), 1);
 }
 
-TEST_F(ProcessStepTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOffersGlobalsOnly)
+TEST_P(ProcessStepFormsTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOffersGlobalsOnly)
 {
     AddSetting("Object Returning Value Rule", "", "*");
     AddVariable("int", "g_total", FALSE, 0);
     AddVariable("long", "route_L", TRUE, shop.delivery);
-    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 32;
     for (const char* chosen : {"(int)  g_total", "plain"}) {
@@ -1483,10 +1506,10 @@ TEST_F(ProcessStepTest, RetrieveValueRowsPassTheReturningValueRuleAndCheckingOff
     Press(406);
 }
 
-TEST_F(ProcessStepTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
+TEST_P(ProcessStepFormsTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
 {
     AddStep(shop.takeOrder, shop.shop, 600);
-    CProcessDesignView* pForm = Open(shop.takeOrder, 600);
+    CProcessDesignView* pForm = OpenForm(shop.takeOrder, 600);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 32;
     std::vector<CString> names;
@@ -1507,12 +1530,12 @@ TEST_F(ProcessStepTest, AFormProcessChoosesAmongTheVariablesOfItsForm)
     EXPECT_EQ(Rows(377).back(), names[0]);
 }
 
-TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakesItsResultsBack)
+TEST_P(ProcessStepFormsTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakesItsResultsBack)
 {
-    CProcessDesignView* pForm = Open(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
     ASSERT_NE(pForm, nullptr);
     theApp.m_nWorkingPhase = 8;
-    // Outside Designing, Assembling and Technical Specification: nothing.
+    // Outside Designing, Assembling and the Technical phase: nothing.
     Press(848);
 
     struct Case
@@ -1590,6 +1613,21 @@ TEST_F(ProcessStepTest, GoToModularLibraryRunsTheDialogOnTheFormsModularAndTakes
             EXPECT_EQ(pForm->m_strRetrieveVariablesText, "");
         }
     }
+
+    // A call kept as the dialog shows it takes the programming name and loses the blanks after
+    // its commas.
+    theApp.m_nWorkingPhase = 4;
+    pForm->m_strProgrammingName = "Add";
+    pForm->m_strFunctionCall = "Sum(int a, int b)";
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        dialogs.Add<CProcessModularCodesDlg>([](CProcessModularCodesDlg& dlg) { dlg.EndDialog(IDOK); });
+        Press(848);
+    }
+    EXPECT_EQ(pForm->m_strFunctionCall, "Add(int a,int b)");
+    EXPECT_EQ(Rows(671), (std::vector<CString>{"int a  _P1", "int b  _P2"}));
 }
 
 TEST_F(ProcessStepTest, DeletingTheLinkedModularClearsItUnlessAFormItemRunsTheProcess)
@@ -1817,6 +1855,245 @@ TEST_F(ProcessStepTest, StatementsEndCasesAndTheParameterListsFollowTheirRules)
     EXPECT_EQ(entry, "IDS_HELLO");
 }
 
+TEST_F(ProcessStepTest, EachFormOffersTheCodingCategoriesAfterUnlinkingAProgramCodingProcess)
+{
+    // The categories the table holds that a "Program Coding" process without code may take, in
+    // the table's order.
+    std::vector<CString> expected;
+    {
+        CUserProcessTypeDefinitionSet set(theModelDatabase.m_pDatabase);
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext())
+            for (const char* c : {"Program Coding", "Modular Coding", "Library Modular", "Process"})
+                if (set.m_Process_Category_Name == c)
+                    expected.push_back(c);
+        set.Close();
+    }
+    ASSERT_FALSE(expected.empty());
+    for (int phase : {2, 4}) {
+        SetProcess(shop.packGoods, [](CProcessSet& s) {
+            s.m_Process_Category = "Program Coding";
+            s.m_Method_Function = "Pack_Goods(int)";
+            s.m_Program_Codes = "return true;";
+        });
+        CProcessDesignView* pForm = Open(shop.packGoods, 500, phase);
+        ASSERT_NE(pForm, nullptr);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            Press(23197);
+            EXPECT_EQ(boxes.Texts().size(), 1u) << phase;
+        }
+        auto* pCombo = static_cast<CComboBox*>(Control(426));
+        std::vector<CString> offered;
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            CString text;
+            pCombo->GetLBText(i, text);
+            offered.push_back(text);
+        }
+        EXPECT_EQ(offered, expected) << phase;
+        EXPECT_EQ(Text(426), "Program Coding") << phase;
+        EXPECT_EQ(pForm->m_strFunctionCall, "") << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+}
+
+TEST_F(ProcessStepTest, EachFormSelectsTheParameterOfTheSelectedDatumAndClearsItPastTheLastParameter)
+{
+    for (int phase : {2, 4}) {
+        ASSERT_NE(Open(shop.packGoods, 500, phase), nullptr);
+        CListBox* pParameters = ListBox(671);
+        CListBox* pData = ListBox(672);
+        pParameters->ResetContent();
+        pData->ResetContent();
+        for (const char* row : {"int a  _Var1", "int b  _Var2"})
+            pParameters->InsertString(-1, row);
+        for (const char* row : {"(int)  x", "(int)  y", "(int)  z"})
+            pData->InsertString(-1, row);
+        struct SelectCase
+        {
+            int before, data, code, after;
+        };
+        // No datum selected changes nothing; a datum past the parameters clears their selection.
+        const SelectCase cases[] = {{0, 1, LBN_SELCHANGE, 1}, {0, 1, LBN_SETFOCUS, 1}, {1, -1, LBN_SELCHANGE, 1},
+                                    {1, -1, LBN_SETFOCUS, 1}, {0, 2, LBN_SELCHANGE, -1}, {1, 2, LBN_SETFOCUS, -1},
+                                    {-1, 0, LBN_SELCHANGE, 0}};
+        for (const SelectCase& c : cases) {
+            pParameters->SetCurSel(c.before);
+            pData->SetCurSel(c.data);
+            Notify(672, c.code);
+            EXPECT_EQ(pParameters->GetCurSel(), c.after)
+                << phase << ": " << c.before << " " << c.data << " " << c.code;
+        }
+        frame->CloseAllChildren();
+    }
+}
+
+// The end cases, exit states, returned type and parameter data of the checking section work in
+// every phase on both forms.
+TEST_P(ProcessStepFormsTest, EndCasesExitStatesTheReturnedTypeAndParameterDataFollowTheirRules)
+{
+    const long packed = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Packed"; });
+    const long lost = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Lost"; });
+    const long elsewhere = model->AddRow<CWorkflowStateSet>([](CWorkflowStateSet& s) { s.m_Workflow_State_Name = "Elsewhere"; });
+    CString packedText, lostText;
+    packedText.Format("Packed:%ld", packed);
+    lostText.Format("Lost:%ld", lost);
+    // The step's links lead to Packed, to a state that is gone and to Lost; another step's to Elsewhere.
+    for (const auto& [step, state] : {std::pair<long, long>{500, packed}, std::pair<long, long>{500, 99999},
+                                      std::pair<long, long>{500, lost}, std::pair<long, long>{777, elsewhere}})
+        model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
+            s.m_PreviousProcessTag = step;
+            s.m_WorkflowState_Tag = state;
+        });
+    for (const char* name : {"Zeta_B", "", "Zeta_A", "Zeta_B"})
+        model->AddRow<CClassSourceSet>([&](CClassSourceSet& s) { s.m_Class_Name = name; });
+    model->AddRow<CStringTableSet>([](CStringTableSet& s) {
+        s.m_String_Name = "IDS_X";
+        s.m_String_Caption = "Packed";
+        s.m_String_Value = 9002;
+    });
+    AddVariable("int", "g_total", FALSE, 0);
+    AddVariable("long", "route_L", TRUE, shop.delivery);
+    CProcessDesignView* pForm = OpenForm(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+
+    // An end case with nothing selected goes to the end, with an empty exit state beside it.
+    CListBox* pEnds = ListBox(956);
+    CListBox* pLinks = ListBox(957);
+    pEnds->ResetContent();
+    pLinks->ResetContent();
+    for (const char* row : {"a > 0", "b > 0", "c > 0"}) {
+        pEnds->InsertString(-1, row);
+        pLinks->InsertString(-1, "x");
+    }
+    pEnds->SetCurSel(-1);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) {
+            dlg.m_strProgram = "d > 0  \r\n\r\n";
+            dlg.EndDialog(IDOK);
+        });
+        Press(1075);
+    }
+    EXPECT_EQ(Rows(956), (std::vector<CString>{"a > 0", "b > 0", "c > 0", "d > 0"}));
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", "x", ""}));
+    EXPECT_EQ(pForm->m_strEndConditionsText, "a > 0;b > 0;c > 0;d > 0");
+    // Cancel adds nothing.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(1075);
+    }
+    EXPECT_EQ(Count(956), 4);
+    // Nothing selected with one exit state too many: only that exit state goes.
+    pLinks->InsertString(-1, "extra");
+    pEnds->SetCurSel(-1);
+    Press(1076);
+    EXPECT_EQ(Count(956), 4);
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", "x", ""}));
+    // A selected end case goes with its exit state.
+    pEnds->SetCurSel(1);
+    Press(1076);
+    EXPECT_EQ(Rows(956), (std::vector<CString>{"a > 0", "c > 0", "d > 0"}));
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", ""}));
+    EXPECT_EQ(pForm->m_strExitStateLinksText, "x;x;");
+
+    // The exit state is chosen among the existing states the step's links lead to.
+    pLinks->SetCurSel(2);
+    std::vector<CString> states;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &states, 0, lost, lostText);
+        Press(1077);
+    }
+    EXPECT_EQ(states, (std::vector<CString>{packedText, lostText}));
+    EXPECT_EQ(Rows(957), (std::vector<CString>{"x", "x", lostText}));
+    EXPECT_EQ(pForm->m_strExitStateLinksText, "x;x;" + lostText);
+    // Cancel keeps the state but marks the form changed.
+    pForm->m_bModified = FALSE;
+    pLinks->SetCurSel(0);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(1077);
+    }
+    EXPECT_EQ(Row(957, 0), "x");
+    EXPECT_TRUE(pForm->m_bModified);
+
+    // The returned type: each named class once, after the model's own, in reading order; UnSet
+    // clears it.
+    std::vector<CString> classes;
+    {
+        DialogScript dialogs;
+        Pick(dialogs, &classes, 0, 0, "Zeta_A");
+        Press(1073);
+    }
+    ASSERT_GE(classes.size(), 2u);
+    EXPECT_EQ(std::vector<CString>(classes.end() - 2, classes.end()), (std::vector<CString>{"Zeta_B", "Zeta_A"}));
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), CString()), 0);
+    EXPECT_EQ(Text(784), "Zeta_A");
+    Press(1074);
+    EXPECT_EQ(Text(784), "");
+
+    // A double click on a datum opens what its type and name say: the string table for UINT, the
+    // global list for g_, the parent process's local list for _L, nothing otherwise. A datum
+    // without a type is a name to the designer and nothing to the developing worker.
+    CListBox* pParameters = ListBox(671);
+    CListBox* pData = ListBox(672);
+    struct OpenCase
+    {
+        const char* datum;
+        const char* opens; // "" for nothing
+        const char* listed;
+    };
+    const OpenCase cases[] = {{"(UINT*) IDS_X", "IDS_X", ""},
+                              {"(int)  g_total", "Global Variable Definition List", "g_total"},
+                              {"(long&)  route_L", "Local Variable Definition List", "route_L"},
+                              {"(int)  total", "", ""},
+                              {"g_total", GetParam() == 2 ? "Global Variable Definition List" : "", ""}};
+    for (const OpenCase& c : cases) {
+        pParameters->ResetContent();
+        pData->ResetContent();
+        pParameters->InsertString(-1, "int a  _Var1");
+        pData->InsertString(-1, c.datum);
+        pParameters->SetCurSel(-1);
+        pData->SetCurSel(0);
+        CString opened;
+        std::vector<CString> listed;
+        {
+            DialogScript dialogs;
+            if (CString(c.opens).Left(4) == "IDS_")
+                dialogs.Add<CStringTableDlg>([&](CStringTableDlg& dlg) {
+                    opened = dlg.m_strName;
+                    dlg.EndDialog(IDCANCEL);
+                });
+            else if (*c.opens)
+                dialogs.Add<CListOpenDlg>([&](CListOpenDlg& dlg) {
+                    opened = dlg.m_strTitle;
+                    for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+                        listed.push_back(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName);
+                    dlg.EndDialog(IDCANCEL);
+                });
+            Notify(672, LBN_DBLCLK);
+        }
+        EXPECT_EQ(opened, c.opens) << c.datum;
+        EXPECT_EQ(pParameters->GetCurSel(), 0) << c.datum;
+        if (*c.listed) {
+            EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                                    [&](const CString& row) { return row.Find(c.listed) >= 0; }))
+                << c.datum;
+        }
+    }
+    // A datum past the parameters opens nothing and clears the parameter's selection.
+    pData->InsertString(-1, "(UINT) IDS_Y");
+    pParameters->SetCurSel(0);
+    pData->SetCurSel(1);
+    Notify(672, LBN_DBLCLK);
+    EXPECT_EQ(pParameters->GetCurSel(), -1);
+}
+
 // A designer adds an end case with the program builder: the condition section's rule, an
 // alternative, the caret's placeholder sent and a variable of the step's process chosen.
 TEST_F(ProcessStepTest, AnEndCaseBuiltInTheProgramBuilderIsListedAndStoredWithTheStep)
@@ -1925,22 +2202,36 @@ protected:
     std::unique_ptr<SavedValue<CString>> program;
 };
 
-TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
+// The description work on each form: the designer's opened in Designing (2), the developing
+// worker's in Assembling (4); both describe in Designing.
+class ProcessDescriptionFormsTest : public ProcessDescriptionTest, public ::testing::WithParamInterface<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ProcessDescriptionFormsTest, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 2 ? "Designing" : "Developing");
+                         });
+
+TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
 {
     // Delivery has steps of its own, so its description is analysed without a library search.
     AddStep(shop.delivery, shop.shop, 510);
-    CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510);
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510, GetParam());
     ASSERT_NE(pForm, nullptr);
     struct Case
     {
         const char* text;
         const char* technical;
+        const char* developingTechnical; // where the developing worker's differs
     };
+    // The designer splits at the first quotation mark of any kind, the developing worker at the
+    // first double quote.
     const Case cases[] = {
         {"Send \"Dear 'name', you owe 'amount'\" today", " Send  with two variables  today"},
         {"Send \"Dear 'name'\" now", " Send  with one variable  now"},
         {"Show \"Hello world\" on screen", " Show  on screen"},
-        {"The shop's \"Hello\" note", " The shop note"},
+        {"The shop's \"Hello\" note", " The shop note", " The shop's  note"},
         {"Head \"msg\" tail\r\n\r\nSecond \"x 'y'\" part", " Head  tail"},
         {"Head \"msg\" tail\r\n//// Second \"x 'y'\" part", " Head  tail"},
         {"\r\n\r\nNo quotes here\r\nand here", " No quotes here and here"},
@@ -1948,7 +2239,9 @@ TEST_F(ProcessDescriptionTest, TheFirstParagraphOfTheDescriptionGivesTheTechnica
     for (const Case& c : cases) {
         pForm->m_strDescription.Empty();
         EditDescription(c.text);
-        EXPECT_EQ(pForm->m_strTechnicalDescription, c.technical) << c.text;
+        EXPECT_EQ(pForm->m_strTechnicalDescription,
+                  GetParam() == 4 && c.developingTechnical ? c.developingTechnical : c.technical)
+            << c.text;
         CString stored = c.text;
         stored.Trim();
         EXPECT_EQ(pForm->m_strDescription, stored) << c.text;
@@ -2014,10 +2307,10 @@ TEST_F(ProcessDescriptionTest, AQuotedPhraseLinksTheBestSheetAndMakesTheLeafALib
     EXPECT_EQ(pForm->m_strProgramCodes, "changed");
 }
 
-TEST_F(ProcessDescriptionTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeepsTheParameterSide)
+TEST_P(ProcessDescriptionFormsTest, NoChoosesFromTheRankedListAndAWrongReturnTypeKeepsTheParameterSide)
 {
     AddSheet("Send Letter.modular", "UINT,CString", "Send the letter with one variable today.", "int");
-    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500, GetParam());
     ASSERT_NE(pForm, nullptr);
     pForm->m_strReturnedType = "bool";
     std::vector<CString> names;
@@ -2192,6 +2485,53 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
     }
 }
 
+TEST_F(ProcessDescriptionTest, AStoredSheetNameIsTakenUnderTheLibraryOnlyWithoutStepsOutOfIt)
+{
+    AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
+    const CString programFolder = ProgramDirectory;
+    struct NameCase
+    {
+        const char* stored;
+        BOOL refused;
+    };
+    // A library name that climbs out with "..", and a path outside the library that names no sheet,
+    // are refused with the file message; a library name after blanks is read.
+    const NameCase cases[] = {{"\\Modular Lib\\..\\..\\Show Text.modular", TRUE},
+                              {"/Modular Lib/Test/../Test/Show Text.modular", TRUE},
+                              {"C:\\notes.txt", TRUE},
+                              {"  \\Modular Lib\\Test\\Show Text.modular", FALSE}};
+    for (int phase : {2, 4})
+        for (const NameCase& c : cases) {
+            ProgramDirectory = programFolder;
+            CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500, phase);
+            ASSERT_NE(pForm, nullptr);
+            pForm->m_strTechnicalDescription = "Show the text on the screen";
+            pForm->m_strLinkedModularDescription = "Show the text on the screen.";
+            pForm->m_strModularFileName = c.stored;
+            pForm->m_strProgramCodes = "kept";
+            CString types[1] = {"CString"};
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            if (c.refused)
+                boxes.Answer(IDOK);
+            pForm->AutoChooseModular("CString", types, 1);
+            const std::vector<CString> texts = boxes.Texts();
+            ASSERT_GE(texts.size(), 1u) << phase << " " << c.stored;
+            if (c.refused) {
+                CString message;
+                AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, c.stored);
+                EXPECT_EQ(texts.back(), message) << phase << " " << c.stored;
+            }
+            EXPECT_EQ(texts.size(), c.refused ? 2u : 1u) << phase << " " << c.stored;
+            EXPECT_EQ(pForm->m_strProgramCodes == "kept", c.refused) << phase << " " << c.stored;
+            if (!c.refused) {
+                EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Test\\Show Text.modular") << phase;
+            }
+            pForm->m_pProcess->m_bModified = FALSE;
+            frame->CloseAllChildren();
+        }
+}
+
 TEST_F(ProcessDescriptionTest, TheLinkedSheetChosenAgainIsAnnouncedOnlyByTheDesigner)
 {
     AddSheet("Show Text.modular", "CString", "Show the text on the screen.");
@@ -2229,14 +2569,20 @@ TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
         s.m_String_Value = 7;
         s.m_String_Caption = "%1 of %10";
     });
-    CProcessDesignView* pForm = Open(shop.packGoods, 500, 2);
-    ASSERT_NE(pForm, nullptr);
-    pForm->m_bStringTableModular = TRUE;
-    pForm->m_strParameterDataText = "(UINT) IDS_A";
-    pForm->m_strLinkedModularDescription = "_Var1 = msg;rest";
-    EditDescription("", IDCANCEL);
-    EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest");
-    EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest");
+    // On both forms: the developing worker's opens in Assembling and describes in Designing.
+    for (int phase : {2, 4}) {
+        CProcessDesignView* pForm = Open(shop.packGoods, 500, phase);
+        ASSERT_NE(pForm, nullptr);
+        theApp.m_nWorkingPhase = 2;
+        pForm->m_bStringTableModular = TRUE;
+        pForm->m_strParameterDataText = "(UINT) IDS_A";
+        pForm->m_strLinkedModularDescription = "_Var1 = msg;rest";
+        EditDescription("", IDCANCEL);
+        EXPECT_EQ(pForm->m_strLinkedModularDescription, "\"_Var2 of _Var11\";rest") << phase;
+        EXPECT_EQ(pForm->m_pProcess->m_strFunctionDescription, "\"_Var2 of _Var11\";rest") << phase;
+        pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
 }
 
 TEST_F(ProcessDescriptionTest, EqualScoresKeepTheSearchOrderInTheList)

@@ -23,6 +23,7 @@
 
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -1247,6 +1248,186 @@ TEST_F(ProcessDevelopTest, AChosenClassReplacesTheListedOneOnlyWhenItIsSelected)
     ASSERT_EQ(Count(656), 1);
     EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account_Table :" + Number(account) + " )");
     EXPECT_EQ(pForm->m_pProcess->m_matterList.GetCount(), 1);
+}
+
+TEST_F(ProcessDevelopTest, ANewActorIsNamedAndProgrammedAsEachRoleAndLanguageModeSay)
+{
+    // A new actor typed on each form: the developing worker's actor of a program's command, form
+    // or dialog keeps the typed name as its programming name, any other's is derived from the
+    // name by the save; the designer's is always derived. In native mode only the designer names
+    // the actor by its id; a name of Chinese characters cannot give a programming name, which the
+    // save says once.
+    const CString packer = "\xE5\x8C\x85\xE8\xA3\x85\xE5\x91\x98"; // three Chinese characters
+    struct ActorCase
+    {
+        int phase;
+        const char* category;
+        int native;
+        CString typed;
+        const char* english; // "#" stands for the actor's id
+        const char* programming;
+        const char* linkName;
+        size_t boxes;
+    };
+    const ActorCase cases[] = {
+        {4, "Program Form Waiting", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {4, "Program Command", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {4, "Program Dialog Edit", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {4, "Process", 0, "Box Packer", "Box Packer", "Box_Packer", "", 0},
+        {4, "Program Formal", 0, "Box Packer", "Box Packer", "Box Packer", "", 0},
+        {2, "Program Form Waiting", 0, "Box Packer", "Box Packer", "Box_Packer", "Box Packer", 0},
+        {4, "Program Form Waiting", 1, packer, packer, packer, "", 1},
+        {4, "Process", 1, packer, packer, packer, "", 1},
+        {2, "Program Form Waiting", 1, packer, "Actor__#", "Actor__#", "Actor__#", 1},
+    };
+    int n = 0;
+    for (const ActorCase& c : cases) {
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = c.native;
+        const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
+        SetProcess(process, CString("Process_Category = '") + c.category + "'");
+        CProcessDesignView* pForm = OpenIn(c.phase, process);
+        ASSERT_NE(pForm, nullptr);
+        const CString label = Number(c.phase) + "/" + c.category + "/" + Number(c.native);
+        {
+            DialogScript dialogs;
+            Choose(dialogs, c.typed, -1, "Packs the boxes");
+            MessageBoxScript boxes;
+            for (size_t i = 0; i < c.boxes; ++i)
+                boxes.Answer(IDOK);
+            pForm->OpenOrChooseActor(-1);
+            EXPECT_EQ(boxes.Texts().size(), c.boxes) << label;
+        }
+        ASSERT_EQ(Count(388), 1) << label;
+        EXPECT_EQ(Row(388, 0), c.typed) << label;
+        auto* pLink = static_cast<CActorLink*>(pForm->m_pProcess->m_actorList.GetHead());
+        const long actor = pLink->m_nActorID;
+        ASSERT_GT(actor, 0) << label;
+        CString english = c.english, programming = c.programming, linkName = c.linkName;
+        english.Replace("#", Number(actor));
+        programming.Replace("#", Number(actor));
+        linkName.Replace("#", Number(actor));
+        EXPECT_EQ(pLink->m_strName, linkName) << label;
+        std::unique_ptr<CActorSet> pSet(CActorObject::OpenActorSet(actor));
+        ASSERT_FALSE(pSet->IsEOF()) << label;
+        EXPECT_EQ(pSet->m_Name, english) << label;
+        EXPECT_EQ(pSet->m_Programming_Actor_Name, programming) << label;
+        EXPECT_EQ(pSet->m_Description, "Packs the boxes") << label;
+        pSet->Close();
+        Close();
+    }
+}
+
+TEST_F(ProcessDevelopTest, InDesigningTheDevelopingFormChoosesClassesUnderTheParentAndGuardsThem)
+{
+    // The developing worker's form with the Designing phase added, so that its class and actor
+    // buttons work.
+    const long order = model->AddObject("Order", "Folder");
+    const long account = model->AddObject("Account", "Money Class");
+    model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
+        s.m_Data_Type = "Money Class";
+        s.m_Class_Name = "CMoney";
+    });
+    const long parent = model->AddProcess("Parent");
+    const long child = model->AddProcess("Child", parent);
+    const long alone = model->AddProcess("Alone");
+    model->OpenDirectories();
+    const auto press = [&](int button) {
+        theApp.m_nWorkingPhase = 4 | 2;
+        Notify(button, BN_CLICKED);
+    };
+
+    // A top-level process's chooser has no preset; an object whose type is a class becomes a
+    // Folder on Yes and is taken.
+    ASSERT_NE(Develop(alone), nullptr);
+    long preset = 0;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            preset = dlg.m_nPreselectID;
+            dlg.m_strResultName = "Account";
+            dlg.m_nResultID = account;
+            dlg.EndDialog(IDOK);
+        });
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        press(631);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0], "Caution! This object is a 'Money Class', and can not add in new member function.\n"
+                                    "Do you want to change the object type be 'folder' ?");
+    }
+    EXPECT_EQ(preset, -1);
+    EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + Number(account) + " AND Data_Type = 'Folder'"), 1);
+    ASSERT_EQ(Count(656), 1);
+    EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account :" + Number(account) + " )");
+
+    // A sub-process whose parent has no class is sent to the parent without a chooser.
+    ASSERT_NE(Develop(child), nullptr);
+    {
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        press(631);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Wrong ! Please do this 'Add' for its Parent Process First."});
+    }
+    // With the parent's class the chooser opens on it.
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = parent;
+        s.m_Matter_ID = order;
+    });
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            preset = dlg.m_nPreselectID;
+            dlg.EndDialog(IDCANCEL);
+        });
+        press(631);
+    }
+    EXPECT_EQ(preset, order);
+    Close();
+
+    // Change class on the parent while the child has one: 1710, and no row goes.
+    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+        s.m_Process_ID = child;
+        s.m_Matter_ID = order;
+    });
+    ASSERT_NE(Develop(parent), nullptr);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        press(644);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you "
+                                                      "can not delete the parent process's object !"});
+    }
+    EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + Number(parent)), 1);
+
+    // An actor name the process has already: 1693 and nothing added; Delete writes the actor rows
+    // at once without a question.
+    {
+        DialogScript dialogs;
+        Choose(dialogs, "Packer", -1);
+        press(430);
+    }
+    {
+        DialogScript dialogs;
+        Choose(dialogs, "Packer", -1);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        press(430);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Packer' is already in use. Use a different "
+                                                      "name or remove the already use."});
+    }
+    ASSERT_EQ(Count(388), 1);
+    Store(Form());
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 1);
+    static_cast<CListBox*>(Control(388))->SetCurSel(0);
+    {
+        MessageBoxScript boxes;
+        press(431);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+    EXPECT_EQ(Count(388), 0);
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 0);
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "resource.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -502,6 +503,16 @@ void CProcessDesignView::OnAddActor()
     OpenOrChooseActor(-1);
 }
 
+namespace {
+
+// A process that is a program's command, form or dialog.
+BOOL IsProgramElementCategory(const CString& category)
+{
+    return category == "Program Command" || Begins(category, "Program Form") || Begins(category, "Program Dialog");
+}
+
+} // namespace
+
 void CProcessDesignView::OpenOrChooseActor(int index)
 {
     SaveToModel();
@@ -579,6 +590,18 @@ void CProcessDesignView::OpenOrChooseActor(int index)
         if (id == -1)
             pActor->m_strDescription = description;
         CActorObject::Save(pActor);
+        if (!bNativeName && IsProgramElementCategory(p->m_strCategory)) {
+            // The save derives the programming name from the name; the actor of a program's
+            // command, form or dialog keeps the chosen name as it stands.
+            pActor->m_strProgrammingName = name;
+            std::unique_ptr<CActorSet> pSet(CActorObject::OpenActorSet(pActor->m_nActorID));
+            if (pSet->IsOpen() && !pSet->IsEOF()) {
+                pSet->Edit();
+                pSet->m_Programming_Actor_Name = name;
+                pSet->Update();
+            }
+            pSet->Close();
+        }
         if (bNativeName) {
             pLink->m_strText = pActor->m_strShowName;
             pLink->m_strName = pActor->m_strName;

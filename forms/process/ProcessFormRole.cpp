@@ -24,6 +24,7 @@ const CProcessFormRole& ProcessDesignRole()
         FALSE, // a call's unended last argument is left out
         TRUE,  // the close question by the language mode
         FALSE, // only a native category display reaches the process
+        TRUE,  // a datum without a type names its list
     };
     return role;
 }
@@ -50,6 +51,7 @@ const CProcessFormRole& ProcessDevelopRole()
         TRUE,  // a call's unended last argument is a parameter
         TRUE,  // the close question by the language mode
         FALSE, // only a native category display reaches the process
+        FALSE, // a datum without a type opens nothing
     };
     return role;
 }
@@ -76,6 +78,7 @@ const CProcessFormRole& ProcessSpecifyRole()
         TRUE,  // a call's unended last argument is a parameter
         FALSE, // the close question in English in both modes
         TRUE,  // the English category read from the combo is the process's
+        FALSE, // a datum without a type opens nothing
     };
     return role;
 }
@@ -102,6 +105,7 @@ const CProcessFormRole& ProcessValidateRole()
         TRUE, // a call's unended last argument is a parameter
         TRUE, // the close question by the language mode
         TRUE, // the English category read from the combo is the process's
+        FALSE, // a datum without a type opens nothing
     };
     return role;
 }

@@ -43,7 +43,8 @@ struct CProcessFormRole
     // empty), with the native-mode programming name step.
     BOOL bClassChoiceKeepsEnglishName;
     // Adding an actor: the chosen name is the native name (the English name when empty), with the
-    // native-mode programming name step.
+    // native-mode programming name step (else the English name, and the actor of a program's
+    // command, form or dialog takes it unchanged as its programming name).
     BOOL bActorChoiceIsNativeName;
     // Go To Modular Library: the dialog gets the form's description.
     BOOL bModularDialogGetsDescription;
@@ -73,6 +74,9 @@ struct CProcessFormRole
     // Taking in the form: a category shown in English (no "(") goes into the process as well (else
     // only a native display, turned back into its English name, does).
     BOOL bEnglishCategoryTakenIn;
+    // Double click on a parameter datum without ")": the whole datum is the variable name whose
+    // list opens (else nothing opens).
+    BOOL bBareDatumNamesAList;
 };
 
 // The process definition form of the Designing phase.

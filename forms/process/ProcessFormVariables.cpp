@@ -622,6 +622,8 @@ void CProcessDesignView::OnDblclkParameterData()
         type.Trim();
         name = datum.Mid(close + 1);
         name.TrimLeft();
+    } else if (!m_role.bBareDatumNamesAList) {
+        return;
     }
     if (type == "UINT") {
         ResetDialogIdTable();
