@@ -7,5 +7,4 @@
     IMPLEMENT_DYNCREATE(cls, COrvoFormView) \
     cls::cls() : COrvoFormView((UINT)DialogIdTable[entry]) { ResetDialogIdTable(); }
 
-ORVO_VIEW_FROM_TABLE(CProcessView, 27)
 ORVO_VIEW_FROM_TABLE(CProcessValidateView, 30)

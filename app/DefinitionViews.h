@@ -8,6 +8,7 @@
 #include "forms/process/ProcessDesignView.h"
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessView.h"
 #include "forms/relation/InheritTypeView.h"
 
 // STUB: the process forms of the other phases are not built; each shows its empty template and keeps the form
@@ -22,6 +23,5 @@
     };
 
 ORVO_DEFINITION_VIEW(CProcessValidateView)
-ORVO_DEFINITION_VIEW(CProcessView)
 
 #undef ORVO_DEFINITION_VIEW

@@ -76,6 +76,7 @@ enum : int
     ID_PD_REDUCE_WINDOW = 23637,
     ID_PD_REDUCE_WINDOW_ASSEMBLING = 23638,
     ID_PD_REDUCE_WINDOW_SPECIFYING = 23639,
+    ID_PD_REDUCE_WINDOW_GENERAL = 23635,
 };
 
 // Posted by the process form to itself when its process has no row.

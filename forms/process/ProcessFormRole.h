@@ -73,6 +73,11 @@ struct CProcessFormRole
     // Taking in the form: a category shown in English (no "(") goes into the process as well (else
     // only a native display, turned back into its English name, does).
     BOOL bEnglishCategoryTakenIn;
+    // Initial update: the program codes go through the long-text reader once, so that a side file
+    // left beside a text kept in the row is removed before anything is shown.
+    BOOL bProgramCodesSideFileCheckedAtStart;
+    // Initial update: the process's function call as the form opened is kept.
+    BOOL bKeepsInitialFunctionCall;
 };
 
 // The process definition form of the Designing phase.
@@ -81,3 +86,5 @@ const CProcessFormRole& ProcessDesignRole();
 const CProcessFormRole& ProcessDevelopRole();
 // The Technical Leader's form of the Technical Specification phase.
 const CProcessFormRole& ProcessSpecifyRole();
+// The general form of the other phases (Managing, Organizing, none).
+const CProcessFormRole& ProcessGeneralRole();

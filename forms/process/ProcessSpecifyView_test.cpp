@@ -1376,7 +1376,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
         return all;
     };
     const std::map<CString, CString> stored = rows();
-    const int phases[] = {2, 4, 32};
+    const int phases[] = {2, 4, 32, 1};
     std::map<CString, std::vector<CString>> shown;
     for (int phase : phases) {
         CProcessDesignView* pForm = OpenIn(phase, shop.packGoods, 940);
@@ -1397,6 +1397,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
         const std::vector<CString>& values = shown[m.first];
         EXPECT_EQ(values[1], values[0]) << m.first << " develop/design";
         EXPECT_EQ(values[2], values[0]) << m.first << " specify/design";
+        EXPECT_EQ(values[3], values[0]) << m.first << " general/design";
     }
     EXPECT_EQ(shown["codes"][2], CString(codes.c_str()));
     EXPECT_EQ(shown["diary"][2], CString(diary.c_str()));

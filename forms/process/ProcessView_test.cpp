@@ -1,0 +1,253 @@
+// The general process form of the Managing and Organizing phases (and of no phase): its template and
+// menu, the rows where its role differs from the other roles, opening, Reduce Window and closing.
+
+#include "forms/process/ProcessView.h"
+#include "forms/process/ProcessSpecifyView.h"
+#include "forms/process/ProcessFormTestSupport_test.h"
+
+#include "app/ModelWindows.h"
+#include "common/OrvoApp.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Resources.h"
+#include "testing/SystemModelRows.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- Template 108 and menu 37 ----
+
+// Template 108 is the technical leader's template 109 but for its caption and the places of the
+// planning figures and of the "Program:" frame: under the completed date, where 109 gives them no
+// extent.
+TEST(ProcessGeneralTemplateTest, Template108IsTheSharedLayoutWithThePlanningFiguresInPlace)
+{
+    const std::map<UINT, CRect> moved = {
+        {791, CRect(21, 641, 451, 312)},  {23620, CRect(119, 315, 31, 12)}, {23621, CRect(8, 315, 103, 8)},
+        {23622, CRect(157, 317, 65, 8)},  {23623, CRect(225, 316, 22, 12)}, {23624, CRect(253, 318, 59, 10)},
+        {23625, CRect(395, 315, 77, 14)}, {23626, CRect(392, 297, 80, 222)}, {23627, CRect(317, 318, 28, 12)},
+        {23628, CRect(338, 300, 42, 8)},  {23629, CRect(359, 319, 32, 8)},
+    };
+    const ResDialogTemplate* pShared = AfxGetResourceTable().FindDialog(109);
+    ASSERT_NE(pShared, nullptr);
+    for (UINT templateId : {108u, 10108u}) {
+        const ResDialogTemplate* pTemplate = AfxGetResourceTable().FindDialog(templateId);
+        ASSERT_NE(pTemplate, nullptr) << templateId;
+        EXPECT_EQ(pTemplate->caption, "Process Definition Form");
+        EXPECT_EQ(pTemplate->fontFace, "MS Sans Serif");
+        EXPECT_EQ(pTemplate->fontSize, 9);
+        EXPECT_EQ(pTemplate->cx, 543);
+        EXPECT_EQ(pTemplate->cy, 1314);
+        EXPECT_EQ(pTemplate->style, pShared->style);
+        ASSERT_EQ(pTemplate->controls.size(), 117u);
+        size_t movedSeen = 0;
+        for (size_t i = 0; i < pTemplate->controls.size(); ++i) {
+            const ResDialogControl& c = pTemplate->controls[i];
+            const ResDialogControl& s = pShared->controls[i];
+            const std::string where = std::to_string(templateId) + " #" + std::to_string(i) + " " + std::to_string(c.id);
+            EXPECT_EQ(c.id, s.id) << where;
+            EXPECT_EQ(c.text, s.text) << where;
+            EXPECT_EQ(c.className.CompareNoCase(s.className), 0) << where;
+            EXPECT_EQ(c.style, s.style) << where;
+            const CRect box(c.x, c.y, c.cx, c.cy);
+            auto it = moved.find(c.id);
+            if (it != moved.end()) {
+                ++movedSeen;
+                EXPECT_EQ(box, it->second) << where;
+            } else {
+                EXPECT_EQ(box, CRect(s.x, s.y, s.cx, s.cy)) << where;
+            }
+        }
+        EXPECT_EQ(movedSeen, moved.size()) << templateId;
+    }
+}
+
+TEST(ProcessGeneralTemplateTest, Menu37ReducesTheGeneralFormAndTheRoleNamesItsTemplateAndCommand)
+{
+    const ResMenu* pMenu = AfxGetResourceTable().FindMenu(37);
+    ASSERT_NE(pMenu, nullptr);
+    std::vector<UINT> window;
+    for (const ResMenuItem& popup : pMenu->items)
+        if (popup.text == "Window")
+            for (const ResMenuItem& item : popup.items)
+                window.push_back(item.id);
+    ASSERT_EQ(window.size(), 2u);
+    EXPECT_EQ(window[1], 23635u);
+
+    ResetDialogIdTable();
+    const CProcessFormRole& g = ProcessGeneralRole();
+    EXPECT_EQ(DialogIdTable[g.nDialogIdEntry], 108);
+    for (int phase : {0, 1, 16, 1 | 16}) {
+        EXPECT_EQ(DefinitionFormMenu(phase, 0, true), g.nMenu) << phase;
+        EXPECT_EQ(DefinitionFormMenu(phase, 1, true), g.nNativeMenu) << phase;
+    }
+    EXPECT_EQ(g.nMenu, 37u);
+    EXPECT_EQ(g.nReduceCommand, 23635u);
+    // The closing question is English in both modes, and the category read from the combo is the
+    // process's in both displays.
+    EXPECT_FALSE(g.bNativeClosePrompt);
+    EXPECT_TRUE(g.bEnglishCategoryTakenIn);
+    // Only this role checks the program codes' side file at start and keeps the opening call.
+    for (const CProcessFormRole* pRole :
+         {&ProcessDesignRole(), &ProcessDevelopRole(), &ProcessSpecifyRole(), &ProcessGeneralRole()}) {
+        const bool general = pRole == &ProcessGeneralRole();
+        EXPECT_EQ(pRole->bProgramCodesSideFileCheckedAtStart != FALSE, general);
+        EXPECT_EQ(pRole->bKeepsInitialFunctionCall != FALSE, general);
+    }
+}
+
+// ---- The form in the main frame ----
+
+CString Number(long value)
+{
+    CString text;
+    text.Format("%ld", value);
+    return text;
+}
+
+class ProcessGeneralTest : public ProcessFormTest
+{
+protected:
+    CProcessDesignView* OpenIn(int phase, long id, long tag = -1)
+    {
+        if (Form())
+            Close();
+        return Open(id, tag, phase);
+    }
+    void Close()
+    {
+        if (auto* pForm = Form())
+            if (pForm->m_pProcess)
+                pForm->m_pProcess->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+    std::vector<CString> ComboRows(int nID)
+    {
+        auto* pCombo = static_cast<CComboBox*>(Control(nID));
+        std::vector<CString> rows;
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            CString text;
+            pCombo->GetLBText(i, text);
+            rows.push_back(text);
+        }
+        return rows;
+    }
+};
+
+TEST_F(ProcessGeneralTest, ThePhasesWithoutAFormOfTheirOwnOpenTheGeneralRoleOnTemplate108)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        for (int phase : {1, 16, 0}) {
+            auto* pForm = dynamic_cast<CProcessView*>(OpenIn(phase, shop.packGoods));
+            ASSERT_NE(pForm, nullptr) << phase;
+            EXPECT_EQ(&pForm->Role(), &ProcessGeneralRole());
+            EXPECT_EQ(pForm->GetRuntimeClass()->m_lpszClassName, CString("CProcessView"));
+            // The first list chooser after the construction opens in the user's language.
+            EXPECT_EQ(DialogIdTable[15], native ? 10204 : 204);
+            EXPECT_EQ(ComboRows(23586).size(), 12u);
+            EXPECT_EQ(ComboRows(23586).front(), "01");
+            EXPECT_EQ(ComboRows(23588).size(), 31u);
+            EXPECT_EQ(ComboRows(23588)[8], "09");
+            EXPECT_EQ(ComboRows(23587).size(), 69u);
+            EXPECT_EQ(ComboRows(23587).front(), "1970");
+            EXPECT_EQ(ComboRows(23587).back(), "2038");
+            // The planning figures are in sight on this form; the staff combo is not.
+            CRect box;
+            Control(23623)->GetWindowRect(&box);
+            EXPECT_FALSE(box.IsRectEmpty());
+            EXPECT_FALSE(Visible(23626));
+            // The controls without size are there and cannot be seen.
+            for (int id : {377, 381, 384, 392, 395, 414, 681, 797, 837, 1079, 1084, 23197}) {
+                Control(id)->GetWindowRect(&box);
+                EXPECT_TRUE(box.IsRectEmpty()) << id;
+            }
+        }
+    }
+}
+
+TEST_F(ProcessGeneralTest, ReduceWindowTakesAQuarterOffByItsOwnCommandOnly)
+{
+    ASSERT_NE(OpenIn(1, shop.packGoods), nullptr);
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->SetWindowPos(nullptr, 30, 50, 500, 770, SWP_NOZORDER);
+    for (UINT other : {23637u, 23638u, 23639u})
+        UserCommand(other);
+    CRect rect;
+    pChild->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Height(), 770);
+    UserCommand(23635);
+    pChild->GetWindowRect(&rect);
+    pChild->GetParent()->ScreenToClient(&rect);
+    EXPECT_EQ(rect.Height(), 577);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.left, 30);
+    EXPECT_EQ(rect.Width(), 500);
+    for (int i = 0; i < 20; ++i)
+        UserCommand(23635);
+    pChild->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Height(), GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME));
+}
+
+TEST_F(ProcessGeneralTest, ClosingAsksInEnglishOnlyAfterObjectChangesAndStoresMarkedWorkWithoutAsking)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    CString english;
+    english.LoadString(1642);
+
+    // Only the object changed: the English question, whatever the language mode.
+    CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_pProcess->m_bModified = TRUE;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        frame->CloseAllChildren();
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{english}));
+        EXPECT_EQ(Form(), nullptr);
+    }
+
+    // The form's own work is marked: nothing is asked, and the work is stored as the form goes.
+    pForm = OpenIn(16, shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    Control(366)->SetWindowText("Packs the goods of one order.");
+    pForm->MarkModified();
+    {
+        MessageBoxScript boxes;
+        frame->CloseAllChildren();
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(Form(), nullptr);
+    }
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"), "Packs the goods of one order.");
+}
+
+TEST_F(ProcessGeneralTest, OpeningKeepsTheCallAndLeavesNoStaleCodesSideFile)
+{
+    ExecuteModelSql("UPDATE PROCESS SET Program_Codes = 'pack();', Method_Function = 'Pack(order)' WHERE Process_ID = " +
+                    Number(shop.packGoods));
+    const CString side = CodesFile(ProcessColumn(shop.packGoods, "Name"), shop.packGoods);
+    struct RoleCase
+    {
+        int phase;
+        const char* keptCall;
+    };
+    for (const RoleCase& c : {RoleCase{1, "Pack(order)"}, RoleCase{0, "Pack(order)"}, RoleCase{32, ""}}) {
+        // A longer version of the codes left its side file behind; the row now holds the text.
+        ASSERT_TRUE(WriteFileBytes(side, "an older, longer text of the codes"));
+        CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_FALSE(AfxIsRegularFile(side)) << c.phase;
+        EXPECT_EQ(pForm->m_strInitialFunctionCall, c.keptCall) << c.phase;
+        Close();
+    }
+}
+
+} // namespace
