@@ -5,10 +5,13 @@
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
+#include "app/HelpEditDlg.h"
 #include "app/ModelWindows.h"
 #include "common/OrvoApp.h"
+#include "editor/ColorEditWnd.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/UserActions.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
@@ -137,6 +140,14 @@ protected:
         }
         return rows;
     }
+    static int LogCount(const char* text)
+    {
+        const std::string log = FileText(theApp.m_strModelPath + "_Log");
+        int count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++count;
+        return count;
+    }
 };
 
 TEST_F(ProcessGeneralTest, ThePhasesWithoutAFormOfTheirOwnOpenTheGeneralRoleOnTemplate108)
@@ -247,6 +258,143 @@ TEST_F(ProcessGeneralTest, OpeningKeepsTheCallAndLeavesNoStaleCodesSideFile)
         EXPECT_FALSE(AfxIsRegularFile(side)) << c.phase;
         EXPECT_EQ(pForm->m_strInitialFunctionCall, c.keptCall) << c.phase;
         Close();
+    }
+}
+
+TEST_F(ProcessGeneralTest, AsAPersonTheManagerKeepsTheDiaryAndTheDateAndTheOrganizerCannotRespond)
+{
+    AddStep(shop.packGoods, shop.delivery, 930);
+    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '3/15/2024' WHERE Process_ID = " + Number(shop.packGoods));
+    ExecuteModelSql("DELETE FROM Process_Update_Comments WHERE Process_ID = " + Number(shop.packGoods));
+    const CString today = CTime::GetCurrentTime().Format("%A, %B %d, %Y");
+
+    // Managing: a request appended to the diary and responded to.
+    CProcessDesignView* pForm = OpenIn(1, shop.packGoods, 930);
+    ASSERT_NE(pForm, nullptr);
+    {
+        DialogScript dialogs;
+        dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
+            dlg.m_strText = "        ____ order more tape";
+            dlg.EndDialog(IDOK);
+        });
+        EXPECT_TRUE(UserClick(872));
+    }
+    pForm->m_pCommentEditor->SetSel(0, 0, 0, 0);
+    EXPECT_TRUE(UserClick(1063));
+    // The editor hands its lines back each ended by a line feed.
+    const CString diary =
+        "        ____ order more tape ____ responded by no name, " + today + ".\n____ no name, " + today + "\n";
+    EXPECT_EQ(pForm->m_strComments, diary);
+
+    // A completed date: day and month, then the year, confirmed: the row has it at once.
+    auto* pDay = static_cast<CComboBox*>(Control(23588));
+    auto* pMonth = static_cast<CComboBox*>(Control(23586));
+    auto* pYear = static_cast<CComboBox*>(Control(23587));
+    EXPECT_TRUE(UserSelect(23588, pDay->FindStringExact(-1, "14")));
+    EXPECT_TRUE(UserSelect(23586, pMonth->FindStringExact(-1, "07")));
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserSelect(23587, pYear->FindStringExact(-1, "2030")));
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Are sure to change your completed date setting ?"}));
+    }
+    EXPECT_EQ(pForm->m_strCompletedDate, "07/14/2030");
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Planning_Date"), "07/14/2030");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_EQ(Form(), nullptr);
+
+    // Reopened: the rows as the store wrote them, row by row.
+    pForm = OpenIn(1, shop.packGoods, 930);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Planning_Date"), "07/14/2030");
+    EXPECT_EQ(Comments(shop.packGoods), diary);
+    EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+    // Loading trims the last line feed.
+    const CString shown = diary.Left(diary.GetLength() - 1);
+    EXPECT_EQ(pForm->m_strComments, shown);
+    EXPECT_EQ(pForm->m_strDay, "14");
+    EXPECT_EQ(pForm->m_strYear, "2030");
+    Close();
+
+    // Organizing: Respond is refused and changes nothing.
+    pForm = OpenIn(16, shop.packGoods, 930);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_pCommentEditor->SetSel(0, 0, 0, 0);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_TRUE(UserClick(1063));
+        EXPECT_EQ(boxes.LastText(),
+                  "Warning! It can be done only in 'Technique Spesify' phase, and mostly by the technical leader. ");
+    }
+    EXPECT_EQ(pForm->m_strComments, shown);
+    Close();
+    EXPECT_EQ(Comments(shop.packGoods), diary);
+}
+
+// In the phases of this form the editing handlers refuse by their phase masks: each refusal
+// leaves the members and the rows as they were; the Managing phase keeps what its masks allow.
+TEST_F(ProcessGeneralTest, EditingRefusedByThePhaseLeavesMembersAndRowsUnchanged)
+{
+    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '7/2004', Plan_Days_To_Complete = 5, Day_Staff_Amount = 0 "
+                    "WHERE Process_ID = " + Number(shop.packGoods));
+    const CString refusal =
+        "Warning! It can be done only in 'Technique Spesify' phase, and mostly by the technical leader. ";
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    struct PhaseCase
+    {
+        int phase;
+        bool figuresTaken; // planned days and budget typed stay
+        int dateLogEntries;
+    };
+    for (const PhaseCase& c : {PhaseCase{1, true, 1}, PhaseCase{16, false, 0}, PhaseCase{0, false, 0}}) {
+        const CString label = Number(c.phase);
+        const int logBefore = LogCount("planning date has been changed");
+        CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
+        ASSERT_NE(pForm, nullptr) << label;
+        // The date 7/2004 gives day "1"; staff 1 where planned days stand without staff (phase 1).
+        if (c.phase == 1) {
+            EXPECT_EQ(pForm->m_strMonth, "7");
+            EXPECT_EQ(pForm->m_strDay, "1");
+            EXPECT_EQ(pForm->m_strYear, "2004");
+            EXPECT_EQ(pForm->m_nDailyStaff, 1);
+        }
+        const CString category = pForm->m_strCategory;
+        EXPECT_FALSE(Control(426)->IsWindowEnabled()) << label;
+
+        // Category: refused with 1688 in English whatever the language mode.
+        auto* pCategories = static_cast<CComboBox*>(Control(426));
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            pCategories->SetCurSel(0);
+            pForm->SendMessage(WM_COMMAND, MAKEWPARAM(426, CBN_SELCHANGE), (LPARAM)pCategories->m_hWnd);
+            EXPECT_EQ(boxes.Texts(), (std::vector<CString>{refusal})) << label;
+        }
+        EXPECT_EQ(pForm->m_strCategory, category) << label;
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Process_Category"), category) << label;
+
+        // Planned days and budget: kept only in the Managing phase.
+        const long days = pForm->m_nPlannedDays;
+        Control(23623)->SetWindowText("9");
+        EXPECT_EQ(pForm->m_nPlannedDays, c.figuresTaken ? 9 : days) << label;
+        EXPECT_EQ(Text(23623), c.figuresTaken ? CString("9") : Number(days)) << label;
+
+        // The date text: one log entry in the Managing phase, undone in the others.
+        const CString date = pForm->m_strCompletedDate;
+        // Setting a one-line edit's text notifies its change, as typing does.
+        Control(681)->SetWindowText("1/1/1999");
+        if (!c.dateLogEntries)
+            EXPECT_EQ(Text(681), date) << label;
+        const int entries = LogCount("planning date has been changed");
+        EXPECT_EQ(entries - logBefore, c.dateLogEntries) << label;
+        Close();
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Process_Category"), category) << label;
     }
 }
 
