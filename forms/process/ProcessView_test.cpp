@@ -398,4 +398,95 @@ TEST_F(ProcessGeneralTest, EditingRefusedByThePhaseLeavesMembersAndRowsUnchanged
     }
 }
 
+TEST_F(ProcessGeneralTest, OkWithMissingParameterValuesStoresAndClosesHereWithoutPictureOrModelCheckMark)
+{
+    // Three parameters and two values: the technical leader's OK stays; this form's OK stores and
+    // closes, in the Managing and in the Organizing phase, writing no picture and leaving the
+    // model-checking start alone.
+    ExecuteModelSql("UPDATE PROCESS SET Method_Function = 'pack(a, b, c)' WHERE Process_ID = " + Number(shop.packGoods));
+    AddStep(shop.packGoods, shop.delivery, 800, "x;y");
+    ExecuteModelSql("UPDATE PROJECT_INFO SET Proc_Tag_To_Start_GSTest = 77");
+    struct OkCase
+    {
+        int phase;
+        bool closes;
+    };
+    for (const OkCase& c : {OkCase{32, false}, OkCase{1, true}, OkCase{16, true}}) {
+        const CString label = Number(c.phase);
+        CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods, 800);
+        ASSERT_NE(pForm, nullptr) << label;
+        pForm->m_bSelectModelChecking = TRUE;
+        pForm->m_strProgramCodes = "stored by " + label;
+        pForm->UpdateFormData(FALSE);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES).Answer(IDOK);
+            EXPECT_TRUE(UserClick(481)) << label;
+        }
+        EXPECT_EQ(Form() == nullptr, c.closes) << label;
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Program_Codes") == "stored by " + label, c.closes) << label;
+        EXPECT_FALSE(AfxFileExists(theApp.m_strProjectFolder + "\\Shop\\Window_JPEG_Book")) << label;
+        CProjectInfoSet info(theModelDatabase.m_pDatabase);
+        ASSERT_TRUE(info.Open());
+        ASSERT_FALSE(info.IsEOF());
+        EXPECT_EQ(info.m_Proc_Tag_To_Start_GSTest, 77) << label;
+        info.Close();
+        Close();
+    }
+}
+
+TEST_F(ProcessGeneralTest, LongTextsKeepTheirSideFilesByTheSharedRulesInThisRole)
+{
+    const CString codesFile = CodesFile("Pack Goods", shop.packGoods);
+    const CString diaryFile = LongTextPath("Pack Goods", shop.packGoods, LONG_TEXT_COMMENT);
+    std::string diary;
+    while (diary.size() < 1200)
+        diary += "日志";
+    struct LengthCase
+    {
+        int length;
+        bool sideFile;
+    };
+    // 1000 bytes stay in the row, 1001 go to the side file; the Chinese diary goes to its own.
+    for (const LengthCase& c : {LengthCase{1001, true}, LengthCase{1000, false}}) {
+        const CString label = Number(c.length);
+        CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        pForm->m_strProgramCodes = CString(std::string(c.length, 'c').c_str());
+        pForm->m_strComments = diary.c_str();
+        pForm->UpdateFormData(FALSE);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            EXPECT_TRUE(UserClick(481)) << label;
+        }
+        EXPECT_EQ(Form(), nullptr) << label;
+        const CString stored = ProcessColumn(shop.packGoods, "Program_Codes");
+        if (c.sideFile) {
+            EXPECT_EQ(stored, LONG_TEXT_REFERENCE + codesFile);
+            EXPECT_EQ(FileText(codesFile), std::string(1001, 'c'));
+        } else {
+            EXPECT_EQ(stored.GetLength(), 1000);
+            EXPECT_EQ(FileText(codesFile), "(none)");
+        }
+        EXPECT_EQ(Comments(shop.packGoods), LONG_TEXT_REFERENCE + diaryFile) << label;
+        EXPECT_EQ(FileText(diaryFile), diary) << label;
+        // Shown again as stored.
+        pForm = OpenIn(1, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->m_strProgramCodes.GetLength(), c.length) << label;
+        EXPECT_EQ(std::string(pForm->m_strComments), diary) << label;
+        Close();
+    }
+
+    // A renamed process writes under its new name and leaves the old file.
+    CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_strName = "Pack Parcels";
+    pForm->UpdateFormData(FALSE);
+    ASSERT_TRUE(Store(pForm));
+    EXPECT_TRUE(AfxIsRegularFile(diaryFile));
+    EXPECT_EQ(FileText(LongTextPath("Pack Parcels", shop.packGoods, LONG_TEXT_COMMENT)), diary);
+}
+
 } // namespace
