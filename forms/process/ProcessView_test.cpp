@@ -489,4 +489,65 @@ TEST_F(ProcessGeneralTest, LongTextsKeepTheirSideFilesByTheSharedRulesInThisRole
     EXPECT_EQ(FileText(LongTextPath("Pack Parcels", shop.packGoods, LONG_TEXT_COMMENT)), diary);
 }
 
+// The layout by phase and category: the category masks show the sections, the Organizing phase
+// shows the end-condition group whatever the category, and only the Managing phase gets the actor
+// buttons; neither phase may change the category or the concurrency.
+TEST_F(ProcessGeneralTest, TheLayoutFollowsPhaseAndCategory)
+{
+    const long coding = model->AddProcess("Code It", -1, "Program Coding");
+    const long window = model->AddProcess("Show It", -1, "Program Form");
+    const long other = model->AddProcess("Do It", -1, "Process");
+    for (long id : {coding, window, other})
+        AddStep(id, shop.shop, 600 + id);
+    struct LayoutCase
+    {
+        int phase;
+        long id;
+        bool codes, call, endCases, actors;
+    };
+    const LayoutCase cases[] = {
+        {1, other, true, true, false, true},   {1, coding, true, false, false, true},
+        {1, window, false, false, false, true}, {16, other, true, true, true, false},
+        {16, coding, true, false, true, false}, {16, window, false, false, true, false},
+    };
+    for (const LayoutCase& c : cases) {
+        ASSERT_NE(OpenIn(c.phase, c.id, 600 + c.id), nullptr);
+        const CString label = Number(c.phase) + " " + Number(c.id);
+        EXPECT_EQ(Visible(655) != FALSE, c.codes) << label;
+        EXPECT_EQ(Visible(668) != FALSE, c.call) << label;
+        EXPECT_EQ(Visible(956) != FALSE, c.endCases) << label;
+        EXPECT_EQ(Visible(957) != FALSE, c.endCases) << label;
+        EXPECT_EQ(Visible(430) != FALSE, c.actors) << label;
+        EXPECT_EQ(Visible(431) != FALSE, c.actors) << label;
+        EXPECT_FALSE(Control(426)->IsWindowEnabled()) << label;
+        EXPECT_FALSE(Control(1082)->IsWindowEnabled()) << label;
+        for (int id : {848, 1073, 1074, 1075, 1076, 1077, 482, 485, 406, 410, 725})
+            EXPECT_FALSE(Visible(id)) << label << " " << id;
+        for (int id : {392, 395, 381, 384})
+            EXPECT_EQ(Control(id)->GetStyle() & WS_VISIBLE, 0u) << label << " " << id;
+    }
+}
+
+// The completed date as the Managing phase splits it: month, day and year; a missing day is "1";
+// without any "/" the parts are "01", "01" and "2000".
+TEST_F(ProcessGeneralTest, TheCompletedDateSplitsIntoItsPartsInTheManagingPhase)
+{
+    struct DateCase
+    {
+        const char* stored;
+        const char *month, *day, *year;
+    };
+    for (const DateCase& c : {DateCase{"7/15/2004", "7", "15", "2004"}, DateCase{"7/2004", "7", "1", "2004"},
+                              DateCase{"", "01", "01", "2000"}}) {
+        ExecuteModelSql(CString("UPDATE PROCESS SET Planning_Date = '") + c.stored +
+                        "' WHERE Process_ID = " + Number(shop.packGoods));
+        CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->m_strMonth, c.month) << c.stored;
+        EXPECT_EQ(pForm->m_strDay, c.day) << c.stored;
+        EXPECT_EQ(pForm->m_strYear, c.year) << c.stored;
+        Close();
+    }
+}
+
 } // namespace
