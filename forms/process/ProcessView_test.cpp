@@ -9,6 +9,7 @@
 #include "app/ModelWindows.h"
 #include "common/OrvoApp.h"
 #include "editor/ColorEditWnd.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UserActions.h"
@@ -111,6 +112,15 @@ CString Number(long value)
     CString text;
     text.Format("%ld", value);
     return text;
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
 }
 
 class ProcessGeneralTest : public ProcessFormTest
@@ -547,6 +557,61 @@ TEST_F(ProcessGeneralTest, TheCompletedDateSplitsIntoItsPartsInTheManagingPhase)
         EXPECT_EQ(pForm->m_strDay, c.day) << c.stored;
         EXPECT_EQ(pForm->m_strYear, c.year) << c.stored;
         Close();
+    }
+}
+
+// The field handlers and the step texts in the phases of this form: typing is undone, with the
+// phase refusal 1678 in English in both language modes where the handler gives one;
+// the builders and the model-checking box do nothing; rows and members stay as they were.
+TEST_F(ProcessGeneralTest, FieldsAndStepTextsRefuseTheirEditsInThePhasesOfThisForm)
+{
+    AddStep(shop.packGoods, shop.delivery, 720);
+    ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET Formal_Spec = 'old()', Entrance_Condition = 'a = 1' WHERE Tag = 720");
+    CString designOnly;
+    designOnly.LoadString(1678);
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    struct FieldCase
+    {
+        int id;
+        const CString* refusal; // null: undone without a message
+    };
+    // (The description opens its editor when it gets the focus; the programming name is out of reach.)
+    const FieldCase fields[] = {{363, &designOnly}, {23570, &designOnly}, {324, nullptr},
+                                {874, nullptr},     {327, nullptr},       {425, nullptr}};
+    for (int phase : {1, 16, 0}) {
+        CProcessDesignView* pForm = OpenIn(phase, shop.packGoods, 720);
+        ASSERT_NE(pForm, nullptr) << phase;
+        for (const FieldCase& c : fields) {
+            const CString label = Number(phase) + " " + Number(c.id);
+            const CString before = Text(c.id);
+            MessageBoxScript boxes;
+            if (c.refusal)
+                boxes.Answer(IDOK);
+            EXPECT_TRUE(UserType(c.id, "x")) << label;
+            PumpMessages();
+            EXPECT_EQ(Text(c.id), before) << label;
+            if (c.refusal)
+                EXPECT_EQ(boxes.Texts(), (std::vector<CString>{*c.refusal})) << label;
+            else
+                EXPECT_TRUE(boxes.Texts().empty()) << label;
+        }
+        EXPECT_EQ(pForm->m_strName, "Pack Goods") << phase;
+        EXPECT_EQ(pForm->m_strGlobalStateChecking, "old()") << phase;
+        EXPECT_EQ(pForm->m_strStatementsBefore, "a = 1") << phase;
+        {
+            // No builder opens: an unscripted dialog or box would fail the test.
+            MessageBoxScript boxes;
+            for (int id : {482, 485, 725})
+                pForm->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)Control(id)->m_hWnd);
+            EXPECT_TRUE(boxes.Texts().empty()) << phase;
+        }
+        EXPECT_TRUE(UserClick(1072)) << phase;
+        EXPECT_FALSE(pForm->m_bSelectModelChecking) << phase;
+        EXPECT_EQ(static_cast<CButton*>(Control(1072))->GetCheck(), 0) << phase;
+        Close();
+        EXPECT_EQ(ProcessColumn(shop.packGoods, "Name"), "Pack Goods") << phase;
+        EXPECT_EQ(StepColumn(720, "Entrance_Condition"), "a = 1") << phase;
     }
 }
 
