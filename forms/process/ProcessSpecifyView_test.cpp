@@ -4,6 +4,7 @@
 
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessDevelopView.h"
+#include "forms/process/ProcessView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
@@ -649,7 +650,8 @@ TEST_F(ProcessSpecifyTest, AProcessWhoseRowIsGoneIsNamedAndClosedWithoutWritingA
     };
     for (const RoleCase& c : {RoleCase{32, RUNTIME_CLASS(CProcessSpecifyView)},
                               RoleCase{4, RUNTIME_CLASS(CProcessDevelopView)},
-                              RoleCase{2, RUNTIME_CLASS(CProcessDesignView)}}) {
+                              RoleCase{2, RUNTIME_CLASS(CProcessDesignView)},
+                              RoleCase{1, RUNTIME_CLASS(CProcessView)}}) {
         long id = model->AddProcess("Gone Away", -1, "Process");
         const long gone = id;
         theApp.m_nWorkingPhase = c.phase;
