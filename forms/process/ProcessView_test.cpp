@@ -236,6 +236,21 @@ TEST_F(ProcessGeneralTest, ClosingAsksInEnglishOnlyAfterObjectChangesAndStoresMa
         EXPECT_EQ(Form(), nullptr);
     }
 
+    // Yes runs OK, which stores the form and closes it.
+    pForm = OpenIn(1, shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    pForm->m_pProcess->m_bModified = TRUE;
+    pForm->m_strProgramCodes = "kept by the question";
+    pForm->UpdateFormData(FALSE);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDYES);
+        frame->CloseAllChildren();
+        EXPECT_EQ(boxes.Texts().front(), english);
+        EXPECT_EQ(Form(), nullptr);
+    }
+    EXPECT_EQ(ProcessColumn(shop.packGoods, "Program_Codes"), "kept by the question");
+
     // The form's own work is marked: nothing is asked, and the work is stored as the form goes.
     pForm = OpenIn(16, shop.packGoods);
     ASSERT_NE(pForm, nullptr);
@@ -613,6 +628,27 @@ TEST_F(ProcessGeneralTest, FieldsAndStepTextsRefuseTheirEditsInThePhasesOfThisFo
         EXPECT_EQ(ProcessColumn(shop.packGoods, "Name"), "Pack Goods") << phase;
         EXPECT_EQ(StepColumn(720, "Entrance_Condition"), "a = 1") << phase;
     }
+}
+
+// A date part that is no number is named in a message and the old part stays; the program runs on
+// and the next choice is taken.
+TEST_F(ProcessGeneralTest, ADatePartThatIsNoNumberKeepsTheOldPart)
+{
+    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '7/15/2004' WHERE Process_ID = " + Number(shop.packGoods));
+    CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    auto* pDay = static_cast<CComboBox*>(Control(23588));
+    const int odd = pDay->AddString("1O");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_TRUE(UserSelect(23588, odd));
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Error ! The following string does not represent a number: 1O"}));
+    }
+    EXPECT_EQ(pForm->m_strDay, "15");
+    EXPECT_EQ(pForm->m_strCompletedDate, "7/15/2004");
+    EXPECT_TRUE(UserSelect(23588, pDay->FindStringExact(-1, "20")));
+    EXPECT_EQ(pForm->m_strCompletedDate, "7/20/2004");
 }
 
 } // namespace
