@@ -9,19 +9,5 @@
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessValidateView.h"
+#include "forms/process/ProcessView.h"
 #include "forms/relation/InheritTypeView.h"
-
-// STUB: the general process form is not built; it shows its empty template and keeps the form
-// base's load and store.
-#define ORVO_DEFINITION_VIEW(cls) \
-    class cls : public COrvoFormView \
-    { \
-        DECLARE_DYNCREATE(cls) \
-\
-    public: \
-        cls(); \
-    };
-
-ORVO_DEFINITION_VIEW(CProcessView)
-
-#undef ORVO_DEFINITION_VIEW

@@ -280,24 +280,38 @@ void PrepareSpecified()
     db->CommitTrans();
 }
 
-void OpenSpecifyForm(benchmark::State& state)
+// The process form of one role opened on the specified process: the technical leader's (phase 32)
+// or the general form (phase 1), with the same lists to fill.
+void OpenRoleForm(benchmark::State& state, int phase)
 {
     PrepareSpecified();
     for (auto _ : state) {
-        theApp.m_nWorkingPhase = 32;
+        theApp.m_nWorkingPhase = phase;
         CurrentWorkflowStepTag = kSpecifiedTag;
         long id = g_specified;
         g_frame->OpenProcessForm(id);
-        auto* pForm = dynamic_cast<CProcessSpecifyView*>(g_frame->GetActiveView());
+        auto* pForm = dynamic_cast<CProcessDesignView*>(g_frame->GetActiveView());
         if (pForm)
             pForm->UpdateWindow();
         state.PauseTiming();
-        if (!pForm || static_cast<CListBox*>(pForm->GetDlgItem(416))->GetCount() != kListEntries ||
+        const CProcessFormRole& role = phase == 32 ? ProcessSpecifyRole() : ProcessGeneralRole();
+        if (!pForm || &pForm->Role() != &role ||
+            static_cast<CListBox*>(pForm->GetDlgItem(416))->GetCount() != kListEntries ||
             pForm->m_pVariableList->GetCount() != kListEntries)
             state.SkipWithError("the form did not open on its process");
         g_frame->CloseAllChildren();
         state.ResumeTiming();
     }
+}
+
+void OpenSpecifyForm(benchmark::State& state)
+{
+    OpenRoleForm(state, 32);
+}
+
+void OpenGeneralForm(benchmark::State& state)
+{
+    OpenRoleForm(state, 1);
 }
 
 // Each table the opening needs read once with one record set, and the list boxes filled.
@@ -508,6 +522,7 @@ void SearchAndReadAlone(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenSpecifyForm)->Name("ProcessSpecifyForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGeneralForm)->Name("ProcessGeneralForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSpecifyFormPlainWork)->Name("ProcessSpecifyForm/TablesOnceAndListsFilled")->Unit(benchmark::kMillisecond);
 BENCHMARK(PrepareCheckingChooser)->Name("ProcessValidateForm/CheckingChooser1000Variables")->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckingChooserTablesOnce)->Name("ProcessValidateForm/ThreeTablesOnceAndTheChooser")->Unit(benchmark::kMillisecond);

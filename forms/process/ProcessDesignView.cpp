@@ -120,6 +120,7 @@ BEGIN_MESSAGE_MAP(CProcessDesignView, COrvoFormView)
     ON_BN_CLICKED(IDC_PD_CANCEL, OnCancelForm)
     ON_WM_LBUTTONDOWN()
     ON_COMMAND_RANGE(ID_PD_REDUCE_WINDOW, ID_PD_REDUCE_WINDOW_VALIDATING, OnReduceWindowCommand)
+    ON_COMMAND_RANGE(ID_PD_REDUCE_WINDOW_GENERAL, ID_PD_REDUCE_WINDOW_GENERAL, OnReduceWindowCommand)
     ON_MESSAGE(WM_PD_PROCESS_ROW_MISSING, OnProcessRowMissing)
 END_MESSAGE_MAP()
 
@@ -427,6 +428,14 @@ void CProcessDesignView::OnInitialUpdate()
             entry.Format("%d", y);
             pYear->InsertString(0, entry);
         }
+
+    if (m_role.bKeepsInitialFunctionCall && m_pProcess)
+        m_strInitialFunctionCall = m_pProcess->m_strMethodFunction;
+    // Only the reader's own care of the side file counts here: a file left beside a text that
+    // is kept in the row goes. The text it returns is shown by the load.
+    if (m_role.bProgramCodesSideFileCheckedAtStart && m_pProcess)
+        ReadLongText(m_pProcess->m_nProcessID, m_pProcess->m_strName, m_pProcess->m_strProgramCodes, "",
+                     LONG_TEXT_PROCESS);
 
     if (m_role.bModularStartHint && m_pProcess &&
         (m_pProcess->m_strCategory == "Library Modular" || m_pProcess->m_strCategory == "Modular Coding")) {

@@ -134,6 +134,8 @@ public:
     CString m_strLinkedModularDescription;
     CString m_strCompletedDate;
     CString m_strFunctionCall;
+    // The process's function call as the form opened (kept by the roles that keep it).
+    CString m_strInitialFunctionCall;
     CString m_strParameterDataText;
     CString m_strSendVariablesText;
     CString m_strRetrieveVariablesText;

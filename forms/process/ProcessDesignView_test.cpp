@@ -471,9 +471,9 @@ TEST_F(ProcessFormTest, StatementsReachTheProcessWithoutBlanksAroundEqualsAndThe
 
 TEST_F(ProcessFormTest, ASideFileThatCannotBeWrittenStoresNothingAndTheNextStoreAfterTheFixStoresAll)
 {
-    // Every role keeps its side files by the same rules: the designer's, the developing worker's and
-    // the technical leader's forms.
-    for (int phase : {2, 4, 32}) {
+    // Every role keeps its side files by the same rules: the designer's, the developing worker's,
+    // the technical leader's and the general forms.
+    for (int phase : {2, 4, 32, 1}) {
         CProcessDesignView* pForm = Open(shop.packGoods, -1, phase);
         ASSERT_NE(pForm, nullptr);
         const CString file = CodesFile("Pack Goods", shop.packGoods);

@@ -25,6 +25,8 @@ const CProcessFormRole& ProcessDesignRole()
         TRUE,  // the close question by the language mode
         FALSE, // only a native category display reaches the process
         TRUE,  // a datum without a type names its list
+        FALSE, // no side-file check at start
+        FALSE, // the opening function call is not kept
     };
     return role;
 }
@@ -52,6 +54,8 @@ const CProcessFormRole& ProcessDevelopRole()
         TRUE,  // the close question by the language mode
         FALSE, // only a native category display reaches the process
         FALSE, // a datum without a type opens nothing
+        FALSE, // no side-file check at start
+        FALSE, // the opening function call is not kept
     };
     return role;
 }
@@ -79,6 +83,8 @@ const CProcessFormRole& ProcessSpecifyRole()
         FALSE, // the close question in English in both modes
         TRUE,  // the English category read from the combo is the process's
         FALSE, // a datum without a type opens nothing
+        FALSE, // no side-file check at start
+        FALSE, // the opening function call is not kept
     };
     return role;
 }
@@ -102,10 +108,41 @@ const CProcessFormRole& ProcessValidateRole()
         FALSE, // 848 whatever the codes hold
         FALSE, // phase refusals by their own ids
         FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
-        TRUE, // a call's unended last argument is a parameter
-        TRUE, // the close question by the language mode
-        TRUE, // the English category read from the combo is the process's
+        TRUE,  // a call's unended last argument is a parameter
+        TRUE,  // the close question by the language mode
+        TRUE,  // the English category read from the combo is the process's
         FALSE, // a datum without a type opens nothing
+        FALSE, // no side-file check at start
+        FALSE, // the opening function call is not kept
+    };
+    return role;
+}
+
+const CProcessFormRole& ProcessGeneralRole()
+{
+    static const CProcessFormRole role = {
+        0,     // none of the designing, assembling, validating and specifying phases
+        27,    // template 108
+        37,    // menu
+        37,    // the same menu in native mode
+        23635, // Reduce Window
+        FALSE, // no message at start
+        FALSE, // always the process's own classes
+        ";",
+        FALSE, // no clearing of other steps
+        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
+        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
+        "quoted the same proesses.",
+        FALSE, // English in both modes
+        FALSE, // 848 whatever the codes hold
+        FALSE, // phase refusals by their own ids
+        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
+        TRUE,  // a call's unended last argument is a parameter
+        FALSE, // the close question in English in both modes
+        TRUE,  // the English category read from the combo is the process's
+        FALSE, // a datum without a type opens nothing
+        TRUE,  // the program codes' side file is checked at start
+        TRUE,  // the opening function call is kept
     };
     return role;
 }

@@ -77,6 +77,11 @@ struct CProcessFormRole
     // Double click on a parameter datum without ")": the whole datum is the variable name whose
     // list opens (else nothing opens).
     BOOL bBareDatumNamesAList;
+    // Initial update: the program codes go through the long-text reader once, so that a side file
+    // left beside a text kept in the row is removed before anything is shown.
+    BOOL bProgramCodesSideFileCheckedAtStart;
+    // Initial update: the process's function call as the form opened is kept.
+    BOOL bKeepsInitialFunctionCall;
 };
 
 // The process definition form of the Designing phase.
@@ -87,3 +92,5 @@ const CProcessFormRole& ProcessDevelopRole();
 const CProcessFormRole& ProcessSpecifyRole();
 // The Quality Examiner's form of the Validating phase.
 const CProcessFormRole& ProcessValidateRole();
+// The general form of the other phases (Managing, Organizing, none).
+const CProcessFormRole& ProcessGeneralRole();

@@ -4,6 +4,7 @@
 
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessDevelopView.h"
+#include "forms/process/ProcessView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
@@ -649,7 +650,8 @@ TEST_F(ProcessSpecifyTest, AProcessWhoseRowIsGoneIsNamedAndClosedWithoutWritingA
     };
     for (const RoleCase& c : {RoleCase{32, RUNTIME_CLASS(CProcessSpecifyView)},
                               RoleCase{4, RUNTIME_CLASS(CProcessDevelopView)},
-                              RoleCase{2, RUNTIME_CLASS(CProcessDesignView)}}) {
+                              RoleCase{2, RUNTIME_CLASS(CProcessDesignView)},
+                              RoleCase{1, RUNTIME_CLASS(CProcessView)}}) {
         long id = model->AddProcess("Gone Away", -1, "Process");
         const long gone = id;
         theApp.m_nWorkingPhase = c.phase;
@@ -1376,7 +1378,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
         return all;
     };
     const std::map<CString, CString> stored = rows();
-    const int phases[] = {2, 4, 32, 8};
+    const int phases[] = {2, 4, 32, 8, 1};
     std::map<CString, std::vector<CString>> shown;
     for (int phase : phases) {
         CProcessDesignView* pForm = OpenIn(phase, shop.packGoods, 940);
@@ -1398,6 +1400,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
         EXPECT_EQ(values[1], values[0]) << m.first << " develop/design";
         EXPECT_EQ(values[2], values[0]) << m.first << " specify/design";
         EXPECT_EQ(values[3], values[0]) << m.first << " validate/design";
+        EXPECT_EQ(values[4], values[0]) << m.first << " general/design";
     }
     EXPECT_EQ(shown["codes"][2], CString(codes.c_str()));
     EXPECT_EQ(shown["diary"][2], CString(diary.c_str()));

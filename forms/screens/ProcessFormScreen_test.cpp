@@ -16,6 +16,7 @@
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessValidateView.h"
+#include "forms/process/ProcessView.h"
 #include "model/ProcessObject.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/DocTemplate.h"
@@ -409,7 +410,7 @@ TEST_F(ProcessFormScreenTest, TechnicalLeadersFormInBothLanguages)
 
 TEST_F(ProcessFormScreenTest, QualityExaminersFormInBothLanguages)
 {
-    // The quality examiner's form: the technique section, the program testing section with its
+    // The quality examiner's form: the technical section, the program testing section with its
     // statements, the model checking and the diary; the other sections have no size.
     theApp.m_nWorkingPhase = 8;
     for (int native : {0, 1}) {
@@ -428,6 +429,35 @@ TEST_F(ProcessFormScreenTest, QualityExaminersFormInBothLanguages)
         EXPECT_FALSE(pForm->GetDlgItem(426)->IsWindowEnabled());
         pForm->m_pProcess->m_bModified = FALSE;
         Save(native ? "process-validate-form-zh.png" : "process-validate-form-en.png");
+    }
+    NativeLanguageMode = 0;
+}
+
+TEST_F(ProcessFormScreenTest, GeneralFormOfTheManagingPhaseInBothLanguages)
+{
+    // The managing worker's form: the same long page, with the planning figures under the
+    // completed date; the category cannot be changed in this phase.
+    theApp.m_nWorkingPhase = 1;
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        CurrentWorkflowStepTag = 900;
+        long id = shop.packGoods;
+        frame->OpenProcessForm(id);
+        auto* pForm = dynamic_cast<CProcessView*>(frame->GetActiveView());
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_EQ(pForm->GetTemplateID(), 108u);
+        CString category;
+        pForm->GetDlgItem(426)->GetWindowText(category);
+        if (native)
+            EXPECT_NE(category.Find("( Process )"), -1) << category;
+        else
+            EXPECT_EQ(category, "Process");
+        EXPECT_FALSE(pForm->GetDlgItem(426)->IsWindowEnabled());
+        EXPECT_TRUE(pForm->GetDlgItem(1058)->IsWindowVisible());
+        for (int nID : {23620, 23623, 23627, 23625})
+            EXPECT_TRUE(pForm->GetDlgItem(nID)->IsWindowVisible()) << nID;
+        pForm->m_pProcess->m_bModified = FALSE;
+        Save(native ? "process-general-form-zh.png" : "process-general-form-en.png");
     }
     NativeLanguageMode = 0;
 }
