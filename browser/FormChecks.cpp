@@ -70,6 +70,12 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
                 candidates.push_back(set.m_SubMatter_ID);
         }
         set.Close();
+    }
+    const long singleItem = pSingle ? pSingle->nBoxItemId : -1;
+    const BOOL bKeyWay = slot.bFormKeyBox == 1 || (pSingle && singleItem > -1);
+    const BOOL bAllWay = !bKeyWay && m_bNoPlainInputSeen && m_bKindAdjusted;
+    // The keys only matter for initial values by key: a form without them reads no model rows.
+    if (bKeyWay) {
         CMatterSet matter(pDb);
         matter.Open(-1, 0, 0);
         for (; !matter.IsEOF(); matter.MoveNext())
@@ -79,9 +85,6 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
     }
 
     // 3. Initial values.
-    const long singleItem = pSingle ? pSingle->nBoxItemId : -1;
-    const BOOL bKeyWay = slot.bFormKeyBox == 1 || (pSingle && singleItem > -1);
-    const BOOL bAllWay = !bKeyWay && m_bNoPlainInputSeen && m_bKindAdjusted;
     if (bKeyWay || bAllWay) {
         CFormSubMatterSet set(pDb);
         set.m_strFilter = formFilter;

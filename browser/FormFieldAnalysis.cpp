@@ -97,7 +97,16 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     // 2. The web form: a member of the page of the form's name, else a new one.
     long& F = nFormId;
     F = -1;
-    {
+    // Each box of a form looks its web form up by the form's name: once a box found it, the
+    // others take what it found. (A form made or found through the page's members, whose row
+    // the look-up did not find, is looked up again at each box, which tells the user again when
+    // its name has no programming name.)
+    std::vector<std::pair<CString, long>>& boundForms = m_scan.boundFormNames;
+    const auto bound = std::find_if(boundForms.begin(), boundForms.end(),
+                                    [&](const std::pair<CString, long>& form) { return form.first == strFormName; });
+    if (bound != boundForms.end())
+        F = bound->second;
+    else {
         std::vector<long> members;
         CMatterSubMatterSet pairs(pDb);
         pairs.m_strFilter = "Matter_ID = " + Id(nPageId);
@@ -112,15 +121,24 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             if (set.m_Name == strFormName && std::find(members.begin(), members.end(), set.m_Matter_ID) != members.end())
                 F = set.m_Matter_ID;
         set.Close();
+        if (F >= 0)
+            boundForms.emplace_back(strFormName, F);
     }
     if (F < 0) {
         CString name = strFormName;
         theModelService.FindOrCreateMember(TRUE, m_pPageObject, Id(nPageId), &F, &name, strFormLinkName, "Web Form", "", 0);
     }
-    // 3. Every web form has one hidden self-transfer button.
+    // 3. Every web form has one hidden self-transfer button. The second box of a form finds the
+    // member made at the first and saves it as loaded (with the default storage the first left
+    // empty); from the third box on, the member and its row would be written as they are. The
+    // form is loaded at each box all the same: a load tells the user again when the form's name
+    // has no programming name.
+    std::vector<long>& selfTransfer = m_scan.selfTransferForms;
     if (state == 0 && F >= 0) {
         long id = F;
         std::unique_ptr<CMatterObject> pForm(CMatterObject::LoadOrCreate(id));
+        if (std::count(selfTransfer.begin(), selfTransfer.end(), F) >= 2)
+            pForm.reset();
         long work = -1;
         CString name = "_Self_Transfer";
         if (pForm)
@@ -154,10 +172,17 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
                 set.Update();
             }
             set.Close();
+            selfTransfer.push_back(F);
         }
     }
-    // 4. The form's record on the page.
-    RegisterWebForm(m_pPageObject, F, strFormName, strAction, strMethod, strOnSubmit);
+    // 4. The form's record on the page. The boxes of a form register it alike, one after
+    // another: the first writes the rows, the others would write the same again.
+    const CString registration = Id(F) + "\n" + Id(m_pPageObject ? m_pPageObject->m_nMatterID : -1) + "\n" +
+                                 Id(state) + "\n" + strAction + "\n" + strMethod + "\n" + strOnSubmit;
+    if (registration != m_scan.strLastRegistration) {
+        RegisterWebForm(m_pPageObject, F, strFormName, strAction, strMethod, strOnSubmit);
+        m_scan.strLastRegistration = registration;
+    }
     // 5. The item the box stands for.
     {
         long id = F;

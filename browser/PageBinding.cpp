@@ -158,6 +158,9 @@ void CWebCaptureSink::BindFormSlots()
     CPageScan& scan = m_scan;
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     const long nPageId = m_pPageObject ? m_pPageObject->m_nMatterID : -1;
+    scan.boundFormNames.clear();
+    scan.selfTransferForms.clear();
+    scan.strLastRegistration.Empty();
     for (int f = 0; f < (int)scan.formSlots.size(); ++f) {
         CPageScanSlot& slot = scan.formSlots[f];
         scan.nFormObjectId = -1;

@@ -5,8 +5,12 @@
 #include "browser/CaptureText.h"
 #include "common/ModelDatabase.h"
 #include "model/ModelRows.h"
+#include "testing/Golden.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
 
 using capture::Id;
 
@@ -36,7 +40,57 @@ long ProcessId(const CString& name)
     return id;
 }
 
+// Every row of every model table, column by column (dates left out: they hold the clock).
+std::string ModelRows()
+{
+    std::ostringstream out;
+#define MODEL_TABLE(cls, table, sql, connect, bracketed, own)  \
+    {                                                          \
+        cls set(theModelDatabase.m_pDatabase);                 \
+        set.Open();                                            \
+        out << "[" << table << "]\n";                          \
+        for (; !set.IsEOF(); set.MoveNext()) {
+#define MODEL_LONG(member, column, initial, numbered) out << " " << set.m_##member;
+#define MODEL_INT(member, column, initial) out << " " << set.m_##member;
+#define MODEL_BOOL(member, column, initial) out << " " << (int)set.m_##member;
+#define MODEL_DOUBLE(member, column, initial) out << " " << set.m_##member;
+#define MODEL_DATE(member, column)
+#define MODEL_TEXT(member, column, width, initial) out << " |" << set.m_##member.GetString();
+#define MODEL_TABLE_END(cls) \
+    out << "\n";             \
+    }                        \
+    set.Close();             \
+    }
+#include "common/ModelTables.inc"
+    return out.str();
+}
+
 }  // namespace
+
+// The scans write the same rows as they always did, whatever they skip of what a form's earlier
+// boxes did already: three scans of a page of forms with several boxes each (one form name used
+// by two forms, a login form, boxes of each kind) leave the model as the golden file holds it.
+TEST_F(CaptureFixture, TheScansWriteTheRowsAsBefore)
+{
+    SavedValue<CString> savedResets{theOrderEqualLines};
+    theOrderEqualLines.Empty();
+    theOrderParenLines.Empty();
+    Show("<form name='order' action='/bin/order.cgi' method='post'><input name='Customer_Name'>"
+         "<input name='Amount' value='12*'><input type='password' name='Password'><input type='hidden' name='Step'>"
+         "<input type='checkbox' name='Gift'><input type='submit' name='Save' value='Save'></form>"
+         "<form name='login' action='/bin/login.cgi'><input name='User_Name'><input type='password' name='Password'>"
+         "<input type='submit' name='Login' value='Login'></form>"
+         "<form name='order' action='/bin/other.cgi'><input name='Price'><input name='Order_ID' class='keyword'>"
+         "<input type='submit' name='Send' value='Send'></form>");
+    for (int scan = 0; scan < 3; ++scan) {
+        m_boxes.Answer(IDOK); // the second form named 'order' is renamed
+        Scan();
+    }
+    std::string told;
+    for (const CString& text : m_boxes.Texts())
+        told += std::string("box: ") + text.GetString() + "\n";
+    EXPECT_GOLDEN(told + ModelRows(), "page-binding-rows.txt");
+}
 
 TEST_F(CaptureFixture, ANewWebFormGetsItsProcessesAndOrderValues)
 {

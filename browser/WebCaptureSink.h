@@ -7,6 +7,7 @@
 #include "browser/HtmlDocEventSink.h"
 #include "platform/core/String.h"
 
+#include <utility>
 #include <vector>
 
 class CIEHtmlDoc;
@@ -73,6 +74,14 @@ struct CPageScan
     long nDoBusinessTag = -1;
     // The Tag of each step's workflow box.
     long nStepBoxTags[5] = {-1, -1, -1, -1, -1};
+
+    // What the binding of the form slots has done once in this scan and each further box of a
+    // form would find again: the web form of each form name of the page, the web forms whose
+    // self-transfer button was found or made (once per time), and the last web form registered
+    // with its action, method and on-submit text.
+    std::vector<std::pair<CString, long>> boundFormNames;
+    std::vector<long> selfTransferForms;
+    CString strLastRegistration;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink

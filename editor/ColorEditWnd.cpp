@@ -465,7 +465,8 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
                 end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
             }
         }
-        m_TextRuns.push_back(TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances});
+        m_TextRuns.push_back(
+            TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances, run.Ascii() ? TRUE : FALSE});
         pos = end;
     }
     pDC->ExtTextOutRuns(y, m_nLineHeight, ETO_OPAQUE, m_TextRuns.data(), (int)m_TextRuns.size(), m_nCharWidth);

@@ -406,9 +406,9 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 namespace {
 
 // The points into a call, with their bounding box as its rectangle.
-void TakePoints(DrawCall& call, const POINT* lpPoints, int nCount)
+void TakePoints(CDisplayList& list, DrawCall& call, const POINT* lpPoints, int nCount)
 {
-    call.points.assign(lpPoints, lpPoints + nCount);
+    list.SetPoints(call, lpPoints, lpPoints + nCount);
     call.rect = RECT{lpPoints[0].x, lpPoints[0].y, lpPoints[0].x, lpPoints[0].y};
     for (const POINT& point : call.points) {
         call.rect.left = std::min(call.rect.left, point.x);
@@ -424,7 +424,7 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
 {
     if (!lpPoints || nCount < 2)
         return FALSE;
-    TakePoints(Record(DrawCall::Polygon), lpPoints, nCount);
+    TakePoints(m_displayList, Record(DrawCall::Polygon), lpPoints, nCount);
     return TRUE;
 }
 
@@ -432,7 +432,7 @@ BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
 {
     if (!lpPoints || nCount < 2)
         return FALSE;
-    TakePoints(Record(DrawCall::Polyline), lpPoints, nCount);
+    TakePoints(m_displayList, Record(DrawCall::Polyline), lpPoints, nCount);
     return TRUE;
 }
 
@@ -448,7 +448,7 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     DrawCall& call = Record(DrawCall::Arc);
     call.rect = RECT{x1, y1, x2, y2};
-    call.points = {POINT{x3, y3}, POINT{x4, y4}};
+    m_displayList.SetPoints(call, {POINT{x3, y3}, POINT{x4, y4}});
     return TRUE;
 }
 
@@ -499,7 +499,7 @@ BOOL CDC::Blit(const RECT& target, CDC* pSrcDC, const RECT& source, DWORD dwRop)
     call.rect = target;
     call.clip = source;
     call.options = dwRop;
-    call.bitmap = data->bitmap;
+    m_displayList.SetBitmap(call, data->bitmap);
     return TRUE;
 }
 
@@ -521,7 +521,7 @@ BOOL CDC::DrawPicture(LPCRECT lpRect, std::shared_ptr<const BitmapPixels> pictur
     DrawCall& call = Record(DrawCall::Bitmap);
     call.rect = *lpRect;
     call.options = SRCCOPY;
-    call.bitmap = std::move(picture);
+    m_displayList.SetBitmap(call, std::move(picture));
     return TRUE;
 }
 
@@ -767,7 +767,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
     if (lpDxWidths && lpszString) {
         // One advance per character, as the caller gave them.
         int characters = IsAsciiText(lpszString, nCount) ? (int)nCount : CharCount(CString(call.text));
-        call.widths.assign(lpDxWidths, lpDxWidths + characters);
+        m_displayList.SetWidths(call, lpDxWidths, lpDxWidths + characters);
     }
     return TRUE;
 }
@@ -789,16 +789,15 @@ BOOL CDC::ExtTextOutRuns(int y, int nHeight, UINT nOptions, const TEXTRUN* pRuns
                     break;
                 }
         }
-        DrawCall& call = Record(DrawCall::ExtTextOut);
-        call.rect = RECT{run.x, y, run.x, y};
-        call.clip = RECT{run.x, y, run.right, y + nHeight};
-        call.options = nOptions;
+        DrawCall& call =
+            Record(DrawCall::ExtTextOut, RECT{run.x, y, run.x, y}, RECT{run.x, y, run.right, y + nHeight}, nOptions);
         if (!run.lpszText)
             continue;
         m_displayList.SetText(call, run.lpszText, run.nCount);
-        size_t characters = IsAsciiText(run.lpszText, run.nCount) ? run.nCount : (size_t)CharCount(CString(call.text));
+        size_t characters = run.bAscii || IsAsciiText(run.lpszText, run.nCount) ? run.nCount
+                                                                                : (size_t)CharCount(CString(call.text));
         if (run.lpDx)
-            call.widths.assign(run.lpDx, run.lpDx + characters);
+            m_displayList.SetWidths(call, run.lpDx, run.lpDx + characters);
         else
             call.widths.AssignUniform(characters, nAdvance);
     }
@@ -873,14 +872,19 @@ void CDC::PlayDisplayList(const CDisplayList& list, double dScale, POINT ptOffse
                 std::vector<int> widths = source.widths.ToVector();
                 for (int& w : widths)
                     w = (int)scale(AfxLogicalToDeviceExtent(from.mapMode, w));
-                call.widths.assign(widths.data(), widths.data() + widths.size());
+                // Set from the scaled copy: the list below takes the call's advances as they are.
+                m_displayList.SetWidths(call, widths.data(), widths.data() + widths.size());
             }
         } else if (source.kind == DrawCall::RoundRect) {
             call.clip.right = scale(AfxLogicalToDeviceExtent(from.mapMode, source.clip.right));
             call.clip.bottom = scale(AfxLogicalToDeviceExtent(from.mapMode, source.clip.bottom));
         }
-        for (POINT& p : call.points)
-            p = device(from, p);
+        if (!source.points.empty()) {
+            std::vector<POINT> points(source.points.begin(), source.points.end());
+            for (POINT& p : points)
+                p = device(from, p);
+            m_displayList.SetPoints(call, points.data(), points.data() + points.size());
+        }
         m_displayList.Add(call, st);
     }
     m_nState = -1;

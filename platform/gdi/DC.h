@@ -90,6 +90,7 @@ struct TEXTRUN
     COLORREF crText;
     COLORREF crBack;
     const int* lpDx; // an advance per character, or nullptr: the call's nAdvance for each
+    BOOL bAscii = FALSE; // the caller knows every byte is below 0x80: one character per byte
 };
 
 class CDC
@@ -314,6 +315,12 @@ private:
         if (m_nState < 0)
             LookUpState();
         return m_displayList.Append(kind, m_nState);
+    }
+    DrawCall& Record(DrawCall::Kind kind, const RECT& rect, const RECT& clip, UINT options)
+    {
+        if (m_nState < 0)
+            LookUpState();
+        return m_displayList.Append(kind, m_nState, rect, clip, options);
     }
     // Sets m_nState to the list's index of the current state, recording it when it is new.
     void LookUpState();

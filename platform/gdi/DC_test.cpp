@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -630,4 +631,35 @@ TEST(DC, TextsPointsAndAdvancesSurviveCopiesMovesAndClearing)
     dc.ClearDisplayList();
     dc.TextOut(0, 0, "overwrite", 9);
     check(other);
+}
+
+// A blit's bitmap is held by the list that recorded it: a copied list, a call added to another
+// list and a call copied by value and taken into a list (TakeHeld) keep it after the drawing's
+// list is gone.
+TEST(DC, BitmapsSurviveTheListThatRecordedThem)
+{
+    CDisplayList copy, added, taken;
+    {
+        CDC dc;
+        auto picture = std::make_shared<BitmapPixels>();
+        picture->width = 2;
+        picture->height = 1;
+        picture->pixels = {0x112233, 0x445566};
+        picture->encoded = {1, 2, 3};
+        RECT box = {0, 0, 20, 10};
+        ASSERT_TRUE(dc.DrawPicture(&box, picture));
+        const CDisplayList& list = dc.GetDisplayList();
+        copy = list;
+        added.Add(list[0], list.StateOf(list[0]));
+        DrawCall& call = taken.Append(list[0].kind, taken.AddState(list.StateOf(list[0])));
+        call = list[0];
+        call.state = 0;
+        taken.TakeHeld(call);
+    }
+    for (const CDisplayList* list : {&copy, &added, &taken}) {
+        ASSERT_EQ(list->GetCount(), 1);
+        ASSERT_TRUE((*list)[0].bitmap);
+        EXPECT_EQ((*list)[0].bitmap->pixels, (std::vector<uint32_t>{0x112233, 0x445566}));
+        EXPECT_EQ(list->Dump(), "Bitmap 0,0,20,10 from=0,0,0,0 of=2x1 rop=0x00CC0020\n");
+    }
 }

@@ -9,13 +9,16 @@
 #include <ostream>
 #include <utility>
 #include <string>
+#include <type_traits>
 
 std::vector<int> TextAdvances::ToVector() const
 {
     if (m_each)
-        return std::vector<int>(m_each.get(), m_each.get() + m_count);
+        return std::vector<int>(m_each, m_each + m_count);
     return std::vector<int>(m_count, m_advance);
 }
+
+const char CallText::kEmpty[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 bool DrawState::operator==(const DrawState& o) const
 {
@@ -47,8 +50,78 @@ int CDisplayList::AddState(const DrawState& state)
 void CDisplayList::Add(DrawCall call, const DrawState& state)
 {
     call.state = AddState(state);
-    SetText(call, call.text.m_text, call.text.m_length);
-    m_calls.push_back(std::move(call));
+    TakeHeld(call);
+    m_calls.push_back(call);
+}
+
+char* CDisplayList::StoreAligned(size_t bytes)
+{
+    size_t pad = (8 - ((uintptr_t)m_textNext & 7)) & 7;
+    if (pad + bytes > m_textLeft) {
+        MoreText(bytes);
+        pad = 0; // a new block starts aligned
+    }
+    char* at = m_textNext + pad;
+    m_textNext += pad + bytes;
+    m_textLeft -= pad + bytes;
+    return at;
+}
+
+void CDisplayList::SetWidths(DrawCall& call, const int* first, const int* last)
+{
+    TextAdvances& widths = call.widths;
+    widths.m_count = (uint32_t)(last - first);
+    widths.m_advance = widths.m_count ? *first : 0;
+    widths.m_each = nullptr;
+    // Compared four at a time without an early exit: a run's advances are nearly always one.
+    int differ = 0;
+    const int* p = first;
+    for (; last - p >= 4; p += 4)
+        differ |= (p[0] ^ widths.m_advance) | (p[1] ^ widths.m_advance) | (p[2] ^ widths.m_advance) |
+                  (p[3] ^ widths.m_advance);
+    for (; p != last; ++p)
+        differ |= *p ^ widths.m_advance;
+    if (differ) {
+        int* each = reinterpret_cast<int*>(StoreAligned(widths.m_count * sizeof(int)));
+        std::copy(first, last, each);
+        widths.m_each = each;
+    }
+}
+
+void CDisplayList::SetPoints(DrawCall& call, const POINT* first, const POINT* last)
+{
+    const uint64_t count = (uint64_t)(last - first);
+    if (count == 0) {
+        call.points.m_points = nullptr;
+        return;
+    }
+    char* at = StoreAligned(sizeof(uint64_t) + count * sizeof(POINT));
+    const uint32_t count32 = (uint32_t)count;
+    std::memcpy(at, &count32, sizeof count32);
+    POINT* points = reinterpret_cast<POINT*>(at + sizeof(uint64_t));
+    std::copy(first, last, points);
+    call.points.m_points = points;
+}
+
+void CDisplayList::SetBitmap(DrawCall& call, std::shared_ptr<const BitmapPixels> bitmap)
+{
+    m_bitmaps.push_back(std::move(bitmap));
+    call.bitmap.m_held = &m_bitmaps.back();
+}
+
+void CDisplayList::TakeHeld(DrawCall& call)
+{
+    SetText(call, call.text.GetString(), (size_t)call.text.GetLength());
+    if (call.widths.m_each) {
+        const int* each = call.widths.m_each;
+        SetWidths(call, each, each + call.widths.m_count);
+    }
+    if (call.points.m_points) {
+        const CallPoints points = call.points;
+        SetPoints(call, points.begin(), points.end());
+    }
+    if (call.bitmap.m_held)
+        SetBitmap(call, *call.bitmap.m_held);
 }
 
 std::ostream& operator<<(std::ostream& out, const CallText& text)
@@ -69,17 +142,18 @@ void CDisplayList::MoreText(size_t bytes)
 CDisplayList::CDisplayList(const CDisplayList& other) : m_states(other.m_states), m_calls(other.m_calls)
 {
     for (DrawCall& call : m_calls)
-        SetText(call, call.text.m_text, call.text.m_length);
+        TakeHeld(call);
 }
 
 CDisplayList::CDisplayList(CDisplayList&& other) noexcept
     : m_states(std::move(other.m_states)), m_calls(std::move(other.m_calls)), m_textBlocks(std::move(other.m_textBlocks)),
       m_textBlockSize(std::exchange(other.m_textBlockSize, 0)), m_textNext(std::exchange(other.m_textNext, nullptr)),
-      m_textLeft(std::exchange(other.m_textLeft, 0))
+      m_textLeft(std::exchange(other.m_textLeft, 0)), m_bitmaps(std::move(other.m_bitmaps))
 {
     other.m_states.clear();
     other.m_calls.clear();
     other.m_textBlocks.clear();
+    other.m_bitmaps.clear();
 }
 
 CDisplayList& CDisplayList::operator=(const CDisplayList& other)
@@ -100,9 +174,11 @@ CDisplayList& CDisplayList::operator=(CDisplayList&& other) noexcept
         m_textBlockSize = std::exchange(other.m_textBlockSize, 0);
         m_textNext = std::exchange(other.m_textNext, nullptr);
         m_textLeft = std::exchange(other.m_textLeft, 0);
+        m_bitmaps = std::move(other.m_bitmaps);
         other.m_states.clear();
         other.m_calls.clear();
         other.m_textBlocks.clear();
+        other.m_bitmaps.clear();
     }
     return *this;
 }
@@ -166,6 +242,7 @@ void CDisplayList::Clear()
 {
     m_states.clear();
     m_calls.clear();
+    m_bitmaps.clear();
     // The last block is kept for the texts that follow.
     if (m_textBlocks.size() > 1) {
         std::unique_ptr<char[]> last = std::move(m_textBlocks.back());
@@ -408,3 +485,7 @@ LOGFONT AfxDeviceFont(const DrawState& state)
     std::strncpy(lf.lfFaceName, state.fontFace.GetString(), LF_FACESIZE - 1);
     return lf;
 }
+
+static_assert(sizeof(DrawCall) == 88, "a display list makes a record for every drawing call: keep it small");
+static_assert(std::is_trivially_copyable_v<DrawCall> && std::is_trivially_destructible_v<DrawCall>,
+              "a call is copied as plain bytes; what it points at is held by its list");

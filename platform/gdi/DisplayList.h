@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <cstring>
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <string_view>
@@ -66,121 +67,88 @@ struct DrawState
 };
 
 // A text call's advance per character. Runs of one advance (the common case: a fixed-pitch
-// grid, a line of coloured text drawn run by run) keep the advance and the count only, so
-// recording them allocates nothing; mixed advances are kept one by one, out of line. Sixteen
-// bytes: a display list makes a record for every drawing call.
+// grid, a line of coloured text drawn run by run) keep the advance and the count only; mixed
+// advances are kept one by one in the store of the display list that recorded the call, like its
+// text (CDisplayList::SetWidths).
 class TextAdvances
 {
 public:
-    TextAdvances() = default;
-    TextAdvances(const TextAdvances& other) { *this = other; }
-    TextAdvances(TextAdvances&&) noexcept = default;
-    TextAdvances& operator=(const TextAdvances& other)
-    {
-        if (this != &other) {
-            m_count = other.m_count;
-            m_advance = other.m_advance;
-            m_each.reset();
-            if (other.m_each) {
-                m_each.reset(new int[m_count]);
-                std::copy(other.m_each.get(), other.m_each.get() + m_count, m_each.get());
-            }
-        }
-        return *this;
-    }
-    TextAdvances& operator=(TextAdvances&&) noexcept = default;
-
     bool empty() const { return m_count == 0; }
     size_t size() const { return m_count; }
     int operator[](size_t i) const { return m_each ? m_each[i] : m_advance; }
-    void assign(const int* first, const int* last)
-    {
-        m_count = (uint32_t)(last - first);
-        m_advance = m_count ? *first : 0;
-        m_each.reset();
-        // Compared four at a time without an early exit: a run's advances are nearly always one.
-        int differ = 0;
-        const int* p = first;
-        for (; last - p >= 4; p += 4)
-            differ |= (p[0] ^ m_advance) | (p[1] ^ m_advance) | (p[2] ^ m_advance) | (p[3] ^ m_advance);
-        for (; p != last; ++p)
-            differ |= *p ^ m_advance;
-        if (differ) {
-            m_each.reset(new int[m_count]);
-            std::copy(first, last, m_each.get());
-        }
-    }
     // count characters, each advancing by advance.
     void AssignUniform(size_t count, int advance)
     {
         m_count = (uint32_t)count;
         m_advance = count ? advance : 0;
-        m_each.reset();
+        m_each = nullptr;
     }
     std::vector<int> ToVector() const;
 
 private:
+    friend class CDisplayList;
     uint32_t m_count = 0;
     int m_advance = 0;
-    std::unique_ptr<int[]> m_each; // null while every advance is m_advance
+    const int* m_each = nullptr; // null while every advance is m_advance
 };
 
-// The corners of a polygon or polyline, or an arc's two rays: kept out of line, so the many calls
-// without points carry sixteen bytes for them.
+// The corners of a polygon or polyline, or an arc's two rays: kept in the store of the display
+// list that recorded the call (CDisplayList::SetPoints), their count just before them, so the
+// many calls without points carry one pointer for them.
 class CallPoints
 {
 public:
-    CallPoints() = default;
-    CallPoints(std::initializer_list<POINT> points) { assign(points.begin(), points.end()); }
-    CallPoints(const CallPoints& other) { assign(other.begin(), other.end()); }
-    CallPoints(CallPoints&&) noexcept = default;
-    CallPoints& operator=(const CallPoints& other)
+    bool empty() const { return size() == 0; }
+    size_t size() const
     {
-        if (this != &other)
-            assign(other.begin(), other.end());
-        return *this;
+        if (!m_points)
+            return 0;
+        uint32_t count;
+        std::memcpy(&count, reinterpret_cast<const char*>(m_points) - sizeof(uint64_t), sizeof count);
+        return count;
     }
-    CallPoints& operator=(CallPoints&&) noexcept = default;
-    CallPoints& operator=(std::initializer_list<POINT> points)
-    {
-        assign(points.begin(), points.end());
-        return *this;
-    }
-    void assign(const POINT* first, const POINT* last)
-    {
-        m_count = (uint32_t)(last - first);
-        m_points.reset(m_count ? new POINT[m_count] : nullptr);
-        std::copy(first, last, m_points.get());
-    }
-
-    bool empty() const { return m_count == 0; }
-    size_t size() const { return m_count; }
-    POINT* data() { return m_points.get(); }
-    const POINT* data() const { return m_points.get(); }
-    POINT& operator[](size_t i) { return m_points[i]; }
+    const POINT* data() const { return m_points; }
     const POINT& operator[](size_t i) const { return m_points[i]; }
-    POINT* begin() { return m_points.get(); }
-    POINT* end() { return m_points.get() + m_count; }
-    const POINT* begin() const { return m_points.get(); }
-    const POINT* end() const { return m_points.get() + m_count; }
+    const POINT* begin() const { return m_points; }
+    const POINT* end() const { return m_points + size(); }
 
 private:
-    std::unique_ptr<POINT[]> m_points;
-    uint32_t m_count = 0;
+    friend class CDisplayList;
+    const POINT* m_points = nullptr;
+};
+
+// A blit's bitmap: the display list that recorded the call holds it (CDisplayList::SetBitmap);
+// the call points at the list's hold. It reads like the shared pointer it was given.
+class CallBitmap
+{
+public:
+    explicit operator bool() const { return m_held && *m_held; }
+    const BitmapPixels* operator->() const { return m_held->get(); }
+    const BitmapPixels& operator*() const { return **m_held; }
+    const BitmapPixels* get() const { return m_held ? m_held->get() : nullptr; }
+
+private:
+    friend class CDisplayList;
+    const std::shared_ptr<const BitmapPixels>* m_held = nullptr;
 };
 
 // A call's text: its bytes, NUL-terminated, live in the text store of the display list that
-// recorded the call, so a record carries a pointer and a length instead of a string of its own
+// recorded the call, their length just before them, so a record carries one pointer for its text
 // (a coloured line is drawn as one call per run). The text stays valid while that list lives and
 // is not cleared; a list copied or a call added to another list gets its own copy of the text.
 // It reads like a CString.
 class CallText
 {
 public:
-    int GetLength() const { return (int)m_length; }
-    BOOL IsEmpty() const { return m_length == 0; }
+    int GetLength() const
+    {
+        uint32_t length;
+        std::memcpy(&length, m_text - sizeof length, sizeof length);
+        return (int)length;
+    }
+    BOOL IsEmpty() const { return GetLength() == 0; }
     LPCTSTR GetString() const { return m_text; }
-    std::string_view View() const { return std::string_view(m_text, m_length); }
+    std::string_view View() const { return std::string_view(m_text, (size_t)GetLength()); }
     operator CString() const { return CString(View()); }
     int Find(LPCTSTR pszSub, int nStart = 0) const { return CString(*this).Find(pszSub, nStart); }
     bool operator==(LPCTSTR other) const { return other && View() == std::string_view(other); }
@@ -191,18 +159,26 @@ public:
 
 private:
     friend class CDisplayList;
-    const char* m_text = "";
-    uint32_t m_length = 0;
+    // The empty text: four bytes of length 0 and the NUL.
+    static const char kEmpty[8];
+    const char* m_text = kEmpty + 4;
 };
 std::ostream& operator<<(std::ostream& out, const CallText& text);
 
+// One recorded call: 88 bytes, copied as plain bytes. Its text, advances, points and bitmap are
+// held by the display list that recorded it.
 struct DrawCall
 {
     // Each member takes its own initial value, without the whole record being cleared first: a
     // display list makes a record for every drawing call.
     DrawCall() {}
+    DrawCall(uint8_t kindOf, int stateOf) : state(stateOf), kind((Kind)kindOf) {}
+    DrawCall(uint8_t kindOf, int stateOf, const RECT& rectOf, const RECT& clipOf, UINT optionsOf)
+        : state(stateOf), options(optionsOf), rect(rectOf), clip(clipOf), kind((Kind)kindOf)
+    {
+    }
 
-    enum Kind
+    enum Kind : uint8_t
     {
         FillRect,   // rect filled with the call's own brush (fillStyle, fillColor)
         Rectangle,  // rect framed with the pen and filled with the brush
@@ -219,18 +195,19 @@ struct DrawCall
         Bitmap      // bitmap's part clip (left, top, right, bottom) stretched into rect; options: the
                     // raster operation (SRCCOPY, SRCINVERT...)
     };
-    Kind kind = FillRect;
+    // The small members packed side by side (no bit-fields: a record is written in whole words).
+    CallText text; // set through CDisplayList::SetText
     int state = 0; // index into the list's states
+    UINT options = 0; // DrawText format or ExtTextOut options
     RECT rect = {0, 0, 0, 0};
     RECT clip = {0, 0, 0, 0};
-    UINT options = 0; // DrawText format or ExtTextOut options
-    int fillStyle = 0;
-    int fillHatch = 0;
     COLORREF fillColor = 0;
-    CallText text; // set through CDisplayList::SetText
+    int16_t fillStyle = 0;
+    Kind kind = FillRect;
+    int8_t fillHatch = 0; // HS_ index
     TextAdvances widths; // ExtTextOut's advance per character, when given
     CallPoints points; // Polygon's and Polyline's corners, in order; Arc's two rays
-    std::shared_ptr<const BitmapPixels> bitmap;
+    CallBitmap bitmap;
 };
 
 class CDisplayList
@@ -243,36 +220,59 @@ public:
     {
         if (m_calls.size() == m_calls.capacity())
             Grow();
-        DrawCall& call = m_calls.emplace_back();
-        call.kind = kind;
-        call.state = state;
-        return call;
+        return m_calls.emplace_back((uint8_t)kind, state);
     }
-    // Sets a call's text: the bytes are copied into the list's text store.
+    // The same, with the call's rectangles and options: a text run is recorded in one step.
+    DrawCall& Append(DrawCall::Kind kind, int state, const RECT& rect, const RECT& clip, UINT options)
+    {
+        if (m_calls.size() == m_calls.capacity())
+            Grow();
+        return m_calls.emplace_back((uint8_t)kind, state, rect, clip, options);
+    }
+    // Sets a call's text: its length and bytes are copied into the list's store.
     void SetText(DrawCall& call, LPCTSTR text, size_t length)
     {
-        if (length >= m_textLeft)
-            MoreText(length + 1);
-        char* at = m_textNext;
-        // A coloured line's runs are a few bytes each: copied in place of a call to memcpy.
+        if (length + 5 > m_textLeft)
+            MoreText(length + 5);
+        char* at = m_textNext + 4;
+        const uint32_t length32 = (uint32_t)length;
+        std::memcpy(m_textNext, &length32, 4);
+        // A coloured line's runs are a few bytes each: copied as two overlapping words in place
+        // of a call to memcpy or a loop over the bytes.
         if (length >= 8 && length <= 16) {
             uint64_t head, tail;
             std::memcpy(&head, text, 8);
             std::memcpy(&tail, text + length - 8, 8);
             std::memcpy(at, &head, 8);
             std::memcpy(at + length - 8, &tail, 8);
-        } else if (length < 8) {
+        } else if (length >= 4 && length < 8) {
+            uint32_t head, tail;
+            std::memcpy(&head, text, 4);
+            std::memcpy(&tail, text + length - 4, 4);
+            std::memcpy(at, &head, 4);
+            std::memcpy(at + length - 4, &tail, 4);
+        } else if (length < 4) {
             for (size_t i = 0; i < length; ++i)
                 at[i] = text[i];
         } else {
             std::memcpy(at, text, length);
         }
         at[length] = '\0';
-        m_textNext += length + 1;
-        m_textLeft -= length + 1;
+        m_textNext += length + 5;
+        m_textLeft -= length + 5;
         call.text.m_text = at;
-        call.text.m_length = (uint32_t)length;
     }
+    // Sets a call's advances, one per character: a run of one advance keeps the advance and the
+    // count only; mixed advances are copied into the list's store.
+    void SetWidths(DrawCall& call, const int* first, const int* last);
+    // Sets a call's points: they are copied into the list's store.
+    void SetPoints(DrawCall& call, const POINT* first, const POINT* last);
+    void SetPoints(DrawCall& call, std::initializer_list<POINT> points) { SetPoints(call, points.begin(), points.end()); }
+    // Sets a blit's bitmap: the list holds it while it lives.
+    void SetBitmap(DrawCall& call, std::shared_ptr<const BitmapPixels> bitmap);
+    // Copies what a call copied from another list points at (its text, advances, points and
+    // bitmap) into this list.
+    void TakeHeld(DrawCall& call);
     // Adds a state and returns its index for DrawCall::state.
     int AddState(const DrawState& state);
     void Clear();
@@ -300,6 +300,8 @@ private:
 
     // Starts a new block of the text store with room for at least the bytes.
     void MoreText(size_t bytes);
+    // Room for bytes in the store, aligned to eight bytes.
+    char* StoreAligned(size_t bytes);
 
     std::vector<DrawState> m_states;
     std::vector<DrawCall> m_calls;
@@ -309,6 +311,8 @@ private:
     size_t m_textBlockSize = 0; // the size of the last block
     char* m_textNext = nullptr;
     size_t m_textLeft = 0;
+    // The bitmaps of blits; a deque, so that the calls' pointers to them stay valid.
+    std::deque<std::shared_ptr<const BitmapPixels>> m_bitmaps;
 };
 
 // Raster operations of blits.

@@ -197,8 +197,9 @@ static void CallsOnPage(const CDisplayList& list, LONG width, LONG height, CDisp
         DrawCall& copy = kept.Append(call.kind, keptState);
         copy = call;
         copy.state = keptState;
-        // The text into the kept list's own store: the drawing's list is cleared for the next page.
-        kept.SetText(copy, call.text.GetString(), (size_t)call.text.GetLength());
+        // The text, advances, points and bitmap into the kept list's own store: the drawing's list
+        // is cleared for the next page.
+        kept.TakeHeld(copy);
     }
 }
 
