@@ -27,20 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-
-namespace {
-
-bool UnderXvfb()
-{
-    const char* flag = std::getenv("ORVO_UNDER_XVFB");
-    const char* display = std::getenv("DISPLAY");
-    return flag && *flag == '1' && display && *display;
-}
-
-} // namespace
-
 TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
 {
     if (!UnderXvfb())

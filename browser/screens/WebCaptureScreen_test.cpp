@@ -31,25 +31,6 @@
 
 namespace {
 
-bool UnderXvfb()
-{
-    const char* flag = std::getenv("ORVO_UNDER_XVFB");
-    const char* display = std::getenv("DISPLAY");
-    return flag && *flag == '1' && display && *display;
-}
-
-bool WaitFor(const std::function<bool()>& done, int nMilliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > nMilliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // The pointer at a point of the widget: moved there, or pressed and let go there.
 void Pointer(QWidget* widget, QEvent::Type type, QPoint at)

@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QGlyphRun>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 // The program's QApplication, made on first use and kept for the program's life.
@@ -22,6 +26,29 @@ inline QApplication& TestApplication()
     static char* argv[] = {name, nullptr};
     static QApplication* application = new QApplication(argc, argv);
     return *application;
+}
+
+// Whether the test program runs on a display of its own under xvfb-run (the screen tests' script
+// sets ORVO_UNDER_XVFB there).
+inline bool UnderXvfb()
+{
+    const char* flag = std::getenv("ORVO_UNDER_XVFB");
+    const char* display = std::getenv("DISPLAY");
+    return flag && *flag == '1' && display && *display;
+}
+
+// Runs Qt's loop until done() holds or the time is up; whether done() held.
+inline bool WaitFor(const std::function<bool()>& done, int nMilliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > nMilliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 // A front end for one test: message boxes stay strict and headless, as in every test.

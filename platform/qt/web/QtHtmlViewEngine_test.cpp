@@ -26,26 +26,6 @@
 
 namespace {
 
-bool UnderXvfb()
-{
-    const char* flag = std::getenv("ORVO_UNDER_XVFB");
-    const char* display = std::getenv("DISPLAY");
-    return flag && *flag == '1' && display && *display;
-}
-
-// Runs Qt's loop until done() holds or the time is up; whether done() held.
-bool WaitFor(const std::function<bool()>& done, int nMilliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > nMilliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // An advised sink that records each event as a row: its id and the element the document made
 // active for it (tag and name).
