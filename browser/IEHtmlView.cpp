@@ -281,21 +281,21 @@ BEGIN_MESSAGE_MAP(CIEHtmlView, CHtmlView)
     ON_COMMAND_RANGE(ID_WEB_HELP_FIRST, ID_WEB_HELP_LAST, OnHelpLink)
     ON_COMMAND(ID_WEB_DESIGN_STAGE, OnDesignStage)
     ON_UPDATE_COMMAND_UI(ID_WEB_DESIGN_STAGE, OnUpdateDesignStage)
-    ON_COMMAND(ID_SET_TAKE_VALUE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_TAKE_VALUE, OnTakeValueFromNextClick)
     ON_UPDATE_COMMAND_UI(ID_SET_TAKE_VALUE, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_ERASE_EQUAL_TO, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_ERASE_EQUAL_TO, OnEraseEqualTo)
     ON_UPDATE_COMMAND_UI(ID_SET_ERASE_EQUAL_TO, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_RESET_VALUE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_RESET_VALUE, OnResetNewValue)
     ON_UPDATE_COMMAND_UI(ID_SET_RESET_VALUE, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_ALLOW_EMPTY, OnItemSettingNotBuilt)
-    ON_UPDATE_COMMAND_UI(ID_SET_ALLOW_EMPTY, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_USED_BY_ACTOR, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_ALLOW_EMPTY, OnAllowedDataEmpty)
+    ON_UPDATE_COMMAND_UI(ID_SET_ALLOW_EMPTY, OnUpdateAllowedDataEmpty)
+    ON_COMMAND(ID_SET_USED_BY_ACTOR, OnUsedByActor)
     ON_UPDATE_COMMAND_UI(ID_SET_USED_BY_ACTOR, OnUpdateUsedByActor)
-    ON_COMMAND(ID_SET_HIDING, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_HIDING, OnHidingCondition)
     ON_UPDATE_COMMAND_UI(ID_SET_HIDING, OnUpdateItemSetting)
     ON_COMMAND(ID_SET_TABLE_GROUPING, OnItemSettingNotBuilt)
     ON_UPDATE_COMMAND_UI(ID_SET_TABLE_GROUPING, OnUpdateDesignCommand)
-    ON_COMMAND(ID_SET_UNABLE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_UNABLE, OnConditionOfUnableWork)
     ON_UPDATE_COMMAND_UI(ID_SET_UNABLE, OnUpdateAlwaysDisabled)
     ON_COMMAND(ID_SET_DOCUMENT, OnItemSettingNotBuilt)
     ON_UPDATE_COMMAND_UI(ID_SET_DOCUMENT, OnUpdateAlwaysDisabled)
@@ -500,7 +500,7 @@ void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPage
 
 void CIEHtmlView::OnItemSettingNotBuilt()
 {
-    // STUB: the design-stage item settings (SET-VALUE, Html-Definition) are not built yet.
+    // STUB: Html-Definition, Document, Show Setting and table grouping are not built yet.
     AfxMessageBox("This command is not built yet.", MB_OK);
 }
 

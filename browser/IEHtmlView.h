@@ -15,6 +15,7 @@
 class CCmdUI;
 class CMainFrame;
 class CMatterObject;
+class CFormSubMatterObject;
 
 class CIEHtmlDoc : public CDocument
 {
@@ -89,6 +90,28 @@ public:
     // The design-stage commands of the clicked item and their menu states.
     void OnItemSettingNotBuilt();
     void OnUpdateItemSetting(CCmdUI* pCmdUI);
+    void OnUpdateAllowedDataEmpty(CCmdUI* pCmdUI);
+    // SET-VALUE: the equal-to link, reset value, allowed-empty, actors, hiding and unable
+    // conditions of the clicked item (ItemSettings.cpp).
+    void OnTakeValueFromNextClick();
+    void OnEraseEqualTo();
+    void OnResetNewValue();
+    void OnConditionOfUnableWork();
+    void OnAllowedDataEmpty();
+    void OnHidingCondition();
+    void OnUsedByActor();
+    // The page form that holds the clicked element (its SUBMIT_FORM row), -1 when none.
+    long FindClickedItemForm();
+    // Copies the clicked item's setting fields into theSettingItem (when its id is 0 or above).
+    void TakeClickedItemForSetting();
+    // Writes theSettingItem's settings into its document item and its FORM_SUBMATTER row.
+    void StoreSettingItem();
+    // The load order of a form's tables by their equal-to links (ValueLinkCycles.cpp): 1 when
+    // found; 0 after a circle or an object without a programming name (message and log). Free
+    // items and ordered tables are appended; per ordered table, its dependents and their ids.
+    int CheckValueLinkCycles(long formId, int& nFreeCount, std::vector<long>& freeIds, int& nTableCount,
+                             std::vector<long>& tableIds, std::vector<int>& dependentCounts,
+                             std::vector<CString>& dependentTexts);
     void OnUpdateUsedByActor(CCmdUI* pCmdUI);
     void OnUpdateDesignCommand(CCmdUI* pCmdUI);
     static void AlwaysDisableCommand(CCmdUI* pCmdUI);
@@ -105,6 +128,11 @@ public:
     CString m_strAddress;
     // 1 when the clicked item has no name or no id above 0 (kept by the menu's update).
     int m_bNoClickedItem = 0;
+    // The last value-link check of the item definition: free items and ordered tables.
+    int m_nChainItemCount = 0;
+    std::vector<long> m_chainItemIds;
+    int m_nChainTableCount = 0;
+    std::vector<long> m_chainTableIds;
 
     // The model's objects as the window found them when it opened.
     std::vector<long> m_matterIds;
@@ -123,6 +151,9 @@ private:
     CFrameWnd* m_pOwnFrame = nullptr;
     void NavigateOwn(const CString& address);
 };
+
+// The copy of the clicked item that the SET-VALUE commands edit.
+extern CFormSubMatterObject theSettingItem;
 
 // The browser frame that completed a page last; NULL when none is open.
 extern CFrameWnd* theWebPageFrame;
