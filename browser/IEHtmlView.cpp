@@ -293,13 +293,13 @@ BEGIN_MESSAGE_MAP(CIEHtmlView, CHtmlView)
     ON_UPDATE_COMMAND_UI(ID_SET_USED_BY_ACTOR, OnUpdateUsedByActor)
     ON_COMMAND(ID_SET_HIDING, OnHidingCondition)
     ON_UPDATE_COMMAND_UI(ID_SET_HIDING, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_TABLE_GROUPING, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_TABLE_GROUPING, OnDefineClickedItem)
     ON_UPDATE_COMMAND_UI(ID_SET_TABLE_GROUPING, OnUpdateDesignCommand)
     ON_COMMAND(ID_SET_UNABLE, OnConditionOfUnableWork)
     ON_UPDATE_COMMAND_UI(ID_SET_UNABLE, OnUpdateAlwaysDisabled)
     ON_COMMAND(ID_SET_DOCUMENT, OnItemSettingNotBuilt)
     ON_UPDATE_COMMAND_UI(ID_SET_DOCUMENT, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_SET_SHOW_SETTING, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_SHOW_SETTING, OnShowSetting)
     ON_UPDATE_COMMAND_UI(ID_SET_SHOW_SETTING, OnUpdateAlwaysDisabled)
     ON_COMMAND(ID_HTML_DATABASE_DATA, OnItemSettingNotBuilt)
     ON_UPDATE_COMMAND_UI(ID_HTML_DATABASE_DATA, OnUpdateAlwaysDisabled)
@@ -341,7 +341,7 @@ void CIEHtmlView::OnInitialUpdate()
     FillCaches();
 }
 
-void CIEHtmlView::FillCaches()
+void CIEHtmlView::FillCaches(BOOL bWebFormsAsDialogs)
 {
     m_matterIds.clear();
     m_matterNames.clear();
@@ -371,7 +371,7 @@ void CIEHtmlView::FillCaches()
             ++m_nTableCount;
         } else if (type.Left(4) == "Form" || type.Left(8) == "Web Form" || type.Left(6) == "Dialog") {
             m_formIds.push_back(set.m_Matter_ID);
-            m_formIsDialog.push_back(type.Left(6) == "Dialog" ? 1 : 0);
+            m_formIsDialog.push_back(type.Left(6) == "Dialog" || (bWebFormsAsDialogs && type.Left(8) == "Web Form") ? 1 : 0);
             m_formNames.push_back(set.m_Name);
             m_formShowNames.push_back(set.m_FormShow_Name);
             ++m_nFormCount;
@@ -500,7 +500,7 @@ void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPage
 
 void CIEHtmlView::OnItemSettingNotBuilt()
 {
-    // STUB: Html-Definition, Document, Show Setting and table grouping are not built yet.
+    // STUB: Html-Definition and the form's Document are not built yet.
     AfxMessageBox("This command is not built yet.", MB_OK);
 }
 

@@ -70,8 +70,9 @@ public:
     // The source of the page now shown; FALSE when there is none.
     virtual BOOL GetPageSource(CString& strSource);
 
-    // Reads the Matter, table and form caches from the model.
-    void FillCaches();
+    // Reads the Matter, table and form caches from the model; with bWebFormsAsDialogs a web form
+    // counts as a dialog (the item definition of command 23122 offers it to dialog buttons).
+    void FillCaches(BOOL bWebFormsAsDialogs = FALSE);
 
     // File, View and Go commands of the browser.
     void OnFileOpen();
@@ -114,6 +115,10 @@ public:
                              std::vector<CString>& dependentTexts);
     void OnUpdateUsedByActor(CCmdUI* pCmdUI);
     void OnUpdateDesignCommand(CCmdUI* pCmdUI);
+    // Show Setting (23157) and command 23122: the item definition dialog of the clicked item
+    // (ShowSetting.cpp); 23122 first groups the form's data items by their tables.
+    void OnShowSetting();
+    void OnDefineClickedItem();
     static void AlwaysDisableCommand(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI) { AlwaysDisableCommand(pCmdUI); }
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -145,8 +150,21 @@ public:
     std::vector<int> m_formIsDialog;
     std::vector<CString> m_formNames, m_formShowNames;
     int m_nFormCount = 0;
+    // The form's data items by owning table, as command 23122 last grouped them, and the data
+    // items owned by no cached table.
+    int m_nGroupCount = 0;
+    std::vector<long> m_groupTableIds;
+    std::vector<CString> m_groupTableNames, m_groupTableShowNames;
+    std::vector<int> m_groupItemCounts;
+    std::vector<std::vector<long>> m_groupItemIds, m_groupItemTops;
+    std::vector<std::vector<CString>> m_groupItemNames, m_groupItemShowNames;
+    int m_nFreeItemCount = 0;
+    std::vector<long> m_freeItemIds;
 
 private:
+    // The item dialog of Show Setting (bGrouping FALSE) or of command 23122 on the document item.
+    void RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping, long nGroupOwner);
+    void RunFormDefinition();
     // The frame this view stood in when it last showed a page.
     CFrameWnd* m_pOwnFrame = nullptr;
     void NavigateOwn(const CString& address);
