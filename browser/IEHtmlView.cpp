@@ -301,11 +301,11 @@ BEGIN_MESSAGE_MAP(CIEHtmlView, CHtmlView)
     ON_UPDATE_COMMAND_UI(ID_SET_DOCUMENT, OnUpdateAlwaysDisabled)
     ON_COMMAND(ID_SET_SHOW_SETTING, OnShowSetting)
     ON_UPDATE_COMMAND_UI(ID_SET_SHOW_SETTING, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_HTML_DATABASE_DATA, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_HTML_DATABASE_DATA, OnItIsDatabaseData)
     ON_UPDATE_COMMAND_UI(ID_HTML_DATABASE_DATA, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_HTML_NOT_DATABASE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_HTML_NOT_DATABASE, OnItIsNotDatabaseData)
     ON_UPDATE_COMMAND_UI(ID_HTML_NOT_DATABASE, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_HTML_SHOW_DEFINITION, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_HTML_SHOW_DEFINITION, OnShowHtmlDefinition)
     ON_UPDATE_COMMAND_UI(ID_HTML_SHOW_DEFINITION, OnUpdateAlwaysDisabled)
 END_MESSAGE_MAP()
 
@@ -500,7 +500,7 @@ void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPage
 
 void CIEHtmlView::OnItemSettingNotBuilt()
 {
-    // STUB: Html-Definition and the form's Document are not built yet.
+    // STUB: the form's function introduction Document is not built yet.
     AfxMessageBox("This command is not built yet.", MB_OK);
 }
 

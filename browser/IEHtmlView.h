@@ -118,6 +118,11 @@ public:
     // Show Setting (23157) and command 23122: the item definition dialog of the clicked item
     // (ShowSetting.cpp); 23122 first groups the form's data items by their tables.
     void OnShowSetting();
+    // Html-Definition (HtmlDefinition.cpp): binds the clicked item to a database data item,
+    // undoes that, and shows what the page recorded about the element.
+    void OnItIsDatabaseData();
+    void OnItIsNotDatabaseData();
+    void OnShowHtmlDefinition();
     void OnDefineClickedItem();
     static void AlwaysDisableCommand(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI) { AlwaysDisableCommand(pCmdUI); }
