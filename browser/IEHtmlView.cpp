@@ -297,7 +297,7 @@ BEGIN_MESSAGE_MAP(CIEHtmlView, CHtmlView)
     ON_UPDATE_COMMAND_UI(ID_SET_TABLE_GROUPING, OnUpdateDesignCommand)
     ON_COMMAND(ID_SET_UNABLE, OnConditionOfUnableWork)
     ON_UPDATE_COMMAND_UI(ID_SET_UNABLE, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_SET_DOCUMENT, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_DOCUMENT, OnSetValueDocument)
     ON_UPDATE_COMMAND_UI(ID_SET_DOCUMENT, OnUpdateAlwaysDisabled)
     ON_COMMAND(ID_SET_SHOW_SETTING, OnShowSetting)
     ON_UPDATE_COMMAND_UI(ID_SET_SHOW_SETTING, OnUpdateAlwaysDisabled)
@@ -497,12 +497,6 @@ void CIEHtmlView::OnHelpLink(UINT nID)
 void CIEHtmlView::OnDesignStage() { WebPageDesignStage = WebPageDesignStage == 1 ? 0 : 1; }
 
 void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPageDesignStage == 1); }
-
-void CIEHtmlView::OnItemSettingNotBuilt()
-{
-    // STUB: the form's function introduction Document is not built yet.
-    AfxMessageBox("This command is not built yet.", MB_OK);
-}
 
 void CIEHtmlView::OnUpdateItemSetting(CCmdUI* pCmdUI)
 {

@@ -89,7 +89,6 @@ public:
     void OnDesignStage();
     void OnUpdateDesignStage(CCmdUI* pCmdUI);
     // The design-stage commands of the clicked item and their menu states.
-    void OnItemSettingNotBuilt();
     void OnUpdateItemSetting(CCmdUI* pCmdUI);
     void OnUpdateAllowedDataEmpty(CCmdUI* pCmdUI);
     // SET-VALUE: the equal-to link, reset value, allowed-empty, actors, hiding and unable
@@ -118,6 +117,8 @@ public:
     // Show Setting (23157) and command 23122: the item definition dialog of the clicked item
     // (ShowSetting.cpp); 23122 first groups the form's data items by their tables.
     void OnShowSetting();
+    // SET-VALUE > Document (3112): the form's function introduction (FormIntroduction.cpp).
+    void OnSetValueDocument();
     // Html-Definition (HtmlDefinition.cpp): binds the clicked item to a database data item,
     // undoes that, and shows what the page recorded about the element.
     void OnItIsDatabaseData();
@@ -174,6 +175,11 @@ private:
     CFrameWnd* m_pOwnFrame = nullptr;
     void NavigateOwn(const CString& address);
 };
+
+// The function introduction of the form's items (the whole form, or the clicked item's
+// description when an item is clicked); *ppSelected gets the clicked item's document item.
+CString BuildFormIntroduction(CObList& items, long formId, const CFormSubMatterObject& clicked,
+                              CFormSubMatterObject** ppSelected);
 
 // The copy of the clicked item that the SET-VALUE commands edit.
 extern CFormSubMatterObject theSettingItem;
