@@ -32,8 +32,6 @@ namespace {
 
 CString Id(long id) { return IntToText((int)id); }
 
-BOOL Designing() { return (theApp.m_nWorkingPhase & 2) != 0; }
-
 long PageId(CIEHtmlDoc* pDoc) { return pDoc && pDoc->m_pPageObject ? pDoc->m_pPageObject->m_nMatterID : -1; }
 
 CFormSubMatterObject* FindItemById(CIEHtmlDoc* pDoc, long id)
