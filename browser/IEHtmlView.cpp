@@ -281,31 +281,31 @@ BEGIN_MESSAGE_MAP(CIEHtmlView, CHtmlView)
     ON_COMMAND_RANGE(ID_WEB_HELP_FIRST, ID_WEB_HELP_LAST, OnHelpLink)
     ON_COMMAND(ID_WEB_DESIGN_STAGE, OnDesignStage)
     ON_UPDATE_COMMAND_UI(ID_WEB_DESIGN_STAGE, OnUpdateDesignStage)
-    ON_COMMAND(ID_SET_TAKE_VALUE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_TAKE_VALUE, OnTakeValueFromNextClick)
     ON_UPDATE_COMMAND_UI(ID_SET_TAKE_VALUE, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_ERASE_EQUAL_TO, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_ERASE_EQUAL_TO, OnEraseEqualTo)
     ON_UPDATE_COMMAND_UI(ID_SET_ERASE_EQUAL_TO, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_RESET_VALUE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_RESET_VALUE, OnResetNewValue)
     ON_UPDATE_COMMAND_UI(ID_SET_RESET_VALUE, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_ALLOW_EMPTY, OnItemSettingNotBuilt)
-    ON_UPDATE_COMMAND_UI(ID_SET_ALLOW_EMPTY, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_USED_BY_ACTOR, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_ALLOW_EMPTY, OnAllowedDataEmpty)
+    ON_UPDATE_COMMAND_UI(ID_SET_ALLOW_EMPTY, OnUpdateAllowedDataEmpty)
+    ON_COMMAND(ID_SET_USED_BY_ACTOR, OnUsedByActor)
     ON_UPDATE_COMMAND_UI(ID_SET_USED_BY_ACTOR, OnUpdateUsedByActor)
-    ON_COMMAND(ID_SET_HIDING, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_HIDING, OnHidingCondition)
     ON_UPDATE_COMMAND_UI(ID_SET_HIDING, OnUpdateItemSetting)
-    ON_COMMAND(ID_SET_TABLE_GROUPING, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_TABLE_GROUPING, OnDefineClickedItem)
     ON_UPDATE_COMMAND_UI(ID_SET_TABLE_GROUPING, OnUpdateDesignCommand)
-    ON_COMMAND(ID_SET_UNABLE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_UNABLE, OnConditionOfUnableWork)
     ON_UPDATE_COMMAND_UI(ID_SET_UNABLE, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_SET_DOCUMENT, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_DOCUMENT, OnSetValueDocument)
     ON_UPDATE_COMMAND_UI(ID_SET_DOCUMENT, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_SET_SHOW_SETTING, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_SET_SHOW_SETTING, OnShowSetting)
     ON_UPDATE_COMMAND_UI(ID_SET_SHOW_SETTING, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_HTML_DATABASE_DATA, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_HTML_DATABASE_DATA, OnItIsDatabaseData)
     ON_UPDATE_COMMAND_UI(ID_HTML_DATABASE_DATA, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_HTML_NOT_DATABASE, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_HTML_NOT_DATABASE, OnItIsNotDatabaseData)
     ON_UPDATE_COMMAND_UI(ID_HTML_NOT_DATABASE, OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_HTML_SHOW_DEFINITION, OnItemSettingNotBuilt)
+    ON_COMMAND(ID_HTML_SHOW_DEFINITION, OnShowHtmlDefinition)
     ON_UPDATE_COMMAND_UI(ID_HTML_SHOW_DEFINITION, OnUpdateAlwaysDisabled)
 END_MESSAGE_MAP()
 
@@ -341,7 +341,7 @@ void CIEHtmlView::OnInitialUpdate()
     FillCaches();
 }
 
-void CIEHtmlView::FillCaches()
+void CIEHtmlView::FillCaches(BOOL bWebFormsAsDialogs)
 {
     m_matterIds.clear();
     m_matterNames.clear();
@@ -371,7 +371,7 @@ void CIEHtmlView::FillCaches()
             ++m_nTableCount;
         } else if (type.Left(4) == "Form" || type.Left(8) == "Web Form" || type.Left(6) == "Dialog") {
             m_formIds.push_back(set.m_Matter_ID);
-            m_formIsDialog.push_back(type.Left(6) == "Dialog" ? 1 : 0);
+            m_formIsDialog.push_back(type.Left(6) == "Dialog" || (bWebFormsAsDialogs && type.Left(8) == "Web Form") ? 1 : 0);
             m_formNames.push_back(set.m_Name);
             m_formShowNames.push_back(set.m_FormShow_Name);
             ++m_nFormCount;
@@ -497,12 +497,6 @@ void CIEHtmlView::OnHelpLink(UINT nID)
 void CIEHtmlView::OnDesignStage() { WebPageDesignStage = WebPageDesignStage == 1 ? 0 : 1; }
 
 void CIEHtmlView::OnUpdateDesignStage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(WebPageDesignStage == 1); }
-
-void CIEHtmlView::OnItemSettingNotBuilt()
-{
-    // STUB: the design-stage item settings (SET-VALUE, Html-Definition) are not built yet.
-    AfxMessageBox("This command is not built yet.", MB_OK);
-}
 
 void CIEHtmlView::OnUpdateItemSetting(CCmdUI* pCmdUI)
 {

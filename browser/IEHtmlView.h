@@ -15,6 +15,7 @@
 class CCmdUI;
 class CMainFrame;
 class CMatterObject;
+class CFormSubMatterObject;
 
 class CIEHtmlDoc : public CDocument
 {
@@ -69,8 +70,9 @@ public:
     // The source of the page now shown; FALSE when there is none.
     virtual BOOL GetPageSource(CString& strSource);
 
-    // Reads the Matter, table and form caches from the model.
-    void FillCaches();
+    // Reads the Matter, table and form caches from the model; with bWebFormsAsDialogs a web form
+    // counts as a dialog (the item definition of command 23122 offers it to dialog buttons).
+    void FillCaches(BOOL bWebFormsAsDialogs = FALSE);
 
     // File, View and Go commands of the browser.
     void OnFileOpen();
@@ -87,10 +89,42 @@ public:
     void OnDesignStage();
     void OnUpdateDesignStage(CCmdUI* pCmdUI);
     // The design-stage commands of the clicked item and their menu states.
-    void OnItemSettingNotBuilt();
     void OnUpdateItemSetting(CCmdUI* pCmdUI);
+    void OnUpdateAllowedDataEmpty(CCmdUI* pCmdUI);
+    // SET-VALUE: the equal-to link, reset value, allowed-empty, actors, hiding and unable
+    // conditions of the clicked item (ItemSettings.cpp).
+    void OnTakeValueFromNextClick();
+    void OnEraseEqualTo();
+    void OnResetNewValue();
+    void OnConditionOfUnableWork();
+    void OnAllowedDataEmpty();
+    void OnHidingCondition();
+    void OnUsedByActor();
+    // The page form that holds the clicked element (its SUBMIT_FORM row), -1 when none.
+    long FindClickedItemForm();
+    // Copies the clicked item's setting fields into theSettingItem (when its id is 0 or above).
+    void TakeClickedItemForSetting();
+    // Writes theSettingItem's settings into its document item and its FORM_SUBMATTER row.
+    void StoreSettingItem();
+    // The load order of a form's tables by their equal-to links (ValueLinkCycles.cpp): 1 when
+    // found; 0 after a circle or an object without a programming name (message and log). Free
+    // items and ordered tables are appended; per ordered table, its dependents and their ids.
+    int CheckValueLinkCycles(long formId, int& nFreeCount, std::vector<long>& freeIds, int& nTableCount,
+                             std::vector<long>& tableIds, std::vector<int>& dependentCounts,
+                             std::vector<CString>& dependentTexts);
     void OnUpdateUsedByActor(CCmdUI* pCmdUI);
     void OnUpdateDesignCommand(CCmdUI* pCmdUI);
+    // Show Setting (23157) and command 23122: the item definition dialog of the clicked item
+    // (ShowSetting.cpp); 23122 first groups the form's data items by their tables.
+    void OnShowSetting();
+    // SET-VALUE > Document (3112): the form's function introduction (FormIntroduction.cpp).
+    void OnSetValueDocument();
+    // Html-Definition (HtmlDefinition.cpp): binds the clicked item to a database data item,
+    // undoes that, and shows what the page recorded about the element.
+    void OnItIsDatabaseData();
+    void OnItIsNotDatabaseData();
+    void OnShowHtmlDefinition();
+    void OnDefineClickedItem();
     static void AlwaysDisableCommand(CCmdUI* pCmdUI);
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI) { AlwaysDisableCommand(pCmdUI); }
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -105,6 +139,11 @@ public:
     CString m_strAddress;
     // 1 when the clicked item has no name or no id above 0 (kept by the menu's update).
     int m_bNoClickedItem = 0;
+    // The last value-link check of the item definition: free items and ordered tables.
+    int m_nChainItemCount = 0;
+    std::vector<long> m_chainItemIds;
+    int m_nChainTableCount = 0;
+    std::vector<long> m_chainTableIds;
 
     // The model's objects as the window found them when it opened.
     std::vector<long> m_matterIds;
@@ -117,12 +156,33 @@ public:
     std::vector<int> m_formIsDialog;
     std::vector<CString> m_formNames, m_formShowNames;
     int m_nFormCount = 0;
+    // The form's data items by owning table, as command 23122 last grouped them, and the data
+    // items owned by no cached table.
+    int m_nGroupCount = 0;
+    std::vector<long> m_groupTableIds;
+    std::vector<CString> m_groupTableNames, m_groupTableShowNames;
+    std::vector<int> m_groupItemCounts;
+    std::vector<std::vector<long>> m_groupItemIds, m_groupItemTops;
+    std::vector<std::vector<CString>> m_groupItemNames, m_groupItemShowNames;
+    int m_nFreeItemCount = 0;
+    std::vector<long> m_freeItemIds;
 
 private:
+    // The item dialog of Show Setting (bGrouping FALSE) or of command 23122 on the document item.
+    void RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping, long nGroupOwner);
+    void RunFormDefinition();
     // The frame this view stood in when it last showed a page.
     CFrameWnd* m_pOwnFrame = nullptr;
     void NavigateOwn(const CString& address);
 };
+
+// The function introduction of the form's items (the whole form, or the clicked item's
+// description when an item is clicked); *ppSelected gets the clicked item's document item.
+CString BuildFormIntroduction(CObList& items, long formId, const CFormSubMatterObject& clicked,
+                              CFormSubMatterObject** ppSelected);
+
+// The copy of the clicked item that the SET-VALUE commands edit.
+extern CFormSubMatterObject theSettingItem;
 
 // The browser frame that completed a page last; NULL when none is open.
 extern CFrameWnd* theWebPageFrame;

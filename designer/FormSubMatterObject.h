@@ -56,6 +56,8 @@ struct FormSubMatterFields
     long Run_A_Dialog_Form = -1;
     long Database_TableID = -1;
     CString Form_Special;
+    // The name the browser's item definition gave the item (its object row keeps the old one).
+    CString Edited_Name;
     long Wide_No = 0;
     long High_No = 0;
     // Whether the item is hidden and disabled now, as the button conditions and presses give it.

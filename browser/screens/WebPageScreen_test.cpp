@@ -1,20 +1,27 @@
 // A web page opened as the directory opens it (CMainFrame::OpenFormWebPage) on screen
 // (offscreen): its window shows the page drawn by the program's own page view, its texts one a
 // line and its boxes framed; the picture goes to build/screenshots/web-page.png. The browser
-// window with its bars over a fixture page of the capture goes to browser-captured-page.png.
+// window with its bars over a fixture page of the capture goes to browser-captured-page.png, its
+// SET-VALUE menu opened to browser-set-value-menu.png.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "browser/IEHtmlView.h"
+#include "common/OrvoApp.h"
+#include "designer/DesignerGlobals.h"
 #include "model/MatterObject.h"
 #include "platform/gdi/DC.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/PaintDC.h"
 #include "testing/SystemDirectoryFixture.h"
+#include "testing/SavedValue.h"
 #include "testing/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -122,4 +129,55 @@ TEST_F(WebPageScreenTest, TheBrowserWindowShowsItsBarsOverACapturedPage)
     ASSERT_FALSE(picture.isNull());
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(picture.save(QString("%1/browser-captured-page.png").arg(ORVO_SCREENSHOT_DIR)));
+}
+
+// The SET-VALUE menu of the browser window over a captured fixture page, with a text box clicked
+// in the Designing phase: the item's settings enabled, Used By Actor (submit buttons only) and the
+// entries the window keeps greyed off; the picture goes to browser-set-value-menu.png.
+TEST_F(WebPageScreenTest, TheSetValueMenuOverACapturedPage)
+{
+    const CString file = CString(ORVO_BROWSER_TESTDATA) + "/radios-and-submits.html";
+    long id = page;
+    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
+    Settle();
+    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
+    CIEHtmlFrame* browser = CIEHtmlFrame::OpenFrames().back();
+    browser->MoveWindow(40, 40, 900, 600);
+    Settle();
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    theApp.m_nWorkingPhase = 2;
+    theSelectedItem.Name = "Customer";
+    theSelectedItem.SubMatter_ID = page;
+    theSelectedItem.Data_Type = "Text";
+
+    QWidget* top = frontEnd->PeerWidget(browser->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    auto* bar = top->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* setValue = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == "SET-VALUE")
+            setValue = action;
+    ASSERT_NE(setValue, nullptr);
+    QMenu* menu = setValue->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
+    EXPECT_EQ(texts, (QStringList{"Equal-To-Value", "Reset  New  Value", "Allowed  Data  Empty ( A  Checkbox )",
+                                  "Condition Of Unable Work (off)", "Used By Actor (off)", "-", "Document (off)",
+                                  "Show Setting (off)"}));
+    menu->popup(top->mapToGlobal(bar->actionGeometry(setValue).bottomLeft() + bar->pos()));
+    QCoreApplication::processEvents();
+    QImage picture = top->grab().toImage();
+    {
+        QPainter painter(&picture);
+        painter.drawImage(top->mapFromGlobal(menu->geometry().topLeft()), menu->grab().toImage());
+    }
+    menu->close();
+    ClearSelectionCopy(theSelectedItem);
+    ASSERT_FALSE(picture.isNull());
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(QString("%1/browser-set-value-menu.png").arg(ORVO_SCREENSHOT_DIR)));
 }
