@@ -1,7 +1,8 @@
 // The web page capture end to end, headless: a save page opened as the directory opens it, the
 // design stage on, two mouse-over events capture it into the model (web form, items, button
-// process and its workflow); a click on the key box selects it; the rows are there after the
-// model is reopened.
+// process and its workflow) and the page's window closes, its key step having used the page's
+// directives; opened again, a click on the key box selects it; the rows are there after the model
+// is reopened.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "browser/CaptureText.h"
@@ -12,6 +13,7 @@
 #include "designer/DesignerGlobals.h"
 #include "model/MatterObject.h"
 #include "platform/html/HtmlDom.h"
+#include "platform/ui/WinThread.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
 #include "testing/TempFolder.h"
@@ -78,9 +80,6 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
     ASSERT_NE(view, nullptr);
     CHtmlDocument* pPage = view->Page();
     ASSERT_NE(pPage, nullptr);
-    // The page's key step uses up the page's directives and so ends the capture, closing the
-    // window; it has its own tests. Here the window stays open for the click.
-    view->m_sink.m_bLoginFormChecked = TRUE;
     pPage->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
     pPage->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
     CMessageBoxService::Instance().SetPresenter(nullptr);
@@ -103,7 +102,22 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
     EXPECT_EQ(Rows("PROCESS", "Name = 'Process_Save'"), 1);
     EXPECT_GE(Rows("WORKFLOW_PROCESS", ""), 1);
 
-    // A click on the key box selects it, in this window.
+    // The capture ended: the window closes once the event is handled.
+    const HWND hPageFrame = pPageFrame->GetSafeHwnd();
+    AfxPumpPendingMessages();
+    EXPECT_FALSE(::IsWindow(hPageFrame));
+
+    // Opened again (the page kept open as an order entry keeps it), a click on the key box
+    // selects it.
+    theOrderPageKind = "new";
+    id = page;
+    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
+    ASSERT_FALSE(CIEHtmlFrame::OpenFrames().empty());
+    pPageFrame = CIEHtmlFrame::OpenFrames().back();
+    view = dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    pPage = view->Page();
+    ASSERT_NE(pPage, nullptr);
     theSelectedElementId.Empty();
     pPage->FireEvent(DISPID_CLICK, pPage->Find("Customer_ID"));
     EXPECT_EQ(theSelectedItem.FormShow_Name, "Customer_ID");

@@ -1,18 +1,24 @@
-// The capture on screen: a web page opened as the directory opens it (CMainFrame::OpenFormWebPage)
-// in its design stage is shown by the browser engine; the pointer moving over it lets the capture
-// read the page, and a real pointer click on its key box records and selects the box exactly as
-// the click the headless tests raise on the same element: the same item selected, no further row.
-// The picture goes to build/screenshots/web-capture.png. Runs under xvfb-run; where the engine
-// cannot show a page on the display the test says why and skips. Every wait is bounded.
+// The capture on screen: a web page opened in its design stage is shown by the browser engine in
+// its own browser window; the pointer moving over it lets the capture read the page, and the
+// window closes once the capture is done. Opened again as the directory opens it, a real pointer
+// click on its key box selects the box exactly as the click the headless tests raise on the same
+// element: the same item selected, no further row. The picture goes to
+// build/screenshots/web-capture.png; the captured web form opened in the designer, its items where
+// the capture placed them, to web-form-designer.png. Runs under xvfb-run; where the engine cannot
+// show a page on the display the test says why and skips. Every wait is bounded.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "designer/FormSubMatterObject.h"
+#include "designer/FormingMatterView.h"
 #include "designer/DesignerGlobals.h"
 #include "model/MatterObject.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/qt/web/QtHtmlViewEngine.h"
+#include "platform/ui/WinThread.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
 #include "testing/TempFolder.h"
@@ -79,6 +85,7 @@ protected:
     }
     void TearDown() override
     {
+        CIEHtmlFrame::CloseAll();
         if (IsWindow(hFrame))
             frame->CloseAllChildren();
         model.reset();
@@ -103,43 +110,71 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
 {
     TempFolder pages;
     const CString file = pages.Write("customer.html", kSavePage);
-    long id = page;
-    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 1);
-    frontEnd->Flush();
-    // The page has a top-level frame of its own.
-    CFrameWnd* pPageFrame = theWebPageFrame;
-    ASSERT_NE(pPageFrame, nullptr);
-    auto* view = dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    // The page's key step uses up the page's directives and so ends the capture, closing the
-    // window; it has its own tests. Here the window stays open for the clicks.
-    view->m_sink.m_bLoginFormChecked = TRUE;
-    const HWND hView = view->m_hWnd;
-    if (!WaitFor([&] { return engine->IsPageReady(hView) || !engine->LoadFailure(hView).isEmpty(); }, 30000) ||
-        !engine->IsPageReady(hView)) {
-        ASSERT_FALSE(engine->IsPageLoaded(hView)) << "the page loaded but its bridge never answered";
-        const QString failure = engine->LoadFailure(hView);
-        GTEST_SKIP() << "the browser engine could not show a page on this display ("
-                     << (failure.isEmpty() ? "no answer within 30 s" : failure.toStdString()) << ")";
-    }
-    QWebEngineView* shown = engine->EngineView(hView);
-    ASSERT_NE(shown, nullptr);
-    QWidget* input = shown->focusProxy() ? shown->focusProxy() : shown;
-    CHtmlDocument* doc = view->Page();
-    ASSERT_NE(doc, nullptr);
+    // The page in its browser window, once its engine has shown it; nullptr (and the reason) when
+    // the engine cannot show a page on this display.
+    CString failure;
+    auto open = [&](int nMode) -> CIEHtmlView* {
+        long id = page;
+        frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, nMode);
+        frontEnd->Flush();
+        if (CIEHtmlFrame::OpenFrames().empty())
+            return nullptr;
+        auto* pView = dynamic_cast<CIEHtmlView*>(CIEHtmlFrame::OpenFrames().back()->GetActiveView());
+        if (!pView)
+            return nullptr;
+        const HWND hPage = pView->m_hWnd;
+        if (!WaitFor([&] { return engine->IsPageReady(hPage) || !engine->LoadFailure(hPage).isEmpty(); }, 30000) ||
+            !engine->IsPageReady(hPage)) {
+            EXPECT_FALSE(engine->IsPageLoaded(hPage)) << "the page loaded but its bridge never answered";
+            const QString why = engine->LoadFailure(hPage);
+            failure = why.isEmpty() ? CString("no answer within 30 s") : CString(why.toStdString().c_str());
+            return nullptr;
+        }
+        return pView;
+    };
+    auto inputOf = [&](CIEHtmlView* pView) -> QWidget* {
+        QWebEngineView* shown = engine->EngineView(pView->m_hWnd);
+        return shown && shown->focusProxy() ? shown->focusProxy() : shown;
+    };
 
-    // The pointer moves over the heading and the name box: the capture reads the page. (The engine
-    // joins moves that come together into one, so the second waits for the first's event.)
+    // The pointer moves over the heading and the name box: the capture reads the page, and its
+    // window closes once the page's key step has used the page's directives. (The engine joins
+    // moves that come together into one, so the second waits for the first's event.)
+    CIEHtmlView* view = open(1);
+    if (!view && !failure.IsEmpty())
+        GTEST_SKIP() << "the browser engine could not show a page on this display (" << (LPCTSTR)failure << ")";
+    ASSERT_NE(view, nullptr);
+    QWidget* input = inputOf(view);
+    ASSERT_NE(input, nullptr);
     CString raised;
     engine->m_onEventRaised = [&](long dispid, int nIndex) { raised.AppendFormat(" %ld@%d", dispid, nIndex); };
     Pointer(input, QEvent::MouseMove, {60, 20});
     WaitFor([&] { return !raised.IsEmpty(); }, 5000);
     Pointer(input, QEvent::MouseMove, {100, 122});
     ASSERT_TRUE(WaitFor([&] { return view->m_sink.m_nCaptureState >= 1; }, 10000))
-        << "the page was not captured; capture state " << view->m_sink.m_nCaptureState << "; events" << (LPCTSTR)raised;
+        << "the page was not captured; capture state " << view->m_sink.m_nCaptureState << "; events"
+        << (LPCTSTR)raised;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            AfxPumpPendingMessages();
+            return CIEHtmlFrame::OpenFrames().empty();
+        },
+        10000))
+        << "the captured page's window stays open";
+    engine->m_onEventRaised = nullptr;
     const long rows = model->CountRows("FORM_SUBMATTER");
+    ASSERT_GT(rows, 0);
 
-    // A real click on the key box.
+    // Opened again as the directory opens it (and kept open as an order entry keeps it): a real
+    // click on the key box selects it.
+    theOrderPageKind = "new";
+    view = open(0);
+    ASSERT_NE(view, nullptr) << (LPCTSTR)failure;
+    CFrameWnd* pPageFrame = view->GetParentFrame();
+    input = inputOf(view);
+    ASSERT_NE(input, nullptr);
+    CHtmlDocument* doc = view->Page();
+    ASSERT_NE(doc, nullptr);
     theSelectedItem.SubMatter_ID = -1;
     theSelectedElementId.Empty();
     Pointer(input, QEvent::MouseButtonPress, {100, 72});
@@ -150,8 +185,8 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     selectedId.Format("%ld", theSelectedItem.SubMatter_ID);
     EXPECT_EQ(theSelectedElementId, selectedId);
     const long selected = theSelectedItem.SubMatter_ID;
-    const long recorded = model->CountRows("FORM_SUBMATTER");
-    EXPECT_GE(recorded, rows);
+    const long formId = theSelectedItem.FormingMatter_ID;
+    EXPECT_EQ(model->CountRows("FORM_SUBMATTER"), rows);
 
     QImage picture = frontEnd->PeerWidget(pPageFrame->m_hWnd)->grab().toImage();
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
@@ -162,16 +197,52 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     doc->FireEvent(DISPID_CLICK, doc->Find("Customer_ID"));
     EXPECT_EQ(theSelectedItem.SubMatter_ID, selected);
     EXPECT_EQ(theSelectedItem.FormShow_Name, "Customer_ID");
-    EXPECT_EQ(model->CountRows("FORM_SUBMATTER"), recorded);
+    EXPECT_EQ(model->CountRows("FORM_SUBMATTER"), rows);
     EXPECT_EQ(engine->DroppedEvents(), 0);
+
+    // The captured web form in the designer: the key box's item stands where the capture placed it.
+    ASSERT_GT(formId, 0);
+    long keyX1 = 0, keyY1 = 0;
+    {
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter.Format("FormingMatter_ID = %ld AND SubMatter_ID = %ld", formId, selected);
+        set.Open(-1, 0, 0);
+        ASSERT_FALSE(set.IsEOF());
+        keyX1 = set.m_X1;
+        keyY1 = set.m_Y1;
+        set.Close();
+    }
+    CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) { return IDOK; });
+    long designed = formId;
+    auto* pDesigner =
+        dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(2, "", CMatterObject::LoadOrCreate(designed), 0));
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    ASSERT_NE(pDesigner, nullptr);
+    CFormSubMatterObject* pKey = nullptr;
+    CObList& items = pDesigner->GetDocument()->m_listItems;
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+        if (pItem->SubMatter_ID == selected)
+            pKey = pItem;
+    }
+    ASSERT_NE(pKey, nullptr) << "the key box is no item of the web form in the designer";
+    EXPECT_EQ(pKey->X1, keyX1);
+    EXPECT_EQ(pKey->Y1, keyY1);
+    pDesigner->Invalidate();
+    frontEnd->Flush();
+    WaitFor([] { return false; }, 300);
+    QImage form = frontEnd->PeerWidget(hFrame)->grab().toImage();
+    EXPECT_TRUE(form.save(QString("%1/web-form-designer.png").arg(ORVO_SCREENSHOT_DIR)));
+    frame->CloseAllChildren();
 
     // A press in the page of a window that is not the active one activates it first.
     WebPageDesignStage = 0;
     const CString other = pages.Write("other.html", "<p>Another page</p>");
-    id = page;
-    frame->OpenFormWebPage(other, CMatterObject::LoadOrCreate(id), -1, -1, 1);
-    ASSERT_NE(::GetActiveWindow(), pPageFrame->m_hWnd);
+    long otherId = page;
+    frame->OpenFormWebPage(other, CMatterObject::LoadOrCreate(otherId), -1, -1, 1);
+    frontEnd->Flush();
+    ASSERT_NE(CWnd::GetActiveWindow(), static_cast<CWnd*>(pPageFrame));
     Pointer(input, QEvent::MouseButtonPress, {300, 200});
     Pointer(input, QEvent::MouseButtonRelease, {300, 200});
-    EXPECT_EQ(::GetActiveWindow(), pPageFrame->m_hWnd);
+    EXPECT_EQ(CWnd::GetActiveWindow(), static_cast<CWnd*>(pPageFrame));
 }

@@ -265,6 +265,9 @@ TEST_F(RecordsetTest, TextFiltersIgnoreCaseAndQuotedValuesStayValues)
     EXPECT_EQ(Tags("Name = 'OBRIEN'"), (std::vector<long> {2}));
     EXPECT_EQ(Tags(CString("Name = '") + SqlQuote("x'or'1'='1") + "'"), (std::vector<long> {3}));
     EXPECT_EQ(SqlQuote("a''b'"), "a''''b''");
+    // A tab between the parts of a filter reads as a blank does.
+    EXPECT_EQ(Tags("Name = 'obrien'\tAND Tag = 2"), (std::vector<long> {2}));
+    EXPECT_EQ(Tags("Tag = 1\tOR\tTag = 3"), (std::vector<long> {1, 3}));
 }
 
 TEST_F(RecordsetTest, AFailingStatementClosesTheSetAndThrows)
