@@ -140,6 +140,19 @@ public:
 
 } // namespace
 
+void SetUpWebGenerator(CCodeGenerator& generator, int serverKind, const CString& projectFolder, BOOL bGenerateAll)
+{
+    generator.m_bProgram = 1;
+    generator.m_bWebProgram = 1;
+    generator.m_nWebServerKind = serverKind;
+    generator.m_nWebServerMode = 1;
+    generator.m_strProjectFolder = projectFolder;
+    generator.m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
+    if (bGenerateAll)
+        generator.m_bFolderGiven = 1;
+    generator.m_strKindId = "ID_AUTO_WEB_PROGRAM";
+}
+
 CString WebKeyFilterRule(long keyObjectId, BOOL bTextKey)
 {
     const CString Q = "\"";
@@ -407,16 +420,8 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         m_strMakeParameters.Empty();
         auto generator = std::make_unique<CCodeGenerator>(CleanProjectName(name), entry.submitId);
         CCurrentWebGenerator current(generator.get());
-        generator->m_bProgram = 1;
-        generator->m_bWebProgram = 1;
-        generator->m_nWebServerKind = serverKind;
-        generator->m_nWebServerMode = 1;
         // Each project in the model folder under its own name (as typed).
-        generator->m_strProjectFolder = m_strProjectFolder + "\\" + name;
-        generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
-        if (all)
-            generator->m_bFolderGiven = 1;
-        generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
+        SetUpWebGenerator(*generator, serverKind, m_strProjectFolder + "\\" + name, all);
 
         int result = 1;
         if (generator->m_bDataError == 0)

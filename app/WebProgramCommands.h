@@ -32,6 +32,12 @@ CString WebSubmitListLine(const CString& pageName, const CString& submitShownNam
 // item's value, a text key quoted by the generated program's converter.
 CString WebKeyFilterRule(long keyObjectId, BOOL bTextKey);
 
+// Gives the generator of one web project the settings of a web run: a program, a web program for
+// the server kind (1 Apache, 2 IIS, 0 none), written into the project folder; a Generate All run
+// asks no folder. The web program command sets each entry's generator up here, and so do the tests
+// that drive a web run directly.
+void SetUpWebGenerator(CCodeGenerator& generator, int serverKind, const CString& projectFolder, BOOL bGenerateAll);
+
 // The build of one generated web project. Empty: COrvoApp::BuildGeneratedProject. Tests set a
 // stand-in to see what each entry's generator was given without building it.
 using WebProjectBuilder = std::function<int(CCodeGenerator* pGenerator, CString& programPath)>;

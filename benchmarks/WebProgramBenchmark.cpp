@@ -6,6 +6,7 @@
 //     build/bin/orvo_benchmark_webprogram
 
 #include "app/UserCalculationLibrary.h"
+#include "app/WebProgramCommands.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CodeGenerator.h"
@@ -116,13 +117,7 @@ void GenerateAll(benchmark::State& state)
             DialogScript dialogs;
             dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
             auto generator = std::make_unique<CCodeGenerator>(CString("Project_") + std::to_string(i).c_str(), FormId(i));
-            generator->m_bProgram = 1;
-            generator->m_nWebServerKind = 1;
-            generator->m_nWebServerMode = 1;
-            generator->m_strProjectFolder = ProjectFolder(i);
-            generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
-            generator->m_bFolderGiven = 1;
-            generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
+            SetUpWebGenerator(*generator, 1, ProjectFolder(i), TRUE);
             theApp.m_pCodeGenerator = generator.get();
             auto prepared = std::chrono::steady_clock::now();
             prepare += std::chrono::duration<double>(prepared - begin).count();

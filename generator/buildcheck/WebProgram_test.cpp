@@ -1,10 +1,9 @@
 // The web program: the fixture model without forms gets a web form on the staff table, captured
 // from the page staff.htm (the staff member's name and hours, Save, Load and Transfer, which
-// leads to orders.htm with the name). The generator is driven as the web program command drives
-// it (Web Software for Apache: a web run of the submit form). Every pattern of the web road
-// expands on the recorded parameter texts, also on a web form without items; the project is
-// built with CMake against the package and run as a CGI program, and its pages are parsed with
-// libgumbo.
+// leads to orders.htm with the name). Every pattern of the web road expands on the parameter texts
+// a web run records, also on a web form without items. The program itself is made as a designer
+// makes it, by Web Software with its dialogs answered; the run builds it with CMake against the
+// package, the tests run it as a CGI program and parse its pages with libgumbo.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -14,6 +13,9 @@
 #include "testing/SystemModelRows.h"
 
 #include "app/BuildProgressDlg.h"
+#include "app/NameInputDlg.h"
+#include "app/ProgramDirectoryDlg.h"
+#include "app/WebProgramCommands.h"
 #include "app/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -21,6 +23,7 @@
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"
+#include "resource.h"
 #include "testing/DialogScript.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +50,7 @@ const char* const kStaffPage =
     "Hours: <input type=\"text\" name=\"staff_hours\">\n"
     "<input type=\"submit\" name=\"Save_61\" value=\"Save\">\n"
     "<input type=\"submit\" name=\"Load_62\" value=\"Load\">\n"
-    "<input type=\"submit\" name=\"Transfer_63\" value=\"Orders\">\n"
+    "<input type=\"submit\" name=\"to_orders\" value=\"Orders\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -57,15 +60,23 @@ const char* const kOrdersPage =
     "<input type=\"submit\" name=\"Back\" value=\"Back\">\n"
     "</form>\n</body></html>\n";
 
-// The web form 60 on the staff table, captured from staff.htm (45); Transfer leads to orders.htm.
+// The web form 60 on the staff table, captured from staff.htm (45); Transfer, captured from the
+// page's submit control "to_orders", leads to orders.htm and is for administrators only. The staff
+// table is the login-password-management set: its User_Name is the key, it has a password and a
+// position.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
+    AddObjectRow(23, "Password", "Password");
+    AddObjectRow(24, "Position", "Text");
+    AddMemberRow(20, 23);
+    AddMemberRow(20, 24);
     AddObjectRow(60, "Staff Web", "Web Form");
     AddMemberRow(12, 60);
     // The page elements the items were captured from.
     AddObjectRow(81, "staff_name", "Web Element");
     AddObjectRow(82, "staff_hours", "Web Element");
+    AddObjectRow(83, "to_orders", "Web Element");
     AddFormItemRow(60, 21, "EditBox");
     AddFormItemRow(60, 22, "EditBox");
     GeneratorFixture::SetFormItemColumn(60, 21, "Web_SubMatter_ID", "81");
@@ -80,6 +91,8 @@ void AddStaffWebForm(GeneratorFixture& model)
         AddFormItemRow(60, id, button[1]);
         ++id;
     }
+    GeneratorFixture::SetFormItemColumn(60, 63, "Web_SubMatter_ID", "83");
+    GeneratorFixture::SetFormItemColumn(60, 63, "Button_Used_By", "'Administrator:3;'");
     AddObjectRow(45, "Staff Page", "Web Page");
     AddObjectRow(46, "Orders Page", "Web Page");
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\staff.htm' WHERE Matter_ID = 45");
@@ -92,18 +105,12 @@ void AddStaffWebForm(GeneratorFixture& model)
     ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
 }
 
-// A generator set up as the web program command sets it up for the submit form.
+// A generator set up as the web program command sets up the generator of a Generate All entry.
 std::unique_ptr<CCodeGenerator> WebGenerator(const CString& projectName, long submitForm, int serverKind,
                                              const CString& folder)
 {
     auto generator = std::make_unique<CCodeGenerator>(projectName, submitForm);
-    generator->m_bProgram = 1;
-    generator->m_nWebServerKind = serverKind;
-    generator->m_nWebServerMode = 1;
-    generator->m_strProjectFolder = folder;
-    generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
-    generator->m_bFolderGiven = 1;
-    generator->m_strKindId = "ID_AUTO_WEB_PROGRAM";
+    SetUpWebGenerator(*generator, serverKind, folder, TRUE);
     return generator;
 }
 
@@ -231,20 +238,23 @@ struct WebProgram
     }
 };
 
-// Generates the web program of the staff form for the server kind and builds it, as the web
-// program command does; the pages are put into the located folder beside the program.
+// Generates the web program of the staff form as a designer does: File > Code Generator > Web
+// Software for the server kind, the project name typed and the suggested folder accepted; the run
+// builds the project. The model's pages are in its web folder, which the run copies beside the
+// program. beforeBuild sees the written project before it is built.
 WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
                                const std::function<void(const CString&)>& beforeBuild = nullptr)
 {
     GeneratorFixture model;
     AddStaffWebForm(model);
     WebProgram result;
-    const CString output = NormalizePath(AfxGetTempFolder() + "/web program/" + projectName);
     result.folder = NormalizePath("C:\\Product_Released\\" + projectName);
+    // The model's folder, where the command writes each project under its name.
+    SavedValue<CString> modelFolder(theApp.m_strProjectFolder);
+    theApp.m_strProjectFolder = AfxGetTempFolder() + "\\web program";
     std::error_code ignored;
-    std::filesystem::remove_all(output.GetString(), ignored);
+    std::filesystem::remove_all(NormalizePath(theApp.m_strProjectFolder + "/" + projectName).GetString(), ignored);
     std::filesystem::remove_all(result.folder.GetString(), ignored);
-    std::filesystem::create_directories(output.GetString());
     // The user calculation library's remainders, which start-up writes, are copied into the project.
     ConvertUserCalculationLibrary();
     // The designed pages in the model's web folder: the run copies them beside the program.
@@ -254,6 +264,11 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
     std::ofstream(pages + "/orders.htm") << kOrdersPage;
 
     DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([projectName](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, projectName);
+        UserClick(IDC_NAME_OK);
+    });
+    dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     AddBuildWaitScript(dialogs);
     setenv("BUILD_TYPE", "None", 1);
@@ -264,18 +279,18 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
     SavedValue<int> kind(theApp.m_nWebServerKind);
     theApp.m_nWebServerKind = serverKind;
     model.m_nYesNoAnswer = IDNO;
-    {
-        auto generator = WebGenerator(projectName, 60, serverKind, output);
-        theApp.m_pCodeGenerator = generator.get();
-        if (generator->m_bDataError == 0 && generator->Generate() == 1) {
-            if (beforeBuild)
-                beforeBuild(output);
-            CString programPath;
-            theApp.BuildGeneratedProject(generator.get(), programPath);
-        }
-        result.nFlagged = generator->m_bDataError;
-        theApp.m_pCodeGenerator = nullptr;
-    }
+    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+    TheWebProjectBuilder = [&](CCodeGenerator* pGenerator, CString& programPath) {
+        if (beforeBuild)
+            beforeBuild(pGenerator->m_strOutputFolder);
+        const int built = theApp.BuildGeneratedProject(pGenerator, programPath);
+        result.nFlagged = pGenerator->m_bDataError;
+        return built;
+    };
+    if (serverKind == 2)
+        theApp.OnGenerateWebIis();
+    else
+        theApp.OnGenerateWebApache();
     result.boxes = model.BoxTexts();
     result.log = model.LogText();
     result.program = result.folder + "/" + projectName;
@@ -437,7 +452,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
     };
     const Expected expected[] = {{"staff_name", "input", "text"}, {"staff_hours", "input", "text"},
                                  {"Save_61", "input", "submit"},  {"Load_62", "input", "submit"},
-                                 {"Transfer_63", "input", "submit"}, {"_orvo_form", "input", "hidden"}};
+                                 {"to_orders", "input", "submit"}, {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
         const ParsedControl* control = ControlNamed(form, e.name);
@@ -482,7 +497,10 @@ TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
 TEST_F(WebProgramTest, TransferRendersTheTargetPageWithTheKeyInTheNamedField)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
-    CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&Transfer_63=Orders");
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, 'x', "
+                                       "'Administrator')");
+    CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&to_orders=Orders");
     EXPECT_NE(answer.body.find("<title>Orders</title>"), std::string::npos) << answer.body;
     ParsedPage page = Parse(answer.body);
     ASSERT_EQ(page.forms.size(), 1u) << answer.body;
@@ -491,12 +509,17 @@ TEST_F(WebProgramTest, TransferRendersTheTargetPageWithTheKeyInTheNamedField)
     EXPECT_EQ(customer->value, "Ann");
 }
 
-// Requests that must write nothing: an unknown button, a body over 1 MB, a method other than GET
-// and POST, a body that is not form data.
+// Requests that must write nothing: an unknown button (also a button's name that is not its
+// element on the page), a button the user's position may not use (a clerk, or a name the login
+// set does not know), a body over 1 MB, a method other than GET and POST, a body that is not form
+// data.
 TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
     ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Bob', 1, 'x', "
+                                       "'Clerk')");
+    const std::vector<std::string> before = StaffRows();
     struct Case
     {
         const char* title;
@@ -509,6 +532,12 @@ TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
     const Case cases[] = {
         {"an unknown button", "POST", "staff_name=Ann&staff_hours=2&Erase_99=Erase", "application/x-www-form-urlencoded",
          "Content-Type: text/html", "is not on this form"},
+        {"a button by another name than its element", "POST", "staff_name=Bob&staff_hours=2&Transfer_63=Orders",
+         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not on this form"},
+        {"a clerk on an administrator's button", "POST", "staff_name=Bob&staff_hours=9&to_orders=Orders",
+         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position"},
+        {"a user the login set does not know", "POST", "staff_name=Zed&staff_hours=9&to_orders=Orders",
+         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position"},
         {"a body over 1 MB", "POST", "staff_name=" + std::string(1024 * 1024, 'a') + "&Save_61=Save",
          "application/x-www-form-urlencoded", "Status: 413", ""},
         {"a PUT", "PUT", "staff_name=Ann&Save_61=Save", "application/x-www-form-urlencoded", "Status: 405", ""},
@@ -517,9 +546,12 @@ TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
         CgiAnswer answer = RunCgi(StaffProgram().program, c.method, c.body, c.contentType);
         EXPECT_EQ(answer.exitCode, 0) << c.title;
         EXPECT_EQ(answer.header.rfind(c.status, 0), 0u) << c.title << ": " << answer.header;
-        if (*c.shown)
+        if (*c.shown) {
             EXPECT_NE(answer.body.find(c.shown), std::string::npos) << c.title << ": " << answer.body;
-        EXPECT_TRUE(StaffRows().empty()) << c.title;
+            // The page shown again is the form's own page.
+            EXPECT_NE(answer.body.find("<title>Staff</title>"), std::string::npos) << c.title;
+        }
+        EXPECT_EQ(StaffRows(), before) << c.title;
     }
 }
 

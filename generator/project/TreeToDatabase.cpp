@@ -269,7 +269,6 @@ void CTree_To_Database::RegisterDsn(CString dataSourceName, CString description,
     SetRegString(HKEY_CURRENT_USER, key, "Driver",
                  GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)", "Driver"));
     SetRegDWord(HKEY_CURRENT_USER, key, "DriverID", 25);
-    SetRegString(HKEY_CURRENT_USER, key, "DefaultDir", databasePath.Left(std::max(databasePath.ReverseFind('\\'), 0)));
     SetRegString(HKEY_CURRENT_USER, key, "FIL", "MS Access;");
     SetRegDWord(HKEY_CURRENT_USER, key, "Safe Transactions", 0);
     SetRegString(HKEY_CURRENT_USER, key, "UID", "CTree_To_Database");
@@ -282,6 +281,9 @@ void CTree_To_Database::RegisterDsn(CString dataSourceName, CString description,
     SetRegString(HKEY_CURRENT_USER, jet, "UserCommitSync", "Yes");
     SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", dataSourceName,
                  "Microsoft Access Driver (*.mdb)");
+    // Last, as the value that changes from one project to the next: the values before it are
+    // then read from the file as it was.
+    SetRegString(HKEY_CURRENT_USER, key, "DefaultDir", databasePath.Left(std::max(databasePath.ReverseFind('\\'), 0)));
 }
 
 CString CTree_To_Database::GetRegString(HKEY hRoot, CString keyPath, CString valueName)

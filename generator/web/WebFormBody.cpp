@@ -292,7 +292,7 @@ CString CCodeGenerator::WebFormSourceText(const WebFormBody& body, const CString
     text += buttonFunctions + ";\r\n";
     text += body.textBoxChangeFunctions + "\r\n\r\n";
     for (const CString* block : {&body.controlFunctions, &body.buttonUsedBy, &m_strButtonUsedBy_Get_Position_From_UserNameID,
-                                 &body.editBoxFunctions, &body.nonEditBoxFunctions, &body.radioGroups})
+                                 &body.editBoxFunctions, &body.nonEditBoxFunctions, &body.radioGroups, &body.webButtons})
         text += *block + "\r\n";
     for (const CString* block : {&body.keyControlBlock, &body.autoKeyBlock, &body.filterBlock, &body.extensionPageBlock})
         text += *block + "\r\n\r\n";

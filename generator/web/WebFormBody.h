@@ -49,6 +49,10 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs
     CString nonEditBoxFunctions =
         "\r\nNonEditBoxControlFunctionDefinitionInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";     // 29
     CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";                                              // 30
+    // Per button of the form: its id, the name its function is kept under (the object's name, "_"
+    // and the id), the element name of its submit control on the page (the captured element's
+    // name, else that same name) and its used-by actors ('$' between them, empty for everyone).
+    CString webButtons = "\r\nWebButtonElementListInFormWebFormFile(1,2,3,4)\r\n";
     CString treeDefinitions =
         "\r\nTreeSetValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";           // 31
     CString treeSendValues = "\r\nTreeSendValueInFormWebFormFile(1, 2, 3, 4, 5, 6, 7)\r\n";              // 32

@@ -299,6 +299,27 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     FormReturnedValueRows rows;
     AddFormReturnedValueRows(item, in, rows);
 
+    // The submit control of the button on the page: the element the button was captured from.
+    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString key = object.m_strText1 + "_" + objectId;
+    CString element;
+    for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
+        if (record->m_nNumber1 == body.formId && record->m_nNumber2 == object.m_nNumber1) {
+            element = record->m_strText3;
+            break;
+        }
+    element.Trim();
+    // The name goes into the generated source as a text: a name that could end the text is not used.
+    for (int i = 0; i < element.GetLength(); ++i)
+        if (element[i] == '"' || element[i] == '\\' || (unsigned char)element[i] < 0x20) {
+            element.Empty();
+            break;
+        }
+    CString usedBy = item.m_strText5;
+    usedBy.Trim();
+    usedBy.Replace(";", "$");
+    body.webButtons += objectId + "; " + key + "; " + (element.IsEmpty() ? key : element) + "; " + usedBy + "; \r\n";
+
     // The item's function: the form's name id is its class without the "WebForm" ending.
     const int lastW = body.classBase.ReverseFind('W');
     CString function;

@@ -1,9 +1,16 @@
 #include "platform/db/DataSource.h"
 
+#include "platform/core/CoreTestSupport_test.h"
 #include "platform/core/Path.h"
 #include "platform/db/DbTestSupport_test.h"
+#include "platform/db/OdbcApi.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 TEST(DataSource, TheSqliteDriverIsInstalled)
 {
@@ -79,4 +86,32 @@ TEST(DataSource, ARegisteredSourceIsUsedRepointedAndRemoved)
             throw 1;
         },
         int);
+}
+
+// Entries read from the user data-source file are kept while the file stays as it was: what is
+// read after a write is what was written, whether the earlier value was kept or not.
+TEST(DataSource, AnEntryReadAfterAWriteIsTheValueWritten)
+{
+    TempFolder folder;
+    const std::string path = folder.File("odbc.ini").GetString();
+    EnvGuard file("ODBCINI", path.c_str());
+    ASSERT_TRUE(AfxOdbc::WriteDataSourceEntry("Entry Cache Test", "UID", "alpha"));
+    std::string text;
+    {
+        std::ifstream in(path);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_NE(text.find("alpha"), std::string::npos) << "the driver manager writes another file";
+    for (const char* value : {"beta", "alpha", "gamma"}) {
+        // Once the file has been left alone a while, what is read is kept.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const std::string before = AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "UID");
+        EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "UID"), before);
+        EXPECT_TRUE(AfxOdbc::WriteDataSourceEntry("Entry Cache Test", "UID", value));
+        EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "UID"), value);
+        // The same value again is no change.
+        EXPECT_TRUE(AfxOdbc::WriteDataSourceEntry("Entry Cache Test", "UID", value));
+        EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "UID"), value);
+    }
+    EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "Missing"), "");
 }

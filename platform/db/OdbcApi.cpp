@@ -5,8 +5,15 @@
 #include <odbcinst.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <type_traits>
 
 static_assert(std::is_same_v<SQLLEN, long>, "length indicators are kept as long");
@@ -405,12 +412,124 @@ void RowReader::Finish()
     m_hstmt = nullptr;
 }
 
+namespace {
+
+// The user data-source file as the driver manager finds it: the file ODBCINI names, else
+// .odbc.ini in the user's home folder.
+std::string UserDataSourceFile()
+{
+    if (const char* named = std::getenv("ODBCINI"); named && *named)
+        return named;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return home && *home ? std::string(home) + "/.odbc.ini" : std::string();
+}
+
+// What tells one state of the file from another.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{}, changed{};
+    bool operator==(const FileStamp& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+bool StampOf(const std::string& path, FileStamp& stamp)
+{
+    struct stat status;
+    if (path.empty() || ::stat(path.c_str(), &status) != 0)
+        return false;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.modified = status.st_mtim;
+    stamp.changed = status.st_ctim;
+    return true;
+}
+
+// A file's times have the coarse steps of the kernel's clock: two writes within one step can leave
+// the same stamp. A stamp is trusted only once its file has been left alone for longer than that.
+bool Settled(const FileStamp& stamp)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const timespec& last =
+        stamp.changed.tv_sec > stamp.modified.tv_sec ||
+                (stamp.changed.tv_sec == stamp.modified.tv_sec && stamp.changed.tv_nsec > stamp.modified.tv_nsec)
+            ? stamp.changed
+            : stamp.modified;
+    const long long elapsed = (long long)(now.tv_sec - last.tv_sec) * 1000000000LL + (now.tv_nsec - last.tv_nsec);
+    return elapsed > 100000000LL; // 0.1 s
+}
+
+// The entries read from the user data-source file, kept while the file stays as it was when they
+// were read: the driver manager parses the whole file for every entry, and a generation run asks
+// for the same few entries of its data source again and again. Any change of the file, by this
+// process or another, empties it.
+class CDataSourceEntryCache
+{
+public:
+    bool Find(const char* section, const char* key, std::string& value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        FileStamp now;
+        if (!StampOf(UserDataSourceFile(), now) || !(now == m_stamp) || !Settled(now)) {
+            m_entries.clear();
+            m_stamp = now;
+            return false;
+        }
+        auto found = m_entries.find({section, key});
+        if (found == m_entries.end())
+            return false;
+        value = found->second;
+        return true;
+    }
+    // Keeps what was read, when the file is still as it was before the read.
+    void Keep(const char* section, const char* key, const std::string& value, const FileStamp& before)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        FileStamp now;
+        if (!StampOf(UserDataSourceFile(), now) || !(now == before) || !(now == m_stamp) || !Settled(now))
+            return;
+        m_entries[{section, key}] = value;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.clear();
+        m_stamp = FileStamp();
+    }
+
+private:
+    std::mutex m_mutex;
+    FileStamp m_stamp;
+    std::map<std::pair<std::string, std::string>, std::string> m_entries;
+};
+
+CDataSourceEntryCache& TheDataSourceEntryCache()
+{
+    static CDataSourceEntryCache cache;
+    return cache;
+}
+
+} // namespace
+
 bool WriteDataSourceEntry(const char* section, const char* key, const char* value)
 {
     // A value the file holds already is not written again: the driver manager rewrites the whole
     // file for each entry, and a generation run registers the same data source every time.
     if (section && key && value && *value && ReadDataSourceEntry(section, key) == value)
         return true;
+    TheDataSourceEntryCache().Clear();
     UWORD mode = ODBC_BOTH_DSN;
     SQLGetConfigMode(&mode);
     SQLSetConfigMode(ODBC_USER_DSN);
@@ -421,13 +540,22 @@ bool WriteDataSourceEntry(const char* section, const char* key, const char* valu
 
 std::string ReadDataSourceEntry(const char* section, const char* key)
 {
+    std::string cached;
+    const bool cacheable = section && key;
+    if (cacheable && TheDataSourceEntryCache().Find(section, key, cached))
+        return cached;
+    FileStamp before;
+    const bool stamped = StampOf(UserDataSourceFile(), before);
     UWORD mode = ODBC_BOTH_DSN;
     SQLGetConfigMode(&mode);
     SQLSetConfigMode(ODBC_USER_DSN);
     char value[4096] = {0};
     int n = SQLGetPrivateProfileString(section, key, "", value, (int)sizeof value, "odbc.ini");
     SQLSetConfigMode(mode);
-    return n > 0 ? std::string(value) : std::string();
+    std::string text = n > 0 ? std::string(value) : std::string();
+    if (cacheable && stamped)
+        TheDataSourceEntryCache().Keep(section, key, text, before);
+    return text;
 }
 
 std::vector<std::string> InstalledDrivers()
