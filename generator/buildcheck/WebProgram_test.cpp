@@ -312,10 +312,10 @@ struct CgiAnswer
 };
 
 // Runs the program as a web server runs a CGI program: the request in its environment, the body
-// on its standard input.
+// on its standard input; remoteUser is the user the server authenticated, if any.
 CgiAnswer RunCgi(const CString& program, const std::string& method, const std::string& body,
                  const std::string& contentType = "application/x-www-form-urlencoded", const std::string& query = "",
-                 const std::string& contentLength = "")
+                 const std::string& contentLength = "", const std::string& remoteUser = "")
 {
     const std::string input = NormalizePath(AfxGetTempFolder() + "/cgi_body.txt").GetString();
     std::ofstream(input, std::ios::binary) << body;
@@ -328,7 +328,9 @@ CgiAnswer RunCgi(const CString& program, const std::string& method, const std::s
     std::string command = "env -i PATH=/usr/bin:/bin REQUEST_METHOD=" + quote(method) + " QUERY_STRING=" + quote(query) +
                           " CONTENT_TYPE=" + quote(contentType) + " CONTENT_LENGTH=" +
                           quote(contentLength.empty() ? std::to_string(body.size()) : contentLength) +
-                          " SCRIPT_NAME=/cgi-bin/Staffing " + quote(program.GetString()) + " < " + quote(input) +
+                          " SCRIPT_NAME=/cgi-bin/Staffing " +
+                          (remoteUser.empty() ? std::string() : "REMOTE_USER=" + quote(remoteUser) + " ") +
+                          quote(program.GetString()) + " < " + quote(input) +
                           " 2>>" + quote(NormalizePath(AfxGetTempFolder() + "/cgi_errors.txt").GetString());
     CgiAnswer answer;
     FILE* pipe = popen(command.c_str(), "r");
@@ -500,7 +502,8 @@ TEST_F(WebProgramTest, TransferRendersTheTargetPageWithTheKeyInTheNamedField)
     ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
     ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, 'x', "
                                        "'Administrator')");
-    CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&to_orders=Orders");
+    CgiAnswer answer = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&to_orders=Orders",
+                              "application/x-www-form-urlencoded", "", "", "Ann");
     EXPECT_NE(answer.body.find("<title>Orders</title>"), std::string::npos) << answer.body;
     ParsedPage page = Parse(answer.body);
     ASSERT_EQ(page.forms.size(), 1u) << answer.body;
@@ -510,15 +513,17 @@ TEST_F(WebProgramTest, TransferRendersTheTargetPageWithTheKeyInTheNamedField)
 }
 
 // Requests that must write nothing: an unknown button (also a button's name that is not its
-// element on the page), a button the user's position may not use (a clerk, or a name the login
-// set does not know), a body over 1 MB, a method other than GET and POST, a body that is not form
-// data.
+// element on the page), a button the user's position may not use (a clerk, a name the login set
+// does not know, no user the server authenticated, an administrator's name typed into the form by
+// a clerk), a body over 1 MB, a method other than GET and POST, a body that is not form data.
 TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
     ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
     ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Bob', 1, 'x', "
                                        "'Clerk')");
+    ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, 'x', "
+                                       "'Administrator')");
     const std::vector<std::string> before = StaffRows();
     struct Case
     {
@@ -528,6 +533,7 @@ TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
         const char* contentType;
         const char* status; // the start of the header, empty for a page
         const char* shown;  // a text the page shows
+        const char* user = ""; // the user the server authenticated
     };
     const Case cases[] = {
         {"an unknown button", "POST", "staff_name=Ann&staff_hours=2&Erase_99=Erase", "application/x-www-form-urlencoded",
@@ -535,15 +541,19 @@ TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
         {"a button by another name than its element", "POST", "staff_name=Bob&staff_hours=2&Transfer_63=Orders",
          "application/x-www-form-urlencoded", "Content-Type: text/html", "is not on this form"},
         {"a clerk on an administrator's button", "POST", "staff_name=Bob&staff_hours=9&to_orders=Orders",
-         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position"},
+         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position", "Bob"},
         {"a user the login set does not know", "POST", "staff_name=Zed&staff_hours=9&to_orders=Orders",
+         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position", "Zed"},
+        {"no user the server authenticated", "POST", "staff_name=Ann&staff_hours=9&to_orders=Orders",
          "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position"},
+        {"an administrator's name typed by a clerk", "POST", "staff_name=Ann&staff_hours=9&to_orders=Orders",
+         "application/x-www-form-urlencoded", "Content-Type: text/html", "is not for your position", "Bob"},
         {"a body over 1 MB", "POST", "staff_name=" + std::string(1024 * 1024, 'a') + "&Save_61=Save",
          "application/x-www-form-urlencoded", "Status: 413", ""},
         {"a PUT", "PUT", "staff_name=Ann&Save_61=Save", "application/x-www-form-urlencoded", "Status: 405", ""},
         {"a body that is no form data", "POST", "staff_name=Ann&Save_61=Save", "text/plain", "Status: 415", ""}};
     for (const Case& c : cases) {
-        CgiAnswer answer = RunCgi(StaffProgram().program, c.method, c.body, c.contentType);
+        CgiAnswer answer = RunCgi(StaffProgram().program, c.method, c.body, c.contentType, "", "", c.user);
         EXPECT_EQ(answer.exitCode, 0) << c.title;
         EXPECT_EQ(answer.header.rfind(c.status, 0), 0u) << c.title << ": " << answer.header;
         if (*c.shown) {
