@@ -137,13 +137,15 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
         return shown && shown->focusProxy() ? shown->focusProxy() : shown;
     };
 
-    // The pointer moves over the heading and the name box: the capture reads the page, and its
-    // window closes once the page's key step has used the page's directives. (The engine joins
-    // moves that come together into one, so the second waits for the first's event.)
+    // The pointer moves over the heading and the name box: the capture reads the page. (The engine
+    // joins moves that come together into one, so the second waits for the first's event.) The
+    // page's key step, which uses up the page's directives and so closes the window, has its own
+    // tests; here the window stays open for the click.
     CIEHtmlView* view = open(1);
     if (!view && !failure.IsEmpty())
         GTEST_SKIP() << "the browser engine could not show a page on this display (" << (LPCTSTR)failure << ")";
     ASSERT_NE(view, nullptr);
+    view->m_sink.m_bLoginFormChecked = TRUE;
     QWidget* input = inputOf(view);
     ASSERT_NE(input, nullptr);
     CString raised;
@@ -154,25 +156,12 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     ASSERT_TRUE(WaitFor([&] { return view->m_sink.m_nCaptureState >= 1; }, 10000))
         << "the page was not captured; capture state " << view->m_sink.m_nCaptureState << "; events"
         << (LPCTSTR)raised;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            AfxPumpPendingMessages();
-            return CIEHtmlFrame::OpenFrames().empty();
-        },
-        10000))
-        << "the captured page's window stays open";
     engine->m_onEventRaised = nullptr;
     const long rows = model->CountRows("FORM_SUBMATTER");
     ASSERT_GT(rows, 0);
 
-    // Opened again as the directory opens it (and kept open as an order entry keeps it): a real
-    // click on the key box selects it.
-    theOrderPageKind = "new";
-    view = open(0);
-    ASSERT_NE(view, nullptr) << (LPCTSTR)failure;
+    // A real click on the key box selects it.
     CFrameWnd* pPageFrame = view->GetParentFrame();
-    input = inputOf(view);
-    ASSERT_NE(input, nullptr);
     CHtmlDocument* doc = view->Page();
     ASSERT_NE(doc, nullptr);
     theSelectedItem.SubMatter_ID = -1;
@@ -233,7 +222,10 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     WaitFor([] { return false; }, 300);
     QImage form = frontEnd->PeerWidget(hFrame)->grab().toImage();
     EXPECT_TRUE(form.save(QString("%1/web-form-designer.png").arg(ORVO_SCREENSHOT_DIR)));
+    // Closing the designer checks the form and reminds of what its buttons lack.
+    CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) { return IDOK; });
     frame->CloseAllChildren();
+    CMessageBoxService::Instance().SetPresenter(nullptr);
 
     // A press in the page of a window that is not the active one activates it first.
     WebPageDesignStage = 0;
