@@ -137,6 +137,7 @@
 //                  m_strInitialValue T3, source-file text T4
 //   system names:  list name T2, item T3
 
+#include "generator/ObjectRecords.h"
 #include "platform/core/StringArray.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
@@ -144,6 +145,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -226,10 +228,26 @@ public:
         // run changes them.
         BOOL formItemsRead = FALSE;
         std::unordered_map<long, std::vector<CFormItemRow>> formItemsOfForm; // in list order
+        // The design settings of each form's first Form_And_Transfer row, read once for the run;
+        // a form whose grid is written back as unset gets its row edited and its entry renewed.
+        struct CFormDesignSettings
+        {
+            long useDatabase = 0;
+            long rowCharNo = 0;
+            long lineNumber = 0;
+        };
+        BOOL formSettingsRead = FALSE;
+        std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
+        // The member links of each owner (number 1), in list order, indexed by the first caller.
+        BOOL linksOfOwnerIndexed = FALSE;
+        std::unordered_map<long, std::shared_ptr<const std::vector<CGenMatterRecord*>>> linksOfOwner;
     };
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);
+    // The member links whose owner (number 1) is the given object, in list order; within a
+    // writing run from an index made once for the run.
+    CRecordView MemberLinksOfOwner(long ownerId);
 
 private:
     // One record set: its project entries, then the data, header and source expansions.

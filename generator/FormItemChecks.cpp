@@ -139,7 +139,7 @@ void CCodeGenerator::ResolveLoginTables()
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
         if (member->m_nNumber7 == 1)
             tableMembers[member->m_nNumber2].push_back(member);
-    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+    CRecordView items = RecordsOf(m_pFormItemList);
 
     for (const auto& [formId, buttonId] : m_loginButtons) {
         const CString missing = "Error! A 'Button Login' (id = " + IdText(buttonId) +
@@ -223,7 +223,7 @@ void CCodeGenerator::HideUnlinkedButtons()
 // names, and includes its display-all button, whose text marks its own place with "!".
 void CCodeGenerator::MarkDisplayAllButtons()
 {
-    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+    CRecordView items = RecordsOf(m_pFormItemList);
     for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList)) {
         CGenMatterRecord* button = nullptr;
         for (CGenMatterRecord* item : items)

@@ -266,8 +266,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     if (m_pObjectList && !m_pObjectList->IsEmpty()) {
         m_strFormCounterA = "0";
         m_strFormCounterB = "0";
-        std::vector<CGenMatterRecord*> processes = RecordsOf(m_pProcessList);
-        std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+        CRecordView processes = RecordsOf(m_pProcessList);
+        CRecordView items = RecordsOf(m_pFormItemList);
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
             CString& kind = object->m_strText7;
             const long id = object->m_nNumber1;

@@ -41,8 +41,8 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
                                        CString& positionSetCurrentPage, CString messageTableSet,
                                        int bHasMakeMessageButton, int& bErrorFlag, CString& positionButtonRows)
 {
-    std::vector<CGenMatterRecord*> objects = RecordsOf(pObjectList);
-    std::vector<CGenMatterRecord*> links = RecordsOf(pLinkList);
+    CRecordView objects = RecordsOf(pObjectList);
+    CRecordView links = RecordsOf(pLinkList);
     CFirstRecordIndex objectById(objects);
     CFirstRecordIndex linkOfItem(links, &CGenMatterRecord::m_nNumber2);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOfOwner;

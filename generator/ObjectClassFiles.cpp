@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -249,7 +251,7 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
         AddCppInclude("#include \"main_start_program.h\"");
 
     // 7. and 8. The include lines of the tree's process variables and of the root's first process.
-    std::vector<CGenMatterRecord*> variables = RecordsOf(m_pProcessVariableList);
+    CRecordView variables = RecordsOf(m_pProcessVariableList);
     for (CGenMatterRecord* variable : variables)
         if (variable->m_nNumber7 == objectId)
             AddIncludePieces(m_strCppIncludes, variable->m_strText4);
@@ -287,44 +289,59 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
 
 BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString& sourcePath)
 {
-    CString header = m_strHFileHead + m_strHIncludeSection;
-    for (const CString& line : m_strTypeIncludes)
-        header += line + "\r\n";
-    header += m_strHConstantSection + m_strHPreDeclarationSection;
-    for (const CString& name : m_strPreDeclarations)
-        header += "class " + name + ";\r\n";
+    // Each piece is appended on its own: a chain of "+" would copy the growing text at every step.
+    auto append = [](CString& text, std::initializer_list<const CString*> pieces) {
+        for (const CString* piece : pieces)
+            text += *piece;
+    };
+    CString header;
+    append(header, {&m_strHFileHead, &m_strHIncludeSection});
+    for (const CString& line : m_strTypeIncludes) {
+        header += line;
+        header += "\r\n";
+    }
+    append(header, {&m_strHConstantSection, &m_strHPreDeclarationSection});
+    for (const CString& name : m_strPreDeclarations) {
+        header += "class ";
+        header += name;
+        header += ";\r\n";
+    }
     CString source = m_strCppFileHead;
-    for (const CString& line : m_strCppIncludes)
-        source += line + "\r\n";
-    source += m_strGlobalVariableSection + m_strClassSetGlobalObjectSection + m_strStaticMemberSection +
-              m_strGlobalFunctionSection;
+    for (const CString& line : m_strCppIncludes) {
+        source += line;
+        source += "\r\n";
+    }
+    append(source, {&m_strGlobalVariableSection, &m_strClassSetGlobalObjectSection, &m_strStaticMemberSection,
+                    &m_strGlobalFunctionSection});
     for (int i = 0; i <= m_nCurrentClass; ++i) {
         const CClassTexts& c = m_classTexts[i];
-        header += c.m_strClassHead + c.m_strClassBases + c.m_strClassOpen + c.m_strPrivateLabel + c.m_strPrivateMembers;
+        append(header, {&c.m_strClassHead, &c.m_strClassBases, &c.m_strClassOpen, &c.m_strPrivateLabel,
+                        &c.m_strPrivateMembers});
         if (c.m_strPrivateMemberList != kPrivateMemberList)
             header += c.m_strPrivateMemberList;
-        header += c.m_strPrivateFunctions + c.m_strProtectedLabel + c.m_strProtectedMembers;
+        append(header, {&c.m_strPrivateFunctions, &c.m_strProtectedLabel, &c.m_strProtectedMembers});
         if (c.m_strProtectedMemberList != kProtectedMemberList)
             header += c.m_strProtectedMemberList;
-        header += c.m_strProtectedFunctions + c.m_strPublicLabel + c.m_strPublicMembers;
+        append(header, {&c.m_strProtectedFunctions, &c.m_strPublicLabel, &c.m_strPublicMembers});
         if (c.m_strPublicMemberList != kPublicMemberList)
             header += c.m_strPublicMemberList;
-        header += c.m_strPublicFunctions + c.m_strClassClose;
+        append(header, {&c.m_strPublicFunctions, &c.m_strClassClose});
 
         source += ClassTitleBlock(c.m_strConstructorHead);
-        source += c.m_strClassPrefix + c.m_strConstructorHead + c.m_strConstructorBody + c.m_strConstructorClose +
-                  c.m_strDestructorHead + c.m_strDestructorBody + c.m_strDestructorClose + c.m_strClassFunctions +
-                  c.m_strClassTail;
+        append(source, {&c.m_strClassPrefix, &c.m_strConstructorHead, &c.m_strConstructorBody,
+                        &c.m_strConstructorClose, &c.m_strDestructorHead, &c.m_strDestructorBody,
+                        &c.m_strDestructorClose, &c.m_strClassFunctions, &c.m_strClassTail});
     }
     header += m_strHGlobalText;
     for (const CString& line : m_strExternObjects)
         header += line;
     header += m_strHFileTail;
 
-    for (const auto& [path, text] : {std::pair{headerPath, header}, std::pair{sourcePath, source}}) {
-        if (WriteWholeFile(path, text))
+    for (const auto& [path, text] : {std::pair<const CString*, const CString*>{&headerPath, &header},
+                                     std::pair<const CString*, const CString*>{&sourcePath, &source}}) {
+        if (WriteWholeFile(*path, *text))
             continue;
-        CString message = "Error! The class file '" + path + "' can not be written.";
+        CString message = "Error! The class file '" + *path + "' can not be written.";
         ReportError(message);
         return FALSE;
     }

@@ -303,7 +303,7 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
             break;
         }
     text += "\r\nItemNames_Of_Load_Save(1, 2, 3)\r\n";
-    std::vector<CGenMatterRecord*> sources = RecordsOf(m_pClassSourceList);
+    CRecordView sources = RecordsOf(m_pClassSourceList);
     CString autoKey;
     for (const auto& [itemName, itemId] : itemRows) {
         CGenMatterRecord* item = ClassFileObject(itemId);

@@ -76,26 +76,26 @@ struct RecordListSnapshot
     int count = -1;
     POSITION head = nullptr;
     POSITION tail = nullptr;
-    std::vector<CGenMatterRecord*> records;
+    CRecordView records;
 };
 
 std::unordered_map<const CObList*, RecordListSnapshot>* g_pRecordListSnapshots = nullptr;
 
-std::vector<CGenMatterRecord*> WalkRecords(CObList* pList)
+CRecordView WalkRecords(CObList* pList)
 {
-    std::vector<CGenMatterRecord*> records;
-    records.reserve(pList->GetCount());
+    auto records = std::make_shared<std::vector<CGenMatterRecord*>>();
+    records->reserve(pList->GetCount());
     for (POSITION pos = pList->GetHeadPosition(); pos;)
-        records.push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
-    return records;
+        records->push_back(static_cast<CGenMatterRecord*>(pList->GetNext(pos)));
+    return CRecordView(std::move(records));
 }
 
 } // namespace
 
-std::vector<CGenMatterRecord*> RecordsOf(CObList* pList)
+CRecordView RecordsOf(CObList* pList)
 {
     if (!pList)
-        return {};
+        return CRecordView();
     if (g_pRecordListSnapshots) {
         auto found = g_pRecordListSnapshots->find(pList);
         if (found != g_pRecordListSnapshots->end()) {
@@ -605,7 +605,7 @@ void CCodeGenerator::BuildKeyFilterTexts()
 void CCodeGenerator::ResolveTopObjects()
 {
     CChainIndex chain(m_pMemberList);
-    std::vector<CGenMatterRecord*> members = RecordsOf(m_pMemberList);
+    CRecordView members = RecordsOf(m_pMemberList);
     // The positions of the member records of each owner and of each member, in list order.
     std::unordered_map<long, std::vector<size_t>> asOwner, asMember;
     for (size_t i = 0; i < members.size(); ++i) {

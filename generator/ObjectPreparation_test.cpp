@@ -168,7 +168,7 @@ TEST_F(ObjectPreparationTest, KeyFiltersJoinTheKeysAndATableWithoutKeyIsReported
     AddMemberRow(50, 52);
     AddMemberRow(60, 61);
     auto generator = m_model.Prepare();
-    std::vector<CGenMatterRecord*> tables = RecordsOf(generator->m_pTableList);
+    CRecordView tables = RecordsOf(generator->m_pTableList);
     ASSERT_EQ(tables.size(), 3u);
     EXPECT_EQ(tables[0]->m_strText3, "\"[Region] = '\" + theCnv.Quote_String(Region_51) +  \"'\""
                                      " + \" AND  [Code] = '\" + theCnv.Quote_String(Code_52) +  \"'\"");

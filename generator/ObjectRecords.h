@@ -4,13 +4,47 @@
 #include "generator/GenMatterRecord.h"
 
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 class CObList;
 
+// A read-only view of the records of a list, in list order. The records it shows stay as they
+// were when it was made, also when the list changes later; copying a view copies no records.
+class CRecordView
+{
+public:
+    using Records = std::vector<CGenMatterRecord*>;
+    using const_iterator = Records::const_iterator;
+    using iterator = const_iterator;
+    using value_type = CGenMatterRecord*;
+
+    CRecordView() = default;
+    explicit CRecordView(std::shared_ptr<const Records> records) : m_records(std::move(records)) {}
+
+    const_iterator begin() const { return Get().begin(); }
+    const_iterator end() const { return Get().end(); }
+    size_t size() const { return Get().size(); }
+    bool empty() const { return Get().empty(); }
+    CGenMatterRecord* operator[](size_t index) const { return Get()[index]; }
+    CGenMatterRecord* front() const { return Get().front(); }
+    CGenMatterRecord* back() const { return Get().back(); }
+    // A vector of its own, for a caller that changes it.
+    explicit operator Records() const { return Get(); }
+    Records ToVector() const { return Get(); }
+
+private:
+    const Records& Get() const
+    {
+        static const Records none;
+        return m_records ? *m_records : none;
+    }
+    std::shared_ptr<const Records> m_records;
+};
+
 // The records of a list, in list order (none for a null list).
-std::vector<CGenMatterRecord*> RecordsOf(CObList* pList);
+CRecordView RecordsOf(CObList* pList);
 
 // While one lives, RecordsOf gives the records of the lists it was made with from a copy taken
 // once instead of walking the list again at every call: a writing run reads the model's lists
@@ -30,8 +64,8 @@ public:
 class CFirstRecordIndex
 {
 public:
-    explicit CFirstRecordIndex(const std::vector<CGenMatterRecord*>& records,
-                               long CGenMatterRecord::*key = &CGenMatterRecord::m_nNumber1)
+    template <class RecordRange>
+    explicit CFirstRecordIndex(const RecordRange& records, long CGenMatterRecord::*key = &CGenMatterRecord::m_nNumber1)
     {
         for (CGenMatterRecord* record : records)
             m_first.emplace(record->*key, record);

@@ -57,7 +57,7 @@ void CCodeGenerator::PrepareProcesses()
 void CCodeGenerator::BuildSubProcessPairs()
 {
     m_pSubProcessPairList = new CObList(10);
-    std::vector<CGenMatterRecord*> processes = RecordsOf(m_pProcessList);
+    CRecordView processes = RecordsOf(m_pProcessList);
     CFirstRecordIndex processOf(processes);
     CFirstRecordIndex linkOf(RecordsOf(m_pProcessObjectList));
     CProcessSubProcessSet pairs(theModelDatabase.m_pDatabase);
@@ -104,7 +104,7 @@ void CCodeGenerator::BuildSubProcessPairs()
 void CCodeGenerator::CompleteProcessObjectLinks()
 {
     CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pProcessObjectList);
+    CRecordView links = RecordsOf(m_pProcessObjectList);
     for (CGenMatterRecord* link : links) {
         if (link->m_strText1.IsEmpty())
             if (CGenMatterRecord* process = processOf.Find(link->m_nNumber1))
@@ -140,9 +140,9 @@ void CCodeGenerator::CompleteProcessObjectLinks()
 void CCodeGenerator::PlaceProcesses()
 {
     m_pProcessPlacementList = new CObList(10);
-    std::vector<CGenMatterRecord*> objects = RecordsOf(m_pObjectList);
-    std::vector<CGenMatterRecord*> pairs = RecordsOf(m_pSubProcessPairList);
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pProcessObjectList);
+    CRecordView objects = RecordsOf(m_pObjectList);
+    CRecordView pairs = RecordsOf(m_pSubProcessPairList);
+    CRecordView links = RecordsOf(m_pProcessObjectList);
     CFirstRecordIndex firstLink(links);
     CFirstRecordIndex firstObject(objects);
     CFirstRecordIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
@@ -248,7 +248,7 @@ void CCodeGenerator::PlaceProcesses()
 void CCodeGenerator::ResolveRootProcesses()
 {
     CChainIndex chain(m_pSubProcessPairList);
-    std::vector<CGenMatterRecord*> placements = RecordsOf(m_pProcessPlacementList);
+    CRecordView placements = RecordsOf(m_pProcessPlacementList);
     std::vector<long> cycle;
     for (CGenMatterRecord* r : placements) {
         r->m_nNumber4 = ResolveChainEndId(r, chain, cycle);
@@ -431,7 +431,7 @@ void CCodeGenerator::LoadWorkflowLinks()
 {
     m_pWorkflowLinkList = new CObList(10);
     CFirstRecordIndex endOfCall(RecordsOf(m_pProcessCallEndList), &CGenMatterRecord::m_nNumber2);
-    std::vector<CGenMatterRecord*> states = RecordsOf(m_pStateList);
+    CRecordView states = RecordsOf(m_pStateList);
     CRepairTransaction repair;
     CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
     links.Open();

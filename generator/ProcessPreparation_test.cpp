@@ -197,7 +197,7 @@ TEST_F(ProcessPreparationTest, VariablesTakeTheirRootProcessAndObject)
                     "Variable_ShowName) VALUES (1, 8, 'Cstring', 'Grand Total', 'Total'), "
                     "(2, 77, 'int', 'lost', 'Lost')");
     auto generator = m_model.Prepare();
-    std::vector<CGenMatterRecord*> variables = RecordsOf(generator->m_pProcessVariableList);
+    CRecordView variables = RecordsOf(generator->m_pProcessVariableList);
     ASSERT_EQ(variables.size(), 2u);
     EXPECT_EQ(variables[0]->m_strText1, "CString");
     EXPECT_EQ(variables[0]->m_strText2, "Grand_Total");
@@ -230,7 +230,7 @@ TEST_F(ProcessPreparationTest, CallsAndWorkflowLinksCarryTheirConditions)
     auto generator = m_model.Prepare();
     EXPECT_EQ(generator->m_bDataError, 1);
 
-    std::vector<CGenMatterRecord*> calls = RecordsOf(generator->m_pProcessCallList);
+    CRecordView calls = RecordsOf(generator->m_pProcessCallList);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0]->m_strText2, "Calc");
     EXPECT_EQ(calls[0]->m_strText9, "x; y,z,");
@@ -240,7 +240,7 @@ TEST_F(ProcessPreparationTest, CallsAndWorkflowLinksCarryTheirConditions)
     EXPECT_EQ(Find(generator->m_pProcessList, 1)->m_nNumber2, 1);
     EXPECT_EQ(Find(generator->m_pProcessList, 8)->m_nNumber5, 0);
 
-    std::vector<CGenMatterRecord*> links = RecordsOf(generator->m_pWorkflowLinkList);
+    CRecordView links = RecordsOf(generator->m_pWorkflowLinkList);
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0]->m_strText3, ";a>1;Over");
     EXPECT_EQ(links[0]->m_strText5, ";a>1;Over_14");
@@ -261,7 +261,7 @@ TEST_F(ProcessPreparationTest, OnlyTheFirstGlobalTestCallGivesTheSpecification)
     auto generator = m_model.Prepare();
     EXPECT_EQ(generator->m_strGlobalTestSpec, "Until_State(1,2) && Until_State(3,4) || Until_State(5,6)");
     EXPECT_EQ(generator->m_strUntilStateCount, "3");
-    std::vector<CGenMatterRecord*> ends = RecordsOf(generator->m_pProcessCallEndList);
+    CRecordView ends = RecordsOf(generator->m_pProcessCallEndList);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(ends[1]->m_strText7, "Until_State(9,9)");
     EXPECT_EQ(ends[1]->m_strText4, "x");

@@ -244,5 +244,5 @@ void GeneratorFixture::AddSmallModel()
 
 std::vector<CGenMatterRecord*> GeneratorFixture::Records(CObList* pList)
 {
-    return RecordsOf(pList);
+    return RecordsOf(pList).ToVector();
 }

@@ -45,7 +45,7 @@ protected:
             GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
             const char* const buttons[][2] = {
                 {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"},
-                {"Later", "Button Run"}};
+                {"Later", "Button Run"}, {"Keep", "Button Run"}};
             long id = 71;
             for (const auto& button : buttons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -83,6 +83,9 @@ protected:
             // Later opens the customer form waiting, and would save the dialog's row when it closes.
             GeneratorFixture::SetFormItemColumn(70, 75, "Run_Process_Form_Dialog",
                                                 "'..Customer_Form:60(Customer_Name:51); Save:71'");
+            // Keep operates the customer form as a process step: it saves the name typed in the
+            // dialog and closes.
+            GeneratorFixture::SetFormItemColumn(70, 76, "Run_Process_Form_Dialog", "'.Customer_Form:60(Customer_Name:51)'");
             // The process adds a staff member through the table class of Staff (object 20).
             model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
             model.SetProcessText(1, "Program_Codes",
@@ -190,6 +193,20 @@ TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsPro
         << output;
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
               (std::vector<std::string>{"Dan"}));
+
+    // The dialog's Keep operates the customer form: it saves the name typed in the dialog without
+    // asking and closes, so nothing is left to click.
+    Execute("DELETE FROM Customer");
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "dialog " + IdOf("IDD_CUSTOMER_DIALOG_70DLG_DIALOG") + "\n" + "type " +
+                                     Control("CUSTOMER_NAME_51") + " Eve\nclick " + Control("KEEP_76") + "\nclick " +
+                                     Control("CANCEL_72") + "\nend\ncommand " + IdOf("ID_CUSTOMER_DIALOG_70DLG_FORM") +
+                                     "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
+              (std::vector<std::string>{"Eve"}));
 
     Execute("DELETE FROM Staff WHERE User_Name = 'Cy'");
     EXPECT_EQ(RunProgramHeadless(Program().program,

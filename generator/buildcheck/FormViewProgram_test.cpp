@@ -61,7 +61,9 @@ protected:
                                           {"Pong", "Button Run"},
                                           {"Menu", "Button Run"},
                                           {"Wait", "Button Run"},
-                                          {"Tell", "Button Run"}};
+                                          {"Tell", "Button Run"},
+                                          {"Press", "Button Run"},
+                                          {"Operate", "Button Run"}};
         long id = 61;
         for (const auto& button : buttons) {
             AddObjectRow(id, button[0], button[1]);
@@ -95,11 +97,22 @@ protected:
             // customer form.
             if (CString(button[0]) == "Tell")
                 GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'9::Tell'");
+            // Press runs the program command of the Save button's object, which clicks Save, then
+            // the command of the customer table, which is no button of this form.
+            if (CString(button[0]) == "Press")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog", "'10::Save; 11::Count'");
+            // Operate operates one more customer form as a process step: it gets the name typed
+            // here, saves it and closes.
+            if (CString(button[0]) == "Operate")
+                GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog",
+                                                    "'.Customer_Form:60(Customer_Name:51)'");
             ++id;
         }
         AddReturnVariablesRow(60, "Customer_Name:51;Referrer:55");
         model.AddProcess(9, "theApp.OnCustomer_Form_60ViewForm();", "Program Command",
                          "theApp.OnCustomer_Form_60ViewForm();");
+        model.AddProcess(10, "61::Save;", "Program Command");
+        model.AddProcess(11, "50::Count;", "Program Command");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
     }
@@ -240,6 +253,38 @@ TEST_F(FormViewProgramTest, RunRunsTheProgramCommandItsRunTextNames)
     Run("type " + Control("AGE_52") + " 5\n" + "click " + Control("TELL_72") + "\n" + "type " +
         Control("CUSTOMER_NAME_51") + " Zoe\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Zoe|0|0"}));
+}
+
+// A Run button whose run text names the program command of a button's object clicks that button
+// when it is on this form (Save stores the row and says so); the command of the customer table is
+// refused with a message.
+TEST_F(FormViewProgramTest, RunRunsTheCommandOfAButtonObjectAsItsClick)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\ntype " +
+                                     Control("CUSTOMER_NAME_51") + " Ida\n" + "answer ok\nanswer ok\nclick " +
+                                     Control("PRESS_73") + "\n",
+                                 output),
+              0)
+        << output;
+    // The second answer is the refusal's: an answer left unused fails the script.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ida|0|0"}));
+}
+
+// A Run button whose run text operates a form (one point before it) opens it with the values
+// handed to it, saves them without asking and closes it: the row of the operated form is stored,
+// and this form, active again, saves its own values after it.
+TEST_F(FormViewProgramTest, RunOperatesAFormThatSavesAndCloses)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" + "click " +
+        Control("OPERATE_74") + "\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age FROM Customer ORDER BY Customer_Id"),
+              (std::vector<std::string>{"Ann|0", "Ann|41"}));
 }
 
 // A Run button whose run text opens a form waiting goes on with its next statement only when that

@@ -23,7 +23,7 @@ void CCodeGenerator::CollectProcessReferences(CString text, CString* processBloc
     if (text.IsEmpty())
         return;
     // Placement records: number 1 the process, 8 the object whose class holds it; text 4 the class.
-    std::vector<CGenMatterRecord*> processes = RecordsOf(processList);
+    CRecordView processes = RecordsOf(processList);
     for (int at; (at = text.Find("::")) >= 0;) {
         CString prefix = text.Left(at);
         text = text.Mid(at + 2);

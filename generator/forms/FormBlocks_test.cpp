@@ -115,6 +115,18 @@ TEST_F(FormBlocksTest, ListRowsOfTheTablesAndTheNonTableItems)
     EXPECT_EQ(set, "S\r\nCStockSet; Count; 21; CStock__2; OStock__2; 0; long;\r\n");
     // The header once, however many routines add it.
     EXPECT_EQ(include, "includes\r\n#include \"StockSet.h\";\r\n");
+    // Within a writing run the table's links come from the run's index, with the same rows.
+    G().m_writingRun = CCodeGenerator::CWritingRunCache();
+    for (CGenMatterRecord* object : RecordsOf(G().m_pObjectList))
+        G().m_writingRun.objectsOfId[object->m_nNumber1].push_back(object);
+    G().m_writingRun.active = TRUE;
+    CString runParent, runList, runSet, runInclude;
+    G().BuildListObjectItemRows(91, "Parts_91", 0, {}, &tableCount, tableIds, &runParent, &runList, &runInclude);
+    G().BuildListItemInitialValues(91, "Parts_91", &tableCount, tableIds, &runSet, &runInclude);
+    G().m_writingRun = CCodeGenerator::CWritingRunCache();
+    EXPECT_EQ("L\r\n" + runList, list);
+    EXPECT_EQ("P\r\n" + runParent, parent);
+    EXPECT_EQ("S\r\n" + runSet, set);
 
     long nonTableCount = 1;
     CString nonTable = "T\r\n";

@@ -150,7 +150,35 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
     m_nPhalanxCols = 0;
     m_nPhalanxRows = 0;
     comboEditText.Empty();
-    {
+    if (m_writingRun.active && !m_writingRun.formSettingsRead) {
+        // One read of the table serves every form of the run: the first row of each form.
+        CFormAndTransferSet forms(theModelDatabase.m_pDatabase);
+        forms.Open();
+        for (; !forms.IsEOF(); forms.MoveNext())
+            m_writingRun.formSettingsOfForm.emplace(
+                forms.m_FormingMatter_ID,
+                CWritingRunCache::CFormDesignSettings{forms.m_Form_Use_Database, forms.m_RowCharNo, forms.m_Line_Number});
+        forms.Close();
+        m_writingRun.formSettingsRead = TRUE;
+    }
+    // Whether the form's row is read from the table itself (outside a writing run, or to write a
+    // too large grid back as unset).
+    BOOL readRow = TRUE;
+    if (m_writingRun.active) {
+        auto found = m_writingRun.formSettingsOfForm.find(formId);
+        if (found == m_writingRun.formSettingsOfForm.end()) {
+            readRow = FALSE;
+        } else if (found->second.rowCharNo <= kLargestPhalanx && found->second.lineNumber <= kLargestPhalanx) {
+            comboEditText = IntToText((int)found->second.useDatabase);
+            m_nPhalanxCols = (int)found->second.rowCharNo;
+            m_nPhalanxRows = (int)found->second.lineNumber;
+            readRow = FALSE;
+        } else {
+            found->second.rowCharNo = 0;
+            found->second.lineNumber = 0;
+        }
+    }
+    if (readRow) {
         CRepairTransaction repair;
         CFormAndTransferSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
@@ -487,6 +515,28 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
     }
 }
 
+CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
+{
+    if (m_writingRun.active) {
+        if (!m_writingRun.linksOfOwnerIndexed) {
+            std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOf;
+            for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+                linksOf[link->m_nNumber1].push_back(link);
+            for (auto& [owner, links] : linksOf)
+                m_writingRun.linksOfOwner[owner] =
+                    std::make_shared<const std::vector<CGenMatterRecord*>>(std::move(links));
+            m_writingRun.linksOfOwnerIndexed = TRUE;
+        }
+        auto found = m_writingRun.linksOfOwner.find(ownerId);
+        return found == m_writingRun.linksOfOwner.end() ? CRecordView() : CRecordView(found->second);
+    }
+    auto links = std::make_shared<std::vector<CGenMatterRecord*>>();
+    for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
+        if (link->m_nNumber1 == ownerId)
+            links->push_back(link);
+    return CRecordView(std::move(links));
+}
+
 std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long formId)
 {
     auto copyRow = [](const CFormSubMatterSet& set) {
@@ -750,7 +800,7 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
 
 const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord& object, BOOL bNameObject)
 {
-    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    CRecordView types = RecordsOf(m_pDataTypeList);
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)
@@ -1203,7 +1253,7 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
     const CString targetKind = FormTargetKind(item.m_nNumber9);
     const BOOL qualifies = targetKind.Left(6) == "Dialog" || targetKind.Left(8) == "Web Form" ||
                            (targetKind.Left(4) == "Form" && item.m_nNumber7 == in.formId);
-    std::vector<CGenMatterRecord*> items = RecordsOf(m_pFormItemList);
+    CRecordView items = RecordsOf(m_pFormItemList);
 
     // The values that come back: the form's return variables paired with the item's own entries.
     // Nothing is reset between pairs: a look-up that finds nothing keeps the previous pair's value.
@@ -1328,12 +1378,9 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
                                                      const std::vector<long>& declaredIds, CString& showNames,
                                                      CString& declarations, CString& valueDefinitions)
 {
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
-    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    CRecordView types = RecordsOf(m_pDataTypeList);
     for (long tableId : tableIds)
-        for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber1 != tableId)
-                continue;
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableId)) {
             for (CGenMatterRecord* member : ObjectRecordsOfId(link->m_nNumber2)) {
                 for (CGenMatterRecord* type : types) {
                     if (type->m_strText1 != member->m_strText7)

@@ -34,7 +34,7 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
 {
     int columns[10] = {};
     BOOL tooManyReported = FALSE;
-    std::vector<CGenMatterRecord*> sizes = RecordsOf(m_pFormItemDetailList);
+    CRecordView sizes = RecordsOf(m_pFormItemDetailList);
     auto setColumn = [&](int g, int j, CGenMatterRecord* item, const CString& text) {
         columnItems[g][j] = (int)item->m_nNumber2;
         m_strGridColumnNames[g][j] = item->m_strText10;
@@ -122,7 +122,7 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
 long CCodeGenerator::BuildNonTableItemRows(long, CString, long* nonTableCount, const std::vector<long>& nonTableIds,
                                            CString* block, CString* includeText)
 {
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    CRecordView links = RecordsOf(m_pMemberList);
     for (long i = 0; i < *nonTableCount && i < (long)nonTableIds.size(); ++i)
         for (CGenMatterRecord* link : links) {
             if (link->m_nNumber2 != nonTableIds[i])
@@ -146,13 +146,10 @@ long CCodeGenerator::BuildListObjectItemRows(long, CString, long, const std::vec
                                              long* tableIds, CString* parentBlock, CString* listBlock,
                                              CString* includeText)
 {
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
     for (long k = 0; k < *tableCount; ++k) {
         CString className;
         BOOL found = FALSE;
-        for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber1 != tableIds[k])
-                continue;
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[k])) {
             *listBlock += link->m_strText2 + "_" + IntToText((int)link->m_nNumber2) + "; " + link->m_strText2 + ";  " +
                           link->m_strText5 + "; " + link->m_strText6 + ";\r\n" + link->m_strText10 + ";\r\n";
             className = link->m_strText5;
@@ -177,12 +174,9 @@ long CCodeGenerator::BuildListObjectClassNames(long, CString, long* tableCount, 
 long CCodeGenerator::BuildListItemInitialValues(long, CString, long* tableCount, long* tableIds, CString* block,
                                                 CString* includeText)
 {
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
-    std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    CRecordView types = RecordsOf(m_pDataTypeList);
     for (long k = 0; k < *tableCount; ++k)
-        for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber1 != tableIds[k])
-                continue;
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[k])) {
             *block += "C" + link->m_strText1 + "Set; " + link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) +
                       "; " + link->m_strText5 + "; " + link->m_strText6 + "; ";
             CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2);

@@ -40,7 +40,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
         if (item->m_nNumber1 == formId)
             items.push_back(item);
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    CRecordView links = RecordsOf(m_pMemberList);
 
     // 1. The objects that contain the form's items.
     std::vector<long> handled;
@@ -92,7 +92,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
     }
 
     // 4. The form's tables.
-    std::vector<CGenMatterRecord*> tables = RecordsOf(m_pTableList);
+    CRecordView tables = RecordsOf(m_pTableList);
     for (long k = 0; k < tableCount; ++k) {
         CGenMatterRecord* table = nullptr;
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList))

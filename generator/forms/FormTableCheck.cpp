@@ -35,7 +35,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
                                                  CString* tableNames)
 {
     // Member links: number 1 the container, 2 the member, 7 the container is a table, 9 key kind.
-    std::vector<CGenMatterRecord*> links = RecordsOf(m_pMemberList);
+    CRecordView links = RecordsOf(m_pMemberList);
     std::vector<FormTableSlot> slots;
     CString resetList;
     BOOL tooManyReported = FALSE;

@@ -137,7 +137,7 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
         if (owned != m_writingRun.membersOfOwner.end())
             links = owned->second;
     } else {
-        links = RecordsOf(m_pMemberList);
+        links = RecordsOf(m_pMemberList).ToVector();
     }
     for (CGenMatterRecord* link : links) {
         if (link->m_nNumber1 != tableId)

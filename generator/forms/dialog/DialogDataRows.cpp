@@ -106,7 +106,7 @@ const CGenMatterRecord* CCodeGenerator::FindDialogItemDataType(const CGenMatterR
 {
     // As for a form view, a model without any data type definition has nothing to check against:
     // its items are passed over without a word.
-    const std::vector<CGenMatterRecord*> types = RecordsOf(m_pDataTypeList);
+    const CRecordView types = RecordsOf(m_pDataTypeList);
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)

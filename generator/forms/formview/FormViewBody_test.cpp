@@ -24,6 +24,11 @@ class FormViewBodyTest : public FormWriterTest
 protected:
     using Body = CCodeGenerator::FormViewBody;
 
+    void ReadSourceSettings(long formId, CString& combo, CString& totalHead)
+    {
+        G().ReadFormSourceSettings(formId, combo, totalHead);
+    }
+
     // The working state of form 7, "Orders_7", as the file-set writer hands it over.
     std::unique_ptr<Body> NewBody(long formId = 7)
     {
@@ -288,6 +293,43 @@ TEST_F(FormViewBodyTest, TheSettingsOfTheViewHeaderAndSource)
     ASSERT_EQ(Generate(), 1);
     CFormAndTransferSet stored(theModelDatabase.m_pDatabase);
     stored.m_strFilter = "FormingMatter_ID = 7";
+    stored.Open();
+    ASSERT_FALSE(stored.IsEOF());
+    EXPECT_EQ(stored.m_RowCharNo, 0);
+    EXPECT_EQ(stored.m_Line_Number, 0);
+    stored.Close();
+}
+
+// Within a writing run the forms' design settings come from one read of the table for the run:
+// each form gets what its own read outside a run gives, a grid over the limit is still written
+// back as unset, and a form without a row keeps the settings unset.
+TEST_F(FormViewBodyTest, AWritingRunReadsTheFormsSettingsOnceWithTheSameResults)
+{
+    auto arrange = [] {
+        ExecuteModelSql("DELETE FROM Form_And_Transfer");
+        ExecuteModelSql("INSERT INTO Form_And_Transfer (FormingMatter_ID, RowCharNo, Line_Number, Form_Use_Database) "
+                        "VALUES (7, 1000, 1000, 1), (8, 1001, 4, 1), (8, 3, 3, 0), (9, -3, 5, 0)");
+    };
+    auto read = [this](long formId) {
+        CString combo, totalHead;
+        ReadSourceSettings(formId, combo, totalHead);
+        return combo + "/" + IntToText(G().m_nPhalanxCols) + "/" + IntToText(G().m_nPhalanxRows);
+    };
+    const long forms[] = {7, 8, 8, 9, 10};
+    std::vector<CString> outside, inside;
+    arrange();
+    for (long form : forms)
+        outside.push_back(read(form));
+    arrange();
+    G().m_writingRun = CCodeGenerator::CWritingRunCache();
+    G().m_writingRun.active = TRUE;
+    for (long form : forms)
+        inside.push_back(read(form));
+    G().m_writingRun = CCodeGenerator::CWritingRunCache();
+    EXPECT_EQ(inside, outside);
+    EXPECT_EQ(outside, (std::vector<CString>{"1/1000/1000", "1/0/0", "1/0/0", "0/-3/5", "/0/0"}));
+    CFormAndTransferSet stored(theModelDatabase.m_pDatabase);
+    stored.m_strFilter = "FormingMatter_ID = 8";
     stored.Open();
     ASSERT_FALSE(stored.IsEOF());
     EXPECT_EQ(stored.m_RowCharNo, 0);

@@ -107,11 +107,11 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     const BOOL defined = !button && kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture";
     CString radioGroupName;
     // Only a radio button looks at the records after its object; the others take their object.
-    std::vector<CGenMatterRecord*> objects;
+    CRecordView objects;
     if (radio)
         objects = RecordsOf(m_pObjectList);
     else if (CGenMatterRecord* own = FindObjectRecord(IdOf(item)))
-        objects.push_back(own);
+        objects = CRecordView(std::make_shared<const CRecordView::Records>(1, own));
     for (CGenMatterRecord* object : objects) {
         if (radio) {
             if (object->m_nNumber1 == IdOf(item))
