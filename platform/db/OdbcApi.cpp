@@ -5,9 +5,20 @@
 #include <odbcinst.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <type_traits>
+#include <utility>
+
+#include <sys/stat.h>
+
+// The driver manager's own answer to where the user data-source file is (ODBCINI, else the
+// user's .odbc.ini); declared in its installer's extension header.
+extern "C" BOOL _odbcinst_UserINI(char* pszFileName, BOOL bVerify);
 
 static_assert(std::is_same_v<SQLLEN, long>, "length indicators are kept as long");
 
@@ -405,29 +416,151 @@ void RowReader::Finish()
     m_hstmt = nullptr;
 }
 
+namespace {
+
+// The user data-source file's values as read, kept while the file stays as it was, so that a
+// look-up does not read and parse the whole file again. Other programs change the file in place:
+// a change shows as another inode, size or modification time, and the file is read again. A file
+// modified less than kSettledNs before it was read is read again at the next look-up as well, so
+// that two writes within one tick of the file system's clock (whose times then agree) are not
+// taken for one. The file is read as the driver manager reads it: "[section]" lines, "key=value"
+// lines with the blanks around key and value dropped, ";" and "#" lines as comments, sections and
+// keys without regard to case, the first of two alike.
+struct DataSourceFile
+{
+    std::string envFile; // ODBCINI when the file was named
+    bool named = false;
+    std::string file;
+    bool loaded = false;
+    bool settled = false;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long modifiedNs = 0;
+    std::map<std::pair<std::string, std::string>, std::string> values; // lower-case names
+};
+
+const long long kSettledNs = 50000000LL; // 50 ms
+
+std::mutex g_fileMutex;
+DataSourceFile g_file;
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+    return text;
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// The file the driver manager reads; asked again only when ODBCINI changed (the driver manager
+// sees no other change inside a running process).
+const std::string& UserDataSourceFile()
+{
+    const char* env = std::getenv("ODBCINI");
+    std::string envFile = env ? env : "";
+    if (!g_file.named || envFile != g_file.envFile) {
+        char path[FILENAME_MAX + 1] = {0};
+        g_file.file = _odbcinst_UserINI(path, 0) ? path : "";
+        g_file.envFile = envFile;
+        g_file.named = true;
+        g_file.loaded = false;
+    }
+    return g_file.file;
+}
+
+// The values of the user data-source file as it is now: read again when it changed or had not
+// settled when it was read last.
+void RefreshDataSourceFile()
+{
+    const std::string& file = UserDataSourceFile();
+    struct stat st;
+    bool exists = !file.empty() && ::stat(file.c_str(), &st) == 0;
+    if (g_file.loaded && g_file.settled && exists == g_file.exists &&
+        (!exists || (st.st_dev == g_file.device && st.st_ino == g_file.inode && st.st_size == g_file.size &&
+                     (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec == g_file.modifiedNs)))
+        return;
+    g_file.values.clear();
+    g_file.loaded = true;
+    g_file.settled = true;
+    g_file.exists = false;
+    FILE* in = file.empty() ? nullptr : std::fopen(file.c_str(), "rb");
+    if (!in)
+        return;
+    std::string text;
+    if (::fstat(fileno(in), &st) == 0) {
+        g_file.exists = true;
+        g_file.device = st.st_dev;
+        g_file.inode = st.st_ino;
+        g_file.size = st.st_size;
+        g_file.modifiedNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        g_file.settled = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - g_file.modifiedNs >= kSettledNs;
+    } else {
+        g_file.settled = false;
+    }
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        text.append(buffer, n);
+    std::fclose(in);
+    std::string section;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        std::string line = TrimBlanks(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? text.size() : end + 1;
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            size_t close = line.find(']');
+            section = Lower(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            continue;
+        }
+        size_t equal = line.find('=');
+        std::string key = Lower(TrimBlanks(line.substr(0, equal)));
+        std::string value = equal == std::string::npos ? std::string() : TrimBlanks(line.substr(equal + 1));
+        g_file.values.emplace(std::make_pair(section, key), value);
+    }
+}
+
+} // namespace
+
 bool WriteDataSourceEntry(const char* section, const char* key, const char* value)
 {
     // A value the file holds already is not written again: the driver manager rewrites the whole
     // file for each entry, and a generation run registers the same data source every time.
     if (section && key && value && *value && ReadDataSourceEntry(section, key) == value)
         return true;
+    std::lock_guard<std::mutex> lock(g_fileMutex);
     UWORD mode = ODBC_BOTH_DSN;
     SQLGetConfigMode(&mode);
     SQLSetConfigMode(ODBC_USER_DSN);
     bool ok = SQLWritePrivateProfileString(section, key, value, "odbc.ini");
     SQLSetConfigMode(mode);
+    g_file.loaded = false;
     return ok;
 }
 
 std::string ReadDataSourceEntry(const char* section, const char* key)
 {
-    UWORD mode = ODBC_BOTH_DSN;
-    SQLGetConfigMode(&mode);
-    SQLSetConfigMode(ODBC_USER_DSN);
-    char value[4096] = {0};
-    int n = SQLGetPrivateProfileString(section, key, "", value, (int)sizeof value, "odbc.ini");
-    SQLSetConfigMode(mode);
-    return n > 0 ? std::string(value) : std::string();
+    if (!section || !key)
+        return std::string();
+    std::lock_guard<std::mutex> lock(g_fileMutex);
+    RefreshDataSourceFile();
+    auto it = g_file.values.find(std::make_pair(Lower(section), Lower(key)));
+    return it == g_file.values.end() ? std::string() : it->second.substr(0, 4095);
 }
 
 std::vector<std::string> InstalledDrivers()
