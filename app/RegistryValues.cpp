@@ -18,9 +18,12 @@ void WriteRegValue(HKEY hRoot, const CString& keyPath, const CString& valueName,
         AfxMessageBox(IDS_REG_CREATE_KEY_FAILED, MB_OK);
         return;
     }
-    if (RegSetValueEx(hKey, valueName, 0, type, data, size) != ERROR_SUCCESS)
+    // The value reaches the file when the key is closed: a failed write shows there.
+    bool written = RegSetValueEx(hKey, valueName, 0, type, data, size) == ERROR_SUCCESS;
+    if (RegCloseKey(hKey) != ERROR_SUCCESS)
+        written = false;
+    if (!written)
         AfxMessageBox(IDS_REG_SET_VALUE_FAILED, MB_OK);
-    RegCloseKey(hKey);
 }
 
 } // namespace

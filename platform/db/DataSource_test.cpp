@@ -5,12 +5,18 @@
 #include "platform/db/DbTestSupport_test.h"
 #include "platform/db/OdbcApi.h"
 
+#include "platform/core/CoreTestSupport_test.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <time.h>
 
 TEST(DataSource, TheSqliteDriverIsInstalled)
 {
@@ -114,4 +120,39 @@ TEST(DataSource, AnEntryReadAfterAWriteIsTheValueWritten)
         EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "UID"), value);
     }
     EXPECT_EQ(AfxOdbc::ReadDataSourceEntry("Entry Cache Test", "Missing"), "");
+}
+
+TEST(DataSource, AChangeOfTheFileByAnotherWriterIsSeen)
+{
+    TempFolder folder;
+    EnvGuard odbcIni("ODBCINI", folder.File("odbc.ini"));
+    const char* name = "Orvo Changed Source";
+    ASSERT_TRUE(AfxRegisterDataSource(name, folder.File("a.mdb"), "first"));
+    const std::string file = folder.File("odbc.ini").GetString();
+    auto setModifiedAgo = [&](int seconds) {
+        struct timespec times[2];
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= seconds;
+        times[1] = times[0];
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    };
+    // Read once the file has settled, the values are kept; another program then rewrites the
+    // file in place, same size, and the value it changed is read anew.
+    setModifiedAgo(60);
+    EXPECT_EQ(AfxGetDataSourceValue(name, "Description"), "first");
+    EXPECT_EQ(AfxGetDataSourceValue(name, "Description"), "first");
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    std::string changed = text.str();
+    ASSERT_NE(changed.find("first"), std::string::npos);
+    changed.replace(changed.find("first"), 5, "other");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
+    setModifiedAgo(30);
+    EXPECT_EQ(AfxGetDataSourceValue(name, "Description"), "other");
+
+    // This program's own write is read back at once.
+    ASSERT_TRUE(AfxWriteDataSourceValue(name, "Description", "third"));
+    EXPECT_EQ(AfxGetDataSourceValue(name, "Description"), "third");
+    EXPECT_TRUE(AfxRemoveDataSource(name));
+    EXPECT_FALSE(AfxIsDataSourceRegistered(name));
 }

@@ -5,16 +5,20 @@
 #include <odbcinst.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 #include <type_traits>
+#include <utility>
+
+#include <sys/stat.h>
+
+// The driver manager's own answer to where the user data-source file is (ODBCINI, else the
+// user's .odbc.ini); declared in its installer's extension header.
+extern "C" BOOL _odbcinst_UserINI(char* pszFileName, BOOL bVerify);
 
 static_assert(std::is_same_v<SQLLEN, long>, "length indicators are kept as long");
 
@@ -414,111 +418,121 @@ void RowReader::Finish()
 
 namespace {
 
-// The user data-source file as the driver manager finds it: the file ODBCINI names, else
-// .odbc.ini in the user's home folder.
-std::string UserDataSourceFile()
+// The user data-source file's values as read, kept while the file stays as it was, so that a
+// look-up does not read and parse the whole file again. Other programs change the file in place:
+// a change shows as another inode, size or modification time, and the file is read again. A file
+// modified less than kSettledNs before it was read is read again at the next look-up as well, so
+// that two writes within one tick of the file system's clock (whose times then agree) are not
+// taken for one. The file is read as the driver manager reads it: "[section]" lines, "key=value"
+// lines with the blanks around key and value dropped, ";" and "#" lines as comments, sections and
+// keys without regard to case, the first of two alike.
+struct DataSourceFile
 {
-    if (const char* named = std::getenv("ODBCINI"); named && *named)
-        return named;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    return home && *home ? std::string(home) + "/.odbc.ini" : std::string();
-}
-
-// What tells one state of the file from another.
-struct FileStamp
-{
+    std::string envFile; // ODBCINI when the file was named
+    bool named = false;
+    std::string file;
+    bool loaded = false;
+    bool settled = false;
+    bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = -1;
-    timespec modified{}, changed{};
-    bool operator==(const FileStamp& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
+    long long modifiedNs = 0;
+    std::map<std::pair<std::string, std::string>, std::string> values; // lower-case names
 };
 
-bool StampOf(const std::string& path, FileStamp& stamp)
+const long long kSettledNs = 50000000LL; // 50 ms
+
+std::mutex g_fileMutex;
+DataSourceFile g_file;
+
+std::string Lower(std::string text)
 {
-    struct stat status;
-    if (path.empty() || ::stat(path.c_str(), &status) != 0)
-        return false;
-    stamp.device = status.st_dev;
-    stamp.inode = status.st_ino;
-    stamp.size = status.st_size;
-    stamp.modified = status.st_mtim;
-    stamp.changed = status.st_ctim;
-    return true;
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+    return text;
 }
 
-// A file's times have the coarse steps of the kernel's clock: two writes within one step can leave
-// the same stamp. A stamp is trusted only once its file has been left alone for longer than that.
-bool Settled(const FileStamp& stamp)
+std::string TrimBlanks(const std::string& text)
 {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const timespec& last =
-        stamp.changed.tv_sec > stamp.modified.tv_sec ||
-                (stamp.changed.tv_sec == stamp.modified.tv_sec && stamp.changed.tv_nsec > stamp.modified.tv_nsec)
-            ? stamp.changed
-            : stamp.modified;
-    const long long elapsed = (long long)(now.tv_sec - last.tv_sec) * 1000000000LL + (now.tv_nsec - last.tv_nsec);
-    return elapsed > 100000000LL; // 0.1 s
+    size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
 }
 
-// The entries read from the user data-source file, kept while the file stays as it was when they
-// were read: the driver manager parses the whole file for every entry, and a generation run asks
-// for the same few entries of its data source again and again. Any change of the file, by this
-// process or another, empties it.
-class CDataSourceEntryCache
+// The file the driver manager reads; asked again only when ODBCINI changed (the driver manager
+// sees no other change inside a running process).
+const std::string& UserDataSourceFile()
 {
-public:
-    bool Find(const char* section, const char* key, std::string& value)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        FileStamp now;
-        if (!StampOf(UserDataSourceFile(), now) || !(now == m_stamp) || !Settled(now)) {
-            m_entries.clear();
-            m_stamp = now;
-            return false;
+    const char* env = std::getenv("ODBCINI");
+    std::string envFile = env ? env : "";
+    if (!g_file.named || envFile != g_file.envFile) {
+        char path[FILENAME_MAX + 1] = {0};
+        g_file.file = _odbcinst_UserINI(path, 0) ? path : "";
+        g_file.envFile = envFile;
+        g_file.named = true;
+        g_file.loaded = false;
+    }
+    return g_file.file;
+}
+
+// The values of the user data-source file as it is now: read again when it changed or had not
+// settled when it was read last.
+void RefreshDataSourceFile()
+{
+    const std::string& file = UserDataSourceFile();
+    struct stat st;
+    bool exists = !file.empty() && ::stat(file.c_str(), &st) == 0;
+    if (g_file.loaded && g_file.settled && exists == g_file.exists &&
+        (!exists || (st.st_dev == g_file.device && st.st_ino == g_file.inode && st.st_size == g_file.size &&
+                     (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec == g_file.modifiedNs)))
+        return;
+    g_file.values.clear();
+    g_file.loaded = true;
+    g_file.settled = true;
+    g_file.exists = false;
+    FILE* in = file.empty() ? nullptr : std::fopen(file.c_str(), "rb");
+    if (!in)
+        return;
+    std::string text;
+    if (::fstat(fileno(in), &st) == 0) {
+        g_file.exists = true;
+        g_file.device = st.st_dev;
+        g_file.inode = st.st_ino;
+        g_file.size = st.st_size;
+        g_file.modifiedNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        g_file.settled = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - g_file.modifiedNs >= kSettledNs;
+    } else {
+        g_file.settled = false;
+    }
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        text.append(buffer, n);
+    std::fclose(in);
+    std::string section;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        std::string line = TrimBlanks(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? text.size() : end + 1;
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            size_t close = line.find(']');
+            section = Lower(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            continue;
         }
-        auto found = m_entries.find({section, key});
-        if (found == m_entries.end())
-            return false;
-        value = found->second;
-        return true;
+        size_t equal = line.find('=');
+        std::string key = Lower(TrimBlanks(line.substr(0, equal)));
+        std::string value = equal == std::string::npos ? std::string() : TrimBlanks(line.substr(equal + 1));
+        g_file.values.emplace(std::make_pair(section, key), value);
     }
-    // Keeps what was read, when the file is still as it was before the read.
-    void Keep(const char* section, const char* key, const std::string& value, const FileStamp& before)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        FileStamp now;
-        if (!StampOf(UserDataSourceFile(), now) || !(now == before) || !(now == m_stamp) || !Settled(now))
-            return;
-        m_entries[{section, key}] = value;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries.clear();
-        m_stamp = FileStamp();
-    }
-
-private:
-    std::mutex m_mutex;
-    FileStamp m_stamp;
-    std::map<std::pair<std::string, std::string>, std::string> m_entries;
-};
-
-CDataSourceEntryCache& TheDataSourceEntryCache()
-{
-    static CDataSourceEntryCache cache;
-    return cache;
 }
 
 } // namespace
@@ -529,33 +543,24 @@ bool WriteDataSourceEntry(const char* section, const char* key, const char* valu
     // file for each entry, and a generation run registers the same data source every time.
     if (section && key && value && *value && ReadDataSourceEntry(section, key) == value)
         return true;
-    TheDataSourceEntryCache().Clear();
+    std::lock_guard<std::mutex> lock(g_fileMutex);
     UWORD mode = ODBC_BOTH_DSN;
     SQLGetConfigMode(&mode);
     SQLSetConfigMode(ODBC_USER_DSN);
     bool ok = SQLWritePrivateProfileString(section, key, value, "odbc.ini");
     SQLSetConfigMode(mode);
+    g_file.loaded = false;
     return ok;
 }
 
 std::string ReadDataSourceEntry(const char* section, const char* key)
 {
-    std::string cached;
-    const bool cacheable = section && key;
-    if (cacheable && TheDataSourceEntryCache().Find(section, key, cached))
-        return cached;
-    FileStamp before;
-    const bool stamped = StampOf(UserDataSourceFile(), before);
-    UWORD mode = ODBC_BOTH_DSN;
-    SQLGetConfigMode(&mode);
-    SQLSetConfigMode(ODBC_USER_DSN);
-    char value[4096] = {0};
-    int n = SQLGetPrivateProfileString(section, key, "", value, (int)sizeof value, "odbc.ini");
-    SQLSetConfigMode(mode);
-    std::string text = n > 0 ? std::string(value) : std::string();
-    if (cacheable && stamped)
-        TheDataSourceEntryCache().Keep(section, key, text, before);
-    return text;
+    if (!section || !key)
+        return std::string();
+    std::lock_guard<std::mutex> lock(g_fileMutex);
+    RefreshDataSourceFile();
+    auto it = g_file.values.find(std::make_pair(Lower(section), Lower(key)));
+    return it == g_file.values.end() ? std::string() : it->second.substr(0, 4095);
 }
 
 std::vector<std::string> InstalledDrivers()

@@ -139,7 +139,8 @@ private:
 // Writes key=value into a section of the user data-source file (odbc.ini); a null key removes
 // the section, a null value removes the key.
 bool WriteDataSourceEntry(const char* section, const char* key, const char* value);
-// Reads a value of the user data-source file; empty when it is missing.
+// Reads a value of the user data-source file; empty when it is missing. The file's values are
+// read once and kept until the file changes (another inode, size or modification time).
 std::string ReadDataSourceEntry(const char* section, const char* key);
 // The names of the drivers registered with the driver manager.
 std::vector<std::string> InstalledDrivers();

@@ -9,13 +9,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -128,18 +130,94 @@ std::vector<std::string> SplitTabs(const std::string& line)
     }
 }
 
-// Reads a root's file; a missing file is an empty registry. FALSE when the file exists but is no
-// registry file (it is then left alone).
-bool LoadStore(HKEY root, RegStore& store)
+// What identifies the content a file held when it was read: another writer's rename gives
+// another inode, a write in place another size or modification time. A stamp taken less than
+// kSettledNs after the file's modification is not relied on (the file is read again), so that
+// two writes within one tick of the file system's clock, whose times agree, are not taken for
+// one.
+const long long kSettledNs = 50000000LL; // 50 ms
+
+struct FileStamp
 {
-    CString path = AfxGetRegistryFile(root);
-    std::ifstream in(path.GetString(), std::ios::binary);
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modifiedNs == o.modifiedNs;
+    }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+
+    bool Settled() const
+    {
+        if (!exists)
+            return true;
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return (long long)now.tv_sec * 1000000000LL + now.tv_nsec - modifiedNs >= kSettledNs;
+    }
+};
+
+FileStamp StampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+FileStamp StampOfPath(const CString& path)
+{
+    struct stat st;
+    return ::stat(path.GetString(), &st) == 0 ? StampOf(st) : FileStamp();
+}
+
+// Reads a root's file whole, with the stamp of what was read; a missing file is an empty text.
+// FALSE when the file exists but cannot be read.
+bool ReadStoreFile(const CString& path, std::string& text, FileStamp& stamp)
+{
+    text.clear();
+    stamp = FileStamp();
+    FILE* in = std::fopen(path.GetString(), "rb");
     if (!in)
         return !AfxFileExists(path);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader)
-        return false;
-    while (std::getline(in, line)) {
+    struct stat st;
+    if (::fstat(fileno(in), &st) == 0)
+        stamp = StampOf(st);
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        text.append(buffer, n);
+    bool ok = !std::ferror(in);
+    std::fclose(in);
+    return ok;
+}
+
+// Parses a root's file; an empty text is an empty registry. FALSE when the text is no registry
+// file (it is then left alone).
+bool ParseStore(const std::string& text, RegStore& store)
+{
+    if (text.empty())
+        return true;
+    size_t pos = 0;
+    bool first = true;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        pos = end == std::string::npos ? text.size() : end + 1;
+        if (first) {
+            if (line != kHeader)
+                return false;
+            first = false;
+            continue;
+        }
         if (line.empty())
             continue;
         std::vector<std::string> f = SplitTabs(line);
@@ -154,10 +232,10 @@ bool LoadStore(HKEY root, RegStore& store)
                 if (!Unescape(f[3], value.text))
                     return false;
             } else if (f[1] == "dword") {
-                char* end = nullptr;
+                char* endp = nullptr;
                 errno = 0;
-                unsigned long n = std::strtoul(f[3].c_str(), &end, 10);
-                if (f[3].empty() || *end || errno || n > 0xFFFFFFFFul)
+                unsigned long n = std::strtoul(f[3].c_str(), &endp, 10);
+                if (f[3].empty() || *endp || errno || n > 0xFFFFFFFFul)
                     return false;
                 value.type = REG_DWORD;
                 value.number = (DWORD)n;
@@ -169,7 +247,7 @@ bool LoadStore(HKEY root, RegStore& store)
             return false;
         }
     }
-    return !in.bad();
+    return true;
 }
 
 bool MakeFolders(const CString& folder)
@@ -186,10 +264,8 @@ bool MakeFolders(const CString& folder)
     return true;
 }
 
-bool SaveStore(HKEY root, const RegStore& store)
+std::string StoreText(const RegStore& store)
 {
-    if (!MakeFolders(RegistryFolder()))
-        return false;
     std::string text = std::string(kHeader) + "\n";
     for (const RegKey& key : store.keys) {
         text += "key\t" + std::string(key.path.GetString()) + "\n";
@@ -201,21 +277,167 @@ bool SaveStore(HKEY root, const RegStore& store)
             text += "\n";
         }
     }
-    // A store that reads as the file holds it already is not written again (nor synced).
-    {
-        std::ifstream current(AfxGetRegistryFile(root).GetString(), std::ios::binary);
-        if (current) {
-            std::string held((std::istreambuf_iterator<char>(current)), std::istreambuf_iterator<char>());
-            if (held == text)
-                return true;
+    return text;
+}
+
+// Makes a key and every key above it that is missing, as Windows makes them. TRUE when one was
+// added.
+bool AddKeyPath(RegStore& store, const CString& keyPath)
+{
+    bool added = false;
+    int pos = 0;
+    while (pos >= 0) {
+        pos = keyPath.Find('\\', pos + 1);
+        CString path = pos < 0 ? keyPath : keyPath.Left(pos);
+        if (!store.Find(path)) {
+            store.keys.push_back(RegKey{path, {}});
+            added = true;
         }
     }
+    return added;
+}
+
+// A value set or deleted through an open key and not yet in the file.
+struct PendingValue
+{
+    uintptr_t handle; // the open key it was written through
+    CString path;     // the key's path
+    RegValue value;
+    bool remove = false;
+};
+
+// Sets (replaces a value of the same name, whose spelling stays) or deletes a value of a key.
+// TRUE when that changed the key.
+bool ApplyValue(RegKey& key, const RegValue& value, bool remove)
+{
+    size_t before = key.values.size();
+    if (remove) {
+        key.values.erase(std::remove_if(key.values.begin(), key.values.end(),
+                                        [&](const RegValue& v) { return v.name.CompareNoCase(value.name) == 0; }),
+                         key.values.end());
+        return key.values.size() != before;
+    }
+    bool found = false;
+    bool changed = false;
+    for (RegValue& old : key.values) {
+        if (old.name.CompareNoCase(value.name) != 0)
+            continue;
+        found = true;
+        if (old.type != value.type || (value.type == REG_SZ ? old.text != value.text : old.number != value.number)) {
+            CString name = old.name;
+            old = value;
+            old.name = name;
+            changed = true;
+        }
+    }
+    if (!found)
+        key.values.push_back(value);
+    return changed || !found;
+}
+
+// A root's file as this process last read or wrote it. The values written through an open key
+// are kept here and go to the file together when the key is closed (or the program ends); keys
+// made or deleted go at once. The file is read again only when another writer changed it (its
+// inode, size or modification time); the pending values are then set again on what it holds.
+struct CachedRoot
+{
+    CString file;
+    bool loaded = false;
+    FileStamp stamp;  // of the file as last read or written
+    bool settled = false; // the stamp was taken when the file had settled
+    std::string text; // what it held then
+    RegStore store;   // that, with the pending values on top
+    std::vector<PendingValue> pending;
+};
+
+// One entry per file: a test that points the configuration folder elsewhere gets another.
+std::map<std::string, CachedRoot> g_roots;
+bool g_flushAtExit = false;
+
+// Reads the file again when it is not the one last read or written. FALSE when it is no
+// registry file (it is then left alone).
+bool Refresh(CachedRoot& c)
+{
+    if (c.loaded && c.settled && StampOfPath(c.file) == c.stamp)
+        return true;
+    std::string text;
+    FileStamp stamp;
+    RegStore store;
+    if (!ReadStoreFile(c.file, text, stamp) || (stamp.exists && text.empty()) || !ParseStore(text, store))
+        return false;
+    for (const PendingValue& change : c.pending) {
+        RegKey* pKey = store.Find(change.path);
+        if (!pKey && change.remove)
+            continue;
+        if (!pKey) {
+            // Another writer deleted the key meanwhile: the value written to it is kept.
+            AddKeyPath(store, change.path);
+            pKey = store.Find(change.path);
+        }
+        ApplyValue(*pKey, change.value, change.remove);
+    }
+    c.loaded = true;
+    c.stamp = stamp;
+    c.settled = stamp.Settled();
+    c.text = std::move(text);
+    c.store = std::move(store);
+    return true;
+}
+
+// The root's store as its file holds it now, with this process's pending values on top; NULL
+// when the file is no registry file.
+CachedRoot* CurrentRoot(HKEY root)
+{
+    CString file = AfxGetRegistryFile(root);
+    CachedRoot& c = g_roots[file.GetString()];
+    c.file = file;
+    return Refresh(c) ? &c : nullptr;
+}
+
+// Writes a store (the cached one, or a changed copy of it) to the root's file, in a file beside
+// it renamed over it; the pending values are in it and count as written. A store that reads as
+// the file holds it already is not written again (nor synced). The caller has refreshed c.
+bool WriteStore(CachedRoot& c, RegStore store)
+{
+    std::string text = StoreText(store);
+    if (text == c.text) {
+        c.store = std::move(store);
+        c.pending.clear();
+        return true;
+    }
+    int slash = c.file.ReverseFind('/');
+    if (slash > 0 && !MakeFolders(c.file.Left(slash)))
+        return false;
     CReplacementFile file;
-    if (!file.Open(AfxGetRegistryFile(root)))
+    if (!file.Open(c.file))
         return false;
     std::fwrite(text.data(), 1, text.size(), file.GetStream());
-    return file.Commit();
+    // The stamp of the new file, taken before it replaces the old one, so that a writer coming
+    // right after is never mistaken for this one.
+    FileStamp stamp;
+    struct stat st;
+    if (std::fflush(file.GetStream()) == 0 && ::fstat(fileno(file.GetStream()), &st) == 0)
+        stamp = StampOf(st);
+    if (!file.Commit())
+        return false;
+    c.stamp = stamp;
+    c.settled = false;
+    c.text = std::move(text);
+    c.store = std::move(store);
+    c.pending.clear();
+    return true;
 }
+
+bool FlushRoot(CachedRoot& c)
+{
+    if (c.pending.empty())
+        return true;
+    if (!Refresh(c))
+        return false;
+    return WriteStore(c, c.store);
+}
+
+void FlushAllAtExit();
 
 // The key path below a base: separators "\" (runs and ends dropped). FALSE for a path with
 // control characters, which the file cannot keep.
@@ -308,6 +530,24 @@ uintptr_t AddOpenKey(const OpenKey& key)
     return handle;
 }
 
+// The program ends: what open keys wrote and nobody closed goes to the files.
+void FlushAllAtExit()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (auto& entry : g_roots)
+        FlushRoot(entry.second);
+}
+
+// Values set are kept until their key is closed; a program that ends first still writes them.
+void NotePending(CachedRoot& c, const PendingValue& change)
+{
+    c.pending.push_back(change);
+    if (!g_flushAtExit) {
+        g_flushAtExit = true;
+        std::atexit(FlushAllAtExit);
+    }
+}
+
 } // namespace
 
 CString AfxGetRegistryFile(HKEY hRoot)
@@ -325,22 +565,13 @@ LONG RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD, LPTSTR, DWORD, REGSAM, v
         return error;
     DWORD disposition = REG_OPENED_EXISTING_KEY;
     if (!key.path.IsEmpty()) {
-        RegStore store;
-        if (!LoadStore(key.root, store))
+        CachedRoot* root = CurrentRoot(key.root);
+        if (!root)
             return ERROR_BADDB;
         // Every key on the way is made, as Windows makes them.
-        bool added = false;
-        int pos = 0;
-        while (pos >= 0) {
-            pos = key.path.Find('\\', pos + 1);
-            CString path = pos < 0 ? key.path : key.path.Left(pos);
-            if (!store.Find(path)) {
-                store.keys.push_back(RegKey{path, {}});
-                added = true;
-            }
-        }
-        if (added) {
-            if (!SaveStore(key.root, store))
+        RegStore store = root->store;
+        if (AddKeyPath(store, key.path)) {
+            if (!WriteStore(*root, std::move(store)))
                 return ERROR_CANTWRITE;
             disposition = REG_CREATED_NEW_KEY;
         }
@@ -383,10 +614,10 @@ LONG RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD, DWORD dwType, const BY
         return AfxOdbc::WriteDataSourceEntry(kDataSourceList, value.name, text) ? ERROR_SUCCESS : ERROR_CANTWRITE;
     }
 
-    RegStore store;
-    if (!LoadStore(key.root, store))
+    CachedRoot* root = CurrentRoot(key.root);
+    if (!root)
         return ERROR_BADDB;
-    RegKey* pKey = store.Find(key.path);
+    RegKey* pKey = root->store.Find(key.path);
     if (!pKey && !key.path.IsEmpty())
         return ERROR_KEY_DELETED;
 
@@ -403,28 +634,32 @@ LONG RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD, DWORD dwType, const BY
     }
 
     if (!pKey) {
-        store.keys.push_back(RegKey{CString(), {}});
-        pKey = &store.keys.back();
+        root->store.keys.push_back(RegKey{CString(), {}});
+        pKey = &root->store.keys.back();
     }
-    bool replaced = false;
-    for (RegValue& old : pKey->values) {
-        if (old.name.CompareNoCase(value.name) == 0) {
-            value.name = old.name;
-            old = value;
-            replaced = true;
-        }
-    }
-    if (!replaced)
-        pKey->values.push_back(value);
-    return SaveStore(key.root, store) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    // The value goes to the file when the key is closed; one that changes nothing is not kept.
+    if (ApplyValue(*pKey, value, false))
+        NotePending(*root, PendingValue{(uintptr_t)hKey, key.path, value, false});
+    return ERROR_SUCCESS;
 }
 
 LONG RegCloseKey(HKEY hKey)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (RootName(hKey))
+    OpenKey key;
+    if (!ResolveKey(hKey, key))
+        return ERROR_INVALID_HANDLE;
+    g_openKeys.erase((uintptr_t)hKey);
+    // What was written through the key goes to the file now, in one write (with what other keys
+    // of the root wrote meanwhile).
+    auto it = g_roots.find(AfxGetRegistryFile(key.root).GetString());
+    if (it == g_roots.end())
         return ERROR_SUCCESS;
-    return g_openKeys.erase((uintptr_t)hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    const std::vector<PendingValue>& pending = it->second.pending;
+    if (std::none_of(pending.begin(), pending.end(),
+                     [&](const PendingValue& change) { return change.handle == (uintptr_t)hKey; }))
+        return ERROR_SUCCESS;
+    return FlushRoot(it->second) ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
 
 LONG RegOpenKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD, REGSAM, PHKEY phkResult)
@@ -438,10 +673,10 @@ LONG RegOpenKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD, REGSAM, PHKEY phkResult)
     if (!exists && IsDriverKey(key)) {
         exists = AfxIsDatabaseDriverInstalled();
     } else if (!exists) {
-        RegStore store;
-        if (!LoadStore(key.root, store))
+        CachedRoot* root = CurrentRoot(key.root);
+        if (!root)
             return ERROR_BADDB;
-        exists = store.Find(key.path) != nullptr ||
+        exists = root->store.Find(key.path) != nullptr ||
                  (DataSourceOfKey(key, dataSource) && AfxIsDataSourceRegistered(dataSource));
     }
     if (!exists)
@@ -475,10 +710,10 @@ LONG RegQueryValueEx(HKEY hKey, LPCTSTR lpValueName, LPDWORD, LPDWORD lpType, BY
         found = !name.IsEmpty() && !text.empty();
         value.text = CString(text.c_str());
     } else {
-        RegStore store;
-        if (!LoadStore(key.root, store))
+        CachedRoot* root = CurrentRoot(key.root);
+        if (!root)
             return ERROR_BADDB;
-        if (RegKey* pKey = store.Find(key.path)) {
+        if (RegKey* pKey = root->store.Find(key.path)) {
             for (const RegValue& v : pKey->values) {
                 if (v.name.CompareNoCase(name) == 0) {
                     value = v;
@@ -519,9 +754,10 @@ LONG RegDeleteKey(HKEY hKey, LPCTSTR lpSubKey)
     OpenKey key{base.root, CString()};
     if (!JoinKeyPath(base.path, lpSubKey, key.path) || key.path.IsEmpty())
         return ERROR_INVALID_PARAMETER;
-    RegStore store;
-    if (!LoadStore(key.root, store))
+    CachedRoot* root = CurrentRoot(key.root);
+    if (!root)
         return ERROR_BADDB;
+    RegStore store = root->store;
     bool found = false;
     CString dataSource;
     if (DataSourceOfKey(key, dataSource) && AfxIsDataSourceRegistered(dataSource)) {
@@ -539,7 +775,7 @@ LONG RegDeleteKey(HKEY hKey, LPCTSTR lpSubKey)
                      store.keys.end());
     if (store.keys.size() != before) {
         found = true;
-        if (!SaveStore(key.root, store))
+        if (!WriteStore(*root, std::move(store)))
             return ERROR_CANTWRITE;
     }
     return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
@@ -563,17 +799,15 @@ LONG RegDeleteValue(HKEY hKey, LPCTSTR lpValueName)
             return ERROR_FILE_NOT_FOUND;
         return AfxOdbc::WriteDataSourceEntry(section, entry, nullptr) ? ERROR_SUCCESS : ERROR_CANTWRITE;
     }
-    RegStore store;
-    if (!LoadStore(key.root, store))
+    CachedRoot* root = CurrentRoot(key.root);
+    if (!root)
         return ERROR_BADDB;
-    RegKey* pKey = store.Find(key.path);
-    if (!pKey)
+    RegKey* pKey = root->store.Find(key.path);
+    RegValue value;
+    value.name = name;
+    if (!pKey || !ApplyValue(*pKey, value, true))
         return ERROR_FILE_NOT_FOUND;
-    size_t before = pKey->values.size();
-    pKey->values.erase(std::remove_if(pKey->values.begin(), pKey->values.end(),
-                                      [&](const RegValue& v) { return v.name.CompareNoCase(name) == 0; }),
-                       pKey->values.end());
-    if (pKey->values.size() == before)
-        return ERROR_FILE_NOT_FOUND;
-    return SaveStore(key.root, store) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    // Like a value set, the deletion goes to the file when the key is closed.
+    NotePending(*root, PendingValue{(uintptr_t)hKey, key.path, value, true});
+    return ERROR_SUCCESS;
 }

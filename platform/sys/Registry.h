@@ -2,9 +2,14 @@
 // The registry, file-backed. Each root key is one text file under the user's configuration folder
 // ($XDG_CONFIG_HOME/orvo/registry/HKEY_CURRENT_USER and so on). Key paths and value names compare
 // without regard to ASCII case and keep the case they were first written with; values are typed
-// (REG_SZ, REG_DWORD). Every change is written through at once, into a file beside the old one
-// that is renamed over it, so a failed write leaves the registry as it was; a file that cannot be
-// read as a registry is never overwritten (ERROR_BADDB).
+// (REG_SZ, REG_DWORD). Keys made or deleted are written at once; the values set or deleted
+// through an open key are written together when that key is closed (RegCloseKey answers
+// ERROR_CANTWRITE when that write fails), and those of keys still open when the program ends as
+// it ends. Each write goes into a file beside the old one that is renamed over it, so a failed
+// write leaves the registry as it was; a file that cannot be read as a registry is never
+// overwritten (ERROR_BADDB). A root's file is read once and kept; it is read again when another
+// program changed it (another inode, size or modification time, or a file written in the last
+// moments), and this process's values not yet written are set again on what it then holds.
 //
 // The data sources of the driver manager stand in the registry under
 // HKEY_CURRENT_USER\SOFTWARE\ODBC\odbc.ini\<name>: the key itself is kept in the file like any
