@@ -7,6 +7,7 @@
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessValidateView.h"
+#include "forms/process/ProcessView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
@@ -1316,7 +1317,13 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
 }
 
 // The variable lists on each form: the designer's opened in Designing (2), the developing
-// worker's in Assembling (4); the phase each case needs is set after the opening.
+// worker's in Assembling (4), the general form in Managing (1); the phase each case needs is set
+// after the opening.
+std::string FormName(int phase)
+{
+    return phase == 2 ? "Designing" : phase == 4 ? "Developing" : "General";
+}
+
 class ProcessStepFormsTest : public ProcessStepTest, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -1324,14 +1331,13 @@ protected:
     {
         CProcessDesignView* pForm = Open(id, stepTag, GetParam());
         EXPECT_EQ(dynamic_cast<CProcessDevelopView*>(pForm) != nullptr, GetParam() == 4);
+        EXPECT_EQ(dynamic_cast<CProcessView*>(pForm) != nullptr, GetParam() == 1);
         return pForm;
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothForms, ProcessStepFormsTest, ::testing::Values(2, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 2 ? "Designing" : "Developing");
-                         });
+INSTANTIATE_TEST_SUITE_P(EachForm, ProcessStepFormsTest, ::testing::Values(2, 4, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return FormName(info.param); });
 
 TEST_P(ProcessStepFormsTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
 {
@@ -2203,15 +2209,13 @@ protected:
 };
 
 // The description work on each form: the designer's opened in Designing (2), the developing
-// worker's in Assembling (4); both describe in Designing.
+// worker's in Assembling (4), the general form in Managing (1); each describes in Designing.
 class ProcessDescriptionFormsTest : public ProcessDescriptionTest, public ::testing::WithParamInterface<int>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(BothForms, ProcessDescriptionFormsTest, ::testing::Values(2, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 2 ? "Designing" : "Developing");
-                         });
+INSTANTIATE_TEST_SUITE_P(EachForm, ProcessDescriptionFormsTest, ::testing::Values(2, 4, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return FormName(info.param); });
 
 TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
 {
@@ -2240,7 +2244,7 @@ TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTec
         pForm->m_strDescription.Empty();
         EditDescription(c.text);
         EXPECT_EQ(pForm->m_strTechnicalDescription,
-                  GetParam() == 4 && c.developingTechnical ? c.developingTechnical : c.technical)
+                  GetParam() != 2 && c.developingTechnical ? c.developingTechnical : c.technical)
             << c.text;
         CString stored = c.text;
         stored.Trim();

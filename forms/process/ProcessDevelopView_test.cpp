@@ -242,10 +242,13 @@ TEST(ProcessDevelopTemplateTest, EachRoleNamesThePhaseTemplateMenuAndReduceComma
         int templateId;
         UINT menu, nativeMenu, reduce;
     };
+    // The general role has no phase bit of its own; Managing (1) opens it.
     const RoleCase cases[] = {{ProcessDesignRole(), 2, 114, 32, 10052, 23637},
-                              {ProcessDevelopRole(), 4, 110, 42, 42, 23638}};
+                              {ProcessDevelopRole(), 4, 110, 42, 42, 23638},
+                              {ProcessValidateRole(), 8, 111, 46, 46, 23640},
+                              {ProcessGeneralRole(), 1, 108, 37, 37, 23635}};
     for (const RoleCase& c : cases) {
-        EXPECT_EQ(c.role.nWorkingPhase, c.phase);
+        EXPECT_EQ(c.role.nWorkingPhase, c.phase == 1 ? 0 : c.phase);
         EXPECT_EQ(DialogIdTable[c.role.nDialogIdEntry], c.templateId);
         EXPECT_EQ(c.role.nMenu, c.menu);
         EXPECT_EQ(c.role.nNativeMenu, c.nativeMenu);
@@ -468,7 +471,8 @@ TEST_F(ProcessDevelopTest, OkOnARejectedCommandNameMakesTheEmptyStatementOfEachR
         int phase;
         const char* name;
     };
-    for (const CommandCase& c : {CommandCase{2, "exit(0);"}, CommandCase{4, ";"}, CommandCase{32, ";"}}) {
+    for (const CommandCase& c : {CommandCase{2, "exit(0);"}, CommandCase{4, ";"}, CommandCase{32, ";"},
+                                 CommandCase{8, ";"}, CommandCase{1, ";"}}) {
         CProcessDesignView* pForm = OpenIn(c.phase, command);
         ASSERT_NE(pForm, nullptr);
         pForm->m_strName = "go-on";
@@ -1008,9 +1012,11 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
         int phase, native;
         BOOL nativeLinkName;
     };
-    // The object has no English name yet, so both take the chosen one; in native mode only the
-    // developing worker's link is named by the id.
-    const ClassCase classCases[] = {{2, 0, FALSE}, {4, 0, FALSE}, {2, 1, FALSE}, {4, 1, TRUE}};
+    // The object has no English name yet, so every form takes the chosen one; in native mode the
+    // links of all but the designer's form are named by the id (the quality examiner's form opened
+    // in Validating, the general form in Managing).
+    const ClassCase classCases[] = {{2, 0, FALSE}, {4, 0, FALSE}, {8, 0, FALSE}, {1, 0, FALSE},
+                                    {2, 1, FALSE}, {4, 1, TRUE},  {8, 1, TRUE},  {1, 1, TRUE}};
     int n = 0;
     for (const ClassCase& c : classCases) {
         SavedValue<int> language(NativeLanguageMode);
@@ -1040,8 +1046,9 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
 
     // An existing actor chosen under another name: the designer renames its native name only
     // (and the link shows the actor's names), the developing worker its English name only (and
-    // the link keeps empty texts); the technical leader's form as the developing worker's.
-    for (int phase : {2, 4, 32}) {
+    // the link keeps empty texts); the technical leader's, the quality examiner's and the general
+    // form as the developing worker's.
+    for (int phase : {2, 4, 32, 8, 1}) {
         const long actor = model->AddActor(("Packer" + Number(phase)).GetString());
         model->OpenDirectories();
         const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
@@ -1084,13 +1091,20 @@ TEST_F(ProcessDevelopTest, GoToModularLibraryHandsTheDescriptionAndWrapsABareFun
         int phase;
         const char *programmingName, *description, *call;
     };
+    // The quality examiner's form (8) and the general form (1) run it with Assembling forced.
     const BareCase cases[] = {{2, "Pack_Goods", "Packs the goods", "Pack_Goods(Total)"},
                               {4, "Pack_Goods", "", "Pack_Goods(Total)"},
+                              {8, "Pack_Goods", "", "Pack_Goods(Total)"},
+                              {1, "Pack_Goods", "", "Pack_Goods(Total)"},
                               {2, "", "Packs the goods", "Total"},
-                              {4, "", "", "(Total)"}};
+                              {4, "", "", "(Total)"},
+                              {8, "", "", "(Total)"},
+                              {1, "", "", "(Total)"}};
     for (const BareCase& c : cases) {
         CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
         ASSERT_NE(pForm, nullptr);
+        if (c.phase == 8 || c.phase == 1)
+            theApp.m_nWorkingPhase = 4;
         pForm->m_strProgrammingName = c.programmingName;
         pForm->m_strFunctionCall.Empty();
         CString description = "(not asked)";
@@ -1111,9 +1125,12 @@ TEST_F(ProcessDevelopTest, GoToModularLibraryHandsTheDescriptionAndWrapsABareFun
 
     // A call whose last parameter has neither "," nor ")" after it: the developing worker's form
     // lists it, the designer's leaves it out.
-    for (const auto& [phase, rows] : {std::pair<int, int>{2, 1}, std::pair<int, int>{4, 2}}) {
+    for (const auto& [phase, rows] : {std::pair<int, int>{2, 1}, std::pair<int, int>{4, 2}, std::pair<int, int>{8, 2},
+                                      std::pair<int, int>{1, 2}}) {
         CProcessDesignView* pForm = OpenIn(phase, shop.packGoods);
         ASSERT_NE(pForm, nullptr);
+        if (phase == 8 || phase == 1)
+            theApp.m_nWorkingPhase = 4;
         pForm->m_strFunctionCall.Empty();
         DialogScript dialogs;
         dialogs.Add<CProcessModularCodesDlg>([](CProcessModularCodesDlg& dlg) {
