@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "model/ModelRows.h"
+#include "testing/SqliteQuery.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Resources.h"
@@ -2353,8 +2354,10 @@ TEST_F(ProcessDescriptionTest, EachRoleLinksASheetKeepsALinkAndReadsQuotesItsOwn
         const char *formCategory, *rowCategory;
         BOOL warns;
     };
+    // The general form (opened in Managing) links as the developing worker's does.
     for (const RoleCase& c : {RoleCase{2, "Library Modular", "Library Modular", TRUE},
-                              RoleCase{4, "Modular Coding", "Modular Coding", FALSE}}) {
+                              RoleCase{4, "Modular Coding", "Modular Coding", FALSE},
+                              RoleCase{1, "Modular Coding", "Modular Coding", FALSE}}) {
         SetProcess(shop.packGoods, [](CProcessSet& s) {
             s.m_Process_Category = "Process";
             s.m_Description = "";
@@ -2404,7 +2407,8 @@ TEST_F(ProcessDescriptionTest, EachRoleLinksASheetKeepsALinkAndReadsQuotesItsOwn
     // kind, the developing worker makes them plain in place.
     AddStep(shop.delivery, shop.shop, 510);
     for (const auto& [phase, technical] : {std::pair<int, const char*>{2, " The shop note"},
-                                           std::pair<int, const char*>{4, " The shop's  note"}}) {
+                                           std::pair<int, const char*>{4, " The shop's  note"},
+                                           std::pair<int, const char*>{1, " The shop's  note"}}) {
         ProgramDirectory = programFolder;
         CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510, phase);
         ASSERT_NE(pForm, nullptr);
@@ -2487,6 +2491,118 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
+}
+
+// As a person: in the Managing phase the general form's buttons of the step variables, state
+// checking, class, actors, descriptions and modular library refuse (or cannot be reached), and OK
+// leaves the rows as they were. In Designing the designer's New Description links a sample sheet
+// for a quoted message with one variable; the general form opened again in Managing shows the same
+// call, parameter data, modular description and class as the designer's form.
+TEST_F(ProcessDescriptionTest, AsAPersonTheGeneralFormRefusesAndThenShowsWhatTheDesignerLinked)
+{
+    // Pack Goods works under the warehouse class of its workflow, as a process stored once before
+    // (its returned type set).
+    AddSheet("Show Letter.modular", "UINT,CString", "Show the message with one variable on screen.");
+    SetProcess(shop.packGoods, [](CProcessSet& s) { s.m_Method_Return_Type = "bool"; });
+    auto stored = [&] {
+        std::vector<std::string> rows;
+        const std::string id = std::to_string(shop.packGoods);
+        for (const std::string& sql :
+             {"SELECT * FROM PROCESS WHERE Process_ID = " + id, std::string("SELECT * FROM WORKFLOW_PROCESS WHERE Tag = 500"),
+              "SELECT * FROM PROCESS_MATTER WHERE Process_ID = " + id, "SELECT * FROM PROCESS_ACTOR WHERE Process_ID = " + id,
+              std::string("SELECT * FROM STRING_TABLE"), std::string("SELECT * FROM Matter ORDER BY Matter_ID")})
+            for (const std::string& row : QueryWithSqlite(theApp.m_strModelPath, sql.c_str()))
+                rows.push_back(row);
+        return rows;
+    };
+    const std::vector<std::string> before = stored();
+    const CString programFolder = ProgramDirectory;
+    CString technical, design;
+    technical.LoadString(IDS_TECHNICAL_PHASE_ONLY);
+    design.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
+    const std::pair<int, const CString*> buttons[] = {
+        {381, &technical}, {384, &technical}, {392, &technical}, {395, &technical}, {406, nullptr},
+        {410, nullptr},    {631, &design},    {430, &design},    {431, &design},    {848, nullptr},
+        {1084, &technical}, {1079, &design}};
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 1);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_NE(dynamic_cast<CProcessView*>(pForm), nullptr);
+    ProgramDirectory = folder.Path();
+    int pressed = 0;
+    for (const auto& [id, message] : buttons) {
+        // A button without size, hidden or disabled in this phase cannot be pressed at all.
+        CWnd* pButton = CWnd::FromHandle(AfxFindUserControl(id));
+        CRect box;
+        pButton->GetWindowRect(&box);
+        if (!pButton->IsWindowVisible() || !pButton->IsWindowEnabled() || box.IsRectEmpty())
+            continue;
+        MessageBoxScript boxes;
+        if (message)
+            boxes.Answer(IDOK);
+        EXPECT_TRUE(UserClick(id)) << id;
+        ++pressed;
+        EXPECT_EQ(boxes.Texts(), message ? std::vector<CString>{*message} : std::vector<CString>{}) << id;
+    }
+    EXPECT_GT(pressed, 0);
+    // A double click on the class only shows the form again.
+    {
+        MessageBoxScript boxes;
+        UserDoubleClick(656, 0);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(stored(), before);
+
+    // Designing: the designer's New Description links a sample sheet.
+    ProgramDirectory = programFolder;
+    CProcessDesignView* pDesign = OpenOnTestLibrary(shop.packGoods, 500, 2);
+    ASSERT_NE(pDesign, nullptr);
+    ASSERT_EQ(dynamic_cast<CProcessView*>(pDesign), nullptr);
+    {
+        MessageBoxScript boxes;
+        // Choose automatically: Yes; the message becomes a new string of the table.
+        boxes.Answer(IDYES).Answer(IDOK);
+        EditDescription("Show the message \"Dear 'name'\" on screen");
+        EXPECT_EQ(boxes.LastText(), "A new string was created in 'String Table' ! ");
+    }
+
+    auto shown = [](CProcessDesignView* p) {
+        std::vector<CString> values = {p->m_strFunctionCall, p->m_strParameterDataText,
+                                       p->m_strLinkedModularDescription, p->m_strModularFileName};
+        for (int list : {656, 671, 672}) {
+            auto* pList = static_cast<CListBox*>(CWnd::FromHandle(AfxFindUserControl(list)));
+            for (int i = 0; i < pList->GetCount(); ++i) {
+                CString line;
+                pList->GetText(i, line);
+                values.push_back(line);
+            }
+        }
+        return values;
+    };
+    EXPECT_EQ(pDesign->m_strModularFileName, "\\Modular Lib\\Test\\Show Letter.modular");
+    EXPECT_FALSE(pDesign->m_strLinkedModularDescription.IsEmpty());
+    const std::vector<CString> designed = shown(pDesign);
+    ASSERT_EQ(Count(656), 1);
+    CString warehouseId;
+    warehouseId.Format(":%ld", warehouse);
+    EXPECT_NE(Row(656, 0).Find(warehouseId), -1);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_EQ(Form(), nullptr);
+
+    // Managing again: the general form shows what the designer linked.
+    ProgramDirectory = programFolder;
+    pForm = Open(shop.packGoods, 500, 1);
+    ASSERT_NE(dynamic_cast<CProcessView*>(pForm), nullptr);
+    EXPECT_EQ(shown(pForm), designed);
 }
 
 TEST_F(ProcessDescriptionTest, AStoredSheetNameIsTakenUnderTheLibraryOnlyWithoutStepsOutOfIt)
