@@ -2705,6 +2705,46 @@ TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
     }
 }
 
+// More matching sheets than the list takes: every sheet is scored, the best hundred are offered
+// with a note on how many were left out, and Yes takes the best of all, wherever the search met it.
+TEST_F(ProcessDescriptionTest, MoreThanAHundredMatchingSheetsOfferTheBestHundred)
+{
+    for (int i = 0; i < 101; ++i) {
+        CString name;
+        name.Format("Show Text %03d.modular", i);
+        AddSheet(name, "CString", "Show the text on the screen, one of many sheets with a longer description.");
+    }
+    AddSheet("Show Text 999.modular", "CString", "Show the text on the screen.");
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    std::vector<CString> listed;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO).Answer(IDOK);
+        EditDescription("Show \"Hello world\" on screen", IDOK, [&](DialogScript& dialogs) {
+            dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+                for (int at = 0; at >= 0;) {
+                    const int end = dlg.m_strNames.Find(';', at);
+                    listed.push_back(end < 0 ? dlg.m_strNames.Mid(at) : dlg.m_strNames.Mid(at, end - at));
+                    at = end < 0 ? -1 : end + 1;
+                }
+                dlg.EndDialog(IDCANCEL);
+            });
+        });
+        EXPECT_EQ(boxes.LastText(), "2 more matching modulars were left out; the best 100 are listed.");
+    }
+    ASSERT_EQ(listed.size(), 100u);
+    EXPECT_EQ(listed[0], "\\Test\\Show Text 999.modular");
+    EXPECT_EQ(pForm->m_strModularFileName, "");
+    {
+        MessageBoxScript boxes;
+        // Unlink the old description's modular? Yes. Choose automatically? Yes.
+        boxes.Answer(IDYES).Answer(IDYES);
+        EditDescription("Show \"Good bye\" on screen");
+    }
+    EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Test\\Show Text 999.modular");
+}
+
 TEST_F(ProcessDescriptionTest, EqualScoresKeepTheSearchOrderInTheList)
 {
     for (const char* name : {"Show Text B.modular", "Show Text A.modular"})
