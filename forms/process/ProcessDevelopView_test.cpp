@@ -1335,116 +1335,121 @@ TEST_F(ProcessDevelopTest, ANewActorIsNamedAndProgrammedAsEachRoleAndLanguageMod
     }
 }
 
-TEST_F(ProcessDevelopTest, InDesigningTheDevelopingFormChoosesClassesUnderTheParentAndGuardsThem)
+TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChooseClassesUnderTheParent)
 {
-    // The developing worker's form with the Designing phase added, so that its class and actor
+    // The developing worker's form (opened in Assembling) and the general form (opened in
+    // Managing), each with the Designing and Assembling phases forced, so that its class and actor
     // buttons work.
-    const long order = model->AddObject("Order", "Folder");
-    const long account = model->AddObject("Account", "Money Class");
-    model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
-        s.m_Data_Type = "Money Class";
-        s.m_Class_Name = "CMoney";
-    });
-    const long parent = model->AddProcess("Parent");
-    const long child = model->AddProcess("Child", parent);
-    const long alone = model->AddProcess("Alone");
-    model->OpenDirectories();
-    const auto press = [&](int button) {
-        theApp.m_nWorkingPhase = 4 | 2;
-        Notify(button, BN_CLICKED);
-    };
-
-    // A top-level process's chooser has no preset; an object whose type is a class becomes a
-    // Folder on Yes and is taken.
-    ASSERT_NE(Develop(alone), nullptr);
-    long preset = 0;
-    {
-        DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
-            preset = dlg.m_nPreselectID;
-            dlg.m_strResultName = "Account";
-            dlg.m_nResultID = account;
-            dlg.EndDialog(IDOK);
+    for (int opened : {4, 1}) {
+        const CString label = Number(opened);
+        const long order = model->AddObject("Order", "Folder");
+        const long account = model->AddObject("Account", "Money Class");
+        model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
+            s.m_Data_Type = "Money Class";
+            s.m_Class_Name = "CMoney";
         });
-        MessageBoxScript boxes;
-        boxes.Answer(IDYES);
-        press(631);
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0], "Caution! This object is a 'Money Class', and can not add in new member function.\n"
-                                    "Do you want to change the object type be 'folder' ?");
-    }
-    EXPECT_EQ(preset, -1);
-    EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + Number(account) + " AND Data_Type = 'Folder'"), 1);
-    ASSERT_EQ(Count(656), 1);
-    EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account :" + Number(account) + " )");
+        const long parent = model->AddProcess(("Parent " + label).GetString());
+        const long child = model->AddProcess(("Child " + label).GetString(), parent);
+        const long alone = model->AddProcess(("Alone " + label).GetString());
+        model->OpenDirectories();
+        const auto press = [&](int button) {
+            theApp.m_nWorkingPhase = 4 | 2;
+            Notify(button, BN_CLICKED);
+        };
 
-    // A sub-process whose parent has no class is sent to the parent without a chooser.
-    ASSERT_NE(Develop(child), nullptr);
-    {
-        DialogScript dialogs;
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        press(631);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Wrong ! Please do this 'Add' for its Parent Process First."});
-    }
-    // With the parent's class the chooser opens on it.
-    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
-        s.m_Process_ID = parent;
-        s.m_Matter_ID = order;
-    });
-    {
-        DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
-            preset = dlg.m_nPreselectID;
-            dlg.EndDialog(IDCANCEL);
+        // A top-level process's chooser has no preset; an object whose type is a class becomes a
+        // Folder on Yes and is taken.
+        ASSERT_NE(OpenIn(opened, alone), nullptr);
+        long preset = 0;
+        {
+            DialogScript dialogs;
+            dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+                preset = dlg.m_nPreselectID;
+                dlg.m_strResultName = "Account";
+                dlg.m_nResultID = account;
+                dlg.EndDialog(IDOK);
+            });
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            press(631);
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_EQ(boxes.Texts()[0], "Caution! This object is a 'Money Class', and can not add in new member function.\n"
+                                        "Do you want to change the object type be 'folder' ?");
+        }
+        EXPECT_EQ(preset, -1);
+        EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + Number(account) + " AND Data_Type = 'Folder'"), 1);
+        ASSERT_EQ(Count(656), 1);
+        EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account :" + Number(account) + " )");
+
+        // A sub-process whose parent has no class is sent to the parent without a chooser.
+        ASSERT_NE(OpenIn(opened, child), nullptr);
+        {
+            DialogScript dialogs;
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            press(631);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Wrong ! Please do this 'Add' for its Parent Process First."});
+        }
+        // With the parent's class the chooser opens on it.
+        model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = parent;
+            s.m_Matter_ID = order;
         });
-        press(631);
-    }
-    EXPECT_EQ(preset, order);
-    Close();
+        {
+            DialogScript dialogs;
+            dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+                preset = dlg.m_nPreselectID;
+                dlg.EndDialog(IDCANCEL);
+            });
+            press(631);
+        }
+        EXPECT_EQ(preset, order);
+        Close();
 
-    // Change class on the parent while the child has one: 1710, and no row goes.
-    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
-        s.m_Process_ID = child;
-        s.m_Matter_ID = order;
-    });
-    ASSERT_NE(Develop(parent), nullptr);
-    {
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        press(644);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you "
-                                                      "can not delete the parent process's object !"});
-    }
-    EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + Number(parent)), 1);
+        // Change class on the parent while the child has one: 1710, and no row goes.
+        model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = child;
+            s.m_Matter_ID = order;
+        });
+        ASSERT_NE(OpenIn(opened, parent), nullptr);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            press(644);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you "
+                                                          "can not delete the parent process's object !"});
+        }
+        EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + Number(parent)), 1);
 
-    // An actor name the process has already: 1693 and nothing added; Delete writes the actor rows
-    // at once without a question.
-    {
-        DialogScript dialogs;
-        Choose(dialogs, "Packer", -1);
-        press(430);
+        // An actor name the process has already: 1693 and nothing added; Delete writes the actor rows
+        // at once without a question.
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Packer", -1);
+            press(430);
+        }
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Packer", -1);
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            press(430);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Packer' is already in use. Use a different "
+                                                          "name or remove the already use."});
+        }
+        ASSERT_EQ(Count(388), 1);
+        Store(Form());
+        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 1);
+        static_cast<CListBox*>(Control(388))->SetCurSel(0);
+        {
+            MessageBoxScript boxes;
+            press(431);
+            EXPECT_TRUE(boxes.Texts().empty());
+        }
+        EXPECT_EQ(Count(388), 0);
+        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 0);
+        Close();
     }
-    {
-        DialogScript dialogs;
-        Choose(dialogs, "Packer", -1);
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        press(430);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Packer' is already in use. Use a different "
-                                                      "name or remove the already use."});
-    }
-    ASSERT_EQ(Count(388), 1);
-    Store(Form());
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 1);
-    static_cast<CListBox*>(Control(388))->SetCurSel(0);
-    {
-        MessageBoxScript boxes;
-        press(431);
-        EXPECT_TRUE(boxes.Texts().empty());
-    }
-    EXPECT_EQ(Count(388), 0);
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 0);
 }
 
 } // namespace
