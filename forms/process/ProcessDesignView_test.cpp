@@ -1041,6 +1041,12 @@ TEST_F(ProcessFormTest, ADesignerDefinesAProcessAndFindsItAgainAfterReopeningThe
 
 // ---- The step's variables, the modular and the testing and model-checking sections ----
 
+// The form a phase opens, by its name in the tables of cases.
+std::string FormName(int phase)
+{
+    return phase == 2 ? "Designing" : phase == 4 ? "Developing" : "General";
+}
+
 class ProcessStepTest : public ProcessFormTest
 {
 protected:
@@ -1244,8 +1250,9 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     };
     for (const Case& c : cases) {
         const long object = c.object ? this->*c.object : shop.customerName;
-        // The designer's check and the developing worker's, each on the object as the case sets it.
-        for (const bool develop : {false, true}) {
+        // The designer's check, the developing worker's and the general form's, each on the object
+        // as the case sets it.
+        for (const int form : {2, 4, 1}) {
             SetObject(object, c.privateType, c.storage);
             const CString logBefore = Log();
             MessageBoxScript boxes;
@@ -1253,10 +1260,12 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
                 boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
                                  ? c.answer
                                  : IDOK);
-            std::unique_ptr<CProcessDesignView> view(develop ? new CProcessDevelopView : new CProcessDesignView);
+            std::unique_ptr<CProcessDesignView> view(form == 4   ? new CProcessDevelopView
+                                                     : form == 1 ? static_cast<CProcessDesignView*>(new CProcessView)
+                                                                 : new CProcessDesignView);
             const BOOL result = view->CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object,
                                                           c.privateType, c.storage);
-            const std::string label = std::string(c.label) + (develop ? " (developing)" : " (designing)");
+            const std::string label = std::string(c.label) + " (" + FormName(form) + ")";
             EXPECT_EQ(result, c.result) << label;
             std::vector<CString> expected;
             for (const auto& [id, word] : c.boxes)
@@ -1295,6 +1304,7 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
         EXPECT_EQ(firstBox(CProcessDevelopView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
         EXPECT_EQ(firstBox(CProcessSpecifyView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
         EXPECT_EQ(firstBox(CProcessValidateView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
+        EXPECT_EQ(firstBox(CProcessView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
     }
 
     // Without a static word a public object of the owner's tree is refused without a question,
@@ -1320,10 +1330,6 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
 // The variable lists on each form: the designer's opened in Designing (2), the developing
 // worker's in Assembling (4), the general form in Managing (1); the phase each case needs is set
 // after the opening.
-std::string FormName(int phase)
-{
-    return phase == 2 ? "Designing" : phase == 4 ? "Developing" : "General";
-}
 
 class ProcessStepFormsTest : public ProcessStepTest, public ::testing::WithParamInterface<int>
 {
