@@ -2442,7 +2442,9 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         size_t boxes;
         const char *call, *otherStep;
     };
-    for (const RoleCase& c : {RoleCase{2, 2, "Pack_Goods(int)", "(int)  other"}, RoleCase{4, 1, "", "(int)  other"}}) {
+    // The general form (opened in Managing; the button tests no phase) as the developing worker's.
+    for (const RoleCase& c : {RoleCase{2, 2, "Pack_Goods(int)", "(int)  other"}, RoleCase{4, 1, "", "(int)  other"},
+                              RoleCase{1, 1, "", "(int)  other"}}) {
         SetProcess(shop.packGoods, [](CProcessSet& s) {
             s.m_Process_Category = "Library Modular";
             s.m_Method_Function = "Pack_Goods(int)";
@@ -2467,11 +2469,25 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         }
         EXPECT_EQ(pForm->m_strFunctionCall, c.call) << c.phase;
         EXPECT_EQ(StepColumn(501, "Function_Parameter_Values"), c.otherStep) << c.phase;
+        if (c.phase == 1) {
+            // Without codes the process may again be a program coding or a plain process; the
+            // button stays disabled.
+            auto* pCategories = static_cast<CComboBox*>(Control(426));
+            std::vector<CString> offered;
+            for (int i = 0; i < pCategories->GetCount(); ++i) {
+                CString row;
+                pCategories->GetLBText(i, row);
+                offered.push_back(row);
+            }
+            for (const char* category : {"Library Modular", "Modular Coding", "Program Coding", "Process"})
+                EXPECT_NE(std::find(offered.begin(), offered.end(), CString(category)), offered.end()) << category;
+            EXPECT_FALSE(Control(23197)->IsWindowEnabled());
+        }
         pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
-    // Without the form item the designer empties the other steps' data; the developing worker
-    // leaves them.
+    // Without the form item the designer empties the other steps' data; the developing worker and
+    // the general form leave them.
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter.Format("Tag = %ld", item);
@@ -2479,7 +2495,8 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         set.Delete();
         set.Close();
     }
-    for (const auto& [phase, otherStep] : {std::pair<int, const char*>{4, "(int)  other"}, std::pair<int, const char*>{2, ""}}) {
+    for (const auto& [phase, otherStep] : {std::pair<int, const char*>{4, "(int)  other"},
+                                           std::pair<int, const char*>{1, "(int)  other"}, std::pair<int, const char*>{2, ""}}) {
         CProcessDesignView* pForm;
         {
             MessageBoxScript boxes;
