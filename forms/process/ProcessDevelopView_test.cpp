@@ -456,7 +456,9 @@ TEST_F(ProcessDevelopTest, TheClassListOfAStepOfAnotherClassIsTheOwnersOnlyForTh
         int phase;
         long listed;
     };
-    for (const ClassCase& c : {ClassCase{2, shop.orderForm}, ClassCase{4, shop.table}}) {
+    // The quality examiner's form and the general form list the process's own class.
+    for (const ClassCase& c : {ClassCase{2, shop.orderForm}, ClassCase{4, shop.table}, ClassCase{8, shop.table},
+                               ClassCase{1, shop.table}}) {
         ASSERT_NE(OpenIn(c.phase, shop.packGoods, 600), nullptr);
         ASSERT_EQ(Count(656), 1) << c.phase;
         EXPECT_NE(Row(656, 0).Find(":" + Number(c.listed) + " )"), -1) << c.phase << " " << Row(656, 0);
@@ -507,8 +509,9 @@ TEST_F(ProcessDevelopTest, OkClearsTheOtherStepsParameterValuesOnlyWhereTheRoleA
     const ClearCase cases[] = {
         // The designer clears every step of the process when its own step has none.
         {2, 0, "", {"Are you sure to close this form, and save all changed data into database ?"}},
-        // The developing worker keeps them.
+        // The developing worker keeps them, and so does the general form.
         {4, 0, "q1", {"Are you sure to close this form, and save all changed data into database ?"}},
+        {1, 0, "q1", {"Are you sure to close this form, and save all changed data into database ?"}},
         // With the Technical phase the other step's data goes, and the caution is English in native mode.
         {4 | 32,
          1,
