@@ -519,6 +519,101 @@ void SearchAndReadAlone(benchmark::State& state)
     ProgramDirectory = g_programFolder;
 }
 
+const int kGeneralSheets = 500;
+CString g_generalProgramFolder;
+std::vector<CString> g_generalSheets;
+
+// A program folder of its own for the general form: its library holds 500 sheets.
+void PrepareGeneralLibrary()
+{
+    if (!g_generalProgramFolder.IsEmpty())
+        return;
+    g_generalProgramFolder = g_model->Folder().Path() + "\\General";
+    AfxCreateDirectory(g_generalProgramFolder);
+    CString folder = g_generalProgramFolder;
+    for (const char* part : {"\\Library", "\\Modular Lib", "\\Bench"}) {
+        folder += part;
+        AfxCreateDirectory(folder);
+    }
+    for (int i = 0; i < kGeneralSheets; ++i) {
+        FunctionSheet sheet;
+        sheet.ParameterTypes = "CString";
+        sheet.Description = "Show the text " + Number(i) + " on the screen in a box.";
+        sheet.ProgramCodes = "\tAfxMessageBox(text);\r\n\treturn true;\r\n";
+        sheet.IncludeSources = "#include \"afx.h\"";
+        sheet.NetHost = "host";
+        const CString path = folder + "\\Sheet" + Number(i) + ".modular";
+        if (!WriteFunctionSheet(path, sheet)) {
+            std::fprintf(stderr, "cannot write the library\n");
+            std::exit(1);
+        }
+        g_generalSheets.push_back(path);
+    }
+}
+
+// The automatic choice on the general form (opened in Managing, the choice made in Designing):
+// the library searched, the best sheet taken and read into the form.
+void GeneralChooseModule(benchmark::State& state)
+{
+    Prepare();
+    PrepareGeneralLibrary();
+    theApp.m_nWorkingPhase = 1;
+    CurrentWorkflowStepTag = g_firstTag;
+    long id = g_process;
+    g_frame->OpenProcessForm(id);
+    auto* pForm = dynamic_cast<CProcessDesignView*>(g_frame->GetActiveView());
+    if (!pForm || &pForm->Role() != &ProcessGeneralRole()) {
+        state.SkipWithError("the general form did not open");
+        return;
+    }
+    const CString programFolder = ProgramDirectory;
+    ProgramDirectory = g_generalProgramFolder;
+    theApp.m_nWorkingPhase = 2;
+    CString types[1] = {"CString"};
+    pForm->m_strTechnicalDescription = kSearch;
+    pForm->AutoChooseModular("CString", types, 1);
+    CMessageBoxService::Instance().ClearRecords();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pForm->m_strTechnicalDescription = kSearch;
+        pForm->m_strLinkedModularDescription.Empty();
+        pForm->m_strModularFileName.Empty();
+        pForm->m_strProgramCodes.Empty();
+        pForm->m_strReturnedType = "bool";
+        state.ResumeTiming();
+        pForm->AutoChooseModular("CString", types, 1);
+        state.PauseTiming();
+        CMessageBoxService::Instance().ClearRecords();
+        if (pForm->m_strProgramCodes.Find("AfxMessageBox") < 0) {
+            state.SkipWithError("no sheet was loaded");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    ProgramDirectory = programFolder;
+    pForm->m_pProcess->m_bModified = FALSE;
+    g_frame->CloseAllChildren();
+}
+
+// The yardstick: every sheet of the same library read once.
+void GeneralReadSheetsOnce(benchmark::State& state)
+{
+    Prepare();
+    PrepareGeneralLibrary();
+    for (auto _ : state) {
+        long total = 0;
+        for (const CString& path : g_generalSheets) {
+            FunctionSheet sheet;
+            if (ReadFunctionSheet(path, sheet) != SheetRead) {
+                state.SkipWithError("a sheet could not be read");
+                break;
+            }
+            total += sheet.ProgramCodes.GetLength();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
 } // namespace
 
 BENCHMARK(OpenSpecifyForm)->Name("ProcessSpecifyForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
@@ -528,6 +623,8 @@ BENCHMARK(PrepareCheckingChooser)->Name("ProcessValidateForm/CheckingChooser1000
 BENCHMARK(CheckingChooserTablesOnce)->Name("ProcessValidateForm/ThreeTablesOnceAndTheChooser")->Unit(benchmark::kMillisecond);
 BENCHMARK(ChooseAndLoadModule)->Name("ProcessDevelopForm/ChooseModuleOf1000Sheets")->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchAndReadAlone)->Name("ProcessDevelopForm/LibrarySearchAndSheetReadAlone")->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneralChooseModule)->Name("ProcessGeneralForm/ChooseModuleOf500Sheets")->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneralReadSheetsOnce)->Name("ProcessGeneralForm/Read500SheetsOnce")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFormReads)->Name("ProcessDevelopForm/OpenRowsAlone")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAndOk)->Name("ProcessDevelopForm/OpenAndOk")->Unit(benchmark::kMillisecond);

@@ -8,7 +8,9 @@
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -201,8 +203,58 @@ void FindMatchingAlgorithms(LPCTSTR folder, CString key, CString* types, int typ
                         pairs.data(), pCount, paths, scores);
 }
 
-void ScoreLibraryModules(LPCTSTR folder, CString key, CString* types, int typeCount, int nWords, CString* words,
-                         int nPairs, CString* pairs, int* pCount, CString* paths, double* scores)
+namespace {
+
+// Scores the sheets of one folder and, depth first, of its subfolders, handing each sheet that
+// scores to the taker in search order.
+void ScoreModules(LPCTSTR folder, CString key, int nWords, CString* words, int nPairs, CString* pairs,
+                  const std::function<void(const CString&, double)>& take);
+
+} // namespace
+
+void ScoreLibraryModules(LPCTSTR folder, CString key, CString* /*types*/, int /*typeCount*/, int nWords,
+                         CString* words, int nPairs, CString* pairs, int* pCount, CString* paths, double* scores)
+{
+    ScoreModules(folder, key, nWords, words, nPairs, pairs, [&](const CString& path, double score) {
+        if (*pCount < LIBRARY_SEARCH_MAX_RESULTS) {
+            paths[*pCount] = path;
+            scores[*pCount] = score;
+            ++*pCount;
+        }
+    });
+}
+
+int FindBestMatchingAlgorithms(LPCTSTR folder, CString key, CString text, int limit, std::vector<CString>& paths,
+                               std::vector<double>& scores)
+{
+    std::vector<CString> widened, pairs;
+    WidenSearchWords(SplitSearchWords(text), widened, pairs);
+    std::vector<CString> allPaths;
+    std::vector<double> allScores;
+    ScoreModules(folder, key, (int)widened.size(), widened.data(), (int)pairs.size(), pairs.data(),
+                 [&](const CString& path, double score) {
+                     allPaths.push_back(path);
+                     allScores.push_back(score);
+                 });
+    // Highest score first; equal scores keep the search's order.
+    std::vector<size_t> order(allPaths.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return allScores[a] > allScores[b]; });
+    const size_t kept = std::min(order.size(), (size_t)std::max(limit, 0));
+    paths.clear();
+    scores.clear();
+    for (size_t i = 0; i < kept; ++i) {
+        paths.push_back(allPaths[order[i]]);
+        scores.push_back(allScores[order[i]]);
+    }
+    return (int)(order.size() - kept);
+}
+
+namespace {
+
+void ScoreModules(LPCTSTR folder, CString key, int nWords, CString* words, int nPairs, CString* pairs,
+                  const std::function<void(const CString&, double)>& take)
 {
     CFileFind finder;
     BOOL more = finder.FindFile(CString(folder) + "\\*");
@@ -221,7 +273,7 @@ void ScoreLibraryModules(LPCTSTR folder, CString key, CString* types, int typeCo
         if (finder.IsDirectory()) {
             // A linked folder is not walked: the walk stays inside the library and cannot loop.
             if (!AfxIsSymbolicLink(path))
-                ScoreLibraryModules(path, key, types, typeCount, nWords, words, nPairs, pairs, pCount, paths, scores);
+                ScoreModules(path, key, nWords, words, nPairs, pairs, take);
             continue;
         }
         FILE* file = AfxFopen(path, "rb");
@@ -247,10 +299,9 @@ void ScoreLibraryModules(LPCTSTR folder, CString key, CString* types, int typeCo
             if (description.Find(pairs[i]) >= 0)
                 score += 3 * pairs[i].GetLength();
         }
-        if (score > 0 && EndsWith(path, ".modular") && *pCount < LIBRARY_SEARCH_MAX_RESULTS) {
-            paths[*pCount] = path;
-            scores[*pCount] = description.IsEmpty() ? 0.0 : 100.0 * score / description.GetLength();
-            ++*pCount;
-        }
+        if (score > 0 && EndsWith(path, ".modular"))
+            take(path, description.IsEmpty() ? 0.0 : 100.0 * score / description.GetLength());
     }
 }
+
+} // namespace

@@ -19,6 +19,11 @@
 void FindMatchingAlgorithms(LPCTSTR folder, CString key, CString* types, int typeCount, CString text, int* pCount,
                             CString* paths, double* scores);
 
+// The same search over every sheet, the best `limit` kept: paths and scores are filled highest
+// score first (equal scores in the search's order). Returns how many matching sheets were left out.
+int FindBestMatchingAlgorithms(LPCTSTR folder, CString key, CString text, int limit, std::vector<CString>& paths,
+                               std::vector<double>& scores);
+
 // Scores the sheets of one folder and, depth first, of its subfolders.
 void ScoreLibraryModules(LPCTSTR folder, CString key, CString* types, int typeCount, int nWords, CString* words,
                          int nPairs, CString* pairs, int* pCount, CString* paths, double* scores);

@@ -168,6 +168,7 @@ CProcessDesignView::~CProcessDesignView()
     DeleteAllObjects(m_pVariableList);
     delete m_pVariableList;
     delete m_pCommentEditor;
+    delete m_pInheritedClassLink;
 }
 
 void CProcessDesignView::DoDataExchange(CDataExchange* pDX)
@@ -481,6 +482,8 @@ void CProcessDesignView::OnDestroy()
     // The document owns the process; the form lets go of it.
     COrvoFormView::OnDestroy();
     m_pProcess = nullptr;
+    delete m_pInheritedClassLink;
+    m_pInheritedClassLink = nullptr;
 }
 
 void CProcessDesignView::OnCancelForm()

@@ -169,6 +169,8 @@ public:
     BOOL m_bReplacingClass = FALSE;
     // The process of the document; the document owns it.
     CProcessObject* m_pProcess = nullptr;
+    // The link of a class listed from an enclosing process (the process has none of its own).
+    CMatterLink* m_pInheritedClassLink = nullptr;
     int m_nLayoutControlIds[1000] = {};
     CBrush m_brushBackground;
     CWnd* m_pParentFrame = nullptr;

@@ -7,6 +7,7 @@
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessValidateView.h"
+#include "forms/process/ProcessView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
 #include "app/HelpEditDlg.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "model/ModelRows.h"
+#include "testing/SqliteQuery.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Resources.h"
@@ -1039,6 +1041,12 @@ TEST_F(ProcessFormTest, ADesignerDefinesAProcessAndFindsItAgainAfterReopeningThe
 
 // ---- The step's variables, the modular and the testing and model-checking sections ----
 
+// The form a phase opens, by its name in the tables of cases.
+std::string FormName(int phase)
+{
+    return phase == 2 ? "Designing" : phase == 4 ? "Developing" : "General";
+}
+
 class ProcessStepTest : public ProcessFormTest
 {
 protected:
@@ -1242,8 +1250,9 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
     };
     for (const Case& c : cases) {
         const long object = c.object ? this->*c.object : shop.customerName;
-        // The designer's check and the developing worker's, each on the object as the case sets it.
-        for (const bool develop : {false, true}) {
+        // The designer's check, the developing worker's and the general form's, each on the object
+        // as the case sets it.
+        for (const int form : {2, 4, 1}) {
             SetObject(object, c.privateType, c.storage);
             const CString logBefore = Log();
             MessageBoxScript boxes;
@@ -1251,10 +1260,12 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
                 boxes.Answer(box.first == IDS_OBJECT_STORAGE_QUESTION || box.first == IDS_OBJECT_GLOBAL_STORAGE_QUESTION
                                  ? c.answer
                                  : IDOK);
-            std::unique_ptr<CProcessDesignView> view(develop ? new CProcessDevelopView : new CProcessDesignView);
+            std::unique_ptr<CProcessDesignView> view(form == 4   ? new CProcessDevelopView
+                                                     : form == 1 ? static_cast<CProcessDesignView*>(new CProcessView)
+                                                                 : new CProcessDesignView);
             const BOOL result = view->CheckObjectCallable(c.mayChange, 500, shop.packGoods, shop.delivery, object,
                                                           c.privateType, c.storage);
-            const std::string label = std::string(c.label) + (develop ? " (developing)" : " (designing)");
+            const std::string label = std::string(c.label) + " (" + FormName(form) + ")";
             EXPECT_EQ(result, c.result) << label;
             std::vector<CString> expected;
             for (const auto& [id, word] : c.boxes)
@@ -1293,6 +1304,7 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
         EXPECT_EQ(firstBox(CProcessDevelopView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
         EXPECT_EQ(firstBox(CProcessSpecifyView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
         EXPECT_EQ(firstBox(CProcessValidateView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
+        EXPECT_EQ(firstBox(CProcessView()), Format(IDS_OBJECT_STORAGE_QUESTION, shelf, word.GetString())) << native;
     }
 
     // Without a static word a public object of the owner's tree is refused without a question,
@@ -1316,7 +1328,9 @@ TEST_F(ProcessStepTest, TheAccessCheckFollowsWhereTheObjectLiesAndItsStorage)
 }
 
 // The variable lists on each form: the designer's opened in Designing (2), the developing
-// worker's in Assembling (4); the phase each case needs is set after the opening.
+// worker's in Assembling (4), the general form in Managing (1); the phase each case needs is set
+// after the opening.
+
 class ProcessStepFormsTest : public ProcessStepTest, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -1324,14 +1338,13 @@ protected:
     {
         CProcessDesignView* pForm = Open(id, stepTag, GetParam());
         EXPECT_EQ(dynamic_cast<CProcessDevelopView*>(pForm) != nullptr, GetParam() == 4);
+        EXPECT_EQ(dynamic_cast<CProcessView*>(pForm) != nullptr, GetParam() == 1);
         return pForm;
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothForms, ProcessStepFormsTest, ::testing::Values(2, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 2 ? "Designing" : "Developing");
-                         });
+INSTANTIATE_TEST_SUITE_P(EachForm, ProcessStepFormsTest, ::testing::Values(2, 4, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return FormName(info.param); });
 
 TEST_P(ProcessStepFormsTest, SendValueVariablesOfferTheVisibleVariablesAndTheOwnersParameters)
 {
@@ -2203,15 +2216,13 @@ protected:
 };
 
 // The description work on each form: the designer's opened in Designing (2), the developing
-// worker's in Assembling (4); both describe in Designing.
+// worker's in Assembling (4), the general form in Managing (1); each describes in Designing.
 class ProcessDescriptionFormsTest : public ProcessDescriptionTest, public ::testing::WithParamInterface<int>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(BothForms, ProcessDescriptionFormsTest, ::testing::Values(2, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 2 ? "Designing" : "Developing");
-                         });
+INSTANTIATE_TEST_SUITE_P(EachForm, ProcessDescriptionFormsTest, ::testing::Values(2, 4, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return FormName(info.param); });
 
 TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTechnicalDescription)
 {
@@ -2240,7 +2251,7 @@ TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTec
         pForm->m_strDescription.Empty();
         EditDescription(c.text);
         EXPECT_EQ(pForm->m_strTechnicalDescription,
-                  GetParam() == 4 && c.developingTechnical ? c.developingTechnical : c.technical)
+                  GetParam() != 2 && c.developingTechnical ? c.developingTechnical : c.technical)
             << c.text;
         CString stored = c.text;
         stored.Trim();
@@ -2349,8 +2360,10 @@ TEST_F(ProcessDescriptionTest, EachRoleLinksASheetKeepsALinkAndReadsQuotesItsOwn
         const char *formCategory, *rowCategory;
         BOOL warns;
     };
+    // The general form (opened in Managing) links as the developing worker's does.
     for (const RoleCase& c : {RoleCase{2, "Library Modular", "Library Modular", TRUE},
-                              RoleCase{4, "Modular Coding", "Modular Coding", FALSE}}) {
+                              RoleCase{4, "Modular Coding", "Modular Coding", FALSE},
+                              RoleCase{1, "Modular Coding", "Modular Coding", FALSE}}) {
         SetProcess(shop.packGoods, [](CProcessSet& s) {
             s.m_Process_Category = "Process";
             s.m_Description = "";
@@ -2400,7 +2413,8 @@ TEST_F(ProcessDescriptionTest, EachRoleLinksASheetKeepsALinkAndReadsQuotesItsOwn
     // kind, the developing worker makes them plain in place.
     AddStep(shop.delivery, shop.shop, 510);
     for (const auto& [phase, technical] : {std::pair<int, const char*>{2, " The shop note"},
-                                           std::pair<int, const char*>{4, " The shop's  note"}}) {
+                                           std::pair<int, const char*>{4, " The shop's  note"},
+                                           std::pair<int, const char*>{1, " The shop's  note"}}) {
         ProgramDirectory = programFolder;
         CProcessDesignView* pForm = OpenOnTestLibrary(shop.delivery, 510, phase);
         ASSERT_NE(pForm, nullptr);
@@ -2428,7 +2442,9 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         size_t boxes;
         const char *call, *otherStep;
     };
-    for (const RoleCase& c : {RoleCase{2, 2, "Pack_Goods(int)", "(int)  other"}, RoleCase{4, 1, "", "(int)  other"}}) {
+    // The general form (opened in Managing; the button tests no phase) as the developing worker's.
+    for (const RoleCase& c : {RoleCase{2, 2, "Pack_Goods(int)", "(int)  other"}, RoleCase{4, 1, "", "(int)  other"},
+                              RoleCase{1, 1, "", "(int)  other"}}) {
         SetProcess(shop.packGoods, [](CProcessSet& s) {
             s.m_Process_Category = "Library Modular";
             s.m_Method_Function = "Pack_Goods(int)";
@@ -2453,11 +2469,25 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         }
         EXPECT_EQ(pForm->m_strFunctionCall, c.call) << c.phase;
         EXPECT_EQ(StepColumn(501, "Function_Parameter_Values"), c.otherStep) << c.phase;
+        if (c.phase == 1) {
+            // Without codes the process may again be a program coding or a plain process; the
+            // button stays disabled.
+            auto* pCategories = static_cast<CComboBox*>(Control(426));
+            std::vector<CString> offered;
+            for (int i = 0; i < pCategories->GetCount(); ++i) {
+                CString row;
+                pCategories->GetLBText(i, row);
+                offered.push_back(row);
+            }
+            for (const char* category : {"Library Modular", "Modular Coding", "Program Coding", "Process"})
+                EXPECT_NE(std::find(offered.begin(), offered.end(), CString(category)), offered.end()) << category;
+            EXPECT_FALSE(Control(23197)->IsWindowEnabled());
+        }
         pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
-    // Without the form item the designer empties the other steps' data; the developing worker
-    // leaves them.
+    // Without the form item the designer empties the other steps' data; the developing worker and
+    // the general form leave them.
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter.Format("Tag = %ld", item);
@@ -2465,7 +2495,8 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         set.Delete();
         set.Close();
     }
-    for (const auto& [phase, otherStep] : {std::pair<int, const char*>{4, "(int)  other"}, std::pair<int, const char*>{2, ""}}) {
+    for (const auto& [phase, otherStep] : {std::pair<int, const char*>{4, "(int)  other"},
+                                           std::pair<int, const char*>{1, "(int)  other"}, std::pair<int, const char*>{2, ""}}) {
         CProcessDesignView* pForm;
         {
             MessageBoxScript boxes;
@@ -2483,6 +2514,118 @@ TEST_F(ProcessStepTest, OnlyTheDesignerKeepsALinkedModularThatAFormItemRunsOrCle
         pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
+}
+
+// As a person: in the Managing phase the general form's buttons of the step variables, state
+// checking, class, actors, descriptions and modular library refuse (or cannot be reached), and OK
+// leaves the rows as they were. In Designing the designer's New Description links a sample sheet
+// for a quoted message with one variable; the general form opened again in Managing shows the same
+// call, parameter data, modular description and class as the designer's form.
+TEST_F(ProcessDescriptionTest, AsAPersonTheGeneralFormRefusesAndThenShowsWhatTheDesignerLinked)
+{
+    // Pack Goods works under the warehouse class of its workflow, as a process stored once before
+    // (its returned type set).
+    AddSheet("Show Letter.modular", "UINT,CString", "Show the message with one variable on screen.");
+    SetProcess(shop.packGoods, [](CProcessSet& s) { s.m_Method_Return_Type = "bool"; });
+    auto stored = [&] {
+        std::vector<std::string> rows;
+        const std::string id = std::to_string(shop.packGoods);
+        for (const std::string& sql :
+             {"SELECT * FROM PROCESS WHERE Process_ID = " + id, std::string("SELECT * FROM WORKFLOW_PROCESS WHERE Tag = 500"),
+              "SELECT * FROM PROCESS_MATTER WHERE Process_ID = " + id, "SELECT * FROM PROCESS_ACTOR WHERE Process_ID = " + id,
+              std::string("SELECT * FROM STRING_TABLE"), std::string("SELECT * FROM Matter ORDER BY Matter_ID")})
+            for (const std::string& row : QueryWithSqlite(theApp.m_strModelPath, sql.c_str()))
+                rows.push_back(row);
+        return rows;
+    };
+    const std::vector<std::string> before = stored();
+    const CString programFolder = ProgramDirectory;
+    CString technical, design;
+    technical.LoadString(IDS_TECHNICAL_PHASE_ONLY);
+    design.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
+    const std::pair<int, const CString*> buttons[] = {
+        {381, &technical}, {384, &technical}, {392, &technical}, {395, &technical}, {406, nullptr},
+        {410, nullptr},    {631, &design},    {430, &design},    {431, &design},    {848, nullptr},
+        {1084, &technical}, {1079, &design}};
+    CProcessDesignView* pForm = Open(shop.packGoods, 500, 1);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_NE(dynamic_cast<CProcessView*>(pForm), nullptr);
+    ProgramDirectory = folder.Path();
+    int pressed = 0;
+    for (const auto& [id, message] : buttons) {
+        // A button without size, hidden or disabled in this phase cannot be pressed at all.
+        CWnd* pButton = CWnd::FromHandle(AfxFindUserControl(id));
+        CRect box;
+        pButton->GetWindowRect(&box);
+        if (!pButton->IsWindowVisible() || !pButton->IsWindowEnabled() || box.IsRectEmpty())
+            continue;
+        MessageBoxScript boxes;
+        if (message)
+            boxes.Answer(IDOK);
+        EXPECT_TRUE(UserClick(id)) << id;
+        ++pressed;
+        EXPECT_EQ(boxes.Texts(), message ? std::vector<CString>{*message} : std::vector<CString>{}) << id;
+    }
+    EXPECT_GT(pressed, 0);
+    // A double click on the class only shows the form again.
+    {
+        MessageBoxScript boxes;
+        UserDoubleClick(656, 0);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(stored(), before);
+
+    // Designing: the designer's New Description links a sample sheet.
+    ProgramDirectory = programFolder;
+    CProcessDesignView* pDesign = OpenOnTestLibrary(shop.packGoods, 500, 2);
+    ASSERT_NE(pDesign, nullptr);
+    ASSERT_EQ(dynamic_cast<CProcessView*>(pDesign), nullptr);
+    {
+        MessageBoxScript boxes;
+        // Choose automatically: Yes; the message becomes a new string of the table.
+        boxes.Answer(IDYES).Answer(IDOK);
+        EditDescription("Show the message \"Dear 'name'\" on screen");
+        EXPECT_EQ(boxes.LastText(), "A new string was created in 'String Table' ! ");
+    }
+
+    auto shown = [](CProcessDesignView* p) {
+        std::vector<CString> values = {p->m_strFunctionCall, p->m_strParameterDataText,
+                                       p->m_strLinkedModularDescription, p->m_strModularFileName};
+        for (int list : {656, 671, 672}) {
+            auto* pList = static_cast<CListBox*>(CWnd::FromHandle(AfxFindUserControl(list)));
+            for (int i = 0; i < pList->GetCount(); ++i) {
+                CString line;
+                pList->GetText(i, line);
+                values.push_back(line);
+            }
+        }
+        return values;
+    };
+    EXPECT_EQ(pDesign->m_strModularFileName, "\\Modular Lib\\Test\\Show Letter.modular");
+    EXPECT_FALSE(pDesign->m_strLinkedModularDescription.IsEmpty());
+    const std::vector<CString> designed = shown(pDesign);
+    ASSERT_EQ(Count(656), 1);
+    CString warehouseId;
+    warehouseId.Format(":%ld", warehouse);
+    EXPECT_NE(Row(656, 0).Find(warehouseId), -1);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(UserClick(481));
+    }
+    EXPECT_EQ(Form(), nullptr);
+
+    // Managing again: the general form shows what the designer linked.
+    ProgramDirectory = programFolder;
+    pForm = Open(shop.packGoods, 500, 1);
+    ASSERT_NE(dynamic_cast<CProcessView*>(pForm), nullptr);
+    EXPECT_EQ(shown(pForm), designed);
 }
 
 TEST_F(ProcessDescriptionTest, AStoredSheetNameIsTakenUnderTheLibraryOnlyWithoutStepsOutOfIt)
@@ -2583,6 +2726,46 @@ TEST_F(ProcessDescriptionTest, TheMessageCaptionMapsEachPlaceholderOnce)
         pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
+}
+
+// More matching sheets than the list takes: every sheet is scored, the best hundred are offered
+// with a note on how many were left out, and Yes takes the best of all, wherever the search met it.
+TEST_F(ProcessDescriptionTest, MoreThanAHundredMatchingSheetsOfferTheBestHundred)
+{
+    for (int i = 0; i < 101; ++i) {
+        CString name;
+        name.Format("Show Text %03d.modular", i);
+        AddSheet(name, "CString", "Show the text on the screen, one of many sheets with a longer description.");
+    }
+    AddSheet("Show Text 999.modular", "CString", "Show the text on the screen.");
+    CProcessDesignView* pForm = OpenOnTestLibrary(shop.packGoods, 500);
+    ASSERT_NE(pForm, nullptr);
+    std::vector<CString> listed;
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO).Answer(IDOK);
+        EditDescription("Show \"Hello world\" on screen", IDOK, [&](DialogScript& dialogs) {
+            dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
+                for (int at = 0; at >= 0;) {
+                    const int end = dlg.m_strNames.Find(';', at);
+                    listed.push_back(end < 0 ? dlg.m_strNames.Mid(at) : dlg.m_strNames.Mid(at, end - at));
+                    at = end < 0 ? -1 : end + 1;
+                }
+                dlg.EndDialog(IDCANCEL);
+            });
+        });
+        EXPECT_EQ(boxes.LastText(), "2 more matching modulars were left out; the best 100 are listed.");
+    }
+    ASSERT_EQ(listed.size(), 100u);
+    EXPECT_EQ(listed[0], "\\Test\\Show Text 999.modular");
+    EXPECT_EQ(pForm->m_strModularFileName, "");
+    {
+        MessageBoxScript boxes;
+        // Unlink the old description's modular? Yes. Choose automatically? Yes.
+        boxes.Answer(IDYES).Answer(IDYES);
+        EditDescription("Show \"Good bye\" on screen");
+    }
+    EXPECT_EQ(pForm->m_strModularFileName, "\\Modular Lib\\Test\\Show Text 999.modular");
 }
 
 TEST_F(ProcessDescriptionTest, EqualScoresKeepTheSearchOrderInTheList)

@@ -242,10 +242,13 @@ TEST(ProcessDevelopTemplateTest, EachRoleNamesThePhaseTemplateMenuAndReduceComma
         int templateId;
         UINT menu, nativeMenu, reduce;
     };
+    // The general role has no phase bit of its own; Managing (1) opens it.
     const RoleCase cases[] = {{ProcessDesignRole(), 2, 114, 32, 10052, 23637},
-                              {ProcessDevelopRole(), 4, 110, 42, 42, 23638}};
+                              {ProcessDevelopRole(), 4, 110, 42, 42, 23638},
+                              {ProcessValidateRole(), 8, 111, 46, 46, 23640},
+                              {ProcessGeneralRole(), 1, 108, 37, 37, 23635}};
     for (const RoleCase& c : cases) {
-        EXPECT_EQ(c.role.nWorkingPhase, c.phase);
+        EXPECT_EQ(c.role.nWorkingPhase, c.phase == 1 ? 0 : c.phase);
         EXPECT_EQ(DialogIdTable[c.role.nDialogIdEntry], c.templateId);
         EXPECT_EQ(c.role.nMenu, c.menu);
         EXPECT_EQ(c.role.nNativeMenu, c.nativeMenu);
@@ -453,7 +456,9 @@ TEST_F(ProcessDevelopTest, TheClassListOfAStepOfAnotherClassIsTheOwnersOnlyForTh
         int phase;
         long listed;
     };
-    for (const ClassCase& c : {ClassCase{2, shop.orderForm}, ClassCase{4, shop.table}}) {
+    // The quality examiner's form and the general form list the process's own class.
+    for (const ClassCase& c : {ClassCase{2, shop.orderForm}, ClassCase{4, shop.table}, ClassCase{8, shop.table},
+                               ClassCase{1, shop.table}}) {
         ASSERT_NE(OpenIn(c.phase, shop.packGoods, 600), nullptr);
         ASSERT_EQ(Count(656), 1) << c.phase;
         EXPECT_NE(Row(656, 0).Find(":" + Number(c.listed) + " )"), -1) << c.phase << " " << Row(656, 0);
@@ -468,7 +473,8 @@ TEST_F(ProcessDevelopTest, OkOnARejectedCommandNameMakesTheEmptyStatementOfEachR
         int phase;
         const char* name;
     };
-    for (const CommandCase& c : {CommandCase{2, "exit(0);"}, CommandCase{4, ";"}, CommandCase{32, ";"}}) {
+    for (const CommandCase& c : {CommandCase{2, "exit(0);"}, CommandCase{4, ";"}, CommandCase{32, ";"},
+                                 CommandCase{8, ";"}, CommandCase{1, ";"}}) {
         CProcessDesignView* pForm = OpenIn(c.phase, command);
         ASSERT_NE(pForm, nullptr);
         pForm->m_strName = "go-on";
@@ -503,8 +509,9 @@ TEST_F(ProcessDevelopTest, OkClearsTheOtherStepsParameterValuesOnlyWhereTheRoleA
     const ClearCase cases[] = {
         // The designer clears every step of the process when its own step has none.
         {2, 0, "", {"Are you sure to close this form, and save all changed data into database ?"}},
-        // The developing worker keeps them.
+        // The developing worker keeps them, and so does the general form.
         {4, 0, "q1", {"Are you sure to close this form, and save all changed data into database ?"}},
+        {1, 0, "q1", {"Are you sure to close this form, and save all changed data into database ?"}},
         // With the Technical phase the other step's data goes, and the caution is English in native mode.
         {4 | 32,
          1,
@@ -1008,9 +1015,11 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
         int phase, native;
         BOOL nativeLinkName;
     };
-    // The object has no English name yet, so both take the chosen one; in native mode only the
-    // developing worker's link is named by the id.
-    const ClassCase classCases[] = {{2, 0, FALSE}, {4, 0, FALSE}, {2, 1, FALSE}, {4, 1, TRUE}};
+    // The object has no English name yet, so every form takes the chosen one; in native mode the
+    // links of all but the designer's form are named by the id (the quality examiner's form opened
+    // in Validating, the general form in Managing).
+    const ClassCase classCases[] = {{2, 0, FALSE}, {4, 0, FALSE}, {8, 0, FALSE}, {1, 0, FALSE},
+                                    {2, 1, FALSE}, {4, 1, TRUE},  {8, 1, TRUE},  {1, 1, TRUE}};
     int n = 0;
     for (const ClassCase& c : classCases) {
         SavedValue<int> language(NativeLanguageMode);
@@ -1040,8 +1049,9 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
 
     // An existing actor chosen under another name: the designer renames its native name only
     // (and the link shows the actor's names), the developing worker its English name only (and
-    // the link keeps empty texts); the technical leader's form as the developing worker's.
-    for (int phase : {2, 4, 32}) {
+    // the link keeps empty texts); the technical leader's, the quality examiner's and the general
+    // form as the developing worker's.
+    for (int phase : {2, 4, 32, 8, 1}) {
         const long actor = model->AddActor(("Packer" + Number(phase)).GetString());
         model->OpenDirectories();
         const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
@@ -1084,13 +1094,20 @@ TEST_F(ProcessDevelopTest, GoToModularLibraryHandsTheDescriptionAndWrapsABareFun
         int phase;
         const char *programmingName, *description, *call;
     };
+    // The quality examiner's form (8) and the general form (1) run it with Assembling forced.
     const BareCase cases[] = {{2, "Pack_Goods", "Packs the goods", "Pack_Goods(Total)"},
                               {4, "Pack_Goods", "", "Pack_Goods(Total)"},
+                              {8, "Pack_Goods", "", "Pack_Goods(Total)"},
+                              {1, "Pack_Goods", "", "Pack_Goods(Total)"},
                               {2, "", "Packs the goods", "Total"},
-                              {4, "", "", "(Total)"}};
+                              {4, "", "", "(Total)"},
+                              {8, "", "", "(Total)"},
+                              {1, "", "", "(Total)"}};
     for (const BareCase& c : cases) {
         CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
         ASSERT_NE(pForm, nullptr);
+        if (c.phase == 8 || c.phase == 1)
+            theApp.m_nWorkingPhase = 4;
         pForm->m_strProgrammingName = c.programmingName;
         pForm->m_strFunctionCall.Empty();
         CString description = "(not asked)";
@@ -1111,9 +1128,12 @@ TEST_F(ProcessDevelopTest, GoToModularLibraryHandsTheDescriptionAndWrapsABareFun
 
     // A call whose last parameter has neither "," nor ")" after it: the developing worker's form
     // lists it, the designer's leaves it out.
-    for (const auto& [phase, rows] : {std::pair<int, int>{2, 1}, std::pair<int, int>{4, 2}}) {
+    for (const auto& [phase, rows] : {std::pair<int, int>{2, 1}, std::pair<int, int>{4, 2}, std::pair<int, int>{8, 2},
+                                      std::pair<int, int>{1, 2}}) {
         CProcessDesignView* pForm = OpenIn(phase, shop.packGoods);
         ASSERT_NE(pForm, nullptr);
+        if (phase == 8 || phase == 1)
+            theApp.m_nWorkingPhase = 4;
         pForm->m_strFunctionCall.Empty();
         DialogScript dialogs;
         dialogs.Add<CProcessModularCodesDlg>([](CProcessModularCodesDlg& dlg) {
@@ -1318,116 +1338,121 @@ TEST_F(ProcessDevelopTest, ANewActorIsNamedAndProgrammedAsEachRoleAndLanguageMod
     }
 }
 
-TEST_F(ProcessDevelopTest, InDesigningTheDevelopingFormChoosesClassesUnderTheParentAndGuardsThem)
+TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChooseClassesUnderTheParent)
 {
-    // The developing worker's form with the Designing phase added, so that its class and actor
+    // The developing worker's form (opened in Assembling) and the general form (opened in
+    // Managing), each with the Designing and Assembling phases forced, so that its class and actor
     // buttons work.
-    const long order = model->AddObject("Order", "Folder");
-    const long account = model->AddObject("Account", "Money Class");
-    model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
-        s.m_Data_Type = "Money Class";
-        s.m_Class_Name = "CMoney";
-    });
-    const long parent = model->AddProcess("Parent");
-    const long child = model->AddProcess("Child", parent);
-    const long alone = model->AddProcess("Alone");
-    model->OpenDirectories();
-    const auto press = [&](int button) {
-        theApp.m_nWorkingPhase = 4 | 2;
-        Notify(button, BN_CLICKED);
-    };
-
-    // A top-level process's chooser has no preset; an object whose type is a class becomes a
-    // Folder on Yes and is taken.
-    ASSERT_NE(Develop(alone), nullptr);
-    long preset = 0;
-    {
-        DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
-            preset = dlg.m_nPreselectID;
-            dlg.m_strResultName = "Account";
-            dlg.m_nResultID = account;
-            dlg.EndDialog(IDOK);
+    for (int opened : {4, 1}) {
+        const CString label = Number(opened);
+        const long order = model->AddObject("Order", "Folder");
+        const long account = model->AddObject("Account", "Money Class");
+        model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
+            s.m_Data_Type = "Money Class";
+            s.m_Class_Name = "CMoney";
         });
-        MessageBoxScript boxes;
-        boxes.Answer(IDYES);
-        press(631);
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0], "Caution! This object is a 'Money Class', and can not add in new member function.\n"
-                                    "Do you want to change the object type be 'folder' ?");
-    }
-    EXPECT_EQ(preset, -1);
-    EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + Number(account) + " AND Data_Type = 'Folder'"), 1);
-    ASSERT_EQ(Count(656), 1);
-    EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account :" + Number(account) + " )");
+        const long parent = model->AddProcess(("Parent " + label).GetString());
+        const long child = model->AddProcess(("Child " + label).GetString(), parent);
+        const long alone = model->AddProcess(("Alone " + label).GetString());
+        model->OpenDirectories();
+        const auto press = [&](int button) {
+            theApp.m_nWorkingPhase = 4 | 2;
+            Notify(button, BN_CLICKED);
+        };
 
-    // A sub-process whose parent has no class is sent to the parent without a chooser.
-    ASSERT_NE(Develop(child), nullptr);
-    {
-        DialogScript dialogs;
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        press(631);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Wrong ! Please do this 'Add' for its Parent Process First."});
-    }
-    // With the parent's class the chooser opens on it.
-    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
-        s.m_Process_ID = parent;
-        s.m_Matter_ID = order;
-    });
-    {
-        DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
-            preset = dlg.m_nPreselectID;
-            dlg.EndDialog(IDCANCEL);
+        // A top-level process's chooser has no preset; an object whose type is a class becomes a
+        // Folder on Yes and is taken.
+        ASSERT_NE(OpenIn(opened, alone), nullptr);
+        long preset = 0;
+        {
+            DialogScript dialogs;
+            dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+                preset = dlg.m_nPreselectID;
+                dlg.m_strResultName = "Account";
+                dlg.m_nResultID = account;
+                dlg.EndDialog(IDOK);
+            });
+            MessageBoxScript boxes;
+            boxes.Answer(IDYES);
+            press(631);
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_EQ(boxes.Texts()[0], "Caution! This object is a 'Money Class', and can not add in new member function.\n"
+                                        "Do you want to change the object type be 'folder' ?");
+        }
+        EXPECT_EQ(preset, -1);
+        EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + Number(account) + " AND Data_Type = 'Folder'"), 1);
+        ASSERT_EQ(Count(656), 1);
+        EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account :" + Number(account) + " )");
+
+        // A sub-process whose parent has no class is sent to the parent without a chooser.
+        ASSERT_NE(OpenIn(opened, child), nullptr);
+        {
+            DialogScript dialogs;
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            press(631);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Wrong ! Please do this 'Add' for its Parent Process First."});
+        }
+        // With the parent's class the chooser opens on it.
+        model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = parent;
+            s.m_Matter_ID = order;
         });
-        press(631);
-    }
-    EXPECT_EQ(preset, order);
-    Close();
+        {
+            DialogScript dialogs;
+            dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+                preset = dlg.m_nPreselectID;
+                dlg.EndDialog(IDCANCEL);
+            });
+            press(631);
+        }
+        EXPECT_EQ(preset, order);
+        Close();
 
-    // Change class on the parent while the child has one: 1710, and no row goes.
-    model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
-        s.m_Process_ID = child;
-        s.m_Matter_ID = order;
-    });
-    ASSERT_NE(Develop(parent), nullptr);
-    {
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        press(644);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you "
-                                                      "can not delete the parent process's object !"});
-    }
-    EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + Number(parent)), 1);
+        // Change class on the parent while the child has one: 1710, and no row goes.
+        model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = child;
+            s.m_Matter_ID = order;
+        });
+        ASSERT_NE(OpenIn(opened, parent), nullptr);
+        {
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            press(644);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you "
+                                                          "can not delete the parent process's object !"});
+        }
+        EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + Number(parent)), 1);
 
-    // An actor name the process has already: 1693 and nothing added; Delete writes the actor rows
-    // at once without a question.
-    {
-        DialogScript dialogs;
-        Choose(dialogs, "Packer", -1);
-        press(430);
+        // An actor name the process has already: 1693 and nothing added; Delete writes the actor rows
+        // at once without a question.
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Packer", -1);
+            press(430);
+        }
+        {
+            DialogScript dialogs;
+            Choose(dialogs, "Packer", -1);
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            press(430);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Packer' is already in use. Use a different "
+                                                          "name or remove the already use."});
+        }
+        ASSERT_EQ(Count(388), 1);
+        Store(Form());
+        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 1);
+        static_cast<CListBox*>(Control(388))->SetCurSel(0);
+        {
+            MessageBoxScript boxes;
+            press(431);
+            EXPECT_TRUE(boxes.Texts().empty());
+        }
+        EXPECT_EQ(Count(388), 0);
+        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 0);
+        Close();
     }
-    {
-        DialogScript dialogs;
-        Choose(dialogs, "Packer", -1);
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        press(430);
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! The name 'Packer' is already in use. Use a different "
-                                                      "name or remove the already use."});
-    }
-    ASSERT_EQ(Count(388), 1);
-    Store(Form());
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 1);
-    static_cast<CListBox*>(Control(388))->SetCurSel(0);
-    {
-        MessageBoxScript boxes;
-        press(431);
-        EXPECT_TRUE(boxes.Texts().empty());
-    }
-    EXPECT_EQ(Count(388), 0);
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 0);
 }
 
 } // namespace

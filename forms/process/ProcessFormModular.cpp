@@ -503,12 +503,13 @@ void CProcessDesignView::AutoChooseModular(CString parameterTypes, CString* pTyp
         search = first + " " + second;
     }
 
-    std::vector<CString> found(LIBRARY_SEARCH_MAX_RESULTS);
-    std::vector<double> foundScores(LIBRARY_SEARCH_MAX_RESULTS);
-    int count = 0;
-    FindMatchingAlgorithms(ModularLibraryFolder(), parameterTypes, pTypes, nTypes, search, &count, found.data(),
-                           foundScores.data());
-    count = std::min(count, (int)LIBRARY_SEARCH_MAX_RESULTS);
+    // Every matching sheet is scored and the best are offered, highest score first (equal scores
+    // in the search's order).
+    std::vector<CString> paths;
+    std::vector<double> foundScores;
+    const int leftOut = FindBestMatchingAlgorithms(ModularLibraryFolder(), parameterTypes, search,
+                                                   LIBRARY_SEARCH_MAX_RESULTS, paths, foundScores);
+    const int count = (int)paths.size();
     if (count <= 0) {
         if (search.IsEmpty())
             return;
@@ -527,14 +528,6 @@ void CProcessDesignView::AutoChooseModular(CString parameterTypes, CString* pTyp
                           MB_OK);
         return;
     }
-    // Highest score first; equal scores keep the search's order.
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return foundScores[a] > foundScores[b]; });
-    std::vector<CString> paths(count);
-    for (int i = 0; i < count; ++i)
-        paths[i] = found[order[i]];
 
     const BOOL bPhase = (theApp.m_nWorkingPhase & (kPhaseDesigning | kPhaseTechnical)) != 0;
     if (!bPhase || p->IsStepOfOtherClass(p->m_nProcessID, p->m_nStepTag)) {
@@ -570,6 +563,11 @@ void CProcessDesignView::AutoChooseModular(CString parameterTypes, CString* pTyp
             if (at >= 0)
                 name = name.Mid(at + (int)strlen(kLibraryFolderPart));
             names += (i ? ";" : "") + name;
+        }
+        if (leftOut > 0) {
+            CString note;
+            note.Format("%d more matching modulars were left out; the best %d are listed.", leftOut, count);
+            AfxMessageBox(note, MB_OK);
         }
         CListNameDescriptionDlg dlg(names, count, paths.data());
         DialogIdTable[47] = NativeLanguageMode ? 13011 : 3011;

@@ -415,6 +415,9 @@ void CProcessDesignView::FillClassList()
     if (!pClasses)
         return;
     pClasses->ResetContent();
+    // The line of an inherited class held the form's own link: with the line gone, so is the link.
+    delete m_pInheritedClassLink;
+    m_pInheritedClassLink = nullptr;
     if (Begins(m_strCategory, "Program Form") || Begins(m_strCategory, "Program Dialog") ||
         Begins(m_strCategory, "Program Web"))
         return;
@@ -477,9 +480,12 @@ void CProcessDesignView::FillClassList()
         idText.Format("%ld", processID);
         const long objectID = theApp.FindClassNodeOfProcess(idText, owner, classNode);
         if (objectID > 0) {
+            // The class comes from an enclosing process: the process has no link of its own, so
+            // the form keeps the link of the line (freed at the next fill and when the form goes).
             auto* pLink = new CMatterLink;
             pLink->m_nMatterID = objectID;
-            m_pProcess->m_matterList.AddHead(pLink);
+            pLink->m_nTag = -1;
+            m_pInheritedClassLink = pLink;
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row =
                     pClasses->AddString(ClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));

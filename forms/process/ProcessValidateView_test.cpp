@@ -560,7 +560,9 @@ TEST_F(ProcessValidateTest, ARefusedOrCancelledClassChoiceKeepsTheClassRowInEver
         {"object gone", 99999, "Ghost", {IDOK}, 1},
         {"name already the class's", order, "Order", {IDOK}, 1},
     };
-    for (int phase : {2, 32, 8}) {
+    // The designer's, the technical leader's, the quality examiner's and the general form (Change
+    // tests no phase).
+    for (int phase : {2, 32, 8, 1}) {
         for (const ChoiceCase& c : refused) {
             const std::string label = std::to_string(phase) + " " + c.what;
             ASSERT_NE(OpenIn(phase, process), nullptr) << label;

@@ -9,10 +9,13 @@
 #include "app/ModelWindows.h"
 #include "common/OrvoApp.h"
 #include "editor/ColorEditWnd.h"
+#include "expression/builder/ProgramBuilderDlg.h"
+#include "model/ModelItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UserActions.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
@@ -649,6 +652,208 @@ TEST_F(ProcessGeneralTest, ADatePartThatIsNoNumberKeepsTheOldPart)
     EXPECT_EQ(pForm->m_strCompletedDate, "7/15/2004");
     EXPECT_TRUE(UserSelect(23588, pDay->FindStringExact(-1, "20")));
     EXPECT_EQ(pForm->m_strCompletedDate, "7/20/2004");
+}
+
+// ---- Variables, class, actors, description and modular in the phases of this form ----
+
+class ProcessGeneralStepTest : public ProcessGeneralTest
+{
+protected:
+    // Pack Goods as step 740 of Delivery, with a line in each variable list, a class and an actor.
+    void SetUp() override
+    {
+        ProcessGeneralTest::SetUp();
+        AddStep(shop.packGoods, shop.delivery, 740);
+        ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET Function_May_Use_Variables = '(int)  g_a', "
+                        "Function_Return_Value_Variables = '(int)  g_b', Function_Monitoring_Variables = '(int)  g_c' "
+                        "WHERE Tag = 740");
+        model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = shop.packGoods;
+            s.m_Matter_ID = shop.table;
+        });
+        model->AddRow<CProcessActorSet>([&](CProcessActorSet& s) {
+            s.m_Process_ID = shop.packGoods;
+            s.m_Actor_ID = shop.clerk;
+        });
+    }
+    // What the model holds of the process, its step, its class and actor links and the objects.
+    std::vector<std::string> Stored()
+    {
+        std::vector<std::string> rows;
+        const std::string id = std::to_string(shop.packGoods);
+        for (const std::string& sql :
+             {"SELECT * FROM PROCESS WHERE Process_ID = " + id, std::string("SELECT * FROM WORKFLOW_PROCESS WHERE Tag = 740"),
+              "SELECT * FROM PROCESS_MATTER WHERE Process_ID = " + id, "SELECT * FROM PROCESS_ACTOR WHERE Process_ID = " + id,
+              std::string("SELECT * FROM Matter ORDER BY Matter_ID"), std::string("SELECT * FROM Matter_SubMatter"),
+              std::string("SELECT * FROM STRING_TABLE")}) {
+            rows.push_back(sql);
+            for (const std::string& row : QueryWithSqlite(theApp.m_strModelPath, sql.c_str()))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    // The members these buttons change, and the lines of their lists.
+    static std::vector<CString> Shown(CProcessDesignView* pForm)
+    {
+        std::vector<CString> shown = {pForm->m_strSendVariablesText,    pForm->m_strRetrieveVariablesText,
+                                      pForm->m_strCheckingVariablesText, pForm->m_strDescription,
+                                      pForm->m_strTechnicalDescription,  pForm->m_strCategory,
+                                      pForm->m_strFunctionCall,          pForm->m_strParameterDataText,
+                                      pForm->m_strReturnedType,          pForm->m_strLinkedModularDescription,
+                                      pForm->m_strProgramCodes,          pForm->m_strModularFileName};
+        for (int list : {377, 414, 416, 656, 388, 671, 672}) {
+            auto* pList = static_cast<CListBox*>(Control(list));
+            shown.push_back("list " + Number(list));
+            for (int i = 0; i < pList->GetCount(); ++i) {
+                CString line;
+                pList->GetText(i, line);
+                shown.push_back(line);
+            }
+        }
+        shown.push_back(Number(pForm->m_pProcess ? pForm->m_pProcess->m_bModified : -1));
+        return shown;
+    }
+    void Press(CProcessDesignView* pForm, int id, int code = BN_CLICKED)
+    {
+        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)Control(id)->m_hWnd);
+        PumpMessages();
+    }
+};
+
+// Opened in Managing, Organizing or no phase, every button of the step variables, state checking,
+// class, actors, descriptions and modular library refuses by its phase mask: with the technical
+// leader's or the designer's warning (by their English ids in both language modes) or silently.
+// Members, lists and rows stay as they were.
+TEST_F(ProcessGeneralStepTest, EachButtonRefusesInThePhasesOfThisFormAndChangesNothing)
+{
+    CString technical, design;
+    technical.LoadString(IDS_TECHNICAL_PHASE_ONLY);
+    design.LoadString(IDS_MODEL_DESIGN_PHASE_ONLY);
+    struct Button
+    {
+        int id;
+        int code;
+        const CString* message; // null: refused without a word
+    };
+    const Button buttons[] = {
+        {381, BN_CLICKED, &technical},  {384, BN_CLICKED, &technical}, {392, BN_CLICKED, &technical},
+        {395, BN_CLICKED, &technical},  {406, BN_CLICKED, nullptr},    {410, BN_CLICKED, nullptr},
+        {631, BN_CLICKED, &design},     {656, LBN_DBLCLK, nullptr},    {430, BN_CLICKED, &design},
+        {431, BN_CLICKED, &design},     {388, LBN_DBLCLK, nullptr},    {848, BN_CLICKED, nullptr},
+        {1084, BN_CLICKED, &technical}, {1079, BN_CLICKED, &design},
+    };
+    SavedValue<int> language(NativeLanguageMode);
+    const std::vector<std::string> before = Stored();
+    for (int native : {0, 1})
+        for (int phase : {1, 16, 0}) {
+            NativeLanguageMode = native;
+            CProcessDesignView* pForm = OpenIn(phase, shop.packGoods, 740);
+            ASSERT_NE(pForm, nullptr) << phase;
+            EXPECT_EQ(Count(377), 1) << phase;
+            EXPECT_EQ(Count(656), 1) << phase;
+            EXPECT_EQ(Count(388), 1) << phase;
+            // Every list has its line selected, so that a Delete would have something to take.
+            for (int list : {377, 414, 416, 656, 388})
+                static_cast<CListBox*>(Control(list))->SetCurSel(0);
+            const std::vector<CString> shown = Shown(pForm);
+            for (const Button& b : buttons) {
+                const CString label = Number(native) + " " + Number(phase) + " " + Number(b.id);
+                // An unscripted dialog would fail the test: none may open.
+                MessageBoxScript boxes;
+                if (b.message)
+                    boxes.Answer(IDOK);
+                Press(pForm, b.id, b.code);
+                if (b.message)
+                    EXPECT_EQ(boxes.Texts(), std::vector<CString>{*b.message}) << label;
+                else
+                    EXPECT_TRUE(boxes.Texts().empty()) << label;
+                EXPECT_EQ(Shown(pForm), shown) << label;
+            }
+            Close();
+            EXPECT_EQ(Stored(), before) << phase;
+        }
+}
+
+// In the Organizing phase the end cases of the step are still added, given an exit state and
+// deleted (these buttons test no phase); storing writes both texts with one entry per end case.
+TEST_F(ProcessGeneralStepTest, EndCasesAndTheirExitStatesAreEditedInTheOrganizingPhase)
+{
+    ExecuteModelSql("INSERT INTO WORKFLOW_STATE (Tag, Workflow_State_Name, Workflow_StateShow_Name, WorkflowProcess_ID) "
+                    "VALUES (901, 'Packed', 'Packed', " + Number(shop.delivery) + ")");
+    ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, "
+                    "WorkflowState_Tag) VALUES (902, " + Number(shop.delivery) + ", 740, 901)");
+    CProcessDesignView* pForm = OpenIn(16, shop.packGoods, 740);
+    ASSERT_NE(pForm, nullptr);
+    auto addEndCase = [&](const char* condition) {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([=](CProgramBuilderDlg& dlg) {
+            dlg.m_strProgram = condition;
+            dlg.EndDialog(IDOK);
+        });
+        Press(pForm, 1075);
+    };
+    addEndCase("count > 0  ");
+    // Row 0 selected: the next end case lands at row 1 of both lists.
+    static_cast<CListBox*>(Control(956))->SetCurSel(0);
+    addEndCase("count == 0");
+    EXPECT_EQ(pForm->m_strEndConditionsText, "count > 0;count == 0");
+    EXPECT_EQ(pForm->m_strExitStateLinksText, ";");
+    std::vector<CString> offered;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            for (POSITION pos = dlg.m_pItemList->GetHeadPosition(); pos;)
+                offered.push_back(static_cast<CModelItem*>(dlg.m_pItemList->GetNext(pos))->m_strName);
+            dlg.m_strResultName = "Packed:901";
+            dlg.EndDialog(IDOK);
+        });
+        static_cast<CListBox*>(Control(957))->SetCurSel(1);
+        Press(pForm, 1077);
+    }
+    EXPECT_EQ(offered, std::vector<CString>{"Packed:901"});
+    EXPECT_EQ(pForm->m_strExitStateLinksText, ";Packed:901");
+    // A cancelled builder adds nothing; Delete takes the selected end case with its link.
+    {
+        DialogScript dialogs;
+        dialogs.Add<CProgramBuilderDlg>([](CProgramBuilderDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+        Press(pForm, 1075);
+    }
+    EXPECT_EQ(Count(956), 2);
+    static_cast<CListBox*>(Control(956))->SetCurSel(0);
+    Press(pForm, 1076);
+    EXPECT_EQ(pForm->m_strEndConditionsText, "count == 0");
+    EXPECT_EQ(pForm->m_strExitStateLinksText, "Packed:901");
+    EXPECT_TRUE(Store(pForm));
+    Close();
+    const std::vector<std::string> step =
+        QueryWithSqlite(theApp.m_strModelPath, "SELECT End_Conditions, Link_To_End_States FROM WORKFLOW_PROCESS WHERE Tag = 740");
+    EXPECT_EQ(step, std::vector<std::string>{"count == 0|Packed:901"});
+}
+
+// A process without a class of its own lists the class of the nearest enclosing process that has
+// one. The line's link is the form's: the process gains no link, a new load replaces it, and
+// storing writes no class row.
+TEST_F(ProcessGeneralTest, AnInheritedClassIsListedThroughTheFormsOwnLinkOnly)
+{
+    const char* matters = "SELECT * FROM PROCESS_MATTER ORDER BY Process_ID, Matter_ID";
+    const std::vector<std::string> before = QueryWithSqlite(theApp.m_strModelPath, matters);
+    for (int phase : {1, 2, 4}) {
+        CProcessDesignView* pForm = OpenIn(phase, shop.enterQuantity);
+        ASSERT_NE(pForm, nullptr) << phase;
+        ASSERT_EQ(Count(656), 1) << phase;
+        EXPECT_NE(Row(656, 0).Find(":" + Number(shop.orderForm)), -1) << phase;
+        EXPECT_TRUE(pForm->m_pProcess->m_matterList.IsEmpty()) << phase;
+        ASSERT_NE(pForm->m_pInheritedClassLink, nullptr) << phase;
+        EXPECT_EQ(pForm->m_pInheritedClassLink->m_nMatterID, shop.orderForm) << phase;
+        EXPECT_EQ(static_cast<CListBox*>(Control(656))->GetItemDataPtr(0), pForm->m_pInheritedClassLink) << phase;
+        pForm->LoadFromModel();
+        ASSERT_EQ(Count(656), 1) << phase;
+        EXPECT_EQ(static_cast<CListBox*>(Control(656))->GetItemDataPtr(0), pForm->m_pInheritedClassLink) << phase;
+        EXPECT_TRUE(pForm->m_pProcess->m_matterList.IsEmpty()) << phase;
+        EXPECT_TRUE(Store(pForm)) << phase;
+        Close();
+        EXPECT_EQ(QueryWithSqlite(theApp.m_strModelPath, matters), before) << phase;
+    }
 }
 
 } // namespace

@@ -302,7 +302,21 @@ TEST_F(ProcessFormScreenTest, ADescriptionLinksALibraryModularThatTheDialogCompl
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(pForm->m_strFunctionCall, "Pack_Goods(UINT,CString)");
     EXPECT_EQ(pForm->m_strParameterDataText, data);
+    const CString linked = pForm->m_strLinkedModularDescription;
+    EXPECT_FALSE(linked.IsEmpty());
     Save("process-form-linked-modular.png");
+
+    // The managing worker's general form shows the same call, data and linked modular.
+    theApp.m_nWorkingPhase = 1;
+    CurrentWorkflowStepTag = 900;
+    frame->OpenProcessForm(shop.packGoods);
+    auto* pGeneral = dynamic_cast<CProcessView*>(frame->GetActiveView());
+    ASSERT_NE(pGeneral, nullptr);
+    EXPECT_EQ(pGeneral->m_strFunctionCall, "Pack_Goods(UINT,CString)");
+    EXPECT_EQ(pGeneral->m_strParameterDataText, data);
+    EXPECT_EQ(pGeneral->m_strLinkedModularDescription, linked);
+    Save("process-general-form-linked-modular.png");
+    theApp.m_nWorkingPhase = 2;
 }
 
 TEST_F(ProcessFormScreenTest, TheDevelopingWorkerAssignsAModuleThroughTheModularLibrary)
