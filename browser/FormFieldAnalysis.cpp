@@ -195,14 +195,14 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     long& W = nWebItemId;
     long& I = nItemId;
     // 6. The box's row.
+    // The set that finds no row for the box adds it: one open for the look-up and the new row.
     BOOL bRowExisted = FALSE;
-    {
-        CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-        set.Open(-1, 0, 0);
-        bRowExisted = !set.IsEOF();
-        set.Close();
-    }
+    CFormSubMatterSet boxRow(pDb);
+    boxRow.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
+    boxRow.Open(-1, 0, 0);
+    bRowExisted = !boxRow.IsEOF();
+    if (bRowExisted)
+        boxRow.Close();
     if (!bRowExisted) {
         if (OneOf(strType, {"reset", "Reset", "RESET"})) {
             ShowMessage("This 'reset button' is a non-server-related item");
@@ -222,9 +222,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
         const int y2 = m_nFieldTop - 31;
         m_nFieldTop -= 45;
         if (state < 1) {
-            CFormSubMatterSet set(pDb);
-            set.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-            set.Open(-1, 0, 0);
+            CFormSubMatterSet& set = boxRow;
             NewBoxRow(set, F, W);
             set.m_SubMatter_ID = I;
             set.m_Line_Number = 1;
@@ -257,9 +255,10 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             if (IsIpName(strName))
                 set.m_Form_PageNo = 1;
             set.Update();
-            set.Close();
         }
     }
+    if (boxRow.IsOpen())
+        boxRow.Close();
     // 7. The page's table and the field the box fills.
     const CString N = m_pPageObject ? m_pPageObject->m_strName : CString();
     const BOOL bDataBox = !IsNonDatabaseClass(strClass) && !IsSubmitKind(strType) && CaptureWithoutDatabase == 0 &&

@@ -8,6 +8,7 @@
 #include "generator/RepairTransaction.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
@@ -106,6 +107,9 @@ void CWebCaptureSink::RaiseStateAfterScan(BOOL bRaise)
 
 HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
+    // The scan makes and loads model objects by the thousand on a large page; the rows each of
+    // them would read again (the data types, the default names) are read once for the scan.
+    CModelReadScope readOnce;
     m_nCurrentTable = -1;
     m_strPageDataList.Empty();
     m_strPageDataClasses.Empty();

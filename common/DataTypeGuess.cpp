@@ -5,6 +5,7 @@
 
 #include "common/DataTypeClass.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "platform/ui/Keyboard.h"
@@ -63,22 +64,18 @@ BOOL MatchUserDataType(const CString keys[6], CString& dataType, CString& classN
 {
     CString types[6], classes[6];
     BOOL matched[6] = {};
-    CUserDataTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-    set.Open();
-    for (; !set.IsEOF(); set.MoveNext()) {
-        if (set.m_Class_Name.IsEmpty())
-            continue;
-        CString upper = set.m_Data_Type;
+    // A page scan guesses for every new item: it reads the table once for the whole scan.
+    for (const CModelReadScope::UserDataType& row : ReadUserDataTypes()) {
+        CString upper = row.dataType;
         upper.MakeUpper();
         for (int k = 0; k < 6; ++k) {
             if (!matched[k] && upper == keys[k]) {
                 matched[k] = TRUE;
-                types[k] = set.m_Data_Type;
-                classes[k] = set.m_Class_Name;
+                types[k] = row.dataType;
+                classes[k] = row.className;
             }
         }
     }
-    set.Close();
     for (int k = 0; k < 6; ++k) {
         if (matched[k]) {
             dataType = types[k];

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
@@ -196,17 +197,10 @@ BOOL CMatterObject::LoadFromRecord(CMatterSet* pSet)
     if (!set)
         return FALSE;
 
+    // A page scan loads objects by the thousand: it reads the default names once for the scan.
     CString defaultAccess;
     CString defaultStorage;
-    ForEachModelRow<CSystemDefinedNameSet>(
-        "List_Name = 'Default Access Type' OR List_Name = 'Default Object Storage Type'",
-        [&](CSystemDefinedNameSet& names) {
-            if (names.m_List_Name == "Default Access Type")
-                defaultAccess = names.m_Item_Name;
-            else if (names.m_List_Name == "Default Object Storage Type")
-                defaultStorage = names.m_Item_Name;
-            return true;
-        });
+    ReadDefaultMatterNames(defaultAccess, defaultStorage);
 
     if (!set->IsOpen() || set->IsEOF()) {
         set->Close();

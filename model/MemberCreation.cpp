@@ -102,7 +102,9 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
         CString className;
         pObject->m_strDataType = !dataType.IsEmpty() ? dataType : theApp.GuessDataTypeFromName(showName, className);
     }
-    CMatterObject::Save(pObject.get());
+    // The row of a new member is written here with its name, which is never empty; only a failed
+    // write leaves the row to be checked for a missing name below.
+    const BOOL bSaved = CMatterObject::Save(pObject.get()) && !name.IsEmpty();
 
     pLink->m_strText = pObject->m_strShowName;
     pLink->m_strMemberName = pObject->m_strName;
@@ -122,7 +124,8 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
         CString newId = CModelObject::KeyText(memberId);
         if (call.bLookUp) {
             service.DeleteMatterIfUnnamed(ownerId);
-            service.DeleteMatterIfUnnamed(memberId);
+            if (!bSaved)
+                service.DeleteMatterIfUnnamed(memberId);
         }
         AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
             set.m_Matter_ID = ownerId;

@@ -2,6 +2,7 @@
 
 #include "model/ModelService.h"
 
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "model/ModelObject.h"
@@ -16,6 +17,11 @@ void CModelService::DeleteMatterIfUnnamed(long nMatterID)
 {
     if (nMatterID < 0)
         return;
+    // A page scan makes many members of one owner, and checks the owner at each: a row found
+    // named stays named for the scan.
+    CModelReadScope* pScope = CModelReadScope::Active();
+    if (pScope != nullptr && pScope->IsKnownNamed(nMatterID))
+        return;
     CString id = CModelObject::KeyText(nMatterID);
     BOOL bDeleted = FALSE;
     BOOL bWritten = CModelObject::WriteInTransaction([&] {
@@ -23,6 +29,8 @@ void CModelService::DeleteMatterIfUnnamed(long nMatterID)
             if (set.m_Name.IsEmpty()) {
                 set.Delete();
                 bDeleted = TRUE;
+            } else if (pScope != nullptr) {
+                pScope->NoteNamed(nMatterID);
             }
             return false;
         });

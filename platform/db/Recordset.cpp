@@ -100,6 +100,45 @@ std::string LowerBareName(const CString& name)
     return s;
 }
 
+// A filter of digits, blanks and "=" alone ("1 = 0"): it names no column and holds no value that
+// changes from one open to the next.
+bool IsConstantFilter(const CString& filter)
+{
+    const std::string& text = filter.Str();
+    if (text.find('=') == std::string::npos)
+        return false;
+    for (char c : text)
+        if (!(c >= '0' && c <= '9') && c != ' ' && c != '=')
+            return false;
+    return true;
+}
+
+// The set's write statement of one kind made ready for sql: kept as it is when it was prepared
+// for that text; else the connection's statement prepared for it before, by this set or another
+// (a run of sets that each add a row to one table prepares the insert once); else prepared now.
+// The statement it held before goes back to the connection: under its text when it was prepared,
+// as a spare when not.
+short PrepareWrite(AfxOdbc::StatementCache& cache, void*& hstmt, CString& preparedText, unsigned& generation,
+                   const CString& sql, bool bParams)
+{
+    if (preparedText == sql)
+        return AfxOdbc::kSuccess;
+    if (void* cached = cache.Take(sql.Str())) {
+        if (!preparedText.IsEmpty())
+            cache.Keep(preparedText.Str(), hstmt, generation);
+        else
+            cache.KeepSpare(hstmt);
+        hstmt = cached;
+        preparedText = sql;
+        generation = cache.Generation();
+        return AfxOdbc::kSuccess;
+    }
+    const short rc = bParams ? AfxOdbc::PrepareRepeatedWrite(hstmt, sql.Str()) : AfxOdbc::Prepare(hstmt, sql.Str());
+    preparedText = AfxOdbc::Succeeded(rc) ? sql : CString();
+    generation = cache.Generation();
+    return rc;
+}
+
 } // namespace
 
 struct CRecordset::Snapshot
@@ -140,6 +179,8 @@ struct CRecordset::Snapshot
     std::vector<Value> params;
     bool keepStatement = false;
     unsigned statementGeneration = 0;
+    // The cache generation at which each write statement of the set was prepared.
+    unsigned writeGenerations[3] = {0, 0, 0};
     // The bytes bound for each result column, the row number first: text columns grow to the
     // longest text met by this set (up to kMaxTextWidth), so its next open reads them in one go.
     static constexpr size_t kMaxTextWidth = 4096;
@@ -445,15 +486,17 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     const CString order = m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
     m_strSQL = m_strFilter.IsEmpty() ? select + order : select + " WHERE " + m_strFilter + order;
 
-    // A simple filter runs as a prepared statement of its shape, the literals bound.
+    // A simple filter runs as a prepared statement of its shape, the literals bound. A filter of
+    // numbers alone (the "1 = 0" of a set opened only to add a row) is its own shape.
     Snapshot& s = *m_pSnapshot;
     s.preparedSQL.clear();
     std::string shape;
-    if (m_strFilter.IsEmpty())
+    const bool bConstant = IsConstantFilter(m_strFilter);
+    if (m_strFilter.IsEmpty() || bConstant)
         s.preparedSQL = m_strSQL.Str();
     else if (AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params))
         s.preparedSQL = (select + " WHERE " + CString(shape) + order).Str();
-    if (m_strFilter.IsEmpty()) {
+    if (m_strFilter.IsEmpty() || bConstant) {
         s.paramKinds.clear();
         s.params.clear();
     }
@@ -763,12 +806,15 @@ void* CRecordset::WriteStatement(int nWhich)
 {
     void*& hstmt = m_hstmtWrite[nWhich];
     if (!hstmt) {
+        m_strWriteSQL[nWhich].Empty();
+        hstmt = m_pDatabase->GetStatementCache().TakeSpare();
+    }
+    if (!hstmt) {
         short rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
         if (!AfxOdbc::Succeeded(rc)) {
             hstmt = nullptr;
             AfxThrowDBException(rc, m_pDatabase, nullptr);
         }
-        m_strWriteSQL[nWhich].Empty();
     }
     return hstmt;
 }
@@ -840,12 +886,10 @@ BOOL CRecordset::Update()
 
     // This set's own next insert replaces its pending key; any other write settles it first.
     m_pDatabase->SettlePendingKey(m_nEditMode == addnew ? this : nullptr);
-    void* hstmt = WriteStatement(which);
-    short rc = AfxOdbc::kSuccess;
-    if (m_strWriteSQL[which] != sql) {
-        rc = params.empty() ? AfxOdbc::Prepare(hstmt, sql.Str()) : AfxOdbc::PrepareRepeatedWrite(hstmt, sql.Str());
-        m_strWriteSQL[which] = AfxOdbc::Succeeded(rc) ? sql : CString();
-    }
+    WriteStatement(which);
+    short rc = PrepareWrite(m_pDatabase->GetStatementCache(), m_hstmtWrite[which], m_strWriteSQL[which],
+                            s.writeGenerations[which], sql, !params.empty());
+    void* hstmt = m_hstmtWrite[which];
     if (AfxOdbc::Succeeded(rc))
         rc = AfxOdbc::Execute(hstmt, kinds.data(), params.data(), (int)params.size());
     if (!AfxOdbc::Succeeded(rc))
@@ -874,13 +918,11 @@ void CRecordset::Delete()
     if (!s.HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
         AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to delete.");
     m_pDatabase->SettlePendingKey();
-    void* hstmt = WriteStatement(kDelete);
+    WriteStatement(kDelete);
     CString sql = "DELETE FROM " + TableName() + " WHERE rowid = ?";
-    short rc = AfxOdbc::kSuccess;
-    if (m_strWriteSQL[kDelete] != sql) {
-        rc = AfxOdbc::PrepareRepeatedWrite(hstmt, sql.Str());
-        m_strWriteSQL[kDelete] = AfxOdbc::Succeeded(rc) ? sql : CString();
-    }
+    short rc = PrepareWrite(m_pDatabase->GetStatementCache(), m_hstmtWrite[kDelete], m_strWriteSQL[kDelete],
+                            s.writeGenerations[kDelete], sql, true);
+    void* hstmt = m_hstmtWrite[kDelete];
     Value rowid;
     rowid.integer = s.rowids[(size_t)s.nCurrent];
     const Value* params[] = {&rowid};
@@ -961,8 +1003,16 @@ long CRecordset::ReadLastInsertedKey()
 
 void CRecordset::FreeWriteStatements()
 {
+    // A prepared write goes back to the connection for the next set that writes the same text.
+    const bool bKeep = m_pDatabase && m_pDatabase->IsOpen();
     for (int i = 0; i < 3; ++i) {
-        AfxOdbc::FreeStatement(m_hstmtWrite[i]);
+        if (bKeep && m_hstmtWrite[i] && !m_strWriteSQL[i].IsEmpty()) {
+            AfxOdbc::CloseCursor(m_hstmtWrite[i]);
+            m_pDatabase->GetStatementCache().Keep(m_strWriteSQL[i].Str(), m_hstmtWrite[i],
+                                                  m_pSnapshot->writeGenerations[i]);
+        } else {
+            AfxOdbc::FreeStatement(m_hstmtWrite[i]);
+        }
         m_hstmtWrite[i] = nullptr;
         m_strWriteSQL[i].Empty();
     }

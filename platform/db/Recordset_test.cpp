@@ -414,3 +414,60 @@ TEST_F(RecordsetTest, ARunOfWritesByOneSetKeepsItsRowsAndItsErrors)
     EXPECT_EQ(Tags(), expected);
     EXPECT_EQ(Count("Name = 'O''Brien'"), (long)std::count_if(expected.begin(), expected.end(), [](long t) { return t % 2 == 1; }));
 }
+
+TEST_F(RecordsetTest, SetsOpenedOneAfterAnotherShareTheConnectionsPreparedWrites)
+{
+    // Each set adds, changes or deletes one row and closes: the next set of the table takes the
+    // statement the last one prepared. Every row and key must be as if each set prepared its own,
+    // across a change of the schema (which drops what is kept) and a write that fails.
+    auto addRow = [&](long tag, const char* name) {
+        CSampleSet set(&m_db);
+        set.m_strFilter = "1 = 0";
+        set.Open();
+        EXPECT_TRUE(set.IsEOF());
+        set.AddNew();
+        set.m_Tag = tag;
+        set.m_Name = name;
+        set.Update();
+        const long key = set.GetLastInsertedKey();
+        set.Close();
+        return key;
+    };
+    auto editRow = [&](long tag, auto change) {
+        CSampleSet set(&m_db);
+        set.m_strFilter = "Tag = " + CString(std::to_string(tag).c_str());
+        set.Open();
+        ASSERT_FALSE(set.IsEOF()) << tag;
+        change(set);
+        set.Close();
+    };
+    long last = 0;
+    for (long tag = 1; tag <= 6; ++tag) {
+        const long key = addRow(tag, tag % 2 ? "odd" : "even");
+        EXPECT_GT(key, last) << tag;
+        last = key;
+        if (tag == 3)
+            m_db.ExecuteSQL("CREATE UNIQUE INDEX Sample_Tag ON Sample (Tag)");
+    }
+    try {
+        addRow(2, "again");
+        ADD_FAILURE() << "a second row of tag 2 was accepted";
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    EXPECT_GT(addRow(7, "odd"), last);
+    // Changes of one column and of two, in turn, and deletes.
+    for (long tag = 1; tag <= 7; ++tag)
+        editRow(tag, [&](CSampleSet& set) {
+            set.Edit();
+            set.m_Tag = tag + 10;
+            if (tag % 2 == 0)
+                set.m_Name = "changed";
+            set.Update();
+        });
+    editRow(14, [](CSampleSet& set) { set.Delete(); });
+    editRow(15, [](CSampleSet& set) { set.Delete(); });
+    EXPECT_EQ(Tags(), (std::vector<long>{11, 12, 13, 16, 17}));
+    EXPECT_EQ(Tags("Name = 'changed'"), (std::vector<long>{12, 16}));
+    EXPECT_EQ(Tags("Name = 'odd'"), (std::vector<long>{11, 13, 17}));
+}

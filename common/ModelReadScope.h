@@ -1,0 +1,58 @@
+#pragma once
+// CModelReadScope: model rows that one long run of model work (a page scan) would otherwise read
+// again for every element it makes, read once while the scope lives: the user's data-type table,
+// which the data-type guess consults for every new item; the default access and storage names,
+// which every object load consults; and which object rows were found named, which the making of
+// every member checks of its owner. Such a run never writes the first two and never takes a
+// name away, so what was read stays true until the scope ends; the next run reads afresh.
+//
+// The scope is made on the stack around the run. A scope made while another lives adds nothing:
+// the outer one answers. Without a living scope the callers read the rows each time, as before.
+
+#include "platform/core/String.h"
+
+#include <set>
+#include <vector>
+
+class CModelReadScope
+{
+public:
+    CModelReadScope();
+    ~CModelReadScope();
+    CModelReadScope(const CModelReadScope&) = delete;
+    CModelReadScope& operator=(const CModelReadScope&) = delete;
+
+    // The living scope, or NULL.
+    static CModelReadScope* Active();
+
+    // One row of the user's data-type table that names a class.
+    struct UserDataType
+    {
+        CString dataType;
+        CString className;
+    };
+    // The rows of the user's data-type table with a class name, in the table's order.
+    const std::vector<UserDataType>& UserDataTypes();
+    // The system's default access type and object storage type of a model object (empty when the
+    // model names none).
+    void DefaultMatterNames(CString& access, CString& storage);
+
+    // TRUE when the object row was found with a name while the scope lives.
+    BOOL IsKnownNamed(long nMatterID) const { return m_knownNamed.count(nMatterID) != 0; }
+    void NoteNamed(long nMatterID) { m_knownNamed.insert(nMatterID); }
+
+private:
+    BOOL m_bOuter = FALSE;
+    BOOL m_bUserDataTypesRead = FALSE;
+    std::vector<UserDataType> m_userDataTypes;
+    BOOL m_bDefaultNamesRead = FALSE;
+    CString m_strDefaultAccess;
+    CString m_strDefaultStorage;
+    std::set<long> m_knownNamed;
+};
+
+// The rows of the user's data-type table with a class name, in the table's order: the living
+// scope's copy, else read now.
+std::vector<CModelReadScope::UserDataType> ReadUserDataTypes();
+// The default access and storage names of a model object: the living scope's copy, else read now.
+void ReadDefaultMatterNames(CString& access, CString& storage);
