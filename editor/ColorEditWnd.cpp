@@ -426,16 +426,19 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    // The cells that start left of the right edge, counted down as runs are drawn (without a cell
-    // width, every cell).
-    int cellsLeft = m_nCharWidth > 0 ? (right - x + m_nCharWidth - 1) / m_nCharWidth : INT_MAX;
-    m_TextRuns.clear();
+    // Written in place into a list kept between lines with room for every run of the line: no
+    // check of its room per run.
+    const std::vector<CScriptText::ColorRun>& runs = m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground);
+    if (m_TextRuns.size() < runs.size())
+        m_TextRuns.resize(runs.size());
+    TEXTRUN* out = m_TextRuns.data();
+    int nRuns = 0;
     // The advances of runs with wider characters, one after another; room for every character of
     // the line, so that the runs' pointers into it stay valid.
     m_RunWidths.clear();
     bool wide = false;
     int runStart = 0; // the first byte of the run below: the end of the one before
-    for (const CScriptText::ColorRun& run : m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground)) {
+    for (const CScriptText::ColorRun& run : runs) {
         if (pos >= length || x >= right)
             break;
         const int runEnd = run.End();
@@ -448,9 +451,13 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
         int runX = x, end;
         const int* advances = nullptr;
         if (run.Ascii()) {
-            end = runEnd - start > cellsLeft ? start + std::max(cellsLeft, 1) : runEnd;
+            // Cut only when its last cell starts at or past the edge (without a cell width, never):
+            // the cells that start left of the edge are then counted, the one division of a line
+            // drawn to the window's edge.
+            end = runEnd;
+            if (m_nCharWidth > 0 && x + (int64_t)(runEnd - start - 1) * m_nCharWidth >= right)
+                end = start + (right - x + m_nCharWidth - 1) / m_nCharWidth;
             x += (end - start) * m_nCharWidth;
-            cellsLeft -= end - start;
         } else {
             if (!wide) {
                 m_RunWidths.reserve((size_t)length);
@@ -461,15 +468,14 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
                 int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
                 m_RunWidths.push_back(cols * m_nCharWidth);
                 x += cols * m_nCharWidth;
-                cellsLeft -= cols;
                 end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
             }
         }
-        m_TextRuns.push_back(
-            TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances, run.Ascii() ? TRUE : FALSE});
+        out[nRuns++] =
+            TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances, run.Ascii() ? TRUE : FALSE};
         pos = end;
     }
-    pDC->ExtTextOutRuns(y, m_nLineHeight, ETO_OPAQUE, m_TextRuns.data(), (int)m_TextRuns.size(), m_nCharWidth);
+    pDC->ExtTextOutRuns(y, m_nLineHeight, ETO_OPAQUE, out, nRuns, m_nCharWidth);
 }
 
 // ---- Caret and selection ----

@@ -237,9 +237,15 @@ public:
         char* at = m_textNext + 4;
         const uint32_t length32 = (uint32_t)length;
         std::memcpy(m_textNext, &length32, 4);
-        // A coloured line's runs are a few bytes each: copied as two overlapping words in place
-        // of a call to memcpy or a loop over the bytes.
-        if (length >= 8 && length <= 16) {
+        // A coloured line's runs are a few bytes each: copied as two overlapping words (or two
+        // overlapping pairs of words) in place of a call to memcpy or a loop over the bytes.
+        if (length > 16 && length <= 32) {
+            uint64_t head[2], tail[2];
+            std::memcpy(head, text, 16);
+            std::memcpy(tail, text + length - 16, 16);
+            std::memcpy(at, head, 16);
+            std::memcpy(at + length - 16, tail, 16);
+        } else if (length >= 8 && length <= 16) {
             uint64_t head, tail;
             std::memcpy(&head, text, 8);
             std::memcpy(&tail, text + length - 8, 8);
