@@ -60,89 +60,54 @@ const CProcessFormRole& ProcessDevelopRole()
     return role;
 }
 
+namespace {
+
+// The later phases' forms are the developing worker's form in another phase, on their own
+// template, menu and reduce command, with the few behaviours each changes.
+CProcessFormRole LaterPhaseRole(int nWorkingPhase, int nDialogIdEntry, UINT nMenu, UINT nReduceCommand)
+{
+    CProcessFormRole role = ProcessDevelopRole();
+    role.nWorkingPhase = nWorkingPhase;
+    role.nDialogIdEntry = nDialogIdEntry;
+    role.nMenu = nMenu;
+    role.nNativeMenu = nMenu;
+    role.nReduceCommand = nReduceCommand;
+    return role;
+}
+
+} // namespace
+
 const CProcessFormRole& ProcessSpecifyRole()
 {
-    static const CProcessFormRole role = {
-        32,    // Technical Specification
-        28,    // template 109
-        52,    // menu
-        52,    // the same menu in native mode
-        23639, // Reduce Window
-        FALSE, // no message at start
-        FALSE, // always the process's own classes
-        ";",
-        FALSE, // no clearing of other steps
-        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
-        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
-        "quoted the same proesses.",
-        FALSE, // English in both modes
-        FALSE, // 848 whatever the codes hold
-        FALSE, // phase refusals by their own ids
-        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
-        TRUE,  // a call's unended last argument is a parameter
-        FALSE, // the close question in English in both modes
-        TRUE,  // the English category read from the combo is the process's
-        FALSE, // a datum without a type opens nothing
-        FALSE, // no side-file check at start
-        FALSE, // the opening function call is not kept
-    };
+    static const CProcessFormRole role = [] {
+        CProcessFormRole r = LaterPhaseRole(32, 28, 52, 23639); // Technical Specification, template 109
+        r.bNativeClosePrompt = FALSE;      // the close question in English in both modes
+        r.bEnglishCategoryTakenIn = TRUE;  // the English category read from the combo is the process's
+        return r;
+    }();
     return role;
 }
 
 const CProcessFormRole& ProcessValidateRole()
 {
-    static const CProcessFormRole role = {
-        8,     // Validating
-        30,    // template 111
-        46,    // menu
-        46,    // the same menu in native mode
-        23640, // Reduce Window
-        FALSE, // no message at start
-        FALSE, // always the process's own classes
-        ";",
-        FALSE, // no clearing of other steps
-        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
-        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
-        "quoted the same proesses.",
-        FALSE, // English in both modes
-        FALSE, // 848 whatever the codes hold
-        FALSE, // phase refusals by their own ids
-        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
-        TRUE,  // a call's unended last argument is a parameter
-        TRUE,  // the close question by the language mode
-        TRUE,  // the English category read from the combo is the process's
-        FALSE, // a datum without a type opens nothing
-        FALSE, // no side-file check at start
-        FALSE, // the opening function call is not kept
-    };
+    static const CProcessFormRole role = [] {
+        CProcessFormRole r = LaterPhaseRole(8, 30, 46, 23640); // Validating, template 111
+        r.bEnglishCategoryTakenIn = TRUE;  // the English category read from the combo is the process's
+        return r;
+    }();
     return role;
 }
 
 const CProcessFormRole& ProcessGeneralRole()
 {
-    static const CProcessFormRole role = {
-        0,     // none of the designing, assembling, validating and specifying phases
-        27,    // template 108
-        37,    // menu
-        37,    // the same menu in native mode
-        23635, // Reduce Window
-        FALSE, // no message at start
-        FALSE, // always the process's own classes
-        ";",
-        FALSE, // no clearing of other steps
-        "Caution! the non-quoted process has cleaned its parameter values.But, a quoted same process with different "
-        "Tag  = '%1' has not cleand its parameter values ! \nSystem will delete these assigned parameter values for all "
-        "quoted the same proesses.",
-        FALSE, // English in both modes
-        FALSE, // 848 whatever the codes hold
-        FALSE, // phase refusals by their own ids
-        FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
-        TRUE,  // a call's unended last argument is a parameter
-        FALSE, // the close question in English in both modes
-        TRUE,  // the English category read from the combo is the process's
-        FALSE, // a datum without a type opens nothing
-        TRUE,  // the program codes' side file is checked at start
-        TRUE,  // the opening function call is kept
-    };
+    static const CProcessFormRole role = [] {
+        // None of the designing, assembling, validating and specifying phases; template 108.
+        CProcessFormRole r = LaterPhaseRole(0, 27, 37, 23635);
+        r.bNativeClosePrompt = FALSE;                  // the close question in English in both modes
+        r.bEnglishCategoryTakenIn = TRUE;              // the English category read from the combo is the process's
+        r.bProgramCodesSideFileCheckedAtStart = TRUE;  // the program codes' side file is checked at start
+        r.bKeepsInitialFunctionCall = TRUE;            // the opening function call is kept
+        return r;
+    }();
     return role;
 }
