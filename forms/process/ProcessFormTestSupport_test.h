@@ -13,6 +13,8 @@
 #include "platform/core/Path.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/UserActions.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
@@ -26,6 +28,62 @@
 #include <vector>
 
 namespace {
+
+// A control of a form template as the form's table describes it.
+struct TemplateRow
+{
+    int id; // -1 for a label without id
+    const char* kind;
+    const char* caption;
+    int x, y, cx, cy;
+    const char* style; // the words of the form's own description of the control
+};
+
+// One control of a form template against its row of the form's table: class, texts, place and
+// the style words of the form's own description.
+inline void ExpectControlMatchesRow(const ResDialogControl& c, const TemplateRow& row, const std::string& where)
+{
+    EXPECT_EQ(c.id, (UINT)row.id) << where;
+    EXPECT_EQ(c.text, row.caption) << where;
+    EXPECT_EQ(CRect(c.x, c.y, c.cx, c.cy), CRect(row.x, row.y, row.cx, row.cy)) << where;
+    auto Has = [](const char* style, const char* word) { return std::string(style).find(word) != std::string::npos; };
+    const std::string kind = row.kind;
+    const char* className = kind == "static"      ? "STATIC"
+                            : kind == "edit"      ? "EDIT"
+                            : kind == "button"    ? "BUTTON"
+                            : kind == "list box"  ? "LISTBOX"
+                                                  : "COMBOBOX";
+    EXPECT_EQ(c.className.CompareNoCase(className), 0) << where;
+    EXPECT_EQ((c.style & WS_VISIBLE) == 0, Has(row.style, "HIDDEN")) << where;
+    EXPECT_EQ((c.style & WS_DISABLED) != 0, Has(row.style, "DISABLED")) << where;
+    EXPECT_FALSE(c.style & ES_READONLY && kind == "edit") << where;
+    if (kind == "edit") {
+        EXPECT_EQ((c.style & ES_MULTILINE) != 0, Has(row.style, "multi-line")) << where;
+        EXPECT_EQ((c.style & ES_WANTRETURN) != 0, Has(row.style, "Enter makes")) << where;
+        EXPECT_EQ((c.style & ES_AUTOHSCROLL) != 0, Has(row.style, "auto h-scroll")) << where;
+        EXPECT_EQ((c.style & ES_AUTOVSCROLL) != 0, Has(row.style, "auto v-scroll")) << where;
+        EXPECT_EQ((c.style & ES_RIGHT) != 0, Has(row.style, "right-aligned")) << where;
+    } else if (kind == "list box") {
+        EXPECT_EQ((c.style & LBS_SORT) != 0, Has(row.style, "sorted")) << where;
+        EXPECT_EQ((c.style & WS_HSCROLL) != 0, Has(row.style, "h-scroll")) << where;
+    } else if (kind == "combo box") {
+        EXPECT_EQ(c.style & 3u, (UINT)CBS_DROPDOWN) << where;
+        EXPECT_EQ((c.style & CBS_SORT) != 0, Has(row.style, "sorted")) << where;
+    } else if (kind == "button") {
+        const UINT type = c.style & 0xFu;
+        const UINT expected = Has(row.style, "default push") ? BS_DEFPUSHBUTTON
+                              : Has(row.style, "group box")  ? BS_GROUPBOX
+                              : Has(row.style, "check box")  ? BS_AUTOCHECKBOX
+                                                             : BS_PUSHBUTTON;
+        EXPECT_EQ(type, expected) << where;
+        EXPECT_EQ((c.style & BS_MULTILINE) != 0, Has(row.style, "multi-line")) << where;
+        EXPECT_EQ((c.style & BS_LEFTTEXT) != 0, Has(row.style, "text left")) << where;
+    } else if (Has(row.style, "black frame")) {
+        EXPECT_EQ(c.style & SS_TYPEMASK, (UINT)SS_BLACKFRAME) << where;
+    } else {
+        EXPECT_EQ((c.style & SS_TYPEMASK) == SS_RIGHT, Has(row.style, "right-aligned")) << where;
+    }
+}
 
 class ProcessFormTest : public MainFrameTest
 {

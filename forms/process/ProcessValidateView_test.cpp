@@ -26,14 +26,6 @@ namespace {
 
 // ---- Template 111 and menu 46 ----
 
-struct TemplateRow
-{
-    int id; // -1 for a label without id
-    const char* kind;
-    const char* caption;
-    int x, y, cx, cy;
-    const char* style; // the words of the form's own description of the control
-};
 
 // In the order of creation (the tab order), zero-size controls included.
 const TemplateRow kTemplate111[] = {
@@ -155,10 +147,6 @@ const TemplateRow kTemplate111[] = {
     {23629, "static", "Buget: $", 0, 0, 0, 0, "ZERO SIZE"},
 };
 
-bool Has(const char* style, const char* word)
-{
-    return std::string(style).find(word) != std::string::npos;
-}
 
 TEST(ProcessValidateTemplateTest, Template111HoldsItsHundredSixteenControlsInTheOrderOfCreation)
 {
@@ -178,44 +166,7 @@ TEST(ProcessValidateTemplateTest, Template111HoldsItsHundredSixteenControlsInThe
             const TemplateRow& row = kTemplate111[i];
             const ResDialogControl& c = pTemplate->controls[i];
             const std::string where = std::to_string(templateId) + " #" + std::to_string(i) + " " + std::to_string(row.id);
-            EXPECT_EQ(c.id, (UINT)row.id) << where;
-            EXPECT_EQ(c.text, row.caption) << where;
-            EXPECT_EQ(CRect(c.x, c.y, c.cx, c.cy), CRect(row.x, row.y, row.cx, row.cy)) << where;
-            const std::string kind = row.kind;
-            const char* className = kind == "static"      ? "STATIC"
-                                    : kind == "edit"      ? "EDIT"
-                                    : kind == "button"    ? "BUTTON"
-                                    : kind == "list box"  ? "LISTBOX"
-                                                          : "COMBOBOX";
-            EXPECT_EQ(c.className.CompareNoCase(className), 0) << where;
-            EXPECT_EQ((c.style & WS_VISIBLE) == 0, Has(row.style, "HIDDEN")) << where;
-            EXPECT_EQ((c.style & WS_DISABLED) != 0, Has(row.style, "DISABLED")) << where;
-            if (kind == "edit") {
-                EXPECT_EQ((c.style & ES_MULTILINE) != 0, Has(row.style, "multi-line")) << where;
-                EXPECT_EQ((c.style & ES_WANTRETURN) != 0, Has(row.style, "Enter makes")) << where;
-                EXPECT_EQ((c.style & ES_AUTOHSCROLL) != 0, Has(row.style, "auto h-scroll")) << where;
-                EXPECT_EQ((c.style & ES_AUTOVSCROLL) != 0, Has(row.style, "auto v-scroll")) << where;
-                EXPECT_EQ((c.style & ES_RIGHT) != 0, Has(row.style, "right-aligned")) << where;
-            } else if (kind == "list box") {
-                EXPECT_EQ((c.style & LBS_SORT) != 0, Has(row.style, "sorted")) << where;
-                EXPECT_EQ((c.style & WS_HSCROLL) != 0, Has(row.style, "h-scroll")) << where;
-            } else if (kind == "combo box") {
-                EXPECT_EQ(c.style & 3u, (UINT)CBS_DROPDOWN) << where;
-                EXPECT_EQ((c.style & CBS_SORT) != 0, Has(row.style, "sorted")) << where;
-            } else if (kind == "button") {
-                const UINT type = c.style & 0xFu;
-                const UINT expected = Has(row.style, "default push") ? BS_DEFPUSHBUTTON
-                                      : Has(row.style, "group box")  ? BS_GROUPBOX
-                                      : Has(row.style, "check box")  ? BS_AUTOCHECKBOX
-                                                                     : BS_PUSHBUTTON;
-                EXPECT_EQ(type, expected) << where;
-                EXPECT_EQ((c.style & BS_MULTILINE) != 0, Has(row.style, "multi-line")) << where;
-                EXPECT_EQ((c.style & BS_LEFTTEXT) != 0, Has(row.style, "text left")) << where;
-            } else if (Has(row.style, "black frame")) {
-                EXPECT_EQ(c.style & SS_TYPEMASK, (UINT)SS_BLACKFRAME) << where;
-            } else {
-                EXPECT_EQ((c.style & SS_TYPEMASK) == SS_RIGHT, Has(row.style, "right-aligned")) << where;
-            }
+            ExpectControlMatchesRow(c, row, where);
         }
     }
     // The specification form's hidden programming-name label is the one control 111 lacks.
@@ -327,8 +278,9 @@ TEST_F(ProcessValidateTest, TheValidatingPhaseOpensTheValidatingRoleOnTemplate11
         EXPECT_EQ(DialogIdTable[15], native ? 10204 : 204);
         // The program testing banner reads (C) here; the zero-size controls are there, unseen.
         for (const TemplateRow& row : kTemplate111) {
-            if (row.id == 940)
+            if (row.id == 940) {
                 EXPECT_EQ(Text(940), row.caption);
+            }
             if (row.id < 0 || row.cx != 0)
                 continue;
             CRect box;
@@ -577,8 +529,9 @@ TEST_F(ProcessValidateTest, ARefusedOrCancelledClassChoiceKeepsTheClassRowInEver
                 boxes.Answer(answer);
             Notify(644, BN_CLICKED);
             EXPECT_EQ(boxes.Texts().size(), c.boxes) << label;
-            if (c.chosen == 99999)
+            if (c.chosen == 99999) {
                 EXPECT_EQ(boxes.LastText(), missing) << label;
+            }
             EXPECT_EQ(model->CountRows("PROCESS_MATTER", all), 1) << label;
             EXPECT_EQ(model->CountRows("PROCESS_MATTER", kept), 1) << label;
             EXPECT_EQ(Count(656), 1) << label;
