@@ -144,8 +144,11 @@ void OpenForm(benchmark::State& state)
     for (auto _ : state) {
         CProcessDevelopView* pForm = Open();
         state.PauseTiming();
-        if (!pForm || pForm->m_strProgramCodes.GetLength() < kCodeBytes)
+        if (!pForm || pForm->m_strProgramCodes.GetLength() < kCodeBytes) {
             state.SkipWithError("the form did not open on its process");
+            g_frame->CloseAllChildren();
+            break;
+        }
         g_frame->CloseAllChildren();
         state.ResumeTiming();
     }
@@ -189,8 +192,11 @@ void OpenAndOk(benchmark::State& state)
         // The closing question and the boxes after it take their default answer (Yes, OK).
         pForm->SendMessage(WM_COMMAND, MAKEWPARAM(481, BN_CLICKED), 0);
         state.PauseTiming();
-        if (g_frame->GetActiveView() == pForm)
+        if (g_frame->GetActiveView() == pForm) {
+            // Timing cannot resume once an error is flagged: the run ends here.
             state.SkipWithError("OK did not close the form");
+            break;
+        }
         CMessageBoxService::Instance().ClearRecords();
         state.ResumeTiming();
     }
@@ -297,8 +303,11 @@ void OpenRoleForm(benchmark::State& state, int phase)
         const CProcessFormRole& role = phase == 32 ? ProcessSpecifyRole() : ProcessGeneralRole();
         if (!pForm || &pForm->Role() != &role ||
             static_cast<CListBox*>(pForm->GetDlgItem(416))->GetCount() != kListEntries ||
-            pForm->m_pVariableList->GetCount() != kListEntries)
+            pForm->m_pVariableList->GetCount() != kListEntries) {
             state.SkipWithError("the form did not open on its process");
+            g_frame->CloseAllChildren();
+            break;
+        }
         g_frame->CloseAllChildren();
         state.ResumeTiming();
     }
@@ -616,19 +625,22 @@ void GeneralReadSheetsOnce(benchmark::State& state)
 
 } // namespace
 
+// The benchmarks share one model, and the later ones add what the earlier would meet: the
+// variables, sheets and links of the choosers and the opening forms. So the developing worker's
+// opening and OK come first and the checking chooser's 1,000 global variables last.
+BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFormReads)->Name("ProcessDevelopForm/OpenRowsAlone")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndOk)->Name("ProcessDevelopForm/OpenAndOk")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndOkReadsAndWrites)->Name("ProcessDevelopForm/OpenAndOkRowsAlone")->Unit(benchmark::kMillisecond);
+BENCHMARK(ChooseAndLoadModule)->Name("ProcessDevelopForm/ChooseModuleOf1000Sheets")->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAndReadAlone)->Name("ProcessDevelopForm/LibrarySearchAndSheetReadAlone")->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneralChooseModule)->Name("ProcessGeneralForm/ChooseModuleOf500Sheets")->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneralReadSheetsOnce)->Name("ProcessGeneralForm/Read500SheetsOnce")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSpecifyForm)->Name("ProcessSpecifyForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenGeneralForm)->Name("ProcessGeneralForm/Open1000Variables1000ListEntries")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSpecifyFormPlainWork)->Name("ProcessSpecifyForm/TablesOnceAndListsFilled")->Unit(benchmark::kMillisecond);
 BENCHMARK(PrepareCheckingChooser)->Name("ProcessValidateForm/CheckingChooser1000Variables")->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckingChooserTablesOnce)->Name("ProcessValidateForm/ThreeTablesOnceAndTheChooser")->Unit(benchmark::kMillisecond);
-BENCHMARK(ChooseAndLoadModule)->Name("ProcessDevelopForm/ChooseModuleOf1000Sheets")->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchAndReadAlone)->Name("ProcessDevelopForm/LibrarySearchAndSheetReadAlone")->Unit(benchmark::kMillisecond);
-BENCHMARK(GeneralChooseModule)->Name("ProcessGeneralForm/ChooseModuleOf500Sheets")->Unit(benchmark::kMillisecond);
-BENCHMARK(GeneralReadSheetsOnce)->Name("ProcessGeneralForm/Read500SheetsOnce")->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenForm)->Name("ProcessDevelopForm/Open200Steps500Variables")->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenFormReads)->Name("ProcessDevelopForm/OpenRowsAlone")->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndOk)->Name("ProcessDevelopForm/OpenAndOk")->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndOkReadsAndWrites)->Name("ProcessDevelopForm/OpenAndOkRowsAlone")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
