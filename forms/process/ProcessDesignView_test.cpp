@@ -1954,11 +1954,11 @@ TEST_P(ProcessStepFormsTest, EndCasesExitStatesTheReturnedTypeAndParameterDataFo
     packedText.Format("Packed:%ld", packed);
     lostText.Format("Lost:%ld", lost);
     // The step's links lead to Packed, to a state that is gone and to Lost; another step's to Elsewhere.
-    for (const auto& [step, state] : {std::pair<long, long>{500, packed}, std::pair<long, long>{500, 99999},
-                                      std::pair<long, long>{500, lost}, std::pair<long, long>{777, elsewhere}})
+    for (const std::pair<long, long>& link : {std::pair<long, long>{500, packed}, std::pair<long, long>{500, 99999},
+                                              std::pair<long, long>{500, lost}, std::pair<long, long>{777, elsewhere}})
         model->AddRow<CWorkflowLinkSet>([&](CWorkflowLinkSet& s) {
-            s.m_PreviousProcessTag = step;
-            s.m_WorkflowState_Tag = state;
+            s.m_PreviousProcessTag = link.first;
+            s.m_WorkflowState_Tag = link.second;
         });
     for (const char* name : {"Zeta_B", "", "Zeta_A", "Zeta_B"})
         model->AddRow<CClassSourceSet>([&](CClassSourceSet& s) { s.m_Class_Name = name; });

@@ -190,12 +190,12 @@ TEST_F(EnginePageTest, ShowsThePageFileWithoutItsScripts)
     EXPECT_EQ(QColor(picture.pixel(banner)), QColor(0xc0, 0, 0)) << "the engine shows the page";
 
     // The view's zoom command: the engine shows the page at the level's factor, and back.
-    for (const auto& [level, factor] : {std::pair{4, 1.5}, std::pair{0, 0.5}, std::pair{2, 1.0}}) {
+    for (const std::pair<int, double>& zoom : {std::pair{4, 1.5}, std::pair{0, 0.5}, std::pair{2, 1.0}}) {
         VARIANT in;
         in.vt = VT_I4;
-        in.lVal = level;
+        in.lVal = zoom.first;
         ASSERT_EQ(view->ExecWB(OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &in, nullptr), S_OK);
-        EXPECT_TRUE(WaitFor([&] { return shown->zoomFactor() == factor; }, 5000)) << "level " << level;
+        EXPECT_TRUE(WaitFor([&] { return shown->zoomFactor() == zoom.second; }, 5000)) << "level " << zoom.first;
     }
 
     // A page the view cannot read: the engine steps aside and the view says why itself.
