@@ -5,6 +5,7 @@
 // of the button's kind. A page is shown to a capture sink with Show (a file of browser/testdata
 // or a text), as the web page view shows it.
 
+#include "browser/IEHtmlFrame.h"
 #include "browser/IEHtmlView.h"
 #include "browser/WebCaptureSink.h"
 #include "common/Globals.h"
@@ -16,6 +17,7 @@
 #include "testing/SystemDirectoryFixture.h"
 
 #include <memory>
+#include <vector>
 
 class CaptureFixture : public OrvoTest
 {
@@ -92,3 +94,22 @@ protected:
     SavedValue<CString> m_savedParen{theOrderParenLines};
     SavedValue<CString> m_savedKind{theOrderPageKind};
 };
+
+// A browser window of its own on the page file, as the document template opens one, for the
+// page object of the given id; its frame joins the windows the test closes at its end. nullptr
+// when the frame cannot be made.
+inline CIEHtmlView* OpenBrowserWindow(long page, const CString& pagePath, std::vector<HWND>& frames)
+{
+    auto* pDoc = new CIEHtmlDoc();
+    pDoc->m_pPageObject = CMatterObject::LoadOrCreate(page);
+    pDoc->m_strPagePath = pagePath;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CIEHtmlView);
+    context.m_pCurrentDoc = pDoc;
+    auto* pFrame = new CIEHtmlFrame;
+    if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
+        return nullptr;
+    frames.push_back(pFrame->m_hWnd);
+    pFrame->InitialUpdateFrame(pDoc, TRUE);
+    return dynamic_cast<CIEHtmlView*>(pFrame->GetActiveView());
+}

@@ -59,22 +59,7 @@ protected:
         CaptureFixture::TearDown();
     }
     static CString Id(long id) { return IntToText((int)id); }
-    CIEHtmlView* Open()
-    {
-        auto* pDoc = new CIEHtmlDoc();
-        long id = page;
-        pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
-        pDoc->m_strPagePath = CString(ORVO_BROWSER_TESTDATA) + "/links.html";
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CIEHtmlView);
-        context.m_pCurrentDoc = pDoc;
-        auto* pFrame = new CIEHtmlFrame;
-        if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
-            return nullptr;
-        m_frames.push_back(pFrame->m_hWnd);
-        pFrame->InitialUpdateFrame(pDoc, TRUE);
-        return dynamic_cast<CIEHtmlView*>(pFrame->GetActiveView());
-    }
+    CIEHtmlView* Open() { return OpenBrowserWindow(page, CString(ORVO_BROWSER_TESTDATA) + "/links.html", m_frames); }
     void Click(long id, const char* itemType = "EditBox", const char* dataType = "Text")
     {
         theSelectedItem.SubMatter_ID = id;

@@ -77,22 +77,7 @@ protected:
         });
     }
     CString Row(long id) { return "FormingMatter_ID = " + Id(sourceForm) + " AND SubMatter_ID = " + Id(id); }
-    CIEHtmlView* Open()
-    {
-        auto* pDoc = new CIEHtmlDoc();
-        long id = page;
-        pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
-        pDoc->m_strPagePath = CString(ORVO_BROWSER_TESTDATA) + "/links.html";
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CIEHtmlView);
-        context.m_pCurrentDoc = pDoc;
-        auto* pFrame = new CIEHtmlFrame;
-        if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
-            return nullptr;
-        m_frames.push_back(pFrame->m_hWnd);
-        pFrame->InitialUpdateFrame(pDoc, TRUE);
-        return dynamic_cast<CIEHtmlView*>(pFrame->GetActiveView());
-    }
+    CIEHtmlView* Open() { return OpenBrowserWindow(page, CString(ORVO_BROWSER_TESTDATA) + "/links.html", m_frames); }
     void Click(long id, long web, const char* name)
     {
         theSelectedItem.SubMatter_ID = id;
