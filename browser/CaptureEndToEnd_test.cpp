@@ -127,6 +127,11 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
     const long key = theSelectedItem.SubMatter_ID;
 
     // Reopened, the model holds the same rows.
+    const std::vector<CIEHtmlFrame*> open = CIEHtmlFrame::OpenFrames();
+    for (CIEHtmlFrame* pOpen : open)
+        CloseWebPageFrame(pOpen);
+    AfxPumpPendingMessages();
+    EXPECT_TRUE(CIEHtmlFrame::OpenFrames().empty());
     frame->CloseAllChildren();
     theModelDatabase.Close();
     ASSERT_TRUE(theModelDatabase.OpenIfClosed());
