@@ -485,7 +485,7 @@ TEST_F(ProcessSpecifyTest, TakingInTheFormPutsTheEnglishCategoryIntoTheProcessFr
     }
     // The round trip: the members go out and come back unchanged.
     NativeLanguageMode = 0;
-    pForm->m_strTechnicalDescription = "spec text";
+    pForm->m_strTechnicalDescription = "technical text";
     pForm->m_strGlobalStateChecking = "x > 0";
     pForm->m_nPlannedDays = 7;
     pForm->m_dBudget = 12.5;
@@ -495,7 +495,7 @@ TEST_F(ProcessSpecifyTest, TakingInTheFormPutsTheEnglishCategoryIntoTheProcessFr
     pForm->m_nPlannedDays = 0;
     pForm->m_dBudget = 0;
     pForm->UpdateFormData(TRUE);
-    EXPECT_EQ(pForm->m_strTechnicalDescription, "spec text");
+    EXPECT_EQ(pForm->m_strTechnicalDescription, "technical text");
     EXPECT_EQ(pForm->m_strGlobalStateChecking, "x > 0");
     EXPECT_EQ(pForm->m_nPlannedDays, 7);
     EXPECT_EQ(pForm->m_dBudget, 12.5);
@@ -1026,12 +1026,12 @@ TEST_F(ProcessSpecifyTest, SavingWritesTheStepTheDiaryRowsAndKeepsAnotherClasssD
     // No step row: PROCESS and the diary are written, the list texts keep their values.
     CProcessSpecifyView* pForm = Specify(shop.packGoods, 4040);
     ASSERT_NE(pForm, nullptr);
-    pForm->m_strTechnicalDescription = "spec one";
+    pForm->m_strTechnicalDescription = "technical one";
     pForm->m_strComments = "first diary";
     pForm->m_strSendVariablesText = "kept";
     pForm->UpdateFormData(FALSE);
     ASSERT_TRUE(Store(pForm));
-    EXPECT_EQ(Column("PROCESS", "Informal_Spec", "Process_ID", shop.packGoods), "spec one");
+    EXPECT_EQ(Column("PROCESS", "Informal_Spec", "Process_ID", shop.packGoods), "technical one");
     EXPECT_EQ(Comments(shop.packGoods), "first diary");
     EXPECT_EQ(pForm->m_strSendVariablesText, "kept");
     // A later save overwrites the first comment row; no second row.
@@ -1057,13 +1057,13 @@ TEST_F(ProcessSpecifyTest, SavingWritesTheStepTheDiaryRowsAndKeepsAnotherClasssD
         ASSERT_NE(pForm, nullptr);
         EXPECT_EQ(pForm->m_pProcess->IsStepOfOtherClass(shop.packGoods, 4041), c.descriptionKept ? TRUE : FALSE);
         pForm->m_strDescription = "changed description";
-        pForm->m_strTechnicalDescription = "spec two";
+        pForm->m_strTechnicalDescription = "technical two";
         pForm->UpdateFormData(FALSE);
         ASSERT_TRUE(Store(pForm));
         EXPECT_EQ(ProcessColumn(shop.packGoods, "Description"),
                   c.descriptionKept ? "as stored" : "changed description");
-        EXPECT_EQ(Column("PROCESS", "Informal_Spec", "Process_ID", shop.packGoods), "spec two");
-        EXPECT_EQ(StepColumn(4041, "Technical"), "spec two");
+        EXPECT_EQ(Column("PROCESS", "Informal_Spec", "Process_ID", shop.packGoods), "technical two");
+        EXPECT_EQ(StepColumn(4041, "Technical"), "technical two");
     }
 }
 
@@ -1108,12 +1108,12 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
 {
     AddStep(shop.packGoods, shop.delivery, 930);
     SetStep(930, "Entrance_Condition = 'a = 1', Exit_Condition = 'b = 2', End_Conditions = 'ok', "
-                 "Technical_Specification = 'spec'");
-    SetProcess(shop.packGoods, "Description = 'Packs the goods', Informal_Spec = 'spec', Planning_Date = '3/15/2024'");
+                 "Technical_Specification = 'tech note'");
+    SetProcess(shop.packGoods, "Description = 'Packs the goods', Informal_Spec = 'tech note', Planning_Date = '3/15/2024'");
     ExecuteModelSql("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID, Tag) VALUES (" + Number(shop.packGoods) + ", " +
                     Number(shop.clerk) + ", 9002)");
     const std::map<CString, CString> before = {
-        {"Name", "Pack Goods"}, {"Description", "Packs the goods"}, {"Informal_Spec", "spec"},
+        {"Name", "Pack Goods"}, {"Description", "Packs the goods"}, {"Informal_Spec", "tech note"},
         {"Planning_Date", "3/15/2024"}};
     CProcessSpecifyView* pForm = Specify(shop.packGoods, 930);
     ASSERT_NE(pForm, nullptr);
@@ -1131,7 +1131,7 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
     }
     // Typing into the technical description is undone; the state checking takes what is typed.
     EXPECT_TRUE(UserType(324, "typed over"));
-    EXPECT_EQ(Text(324), "spec");
+    EXPECT_EQ(Text(324), "tech note");
     // "Set  It" of the state checking has no place on this form in this phase: it is typed.
     EXPECT_FALSE(UserClick(725));
     EXPECT_TRUE(UserType(327, "stock() > 0"));
@@ -1171,7 +1171,7 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
     step.m_strFilter = "Tag = 930";
     step.Open();
     ASSERT_FALSE(step.IsEOF());
-    EXPECT_EQ(step.m_Technical_Specification, "spec");
+    EXPECT_EQ(step.m_Technical_Specification, "tech note");
     EXPECT_EQ(step.m_Formal_Spec, "stock() > 0");
     EXPECT_EQ(step.m_Entrance_Condition, "a = 1");
     EXPECT_EQ(step.m_Exit_Condition, "b = 2");
@@ -1193,7 +1193,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
         diary += "日志";
     AddStep(shop.packGoods, shop.delivery, 940,
             "x;y");
-    SetStep(940, "Technical_Specification = 'spec', Function_May_Use_Variables = 's1;s2', "
+    SetStep(940, "Technical_Specification = 'tech note', Function_May_Use_Variables = 's1;s2', "
                  "Function_Return_Value_Variables = 'r1', Function_Monitoring_Variables = 'm1', "
                  "Entrance_Condition = 'a = 1', Exit_Condition = 'b = 2', Formal_Spec = 'ok()', "
                  "End_Conditions = 'done;late', Link_To_End_States = 'Done:1;Late:2', Concurrent = 1");
@@ -1203,7 +1203,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
                                "Process_Private_Type = 'public', Include_Source = 'a.h;b.h', Net_Host = 'host', "
                                "Planning_Date = '3/15/2024', Plan_Days_To_Complete = 5, Day_Staff_Amount = 2, "
                                "Outlay = 10.5, Have_Done_Rate = 3, Staff_Equipment = 'crew', "
-                               "Description = 'Packs the goods', Informal_Spec = 'spec', ProcessShow_Name = 'Pakete'");
+                               "Description = 'Packs the goods', Informal_Spec = 'tech note', ProcessShow_Name = 'Pakete'");
     {
         // The form itself writes the side files the first time, as a store does.
         CProcessDesignView* pForm = OpenIn(2, shop.packGoods, 940);
