@@ -469,16 +469,13 @@ void PrepareLibrary()
 
 const char* const kSearch = "Show the text on the screen";
 
-void ChooseAndLoadModule(benchmark::State& state)
+// Times the automatic module choice on an opened form: one choice first (the freshly written
+// library reaches the file cache), then each run starts from a step with no module, no codes and
+// the default returned type, and must load a sheet; the question takes its default answer (Yes,
+// the best sheet).
+void TimeAutomaticChoice(benchmark::State& state, CProcessDesignView* pForm)
 {
-    Prepare();
-    PrepareLibrary();
-    CProcessDevelopView* pForm = Open();
-    // The form reads its grammar from the program folder; the library is the test's.
-    ProgramDirectory = g_model->Folder().Path();
-    theApp.m_nWorkingPhase = 2;
     CString types[1] = {"CString"};
-    // One choice before the timing: the freshly written library reaches the file cache.
     pForm->m_strTechnicalDescription = kSearch;
     pForm->AutoChooseModular("CString", types, 1);
     CMessageBoxService::Instance().ClearRecords();
@@ -487,20 +484,29 @@ void ChooseAndLoadModule(benchmark::State& state)
         pForm->m_strTechnicalDescription = kSearch;
         pForm->m_strLinkedModularDescription.Empty();
         pForm->m_strModularFileName.Empty();
+        pForm->m_strProgramCodes.Empty();
         pForm->m_strReturnedType = "bool";
         state.ResumeTiming();
-        // The question takes its default answer: Yes, the best sheet.
         pForm->AutoChooseModular("CString", types, 1);
         state.PauseTiming();
         CMessageBoxService::Instance().ClearRecords();
         if (pForm->m_strProgramCodes.Find("AfxMessageBox") < 0) {
-            std::fprintf(stderr, "file '%s' codes '%s'\n", pForm->m_strModularFileName.GetString(),
-                         pForm->m_strProgramCodes.GetString());
             state.SkipWithError("no sheet was loaded");
             break;
         }
         state.ResumeTiming();
     }
+}
+
+void ChooseAndLoadModule(benchmark::State& state)
+{
+    Prepare();
+    PrepareLibrary();
+    CProcessDevelopView* pForm = Open();
+    // The form reads its grammar from the program folder; the library is the test's.
+    ProgramDirectory = g_model->Folder().Path();
+    theApp.m_nWorkingPhase = 2;
+    TimeAutomaticChoice(state, pForm);
     ProgramDirectory = g_programFolder;
     pForm->m_pProcess->m_bModified = FALSE;
     g_frame->CloseAllChildren();
@@ -578,27 +584,7 @@ void GeneralChooseModule(benchmark::State& state)
     const CString programFolder = ProgramDirectory;
     ProgramDirectory = g_generalProgramFolder;
     theApp.m_nWorkingPhase = 2;
-    CString types[1] = {"CString"};
-    pForm->m_strTechnicalDescription = kSearch;
-    pForm->AutoChooseModular("CString", types, 1);
-    CMessageBoxService::Instance().ClearRecords();
-    for (auto _ : state) {
-        state.PauseTiming();
-        pForm->m_strTechnicalDescription = kSearch;
-        pForm->m_strLinkedModularDescription.Empty();
-        pForm->m_strModularFileName.Empty();
-        pForm->m_strProgramCodes.Empty();
-        pForm->m_strReturnedType = "bool";
-        state.ResumeTiming();
-        pForm->AutoChooseModular("CString", types, 1);
-        state.PauseTiming();
-        CMessageBoxService::Instance().ClearRecords();
-        if (pForm->m_strProgramCodes.Find("AfxMessageBox") < 0) {
-            state.SkipWithError("no sheet was loaded");
-            break;
-        }
-        state.ResumeTiming();
-    }
+    TimeAutomaticChoice(state, pForm);
     ProgramDirectory = programFolder;
     pForm->m_pProcess->m_bModified = FALSE;
     g_frame->CloseAllChildren();

@@ -201,7 +201,7 @@ TEST(ProcessSpecifyTemplateTest, Template109HoldsItsHundredSeventeenControlsInTh
     }
 }
 
-TEST(ProcessSpecifyTemplateTest, Menu52ReducesTheSpecificationFormOnly)
+TEST(ProcessSpecifyTemplateTest, Menu52ReducesTheTechnicalLeadersFormOnly)
 {
     const ResMenu* pMenu = AfxGetResourceTable().FindMenu(52);
     ASSERT_NE(pMenu, nullptr);
@@ -332,7 +332,7 @@ protected:
     }
 };
 
-TEST_F(ProcessSpecifyTest, TheSpecificationPhaseOpensTheSpecifyingRoleOnTemplate109)
+TEST_F(ProcessSpecifyTest, TheTechnicalPhaseOpensTheSpecifyingRoleOnTemplate109)
 {
     SavedValue<int> language(NativeLanguageMode);
     for (int native : {0, 1}) {

@@ -169,7 +169,7 @@ TEST(ProcessValidateTemplateTest, Template111HoldsItsHundredSixteenControlsInThe
             ExpectControlMatchesRow(c, row, where);
         }
     }
-    // The specification form's hidden programming-name label is the one control 111 lacks.
+    // The technical leader's form (109) has one control more: its hidden programming-name label.
     const ResDialogTemplate* p109 = AfxGetResourceTable().FindDialog(109);
     ASSERT_NE(p109, nullptr);
     EXPECT_EQ(p109->controls.size(), std::size(kTemplate111) + 1);
@@ -341,7 +341,7 @@ TEST_F(ProcessValidateTest, EachReduceCommandReachesOnlyItsOwnFormAndEachFormAsk
     }
 }
 
-TEST_F(ProcessValidateTest, InThisPhaseTheProgramSectionFollowsTheCategoryAsInTheSpecificationForm)
+TEST_F(ProcessValidateTest, InThisPhaseTheProgramSectionFollowsTheCategoryAsInTheTechnicalLeadersForm)
 {
     const long coding = model->AddProcess("Code It", -1, "Program Coding");
     const long command = model->AddProcess("Run It;", -1, "Program Command");
