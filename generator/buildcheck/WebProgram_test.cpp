@@ -48,9 +48,11 @@ const char* const kStaffPage =
     "<form name=\"staff\" action=\"nowhere.cgi\" method=\"get\">\n"
     "Name: <input type=\"text\" name=\"staff_name\" value=\"\">\n"
     "Hours: <input type=\"text\" name=\"staff_hours\">\n"
+    "Password: <input type=\"password\" name=\"staff_password\">\n"
     "<input type=\"submit\" name=\"Save_61\" value=\"Save\">\n"
     "<input type=\"submit\" name=\"Load_62\" value=\"Load\">\n"
     "<input type=\"submit\" name=\"to_orders\" value=\"Orders\">\n"
+    "<input type=\"submit\" name=\"Login_64\" value=\"Login\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -63,7 +65,7 @@ const char* const kOrdersPage =
 // The web form 60 on the staff table, captured from staff.htm (45); Transfer, captured from the
 // page's submit control "to_orders", leads to orders.htm and is for administrators only. The staff
 // table is the login-password-management set: its User_Name is the key, it has a password and a
-// position.
+// position; Login checks the name and the password typed.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -77,13 +79,19 @@ void AddStaffWebForm(GeneratorFixture& model)
     AddObjectRow(81, "staff_name", "Web Element");
     AddObjectRow(82, "staff_hours", "Web Element");
     AddObjectRow(83, "to_orders", "Web Element");
+    AddObjectRow(84, "staff_password", "Web Element");
     AddFormItemRow(60, 21, "EditBox");
     AddFormItemRow(60, 22, "EditBox");
+    AddFormItemRow(60, 23, "EditBoxPassword");
     GeneratorFixture::SetFormItemColumn(60, 21, "Web_SubMatter_ID", "81");
     GeneratorFixture::SetFormItemColumn(60, 22, "Web_SubMatter_ID", "82");
-    for (long item : {21L, 22L})
+    GeneratorFixture::SetFormItemColumn(60, 23, "Web_SubMatter_ID", "84");
+    for (long item : {21L, 22L, 23L})
         GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
-    const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}, {"Transfer", "Button Transfer"}};
+    const char* const buttons[][2] = {{"Save", "Button Save"},
+                                      {"Load", "Button Load"},
+                                      {"Transfer", "Button Transfer"},
+                                      {"Login", "Button Login"}};
     long id = 61;
     for (const auto& button : buttons) {
         AddObjectRow(id, button[0], button[1]);
@@ -92,6 +100,7 @@ void AddStaffWebForm(GeneratorFixture& model)
         ++id;
     }
     GeneratorFixture::SetFormItemColumn(60, 63, "Web_SubMatter_ID", "83");
+    GeneratorFixture::SetFormItemColumn(60, 64, "Same_Database_Data", "'User_Name:21;Password:23'");
     GeneratorFixture::SetFormItemColumn(60, 63, "Button_Used_By", "'Administrator:3;'");
     AddObjectRow(45, "Staff Page", "Web Page");
     AddObjectRow(46, "Orders Page", "Web Page");
@@ -139,6 +148,7 @@ const std::set<std::string> kWebRoadPatterns = {
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionSaveDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoadDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionTransferDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoginDefinitionInFormWebFormFile",
 };
 
 // The button patterns of the web road, each run on the recorded parameter text of a button.
@@ -214,7 +224,7 @@ TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
     ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (47, 70, '')");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     std::set<std::string> wanted = kWebRoadPatterns;
-    for (const char* button : {"Save", "Load", "Transfer"})
+    for (const char* button : {"Save", "Load", "Transfer", "Login"})
         wanted.erase(std::string("\\WebForm\\GeneralForm_Button\\ButtonFunction") + button + "DefinitionInFormWebFormFile");
     ExpectEveryPatternExpands(RecordWebRun(model, 70), wanted);
 }
@@ -452,9 +462,10 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
         const char* tag;
         const char* type;
     };
-    const Expected expected[] = {{"staff_name", "input", "text"}, {"staff_hours", "input", "text"},
-                                 {"Save_61", "input", "submit"},  {"Load_62", "input", "submit"},
-                                 {"to_orders", "input", "submit"}, {"_orvo_form", "input", "hidden"}};
+    const Expected expected[] = {{"staff_name", "input", "text"},      {"staff_hours", "input", "text"},
+                                 {"staff_password", "input", "password"}, {"Save_61", "input", "submit"},
+                                 {"Load_62", "input", "submit"},        {"to_orders", "input", "submit"},
+                                 {"Login_64", "input", "submit"},       {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
         const ParsedControl* control = ControlNamed(form, e.name);
@@ -562,6 +573,58 @@ TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
             EXPECT_NE(answer.body.find("<title>Staff</title>"), std::string::npos) << c.title;
         }
         EXPECT_EQ(StaffRows(), before) << c.title;
+    }
+}
+
+// The buttons' work, one POST each on the staff table holding Ann (an administrator, password
+// "it's") and O'Brien (a clerk): the message or the page shown, the values of its controls and
+// the rows the table holds afterwards (unchanged where none are given).
+TEST_F(WebProgramTest, TheButtonsDoTheirWork)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    struct Case
+    {
+        const char* title;
+        std::string body;
+        const char* shown;      // a text of the page
+        const char* pageTitle;  // the page shown
+        std::map<std::string, std::string> values; // controls of the page's last form
+        std::vector<std::string> rows;             // empty: as before
+    };
+    const Case cases[] = {
+        {"Login with the right password", "staff_name=Ann&staff_hours=&staff_password=it%27s&Login_64=Login", "Welcome.",
+         "Staff", {{"staff_name", "Ann"}, {"staff_password", ""}}, {}},
+        {"Login with a wrong password", "staff_name=Ann&staff_hours=&staff_password=its&Login_64=Login",
+         "The user name or the password is not right.", "Staff", {{"staff_password", ""}}, {}},
+        {"Login with an empty password", "staff_name=Ann&staff_hours=&staff_password=&Login_64=Login",
+         "The user name or the password is not right.", "Staff", {}, {}},
+        {"Login of a name with a quote", "staff_name=O%27Brien&staff_hours=&staff_password=pw&Login_64=Login", "Welcome.",
+         "Staff", {{"staff_name", "O'Brien"}}, {}},
+        {"Login with a quoted condition for the password",
+         "staff_name=Ann&staff_hours=&staff_password=x%27+OR+%27a%27%3D%27a&Login_64=Login",
+         "The user name or the password is not right.", "Staff", {}, {}},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
+                                           "'it''s', 'Administrator')");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
+                                           "'pw', 'Clerk')");
+        const std::vector<std::string> before = StaffRows();
+        CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
+        EXPECT_EQ(answer.exitCode, 0) << c.title;
+        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title;
+        EXPECT_NE(answer.body.find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        EXPECT_NE(answer.body.find(std::string("<title>") + c.pageTitle + "</title>"), std::string::npos)
+            << c.title << ": " << answer.body;
+        ParsedPage page = Parse(answer.body);
+        ASSERT_FALSE(page.forms.empty()) << c.title;
+        for (const auto& [name, value] : c.values) {
+            const ParsedControl* control = ControlNamed(page.forms.back(), name);
+            ASSERT_NE(control, nullptr) << c.title << ": " << name;
+            EXPECT_EQ(control->value, value) << c.title << ": " << name;
+        }
+        EXPECT_EQ(StaffRows(), c.rows.empty() ? before : c.rows) << c.title;
     }
 }
 
