@@ -53,6 +53,9 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Load_62\" value=\"Load\">\n"
     "<input type=\"submit\" name=\"to_orders\" value=\"Orders\">\n"
     "<input type=\"submit\" name=\"Login_64\" value=\"Login\">\n"
+    "<input type=\"submit\" name=\"Keep_65\" value=\"Keep\">\n"
+    "<input type=\"submit\" name=\"Go_66\" value=\"Go\">\n"
+    "<input type=\"submit\" name=\"Other_67\" value=\"Other\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -65,7 +68,9 @@ const char* const kOrdersPage =
 // The web form 60 on the staff table, captured from staff.htm (45); Transfer, captured from the
 // page's submit control "to_orders", leads to orders.htm and is for administrators only. The staff
 // table is the login-password-management set: its User_Name is the key, it has a password and a
-// position; Login checks the name and the password typed.
+// position; Login checks the name and the password typed. Keep presses Save, then Transfer; Go
+// runs the order's process Sell and leads to the orders page; Other, a new kind of button, names
+// a menu command and its own form.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -91,7 +96,10 @@ void AddStaffWebForm(GeneratorFixture& model)
     const char* const buttons[][2] = {{"Save", "Button Save"},
                                       {"Load", "Button Load"},
                                       {"Transfer", "Button Transfer"},
-                                      {"Login", "Button Login"}};
+                                      {"Login", "Button Login"},
+                                      {"Keep", "Button Run"},
+                                      {"Go", "Button Process"},
+                                      {"Other", "Button ANYNEWBUTTON"}};
     long id = 61;
     for (const auto& button : buttons) {
         AddObjectRow(id, button[0], button[1]);
@@ -101,6 +109,9 @@ void AddStaffWebForm(GeneratorFixture& model)
     }
     GeneratorFixture::SetFormItemColumn(60, 63, "Web_SubMatter_ID", "83");
     GeneratorFixture::SetFormItemColumn(60, 64, "Same_Database_Data", "'User_Name:21;Password:23'");
+    GeneratorFixture::SetFormItemColumn(60, 65, "Run_Process_Form_Dialog", "'Save:61; Transfer:63'");
+    GeneratorFixture::SetFormItemColumn(60, 66, "Run_Process_Form_Dialog", "'1::Sell; Orders Page:46'");
+    GeneratorFixture::SetFormItemColumn(60, 67, "Run_Process_Form_Dialog", "'Nowhere; Staff Web:60'");
     GeneratorFixture::SetFormItemColumn(60, 63, "Button_Used_By", "'Administrator:3;'");
     AddObjectRow(45, "Staff Page", "Web Page");
     AddObjectRow(46, "Orders Page", "Web Page");
@@ -149,6 +160,9 @@ const std::set<std::string> kWebRoadPatterns = {
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoadDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionTransferDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoginDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionRunDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionProcessDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile",
 };
 
 // The button patterns of the web road, each run on the recorded parameter text of a button.
@@ -224,8 +238,9 @@ TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
     ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (47, 70, '')");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     std::set<std::string> wanted = kWebRoadPatterns;
-    for (const char* button : {"Save", "Load", "Transfer", "Login"})
+    for (const char* button : {"Save", "Load", "Transfer", "Login", "Run", "Process"})
         wanted.erase(std::string("\\WebForm\\GeneralForm_Button\\ButtonFunction") + button + "DefinitionInFormWebFormFile");
+    wanted.erase("\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile");
     ExpectEveryPatternExpands(RecordWebRun(model, 70), wanted);
 }
 
@@ -465,7 +480,9 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
     const Expected expected[] = {{"staff_name", "input", "text"},      {"staff_hours", "input", "text"},
                                  {"staff_password", "input", "password"}, {"Save_61", "input", "submit"},
                                  {"Load_62", "input", "submit"},        {"to_orders", "input", "submit"},
-                                 {"Login_64", "input", "submit"},       {"_orvo_form", "input", "hidden"}};
+                                 {"Login_64", "input", "submit"},       {"Keep_65", "input", "submit"},
+                                 {"Go_66", "input", "submit"},          {"Other_67", "input", "submit"},
+                                 {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
         const ParsedControl* control = ControlNamed(form, e.name);
@@ -590,6 +607,7 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         const char* pageTitle;  // the page shown
         std::map<std::string, std::string> values; // controls of the page's last form
         std::vector<std::string> rows;             // empty: as before
+        const char* user = "";                     // the user the server authenticated
     };
     const Case cases[] = {
         {"Login with the right password", "staff_name=Ann&staff_hours=&staff_password=it%27s&Login_64=Login", "Welcome.",
@@ -603,6 +621,16 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         {"Login with a quoted condition for the password",
          "staff_name=Ann&staff_hours=&staff_password=x%27+OR+%27a%27%3D%27a&Login_64=Login",
          "The user name or the password is not right.", "Staff", {}, {}},
+        {"Run pressing Save, then an administrator's button for no one", "staff_name=Cy%27s&staff_hours=4&Keep_65=Keep",
+         "'Transfer' is not for your position; it was not pressed.", "Staff", {{"staff_name", "Cy's"}},
+         {"Ann|2", "O'Brien|7", "Cy's|4"}},
+        {"Run pressing Save, then Transfer for an administrator", "staff_name=Cy%27s&staff_hours=4&Keep_65=Keep",
+         "Orders", "Orders", {{"order_customer", "Cy's"}}, {"Ann|2", "O'Brien|7", "Cy's|4"}, "Ann"},
+        {"Process running a process, then leading to a page", "staff_name=Ann&staff_hours=2&Go_66=Go", "'Sell' has run.",
+         "Orders", {{"order_customer", ""}}, {}},
+        {"A new kind of button naming a menu command and its own form", "staff_name=Ann&staff_hours=2&Other_67=Other",
+         "'Nowhere' is a command of the desktop program's menu: a web page has no menu.", "Staff",
+         {{"staff_name", "Ann"}, {"staff_hours", "2"}}, {}},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
@@ -611,13 +639,17 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
                                            "'pw', 'Clerk')");
         const std::vector<std::string> before = StaffRows();
-        CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
+        CgiAnswer answer =
+            RunCgi(StaffProgram().program, "POST", c.body, "application/x-www-form-urlencoded", "", "", c.user);
         EXPECT_EQ(answer.exitCode, 0) << c.title;
         EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title;
-        EXPECT_NE(answer.body.find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        ParsedPage page = Parse(answer.body);
+        std::string texts;
+        for (const std::string& text : page.texts)
+            texts += text + "\n";
+        EXPECT_NE(texts.find(c.shown), std::string::npos) << c.title << ": " << answer.body;
         EXPECT_NE(answer.body.find(std::string("<title>") + c.pageTitle + "</title>"), std::string::npos)
             << c.title << ": " << answer.body;
-        ParsedPage page = Parse(answer.body);
         ASSERT_FALSE(page.forms.empty()) << c.title;
         for (const auto& [name, value] : c.values) {
             const ParsedControl* control = ControlNamed(page.forms.back(), name);
