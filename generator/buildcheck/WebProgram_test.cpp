@@ -56,6 +56,8 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Keep_65\" value=\"Keep\">\n"
     "<input type=\"submit\" name=\"Go_66\" value=\"Go\">\n"
     "<input type=\"submit\" name=\"Other_67\" value=\"Other\">\n"
+    "<input type=\"submit\" name=\"Send_68\" value=\"Send\">\n"
+    "<input type=\"submit\" name=\"Read_69\" value=\"Read\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -70,7 +72,8 @@ const char* const kOrdersPage =
 // table is the login-password-management set: its User_Name is the key, it has a password and a
 // position; Login checks the name and the password typed. Keep presses Save, then Transfer; Go
 // runs the order's process Sell and leads to the orders page; Other, a new kind of button, names
-// a menu command and its own form.
+// a menu command and its own form. Send writes a message of the form's values, Read cannot open
+// one on a web page.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -78,6 +81,17 @@ void AddStaffWebForm(GeneratorFixture& model)
     AddObjectRow(24, "Position", "Text");
     AddMemberRow(20, 23);
     AddMemberRow(20, 24);
+    // The message queue: Send writes the name typed as the message's creator and the hours as
+    // its data; Read would open a message.
+    AddObjectRow(30, "Form_Message_Queue", "Database Table");
+    AddMemberRow(40, 30);
+    const char* const messageFields[] = {"Message_Creator", "Message_Receiver", "Message_Data", "Message_File_Name"};
+    AddObjectRow(35, "Message_No", "Database Auto Key");
+    AddMemberRow(30, 35);
+    for (long field = 31; field <= 34; ++field) {
+        AddObjectRow(field, messageFields[field - 31], "Text");
+        AddMemberRow(30, field);
+    }
     AddObjectRow(60, "Staff Web", "Web Form");
     AddMemberRow(12, 60);
     // The page elements the items were captured from.
@@ -99,7 +113,9 @@ void AddStaffWebForm(GeneratorFixture& model)
                                       {"Login", "Button Login"},
                                       {"Keep", "Button Run"},
                                       {"Go", "Button Process"},
-                                      {"Other", "Button ANYNEWBUTTON"}};
+                                      {"Other", "Button ANYNEWBUTTON"},
+                                      {"Send", "Button Make Message"},
+                                      {"Read", "Button Open Message"}};
     long id = 61;
     for (const auto& button : buttons) {
         AddObjectRow(id, button[0], button[1]);
@@ -112,6 +128,9 @@ void AddStaffWebForm(GeneratorFixture& model)
     GeneratorFixture::SetFormItemColumn(60, 65, "Run_Process_Form_Dialog", "'Save:61; Transfer:63'");
     GeneratorFixture::SetFormItemColumn(60, 66, "Run_Process_Form_Dialog", "'1::Sell; Orders Page:46'");
     GeneratorFixture::SetFormItemColumn(60, 67, "Run_Process_Form_Dialog", "'Nowhere; Staff Web:60'");
+    GeneratorFixture::SetFormItemColumn(60, 68, "Run_A_Dialog_Form", "30");
+    GeneratorFixture::SetFormItemColumn(60, 68, "Same_Database_Data", "'User_Name:21;Hours:22'");
+    GeneratorFixture::SetFormItemColumn(60, 68, "Form_Special", "'_Message_Creator;_Message_Data'");
     GeneratorFixture::SetFormItemColumn(60, 63, "Button_Used_By", "'Administrator:3;'");
     AddObjectRow(45, "Staff Page", "Web Page");
     AddObjectRow(46, "Orders Page", "Web Page");
@@ -163,6 +182,8 @@ const std::set<std::string> kWebRoadPatterns = {
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionRunDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionProcessDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionMakeMessageDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionOpenMessageDefinitionInFormWebFormFile",
 };
 
 // The button patterns of the web road, each run on the recorded parameter text of a button.
@@ -212,17 +233,22 @@ TEST_F(WebProgramPatternsTest, EveryPatternOfTheWebRoadExpandsOnTheFixture)
     const std::vector<RecordedExpansion> calls = RecordWebRun(model, 60);
     ExpectEveryPatternExpands(calls, kWebRoadPatterns);
 
-    // Every button pattern on the parameter text of the Save button.
-    const RecordedExpansion* save = nullptr;
-    for (const RecordedExpansion& call : calls)
-        if (call.patternName.Find("ButtonFunctionSaveDefinitionInFormWebFormFile") >= 0)
-            save = &call;
+    // Every button pattern on the parameter text of the Save button; a pattern whose button the run
+    // wrote (the message button's text alone holds its table's lines) on its own button's text.
+    auto recorded = [&calls](const char* pattern) -> const RecordedExpansion* {
+        for (const RecordedExpansion& call : calls)
+            if (call.patternName.Find(pattern) >= 0)
+                return &call;
+        return nullptr;
+    };
+    const RecordedExpansion* save = recorded("ButtonFunctionSaveDefinitionInFormWebFormFile");
     ASSERT_NE(save, nullptr);
     std::vector<RecordedExpansion> buttons;
     std::set<std::string> wanted;
     for (const char* name : kButtonPatterns) {
         const std::string key = std::string("\\WebForm\\GeneralForm_Button\\") + name;
-        buttons.push_back({key.c_str(), save->parameterText, CString()});
+        const RecordedExpansion* own = recorded(name);
+        buttons.push_back({key.c_str(), (own ? own : save)->parameterText, CString()});
         wanted.insert(key);
     }
     ExpectEveryPatternExpands(buttons, wanted);
@@ -238,7 +264,7 @@ TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
     ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (47, 70, '')");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     std::set<std::string> wanted = kWebRoadPatterns;
-    for (const char* button : {"Save", "Load", "Transfer", "Login", "Run", "Process"})
+    for (const char* button : {"Save", "Load", "Transfer", "Login", "Run", "Process", "MakeMessage", "OpenMessage"})
         wanted.erase(std::string("\\WebForm\\GeneralForm_Button\\ButtonFunction") + button + "DefinitionInFormWebFormFile");
     wanted.erase("\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile");
     ExpectEveryPatternExpands(RecordWebRun(model, 70), wanted);
@@ -482,6 +508,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Load_62", "input", "submit"},        {"to_orders", "input", "submit"},
                                  {"Login_64", "input", "submit"},       {"Keep_65", "input", "submit"},
                                  {"Go_66", "input", "submit"},          {"Other_67", "input", "submit"},
+                                 {"Send_68", "input", "submit"},        {"Read_69", "input", "submit"},
                                  {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
@@ -608,6 +635,8 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         std::map<std::string, std::string> values; // controls of the page's last form
         std::vector<std::string> rows;             // empty: as before
         const char* user = "";                     // the user the server authenticated
+        const char* query = "SELECT Message_Creator, Message_Data FROM Form_Message_Queue ORDER BY rowid";
+        std::vector<std::string> queried = {};     // the rows of the query afterwards
     };
     const Case cases[] = {
         {"Login with the right password", "staff_name=Ann&staff_hours=&staff_password=it%27s&Login_64=Login", "Welcome.",
@@ -631,9 +660,14 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         {"A new kind of button naming a menu command and its own form", "staff_name=Ann&staff_hours=2&Other_67=Other",
          "'Nowhere' is a command of the desktop program's menu: a web page has no menu.", "Staff",
          {{"staff_name", "Ann"}, {"staff_hours", "2"}}, {}},
+        {"Make Message writing a name with a quote and the hours", "staff_name=O%27Brien&staff_hours=5&Send_68=Send",
+         "The message is sent.", "Staff", {{"staff_name", "O'Brien"}}, {}, "", nullptr, {"O'Brien|5"}},
+        {"Open Message", "staff_name=Ann&staff_hours=2&Read_69=Read",
+         "'Read' opens a message in the desktop program: a web page cannot open it.", "Staff", {}, {}},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Form_Message_Queue");
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
                                            "'it''s', 'Administrator')");
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
@@ -657,6 +691,8 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
             EXPECT_EQ(control->value, value) << c.title << ": " << name;
         }
         EXPECT_EQ(StaffRows(), c.rows.empty() ? before : c.rows) << c.title;
+        const char* query = c.query ? c.query : Case{}.query;
+        EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), query), c.queried) << c.title << ": " << query;
     }
 }
 
