@@ -58,6 +58,7 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Other_67\" value=\"Other\">\n"
     "<input type=\"submit\" name=\"Send_68\" value=\"Send\">\n"
     "<input type=\"submit\" name=\"Read_69\" value=\"Read\">\n"
+    "<input type=\"submit\" name=\"Book_70\" value=\"Book\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -73,7 +74,7 @@ const char* const kOrdersPage =
 // position; Login checks the name and the password typed. Keep presses Save, then Transfer; Go
 // runs the order's process Sell and leads to the orders page; Other, a new kind of button, names
 // a menu command and its own form. Send writes a message of the form's values, Read cannot open
-// one on a web page.
+// one on a web page; Book, a store button, stores the name and the hours in the hours log.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -92,6 +93,14 @@ void AddStaffWebForm(GeneratorFixture& model)
         AddObjectRow(field, messageFields[field - 31], "Text");
         AddMemberRow(30, field);
     }
+    // The hours log, in which Book stores the name and the hours typed.
+    AddObjectRow(36, "Hours_Log", "Database Table");
+    AddMemberRow(40, 36);
+    AddObjectRow(39, "Log_No", "Database Auto Key");
+    AddObjectRow(37, "Worker", "Text");
+    AddObjectRow(38, "Worked", "Long");
+    for (long field : {39L, 37L, 38L})
+        AddMemberRow(36, field);
     AddObjectRow(60, "Staff Web", "Web Form");
     AddMemberRow(12, 60);
     // The page elements the items were captured from.
@@ -115,7 +124,8 @@ void AddStaffWebForm(GeneratorFixture& model)
                                       {"Go", "Button Process"},
                                       {"Other", "Button ANYNEWBUTTON"},
                                       {"Send", "Button Make Message"},
-                                      {"Read", "Button Open Message"}};
+                                      {"Read", "Button Open Message"},
+                                      {"Book", "Button Store"}};
     long id = 61;
     for (const auto& button : buttons) {
         AddObjectRow(id, button[0], button[1]);
@@ -140,6 +150,9 @@ void AddStaffWebForm(GeneratorFixture& model)
     ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
                     "Receive_Data_List, Target_Address, Target_Type) VALUES (60, 63, 'User_Name:21', "
                     "'order_customer:0', '', 'C:\\site\\WWW\\orders.htm', 'Page')");
+    ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
+                    "Receive_Data_List, Target_Address, Target_Type) VALUES (60, 70, 'User_Name:21;Hours:22', "
+                    "'Worker:37;Worked:38', '', 'Hours_Log:36', 'Table')");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
 }
@@ -184,6 +197,7 @@ const std::set<std::string> kWebRoadPatterns = {
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionMakeMessageDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionOpenMessageDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionSelectChangingDefinitionInFormWebFormFile",
 };
 
 // The button patterns of the web road, each run on the recorded parameter text of a button.
@@ -264,7 +278,8 @@ TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
     ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (47, 70, '')");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     std::set<std::string> wanted = kWebRoadPatterns;
-    for (const char* button : {"Save", "Load", "Transfer", "Login", "Run", "Process", "MakeMessage", "OpenMessage"})
+    for (const char* button : {"Save", "Load", "Transfer", "Login", "Run", "Process", "MakeMessage", "OpenMessage",
+                                "SelectChanging"})
         wanted.erase(std::string("\\WebForm\\GeneralForm_Button\\ButtonFunction") + button + "DefinitionInFormWebFormFile");
     wanted.erase("\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile");
     ExpectEveryPatternExpands(RecordWebRun(model, 70), wanted);
@@ -509,7 +524,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Login_64", "input", "submit"},       {"Keep_65", "input", "submit"},
                                  {"Go_66", "input", "submit"},          {"Other_67", "input", "submit"},
                                  {"Send_68", "input", "submit"},        {"Read_69", "input", "submit"},
-                                 {"_orvo_form", "input", "hidden"}};
+                                 {"Book_70", "input", "submit"},        {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
         const ParsedControl* control = ControlNamed(form, e.name);
@@ -664,10 +679,14 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
          "The message is sent.", "Staff", {{"staff_name", "O'Brien"}}, {}, "", nullptr, {"O'Brien|5"}},
         {"Open Message", "staff_name=Ann&staff_hours=2&Read_69=Read",
          "'Read' opens a message in the desktop program: a web page cannot open it.", "Staff", {}, {}},
+        {"Store writing a name with a quote and the hours into the hours log",
+         "staff_name=O%27Brien&staff_hours=6&Book_70=Book", "The values are stored.", "Staff", {{"staff_hours", "6"}}, {},
+         "", "SELECT Worker, Worked FROM Hours_Log ORDER BY rowid", {"O'Brien|6"}},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Form_Message_Queue");
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Hours_Log");
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
                                            "'it''s', 'Administrator')");
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
