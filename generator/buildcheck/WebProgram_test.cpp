@@ -59,6 +59,9 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Send_68\" value=\"Send\">\n"
     "<input type=\"submit\" name=\"Read_69\" value=\"Read\">\n"
     "<input type=\"submit\" name=\"Book_70\" value=\"Book\">\n"
+    "<input type=\"submit\" name=\"Ping_71\" value=\"Ping\">\n"
+    "<input type=\"submit\" name=\"Pong_72\" value=\"Pong\">\n"
+    "<input type=\"submit\" name=\"Tap_73\" value=\"Tap\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -74,7 +77,8 @@ const char* const kOrdersPage =
 // position; Login checks the name and the password typed. Keep presses Save, then Transfer; Go
 // runs the order's process Sell and leads to the orders page; Other, a new kind of button, names
 // a menu command and its own form. Send writes a message of the form's values, Read cannot open
-// one on a web page; Book, a store button, stores the name and the hours in the hours log.
+// one on a web page; Book, a store button, stores the name and the hours in the hours log. Ping and
+// Pong press each other; Tap runs the program command of the Save button's object.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -125,7 +129,10 @@ void AddStaffWebForm(GeneratorFixture& model)
                                       {"Other", "Button ANYNEWBUTTON"},
                                       {"Send", "Button Make Message"},
                                       {"Read", "Button Open Message"},
-                                      {"Book", "Button Store"}};
+                                      {"Book", "Button Store"},
+                                      {"Ping", "Button Run"},
+                                      {"Pong", "Button Run"},
+                                      {"Tap", "Button Run"}};
     long id = 61;
     for (const auto& button : buttons) {
         AddObjectRow(id, button[0], button[1]);
@@ -138,6 +145,10 @@ void AddStaffWebForm(GeneratorFixture& model)
     GeneratorFixture::SetFormItemColumn(60, 65, "Run_Process_Form_Dialog", "'Save:61; Transfer:63'");
     GeneratorFixture::SetFormItemColumn(60, 66, "Run_Process_Form_Dialog", "'1::Sell; Orders Page:46'");
     GeneratorFixture::SetFormItemColumn(60, 67, "Run_Process_Form_Dialog", "'Nowhere; Staff Web:60'");
+    GeneratorFixture::SetFormItemColumn(60, 71, "Run_Process_Form_Dialog", "'Pong:72'");
+    GeneratorFixture::SetFormItemColumn(60, 72, "Run_Process_Form_Dialog", "'Ping:71'");
+    GeneratorFixture::SetFormItemColumn(60, 73, "Run_Process_Form_Dialog", "'10::Save'");
+    model.AddProcess(10, "61::Save;", "Program Command");
     GeneratorFixture::SetFormItemColumn(60, 68, "Run_A_Dialog_Form", "30");
     GeneratorFixture::SetFormItemColumn(60, 68, "Same_Database_Data", "'User_Name:21;Hours:22'");
     GeneratorFixture::SetFormItemColumn(60, 68, "Form_Special", "'_Message_Creator;_Message_Data'");
@@ -524,7 +535,9 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Login_64", "input", "submit"},       {"Keep_65", "input", "submit"},
                                  {"Go_66", "input", "submit"},          {"Other_67", "input", "submit"},
                                  {"Send_68", "input", "submit"},        {"Read_69", "input", "submit"},
-                                 {"Book_70", "input", "submit"},        {"_orvo_form", "input", "hidden"}};
+                                 {"Book_70", "input", "submit"},        {"Ping_71", "input", "submit"},
+                                 {"Pong_72", "input", "submit"},        {"Tap_73", "input", "submit"},
+                                 {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
         const ParsedControl* control = ControlNamed(form, e.name);
@@ -670,6 +683,10 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
          {"Ann|2", "O'Brien|7", "Cy's|4"}},
         {"Run pressing Save, then Transfer for an administrator", "staff_name=Cy%27s&staff_hours=4&Keep_65=Keep",
          "Orders", "Orders", {{"order_customer", "Cy's"}}, {"Ann|2", "O'Brien|7", "Cy's|4"}, "Ann"},
+        {"Run buttons that press each other", "staff_name=Ann&staff_hours=2&Ping_71=Ping",
+         "'Pong' is being pressed already.", "Staff", {}, {}},
+        {"Run of the program command of the Save button", "staff_name=Di&staff_hours=1&Tap_73=Tap",
+         "The record is saved.", "Staff", {}, {"Ann|2", "O'Brien|7", "Di|1"}},
         {"Process running a process, then leading to a page", "staff_name=Ann&staff_hours=2&Go_66=Go", "'Sell' has run.",
          "Orders", {{"order_customer", ""}}, {}},
         {"A new kind of button naming a menu command and its own form", "staff_name=Ann&staff_hours=2&Other_67=Other",
