@@ -1,6 +1,7 @@
 // The web program: the fixture model without forms gets a web form on the staff table, captured
 // from the page staff.htm (the staff member's name and hours, Save, Load and Transfer, which
-// leads to orders.htm with the name). Every pattern of the web road expands on the parameter texts
+// leads to orders.htm with the name), beside a dialog of the desktop program, which the web project
+// leaves out. Every pattern of the web road expands on the parameter texts
 // a web run records, also on a web form without items. The program itself is made as a designer
 // makes it, by Web Software with its dialogs answered; the run builds it with CMake against the
 // package, the tests run it as a CGI program and parse its pages with libgumbo.
@@ -164,8 +165,16 @@ void AddStaffWebForm(GeneratorFixture& model)
     ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
                     "Receive_Data_List, Target_Address, Target_Type) VALUES (60, 70, 'User_Name:21;Hours:22', "
                     "'Worker:37;Worked:38', '', 'Hours_Log:36', 'Table')");
+    // A dialog of the desktop program beside the web form: a web project has no place for its files.
+    AddObjectRow(75, "Pick", "Dialog On Menu");
+    AddMemberRow(12, 75);
+    AddFormItemRow(75, 21, "EditBox");
+    GeneratorFixture::SetFormItemColumn(75, 21, "Database_TableID", "20");
+    AddObjectRow(76, "Take", "Button OK");
+    AddMemberRow(75, 76);
+    AddFormItemRow(75, 76, "Button OK");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-    ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
+    ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 75)");
 }
 
 // A generator set up as the web program command sets up the generator of a Generate All entry.

@@ -27,6 +27,11 @@ long CCodeGenerator::WriteDialogFormFiles(long formId, long, long initialClean, 
 long CCodeGenerator::WriteFormFileSet(BOOL bDialog, long formId, long initialClean, CString baseName, CString name,
                                       CString showName, long onMenu, long waitingFormId)
 {
+    // A web project is a CGI program without window parts: a form view or a dialog of the desktop
+    // program has no place in it (its class needs the resource ids and the windows the web
+    // program lacks), so none of its files, rows, includes or commands is written there.
+    if (m_bWebProgram)
+        return 1;
     const CString B = baseName;
     // 1. Project and make-file entries.
     if (bDialog) {
