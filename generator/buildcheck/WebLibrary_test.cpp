@@ -125,7 +125,9 @@ TEST(WebLibrary, ThePageIsFilledInTheFormOfThePressedButton)
     EXPECT_EQ(html.find("enctype"), std::string::npos);
     // Each control under its name, every value escaped.
     EXPECT_NE(html.find("<input type=\"text\" name=\"who\" value=\"&lt;b&gt;x&lt;/b&gt;\">"), std::string::npos) << html;
-    EXPECT_NE(html.find("name=\"secret\" value=\"p&quot;w\">"), std::string::npos) << html;
+    // A password box gets no value: the page never holds the secret.
+    EXPECT_NE(html.find("<input type=\"password\" name=\"secret\">"), std::string::npos) << html;
+    EXPECT_EQ(html.find("p&quot;w"), std::string::npos) << html;
     EXPECT_NE(html.find("<option value=\"a\">Clerk</option><option selected>Boss</option>"), std::string::npos) << html;
     EXPECT_NE(html.find("<input type=\"checkbox\" name=\"active\">"), std::string::npos) << html;
     EXPECT_NE(html.find("value=\"s\"><input type=\"radio\" name=\"size\" value=\"l\" checked>"), std::string::npos)

@@ -63,6 +63,7 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Ping_71\" value=\"Ping\">\n"
     "<input type=\"submit\" name=\"Pong_72\" value=\"Pong\">\n"
     "<input type=\"submit\" name=\"Tap_73\" value=\"Tap\">\n"
+    "<input type=\"submit\" name=\"Update_74\" value=\"Update\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -79,7 +80,8 @@ const char* const kOrdersPage =
 // runs the order's process Sell and leads to the orders page; Other, a new kind of button, names
 // a menu command and its own form. Send writes a message of the form's values, Read cannot open
 // one on a web page; Book, a store button, stores the name and the hours in the hours log. Ping and
-// Pong press each other; Tap runs the program command of the Save button's object.
+// Pong press each other; Tap runs the program command of the Save button's object. Update writes
+// the form's values into the row of the name typed.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -133,7 +135,8 @@ void AddStaffWebForm(GeneratorFixture& model)
                                       {"Book", "Button Store"},
                                       {"Ping", "Button Run"},
                                       {"Pong", "Button Run"},
-                                      {"Tap", "Button Run"}};
+                                      {"Tap", "Button Run"},
+                                      {"Update", "Button Save Existed"}};
     long id = 61;
     for (const auto& button : buttons) {
         AddObjectRow(id, button[0], button[1]);
@@ -209,6 +212,7 @@ const std::set<std::string> kWebRoadPatterns = {
     "\\WebForm\\GeneralForm_Call_The_Form_WebForm\\Form_WebForm_Command_In_App_HFile_MsgSection",
     "\\WebForm\\AppFile_Include\\DialogFormWebForm_Include_InCPPFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionSaveDefinitionInFormWebFormFile",
+    "\\WebForm\\GeneralForm_Button\\ButtonFunctionSaveExistedDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoadDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionTransferDefinitionInFormWebFormFile",
     "\\WebForm\\GeneralForm_Button\\ButtonFunctionLoginDefinitionInFormWebFormFile",
@@ -298,8 +302,8 @@ TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
     ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (47, 70, '')");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     std::set<std::string> wanted = kWebRoadPatterns;
-    for (const char* button : {"Save", "Load", "Transfer", "Login", "Run", "Process", "MakeMessage", "OpenMessage",
-                                "SelectChanging"})
+    for (const char* button : {"Save", "SaveExisted", "Load", "Transfer", "Login", "Run", "Process", "MakeMessage",
+                                "OpenMessage", "SelectChanging"})
         wanted.erase(std::string("\\WebForm\\GeneralForm_Button\\ButtonFunction") + button + "DefinitionInFormWebFormFile");
     wanted.erase("\\WebForm\\GeneralForm_Button\\ButtonFunctionANYNEWBUTTONDefinitionInFormViewFile");
     ExpectEveryPatternExpands(RecordWebRun(model, 70), wanted);
@@ -546,6 +550,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Send_68", "input", "submit"},        {"Read_69", "input", "submit"},
                                  {"Book_70", "input", "submit"},        {"Ping_71", "input", "submit"},
                                  {"Pong_72", "input", "submit"},        {"Tap_73", "input", "submit"},
+                                 {"Update_74", "input", "submit"},
                                  {"_orvo_form", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
@@ -674,7 +679,9 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         const char* user = "";                     // the user the server authenticated
         const char* query = "SELECT Message_Creator, Message_Data FROM Form_Message_Queue ORDER BY rowid";
         std::vector<std::string> queried = {};     // the rows of the query afterwards
+        const char* secret = nullptr;              // a text the page must not hold
     };
+    const char* const passwords = "SELECT User_Name, Password FROM Staff ORDER BY rowid";
     const Case cases[] = {
         {"Login with the right password", "staff_name=Ann&staff_hours=&staff_password=it%27s&Login_64=Login", "Welcome.",
          "Staff", {{"staff_name", "Ann"}, {"staff_password", ""}}, {}},
@@ -708,6 +715,21 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         {"Store writing a name with a quote and the hours into the hours log",
          "staff_name=O%27Brien&staff_hours=6&Book_70=Book", "The values are stored.", "Staff", {{"staff_hours", "6"}}, {},
          "", "SELECT Worker, Worked FROM Hours_Log ORDER BY rowid", {"O'Brien|6"}},
+        // The page never holds a stored password; writing into a row keeps it when the box is left
+        // empty, as it is after every page.
+        {"Load of a row with a password", "staff_name=Ann&staff_hours=&staff_password=&Load_62=Load", "", "Staff",
+         {{"staff_hours", "2"}, {"staff_password", ""}}, {}, "", nullptr, {}, "it&#39;s"},
+        {"Update with the password box left empty", "staff_name=Ann&staff_hours=9&staff_password=&Update_74=Update",
+         "The record is saved.", "Staff", {{"staff_password", ""}}, {"Ann|9", "O'Brien|7"}, "", passwords,
+         {"Ann|it's", "O'Brien|pw"}},
+        {"Update with a new password", "staff_name=Ann&staff_hours=9&staff_password=n%27w&Update_74=Update",
+         "The record is saved.", "Staff", {{"staff_password", ""}}, {"Ann|9", "O'Brien|7"}, "", passwords,
+         {"Ann|n'w", "O'Brien|pw"}, "n&#39;w"},
+        {"Update of a name no row holds", "staff_name=Zed&staff_hours=9&staff_password=z&Update_74=Update",
+         "No record matches the values of the form.", "Staff", {}, {}},
+        {"Save of a new row with a password", "staff_name=Cy&staff_hours=1&staff_password=c%27s&Save_61=Save",
+         "The record is saved.", "Staff", {{"staff_password", ""}}, {"Ann|2", "O'Brien|7", "Cy|1"}, "", passwords,
+         {"Ann|it's", "O'Brien|pw", "Cy|c's"}, "c&#39;s"},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
@@ -735,6 +757,8 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
             ASSERT_NE(control, nullptr) << c.title << ": " << name;
             EXPECT_EQ(control->value, value) << c.title << ": " << name;
         }
+        if (c.secret)
+            EXPECT_EQ(answer.body.find(c.secret), std::string::npos) << c.title << ": " << answer.body;
         EXPECT_EQ(StaffRows(), c.rows.empty() ? before : c.rows) << c.title;
         const char* query = c.query ? c.query : Case{}.query;
         EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), query), c.queried) << c.title << ": " << query;
