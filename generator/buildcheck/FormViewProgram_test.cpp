@@ -1,8 +1,8 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
 // a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
 // Record, Close, Add, Again, which runs one more customer form, Keep, which presses Save, Menu,
-// which runs a menu command, Wait, which waits for a form it opens, and Tell, which runs a command),
-// generates, builds and runs
+// which runs a menu command, Wait, which waits for a form it opens, and Tell, which runs a command)
+// and a login form on the staff table (name, password, Login), generates, builds and runs
 // headless with scripts; the rows are read back from the program's database with SQLite.
 
 #include "testing/OrvoTest.h"
@@ -109,12 +109,26 @@ protected:
             ++id;
         }
         AddReturnVariablesRow(60, "Customer_Name:51;Referrer:55");
+        // The login form on the staff table, which gets a password: Enter lets in a user whose row
+        // holds the name and the password typed.
+        AddObjectRow(23, "Password", "Password");
+        AddMemberRow(20, 23);
+        AddObjectRow(80, "Login Form", "Form On Menu");
+        AddMemberRow(12, 80);
+        AddFormItemRow(80, 21, "EditBox");
+        AddFormItemRow(80, 23, "EditBoxPassword");
+        AddObjectRow(81, "Enter", "Button Login");
+        AddMemberRow(80, 81);
+        AddFormItemRow(80, 81, "Button Login");
+        for (long item : {21L, 23L, 81L})
+            GeneratorFixture::SetFormItemColumn(80, item, "Database_TableID", "20");
+        GeneratorFixture::SetFormItemColumn(80, 81, "Same_Database_Data", "'User_Name:21;Password:23'");
         model.AddProcess(9, "theApp.OnCustomer_Form_60ViewForm();", "Program Command",
                          "theApp.OnCustomer_Form_60ViewForm();");
         model.AddProcess(10, "61::Save;", "Program Command");
         model.AddProcess(11, "50::Count;", "Program Command");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-        ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 60");
+        ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 80)");
     }
 
     // The program of the customer form, generated and built once for all the scripts.
@@ -298,6 +312,40 @@ TEST_F(FormViewProgramTest, RunGoesOnAfterTheFormItWaitsForHasClosed)
         "\n" + "answer yes\nanswer ok\nclick " + Control("CLOSE_64") + "\n");
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age FROM Customer ORDER BY Customer_Id"),
               (std::vector<std::string>{"Ann|7", "Ann|3"}));
+}
+
+// Login lets in only a user whose row holds the name and the password typed: an empty password,
+// which once matched every password stored, and a wrong one are refused. The box is left
+// unanswered, so that the run names its text.
+TEST_F(FormViewProgramTest, LoginLetsInOnlyTheRightPassword)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Staff");
+    Execute("INSERT INTO Staff (User_Name, Hours, Password) VALUES ('Ann', 2, 'it''s'), ('Bob', 3, '')");
+    struct Case
+    {
+        const char* title;
+        const char* name;
+        const char* password; // nullptr: left empty
+        const char* box;
+    };
+    const Case cases[] = {{"the right password", "Ann", "it's", "Welcome."},
+                          {"an empty password", "Ann", nullptr, "The user name or the password is not right."},
+                          {"a wrong password", "Ann", "its", "The user name or the password is not right."},
+                          {"an empty password of a row without one", "Bob", nullptr,
+                           "The user name or the password is not right."}};
+    const std::string form = "IDC_LOGIN_FORM_80VIEW_FORM_";
+    for (const Case& c : cases) {
+        std::string script = "command " + IdOf("ID_LOGIN_FORM_80VIEW_FORM") + "\ntype " +
+                             IdOf((form + "USER_NAME_21").c_str()) + " " + c.name + "\n";
+        if (c.password)
+            script += "type " + IdOf((form + "PASSWORD_23").c_str()) + " " + c.password + "\n";
+        script += "click " + IdOf((form + "ENTER_81").c_str()) + "\n";
+        std::string output;
+        EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 1) << c.title << "\n" << output;
+        EXPECT_NE(output.find(std::string("unanswered message box: \"") + c.box + "\""), std::string::npos)
+            << c.title << "\n" << output;
+    }
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box
