@@ -289,7 +289,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                         called = TRUE;
                         break;
                     }
-                if (!onMenu && !called) {
+                // A web run writes no desktop form, so it has no menu to offer it on.
+                if (!onMenu && !called && !m_bWebProgram) {
                     CString question = "Note: this dialog/form: " + object->m_strText11 + "(id= " + idText +
                                        ") is not called by other forms, you must set it in menu 'Table' list if you want call it.\n" +
                                        "Do you allow to add this form name in the menu 'Table' list ? ";

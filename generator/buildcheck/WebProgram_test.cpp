@@ -168,8 +168,9 @@ void AddStaffWebForm(GeneratorFixture& model)
     ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
                     "Receive_Data_List, Target_Address, Target_Type) VALUES (60, 70, 'User_Name:21;Hours:22', "
                     "'Worker:37;Worked:38', '', 'Hours_Log:36', 'Table')");
-    // A dialog of the desktop program beside the web form: a web project has no place for its files.
-    AddObjectRow(75, "Pick", "Dialog On Menu");
+    // A dialog of the desktop program beside the web form, neither on the menu nor called: a web
+    // project has no place for its files, and the run does not ask to put it on a menu.
+    AddObjectRow(75, "Pick", "Dialog");
     AddMemberRow(12, 75);
     AddFormItemRow(75, 21, "EditBox");
     GeneratorFixture::SetFormItemColumn(75, 21, "Database_TableID", "20");
@@ -523,6 +524,8 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
     EXPECT_EQ(StaffProgram().nFlagged, 0) << StaffProgram().Explain();
+    for (const CString& box : StaffProgram().boxes)
+        EXPECT_LT(box.Find("is not called by other forms"), 0) << box;
     CgiAnswer answer = RunCgi(StaffProgram().program, "GET", "");
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8");
