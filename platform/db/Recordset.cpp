@@ -486,17 +486,17 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     const CString order = m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
     m_strSQL = m_strFilter.IsEmpty() ? select + order : select + " WHERE " + m_strFilter + order;
 
-    // A simple filter runs as a prepared statement of its shape, the literals bound. A filter of
-    // numbers alone (the "1 = 0" of a set opened only to add a row) is its own shape.
+    // A simple filter runs as a prepared statement of its shape, the literals bound; so does the
+    // "1 = 0" of a set opened only to add a row, as "1 = ?": the driver keeps the compiled form
+    // of a select with parameters from one execution to the next, while one without parameters
+    // it compiles again at every execution. Another filter of numbers alone is its own shape.
     Snapshot& s = *m_pSnapshot;
     s.preparedSQL.clear();
     std::string shape;
-    const bool bConstant = IsConstantFilter(m_strFilter);
-    if (m_strFilter.IsEmpty() || bConstant)
-        s.preparedSQL = m_strSQL.Str();
-    else if (AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params))
+    if (!m_strFilter.IsEmpty() && AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params)) {
         s.preparedSQL = (select + " WHERE " + CString(shape) + order).Str();
-    if (m_strFilter.IsEmpty() || bConstant) {
+    } else if (m_strFilter.IsEmpty() || IsConstantFilter(m_strFilter)) {
+        s.preparedSQL = m_strSQL.Str();
         s.paramKinds.clear();
         s.params.clear();
     }
@@ -975,21 +975,33 @@ void CRecordset::SettleInsertedKey()
 long CRecordset::ReadLastInsertedKey()
 {
     // The connection answers for the insert it ran last, which is this set's: the layer runs on
-    // one thread, and every write settles a pending key before it runs. The
-    // question runs as written each time (the driver, stepping through results, answers it
-    // prepared and run again with no row), on a spare handle of the connection.
+    // one thread, and every write settles a pending key before it runs. The question is asked
+    // with a parameter it does not need: the driver keeps the compiled form of a select with
+    // parameters and runs it again at each execution, while one without (stepping through
+    // results) it compiles anew every time, or, prepared, answers only once. The statement goes
+    // back to the connection's cache for the next insert's key.
+    static const std::string kQuestion = "SELECT last_insert_rowid(), ?";
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
-    void* hstmt = cache.TakeSpare();
+    const unsigned generation = cache.Generation();
     short rc = AfxOdbc::kSuccess;
+    void* hstmt = cache.Take(kQuestion);
     if (!hstmt) {
-        rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
-        if (!AfxOdbc::Succeeded(rc))
-            AfxThrowDBException(rc, m_pDatabase, nullptr);
+        hstmt = cache.TakeSpare();
+        if (!hstmt) {
+            rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+            if (!AfxOdbc::Succeeded(rc))
+                AfxThrowDBException(rc, m_pDatabase, nullptr);
+        }
+        rc = AfxOdbc::Prepare(hstmt, kQuestion);
     }
     std::unique_ptr<void, void (*)(void*)> statement(hstmt, AfxOdbc::FreeStatement);
+    Value unused;
+    const Value* params[] = {&unused};
+    Kind kind = Kind::Integer;
     int64_t key = -1;
     bool isNull = true;
-    rc = AfxOdbc::ExecDirect(hstmt, "SELECT last_insert_rowid()");
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::Execute(hstmt, &kind, params, 1);
     if (AfxOdbc::Succeeded(rc))
         rc = AfxOdbc::Fetch(hstmt);
     if (AfxOdbc::Succeeded(rc))
@@ -997,7 +1009,7 @@ long CRecordset::ReadLastInsertedKey()
     if (!AfxOdbc::Succeeded(rc))
         AfxThrowDBException(rc, m_pDatabase, hstmt);
     AfxOdbc::CloseCursor(hstmt);
-    cache.KeepSpare(statement.release());
+    cache.Keep(kQuestion, statement.release(), generation);
     return isNull ? -1 : (long)key;
 }
 

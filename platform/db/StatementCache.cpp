@@ -101,8 +101,16 @@ bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vect
     for (;;) {
         SkipBlanks(filter, pos);
         std::string column = ReadColumn(filter, pos);
-        if (column.empty())
-            return false;
+        if (column.empty()) {
+            // An integer in place of the column ("1 = 0", the filter of a set opened only to add
+            // rows) stays as written; a bound integer compares with it as the literal did.
+            const size_t start = pos;
+            Kind leftKind;
+            Value left;
+            if (!ReadLiteral(filter, pos, &leftKind, &left) || leftKind != Kind::Integer)
+                return false;
+            column = filter.substr(start, pos - start);
+        }
         SkipBlanks(filter, pos);
         if (pos >= filter.size() || filter[pos] != '=')
             return false;

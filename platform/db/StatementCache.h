@@ -16,8 +16,8 @@
 namespace AfxOdbc {
 
 // The shape of a simple filter ("Column = <integer>" or "Column = '<text>'", joined by AND,
-// column names plain or in brackets) and the values taken out of it, in order. FALSE, with
-// nothing changed, for any other filter.
+// column names plain or in brackets, or an integer in place of the column as in "1 = 0") and the
+// values taken out of it, in order. FALSE, with nothing changed, for any other filter.
 bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vector<Kind>* kinds,
                         std::vector<Value>* values);
 
