@@ -456,35 +456,83 @@ CString CRecordset::TableName() const
     return m_strTable;
 }
 
+namespace {
+
+// The kept select of that table, sort and columns (names and kinds, in order); null for none.
+template <typename Fields>
+const AfxOdbc::ComposedSelect* FindComposed(const AfxOdbc::StatementCache& cache, const CString& table,
+                                            const CString& sort, const Fields& fields)
+{
+    const auto& composed = cache.Composed();
+    for (size_t i = composed.size(); i-- > 0;) {
+        const AfxOdbc::ComposedSelect& c = composed[i];
+        if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str())
+            continue;
+        bool same = true;
+        for (size_t f = 0; same && f < fields.size(); ++f)
+            same = c.kinds[f] == (unsigned char)fields[f].kind && c.columns[f] == fields[f].name.Str();
+        if (same)
+            return &c;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void CRecordset::BuildSQL(LPCTSTR lpszSQL)
 {
     CString table = (lpszSQL && *lpszSQL) ? CString(lpszSQL) : GetDefaultSQL();
     m_strTable = table;
 
     RunExchange(CFieldExchange::Name);
-    m_fields = m_pSnapshot->named;
+    m_fields = std::move(m_pSnapshot->named);
     if (!m_pSnapshot->initialTaken) {
         for (const Field& f : m_fields)
             m_pSnapshot->initial.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
         m_pSnapshot->initialTaken = true;
     }
-    const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
-    for (Field& f : m_fields)
-        for (const std::string& n : numbered)
-            if (LowerBareName(f.name) == n)
-                f.numbered = true;
 
-    // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would turn
-    // the value into a text of 15 digits on its way and lose the last bits. The column keeps its
-    // name in the WHERE and the ORDER BY, which still see the number.
-    CString select = "SELECT rowid";
-    for (const Field& f : m_fields)
-        select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
-    select += " FROM " + table;
-    // Rows come in the order they were added unless a sort is asked for; rows that sort equal
-    // keep that order too.
-    const CString order = m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
-    m_strSQL = m_strFilter.IsEmpty() ? select + order : select + " WHERE " + m_strFilter + order;
+    // The select of the columns, and which of them the database numbers, as composed before for
+    // the same table, columns and sort on this connection, or composed now and kept.
+    AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
+    const AfxOdbc::ComposedSelect* composed = FindComposed(cache, table, m_strSort, m_fields);
+    if (!composed) {
+        AfxOdbc::ComposedSelect c;
+        c.table = table.Str();
+        c.sort = m_strSort.Str();
+        const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
+        // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would
+        // turn the value into a text of 15 digits on its way and lose the last bits. The column
+        // keeps its name in the WHERE and the ORDER BY, which still see the number.
+        CString select = "SELECT rowid";
+        for (const Field& f : m_fields) {
+            c.columns.push_back(f.name.Str());
+            c.kinds.push_back((unsigned char)f.kind);
+            const std::string bare = LowerBareName(f.name);
+            c.numbered.push_back(std::find(numbered.begin(), numbered.end(), bare) != numbered.end());
+            select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
+        }
+        select += " FROM " + table;
+        c.select = select.Str();
+        // Rows come in the order they were added unless a sort is asked for; rows that sort equal
+        // keep that order too.
+        c.order = m_strSort.IsEmpty() ? std::string(" ORDER BY rowid") : " ORDER BY " + m_strSort.Str() + ", rowid";
+        cache.KeepComposed(std::move(c));
+        composed = &cache.Composed().back();
+    }
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_fields[i].numbered = composed->numbered[i] != 0;
+    const std::string& select = composed->select;
+    const std::string& order = composed->order;
+    {
+        std::string sql;
+        sql.reserve(select.size() + order.size() + m_strFilter.GetLength() + 7);
+        sql += select;
+        if (!m_strFilter.IsEmpty())
+            sql.append(" WHERE ").append(m_strFilter.Str());
+        sql += order;
+        m_strSQL = CString(sql);
+    }
 
     // A simple filter runs as a prepared statement of its shape, the literals bound; so does the
     // "1 = 0" of a set opened only to add a row, as "1 = ?": the driver keeps the compiled form
@@ -494,7 +542,8 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     s.preparedSQL.clear();
     std::string shape;
     if (!m_strFilter.IsEmpty() && AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params)) {
-        s.preparedSQL = (select + " WHERE " + CString(shape) + order).Str();
+        s.preparedSQL.reserve(select.size() + shape.size() + order.size() + 7);
+        s.preparedSQL.append(select).append(" WHERE ").append(shape).append(order);
     } else if (m_strFilter.IsEmpty() || IsConstantFilter(m_strFilter)) {
         s.preparedSQL = m_strSQL.Str();
         s.paramKinds.clear();

@@ -201,8 +201,16 @@ void StatementCache::KeepSpare(void* hstmt)
         FreeStatement(hstmt);
 }
 
+void StatementCache::KeepComposed(ComposedSelect composed)
+{
+    if (m_composed.size() >= kMaxComposed)
+        m_composed.erase(m_composed.begin());
+    m_composed.push_back(std::move(composed));
+}
+
 void StatementCache::Clear()
 {
+    m_composed.clear();
     for (const Entry& e : m_entries)
         FreeStatement(e.hstmt);
     m_entries.clear();

@@ -26,6 +26,20 @@ bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vect
 // it runs.
 bool MayChangeSchema(const char* sql);
 
+// The SELECT a record set composed for its table, columns and sort, kept so that the next set
+// of the same table, columns and sort takes the text instead of composing it again (a model
+// object's set names some forty columns).
+struct ComposedSelect
+{
+    std::string table;
+    std::string sort;
+    std::vector<std::string> columns; // as the set names them
+    std::vector<unsigned char> kinds; // the set's kind of each column
+    std::vector<unsigned char> numbered; // 1 for a key the database numbers
+    std::string select; // "SELECT rowid, <columns> FROM <table>"
+    std::string order;  // " ORDER BY <sort, rowid>"
+};
+
 class StatementCache
 {
 public:
@@ -45,7 +59,13 @@ public:
     // open whose shape is kept gives the handle it allocated back here instead of freeing it.
     void* TakeSpare();
     void KeepSpare(void* hstmt);
-    // Frees every statement kept; statements taken before it are freed when given back.
+    // The selects composed on the connection, the one kept last at the end. At most
+    // kMaxComposed are kept.
+    static constexpr size_t kMaxComposed = 128;
+    const std::vector<ComposedSelect>& Composed() const { return m_composed; }
+    void KeepComposed(ComposedSelect composed);
+    // Frees every statement kept, and forgets the composed selects (a schema change may change
+    // a table's numbered key); statements taken before it are freed when given back.
     void Clear();
     unsigned Generation() const { return m_nGeneration; }
     size_t Size() const { return m_entries.size(); }
@@ -58,6 +78,7 @@ private:
     };
     std::vector<Entry> m_entries; // the one given back last is last
     std::vector<void*> m_spares;
+    std::vector<ComposedSelect> m_composed;
     unsigned m_nGeneration = 0;
 };
 
