@@ -130,7 +130,7 @@ CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
 }
 
 CDatabase::CDatabase()
-    : m_pStatements(std::make_unique<AfxOdbc::StatementCache>()), m_pRowReader(std::make_unique<AfxOdbc::RowReader>())
+    : m_pStatements(std::make_unique<AfxOdbc::StatementCache>()), m_pRowReader(std::make_unique<AfxOdbc::RowReader>(true))
 {
 }
 

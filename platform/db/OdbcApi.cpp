@@ -5,6 +5,7 @@
 #include <odbcinst.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -300,7 +301,19 @@ short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull)
     }
 }
 
-short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths)
+namespace {
+
+// Epochs of every reader's buffers, never the same twice in the process.
+uint64_t NextEpoch()
+{
+    static std::atomic<uint64_t> last {0};
+    return ++last;
+}
+
+} // namespace
+
+short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths,
+                      ColumnBinding* binding)
 {
     m_hstmt = hstmt;
     m_kinds = kinds;
@@ -314,9 +327,20 @@ short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::ve
         width = (CellBytes(kinds[c], width ? width : kDefaultTextWidth) + 7) & ~size_t(7);
         m_widths[c] = width;
     }
-    SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
-    if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
+    // A reader that unbinds at Finish leaves no binding for the record to trust.
+    if (binding && !m_bKeepsBindings)
+        binding->epoch = 0;
+    m_pBinding = m_bKeepsBindings ? binding : nullptr;
+    // The statement's attributes point at this reader's count of rows fetched; still bound by
+    // this reader, the statement has them already.
+    SQLRETURN rc = SQL_SUCCESS;
+    if (!m_pBinding || m_nEpoch == 0 || m_pBinding->epoch != m_nEpoch) {
+        if (m_pBinding)
+            m_pBinding->epoch = 0;
+        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
+    }
     if (SQL_SUCCEEDED(rc))
         rc = BindBlock(kFirstBlockRows);
     return rc;
@@ -329,17 +353,35 @@ short RowReader::BindBlock(size_t nRows)
         m_offsets[c] = bytes;
         bytes += m_widths[c] * nRows;
     }
-    if (bytes > m_nBufferBytes) {
-        m_buffer.reset(new unsigned char[bytes]);
-        m_nBufferBytes = bytes;
+    if (bytes > m_nBufferBytes || m_nEpoch == 0) {
+        if (bytes > m_nBufferBytes) {
+            m_buffer.reset(new unsigned char[bytes]);
+            m_nBufferBytes = bytes;
+        }
+        m_nEpoch = NextEpoch();
     }
-    if (m_lengths.size() < m_kinds.size() * nRows)
+    if (m_lengths.size() < m_kinds.size() * nRows) {
         m_lengths.resize(m_kinds.size() * nRows);
+        m_nEpoch = NextEpoch();
+    }
     m_nBlockRows = nRows;
+    // The same layout over the same buffers gives the same addresses: a statement this reader
+    // bound so is bound already.
+    if (m_pBinding && m_pBinding->epoch == m_nEpoch && m_pBinding->nRows == nRows && m_pBinding->kinds == m_kinds &&
+        m_pBinding->widths == m_widths)
+        return SQL_SUCCESS;
+    if (m_pBinding)
+        m_pBinding->epoch = 0;
     SQLRETURN rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(nRows), 0);
     for (size_t c = 0; SQL_SUCCEEDED(rc) && c < m_kinds.size(); ++c)
         rc = SQLBindCol(m_hstmt, (SQLUSMALLINT)(c + 1), CType(m_kinds[c]), m_buffer.get() + m_offsets[c],
                         (SQLLEN)m_widths[c], &m_lengths[c * nRows]);
+    if (m_pBinding && SQL_SUCCEEDED(rc)) {
+        m_pBinding->epoch = m_nEpoch;
+        m_pBinding->nRows = nRows;
+        m_pBinding->kinds = m_kinds;
+        m_pBinding->widths = m_widths;
+    }
     return rc;
 }
 
@@ -405,15 +447,20 @@ RowReader::Cell RowReader::At(size_t nRow, size_t nColumn) const
     return cell;
 }
 
-void RowReader::Finish()
+void RowReader::Finish(bool leaveBound)
 {
     if (!m_hstmt)
         return;
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
-    SQLFreeStmt(m_hstmt, SQL_UNBIND);
-    SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
-    SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+    if (!leaveBound || !m_pBinding || m_pBinding->epoch != m_nEpoch) {
+        SQLFreeStmt(m_hstmt, SQL_UNBIND);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+        if (m_pBinding)
+            m_pBinding->epoch = 0;
+    }
     m_hstmt = nullptr;
+    m_pBinding = nullptr;
 }
 
 namespace {

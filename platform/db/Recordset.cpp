@@ -179,6 +179,8 @@ struct CRecordset::Snapshot
     std::vector<Value> params;
     bool keepStatement = false;
     unsigned statementGeneration = 0;
+    // How the statement's columns are bound by the connection's reader, kept with it.
+    AfxOdbc::ColumnBinding binding;
     // The cache generation at which each write statement of the set was prepared.
     unsigned writeGenerations[3] = {0, 0, 0};
     // The bytes bound for each result column, the row number first: text columns grow to the
@@ -555,6 +557,7 @@ void CRecordset::PrepareAndExecute()
 {
     Snapshot& s = *m_pSnapshot;
     s.keepStatement = false;
+    s.binding.epoch = 0;
     if (s.preparedSQL.empty()) {
         short rc = AfxOdbc::ExecDirect(m_hstmt, m_strSQL.Str());
         if (!AfxOdbc::Succeeded(rc))
@@ -565,7 +568,7 @@ void CRecordset::PrepareAndExecute()
     // statement handle the open allocated.
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
     short rc = AfxOdbc::kSuccess;
-    if (void* cached = cache.Take(s.preparedSQL)) {
+    if (void* cached = cache.Take(s.preparedSQL, &s.binding)) {
         cache.KeepSpare(m_hstmt);
         m_hstmt = cached;
     } else {
@@ -658,7 +661,7 @@ void CRecordset::FirstFetch()
         }
     } release {reader, s};
 
-    short rc = reader.Bind(m_hstmt, kinds, &s.widths);
+    short rc = reader.Bind(m_hstmt, kinds, &s.widths, &s.binding);
     if (!AfxOdbc::Succeeded(rc))
         ThrowDBException(rc);
     m_bBOF = FALSE;
@@ -705,7 +708,8 @@ void CRecordset::FirstFetch()
         }
     }
     release.done = true;
-    reader.Finish();
+    // A statement that goes back to the connection stays bound for its next open.
+    reader.Finish(s.keepStatement);
     s.deleted.assign(s.rowids.size(), 0);
     s.nLive = (long)s.rowids.size();
 
@@ -1087,7 +1091,7 @@ void CRecordset::Close()
         Snapshot& s = *m_pSnapshot;
         if (s.keepStatement && m_pDatabase && m_pDatabase->IsOpen()) {
             AfxOdbc::CloseCursor(m_hstmt);
-            m_pDatabase->GetStatementCache().Keep(s.preparedSQL, m_hstmt, s.statementGeneration);
+            m_pDatabase->GetStatementCache().Keep(s.preparedSQL, m_hstmt, s.statementGeneration, &s.binding);
         } else {
             AfxOdbc::FreeStatement(m_hstmt);
         }

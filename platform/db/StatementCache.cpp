@@ -154,11 +154,15 @@ bool MayChangeSchema(const char* sql)
     return true;
 }
 
-void* StatementCache::Take(const std::string& sql)
+void* StatementCache::Take(const std::string& sql, ColumnBinding* binding)
 {
+    if (binding)
+        binding->epoch = 0;
     for (size_t i = m_entries.size(); i-- > 0;) {
         if (m_entries[i].sql.size() == sql.size() && m_entries[i].sql == sql) {
             void* hstmt = m_entries[i].hstmt;
+            if (binding)
+                *binding = std::move(m_entries[i].binding);
             m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
             return hstmt;
         }
@@ -166,7 +170,7 @@ void* StatementCache::Take(const std::string& sql)
     return nullptr;
 }
 
-void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generation)
+void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generation, ColumnBinding* binding)
 {
     if (!hstmt)
         return;
@@ -181,7 +185,7 @@ void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generati
         FreeStatement(m_entries.front().hstmt);
         m_entries.erase(m_entries.begin());
     }
-    m_entries.push_back(Entry {sql, hstmt});
+    m_entries.push_back(Entry {sql, hstmt, binding ? std::move(*binding) : ColumnBinding()});
 }
 
 void* StatementCache::TakeSpare()

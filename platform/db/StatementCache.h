@@ -50,11 +50,13 @@ public:
     StatementCache& operator=(const StatementCache&) = delete;
     ~StatementCache() { Clear(); }
 
-    // The statement prepared for that text, now the caller's, or null when none is kept.
-    void* Take(const std::string& sql);
-    // Gives a statement prepared for that text back, its cursor closed. A statement prepared
-    // before the last Clear (generation differs), or one of a text already kept, is freed.
-    void Keep(const std::string& sql, void* hstmt, unsigned generation);
+    // The statement prepared for that text, now the caller's, or null when none is kept. binding,
+    // when given, receives the record of how its columns are bound (not bound when none was kept).
+    void* Take(const std::string& sql, ColumnBinding* binding = nullptr);
+    // Gives a statement prepared for that text back, its cursor closed, with the record of its
+    // columns' binding when they are left bound. A statement prepared before the last Clear
+    // (generation differs), or one of a text already kept, is freed.
+    void Keep(const std::string& sql, void* hstmt, unsigned generation, ColumnBinding* binding = nullptr);
     // A statement handle kept for the next open, or null: one not prepared, its cursor closed. An
     // open whose shape is kept gives the handle it allocated back here instead of freeing it.
     void* TakeSpare();
@@ -75,6 +77,7 @@ private:
     {
         std::string sql;
         void* hstmt;
+        ColumnBinding binding;
     };
     std::vector<Entry> m_entries; // the one given back last is last
     std::vector<void*> m_spares;

@@ -358,3 +358,28 @@ TEST_F(StatementCacheTest, TheKeptQuestionForAnInsertedKeyAnswersForEveryInsert)
     EXPECT_EQ(add("k15"), 15);
     EXPECT_EQ(Read(m_db, "Name = 'k15'").rows.size(), 1u);
 }
+
+TEST_F(StatementCacheTest, KeptStatementsLeftBoundReadTheirOwnRowsAfterOtherReadsMovedTheBuffers)
+{
+    // A kept statement keeps its columns bound to the connection's fetch buffers between opens.
+    // Two shapes of a few rows read in turn (each read finds the other's rows in the buffers), a
+    // walk of another shape that moves the buffers must each leave every later read with its own
+    // rows.
+    const Reading one = ReadUnprepared(m_db, "Tag = 1");
+    const Reading gamma = ReadUnprepared(m_db, "Name = 'gamma'");
+    ASSERT_EQ(one.rows.size(), 2u);
+    ASSERT_EQ(gamma.rows.size(), 1u);
+    auto readInTurn = [&] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Read(m_db, "Tag = 1"), one);
+            EXPECT_EQ(Read(m_db, "Name = 'gamma'"), gamma);
+        }
+    };
+    readInTurn();
+    m_db.BeginTrans();
+    for (int i = 0; i < 600; ++i)
+        m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Memo) VALUES ('w', 5, '" + CString(std::string(300, 'y')) + "')");
+    m_db.CommitTrans();
+    EXPECT_EQ(Read(m_db, "Memo = '" + CString(std::string(300, 'y')) + "'").rows.size(), 600u);
+    readInTurn();
+}
