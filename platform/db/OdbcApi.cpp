@@ -180,6 +180,9 @@ void FreeStatement(void* hstmt)
 
 short Prepare(void* hstmt, const std::string& sql)
 {
+    // Parameters bound for the statement the handle held before are dropped; from here on every
+    // Execute binds each parameter of this one anew.
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
     std::string text = sql;
     return SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(text.data()), (SQLINTEGER)text.size());
 }
@@ -192,9 +195,10 @@ short PrepareRepeatedWrite(void* hstmt, const std::string& sql)
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count)
 {
     // The parameters of the statement's last execution were bound to buffers that are gone.
-    // They are dropped here, before the next execution, not when that one returned: any call on
-    // the statement clears its diagnostics, and a failure must keep its message for the caller.
-    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
+    // Every one of them is bound again here, before the next execution, and not dropped when
+    // that one returned: any call on the statement clears its diagnostics, and a failure must
+    // keep its message for the caller. Binding a parameter again replaces its binding, so they
+    // need not be dropped first (which cost the driver more than binding them).
     // The buffers the driver reads at execution: indicators and converted values, one per parameter.
     std::vector<SQLLEN> indicators((size_t)count);
     std::vector<SQL_TIMESTAMP_STRUCT> stamps((size_t)count);

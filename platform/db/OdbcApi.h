@@ -65,10 +65,11 @@ short Prepare(void* hstmt, const std::string& sql);
 // errors and their texts are the same. A statement without parameters must not be prepared so:
 // the driver would run it only at the first fetch.
 short PrepareRepeatedWrite(void* hstmt, const std::string& sql);
-// Binds the parameters and executes a prepared statement. The parameters stay bound to buffers
-// of the call until the statement's next Execute or ExecDirect drops them, so that a failure
-// keeps its diagnostics; nothing else reads them. A statement that returned rows must have its
-// cursor closed first.
+// Binds the parameters and executes a prepared statement; count must be the number of the
+// statement's parameters, every one given. The parameters stay bound to buffers of the call
+// until the statement's next Execute binds them again (or ExecDirect or Prepare drops them), so
+// that a failure keeps its diagnostics; nothing else reads them. A statement that returned rows
+// must have its cursor closed first.
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count);
 short ExecDirect(void* hstmt, const std::string& sql);
 void CloseCursor(void* hstmt);

@@ -462,12 +462,12 @@ namespace {
 
 // The kept select of that table, sort and columns (names and kinds, in order); null for none.
 template <typename Fields>
-const AfxOdbc::ComposedSelect* FindComposed(const AfxOdbc::StatementCache& cache, const CString& table,
-                                            const CString& sort, const Fields& fields)
+AfxOdbc::ComposedSelect* FindComposed(AfxOdbc::StatementCache& cache, const CString& table, const CString& sort,
+                                      const Fields& fields)
 {
-    const auto& composed = cache.Composed();
+    auto& composed = cache.Composed();
     for (size_t i = composed.size(); i-- > 0;) {
-        const AfxOdbc::ComposedSelect& c = composed[i];
+        AfxOdbc::ComposedSelect& c = composed[i];
         if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str())
             continue;
         bool same = true;
@@ -607,8 +607,10 @@ void CRecordset::PreBindFields()
 
 void CRecordset::RunExchange(UINT nOperation)
 {
-    if (nOperation == CFieldExchange::Name)
+    if (nOperation == CFieldExchange::Name) {
         m_pSnapshot->named.clear();
+        m_pSnapshot->named.reserve(std::max<size_t>(m_nFields, m_fields.size()));
+    }
     CFieldExchange fx(nOperation, this);
     DoFieldExchange(&fx);
 }
@@ -669,9 +671,6 @@ void CRecordset::FirstFetch()
 
     s.Clear();
     s.nFields = nFields;
-    std::vector<AfxFieldKind> fieldKinds;
-    for (const Field& f : m_fields)
-        fieldKinds.push_back(f.kind);
     std::vector<size_t> longTexts; // cells whose text the bound buffer cut
     for (;;) {
         size_t nRows = 0;
@@ -686,7 +685,7 @@ void CRecordset::FirstFetch()
                 size_t cell = first + f;
                 AfxOdbc::RowReader::Cell c = reader.At(r, f + 1);
                 s.SetNull(cell, c.null);
-                switch (fieldKinds[f]) {
+                switch (m_fields[f].kind) {
                 case AfxFieldKind::Text:
                     if (c.truncated) {
                         s.SetText(cell, "", 0);
@@ -897,24 +896,34 @@ BOOL CRecordset::Update()
         // be the column's default.
         // The text depends on the columns alone, which stay from Open to Close: once this set
         // has prepared it, a run of inserts does not compose it again.
-        const bool prepared = !m_strWriteSQL[kInsert].IsEmpty();
-        CString names, marks;
+        // The text depends on the table and the columns alone: once this set has prepared it,
+        // or the connection has composed it for a set of the same shape, it is not composed again.
         for (size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].numbered)
                 continue;
             kinds.push_back(StorageKind(m_fields[i].kind));
             params.push_back(&values[i]);
-            if (prepared)
-                continue;
-            names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
-            marks += marks.IsEmpty() ? "?" : ", ?";
         }
-        if (prepared)
+        if (!m_strWriteSQL[kInsert].IsEmpty()) {
             sql = m_strWriteSQL[kInsert];
-        else if (names.IsEmpty())
-            sql = "INSERT INTO " + TableName() + " DEFAULT VALUES";
-        else
-            sql = "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+        } else {
+            AfxOdbc::ComposedSelect* composed = FindComposed(m_pDatabase->GetStatementCache(), m_strTable, m_strSort, m_fields);
+            if (composed && !composed->insert.empty()) {
+                sql = CString(composed->insert);
+            } else {
+                CString names, marks;
+                for (const Field& f : m_fields) {
+                    if (f.numbered)
+                        continue;
+                    names += (names.IsEmpty() ? "" : ", ") + f.name;
+                    marks += marks.IsEmpty() ? "?" : ", ?";
+                }
+                sql = names.IsEmpty() ? "INSERT INTO " + TableName() + " DEFAULT VALUES"
+                                      : "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+                if (composed)
+                    composed->insert = sql.Str();
+            }
+        }
     } else {
         which = kUpdate;
         const size_t rowStart = (size_t)s.nCurrent * m_fields.size();

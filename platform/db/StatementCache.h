@@ -26,9 +26,9 @@ bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vect
 // it runs.
 bool MayChangeSchema(const char* sql);
 
-// The SELECT a record set composed for its table, columns and sort, kept so that the next set
-// of the same table, columns and sort takes the text instead of composing it again (a model
-// object's set names some forty columns).
+// The SELECT (and the INSERT) a record set composed for its table, columns and sort, kept so
+// that the next set of the same table, columns and sort takes the texts instead of composing
+// them again (a model object's set names some forty columns).
 struct ComposedSelect
 {
     std::string table;
@@ -38,6 +38,7 @@ struct ComposedSelect
     std::vector<unsigned char> numbered; // 1 for a key the database numbers
     std::string select; // "SELECT rowid, <columns> FROM <table>"
     std::string order;  // " ORDER BY <sort, rowid>"
+    std::string insert; // the INSERT of a new row, once a set of this shape has added one
 };
 
 class StatementCache
@@ -64,7 +65,7 @@ public:
     // The selects composed on the connection, the one kept last at the end. At most
     // kMaxComposed are kept.
     static constexpr size_t kMaxComposed = 128;
-    const std::vector<ComposedSelect>& Composed() const { return m_composed; }
+    std::vector<ComposedSelect>& Composed() { return m_composed; }
     void KeepComposed(ComposedSelect composed);
     // Frees every statement kept, and forgets the composed selects (a schema change may change
     // a table's numbered key); statements taken before it are freed when given back.
