@@ -489,6 +489,7 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     RunExchange(CFieldExchange::Name);
     m_fields = std::move(m_pSnapshot->named);
     if (!m_pSnapshot->initialTaken) {
+        m_pSnapshot->initial.reserve(m_fields.size());
         for (const Field& f : m_fields)
             m_pSnapshot->initial.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
         m_pSnapshot->initialTaken = true;
