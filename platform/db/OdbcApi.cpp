@@ -345,8 +345,14 @@ short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::ve
         if (SQL_SUCCEEDED(rc))
             rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
     }
+    // A statement still bound by this reader starts with the block it was bound with last: a set
+    // of a dozen rows would otherwise be bound for four rows and then again for more at every open.
+    size_t nFirstRows = kFirstBlockRows;
+    if (m_pBinding && m_nEpoch != 0 && m_pBinding->epoch == m_nEpoch && m_pBinding->kinds == m_kinds &&
+        m_pBinding->widths == m_widths)
+        nFirstRows = m_pBinding->nRows;
     if (SQL_SUCCEEDED(rc))
-        rc = BindBlock(kFirstBlockRows);
+        rc = BindBlock(nFirstRows);
     return rc;
 }
 

@@ -95,7 +95,8 @@ struct ColumnBinding
 // to the reader and are kept from one statement to the next, grown only when a statement needs
 // more: a connection reads through one reader, so opening a set allocates nothing once the
 // reader has seen a set of its size. The first block holds a few rows, so that a one-row read binds
-// and copies no more; each full block makes the next one larger, up to kMaxBlockRows. Texts are
+// and copies no more (a statement the reader left bound starts with the block it ended with); each
+// full block makes the next one larger, up to kMaxBlockRows. Texts are
 // bound with the width the caller asks for: a longer text is marked truncated (with its whole
 // length when the driver knows it) and must be read again by the caller.
 class RowReader

@@ -367,18 +367,21 @@ TEST_F(StatementCacheTest, KeptStatementsLeftBoundReadTheirOwnRowsAfterOtherRead
     // rows.
     const Reading one = ReadUnprepared(m_db, "Tag = 1");
     const Reading gamma = ReadUnprepared(m_db, "Name = 'gamma'");
+    const Reading flagged = ReadUnprepared(m_db, "Flag = 1"); // more rows than a first block
     ASSERT_EQ(one.rows.size(), 2u);
     ASSERT_EQ(gamma.rows.size(), 1u);
+    ASSERT_EQ(flagged.rows.size(), 8u);
     auto readInTurn = [&] {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Read(m_db, "Tag = 1"), one);
+            EXPECT_EQ(Read(m_db, "Flag = 1"), flagged);
             EXPECT_EQ(Read(m_db, "Name = 'gamma'"), gamma);
         }
     };
     readInTurn();
     m_db.BeginTrans();
     for (int i = 0; i < 600; ++i)
-        m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Memo) VALUES ('w', 5, '" + CString(std::string(300, 'y')) + "')");
+        m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Flag, Memo) VALUES ('w', 5, 0, '" + CString(std::string(300, 'y')) + "')");
     m_db.CommitTrans();
     EXPECT_EQ(Read(m_db, "Memo = '" + CString(std::string(300, 'y')) + "'").rows.size(), 600u);
     readInTurn();
