@@ -371,9 +371,12 @@ TEST_F(StatementCacheTest, KeptStatementsLeftBoundReadTheirOwnRowsAfterOtherRead
     ASSERT_EQ(one.rows.size(), 2u);
     ASSERT_EQ(gamma.rows.size(), 1u);
     ASSERT_EQ(flagged.rows.size(), 8u);
+    // Every row by name: a statement without parameters, which the driver steps through.
+    Reading byName = ReadUnprepared(m_db, "Sample_ID > 0", "Name");
     auto readInTurn = [&] {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Read(m_db, "Tag = 1"), one);
+            EXPECT_EQ(Read(m_db, "", "Name"), byName);
             EXPECT_EQ(Read(m_db, "Flag = 1"), flagged);
             EXPECT_EQ(Read(m_db, "Name = 'gamma'"), gamma);
         }
@@ -383,6 +386,8 @@ TEST_F(StatementCacheTest, KeptStatementsLeftBoundReadTheirOwnRowsAfterOtherRead
     for (int i = 0; i < 600; ++i)
         m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Flag, Memo) VALUES ('w', 5, 0, '" + CString(std::string(300, 'y')) + "')");
     m_db.CommitTrans();
+    byName = ReadUnprepared(m_db, "Sample_ID > 0", "Name");
+    ASSERT_EQ(byName.rows.size(), 608u);
     EXPECT_EQ(Read(m_db, "Memo = '" + CString(std::string(300, 'y')) + "'").rows.size(), 600u);
     readInTurn();
 }
