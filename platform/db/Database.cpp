@@ -130,7 +130,7 @@ CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
 }
 
 CDatabase::CDatabase()
-    : m_pStatements(std::make_unique<AfxOdbc::StatementCache>()), m_pRowReader(std::make_unique<AfxOdbc::RowReader>())
+    : m_pStatements(std::make_unique<AfxOdbc::StatementCache>()), m_pRowReader(std::make_unique<AfxOdbc::RowReader>(true))
 {
 }
 
@@ -243,8 +243,11 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
     if (!IsOpen())
         AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
     SettlePendingKey();
-    if (AfxOdbc::MayChangeSchema(lpszSQL))
+    if (AfxOdbc::MayChangeSchema(lpszSQL)) {
         m_pStatements->Clear();
+        // A table made again may number another key, or one made now a key it did not have.
+        m_numberedColumns.clear();
+    }
     // A CREATE TABLE in the Access engine's column types runs with SQLite's.
     CString statement, error;
     if (!TranslateCreateTableForSqlite(lpszSQL ? lpszSQL : "", &statement, &error))

@@ -5,6 +5,7 @@
 #include <odbcinst.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +180,9 @@ void FreeStatement(void* hstmt)
 
 short Prepare(void* hstmt, const std::string& sql)
 {
+    // Parameters bound for the statement the handle held before are dropped; from here on every
+    // Execute binds each parameter of this one anew.
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
     std::string text = sql;
     return SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(text.data()), (SQLINTEGER)text.size());
 }
@@ -191,9 +195,10 @@ short PrepareRepeatedWrite(void* hstmt, const std::string& sql)
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count)
 {
     // The parameters of the statement's last execution were bound to buffers that are gone.
-    // They are dropped here, before the next execution, not when that one returned: any call on
-    // the statement clears its diagnostics, and a failure must keep its message for the caller.
-    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
+    // Every one of them is bound again here, before the next execution, and not dropped when
+    // that one returned: any call on the statement clears its diagnostics, and a failure must
+    // keep its message for the caller. Binding a parameter again replaces its binding, so they
+    // need not be dropped first (which cost the driver more than binding them).
     // The buffers the driver reads at execution: indicators and converted values, one per parameter.
     std::vector<SQLLEN> indicators((size_t)count);
     std::vector<SQL_TIMESTAMP_STRUCT> stamps((size_t)count);
@@ -300,7 +305,19 @@ short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull)
     }
 }
 
-short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths)
+namespace {
+
+// Epochs of every reader's buffers, never the same twice in the process.
+uint64_t NextEpoch()
+{
+    static std::atomic<uint64_t> last {0};
+    return ++last;
+}
+
+} // namespace
+
+short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths,
+                      ColumnBinding* binding)
 {
     m_hstmt = hstmt;
     m_kinds = kinds;
@@ -314,11 +331,28 @@ short RowReader::Bind(void* hstmt, const std::vector<Kind>& kinds, const std::ve
         width = (CellBytes(kinds[c], width ? width : kDefaultTextWidth) + 7) & ~size_t(7);
         m_widths[c] = width;
     }
-    SQLRETURN rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
+    // A reader that unbinds at Finish leaves no binding for the record to trust.
+    if (binding && !m_bKeepsBindings)
+        binding->epoch = 0;
+    m_pBinding = m_bKeepsBindings ? binding : nullptr;
+    // The statement's attributes point at this reader's count of rows fetched; still bound by
+    // this reader, the statement has them already.
+    SQLRETURN rc = SQL_SUCCESS;
+    if (!m_pBinding || m_nEpoch == 0 || m_pBinding->epoch != m_nEpoch) {
+        if (m_pBinding)
+            m_pBinding->epoch = 0;
+        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
+    }
+    // A statement still bound by this reader starts with the block it was bound with last: a set
+    // of a dozen rows would otherwise be bound for four rows and then again for more at every open.
+    size_t nFirstRows = kFirstBlockRows;
+    if (m_pBinding && m_nEpoch != 0 && m_pBinding->epoch == m_nEpoch && m_pBinding->kinds == m_kinds &&
+        m_pBinding->widths == m_widths)
+        nFirstRows = m_pBinding->nRows;
     if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_nFetched, 0);
-    if (SQL_SUCCEEDED(rc))
-        rc = BindBlock(kFirstBlockRows);
+        rc = BindBlock(nFirstRows);
     return rc;
 }
 
@@ -329,17 +363,35 @@ short RowReader::BindBlock(size_t nRows)
         m_offsets[c] = bytes;
         bytes += m_widths[c] * nRows;
     }
-    if (bytes > m_nBufferBytes) {
-        m_buffer.reset(new unsigned char[bytes]);
-        m_nBufferBytes = bytes;
+    if (bytes > m_nBufferBytes || m_nEpoch == 0) {
+        if (bytes > m_nBufferBytes) {
+            m_buffer.reset(new unsigned char[bytes]);
+            m_nBufferBytes = bytes;
+        }
+        m_nEpoch = NextEpoch();
     }
-    if (m_lengths.size() < m_kinds.size() * nRows)
+    if (m_lengths.size() < m_kinds.size() * nRows) {
         m_lengths.resize(m_kinds.size() * nRows);
+        m_nEpoch = NextEpoch();
+    }
     m_nBlockRows = nRows;
+    // The same layout over the same buffers gives the same addresses: a statement this reader
+    // bound so is bound already.
+    if (m_pBinding && m_pBinding->epoch == m_nEpoch && m_pBinding->nRows == nRows && m_pBinding->kinds == m_kinds &&
+        m_pBinding->widths == m_widths)
+        return SQL_SUCCESS;
+    if (m_pBinding)
+        m_pBinding->epoch = 0;
     SQLRETURN rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(nRows), 0);
     for (size_t c = 0; SQL_SUCCEEDED(rc) && c < m_kinds.size(); ++c)
         rc = SQLBindCol(m_hstmt, (SQLUSMALLINT)(c + 1), CType(m_kinds[c]), m_buffer.get() + m_offsets[c],
                         (SQLLEN)m_widths[c], &m_lengths[c * nRows]);
+    if (m_pBinding && SQL_SUCCEEDED(rc)) {
+        m_pBinding->epoch = m_nEpoch;
+        m_pBinding->nRows = nRows;
+        m_pBinding->kinds = m_kinds;
+        m_pBinding->widths = m_widths;
+    }
     return rc;
 }
 
@@ -405,15 +457,20 @@ RowReader::Cell RowReader::At(size_t nRow, size_t nColumn) const
     return cell;
 }
 
-void RowReader::Finish()
+void RowReader::Finish(bool leaveBound)
 {
     if (!m_hstmt)
         return;
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
-    SQLFreeStmt(m_hstmt, SQL_UNBIND);
-    SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
-    SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+    if (!leaveBound || !m_pBinding || m_pBinding->epoch != m_nEpoch) {
+        SQLFreeStmt(m_hstmt, SQL_UNBIND);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+        if (m_pBinding)
+            m_pBinding->epoch = 0;
+    }
     m_hstmt = nullptr;
+    m_pBinding = nullptr;
 }
 
 namespace {

@@ -65,10 +65,11 @@ short Prepare(void* hstmt, const std::string& sql);
 // errors and their texts are the same. A statement without parameters must not be prepared so:
 // the driver would run it only at the first fetch.
 short PrepareRepeatedWrite(void* hstmt, const std::string& sql);
-// Binds the parameters and executes a prepared statement. The parameters stay bound to buffers
-// of the call until the statement's next Execute or ExecDirect drops them, so that a failure
-// keeps its diagnostics; nothing else reads them. A statement that returned rows must have its
-// cursor closed first.
+// Binds the parameters and executes a prepared statement; count must be the number of the
+// statement's parameters, every one given. The parameters stay bound to buffers of the call
+// until the statement's next Execute binds them again (or ExecDirect or Prepare drops them), so
+// that a failure keeps its diagnostics; nothing else reads them. A statement that returned rows
+// must have its cursor closed first.
 short Execute(void* hstmt, const Kind* kinds, const Value* const* values, int count);
 short ExecDirect(void* hstmt, const std::string& sql);
 void CloseCursor(void* hstmt);
@@ -79,11 +80,23 @@ short ReadText(void* hstmt, int nColumn, std::string* text, bool* isNull);
 short Fetch(void* hstmt);
 short GetInteger(void* hstmt, int nColumn, int64_t* value, bool* isNull);
 
+// How a reader that leaves its columns bound last bound a statement's result columns. It travels
+// with the statement (a connection keeps it beside the prepared statement), so that the next
+// reading of the statement through the same reader, with the same layout, binds nothing again.
+struct ColumnBinding
+{
+    uint64_t epoch = 0; // the reader's buffers the columns point into; 0 when not bound
+    size_t nRows = 0;
+    std::vector<Kind> kinds;
+    std::vector<size_t> widths;
+};
+
 // Reads the rows of an executed SELECT a block at a time through bound buffers. The buffers belong
 // to the reader and are kept from one statement to the next, grown only when a statement needs
 // more: a connection reads through one reader, so opening a set allocates nothing once the
 // reader has seen a set of its size. The first block holds a few rows, so that a one-row read binds
-// and copies no more; each full block makes the next one larger, up to kMaxBlockRows. Texts are
+// and copies no more (a statement the reader left bound starts with the block it ended with); each
+// full block makes the next one larger, up to kMaxBlockRows. Texts are
 // bound with the width the caller asks for: a longer text is marked truncated (with its whole
 // length when the driver knows it) and must be read again by the caller.
 class RowReader
@@ -103,19 +116,28 @@ public:
     static constexpr size_t kMaxBlockRows = 128;
     static constexpr size_t kDefaultTextWidth = 256;
 
-    RowReader() = default;
+    // A reader that keeps bindings may leave a statement's columns bound to its buffers at
+    // Finish; it must outlive every statement it left so (a connection's reader does: the
+    // connection frees its statements first).
+    explicit RowReader(bool keepsBindings = false) : m_bKeepsBindings(keepsBindings) {}
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
 
     // Binds one buffer per result column, in column order. textWidths, when given, holds the
-    // bytes of each text column's cell (a zero, or no entry, takes kDefaultTextWidth).
-    short Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths = nullptr);
+    // bytes of each text column's cell (a zero, or no entry, takes kDefaultTextWidth). binding,
+    // when given, is the statement's record of how it is bound: a statement still bound by this
+    // reader to the same layout is not bound again, and the record follows every binding.
+    short Bind(void* hstmt, const std::vector<Kind>& kinds, const std::vector<size_t>* textWidths = nullptr,
+               ColumnBinding* binding = nullptr);
     // Fetches the next block; *rows is 0 at the end.
     short FetchBlock(size_t* rows);
     // Column nColumn (0-based) of row nRow (0-based) of the block last fetched.
     Cell At(size_t nRow, size_t nColumn) const;
-    // Unbinds the buffers and closes the cursor; the buffers stay for the next statement.
-    void Finish();
+    // Closes the cursor and unbinds the buffers; the buffers stay for the next statement. With
+    // leaveBound, a reader that keeps bindings leaves the columns of a statement given with its
+    // record bound, for the statement's next reading: the driver writes into bound buffers only
+    // when it fetches, and every fetch through the reader checks the binding first.
+    void Finish(bool leaveBound = false);
     // TRUE between Bind and Finish.
     bool InUse() const { return m_hstmt != nullptr; }
 
@@ -123,6 +145,10 @@ private:
     short BindBlock(size_t nRows);
 
     void* m_hstmt = nullptr;
+    const bool m_bKeepsBindings;
+    ColumnBinding* m_pBinding = nullptr;
+    // Changes whenever the cells or the indicators move: bindings made before point elsewhere.
+    uint64_t m_nEpoch = 0;
     std::vector<Kind> m_kinds;
     std::vector<size_t> m_widths;  // bytes of one cell of each column
     std::vector<size_t> m_offsets; // where each column's cells start in m_buffer

@@ -179,6 +179,8 @@ struct CRecordset::Snapshot
     std::vector<Value> params;
     bool keepStatement = false;
     unsigned statementGeneration = 0;
+    // How the statement's columns are bound by the connection's reader, kept with it.
+    AfxOdbc::ColumnBinding binding;
     // The cache generation at which each write statement of the set was prepared.
     unsigned writeGenerations[3] = {0, 0, 0};
     // The bytes bound for each result column, the row number first: text columns grow to the
@@ -456,47 +458,97 @@ CString CRecordset::TableName() const
     return m_strTable;
 }
 
+namespace {
+
+// The kept select of that table, sort and columns (names and kinds, in order); null for none.
+template <typename Fields>
+AfxOdbc::ComposedSelect* FindComposed(AfxOdbc::StatementCache& cache, const CString& table, const CString& sort,
+                                      const Fields& fields)
+{
+    auto& composed = cache.Composed();
+    for (size_t i = composed.size(); i-- > 0;) {
+        AfxOdbc::ComposedSelect& c = composed[i];
+        if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str())
+            continue;
+        bool same = true;
+        for (size_t f = 0; same && f < fields.size(); ++f)
+            same = c.kinds[f] == (unsigned char)fields[f].kind && c.columns[f] == fields[f].name.Str();
+        if (same)
+            return &c;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void CRecordset::BuildSQL(LPCTSTR lpszSQL)
 {
     CString table = (lpszSQL && *lpszSQL) ? CString(lpszSQL) : GetDefaultSQL();
     m_strTable = table;
 
     RunExchange(CFieldExchange::Name);
-    m_fields = m_pSnapshot->named;
+    m_fields = std::move(m_pSnapshot->named);
     if (!m_pSnapshot->initialTaken) {
+        m_pSnapshot->initial.reserve(m_fields.size());
         for (const Field& f : m_fields)
             m_pSnapshot->initial.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
         m_pSnapshot->initialTaken = true;
     }
-    const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
-    for (Field& f : m_fields)
-        for (const std::string& n : numbered)
-            if (LowerBareName(f.name) == n)
-                f.numbered = true;
 
-    // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would turn
-    // the value into a text of 15 digits on its way and lose the last bits. The column keeps its
-    // name in the WHERE and the ORDER BY, which still see the number.
-    CString select = "SELECT rowid";
-    for (const Field& f : m_fields)
-        select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
-    select += " FROM " + table;
-    // Rows come in the order they were added unless a sort is asked for; rows that sort equal
-    // keep that order too.
-    const CString order = m_strSort.IsEmpty() ? CString(" ORDER BY rowid") : " ORDER BY " + m_strSort + ", rowid";
-    m_strSQL = m_strFilter.IsEmpty() ? select + order : select + " WHERE " + m_strFilter + order;
+    // The select of the columns, and which of them the database numbers, as composed before for
+    // the same table, columns and sort on this connection, or composed now and kept.
+    AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
+    const AfxOdbc::ComposedSelect* composed = FindComposed(cache, table, m_strSort, m_fields);
+    if (!composed) {
+        AfxOdbc::ComposedSelect c;
+        c.table = table.Str();
+        c.sort = m_strSort.Str();
+        const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
+        // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would
+        // turn the value into a text of 15 digits on its way and lose the last bits. The column
+        // keeps its name in the WHERE and the ORDER BY, which still see the number.
+        CString select = "SELECT rowid";
+        for (const Field& f : m_fields) {
+            c.columns.push_back(f.name.Str());
+            c.kinds.push_back((unsigned char)f.kind);
+            const std::string bare = LowerBareName(f.name);
+            c.numbered.push_back(std::find(numbered.begin(), numbered.end(), bare) != numbered.end());
+            select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
+        }
+        select += " FROM " + table;
+        c.select = select.Str();
+        // Rows come in the order they were added unless a sort is asked for; rows that sort equal
+        // keep that order too.
+        c.order = m_strSort.IsEmpty() ? std::string(" ORDER BY rowid") : " ORDER BY " + m_strSort.Str() + ", rowid";
+        cache.KeepComposed(std::move(c));
+        composed = &cache.Composed().back();
+    }
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_fields[i].numbered = composed->numbered[i] != 0;
+    const std::string& select = composed->select;
+    const std::string& order = composed->order;
+    {
+        std::string sql;
+        sql.reserve(select.size() + order.size() + m_strFilter.GetLength() + 7);
+        sql += select;
+        if (!m_strFilter.IsEmpty())
+            sql.append(" WHERE ").append(m_strFilter.Str());
+        sql += order;
+        m_strSQL = CString(sql);
+    }
 
-    // A simple filter runs as a prepared statement of its shape, the literals bound. A filter of
-    // numbers alone (the "1 = 0" of a set opened only to add a row) is its own shape.
+    // A simple filter runs as a prepared statement of its shape, the literals bound; so does the
+    // "1 = 0" of a set opened only to add a row, as "1 = ?": the driver keeps the compiled form
+    // of a select with parameters from one execution to the next, while one without parameters
+    // it compiles again at every execution. Another filter of numbers alone is its own shape.
     Snapshot& s = *m_pSnapshot;
     s.preparedSQL.clear();
     std::string shape;
-    const bool bConstant = IsConstantFilter(m_strFilter);
-    if (m_strFilter.IsEmpty() || bConstant)
+    if (!m_strFilter.IsEmpty() && AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params)) {
+        s.preparedSQL.reserve(select.size() + shape.size() + order.size() + 7);
+        s.preparedSQL.append(select).append(" WHERE ").append(shape).append(order);
+    } else if (m_strFilter.IsEmpty() || IsConstantFilter(m_strFilter)) {
         s.preparedSQL = m_strSQL.Str();
-    else if (AfxOdbc::ParameterizeFilter(m_strFilter.Str(), &shape, &s.paramKinds, &s.params))
-        s.preparedSQL = (select + " WHERE " + CString(shape) + order).Str();
-    if (m_strFilter.IsEmpty() || bConstant) {
         s.paramKinds.clear();
         s.params.clear();
     }
@@ -506,6 +558,7 @@ void CRecordset::PrepareAndExecute()
 {
     Snapshot& s = *m_pSnapshot;
     s.keepStatement = false;
+    s.binding.epoch = 0;
     if (s.preparedSQL.empty()) {
         short rc = AfxOdbc::ExecDirect(m_hstmt, m_strSQL.Str());
         if (!AfxOdbc::Succeeded(rc))
@@ -516,7 +569,7 @@ void CRecordset::PrepareAndExecute()
     // statement handle the open allocated.
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
     short rc = AfxOdbc::kSuccess;
-    if (void* cached = cache.Take(s.preparedSQL)) {
+    if (void* cached = cache.Take(s.preparedSQL, &s.binding)) {
         cache.KeepSpare(m_hstmt);
         m_hstmt = cached;
     } else {
@@ -555,8 +608,10 @@ void CRecordset::PreBindFields()
 
 void CRecordset::RunExchange(UINT nOperation)
 {
-    if (nOperation == CFieldExchange::Name)
+    if (nOperation == CFieldExchange::Name) {
         m_pSnapshot->named.clear();
+        m_pSnapshot->named.reserve(std::max<size_t>(m_nFields, m_fields.size()));
+    }
     CFieldExchange fx(nOperation, this);
     DoFieldExchange(&fx);
 }
@@ -609,7 +664,7 @@ void CRecordset::FirstFetch()
         }
     } release {reader, s};
 
-    short rc = reader.Bind(m_hstmt, kinds, &s.widths);
+    short rc = reader.Bind(m_hstmt, kinds, &s.widths, &s.binding);
     if (!AfxOdbc::Succeeded(rc))
         ThrowDBException(rc);
     m_bBOF = FALSE;
@@ -617,9 +672,6 @@ void CRecordset::FirstFetch()
 
     s.Clear();
     s.nFields = nFields;
-    std::vector<AfxFieldKind> fieldKinds;
-    for (const Field& f : m_fields)
-        fieldKinds.push_back(f.kind);
     std::vector<size_t> longTexts; // cells whose text the bound buffer cut
     for (;;) {
         size_t nRows = 0;
@@ -634,7 +686,7 @@ void CRecordset::FirstFetch()
                 size_t cell = first + f;
                 AfxOdbc::RowReader::Cell c = reader.At(r, f + 1);
                 s.SetNull(cell, c.null);
-                switch (fieldKinds[f]) {
+                switch (m_fields[f].kind) {
                 case AfxFieldKind::Text:
                     if (c.truncated) {
                         s.SetText(cell, "", 0);
@@ -656,7 +708,8 @@ void CRecordset::FirstFetch()
         }
     }
     release.done = true;
-    reader.Finish();
+    // A statement that goes back to the connection stays bound for its next open.
+    reader.Finish(s.keepStatement);
     s.deleted.assign(s.rowids.size(), 0);
     s.nLive = (long)s.rowids.size();
 
@@ -844,24 +897,34 @@ BOOL CRecordset::Update()
         // be the column's default.
         // The text depends on the columns alone, which stay from Open to Close: once this set
         // has prepared it, a run of inserts does not compose it again.
-        const bool prepared = !m_strWriteSQL[kInsert].IsEmpty();
-        CString names, marks;
+        // The text depends on the table and the columns alone: once this set has prepared it,
+        // or the connection has composed it for a set of the same shape, it is not composed again.
         for (size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].numbered)
                 continue;
             kinds.push_back(StorageKind(m_fields[i].kind));
             params.push_back(&values[i]);
-            if (prepared)
-                continue;
-            names += (names.IsEmpty() ? "" : ", ") + m_fields[i].name;
-            marks += marks.IsEmpty() ? "?" : ", ?";
         }
-        if (prepared)
+        if (!m_strWriteSQL[kInsert].IsEmpty()) {
             sql = m_strWriteSQL[kInsert];
-        else if (names.IsEmpty())
-            sql = "INSERT INTO " + TableName() + " DEFAULT VALUES";
-        else
-            sql = "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+        } else {
+            AfxOdbc::ComposedSelect* composed = FindComposed(m_pDatabase->GetStatementCache(), m_strTable, m_strSort, m_fields);
+            if (composed && !composed->insert.empty()) {
+                sql = CString(composed->insert);
+            } else {
+                CString names, marks;
+                for (const Field& f : m_fields) {
+                    if (f.numbered)
+                        continue;
+                    names += (names.IsEmpty() ? "" : ", ") + f.name;
+                    marks += marks.IsEmpty() ? "?" : ", ?";
+                }
+                sql = names.IsEmpty() ? "INSERT INTO " + TableName() + " DEFAULT VALUES"
+                                      : "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+                if (composed)
+                    composed->insert = sql.Str();
+            }
+        }
     } else {
         which = kUpdate;
         const size_t rowStart = (size_t)s.nCurrent * m_fields.size();
@@ -975,21 +1038,33 @@ void CRecordset::SettleInsertedKey()
 long CRecordset::ReadLastInsertedKey()
 {
     // The connection answers for the insert it ran last, which is this set's: the layer runs on
-    // one thread, and every write settles a pending key before it runs. The
-    // question runs as written each time (the driver, stepping through results, answers it
-    // prepared and run again with no row), on a spare handle of the connection.
+    // one thread, and every write settles a pending key before it runs. The question is asked
+    // with a parameter it does not need: the driver keeps the compiled form of a select with
+    // parameters and runs it again at each execution, while one without (stepping through
+    // results) it compiles anew every time, or, prepared, answers only once. The statement goes
+    // back to the connection's cache for the next insert's key.
+    static const std::string kQuestion = "SELECT last_insert_rowid(), ?";
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
-    void* hstmt = cache.TakeSpare();
+    const unsigned generation = cache.Generation();
     short rc = AfxOdbc::kSuccess;
+    void* hstmt = cache.Take(kQuestion);
     if (!hstmt) {
-        rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
-        if (!AfxOdbc::Succeeded(rc))
-            AfxThrowDBException(rc, m_pDatabase, nullptr);
+        hstmt = cache.TakeSpare();
+        if (!hstmt) {
+            rc = AfxOdbc::AllocStatement(m_pDatabase->m_hdbc, &hstmt);
+            if (!AfxOdbc::Succeeded(rc))
+                AfxThrowDBException(rc, m_pDatabase, nullptr);
+        }
+        rc = AfxOdbc::Prepare(hstmt, kQuestion);
     }
     std::unique_ptr<void, void (*)(void*)> statement(hstmt, AfxOdbc::FreeStatement);
+    Value unused;
+    const Value* params[] = {&unused};
+    Kind kind = Kind::Integer;
     int64_t key = -1;
     bool isNull = true;
-    rc = AfxOdbc::ExecDirect(hstmt, "SELECT last_insert_rowid()");
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::Execute(hstmt, &kind, params, 1);
     if (AfxOdbc::Succeeded(rc))
         rc = AfxOdbc::Fetch(hstmt);
     if (AfxOdbc::Succeeded(rc))
@@ -997,7 +1072,7 @@ long CRecordset::ReadLastInsertedKey()
     if (!AfxOdbc::Succeeded(rc))
         AfxThrowDBException(rc, m_pDatabase, hstmt);
     AfxOdbc::CloseCursor(hstmt);
-    cache.KeepSpare(statement.release());
+    cache.Keep(kQuestion, statement.release(), generation);
     return isNull ? -1 : (long)key;
 }
 
@@ -1026,7 +1101,7 @@ void CRecordset::Close()
         Snapshot& s = *m_pSnapshot;
         if (s.keepStatement && m_pDatabase && m_pDatabase->IsOpen()) {
             AfxOdbc::CloseCursor(m_hstmt);
-            m_pDatabase->GetStatementCache().Keep(s.preparedSQL, m_hstmt, s.statementGeneration);
+            m_pDatabase->GetStatementCache().Keep(s.preparedSQL, m_hstmt, s.statementGeneration, &s.binding);
         } else {
             AfxOdbc::FreeStatement(m_hstmt);
         }

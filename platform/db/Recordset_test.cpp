@@ -471,3 +471,44 @@ TEST_F(RecordsetTest, SetsOpenedOneAfterAnotherShareTheConnectionsPreparedWrites
     EXPECT_EQ(Tags("Name = 'changed'"), (std::vector<long>{12, 16}));
     EXPECT_EQ(Tags("Name = 'odd'"), (std::vector<long>{11, 13, 17}));
 }
+
+TEST_F(RecordsetTest, ATableMadeAgainIsReadWithItsNewNumberedKeyAndColumns)
+{
+    // The connection learns a table's numbered key and composes its sets' selects once; a table
+    // made (or made again) by ExecuteSQL afterwards is taken as it is now.
+    auto add = [&](const char* name) {
+        CSampleSet set(&m_db);
+        set.m_strFilter = "1 = 0";
+        set.Open();
+        set.AddNew();
+        set.m_Name = name;
+        set.Update();
+        return set.GetLastInsertedKey();
+    };
+    m_db.ExecuteSQL("DROP TABLE Sample");
+    try {
+        add("none");
+        ADD_FAILURE() << "a set opened on a missing table";
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    CreateSampleTable(m_db);
+    EXPECT_EQ(add("a"), 1);
+    EXPECT_EQ(add("b"), 2);
+    EXPECT_EQ(Tags(), (std::vector<long> {0, 0}));
+
+    // Made again with the key written by the program: a new row takes the member's value.
+    m_db.ExecuteSQL("DROP TABLE Sample");
+    m_db.ExecuteSQL("CREATE TABLE Sample (Sample_ID INTEGER DEFAULT 0, [Long Value] INTEGER, Small INTEGER, "
+                    "Flag INTEGER, Amount DOUBLE, Stamp DATETIME, Name TEXT, Memo TEXT, Tag INTEGER)");
+    {
+        CSampleSet set(&m_db);
+        set.m_strFilter = "1 = 0";
+        set.Open();
+        set.AddNew();
+        set.m_Sample_ID = 42;
+        set.m_Name = "written";
+        set.Update();
+    }
+    EXPECT_EQ(Count("Sample_ID = 42 AND Name = 'written'"), 1);
+}

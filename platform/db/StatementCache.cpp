@@ -30,22 +30,21 @@ bool IsNamePart(char c)
     return std::isalnum((unsigned char)c) || c == '_';
 }
 
-// A column name at pos, plain or in brackets; empty when there is none.
-std::string ReadColumn(const std::string& text, size_t& pos)
+// A column name at pos, plain or in brackets: FALSE when there is none.
+bool ReadColumn(const std::string& text, size_t& pos)
 {
-    size_t start = pos;
     if (pos < text.size() && text[pos] == '[') {
         size_t close = text.find(']', pos + 1);
         if (close == std::string::npos || close == pos + 1)
-            return std::string();
+            return false;
         pos = close + 1;
     } else if (pos < text.size() && IsNameStart(text[pos])) {
         while (pos < text.size() && IsNamePart(text[pos]))
             ++pos;
     } else {
-        return std::string();
+        return false;
     }
-    return text.substr(start, pos - start);
+    return true;
 }
 
 // A quoted text ('' stands for one quote) or an integer that fits 64 bits, at pos.
@@ -94,28 +93,40 @@ bool ReadLiteral(const std::string& text, size_t& pos, Kind* kind, Value* value)
 bool ParameterizeFilter(const std::string& filter, std::string* shape, std::vector<Kind>* kinds,
                         std::vector<Value>* values)
 {
+    // A set's filter is read at every open: the values are parsed in place, and the shape is
+    // written without texts of its own for the parts.
     std::string outShape;
+    outShape.reserve(filter.size() + 8);
     std::vector<Kind> outKinds;
+    outKinds.reserve(4);
     std::vector<Value> outValues;
+    outValues.reserve(4);
     size_t pos = 0;
     for (;;) {
         SkipBlanks(filter, pos);
-        std::string column = ReadColumn(filter, pos);
-        if (column.empty())
-            return false;
+        const size_t start = pos;
+        if (!ReadColumn(filter, pos)) {
+            // An integer in place of the column ("1 = 0", the filter of a set opened only to add
+            // rows) stays as written; a bound integer compares with it as the literal did.
+            Kind leftKind;
+            Value left;
+            if (!ReadLiteral(filter, pos, &leftKind, &left) || leftKind != Kind::Integer)
+                return false;
+        }
+        const size_t end = pos;
         SkipBlanks(filter, pos);
         if (pos >= filter.size() || filter[pos] != '=')
             return false;
         ++pos;
         SkipBlanks(filter, pos);
         Kind kind;
-        Value value;
+        Value& value = outValues.emplace_back();
         if (!ReadLiteral(filter, pos, &kind, &value))
             return false;
-        outShape += outShape.empty() ? "" : " AND ";
-        outShape += column + " = ?";
+        if (!outShape.empty())
+            outShape += " AND ";
+        outShape.append(filter, start, end - start).append(" = ?");
         outKinds.push_back(kind);
-        outValues.push_back(std::move(value));
         SkipBlanks(filter, pos);
         if (pos == filter.size())
             break;
@@ -146,11 +157,15 @@ bool MayChangeSchema(const char* sql)
     return true;
 }
 
-void* StatementCache::Take(const std::string& sql)
+void* StatementCache::Take(const std::string& sql, ColumnBinding* binding)
 {
+    if (binding)
+        binding->epoch = 0;
     for (size_t i = m_entries.size(); i-- > 0;) {
         if (m_entries[i].sql.size() == sql.size() && m_entries[i].sql == sql) {
             void* hstmt = m_entries[i].hstmt;
+            if (binding)
+                *binding = std::move(m_entries[i].binding);
             m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
             return hstmt;
         }
@@ -158,7 +173,7 @@ void* StatementCache::Take(const std::string& sql)
     return nullptr;
 }
 
-void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generation)
+void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generation, ColumnBinding* binding)
 {
     if (!hstmt)
         return;
@@ -173,7 +188,7 @@ void StatementCache::Keep(const std::string& sql, void* hstmt, unsigned generati
         FreeStatement(m_entries.front().hstmt);
         m_entries.erase(m_entries.begin());
     }
-    m_entries.push_back(Entry {sql, hstmt});
+    m_entries.push_back(Entry {sql, hstmt, binding ? std::move(*binding) : ColumnBinding()});
 }
 
 void* StatementCache::TakeSpare()
@@ -193,8 +208,16 @@ void StatementCache::KeepSpare(void* hstmt)
         FreeStatement(hstmt);
 }
 
+void StatementCache::KeepComposed(ComposedSelect composed)
+{
+    if (m_composed.size() >= kMaxComposed)
+        m_composed.erase(m_composed.begin());
+    m_composed.push_back(std::move(composed));
+}
+
 void StatementCache::Clear()
 {
+    m_composed.clear();
     for (const Entry& e : m_entries)
         FreeStatement(e.hstmt);
     m_entries.clear();

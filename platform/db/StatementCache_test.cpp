@@ -105,6 +105,12 @@ TEST(ParameterizeFilterTest, OnlyColumnsComparedWithLiteralsJoinedByAndAreTakenA
         {"Tag = 1 ANDName = 'a'", nullptr, ""},
         {"Tag == 1", nullptr, ""},
         {"Tag = - 1", nullptr, ""},
+        {"1 = 0", "1 = ?", "0;"},
+        {"1 = 0 AND Tag = 2", "1 = ? AND Tag = ?", "0;2;"},
+        {"-1 = '-1'", "-1 = ?", "-1;"},
+        {"'1' = 1", nullptr, ""},
+        {"1.0 = 1", nullptr, ""},
+        {"1 = 0 = 0", nullptr, ""},
     };
     for (const Case& c : cases) {
         std::string shape = "unchanged";
@@ -155,6 +161,11 @@ TEST_F(StatementCacheTest, PreparedFiltersGiveTheRowsOrderAndErrorsOfTheFilterAs
         {"No_Such_Column = 5", "", 0},
         {"Name = 'a' AND No_Such_Column = 'b'", "", 0},
         {"Tag = 2", "No_Such_Column", 0},
+        {"1 = 0", "", 0},
+        {"1 = 1", "Name", 8},
+        {"1 = '1'", "", 0}, // an integer and a text, neither of a column, are never equal
+        {"1 = 0 = 0", "", 8},
+        {"0 = 0 AND Tag = 2", "", 4},
     };
     for (const Case& c : cases) {
         Reading expected = ReadUnprepared(m_db, c.filter, c.sort);
@@ -249,4 +260,134 @@ TEST_F(StatementCacheTest, WalksOfManyRowsAndLongTextsReadEveryRowWhole)
                       "5|n" + std::to_string(i) + "|" + std::string((size_t)(i % 7) * 150, 'x'));
         EXPECT_EQ(walk, ReadUnprepared(m_db, "Tag = 5"));
     }
+}
+
+TEST_F(StatementCacheTest, AKeptStatementServesOnlyItsOwnTextAndConnection)
+{
+    // Two filters of one length on different columns, and one filter under two sorts: each open
+    // reads what its own text asks for.
+    m_db.ExecuteSQL("UPDATE Sample SET Small = Tag");
+    m_db.ExecuteSQL("UPDATE Sample SET Small = 9 WHERE Name = 'beta'");
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Read(m_db, "[Tag] = 2").rows.size(), 4u);
+        EXPECT_EQ(Read(m_db, "Small = 2").rows.size(), 3u);
+        EXPECT_EQ(Read(m_db, "Tag = 2", "Name").rows, ReadUnprepared(m_db, "Tag = 2", "Name").rows);
+        EXPECT_EQ(Read(m_db, "Tag = 2", "Name DESC").rows, ReadUnprepared(m_db, "Tag = 2", "Name DESC").rows);
+        EXPECT_NE(Read(m_db, "Tag = 2", "Name").rows, Read(m_db, "Tag = 2", "Name DESC").rows);
+    }
+
+    // Closed and opened again on another file, the connection reads the other file's rows, not
+    // through the statements it kept for the first.
+    Reading first = Read(m_db, "Tag = 1");
+    ASSERT_EQ(first.rows.size(), 2u);
+    m_db.Close();
+    m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(m_folder, "other.mdb")));
+    CreateSampleTable(m_db);
+    AddSample(m_db, "other", 1);
+    Reading other = Read(m_db, "Tag = 1");
+    ASSERT_EQ(other.rows.size(), 1u);
+    EXPECT_EQ(other.rows[0], "1|1|other|");
+}
+
+TEST_F(StatementCacheTest, ATableAlteredOrDroppedThroughAnotherConnectionIsReadAsItIsNow)
+{
+    // The other connection's schema changes pass by this connection's ExecuteSQL, so its kept
+    // statements are not dropped: they must still read the table as it is now, or fail as the
+    // statement written out fails.
+    CDatabase other;
+    other.Open(nullptr, FALSE, FALSE, m_db.GetConnect());
+    for (int pass = 0; pass < 2; ++pass)
+        ASSERT_EQ(Read(m_db, "Tag = 2").rows.size(), 4u);
+    const size_t kept = m_db.GetStatementCache().Size();
+    ASSERT_GT(kept, 0u);
+
+    other.ExecuteSQL("ALTER TABLE Sample ADD COLUMN Extra INTEGER DEFAULT 5");
+    other.ExecuteSQL("UPDATE Sample SET Tag = 3 WHERE Name = 'beta'");
+    EXPECT_EQ(Read(m_db, "Tag = 2"), ReadUnprepared(m_db, "Tag = 2"));
+    EXPECT_EQ(Read(m_db, "Tag = 2").rows.size(), 3u);
+
+    // Dropped and made again with the columns in another order and other rows.
+    other.ExecuteSQL("DROP TABLE Sample");
+    Reading gone = Read(m_db, "Tag = 2");
+    EXPECT_FALSE(gone.error.IsEmpty());
+    EXPECT_EQ(gone, ReadUnprepared(m_db, "Tag = 2"));
+    other.ExecuteSQL("CREATE TABLE Sample (Tag INTEGER DEFAULT 0, Memo TEXT COLLATE NOCASE DEFAULT '', "
+                     "Name TEXT COLLATE NOCASE DEFAULT '', Stamp DATETIME DEFAULT NULL, Amount DOUBLE DEFAULT 0, "
+                     "Flag INTEGER DEFAULT 1, Small INTEGER DEFAULT 7, [Long Value] INTEGER DEFAULT -1, "
+                     "Sample_ID INTEGER PRIMARY KEY AUTOINCREMENT)");
+    other.ExecuteSQL("INSERT INTO Sample (Tag, Name, Memo) VALUES (2, 'remade', 'm')");
+    Reading remade = Read(m_db, "Tag = 2");
+    ASSERT_EQ(remade.rows.size(), 1u);
+    EXPECT_EQ(remade.rows[0], "1|2|remade|m");
+    EXPECT_EQ(remade, ReadUnprepared(m_db, "Tag = 2"));
+
+    // A column the set reads is gone: the failure of the statement as written.
+    other.ExecuteSQL("DROP TABLE Sample");
+    other.ExecuteSQL("CREATE TABLE Sample (Sample_ID INTEGER PRIMARY KEY AUTOINCREMENT, Tag INTEGER)");
+    Reading missing = Read(m_db, "Tag = 2");
+    EXPECT_FALSE(missing.error.IsEmpty());
+    EXPECT_EQ(missing, ReadUnprepared(m_db, "Tag = 2"));
+}
+
+TEST_F(StatementCacheTest, TheKeptQuestionForAnInsertedKeyAnswersForEveryInsert)
+{
+    // The key question's statement is kept by the connection from one insert to the next: its
+    // answers must be those of each insert, in and out of a transaction, after a schema change
+    // and after the connection was closed and opened again.
+    auto add = [&](const char* name) {
+        CSampleSet set(&m_db);
+        set.m_strFilter = "1 = 0";
+        set.Open();
+        set.AddNew();
+        set.m_Name = name;
+        set.Update();
+        return set.GetLastInsertedKey();
+    };
+    EXPECT_EQ(add("k9"), 9);
+    EXPECT_EQ(add("k10"), 10);
+    m_db.BeginTrans();
+    EXPECT_EQ(add("k11"), 11);
+    m_db.ExecuteSQL("INSERT INTO Sample (Name) VALUES ('plain')");
+    EXPECT_EQ(add("k13"), 13);
+    m_db.CommitTrans();
+    m_db.ExecuteSQL("CREATE INDEX Sample_Name ON Sample (Name)");
+    EXPECT_EQ(add("k14"), 14);
+    const CString connect = m_db.GetConnect();
+    m_db.Close();
+    m_db.Open(nullptr, FALSE, FALSE, connect);
+    EXPECT_EQ(add("k15"), 15);
+    EXPECT_EQ(Read(m_db, "Name = 'k15'").rows.size(), 1u);
+}
+
+TEST_F(StatementCacheTest, KeptStatementsLeftBoundReadTheirOwnRowsAfterOtherReadsMovedTheBuffers)
+{
+    // A kept statement keeps its columns bound to the connection's fetch buffers between opens.
+    // Two shapes of a few rows read in turn (each read finds the other's rows in the buffers), a
+    // walk of another shape that moves the buffers must each leave every later read with its own
+    // rows.
+    const Reading one = ReadUnprepared(m_db, "Tag = 1");
+    const Reading gamma = ReadUnprepared(m_db, "Name = 'gamma'");
+    const Reading flagged = ReadUnprepared(m_db, "Flag = 1"); // more rows than a first block
+    ASSERT_EQ(one.rows.size(), 2u);
+    ASSERT_EQ(gamma.rows.size(), 1u);
+    ASSERT_EQ(flagged.rows.size(), 8u);
+    // Every row by name: a statement without parameters, which the driver steps through.
+    Reading byName = ReadUnprepared(m_db, "Sample_ID > 0", "Name");
+    auto readInTurn = [&] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Read(m_db, "Tag = 1"), one);
+            EXPECT_EQ(Read(m_db, "", "Name"), byName);
+            EXPECT_EQ(Read(m_db, "Flag = 1"), flagged);
+            EXPECT_EQ(Read(m_db, "Name = 'gamma'"), gamma);
+        }
+    };
+    readInTurn();
+    m_db.BeginTrans();
+    for (int i = 0; i < 600; ++i)
+        m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag, Flag, Memo) VALUES ('w', 5, 0, '" + CString(std::string(300, 'y')) + "')");
+    m_db.CommitTrans();
+    byName = ReadUnprepared(m_db, "Sample_ID > 0", "Name");
+    ASSERT_EQ(byName.rows.size(), 608u);
+    EXPECT_EQ(Read(m_db, "Memo = '" + CString(std::string(300, 'y')) + "'").rows.size(), 600u);
+    readInTurn();
 }
