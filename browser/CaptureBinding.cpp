@@ -99,21 +99,17 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     nFormItemId = nItemId;
     strItemName = strName;
-    std::vector<long> members;
-    {
-        CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + Id(nFormId);
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext())
-            members.push_back(set.m_SubMatter_ID);
-        set.Close();
-    }
+    // The form's member of the name, the first by id: one query, not the form's every member
+    // pair read for each of its boxes.
     {
         CMatterSet set(pDb);
-        set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
+        set.m_strFilter = "Name = '" + SqlQuote(strName) +
+                          "' AND Matter_ID IN (SELECT SubMatter_ID FROM Matter_SubMatter WHERE Matter_ID = " +
+                          Id(nFormId) + ")";
+        set.m_strSort = "Matter_ID";
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
-            if (set.m_Name == strName && std::find(members.begin(), members.end(), set.m_Matter_ID) != members.end()) {
+            if (set.m_Name == strName) {
                 nItemId = set.m_Matter_ID;
                 break;
             }

@@ -82,6 +82,8 @@ struct CPageScan
     std::vector<std::pair<CString, long>> boundFormNames;
     std::vector<long> selfTransferForms;
     CString strLastRegistration;
+    // The web forms whose row a box of this binding loaded.
+    std::vector<long> loadedWebForms;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink

@@ -339,19 +339,26 @@ BOOL CMatterObject::InsertNewRecord()
 {
     long key = -1;
     try {
-        key = InsertRecordAndFind<CMatterSet>(theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID,
-                                              [](CMatterSet& set) {
-                                                  set.m_Name = " ";
-                                                  set.m_Programming_Object_Name = "";
-                                                  set.m_FormShow_Name = "";
-                                                  set.m_Description = "";
-                                                  set.m_Data_Type = "";
-                                                  set.m_Special_Initial_Value = "";
-                                                  set.m_Node_Color = "";
-                                                  set.m_Attribute = "";
-                                                  set.m_Private_Type = "public";
-                                                  set.m_Object_Storage = "automatic";
-                                              });
+        // The key the database gave the row is the new object's id: the row just written is not
+        // read back for it (a page capture makes its objects by the thousand).
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "1 = 0";
+        if (!set.Open())
+            return FALSE;
+        set.AddNew();
+        set.m_Name = " ";
+        set.m_Programming_Object_Name = "";
+        set.m_FormShow_Name = "";
+        set.m_Description = "";
+        set.m_Data_Type = "";
+        set.m_Special_Initial_Value = "";
+        set.m_Node_Color = "";
+        set.m_Attribute = "";
+        set.m_Private_Type = "public";
+        set.m_Object_Storage = "automatic";
+        set.Update();
+        key = set.GetLastInsertedKey();
+        set.Close();
     } catch (CDBException* e) {
         e->Delete();
         return FALSE;
