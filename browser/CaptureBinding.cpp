@@ -9,6 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "model/MatterObject.h"
+#include "model/ModelRows.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 
@@ -99,21 +100,40 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     nFormItemId = nItemId;
     strItemName = strName;
-    // The form's member of the name, the first by id: one query, not the form's every member
-    // pair read for each of its boxes.
+    // The first object row of the name that is a member of the form. The rows of the name come
+    // first: mostly none or one, each asked about on its own, rather than every member pair of
+    // the form read for each of its boxes; a name many objects share reads the pairs once.
     {
-        CMatterSet set(pDb);
-        set.m_strFilter = "Name = '" + SqlQuote(strName) +
-                          "' AND Matter_ID IN (SELECT SubMatter_ID FROM Matter_SubMatter WHERE Matter_ID = " +
-                          Id(nFormId) + ")";
-        set.m_strSort = "Matter_ID";
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext())
-            if (set.m_Name == strName) {
-                nItemId = set.m_Matter_ID;
-                break;
-            }
-        set.Close();
+        std::vector<long> named;
+        {
+            CMatterSet set(pDb);
+            set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
+            set.Open(-1, 0, 0);
+            for (; !set.IsEOF(); set.MoveNext())
+                if (set.m_Name == strName)
+                    named.push_back(set.m_Matter_ID);
+            set.Close();
+        }
+        if (named.size() <= 4) {
+            for (long id : named)
+                if (HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + Id(nFormId) + " AND SubMatter_ID = " + Id(id))) {
+                    nItemId = id;
+                    break;
+                }
+        } else if (!named.empty()) {
+            std::vector<long> members;
+            CMatterSubMatterSet set(pDb);
+            set.m_strFilter = "Matter_ID = " + Id(nFormId);
+            set.Open(-1, 0, 0);
+            for (; !set.IsEOF(); set.MoveNext())
+                members.push_back(set.m_SubMatter_ID);
+            set.Close();
+            for (long id : named)
+                if (std::find(members.begin(), members.end(), id) != members.end()) {
+                    nItemId = id;
+                    break;
+                }
+        }
     }
     nFormItemId = nItemId;
     // The designed item this element stands for. Without a data item there is none: the rows

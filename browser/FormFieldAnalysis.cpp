@@ -270,8 +270,6 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     boxRow.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
     boxRow.Open(-1, 0, 0);
     bRowExisted = !boxRow.IsEOF();
-    if (bRowExisted)
-        boxRow.Close();
     if (!bRowExisted) {
         if (OneOf(strType, {"reset", "Reset", "RESET"})) {
             ShowMessage("This 'reset button' is a non-server-related item");
@@ -332,7 +330,8 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             bRowComplete = TRUE;
         }
     }
-    if (boxRow.IsOpen())
+    // A row found stays open for step 9: nothing between writes it.
+    if (!bRowExisted && boxRow.IsOpen())
         boxRow.Close();
     // 7. The page's table and the field the box fills.
     const CString N = m_pPageObject ? m_pPageObject->m_strName : CString();
@@ -483,10 +482,13 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
         return;
     // 8. Key flags of the item.
     ReadKeyFlags(I, bAutoKey, bKey);
-    // 9. The box's row completed.
-    CFormSubMatterSet set(pDb);
-    set.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-    set.Open(-1, 0, 0);
+    // 9. The box's row completed: the row step 6 found, else the row looked up again.
+    CFormSubMatterSet lookedUp(pDb);
+    if (!bRowExisted) {
+        lookedUp.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
+        lookedUp.Open(-1, 0, 0);
+    }
+    CFormSubMatterSet& set = bRowExisted ? boxRow : lookedUp;
     if (!set.IsEOF()) {
         if (I >= 0) {
             set.Edit();
