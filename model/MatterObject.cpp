@@ -178,6 +178,16 @@ CMatterObject* CMatterObject::LoadOrCreate(long& id)
     return LoadOrCreateObject<CMatterObject>(id, &CMatterObject::m_nMatterID, &CMatterObject::m_bNew);
 }
 
+CMatterObject* CMatterObject::CreateWithRowAtSave()
+{
+    auto pObject = std::make_unique<CMatterObject>();
+    pObject->m_bNew = TRUE;
+    pObject->m_bRowAtSave = TRUE;
+    pObject->m_nX = 350;
+    pObject->m_nY = 300;
+    return pObject.release();
+}
+
 CMatterObject* CMatterObject::CreateNew()
 {
     auto pObject = std::make_unique<CMatterObject>();
@@ -448,6 +458,47 @@ BOOL CMatterObject::WriteRow()
     if (bracket >= 0)
         dataType = dataType.Left(bracket);
     dataType.Trim();
+
+    // An object made to have its row added at its first save gets it here, as a row added
+    // empty and written at once would end: one insert in place of an insert, a read and an update.
+    if (m_bRowAtSave) {
+        long key = -1;
+        BOOL bAdded = WriteInTransaction([&] {
+            CMatterSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "1 = 0";
+            if (!set.Open())
+                return;
+            set.AddNew();
+            set.m_Name = " ";
+            set.m_Programming_Object_Name = "";
+            set.m_FormShow_Name = m_strShowName.IsEmpty() ? m_strName : m_strShowName;
+            if (!m_strName.IsEmpty()) {
+                set.m_Name = m_strName;
+                CString programmingName;
+                MakeProgrammingName(m_strName, programmingName);
+                m_strProgrammingName = programmingName;
+                set.m_Programming_Object_Name = programmingName;
+            }
+            set.m_Description = m_strDescription;
+            set.m_Data_Type = dataType;
+            set.m_Attribute = m_strAttribute;
+            set.m_Private_Type = m_strAccessType;
+            set.m_Object_Storage = m_strStorageType;
+            set.m_Special_Initial_Value = m_strSpecialInitialValue;
+            set.m_X = m_nX;
+            set.m_Y = m_nY;
+            set.m_Node_Color = m_strNodeColor;
+            set.Update();
+            key = set.GetLastInsertedKey();
+            set.Close();
+        });
+        if (!bAdded || key < 0)
+            return FALSE;
+        m_bRowAtSave = FALSE;
+        m_nMatterID = key;
+        m_strDataType = dataType;
+        return TRUE;
+    }
 
     BOOL bDone = WriteInTransaction([&] {
         std::unique_ptr<CMatterSet> pSet(OpenMatterSet(m_nMatterID));
