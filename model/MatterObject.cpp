@@ -428,6 +428,7 @@ BOOL CMatterObject::Save(CMatterObject* pObject)
 
 BOOL CMatterObject::SaveToDatabase()
 {
+    const BOOL bAdding = m_bRowAtSave;
     BOOL bWritten = WriteRow();
     if (bWritten)
         UpdateNode();
@@ -436,6 +437,17 @@ BOOL CMatterObject::SaveToDatabase()
         SaveRelations();
 
         CString id = IdText(m_nMatterID);
+        // A row this save added has an id the database never gave before (the model's keys count
+        // up and are not used again), so no process row names it: its node's further text is
+        // cleared, as the cross labels do for an object without processes, without reading them.
+        CGraphicsTreeNode* pNode = bAdding && bWritten ? FindOwnNode() : nullptr;
+        if (pNode != nullptr && !pNode->m_bRemoved) {
+            pNode->m_strNote.Empty();
+            pNode->GetTextBox()->m_strNote.Empty();
+            return bWritten;
+        }
+        if (bAdding && bWritten && GetDirectory() == nullptr)
+            return bWritten;
         theApp.GetProcessIdOfMatterNode(id);
         long firstProcess = -1;
         if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
