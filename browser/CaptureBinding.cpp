@@ -100,6 +100,7 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     nFormItemId = nItemId;
     strItemName = strName;
+    m_scan.nKnownTypeItemId = -1;
     // The first object row of the name that is a member of the form. The rows of the name come
     // first: mostly none or one, each asked about on its own, rather than every member pair of
     // the form read for each of its boxes; a name many objects share reads the pairs once.
@@ -153,6 +154,8 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
         if (!set.IsEOF()) {
             strItemName = set.m_Name;
             strDataType = set.m_Data_Type;
+            m_scan.nKnownTypeItemId = nFormItemId;
+            m_scan.strKnownItemType = set.m_Data_Type;
         }
         set.Close();
     }
@@ -177,8 +180,20 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
         if (m_nCaptureState < 1 && pFormObject) {
             CString name = strName;
             if (theModelService.FindOrCreateMember(1, pFormObject, Id(pFormObject->m_nMatterID), &nItemId, &name,
-                                                   strRawName, guess, "", 0))
+                                                   strRawName, guess, "", 0)) {
                 pFormObject->m_bModified = TRUE;
+                // A member made here (a name other than the special members, which may be found)
+                // has its row written with the guess, its bracketed tail left out.
+                if (nItemId >= 0 && !OneOf(strName, {"_Self_Transfer", "_IP_Address", "_IP_Not_Permit", "_IP_Time"})) {
+                    CString stored = guess;
+                    const int bracket = stored.Find('(');
+                    if (bracket >= 0)
+                        stored = stored.Left(bracket);
+                    stored.Trim();
+                    m_scan.nKnownTypeItemId = nItemId;
+                    m_scan.strKnownItemType = stored;
+                }
+            }
         }
     }
     if (nFormItemId < 0) {

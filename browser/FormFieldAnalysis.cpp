@@ -106,13 +106,19 @@ CMatterObject* LoadWebFormOfBox(std::vector<long>& loadedForms, long id)
     return pForm.release();
 }
 
-// The key flags of an item: its data type is an automatic key, or another key.
-void ReadKeyFlags(long itemId, BOOL& bAutoKey, BOOL& bKey)
+// The key flags of an item: its data type is an automatic key, or another key. The type the
+// box's binding knows of the item is taken, else the item's row is read.
+void ReadKeyFlags(const CPageScan& scan, long itemId, BOOL& bAutoKey, BOOL& bKey)
 {
     bAutoKey = FALSE;
     bKey = FALSE;
     if (itemId < 0)
         return;
+    if (itemId == scan.nKnownTypeItemId) {
+        bAutoKey = scan.strKnownItemType.Left(17) == "Database Auto Key";
+        bKey = !bAutoKey && scan.strKnownItemType.Left(12) == "Database Key";
+        return;
+    }
     CMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "Matter_ID = " + Id(itemId);
     set.Open(-1, 0, 0);
@@ -323,7 +329,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
                 set.m_Form_PageNo = 1;
             // The item stays as step 5 bound it: step 7 re-binds the boxes of rows found only.
             if (I >= 0) {
-                ReadKeyFlags(I, bAutoKey, bKey);
+                ReadKeyFlags(m_scan, I, bAutoKey, bKey);
                 SetKeyRule(set, bAutoKey, bKey, strId);
             }
             set.Update();
@@ -338,6 +344,8 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     const BOOL bDataBox = !IsNonDatabaseClass(strClass) && !IsSubmitKind(strType) && CaptureWithoutDatabase == 0 &&
                           CaptureWithoutDataObjects == 0;
     if (strItemDataType.Left(6) != "Button" && m_bTablesRead && bRowExisted && state == 0 && m_nDatabaseObjectId >= 0) {
+        // This step may bind the box to another item and change item types.
+        m_scan.nKnownTypeItemId = -1;
         if (CaptureSourceTableId < 0) {
             for (int t = 0; t < m_nDatabaseTableCount; ++t)
                 if (m_astrDatabaseTableNames[t] == N) {
@@ -481,7 +489,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     if (bRowComplete)
         return;
     // 8. Key flags of the item.
-    ReadKeyFlags(I, bAutoKey, bKey);
+    ReadKeyFlags(m_scan, I, bAutoKey, bKey);
     // 9. The box's row completed: the row step 6 found, else the row looked up again.
     CFormSubMatterSet lookedUp(pDb);
     if (!bRowExisted) {

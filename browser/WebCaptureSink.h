@@ -84,6 +84,11 @@ struct CPageScan
     CString strLastRegistration;
     // The web forms whose row a box of this binding loaded.
     std::vector<long> loadedWebForms;
+    // The item whose stored data type the binding of the current box has just read or written
+    // (-1 for none), with that type: its key flags need not read the row again, unless the box's
+    // page-table step, which may change items and types, has run since.
+    long nKnownTypeItemId = -1;
+    CString strKnownItemType;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
