@@ -101,6 +101,8 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     nFormItemId = nItemId;
     strItemName = strName;
     m_scan.nKnownTypeItemId = -1;
+    m_scan.pBoxRow.reset();
+    m_scan.strBoxRowFilter.Empty();
     // The first object row of the name that is a member of the form. The rows of the name come
     // first: mostly none or one, each asked about on its own, rather than every member pair of
     // the form read for each of its boxes; a name many objects share reads the pairs once.
@@ -140,12 +142,20 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     // The designed item this element stands for. Without a data item there is none: the rows
     // with no web item (the form's own self-transfer button) stand for no page element.
     if (nItemId >= 0) {
-        CFormSubMatterSet set(pDb);
+        auto pSet = std::make_shared<CFormSubMatterSet>(pDb);
+        CFormSubMatterSet& set = *pSet;
         set.m_strFilter = "FormingMatter_ID = " + Id(nFormId) + " AND Web_SubMatter_ID = " + Id(nItemId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             nFormItemId = set.m_SubMatter_ID;
-        set.Close();
+        // Kept open for the box's row step when AnalyseFormFields binds the box: it looks up the
+        // same row.
+        if (m_scan.bKeepBoxRow) {
+            m_scan.strBoxRowFilter = set.m_strFilter;
+            m_scan.pBoxRow = pSet;
+        } else {
+            set.Close();
+        }
     }
     if (nFormItemId > -1) {
         CMatterSet set(pDb);

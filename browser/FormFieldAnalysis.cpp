@@ -258,10 +258,15 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     // 5. The item the box stands for.
     {
         std::unique_ptr<CMatterObject> pForm(F > 0 ? LoadWebFormOfBox(m_scan.loadedWebForms, F) : nullptr);
-        if (!BindFieldToData(nPageId, pForm.get(), F, nWebItemId, nItemId, strItemName, strItemDataType, strTag,
-                             strType, strName, strCleanName, strValue, strId, nSize, nMaxLength, strHref, strOnSubmit,
-                             (int)nBoxMark))
+        m_scan.bKeepBoxRow = TRUE;
+        const int bBound = BindFieldToData(nPageId, pForm.get(), F, nWebItemId, nItemId, strItemName, strItemDataType,
+                                           strTag, strType, strName, strCleanName, strValue, strId, nSize, nMaxLength,
+                                           strHref, strOnSubmit, (int)nBoxMark);
+        m_scan.bKeepBoxRow = FALSE;
+        if (!bBound) {
+            m_scan.pBoxRow.reset();
             return;
+        }
     }
     long& W = nWebItemId;
     long& I = nItemId;
@@ -272,9 +277,16 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     // and written again.
     BOOL bRowComplete = FALSE;
     BOOL bAutoKey = FALSE, bKey = FALSE;
-    CFormSubMatterSet boxRow(pDb);
-    boxRow.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-    boxRow.Open(-1, 0, 0);
+    // The row as the binding of the box (step 5) looked it up, when it did, else looked up here.
+    const CString boxFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
+    std::shared_ptr<CFormSubMatterSet> pBoxRow = std::move(m_scan.pBoxRow);
+    m_scan.pBoxRow.reset();
+    if (!pBoxRow || !pBoxRow->IsOpen() || m_scan.strBoxRowFilter != boxFilter) {
+        pBoxRow = std::make_shared<CFormSubMatterSet>(pDb);
+        pBoxRow->m_strFilter = boxFilter;
+        pBoxRow->Open(-1, 0, 0);
+    }
+    CFormSubMatterSet& boxRow = *pBoxRow;
     bRowExisted = !boxRow.IsEOF();
     if (!bRowExisted) {
         if (OneOf(strType, {"reset", "Reset", "RESET"})) {

@@ -7,9 +7,11 @@
 #include "browser/HtmlDocEventSink.h"
 #include "platform/core/String.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+class CFormSubMatterSet;
 class CIEHtmlDoc;
 class CMatterObject;
 
@@ -89,6 +91,12 @@ struct CPageScan
     // page-table step, which may change items and types, has run since.
     long nKnownTypeItemId = -1;
     CString strKnownItemType;
+    // The row of the current box (its web form and web item) as the box's binding looked it up,
+    // still open, with the look-up's filter: the box's own row step takes it instead of looking
+    // the row up again (nothing writes such rows between).
+    std::shared_ptr<CFormSubMatterSet> pBoxRow;
+    CString strBoxRowFilter;
+    BOOL bKeepBoxRow = FALSE;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
