@@ -8,6 +8,8 @@
 #include "platform/core/String.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,10 @@ struct CPageScan
     std::shared_ptr<CFormSubMatterSet> pBoxRow;
     CString strBoxRowFilter;
     BOOL bKeepBoxRow = FALSE;
+    // The ";"-joined page data list's entries up to its last ";" as this scan last saw it (the
+    // text itself, to see that it only grew since): its look-ups do not read the whole list again.
+    std::string strIndexedDataList;
+    std::unordered_set<std::string> pageDataEntries;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink
