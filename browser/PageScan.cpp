@@ -139,7 +139,8 @@ void CWebCaptureSink::RaiseStateAfterScan(BOOL bRaise)
 HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
     // The scan makes and loads model objects by the thousand on a large page; the rows each of
-    // them would read again (the data types, the default names) are read once for the scan.
+    // them would read again (the data types, the default names) are read once for the scan, and
+    // its new objects and member pairs are added through sets opened once.
     CModelReadScope readOnce;
     m_nCurrentTable = -1;
     m_strPageDataList.Empty();
@@ -198,11 +199,14 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
         if (m_nCaptureState == 0)
             ScanSourceButtonData();
         BindPageWithoutDataObjects();
+        readOnce.DropAddingSets();
         capture.Commit();
         return hr;
     }
     BindFormSlots();
     RaiseStateAfterScan(!m_scan.formSlots.empty());
+    // The sets that added the scan's rows are closed before the rows are committed.
+    readOnce.DropAddingSets();
     capture.Commit();
     return hr;
 }

@@ -475,34 +475,48 @@ BOOL CMatterObject::WriteRow()
     // empty and written at once would end: one insert in place of an insert, a read and an update.
     if (m_bRowAtSave) {
         long key = -1;
+        // A run of model work (a page capture) adds its object rows through the read scope's set.
+        CModelReadScope* pScope = CModelReadScope::Active();
         BOOL bAdded = WriteInTransaction([&] {
-            CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "1 = 0";
-            if (!set.Open())
-                return;
-            set.AddNew();
-            set.m_Name = " ";
-            set.m_Programming_Object_Name = "";
-            set.m_FormShow_Name = m_strShowName.IsEmpty() ? m_strName : m_strShowName;
-            if (!m_strName.IsEmpty()) {
-                set.m_Name = m_strName;
-                CString programmingName;
-                MakeProgrammingName(m_strName, programmingName);
-                m_strProgrammingName = programmingName;
-                set.m_Programming_Object_Name = programmingName;
+            std::unique_ptr<CMatterSet> pOwnSet;
+            if (pScope == nullptr) {
+                pOwnSet = std::make_unique<CMatterSet>(theModelDatabase.m_pDatabase);
+                pOwnSet->m_strFilter = "1 = 0";
+                pOwnSet->Open();
             }
-            set.m_Description = m_strDescription;
-            set.m_Data_Type = dataType;
-            set.m_Attribute = m_strAttribute;
-            set.m_Private_Type = m_strAccessType;
-            set.m_Object_Storage = m_strStorageType;
-            set.m_Special_Initial_Value = m_strSpecialInitialValue;
-            set.m_X = m_nX;
-            set.m_Y = m_nY;
-            set.m_Node_Color = m_strNodeColor;
-            set.Update();
-            key = set.GetLastInsertedKey();
-            set.Close();
+            CMatterSet& set = pOwnSet ? *pOwnSet : pScope->MatterAddingSet();
+            if (!set.IsOpen())
+                return;
+            auto add = [&] {
+                set.AddNew();
+                set.m_Name = " ";
+                set.m_Programming_Object_Name = "";
+                set.m_FormShow_Name = m_strShowName.IsEmpty() ? m_strName : m_strShowName;
+                if (!m_strName.IsEmpty()) {
+                    set.m_Name = m_strName;
+                    CString programmingName;
+                    MakeProgrammingName(m_strName, programmingName);
+                    m_strProgrammingName = programmingName;
+                    set.m_Programming_Object_Name = programmingName;
+                }
+                set.m_Description = m_strDescription;
+                set.m_Data_Type = dataType;
+                set.m_Attribute = m_strAttribute;
+                set.m_Private_Type = m_strAccessType;
+                set.m_Object_Storage = m_strStorageType;
+                set.m_Special_Initial_Value = m_strSpecialInitialValue;
+                set.m_X = m_nX;
+                set.m_Y = m_nY;
+                set.m_Node_Color = m_strNodeColor;
+                set.Update();
+                key = set.GetLastInsertedKey();
+            };
+            if (pOwnSet) {
+                add();
+                pOwnSet->Close();
+            } else {
+                pScope->AddThrough(add);
+            }
         });
         if (!bAdded || key < 0)
             return FALSE;

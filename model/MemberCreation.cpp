@@ -4,6 +4,7 @@
 #include "model/ModelService.h"
 
 #include "common/Globals.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -138,10 +139,21 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
             if (!bSaved)
                 service.DeleteMatterIfUnnamed(memberId);
         }
-        AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
-            set.m_Matter_ID = ownerId;
-            set.m_SubMatter_ID = memberId;
-        });
+        // A run of model work (a page capture) adds its member pairs through the read scope's set.
+        if (CModelReadScope* pScope = CModelReadScope::Active()) {
+            CMatterSubMatterSet& set = pScope->PairAddingSet();
+            pScope->AddThrough([&] {
+                set.AddNew();
+                set.m_Matter_ID = ownerId;
+                set.m_SubMatter_ID = memberId;
+                set.Update();
+            });
+        } else {
+            AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
+                set.m_Matter_ID = ownerId;
+                set.m_SubMatter_ID = memberId;
+            });
+        }
         CGraphicsContainer* pDirectory = CMatterObject::GetDirectory();
         if (pDirectory != nullptr) {
             if (call.bLookUp && !dataType.IsEmpty()) {
