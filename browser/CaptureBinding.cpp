@@ -9,6 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "model/MatterObject.h"
+#include "model/ModelRows.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 
@@ -99,36 +100,62 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     nFormItemId = nItemId;
     strItemName = strName;
-    std::vector<long> members;
+    m_scan.nKnownTypeItemId = -1;
+    m_scan.pBoxRow.reset();
+    m_scan.strBoxRowFilter.Empty();
+    // The first object row of the name that is a member of the form. The rows of the name come
+    // first: mostly none or one, each asked about on its own, rather than every member pair of
+    // the form read for each of its boxes; a name many objects share reads the pairs once.
     {
-        CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + Id(nFormId);
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext())
-            members.push_back(set.m_SubMatter_ID);
-        set.Close();
-    }
-    {
-        CMatterSet set(pDb);
-        set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
-        set.Open(-1, 0, 0);
-        for (; !set.IsEOF(); set.MoveNext())
-            if (set.m_Name == strName && std::find(members.begin(), members.end(), set.m_Matter_ID) != members.end()) {
-                nItemId = set.m_Matter_ID;
-                break;
-            }
-        set.Close();
+        std::vector<long> named;
+        {
+            CMatterSet set(pDb);
+            set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
+            set.Open(-1, 0, 0);
+            for (; !set.IsEOF(); set.MoveNext())
+                if (set.m_Name == strName)
+                    named.push_back(set.m_Matter_ID);
+            set.Close();
+        }
+        if (named.size() <= 4) {
+            for (long id : named)
+                if (HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + Id(nFormId) + " AND SubMatter_ID = " + Id(id))) {
+                    nItemId = id;
+                    break;
+                }
+        } else if (!named.empty()) {
+            std::vector<long> members;
+            CMatterSubMatterSet set(pDb);
+            set.m_strFilter = "Matter_ID = " + Id(nFormId);
+            set.Open(-1, 0, 0);
+            for (; !set.IsEOF(); set.MoveNext())
+                members.push_back(set.m_SubMatter_ID);
+            set.Close();
+            for (long id : named)
+                if (std::find(members.begin(), members.end(), id) != members.end()) {
+                    nItemId = id;
+                    break;
+                }
+        }
     }
     nFormItemId = nItemId;
     // The designed item this element stands for. Without a data item there is none: the rows
     // with no web item (the form's own self-transfer button) stand for no page element.
     if (nItemId >= 0) {
-        CFormSubMatterSet set(pDb);
+        auto pSet = std::make_shared<CFormSubMatterSet>(pDb);
+        CFormSubMatterSet& set = *pSet;
         set.m_strFilter = "FormingMatter_ID = " + Id(nFormId) + " AND Web_SubMatter_ID = " + Id(nItemId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             nFormItemId = set.m_SubMatter_ID;
-        set.Close();
+        // Kept open for the box's row step when AnalyseFormFields binds the box: it looks up the
+        // same row.
+        if (m_scan.bKeepBoxRow) {
+            m_scan.strBoxRowFilter = set.m_strFilter;
+            m_scan.pBoxRow = pSet;
+        } else {
+            set.Close();
+        }
     }
     if (nFormItemId > -1) {
         CMatterSet set(pDb);
@@ -137,6 +164,8 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
         if (!set.IsEOF()) {
             strItemName = set.m_Name;
             strDataType = set.m_Data_Type;
+            m_scan.nKnownTypeItemId = nFormItemId;
+            m_scan.strKnownItemType = set.m_Data_Type;
         }
         set.Close();
     }
@@ -161,8 +190,20 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
         if (m_nCaptureState < 1 && pFormObject) {
             CString name = strName;
             if (theModelService.FindOrCreateMember(1, pFormObject, Id(pFormObject->m_nMatterID), &nItemId, &name,
-                                                   strRawName, guess, "", 0))
+                                                   strRawName, guess, "", 0)) {
                 pFormObject->m_bModified = TRUE;
+                // A member made here (a name other than the special members, which may be found)
+                // has its row written with the guess, its bracketed tail left out.
+                if (nItemId >= 0 && !OneOf(strName, {"_Self_Transfer", "_IP_Address", "_IP_Not_Permit", "_IP_Time"})) {
+                    CString stored = guess;
+                    const int bracket = stored.Find('(');
+                    if (bracket >= 0)
+                        stored = stored.Left(bracket);
+                    stored.Trim();
+                    m_scan.nKnownTypeItemId = nItemId;
+                    m_scan.strKnownItemType = stored;
+                }
+            }
         }
     }
     if (nFormItemId < 0) {

@@ -595,6 +595,46 @@ TEST_F(CaptureFixture, AGbkPageIsScannedInUtf8)
     EXPECT_EQ(sink.m_strPageDataList, "客户");
 }
 
+// A box whose class names a key makes the field it stands for a key on a later scan: the field's
+// new type, not the one the box's binding read before, gives the box's row its key rule.
+TEST_F(CaptureFixture, AKeyClassMakesTheBoxsFieldAKeyAndItsRowTakesTheKeyRule)
+{
+    CWebCaptureSink& sink = Show("<p></p>");
+    sink.m_nCaptureState = 0;
+    sink.m_bTablesRead = TRUE;
+    sink.m_bHasDataBox = TRUE;
+    sink.m_nDatabaseObjectId = database;
+    long formId = -1, webItem = -1, item = -1, table = -1;
+    auto analyse = [&](CString cls) {
+        CString tag = "INPUT", type = "text", boxId, name = "Order_Code", clean = name, value = "1", href, action,
+                formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
+        int size = 10, maxLength = 1000;
+        formId = webItem = item = table = -1;
+        sink.AnalyseFormFields(page, tag, type, boxId, cls, name, clean, value, size, maxLength, href, action, "",
+                               "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
+    };
+    analyse("");         // the box's row
+    analyse("");         // the page's table, with the field
+    const long field = item;
+    ASSERT_GT(field, 0);
+    analyse("keylong");  // the field exists: it becomes a long key
+    EXPECT_EQ(item, field);
+    CMatterSet matter(theModelDatabase.m_pDatabase);
+    matter.m_strFilter = "Matter_ID = " + Id(field);
+    matter.Open();
+    ASSERT_FALSE(matter.IsEOF());
+    EXPECT_EQ(matter.m_Data_Type, "Database Key Long");
+    matter.Close();
+    CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItem);
+    row.Open();
+    ASSERT_FALSE(row.IsEOF());
+    EXPECT_EQ(row.m_SubMatter_ID, field);
+    EXPECT_EQ(row.m_Equal_To_Data, field);
+    EXPECT_EQ(row.m_Filter_Rule, "\"[:" + Id(field) + "] = \" + :" + Id(field));
+    row.Close();
+}
+
 TEST_F(CaptureFixture, AKeywordBoxMakesItsNumberFieldAnAutoKey)
 {
     CWebCaptureSink& sink = Show("<p></p>");

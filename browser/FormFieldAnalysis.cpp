@@ -7,7 +7,9 @@
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/NameTidy.h"
 #include "common/TextScan.h"
+#include "diagram/GraphicsTree.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
@@ -77,6 +79,77 @@ void NewBoxRow(CFormSubMatterSet& set, long formId, long webItemId)
 CString AutoKeyRule(const CString& id) { return "\"[:" + id + "] = \" + theCnv.Long_To_String(:" + id + ")"; }
 CString KeyRule(const CString& id) { return "\"[:" + id + "] = \" + :" + id; }
 
+// The web form of a box, as a load gives it for the box's member work: its id, its members (its
+// node's children) and the message a load shows for a name without a programming name. The
+// first load of a form in the binding reads its row (NULL without it); the binding takes no
+// object's row away, so a later box of the form takes the rest from the directory alone,
+// without reading the row and the form's processes again. The caller owns the object.
+CMatterObject* LoadWebFormOfBox(std::vector<long>& loadedForms, long id)
+{
+    if (std::find(loadedForms.begin(), loadedForms.end(), id) == loadedForms.end()) {
+        long work = id;
+        CMatterObject* pForm = CMatterObject::LoadOrCreate(work);
+        if (pForm)
+            loadedForms.push_back(id);
+        return pForm;
+    }
+    auto pForm = std::make_unique<CMatterObject>();
+    pForm->m_nMatterID = id;
+    CGraphicsTreeNode* pNode = pForm->FindOwnNode();
+    pForm->m_strName = pNode ? pNode->m_strLabel : CString();
+    CString programmingName;
+    if (!pForm->m_strName.IsEmpty())
+        MakeProgrammingName(pForm->m_strName, programmingName);
+    pForm->m_strProgrammingName = programmingName;
+    pForm->LoadMembers();
+    pForm->m_bModified = FALSE;
+    return pForm.release();
+}
+
+// The key flags of an item: its data type is an automatic key, or another key. The type the
+// box's binding knows of the item is taken, else the item's row is read.
+void ReadKeyFlags(const CPageScan& scan, long itemId, BOOL& bAutoKey, BOOL& bKey)
+{
+    bAutoKey = FALSE;
+    bKey = FALSE;
+    if (itemId < 0)
+        return;
+    if (itemId == scan.nKnownTypeItemId) {
+        bAutoKey = scan.strKnownItemType.Left(17) == "Database Auto Key";
+        bKey = !bAutoKey && scan.strKnownItemType.Left(12) == "Database Key";
+        return;
+    }
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Matter_ID = " + Id(itemId);
+    set.Open(-1, 0, 0);
+    if (!set.IsEOF()) {
+        bAutoKey = set.m_Data_Type.Left(17) == "Database Auto Key";
+        bKey = !bAutoKey && set.m_Data_Type.Left(12) == "Database Key";
+    }
+    set.Close();
+}
+
+// The key rule of a box's row bound to a key item, or to a box whose id names a key.
+void SetKeyRule(CFormSubMatterSet& set, BOOL bAutoKey, BOOL bKey, const CString& boxId)
+{
+    const CString id = Id(set.m_SubMatter_ID);
+    if (bAutoKey) {
+        set.m_Equal_To_Data = set.m_SubMatter_ID;
+        set.m_Filter_Rule = AutoKeyRule(id);
+    } else if (bKey) {
+        set.m_Equal_To_Data = set.m_SubMatter_ID;
+        set.m_Filter_Rule = KeyRule(id);
+    }
+    const int family = KeyFamily(boxId);
+    if (family == 1 || family == 2) {
+        set.m_Equal_To_Data = set.m_SubMatter_ID;
+        set.m_Filter_Rule = AutoKeyRule(id);
+    } else if (family == 3) {
+        set.m_Equal_To_Data = set.m_SubMatter_ID;
+        set.m_Filter_Rule = KeyRule(id);
+    }
+}
+
 }  // namespace
 
 void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& strType, CString& strId,
@@ -135,8 +208,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     // has no programming name.
     std::vector<long>& selfTransfer = m_scan.selfTransferForms;
     if (state == 0 && F >= 0) {
-        long id = F;
-        std::unique_ptr<CMatterObject> pForm(CMatterObject::LoadOrCreate(id));
+        std::unique_ptr<CMatterObject> pForm(LoadWebFormOfBox(m_scan.loadedWebForms, F));
         if (std::count(selfTransfer.begin(), selfTransfer.end(), F) >= 2)
             pForm.reset();
         long work = -1;
@@ -185,24 +257,37 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     }
     // 5. The item the box stands for.
     {
-        long id = F;
-        std::unique_ptr<CMatterObject> pForm(F > 0 ? CMatterObject::LoadOrCreate(id) : nullptr);
-        if (!BindFieldToData(nPageId, pForm.get(), F, nWebItemId, nItemId, strItemName, strItemDataType, strTag,
-                             strType, strName, strCleanName, strValue, strId, nSize, nMaxLength, strHref, strOnSubmit,
-                             (int)nBoxMark))
+        std::unique_ptr<CMatterObject> pForm(F > 0 ? LoadWebFormOfBox(m_scan.loadedWebForms, F) : nullptr);
+        m_scan.bKeepBoxRow = TRUE;
+        const int bBound = BindFieldToData(nPageId, pForm.get(), F, nWebItemId, nItemId, strItemName, strItemDataType,
+                                           strTag, strType, strName, strCleanName, strValue, strId, nSize, nMaxLength,
+                                           strHref, strOnSubmit, (int)nBoxMark);
+        m_scan.bKeepBoxRow = FALSE;
+        if (!bBound) {
+            m_scan.pBoxRow.reset();
             return;
+        }
     }
     long& W = nWebItemId;
     long& I = nItemId;
     // 6. The box's row.
     // The set that finds no row for the box adds it: one open for the look-up and the new row.
     BOOL bRowExisted = FALSE;
-    CFormSubMatterSet boxRow(pDb);
-    boxRow.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-    boxRow.Open(-1, 0, 0);
+    // A row added here is written complete: its key rule (step 9) goes in with it, not read back
+    // and written again.
+    BOOL bRowComplete = FALSE;
+    BOOL bAutoKey = FALSE, bKey = FALSE;
+    // The row as the binding of the box (step 5) looked it up, when it did, else looked up here.
+    const CString boxFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
+    std::shared_ptr<CFormSubMatterSet> pBoxRow = std::move(m_scan.pBoxRow);
+    m_scan.pBoxRow.reset();
+    if (!pBoxRow || !pBoxRow->IsOpen() || m_scan.strBoxRowFilter != boxFilter) {
+        pBoxRow = std::make_shared<CFormSubMatterSet>(pDb);
+        pBoxRow->m_strFilter = boxFilter;
+        pBoxRow->Open(-1, 0, 0);
+    }
+    CFormSubMatterSet& boxRow = *pBoxRow;
     bRowExisted = !boxRow.IsEOF();
-    if (bRowExisted)
-        boxRow.Close();
     if (!bRowExisted) {
         if (OneOf(strType, {"reset", "Reset", "RESET"})) {
             ShowMessage("This 'reset button' is a non-server-related item");
@@ -254,16 +339,25 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             }
             if (IsIpName(strName))
                 set.m_Form_PageNo = 1;
+            // The item stays as step 5 bound it: step 7 re-binds the boxes of rows found only.
+            if (I >= 0) {
+                ReadKeyFlags(m_scan, I, bAutoKey, bKey);
+                SetKeyRule(set, bAutoKey, bKey, strId);
+            }
             set.Update();
+            bRowComplete = TRUE;
         }
     }
-    if (boxRow.IsOpen())
+    // A row found stays open for step 9: nothing between writes it.
+    if (!bRowExisted && boxRow.IsOpen())
         boxRow.Close();
     // 7. The page's table and the field the box fills.
     const CString N = m_pPageObject ? m_pPageObject->m_strName : CString();
     const BOOL bDataBox = !IsNonDatabaseClass(strClass) && !IsSubmitKind(strType) && CaptureWithoutDatabase == 0 &&
                           CaptureWithoutDataObjects == 0;
     if (strItemDataType.Left(6) != "Button" && m_bTablesRead && bRowExisted && state == 0 && m_nDatabaseObjectId >= 0) {
+        // This step may bind the box to another item and change item types.
+        m_scan.nKnownTypeItemId = -1;
         if (CaptureSourceTableId < 0) {
             for (int t = 0; t < m_nDatabaseTableCount; ++t)
                 if (m_astrDatabaseTableNames[t] == N) {
@@ -404,22 +498,17 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             }
         }
     }
+    if (bRowComplete)
+        return;
     // 8. Key flags of the item.
-    BOOL bAutoKey = FALSE, bKey = FALSE;
-    if (I >= 0) {
-        CMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + Id(I);
-        set.Open(-1, 0, 0);
-        if (!set.IsEOF()) {
-            bAutoKey = set.m_Data_Type.Left(17) == "Database Auto Key";
-            bKey = !bAutoKey && set.m_Data_Type.Left(12) == "Database Key";
-        }
-        set.Close();
+    ReadKeyFlags(m_scan, I, bAutoKey, bKey);
+    // 9. The box's row completed: the row step 6 found, else the row looked up again.
+    CFormSubMatterSet lookedUp(pDb);
+    if (!bRowExisted) {
+        lookedUp.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
+        lookedUp.Open(-1, 0, 0);
     }
-    // 9. The box's row completed.
-    CFormSubMatterSet set(pDb);
-    set.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-    set.Open(-1, 0, 0);
+    CFormSubMatterSet& set = bRowExisted ? boxRow : lookedUp;
     if (!set.IsEOF()) {
         if (I >= 0) {
             set.Edit();
@@ -443,22 +532,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
                 }
                 targets.Close();
             }
-            const CString id = Id(set.m_SubMatter_ID);
-            if (bAutoKey) {
-                set.m_Equal_To_Data = set.m_SubMatter_ID;
-                set.m_Filter_Rule = AutoKeyRule(id);
-            } else if (bKey) {
-                set.m_Equal_To_Data = set.m_SubMatter_ID;
-                set.m_Filter_Rule = KeyRule(id);
-            }
-            const int family = KeyFamily(strId);
-            if (family == 1 || family == 2) {
-                set.m_Equal_To_Data = set.m_SubMatter_ID;
-                set.m_Filter_Rule = AutoKeyRule(id);
-            } else if (family == 3) {
-                set.m_Equal_To_Data = set.m_SubMatter_ID;
-                set.m_Filter_Rule = KeyRule(id);
-            }
+            SetKeyRule(set, bAutoKey, bKey, strId);
             set.Update();
         }
     } else {

@@ -161,6 +161,7 @@ void CWebCaptureSink::BindFormSlots()
     scan.boundFormNames.clear();
     scan.selfTransferForms.clear();
     scan.strLastRegistration.Empty();
+    scan.loadedWebForms.clear();
     for (int f = 0; f < (int)scan.formSlots.size(); ++f) {
         CPageScanSlot& slot = scan.formSlots[f];
         scan.nFormObjectId = -1;

@@ -184,3 +184,26 @@ TEST_F(CaptureFixture, APageWithoutDataObjectsWritesTheSourceButtonsTarget)
               1);
     EXPECT_EQ(m_model.CountRows("PROCESS", ""), 0);
 }
+
+// A web form whose name has no programming name is told of at every load of the form, as the
+// binding loads it for each of its boxes: a later box of the form, which takes the form from the
+// directory instead of its row, tells it as well.
+TEST_F(CaptureFixture, AFormNameWithoutProgrammingNameIsToldForEachBox)
+{
+    CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) { return IDOK; });
+    Show("<form name='\xe8\xae\xa2\xe5\x8d\x95' action='/bin/order.cgi'><input name='Price'><input name='Amount2'>"
+         "<input name='Note'><input type='submit' name='Send' value='Send'></form>");
+    Scan();
+    Scan();
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    // The form made and saved, then its loads at the boxes of both scans.
+    int told = 0;
+    std::string all;
+    for (const CString& text : m_boxes.Texts()) {
+        if (text == "Error In Convert ! the name '\xe8\xae\xa2\xe5\x8d\x95' is not English word, and can not to get "
+                    "its programming name.")
+            ++told;
+        all += std::string(text.GetString()) + "\n";
+    }
+    EXPECT_EQ(told, 13) << all;
+}

@@ -59,6 +59,37 @@ BOOL ListHas(const CString& list, const CString& entry)
     return (";" + list + ";").Find(";" + entry + ";") >= 0;
 }
 
+// ListHas of the page data list, which a scan looks up at every box while the list grows by
+// entries appended: the entries up to the list's last ";" are kept in the scan's set, added as the
+// list grows; the last entry is compared as it stands. A list that did more than grow since is
+// read afresh. An entry holding ";" or none at all is looked for as ListHas does.
+BOOL DataListHas(CPageScan& scan, const CString& list, const CString& entry)
+{
+    if (entry.IsEmpty() || entry.Find(';') >= 0)
+        return ListHas(list, entry);
+    const std::string& text = list.Str();
+    std::string& indexed = scan.strIndexedDataList;
+    if (text.size() < indexed.size() || text.compare(0, indexed.size(), indexed) != 0) {
+        indexed.clear();
+        scan.pageDataEntries.clear();
+    }
+    const size_t end = text.rfind(';');
+    if (end != std::string::npos && end + 1 > indexed.size()) {
+        size_t from = indexed.size();
+        while (from <= end) {
+            const size_t next = text.find(';', from);
+            scan.pageDataEntries.insert(text.substr(from, next - from));
+            from = next + 1;
+        }
+        indexed.append(text, indexed.size(), end + 1 - indexed.size());
+    }
+    const std::string& wanted = entry.Str();
+    if (scan.pageDataEntries.count(wanted) != 0)
+        return TRUE;
+    const size_t last = end == std::string::npos ? 0 : end + 1;
+    return text.compare(last, std::string::npos, wanted) == 0;
+}
+
 struct SeenName
 {
     CString name, id, value, cls;
@@ -108,7 +139,8 @@ void CWebCaptureSink::RaiseStateAfterScan(BOOL bRaise)
 HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
     // The scan makes and loads model objects by the thousand on a large page; the rows each of
-    // them would read again (the data types, the default names) are read once for the scan.
+    // them would read again (the data types, the default names) are read once for the scan, and
+    // its new objects and member pairs are added through sets opened once.
     CModelReadScope readOnce;
     m_nCurrentTable = -1;
     m_strPageDataList.Empty();
@@ -167,11 +199,14 @@ HRESULT CWebCaptureSink::ScanPage(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
         if (m_nCaptureState == 0)
             ScanSourceButtonData();
         BindPageWithoutDataObjects();
+        readOnce.DropAddingSets();
         capture.Commit();
         return hr;
     }
     BindFormSlots();
     RaiseStateAfterScan(!m_scan.formSlots.empty());
+    // The sets that added the scan's rows are closed before the rows are committed.
+    readOnce.DropAddingSets();
     capture.Commit();
     return hr;
 }
@@ -277,7 +312,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
         if (e < 0) {
             if ((int)seen.size() < kSeenNames)
                 seen.push_back({name, id, value, cls});
-            if (!IsSubmitKind(type) && !ListHas(m_strPageDataList, name))
+            if (!IsSubmitKind(type) && !DataListHas(m_scan, m_strPageDataList, name))
                 AppendListEntry(m_strPageDataList, m_strPageDataClasses, name, cls);
         } else {
             const SeenName& first = seen[e];
@@ -482,7 +517,7 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
             if (header.IsEmpty())
                 m_abTableNotGrid[t] = 1;
             const CString entry = header + "(" + IntToText(t) + "," + IntToText((int)c) + ")";
-            if (!ListHas(m_strPageDataList, entry)) {
+            if (!DataListHas(m_scan, m_strPageDataList, entry)) {
                 m_astrTableHeaders[t] += (m_astrTableHeaders[t].IsEmpty() ? "" : "\n;") + entry;
                 m_astrTableHeaderClasses[t] += (m_astrTableHeaderClasses[t].IsEmpty() ? "" : ";") + ("(" + cls + ")");
             }

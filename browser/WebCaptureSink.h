@@ -7,9 +7,13 @@
 #include "browser/HtmlDocEventSink.h"
 #include "platform/core/String.h"
 
+#include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+class CFormSubMatterSet;
 class CIEHtmlDoc;
 class CMatterObject;
 
@@ -82,6 +86,23 @@ struct CPageScan
     std::vector<std::pair<CString, long>> boundFormNames;
     std::vector<long> selfTransferForms;
     CString strLastRegistration;
+    // The web forms whose row a box of this binding loaded.
+    std::vector<long> loadedWebForms;
+    // The item whose stored data type the binding of the current box has just read or written
+    // (-1 for none), with that type: its key flags need not read the row again, unless the box's
+    // page-table step, which may change items and types, has run since.
+    long nKnownTypeItemId = -1;
+    CString strKnownItemType;
+    // The row of the current box (its web form and web item) as the box's binding looked it up,
+    // still open, with the look-up's filter: the box's own row step takes it instead of looking
+    // the row up again (nothing writes such rows between).
+    std::shared_ptr<CFormSubMatterSet> pBoxRow;
+    CString strBoxRowFilter;
+    BOOL bKeepBoxRow = FALSE;
+    // The ";"-joined page data list's entries up to its last ";" as this scan last saw it (the
+    // text itself, to see that it only grew since): its look-ups do not read the whole list again.
+    std::string strIndexedDataList;
+    std::unordered_set<std::string> pageDataEntries;
 };
 
 class CWebCaptureSink : public CHtmlDocEventSink

@@ -15,11 +15,17 @@
 
 namespace {
 
-// The first node of the container's tree-node list that has the name and is not removed.
+// The node of the container that has the name and is not removed. The container's name map
+// answers at once (a directory holds one live node of a name: its id); a name whose mapped node
+// is removed, or that the map lacks, is looked for in the tree-node list, the first live one.
+// Every new member of a page capture asks here, on directories of many thousand nodes.
 CGraphicsTreeNode* FindLiveNode(CGraphicsContainer* pContainer, const CString& name)
 {
     if (pContainer == nullptr)
         return nullptr;
+    if (CGraphicsTreeNode* pMapped = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->FindNode(name)))
+        if (!pMapped->m_bRemoved)
+            return pMapped;
     for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos != nullptr;) {
         CGraphicsTreeNode* pNode = static_cast<CGraphicsTreeNode*>(pContainer->m_treeNodes.GetNext(pos));
         if (pNode->m_strName == name && !pNode->m_bRemoved)

@@ -50,6 +50,62 @@ CModelReadScope::~CModelReadScope()
 {
     if (m_bOuter)
         g_pActiveScope = nullptr;
+    DropAddingSets();
+}
+
+namespace {
+
+template <class TSet>
+TSet& OpenAddingSet(std::unique_ptr<TSet>& pSet)
+{
+    if (!pSet || !pSet->IsOpen()) {
+        pSet = std::make_unique<TSet>(theModelDatabase.m_pDatabase);
+        pSet->m_strFilter = "1 = 0";
+        pSet->Open();
+    }
+    return *pSet;
+}
+
+template <class TSet>
+void CloseAddingSet(std::unique_ptr<TSet>& pSet)
+{
+    if (!pSet)
+        return;
+    try {
+        if (pSet->IsOpen())
+            pSet->Close();
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    pSet.reset();
+}
+
+}  // namespace
+
+CMatterSet& CModelReadScope::MatterAddingSet()
+{
+    return OpenAddingSet(m_pMatterAdding);
+}
+
+CMatterSubMatterSet& CModelReadScope::PairAddingSet()
+{
+    return OpenAddingSet(m_pPairAdding);
+}
+
+void CModelReadScope::AddThrough(const std::function<void()>& add)
+{
+    try {
+        add();
+    } catch (CDBException*) {
+        DropAddingSets();
+        throw;
+    }
+}
+
+void CModelReadScope::DropAddingSets()
+{
+    CloseAddingSet(m_pMatterAdding);
+    CloseAddingSet(m_pPairAdding);
 }
 
 CModelReadScope* CModelReadScope::Active()

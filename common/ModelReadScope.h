@@ -1,18 +1,25 @@
 #pragma once
-// CModelReadScope: model rows that one long run of model work (a page scan) would otherwise read
-// again for every element it makes, read once while the scope lives: the user's data-type table,
+// CModelReadScope: model rows that one long run of model work (a page scan and its capture) would
+// otherwise read again for every element it makes, read once while the scope lives: the user's data-type table,
 // which the data-type guess consults for every new item; the default access and storage names,
 // which every object load consults; and which object rows were found named, which the making of
 // every member checks of its owner. Such a run never writes the first two and never takes a
 // name away, so what was read stays true until the scope ends; the next run reads afresh.
+// The scope also keeps the record sets through which the run adds object rows and their member
+// pairs, opened once (a set opened only to add rows reads nothing, but each opening costs a query).
 //
 // The scope is made on the stack around the run. A scope made while another lives adds nothing:
 // the outer one answers. Without a living scope the callers read the rows each time, as before.
 
 #include "platform/core/String.h"
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <vector>
+
+class CMatterSet;
+class CMatterSubMatterSet;
 
 class CModelReadScope
 {
@@ -41,6 +48,16 @@ public:
     BOOL IsKnownNamed(long nMatterID) const { return m_knownNamed.count(nMatterID) != 0; }
     void NoteNamed(long nMatterID) { m_knownNamed.insert(nMatterID); }
 
+    // The open sets that add object rows and member pairs (opened at the first call, closed with
+    // the scope). A caller whose adding failed drops them with DropAddingSets: the next call
+    // opens them afresh.
+    CMatterSet& MatterAddingSet();
+    CMatterSubMatterSet& PairAddingSet();
+    void DropAddingSets();
+    // Runs add, which adds a row through one of the adding sets; a database failure drops the
+    // adding sets and goes on up.
+    void AddThrough(const std::function<void()>& add);
+
 private:
     BOOL m_bOuter = FALSE;
     BOOL m_bUserDataTypesRead = FALSE;
@@ -49,6 +66,8 @@ private:
     CString m_strDefaultAccess;
     CString m_strDefaultStorage;
     std::set<long> m_knownNamed;
+    std::unique_ptr<CMatterSet> m_pMatterAdding;
+    std::unique_ptr<CMatterSubMatterSet> m_pPairAdding;
 };
 
 // The rows of the user's data-type table with a class name, in the table's order: the living

@@ -178,6 +178,16 @@ CMatterObject* CMatterObject::LoadOrCreate(long& id)
     return LoadOrCreateObject<CMatterObject>(id, &CMatterObject::m_nMatterID, &CMatterObject::m_bNew);
 }
 
+CMatterObject* CMatterObject::CreateWithRowAtSave()
+{
+    auto pObject = std::make_unique<CMatterObject>();
+    pObject->m_bNew = TRUE;
+    pObject->m_bRowAtSave = TRUE;
+    pObject->m_nX = 350;
+    pObject->m_nY = 300;
+    return pObject.release();
+}
+
 CMatterObject* CMatterObject::CreateNew()
 {
     auto pObject = std::make_unique<CMatterObject>();
@@ -339,19 +349,26 @@ BOOL CMatterObject::InsertNewRecord()
 {
     long key = -1;
     try {
-        key = InsertRecordAndFind<CMatterSet>(theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID,
-                                              [](CMatterSet& set) {
-                                                  set.m_Name = " ";
-                                                  set.m_Programming_Object_Name = "";
-                                                  set.m_FormShow_Name = "";
-                                                  set.m_Description = "";
-                                                  set.m_Data_Type = "";
-                                                  set.m_Special_Initial_Value = "";
-                                                  set.m_Node_Color = "";
-                                                  set.m_Attribute = "";
-                                                  set.m_Private_Type = "public";
-                                                  set.m_Object_Storage = "automatic";
-                                              });
+        // The key the database gave the row is the new object's id: the row just written is not
+        // read back for it (a page capture makes its objects by the thousand).
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "1 = 0";
+        if (!set.Open())
+            return FALSE;
+        set.AddNew();
+        set.m_Name = " ";
+        set.m_Programming_Object_Name = "";
+        set.m_FormShow_Name = "";
+        set.m_Description = "";
+        set.m_Data_Type = "";
+        set.m_Special_Initial_Value = "";
+        set.m_Node_Color = "";
+        set.m_Attribute = "";
+        set.m_Private_Type = "public";
+        set.m_Object_Storage = "automatic";
+        set.Update();
+        key = set.GetLastInsertedKey();
+        set.Close();
     } catch (CDBException* e) {
         e->Delete();
         return FALSE;
@@ -411,6 +428,7 @@ BOOL CMatterObject::Save(CMatterObject* pObject)
 
 BOOL CMatterObject::SaveToDatabase()
 {
+    const BOOL bAdding = m_bRowAtSave;
     BOOL bWritten = WriteRow();
     if (bWritten)
         UpdateNode();
@@ -419,6 +437,17 @@ BOOL CMatterObject::SaveToDatabase()
         SaveRelations();
 
         CString id = IdText(m_nMatterID);
+        // A row this save added has an id the database never gave before (the model's keys count
+        // up and are not used again), so no process row names it: its node's further text is
+        // cleared, as the cross labels do for an object without processes, without reading them.
+        CGraphicsTreeNode* pNode = bAdding && bWritten ? FindOwnNode() : nullptr;
+        if (pNode != nullptr && !pNode->m_bRemoved) {
+            pNode->m_strNote.Empty();
+            pNode->GetTextBox()->m_strNote.Empty();
+            return bWritten;
+        }
+        if (bAdding && bWritten && GetDirectory() == nullptr)
+            return bWritten;
         theApp.GetProcessIdOfMatterNode(id);
         long firstProcess = -1;
         if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
@@ -441,6 +470,61 @@ BOOL CMatterObject::WriteRow()
     if (bracket >= 0)
         dataType = dataType.Left(bracket);
     dataType.Trim();
+
+    // An object made to have its row added at its first save gets it here, as a row added
+    // empty and written at once would end: one insert in place of an insert, a read and an update.
+    if (m_bRowAtSave) {
+        long key = -1;
+        // A run of model work (a page capture) adds its object rows through the read scope's set.
+        CModelReadScope* pScope = CModelReadScope::Active();
+        BOOL bAdded = WriteInTransaction([&] {
+            std::unique_ptr<CMatterSet> pOwnSet;
+            if (pScope == nullptr) {
+                pOwnSet = std::make_unique<CMatterSet>(theModelDatabase.m_pDatabase);
+                pOwnSet->m_strFilter = "1 = 0";
+                pOwnSet->Open();
+            }
+            CMatterSet& set = pOwnSet ? *pOwnSet : pScope->MatterAddingSet();
+            if (!set.IsOpen())
+                return;
+            auto add = [&] {
+                set.AddNew();
+                set.m_Name = " ";
+                set.m_Programming_Object_Name = "";
+                set.m_FormShow_Name = m_strShowName.IsEmpty() ? m_strName : m_strShowName;
+                if (!m_strName.IsEmpty()) {
+                    set.m_Name = m_strName;
+                    CString programmingName;
+                    MakeProgrammingName(m_strName, programmingName);
+                    m_strProgrammingName = programmingName;
+                    set.m_Programming_Object_Name = programmingName;
+                }
+                set.m_Description = m_strDescription;
+                set.m_Data_Type = dataType;
+                set.m_Attribute = m_strAttribute;
+                set.m_Private_Type = m_strAccessType;
+                set.m_Object_Storage = m_strStorageType;
+                set.m_Special_Initial_Value = m_strSpecialInitialValue;
+                set.m_X = m_nX;
+                set.m_Y = m_nY;
+                set.m_Node_Color = m_strNodeColor;
+                set.Update();
+                key = set.GetLastInsertedKey();
+            };
+            if (pOwnSet) {
+                add();
+                pOwnSet->Close();
+            } else {
+                pScope->AddThrough(add);
+            }
+        });
+        if (!bAdded || key < 0)
+            return FALSE;
+        m_bRowAtSave = FALSE;
+        m_nMatterID = key;
+        m_strDataType = dataType;
+        return TRUE;
+    }
 
     BOOL bDone = WriteInTransaction([&] {
         std::unique_ptr<CMatterSet> pSet(OpenMatterSet(m_nMatterID));

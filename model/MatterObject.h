@@ -46,6 +46,9 @@ public:
     static CMatterObject* LoadOrCreate(long& id);
     // A new object on a new row; the new flag stays 0. NULL when no row could be added.
     static CMatterObject* CreateNew();
+    // A new object (the new flag set) whose row is added at its first save, written whole in one
+    // insert with the values the object has then; its id is -1 until that save gives it one.
+    static CMatterObject* CreateWithRowAtSave();
     // 1 with the object and its lists loaded and the modified flag cleared; 2 without its row.
     int Load(long id);
     // Copies the set's row; takes the set (closes and deletes it). FALSE when it has no row.
@@ -124,6 +127,8 @@ public:
     long m_nFormRowTag = -1;
 
 private:
+    // The row is still to be added (CreateWithRowAtSave).
+    BOOL m_bRowAtSave = FALSE;
     void SaveMembers();
     void SaveRelations();
     // The relation rows of new relations (Tag -1), each given the Tag its row got. FALSE, with

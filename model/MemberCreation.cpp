@@ -4,6 +4,7 @@
 #include "model/ModelService.h"
 
 #include "common/Globals.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -77,11 +78,15 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
 
     if (call.bLookUp && !bNew)
         service.DeleteMatterIfUnnamed(*pMemberID);
-    std::unique_ptr<CMatterObject> pObject(CMatterObject::LoadOrCreate(pLink->m_nSubMatterID));
+    // A new member whose name does not wait for its id gets its row at the save below, written
+    // whole at once; otherwise its row is added now.
+    const BOOL bRowAtSave = bNew && !(call.bLookUp && pName->IsEmpty());
+    std::unique_ptr<CMatterObject> pObject(bRowAtSave ? CMatterObject::CreateWithRowAtSave()
+                                                      : CMatterObject::LoadOrCreate(pLink->m_nSubMatterID));
     // A member that cannot be loaded (its row is gone) or created ends the call: nothing is made.
     if (!pObject)
         return FALSE;
-    const long memberId = pObject->m_nMatterID;
+    long memberId = pObject->m_nMatterID;
 
     CString name = *pName;
     if (call.bLookUp && name.IsEmpty()) {
@@ -105,6 +110,13 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
     // The row of a new member is written here with its name, which is never empty; only a failed
     // write leaves the row to be checked for a missing name below.
     const BOOL bSaved = CMatterObject::Save(pObject.get()) && !name.IsEmpty();
+    if (bRowAtSave) {
+        // No row, nothing made.
+        if (pObject->m_nMatterID < 0)
+            return FALSE;
+        memberId = pObject->m_nMatterID;
+        pLink->m_nSubMatterID = memberId;
+    }
 
     pLink->m_strText = pObject->m_strShowName;
     pLink->m_strMemberName = pObject->m_strName;
@@ -127,10 +139,21 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
             if (!bSaved)
                 service.DeleteMatterIfUnnamed(memberId);
         }
-        AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
-            set.m_Matter_ID = ownerId;
-            set.m_SubMatter_ID = memberId;
-        });
+        // A run of model work (a page capture) adds its member pairs through the read scope's set.
+        if (CModelReadScope* pScope = CModelReadScope::Active()) {
+            CMatterSubMatterSet& set = pScope->PairAddingSet();
+            pScope->AddThrough([&] {
+                set.AddNew();
+                set.m_Matter_ID = ownerId;
+                set.m_SubMatter_ID = memberId;
+                set.Update();
+            });
+        } else {
+            AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
+                set.m_Matter_ID = ownerId;
+                set.m_SubMatter_ID = memberId;
+            });
+        }
         CGraphicsContainer* pDirectory = CMatterObject::GetDirectory();
         if (pDirectory != nullptr) {
             if (call.bLookUp && !dataType.IsEmpty()) {
