@@ -426,22 +426,31 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    // Written in place into a list kept between lines with room for every run of the line: no
-    // check of its room per run.
-    const std::vector<CScriptText::ColorRun>& runs = m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground);
+    bool ascii = false;
+    const std::vector<CScriptText::ColorRun>& runs =
+        m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground, ascii);
+    if (ascii) {
+        // A character per byte and a cell per character: the kept runs go to the device context
+        // as they are, which cuts them at the right edge.
+        pDC->ExtTextOutCells(x, y, m_nLineHeight, ETO_OPAQUE, bytes, pos, runs.data(), (int)runs.size(), m_nCharWidth,
+                             right);
+        return;
+    }
+    // A line with wider characters: each run's characters advance by their cells. Written in
+    // place into a list kept between lines with room for every run of the line.
     if (m_TextRuns.size() < runs.size())
         m_TextRuns.resize(runs.size());
     TEXTRUN* out = m_TextRuns.data();
     int nRuns = 0;
-    // The advances of runs with wider characters, one after another; room for every character of
-    // the line, so that the runs' pointers into it stay valid.
+    // The advances of the runs, one after another; room for every character of the line, so that
+    // the runs' pointers into it stay valid.
     m_RunWidths.clear();
-    bool wide = false;
+    m_RunWidths.reserve((size_t)length);
     int runStart = 0; // the first byte of the run below: the end of the one before
     for (const CScriptText::ColorRun& run : runs) {
         if (pos >= length || x >= right)
             break;
-        const int runEnd = run.End();
+        const int runEnd = (int)run.nEnd;
         const int start = std::max(pos, runStart);
         runStart = runEnd;
         if (runEnd <= pos)
@@ -449,30 +458,14 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
         // The run from the first visible character, up to the first character starting at or
         // past the right edge.
         int runX = x, end;
-        const int* advances = nullptr;
-        if (run.Ascii()) {
-            // Cut only when its last cell starts at or past the edge (without a cell width, never):
-            // the cells that start left of the edge are then counted, the one division of a line
-            // drawn to the window's edge.
-            end = runEnd;
-            if (m_nCharWidth > 0 && x + (int64_t)(runEnd - start - 1) * m_nCharWidth >= right)
-                end = start + (right - x + m_nCharWidth - 1) / m_nCharWidth;
-            x += (end - start) * m_nCharWidth;
-        } else {
-            if (!wide) {
-                m_RunWidths.reserve((size_t)length);
-                wide = true;
-            }
-            advances = m_RunWidths.data() + m_RunWidths.size();
-            for (end = start; end < runEnd && x < right;) {
-                int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
-                m_RunWidths.push_back(cols * m_nCharWidth);
-                x += cols * m_nCharWidth;
-                end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
-            }
+        const int* advances = m_RunWidths.data() + m_RunWidths.size();
+        for (end = start; end < runEnd && x < right;) {
+            int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
+            m_RunWidths.push_back(cols * m_nCharWidth);
+            x += cols * m_nCharWidth;
+            end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
         }
-        out[nRuns++] =
-            TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances, run.Ascii() ? TRUE : FALSE};
+        out[nRuns++] = TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.crText, run.crBack, advances, FALSE};
         pos = end;
     }
     pDC->ExtTextOutRuns(y, m_nLineHeight, ETO_OPAQUE, out, nRuns, m_nCharWidth);
