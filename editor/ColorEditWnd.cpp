@@ -337,6 +337,9 @@ void CColorEditWnd::OnPaint()
     CRect area = paintDC.m_ps.rcPaint;
     area.IntersectRect(&area, &client);
     int last = std::min(GetVisibleLineEnd() + 1, GetLineCount());
+    // Each line drawn is coloured again where its colours are out of date: the colorizer, its
+    // words or the cell colour changed since it was coloured. What colours the lines is checked
+    // here once.
     m_ScriptText.CheckColorSources();
     int y = 0;
     for (int line = m_nFirstVisibleLine; line < last; ++line, y += m_nLineHeight) {
@@ -344,9 +347,6 @@ void CColorEditWnd::OnPaint()
         CRect meet;
         if (!meet.IntersectRect(&lineRect, &area))
             continue;
-        // The line is coloured again where its colours are out of date: the colorizer, its words
-        // or the cell colour changed since it was coloured.
-        m_ScriptText.RefreshLineColors(line, FALSE);
         DrawLine(dc.GetDC(), line, y, client.right);
     }
     if (pOldFont)
@@ -356,12 +356,11 @@ void CColorEditWnd::OnPaint()
 void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
 {
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
-    const CColorVector& fore = m_ScriptText.GetForeColors(nLine);
-    const CColorVector& back = m_ScriptText.GetBackColors(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    int selFirst, selPast;
-    SelectedColumns(nLine, selFirst, selPast);
+    int selFirst = 0, selPast = 0;
+    if (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine)
+        SelectedColumns(nLine, selFirst, selPast);
     // Start at the first character whose first column is visible (without a sideways scroll,
     // the first).
     int pos = 0, col = 0;
@@ -376,9 +375,12 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     int x = LeftMargin + (col - m_nFirstVisibleCol) * m_nCharWidth;
     if (selFirst >= selPast || selPast <= col || selFirst >= ScriptByteToColumn(text, length)) {
         // No selected cell on the line: its kept runs are drawn as they are.
-        DrawRuns(pDC, nLine, pos, x, y, right);
+        DrawRuns(pDC, nLine, text, pos, x, y, right);
         return;
     }
+    m_ScriptText.RefreshLineColors(nLine, FALSE);
+    const CColorVector& fore = m_ScriptText.GetForeColors(nLine);
+    const CColorVector& back = m_ScriptText.GetBackColors(nLine);
     // Runs of characters of one text and one cell colour are drawn as one call, each character
     // advancing by its cells.
     int runStart = pos, runX = x;
@@ -421,9 +423,8 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     flush(pos);
 }
 
-void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int right)
+void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, const CString& text, int pos, int x, int y, int right)
 {
-    const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
     bool ascii = false;

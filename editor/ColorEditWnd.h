@@ -195,7 +195,7 @@ private:
     void DrawLine(CDC* pDC, int nLine, int y, int right);
     // Draws the line's kept colour runs from byte pos (the first visible character, at x) to the
     // right edge: the line has no selected cell.
-    void DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int right);
+    void DrawRuns(CDC* pDC, int nLine, const CString& text, int pos, int x, int y, int right);
     // The line's rectangle grown by 4 pixels up and down, repainted.
     void InvalidateLine(int nLine, BOOL bErase);
     // The lines between two lines (either order) down to the bottom of the last, repainted.

@@ -52,9 +52,10 @@ BOOL CScriptText::RefreshLineColors(int index, BOOL bCheckSources)
     return TRUE;
 }
 
-const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, COLORREF noFore, COLORREF noBack,
-                                                                   bool& bAscii)
+const std::vector<CScriptText::ColorRun>& CScriptText::MakeColorRuns(int index, COLORREF noFore, COLORREF noBack,
+                                                                    bool& bAscii)
 {
+    RefreshLineColors(index, FALSE);
     LineColorState& state = m_LineColorStates.at((size_t)index);
     if (state.runsMade && state.runsNoFore == noFore && state.runsNoBack == noBack) {
         bAscii = state.runsAscii;

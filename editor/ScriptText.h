@@ -56,10 +56,19 @@ public:
     // characters goes to it as it is kept: a paint reads the runs of every visible line.
     using ColorRun = CELLRUN;
     // The runs of line index, a column without a colour entry taking noFore on noBack; bAscii
-    // tells whether every character of the line is one byte. They are made from its colour
-    // entries the first time they are asked for after the line was coloured (or with another
-    // noFore and noBack).
-    const std::vector<ColorRun>& GetColorRuns(int index, COLORREF noFore, COLORREF noBack, bool& bAscii);
+    // tells whether every character of the line is one byte. The line is coloured again first
+    // where its colours are out of date (RefreshLineColors without checking what colours it), and
+    // its runs are made from its colour entries the first time they are asked for after it was
+    // coloured (or with another noFore and noBack). Inline: a paint asks for every visible line's.
+    const std::vector<ColorRun>& GetColorRuns(int index, COLORREF noFore, COLORREF noBack, bool& bAscii)
+    {
+        const LineColorState& state = m_LineColorStates.at((size_t)index);
+        if (!state.runsMade || state.coloredIn != m_nColorGeneration || state.runsNoFore != noFore ||
+            state.runsNoBack != noBack)
+            return MakeColorRuns(index, noFore, noBack, bAscii);
+        bAscii = state.runsAscii;
+        return state.runs;
+    }
     // Sets m_nLongestLine to the greatest line length and returns it.
     int UpdateLongestLine();
     // The colorizer stays the caller's; nothing is coloured again here.
@@ -75,6 +84,8 @@ public:
 
 private:
     void CountLength(const CString& line, int delta);
+    // GetColorRuns for a line whose runs are not at hand.
+    const std::vector<ColorRun>& MakeColorRuns(int index, COLORREF noFore, COLORREF noBack, bool& bAscii);
     void Colorize(const CString& text, int index);
 
     // What a line's colours were made with, for RefreshLineColors.

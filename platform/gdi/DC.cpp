@@ -804,63 +804,6 @@ BOOL CDC::ExtTextOutRuns(int y, int nHeight, UINT nOptions, const TEXTRUN* pRuns
     return TRUE;
 }
 
-BOOL CDC::ExtTextOutCells(int x, int y, int nHeight, UINT nOptions, LPCTSTR lpszLine, int nFirst, const CELLRUN* pRuns,
-                          int nRuns, int nAdvance, int nRight)
-{
-    if (!lpszLine || !pRuns || nRuns < 0 || nFirst < 0)
-        return FALSE;
-    const CELLRUN* run = pRuns;
-    const CELLRUN* last = pRuns + nRuns;
-    while (run != last && (int)run->nEnd <= nFirst)
-        ++run;
-    if (run == last || x >= nRight)
-        return TRUE;
-    // The runs drawn whole, and the run the right edge cuts: the cells that start left of the
-    // edge are counted once per line, the one division of a line drawn to the edge. Without a
-    // cell width nothing is cut.
-    int cutEnd = -1;
-    if (nAdvance > 0) {
-        const int cells = (nRight - x + nAdvance - 1) / nAdvance; // cells starting left of the edge
-        const int64_t edge = (int64_t)nFirst + cells;             // the first byte not drawn
-        if ((int64_t)last[-1].nEnd > edge) {
-            const CELLRUN* cut = run;
-            while ((int64_t)cut->nEnd < edge)
-                ++cut;
-            cutEnd = (int)edge;
-            last = cut + 1;
-        }
-    }
-    // The runs go back and forth between a few colour pairs: the state of the pair before is kept
-    // at hand, and any other pair is looked up among the states kept for pairs.
-    COLORREF otherText = 0, otherBack = 0;
-    int otherState = -1;
-    const LONG bottom = y + nHeight;
-    int start = nFirst;
-    for (; run != last; ++run) {
-        const int end = run + 1 == last && cutEnd >= 0 ? cutEnd : (int)run->nEnd;
-        const int right = x + (end - start) * nAdvance;
-        if (run->crText != m_state.textColor || run->crBack != m_state.bkColor) {
-            const COLORREF text = m_state.textColor, back = m_state.bkColor;
-            const int state = m_nState;
-            m_state.textColor = m_textColor = run->crText;
-            m_state.bkColor = m_bkColor = run->crBack;
-            if (otherState >= 0 && otherText == run->crText && otherBack == run->crBack)
-                m_nState = otherState;
-            else
-                m_nState = -1;
-            otherText = text;
-            otherBack = back;
-            otherState = state;
-        }
-        DrawCall& call = Record(DrawCall::ExtTextOut, RECT{x, y, x, y}, RECT{x, y, right, bottom}, nOptions);
-        m_displayList.SetText(call, lpszLine + start, (size_t)(end - start));
-        call.widths.AssignUniform((size_t)(end - start), nAdvance);
-        x = right;
-        start = end;
-    }
-    return TRUE;
-}
-
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths)
 {
     return ExtTextOut(x, y, nOptions, lpRect, str.GetString(), (UINT)str.GetLength(), lpDxWidths);
