@@ -358,6 +358,12 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
+    // The line's runs, the line coloured again first where its colours are out of date. A line
+    // of one-byte characters has a column per byte: its columns are found without a scan (a
+    // long line typed into while scrolled sideways is drawn at every key).
+    bool ascii = false;
+    const std::vector<CScriptText::ColorRun>& runs =
+        m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground, ascii);
     int selFirst = 0, selPast = 0;
     if (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine)
         SelectedColumns(nLine, selFirst, selPast);
@@ -365,20 +371,19 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     // the first).
     int pos = 0, col = 0;
     if (m_nFirstVisibleCol > 0) {
-        pos = ScriptColumnToByte(text, m_nFirstVisibleCol);
-        col = ScriptByteToColumn(text, pos);
+        pos = ascii ? std::min(m_nFirstVisibleCol, length) : ScriptColumnToByte(text, m_nFirstVisibleCol);
+        col = ascii ? pos : ScriptByteToColumn(text, pos);
         if (col < m_nFirstVisibleCol) {
             col += 2;
             pos = NextCharPos(bytes, length, pos);
         }
     }
     int x = LeftMargin + (col - m_nFirstVisibleCol) * m_nCharWidth;
-    if (selFirst >= selPast || selPast <= col || selFirst >= ScriptByteToColumn(text, length)) {
+    if (selFirst >= selPast || selPast <= col || selFirst >= (ascii ? length : ScriptByteToColumn(text, length))) {
         // No selected cell on the line: its kept runs are drawn as they are.
-        DrawRuns(pDC, nLine, text, pos, x, y, right);
+        DrawRuns(pDC, text, runs, ascii, pos, x, y, right);
         return;
     }
-    m_ScriptText.RefreshLineColors(nLine, FALSE);
     const CColorVector& fore = m_ScriptText.GetForeColors(nLine);
     const CColorVector& back = m_ScriptText.GetBackColors(nLine);
     // Runs of characters of one text and one cell colour are drawn as one call, each character
@@ -423,13 +428,11 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     flush(pos);
 }
 
-void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, const CString& text, int pos, int x, int y, int right)
+void CColorEditWnd::DrawRuns(CDC* pDC, const CString& text, const std::vector<CScriptText::ColorRun>& runs, bool ascii,
+                             int pos, int x, int y, int right)
 {
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    bool ascii = false;
-    const std::vector<CScriptText::ColorRun>& runs =
-        m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground, ascii);
     if (ascii) {
         // A character per byte and a cell per character: the kept runs go to the device context
         // as they are, which cuts them at the right edge.
