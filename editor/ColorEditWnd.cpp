@@ -337,6 +337,9 @@ void CColorEditWnd::OnPaint()
     CRect area = paintDC.m_ps.rcPaint;
     area.IntersectRect(&area, &client);
     int last = std::min(GetVisibleLineEnd() + 1, GetLineCount());
+    // Each line drawn is coloured again where its colours are out of date: the colorizer, its
+    // words or the cell colour changed since it was coloured. What colours the lines is checked
+    // here once.
     m_ScriptText.CheckColorSources();
     int y = 0;
     for (int line = m_nFirstVisibleLine; line < last; ++line, y += m_nLineHeight) {
@@ -344,9 +347,6 @@ void CColorEditWnd::OnPaint()
         CRect meet;
         if (!meet.IntersectRect(&lineRect, &area))
             continue;
-        // The line is coloured again where its colours are out of date: the colorizer, its words
-        // or the cell colour changed since it was coloured.
-        m_ScriptText.RefreshLineColors(line, FALSE);
         DrawLine(dc.GetDC(), line, y, client.right);
     }
     if (pOldFont)
@@ -356,29 +356,36 @@ void CColorEditWnd::OnPaint()
 void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
 {
     const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
-    const CColorVector& fore = m_ScriptText.GetForeColors(nLine);
-    const CColorVector& back = m_ScriptText.GetBackColors(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    int selFirst, selPast;
-    SelectedColumns(nLine, selFirst, selPast);
+    // The line's runs, the line coloured again first where its colours are out of date. A line
+    // of one-byte characters has a column per byte: its columns are found without a scan (a
+    // long line typed into while scrolled sideways is drawn at every key).
+    bool ascii = false;
+    const std::vector<CScriptText::ColorRun>& runs =
+        m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground, ascii);
+    int selFirst = 0, selPast = 0;
+    if (m_nAnchorCol != m_nCaretCol || m_nAnchorLine != m_nCaretLine)
+        SelectedColumns(nLine, selFirst, selPast);
     // Start at the first character whose first column is visible (without a sideways scroll,
     // the first).
     int pos = 0, col = 0;
     if (m_nFirstVisibleCol > 0) {
-        pos = ScriptColumnToByte(text, m_nFirstVisibleCol);
-        col = ScriptByteToColumn(text, pos);
+        pos = ascii ? std::min(m_nFirstVisibleCol, length) : ScriptColumnToByte(text, m_nFirstVisibleCol);
+        col = ascii ? pos : ScriptByteToColumn(text, pos);
         if (col < m_nFirstVisibleCol) {
             col += 2;
             pos = NextCharPos(bytes, length, pos);
         }
     }
     int x = LeftMargin + (col - m_nFirstVisibleCol) * m_nCharWidth;
-    if (selFirst >= selPast || selPast <= col || selFirst >= ScriptByteToColumn(text, length)) {
+    if (selFirst >= selPast || selPast <= col || selFirst >= (ascii ? length : ScriptByteToColumn(text, length))) {
         // No selected cell on the line: its kept runs are drawn as they are.
-        DrawRuns(pDC, nLine, pos, x, y, right);
+        DrawRuns(pDC, text, runs, ascii, pos, x, y, right);
         return;
     }
+    const CColorVector& fore = m_ScriptText.GetForeColors(nLine);
+    const CColorVector& back = m_ScriptText.GetBackColors(nLine);
     // Runs of characters of one text and one cell colour are drawn as one call, each character
     // advancing by its cells.
     int runStart = pos, runX = x;
@@ -421,27 +428,33 @@ void CColorEditWnd::DrawLine(CDC* pDC, int nLine, int y, int right)
     flush(pos);
 }
 
-void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int right)
+void CColorEditWnd::DrawRuns(CDC* pDC, const CString& text, const std::vector<CScriptText::ColorRun>& runs, bool ascii,
+                             int pos, int x, int y, int right)
 {
-    const CString& text = m_ScriptText.m_Lines.ElementAt(nLine);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
-    // Written in place into a list kept between lines with room for every run of the line: no
-    // check of its room per run.
-    const std::vector<CScriptText::ColorRun>& runs = m_ScriptText.GetColorRuns(nLine, ColorPlainText, m_crBackground);
+    if (ascii) {
+        // A character per byte and a cell per character: the kept runs go to the device context
+        // as they are, which cuts them at the right edge.
+        pDC->ExtTextOutCells(x, y, m_nLineHeight, ETO_OPAQUE, bytes, pos, runs.data(), (int)runs.size(), m_nCharWidth,
+                             right);
+        return;
+    }
+    // A line with wider characters: each run's characters advance by their cells. Written in
+    // place into a list kept between lines with room for every run of the line.
     if (m_TextRuns.size() < runs.size())
         m_TextRuns.resize(runs.size());
     TEXTRUN* out = m_TextRuns.data();
     int nRuns = 0;
-    // The advances of runs with wider characters, one after another; room for every character of
-    // the line, so that the runs' pointers into it stay valid.
+    // The advances of the runs, one after another; room for every character of the line, so that
+    // the runs' pointers into it stay valid.
     m_RunWidths.clear();
-    bool wide = false;
+    m_RunWidths.reserve((size_t)length);
     int runStart = 0; // the first byte of the run below: the end of the one before
     for (const CScriptText::ColorRun& run : runs) {
         if (pos >= length || x >= right)
             break;
-        const int runEnd = run.End();
+        const int runEnd = (int)run.nEnd;
         const int start = std::max(pos, runStart);
         runStart = runEnd;
         if (runEnd <= pos)
@@ -449,30 +462,14 @@ void CColorEditWnd::DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int rig
         // The run from the first visible character, up to the first character starting at or
         // past the right edge.
         int runX = x, end;
-        const int* advances = nullptr;
-        if (run.Ascii()) {
-            // Cut only when its last cell starts at or past the edge (without a cell width, never):
-            // the cells that start left of the edge are then counted, the one division of a line
-            // drawn to the window's edge.
-            end = runEnd;
-            if (m_nCharWidth > 0 && x + (int64_t)(runEnd - start - 1) * m_nCharWidth >= right)
-                end = start + (right - x + m_nCharWidth - 1) / m_nCharWidth;
-            x += (end - start) * m_nCharWidth;
-        } else {
-            if (!wide) {
-                m_RunWidths.reserve((size_t)length);
-                wide = true;
-            }
-            advances = m_RunWidths.data() + m_RunWidths.size();
-            for (end = start; end < runEnd && x < right;) {
-                int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
-                m_RunWidths.push_back(cols * m_nCharWidth);
-                x += cols * m_nCharWidth;
-                end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
-            }
+        const int* advances = m_RunWidths.data() + m_RunWidths.size();
+        for (end = start; end < runEnd && x < right;) {
+            int cols = (unsigned char)bytes[end] < 0x80 ? 1 : 2;
+            m_RunWidths.push_back(cols * m_nCharWidth);
+            x += cols * m_nCharWidth;
+            end = (unsigned char)bytes[end] < 0x80 ? end + 1 : NextCharPos(bytes, length, end);
         }
-        out[nRuns++] =
-            TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.fore, run.back, advances, run.Ascii() ? TRUE : FALSE};
+        out[nRuns++] = TEXTRUN{runX, x, bytes + start, (UINT)(end - start), run.crText, run.crBack, advances, FALSE};
         pos = end;
     }
     pDC->ExtTextOutRuns(y, m_nLineHeight, ETO_OPAQUE, out, nRuns, m_nCharWidth);

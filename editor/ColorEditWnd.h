@@ -193,9 +193,10 @@ private:
     // outside the selection gets an empty range.
     void SelectedColumns(int nLine, int& nFirst, int& nPast) const;
     void DrawLine(CDC* pDC, int nLine, int y, int right);
-    // Draws the line's kept colour runs from byte pos (the first visible character, at x) to the
-    // right edge: the line has no selected cell.
-    void DrawRuns(CDC* pDC, int nLine, int pos, int x, int y, int right);
+    // Draws a line's kept colour runs (bAscii: its characters are all one byte) from byte pos
+    // (the first visible character, at x) to the right edge: the line has no selected cell.
+    void DrawRuns(CDC* pDC, const CString& text, const std::vector<CScriptText::ColorRun>& runs, bool bAscii, int pos,
+                  int x, int y, int right);
     // The line's rectangle grown by 4 pixels up and down, repainted.
     void InvalidateLine(int nLine, BOOL bErase);
     // The lines between two lines (either order) down to the bottom of the last, repainted.

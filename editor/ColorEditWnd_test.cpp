@@ -237,6 +237,32 @@ TEST_F(ColorEditTest, AChineseCharacterIsDrawnOnceInItsFirstCellCoveringTwo)
     EXPECT_EQ(m_editor->m_nCaretCol, 1);
 }
 
+// Scrolled sideways past the end of a short line, that line draws nothing while a longer one
+// draws from the first visible column, a selection in it included; a line with a wider character
+// on the same picture finds its first visible character by its columns.
+TEST_F(ColorEditTest, LinesScrolledSidewaysStartAtTheFirstVisibleColumn)
+{
+    Make();
+    m_editor->SetText("ab\nabcdefgh\n" + Chinese + "cdefgh");
+    const int w = m_editor->m_nCharWidth;
+    m_editor->m_nFirstVisibleCol = 4;
+    std::vector<DrawnRun> runs = Paint();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "efgh");
+    EXPECT_EQ(runs[0].x, 10);
+    EXPECT_EQ(runs[0].y, m_editor->m_nLineHeight);
+    EXPECT_EQ(runs[1].text, "efgh");
+    EXPECT_EQ(runs[1].x, 10);
+
+    m_editor->SetSel(5, 1, 7, 1);
+    runs = Paint();
+    std::vector<CString> texts;
+    for (const DrawnRun& run : runs)
+        texts.push_back(run.text + (run.back == RGB(0, 0, 0) ? "*" : ""));
+    EXPECT_EQ(texts, (std::vector<CString>{"e", "fg*", "h", "efgh"}));
+    EXPECT_EQ(runs[1].x, 10 + w);
+}
+
 // Colours are kept per line between paints: a paint colours a line again only when what coloured
 // it changed (the cell colour of the system, the colorizer's words), and a run stops at the first
 // character starting past the right edge.

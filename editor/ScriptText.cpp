@@ -52,11 +52,15 @@ BOOL CScriptText::RefreshLineColors(int index, BOOL bCheckSources)
     return TRUE;
 }
 
-const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, COLORREF noFore, COLORREF noBack)
+const std::vector<CScriptText::ColorRun>& CScriptText::MakeColorRuns(int index, COLORREF noFore, COLORREF noBack,
+                                                                    bool& bAscii)
 {
+    RefreshLineColors(index, FALSE);
     LineColorState& state = m_LineColorStates.at((size_t)index);
-    if (state.runsMade && state.runsNoFore == noFore && state.runsNoBack == noBack)
+    if (state.runsMade && state.runsNoFore == noFore && state.runsNoBack == noBack) {
+        bAscii = state.runsAscii;
         return state.runs;
+    }
     // Made in a kept scratch list and copied once at their final size: a line's runs are one
     // allocation.
     std::vector<ColorRun>& runs = m_RunScratch;
@@ -66,22 +70,25 @@ const std::vector<CScriptText::ColorRun>& CScriptText::GetColorRuns(int index, C
     const CColorVector& back = m_BackColors.at((size_t)index);
     LPCTSTR bytes = text.GetString();
     int length = text.GetLength();
+    bool ascii = true;
     for (int pos = 0, col = 0; pos < length;) {
         unsigned char lead = (unsigned char)bytes[pos];
         int next = lead < 0x80 ? pos + 1 : NextCharPos(bytes, length, pos);
         COLORREF f = (size_t)col < fore.size() ? fore[(size_t)col] : noFore;
         COLORREF b = (size_t)col < back.size() ? back[(size_t)col] : noBack;
-        if (runs.empty() || runs.back().fore != f || runs.back().back != b)
-            runs.push_back(ColorRun{0x80000000u, f, b});
-        ColorRun& run = runs.back();
-        run.endAndAscii = (uint32_t)next | (lead < 0x80 ? run.endAndAscii & 0x80000000u : 0);
+        if (runs.empty() || runs.back().crText != f || runs.back().crBack != b)
+            runs.push_back(ColorRun{0, f, b});
+        runs.back().nEnd = (UINT)next;
+        ascii = ascii && lead < 0x80;
         col += lead < 0x80 ? 1 : 2;
         pos = next;
     }
     state.runs = std::vector<ColorRun>(runs.begin(), runs.end());
     state.runsMade = true;
+    state.runsAscii = ascii;
     state.runsNoFore = noFore;
     state.runsNoBack = noBack;
+    bAscii = ascii;
     return state.runs;
 }
 

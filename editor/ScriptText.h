@@ -9,6 +9,7 @@
 
 #include "editor/Colorizer.h"
 #include "platform/core/StringArray.h"
+#include "platform/gdi/DC.h"
 
 #include <cstdint>
 #include <map>
@@ -50,20 +51,24 @@ public:
     void CheckColorSources();
 
     // A line's runs of characters with one text and one cell colour, as the editor draws them,
-    // in order: bytes from the end of the run before (0 for the first) to End(), in colours fore
-    // on back. Ascii(): every character of the run is one byte. Twelve bytes: a paint reads the
-    // runs of every visible line, and a long text's runs are spread wide in memory.
-    struct ColorRun
+    // in order: bytes from the end of the run before (0 for the first) to nEnd, in colours crText
+    // on crBack. Twelve bytes, the device context's own form, so that a line of single-byte
+    // characters goes to it as it is kept: a paint reads the runs of every visible line.
+    using ColorRun = CELLRUN;
+    // The runs of line index, a column without a colour entry taking noFore on noBack; bAscii
+    // tells whether every character of the line is one byte. The line is coloured again first
+    // where its colours are out of date (RefreshLineColors without checking what colours it), and
+    // its runs are made from its colour entries the first time they are asked for after it was
+    // coloured (or with another noFore and noBack). Inline: a paint asks for every visible line's.
+    const std::vector<ColorRun>& GetColorRuns(int index, COLORREF noFore, COLORREF noBack, bool& bAscii)
     {
-        uint32_t endAndAscii; // the end byte, and the top bit for Ascii()
-        COLORREF fore, back;
-        int End() const { return (int)(endAndAscii & 0x7fffffffu); }
-        bool Ascii() const { return (endAndAscii & 0x80000000u) != 0; }
-    };
-    // The runs of line index, a column without a colour entry taking noFore on noBack. They are
-    // made from its colour entries the first time they are asked for after the line was coloured
-    // (or with another noFore and noBack).
-    const std::vector<ColorRun>& GetColorRuns(int index, COLORREF noFore, COLORREF noBack);
+        const LineColorState& state = m_LineColorStates.at((size_t)index);
+        if (!state.runsMade || state.coloredIn != m_nColorGeneration || state.runsNoFore != noFore ||
+            state.runsNoBack != noBack)
+            return MakeColorRuns(index, noFore, noBack, bAscii);
+        bAscii = state.runsAscii;
+        return state.runs;
+    }
     // Sets m_nLongestLine to the greatest line length and returns it.
     int UpdateLongestLine();
     // The colorizer stays the caller's; nothing is coloured again here.
@@ -79,6 +84,8 @@ public:
 
 private:
     void CountLength(const CString& line, int delta);
+    // GetColorRuns for a line whose runs are not at hand.
+    const std::vector<ColorRun>& MakeColorRuns(int index, COLORREF noFore, COLORREF noBack, bool& bAscii);
     void Colorize(const CString& text, int index);
 
     // What a line's colours were made with, for RefreshLineColors.
@@ -100,6 +107,7 @@ private:
     {
         unsigned coloredIn = 0;
         bool runsMade = false;
+        bool runsAscii = false; // every character of the line is one byte
         COLORREF runsNoFore = 0, runsNoBack = 0;
         std::vector<ColorRun> runs;
     };

@@ -93,6 +93,15 @@ struct TEXTRUN
     BOOL bAscii = FALSE; // the caller knows every byte is below 0x80: one character per byte
 };
 
+// One run of ExtTextOutCells: the bytes of the line from the end of the run before (the call's
+// first byte for the first run) up to nEnd, in crText on crBack.
+struct CELLRUN
+{
+    UINT nEnd;
+    COLORREF crText;
+    COLORREF crBack;
+};
+
 class CDC
 {
 public:
@@ -247,6 +256,14 @@ public:
     // run what SetTextColor, SetBkColor and ExtTextOut(run.x, y, nOptions, {run.x, y, run.right,
     // y + nHeight}, text, advances) would, in one pass. The colours are left as the last run's.
     BOOL ExtTextOutRuns(int y, int nHeight, UINT nOptions, const TEXTRUN* pRuns, int nRuns, int nAdvance);
+    // A line of single-byte characters on a grid of cells nAdvance wide, in runs of their own
+    // colours (a colouring editor's line without wider characters): from byte nFirst of the line,
+    // drawn from x, each character one cell, up to the first character whose cell starts at or
+    // past nRight. Runs that end at or before nFirst are passed over. Records for each run what
+    // ExtTextOutRuns records for the run's characters over their cells: one ExtTextOut per run,
+    // with one advance per character. Without a cell width (nAdvance 0) nothing is cut.
+    BOOL ExtTextOutCells(int x, int y, int nHeight, UINT nOptions, LPCTSTR lpszLine, int nFirst, const CELLRUN* pRuns,
+                         int nRuns, int nAdvance, int nRight);
     // Writes the text with its top-left corner at (x, y): ExtTextOut without options.
     BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
     BOOL TextOut(int x, int y, const CString& str) { return TextOut(x, y, str.GetString(), str.GetLength()); }

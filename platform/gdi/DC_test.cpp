@@ -575,6 +575,62 @@ TEST(DC, RunsDrawnInOneCallRecordWhatTheSameRunsDrawnOneByOneRecord)
     EXPECT_TRUE(one.GetDisplayList().StateOf(one.GetDisplayList()[9]) == one.GetDrawState());
 }
 
+// A line of single-byte cells drawn in one ExtTextOutCells call records what the same runs cut
+// by hand record through ExtTextOutRuns: from the first byte asked for (runs before it passed
+// over), up to the first cell starting at or past the right edge, and without a cell width
+// every run whole.
+TEST(DC, CellsDrawnInOneCallRecordWhatTheRunsCutByHandRecord)
+{
+    const char line[] = "if ( nCount > 5 ) theCnv.Go ;";
+    const COLORREF blue = RGB(0, 0, 160), info = RGB(255, 255, 225), white = RGB(255, 255, 255), black = 0;
+    const CELLRUN runs[] = {{2, blue, white}, {18, black, info}, {27, blue, white}, {29, black, info}};
+    struct Case
+    {
+        const char* what;
+        int first, x, advance, right;
+        std::vector<TEXTRUN> expected; // x, right, text, count, colours
+    };
+    const Case cases[] = {
+        {"whole line", 0, 10, 8, 1000,
+         {{10, 26, line, 2, blue, white, nullptr}, {26, 154, line + 2, 16, black, info, nullptr},
+          {154, 226, line + 18, 9, blue, white, nullptr}, {226, 242, line + 27, 2, black, info, nullptr}}},
+        {"from byte 5, cut two cells into the third run", 5, 10, 8, 123,
+         {{10, 114, line + 5, 13, black, info, nullptr}, {114, 130, line + 18, 2, blue, white, nullptr}}},
+        {"the edge at the end of a run", 0, 10, 8, 154,
+         {{10, 26, line, 2, blue, white, nullptr}, {26, 154, line + 2, 16, black, info, nullptr}}},
+        {"the edge one pixel into a run", 0, 10, 8, 155,
+         {{10, 26, line, 2, blue, white, nullptr}, {26, 154, line + 2, 16, black, info, nullptr},
+          {154, 162, line + 18, 1, blue, white, nullptr}}},
+        {"from the middle of the last run", 28, 0, 8, 1000, {{0, 8, line + 28, 1, black, info, nullptr}}},
+        {"past the end", 29, 0, 8, 1000, {}},
+        {"the start at the edge", 0, 50, 8, 50, {}},
+        {"no cell width", 0, 10, 0, 12,
+         {{10, 10, line, 2, blue, white, nullptr}, {10, 10, line + 2, 16, black, info, nullptr},
+          {10, 10, line + 18, 9, blue, white, nullptr}, {10, 10, line + 27, 2, black, info, nullptr}}},
+    };
+    for (const Case& c : cases) {
+        CDC cells, byRuns;
+        for (CDC* dc : {&cells, &byRuns}) {
+            dc->SetTextColor(RGB(1, 2, 3));
+            dc->TextOut(0, 0, "before", 6);
+        }
+        std::vector<TEXTRUN> expected = c.expected;
+        for (TEXTRUN& run : expected)
+            run.bAscii = TRUE;
+        EXPECT_TRUE(cells.ExtTextOutCells(c.x, 20, 16, ETO_OPAQUE, line, c.first, runs, (int)std::size(runs), c.advance, c.right));
+        byRuns.ExtTextOutRuns(20, 16, ETO_OPAQUE, expected.data(), (int)expected.size(), c.advance);
+        EXPECT_EQ(cells.GetDisplayList().Dump(), byRuns.GetDisplayList().Dump()) << c.what;
+        ASSERT_EQ(cells.GetDisplayList().GetCount(), byRuns.GetDisplayList().GetCount()) << c.what;
+        for (int i = 0; i < cells.GetDisplayList().GetCount(); ++i)
+            EXPECT_EQ(cells.GetDisplayList()[i].state, byRuns.GetDisplayList()[i].state) << c.what << " " << i;
+        EXPECT_EQ(cells.GetTextColor(), byRuns.GetTextColor()) << c.what;
+        EXPECT_EQ(cells.GetBkColor(), byRuns.GetBkColor()) << c.what;
+        cells.TextOut(0, 0, "after", 5);
+        const CDisplayList& list = cells.GetDisplayList();
+        EXPECT_TRUE(list.StateOf(list[list.GetCount() - 1]) == cells.GetDrawState()) << c.what;
+    }
+}
+
 // The texts of a list live in its text store: a copy, a moved list, a list cleared and drawn
 // into again and a call added to another list keep every text, long ones (beyond a block of the
 // store) included, and the points and mixed advances of their calls.

@@ -43,6 +43,9 @@ int CDisplayList::AddState(const DrawState& state)
     for (int i = (int)m_states.size() - 1; i >= 0 && i >= (int)m_states.size() - recent; --i)
         if (m_states[(size_t)i] == state)
             return i;
+    // A paint records a few states (a fill, a text in a few colours): room for them at once.
+    if (m_states.empty())
+        m_states.reserve(8);
     m_states.push_back(state);
     return (int)m_states.size() - 1;
 }
@@ -129,11 +132,41 @@ std::ostream& operator<<(std::ostream& out, const CallText& text)
     return out << text.View();
 }
 
+namespace {
+const size_t kFirstTextBlock = 16 << 10;
+// The first text block of a list that ended, kept for the next list's first (a window repaints
+// again and again, each paint a new list). Made once and never destroyed, like the spare calls.
+struct SpareText
+{
+    std::mutex lock;
+    std::unique_ptr<char[]> block;
+};
+SpareText& SpareTextBlock()
+{
+    static SpareText* spare = new SpareText;
+    return *spare;
+}
+} // namespace
+
 void CDisplayList::MoreText(size_t bytes)
 {
     // Blocks double from 16 KB up to 1 MB; a longer text gets a block of its own size.
-    m_textBlockSize = std::min<size_t>(std::max<size_t>(16 << 10, 2 * m_textBlockSize), 1 << 20);
+    m_textBlockSize = std::min<size_t>(std::max<size_t>(kFirstTextBlock, 2 * m_textBlockSize), 1 << 20);
     size_t size = std::max(m_textBlockSize, bytes);
+    if (m_textBlocks.empty() && size == kFirstTextBlock) {
+        SpareText& spare = SpareTextBlock();
+        std::unique_ptr<char[]> block;
+        {
+            std::lock_guard<std::mutex> hold(spare.lock);
+            block = std::move(spare.block);
+        }
+        if (block) {
+            m_textBlocks.push_back(std::move(block));
+            m_textNext = m_textBlocks.back().get();
+            m_textLeft = size;
+            return;
+        }
+    }
     m_textBlocks.emplace_back(new char[size]);
     m_textNext = m_textBlocks.back().get();
     m_textLeft = size;
@@ -206,6 +239,15 @@ SpareCalls& Spare()
 
 CDisplayList::~CDisplayList()
 {
+    // A first text block of the first size goes to the next list (a block's size is the space
+    // used in it and the space left).
+    if (!m_textBlocks.empty() && m_textBlocks.size() == 1 &&
+        (size_t)(m_textNext - m_textBlocks[0].get()) + m_textLeft == kFirstTextBlock) {
+        SpareText& spare = SpareTextBlock();
+        std::lock_guard<std::mutex> hold(spare.lock);
+        if (!spare.block)
+            spare.block = std::move(m_textBlocks[0]);
+    }
     if (!m_calls.empty())
         g_lastListSize.store(m_calls.size(), std::memory_order_relaxed);
     if (m_calls.capacity() > 0 && m_calls.capacity() <= kSpareCap) {

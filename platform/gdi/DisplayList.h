@@ -232,11 +232,24 @@ public:
     // Sets a call's text: its length and bytes are copied into the list's store.
     void SetText(DrawCall& call, LPCTSTR text, size_t length)
     {
-        if (length + 5 > m_textLeft)
-            MoreText(length + 5);
-        char* at = m_textNext + 4;
+        char* cursor = BeginTexts(length + 5);
+        PutText(call, cursor, text, length);
+        EndTexts(cursor);
+    }
+    // The texts of many calls in one go (a line's runs): BeginTexts makes room for their bytes at
+    // once (each text takes its length + 5) and gives the cursor, PutText writes each text at the
+    // cursor without a check of the room, and EndTexts takes the store past them.
+    char* BeginTexts(size_t bytes)
+    {
+        if (bytes > m_textLeft)
+            MoreText(bytes);
+        return m_textNext;
+    }
+    static void PutText(DrawCall& call, char*& cursor, LPCTSTR text, size_t length)
+    {
+        char* at = cursor + 4;
         const uint32_t length32 = (uint32_t)length;
-        std::memcpy(m_textNext, &length32, 4);
+        std::memcpy(cursor, &length32, 4);
         // A coloured line's runs are a few bytes each: copied as two overlapping words (or two
         // overlapping pairs of words) in place of a call to memcpy or a loop over the bytes.
         if (length > 16 && length <= 32) {
@@ -264,9 +277,13 @@ public:
             std::memcpy(at, text, length);
         }
         at[length] = '\0';
-        m_textNext += length + 5;
-        m_textLeft -= length + 5;
+        cursor = at + length + 1;
         call.text.m_text = at;
+    }
+    void EndTexts(char* cursor)
+    {
+        m_textLeft -= (size_t)(cursor - m_textNext);
+        m_textNext = cursor;
     }
     // Sets a call's advances, one per character: a run of one advance keeps the advance and the
     // count only; mixed advances are copied into the list's store.
