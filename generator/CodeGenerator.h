@@ -245,6 +245,11 @@ public:
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);
+    // Within a writing run, reads the form items of every form once (formItemsOfForm).
+    void ReadRunFormItems();
+    // Within a writing run, the design settings of the form's first Form_And_Transfer row from
+    // the run's single read of the table (null when the form has none); outside a run, null.
+    CWritingRunCache::CFormDesignSettings* RunFormDesignSettings(long formId);
     // The member links whose owner (number 1) is the given object, in list order; within a
     // writing run from an index made once for the run.
     CRecordView MemberLinksOfOwner(long ownerId);

@@ -337,10 +337,12 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
 
     // The head of the loop's text for the error texts; a character is at most four bytes, so the
     // bytes past 520 never change where the head ends, and the rest of the window is not copied.
-    const CString windowAtStart = PatternTextHead(window->Mid(position, 520), 512);
+    // Where the head ends is only worked out when an error quotes it.
+    const CString windowBytesAtStart = window->Mid(position, 520);
+    auto windowAtStart = [&windowBytesAtStart] { return PatternTextHead(windowBytesAtStart, 512); };
     if (m_nGroupLevel + 1 >= kGroupLevels) {
         RaisePatternError(65, "In the pattern file, group-data loops are nested deeper than " + IntToText(kGroupLevels) +
-                                  " levels in the following string: \n" + PatternExcerpt(windowAtStart, 100),
+                                  " levels in the following string: \n" + PatternExcerpt(windowAtStart(), 100),
                           outputFile, produced);
         return FALSE;
     }
@@ -396,7 +398,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
     if (header < 0) {
         CString first = IntToText(3) + ") Error happened when using the pattern file: \n" + m_strPatternName;
         RaisePatternError(3, first + "  in its DATA file, there is no a data list before or after the function '" + name +
-                                 "' which is located in the following string \n" + "[" + windowAtStart + "]",
+                                 "' which is located in the following string \n" + "[" + windowAtStart() + "]",
                           outputFile, produced);
         return FALSE;
     }
@@ -405,7 +407,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         ++headerCount;
     if (headerCount >= kCellsPerRow) {
         RaisePatternError(4, "DATA File Wrong ! Error Group Data Dimention Number >= 100 for the function '" + name +
-                                 "' of a patter file string: \n" + "[" + windowAtStart + "]",
+                                 "' of a patter file string: \n" + "[" + windowAtStart() + "]",
                           outputFile, produced);
         return FALSE;
     }
@@ -426,7 +428,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         }
         if (more.IsEmpty()) {
             RaisePatternError(6, "Error: Not Find The Corresponding end symbol $#/ of '$#/" + name +
-                                     "' in the patter file string: \n" + "[" + PatternTextHead(windowAtStart, 400) + "...]",
+                                     "' in the patter file string: \n" + "[" + PatternTextHead(windowAtStart(), 400) + "...]",
                               outputFile, produced);
             return FALSE;
         }
@@ -442,7 +444,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         end = window->Find("$#/", end + 3);
         if (end < 0 || end > 995000) {
             RaisePatternError(7, "In the pattern file, not find corresponding end symbol '$#/' of '$#/" + name +
-                                     "' in the patter file string: \n" + PatternExcerpt(windowAtStart, 100),
+                                     "' in the patter file string: \n" + PatternExcerpt(windowAtStart(), 100),
                               outputFile, produced);
             return FALSE;
         }
