@@ -143,6 +143,7 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -971,8 +972,9 @@ public:
         m_strExternVariables, m_strDefinedGlobalNames;
     // The static objects declared in the method being written (emptied per method).
     std::vector<CString> m_strGlobalVariables;
-    // The classes of the file pair by class index, and the object of each.
-    std::vector<CClassTexts> m_classTexts;
+    // The classes of the file pair by class index, and the object of each. A deque: a file pair
+    // of thousands of classes grows it one class at a time, and the texts never move then.
+    std::deque<CClassTexts> m_classTexts;
     std::vector<long> m_nClassObjectIds;
     int m_nCurrentClass = -1;
     CString m_strMemberAccess;
