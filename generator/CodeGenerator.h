@@ -998,6 +998,8 @@ private:
     {
         std::unordered_map<long, CGenMatterRecord*> objectById, processById;
         std::unordered_map<long, std::vector<CGenMatterRecord*>> itemsOf, basesOf, processLinksOf;
+        // Within a writing run: the first data type of each name (text 1) that names a class.
+        std::unordered_map<std::string, CGenMatterRecord*> classTypeOfName;
     };
     CClassFileLookups m_lookups;
     CGenMatterRecord* ClassFileObject(long id) const;
