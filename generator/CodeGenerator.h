@@ -240,6 +240,9 @@ public:
         BOOL formSettingsRead = FALSE;
         std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
         // The member links of each owner (number 1), in list order, indexed by the first caller.
+        // The first data type of each name (text 1), indexed by the first record set of the run.
+        BOOL typesOfNameIndexed = FALSE;
+        std::unordered_map<std::string, CGenMatterRecord*> typeOfName;
         BOOL linksOfOwnerIndexed = FALSE;
         std::unordered_map<long, std::shared_ptr<const std::vector<CGenMatterRecord*>>> linksOfOwner;
     };
