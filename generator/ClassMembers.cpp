@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +26,20 @@ void AddOnce(std::vector<CString>& table, const CString& entry)
 {
     if (std::find(table.begin(), table.end(), entry) == table.end())
         table.push_back(entry);
+}
+
+// Appends the pieces to the text in place: a class of many members writes thousands of lines,
+// which are joined without a temporary text for every piece.
+void Append(CString& text, std::initializer_list<std::string_view> pieces)
+{
+    std::string& out = text.Str();
+    for (std::string_view piece : pieces)
+        out.append(piece.data(), piece.size());
+}
+
+std::string_view View(const CString& text)
+{
+    return std::string_view(text.GetString(), (size_t)text.GetLength());
 }
 
 } // namespace
@@ -39,16 +55,27 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
     CString T = member->m_strText4;
     CString initial;
     BOOL typed = FALSE;
-    if (member->m_strText7 != "Object List")
-        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList)) {
-            if (type->m_strText2.IsEmpty() || type->m_strText1 != member->m_strText7)
-                continue;
-            T = type->m_strText2;
-            initial = type->m_strText3;
-            typed = TRUE;
-            AddIncludePieces(m_strTypeIncludes, type->m_strText5);
-            break;
+    if (member->m_strText7 != "Object List") {
+        // The first data type of the member's kind that names a class; a writing run finds it in
+        // the index of the run's lookups instead of walking the types for every member.
+        CGenMatterRecord* classType = nullptr;
+        if (m_writingRun.active && m_writingRun.classFileRecordsIndexed) {
+            auto found = m_lookups.classTypeOfName.find(member->m_strText7.Str());
+            classType = found == m_lookups.classTypeOfName.end() ? nullptr : found->second;
+        } else {
+            for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+                if (!type->m_strText2.IsEmpty() && type->m_strText1 == member->m_strText7) {
+                    classType = type;
+                    break;
+                }
         }
+        if (classType) {
+            T = classType->m_strText2;
+            initial = classType->m_strText3;
+            typed = TRUE;
+            AddIncludePieces(m_strTypeIncludes, classType->m_strText5);
+        }
+    }
 
     // The access rule: the member's own "private" wins, then the link's "protected".
     CString* members = &c.m_strPublicMembers;
@@ -63,33 +90,32 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
     const BOOL inTable = member->m_nNumber7 == 1;
     const CString& storage = member->m_strText8;
 
+    const std::string_view t = View(T), m = View(M), k = View(K);
     if (storage == m_strGlobalStorageType) {
-        c.m_strPublicMembers += "    " + T + "* " + M + ";//global\r\n";
-        c.m_strConstructorBody += "    " + M + " = " + "the" + T + ";\r\n";
+        Append(c.m_strPublicMembers, {"    ", t, "* ", m, ";//global\r\n"});
+        Append(c.m_strConstructorBody, {"    ", m, " = ", "the", t, ";\r\n"});
         return;
     }
     if (storage == m_strStaticStorageType) {
-        *members += "    static " + T + "* " + M + ";\r\n";
-        m_strStaticMemberSection += T + "* " + K + "::";
-        m_strStaticMemberSection += M + " = new " + T + ";\r\n";
+        Append(*members, {"    static ", t, "* ", m, ";\r\n"});
+        Append(m_strStaticMemberSection, {t, "* ", k, "::", m, " = new ", t, ";\r\n"});
         if (inTable) {
-            *memberList += "    static CObList* " + M + "_CObList;//_CObList not in object name\r\n";
-            m_strStaticMemberSection += "CObList* " + K + "::";
-            m_strStaticMemberSection += M + "_CObList = new CObList;\r\n";
+            Append(*memberList, {"    static CObList* ", m, "_CObList;//_CObList not in object name\r\n"});
+            Append(m_strStaticMemberSection, {"CObList* ", k, "::", m, "_CObList = new CObList;\r\n"});
         }
         return;
     }
-    *members += "    " + T + "* " + M + ";//in class\r\n";
+    Append(*members, {"    ", t, "* ", m, ";//in class\r\n"});
     if (inTable)
-        *memberList += "    CObList* " + M + "_CObList;//_CObList not in object name\r\n";
-    c.m_strConstructorBody += "    " + M + " = new " + T + ";\r\n";
+        Append(*memberList, {"    CObList* ", m, "_CObList;//_CObList not in object name\r\n"});
+    Append(c.m_strConstructorBody, {"    ", m, " = new ", t, ";\r\n"});
     if (typed && !initial.IsEmpty())
-        c.m_strConstructorBody += "    *" + M + " = " + initial + ";\r\n";
+        Append(c.m_strConstructorBody, {"    *", m, " = ", View(initial), ";\r\n"});
     if (inTable)
-        c.m_strConstructorBody += "\t" + M + "_CObList = new CObList;//_CObList not in object name\r\n\r\n";
-    c.m_strDestructorBody += "    delete " + M + ";\r\n";
+        Append(c.m_strConstructorBody, {"\t", m, "_CObList = new CObList;//_CObList not in object name\r\n\r\n"});
+    Append(c.m_strDestructorBody, {"    delete ", m, ";\r\n"});
     if (inTable)
-        c.m_strDestructorBody += "    theCnv.Delete_CObList(" + M + "_CObList);//_CObList not in object name\r\n";
+        Append(c.m_strDestructorBody, {"    theCnv.Delete_CObList(", m, "_CObList);//_CObList not in object name\r\n"});
 }
 
 void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CString callText, CString returnType,

@@ -143,6 +143,7 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -239,12 +240,20 @@ public:
         BOOL formSettingsRead = FALSE;
         std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
         // The member links of each owner (number 1), in list order, indexed by the first caller.
+        // The first data type of each name (text 1), indexed by the first record set of the run.
+        BOOL typesOfNameIndexed = FALSE;
+        std::unordered_map<std::string, CGenMatterRecord*> typeOfName;
         BOOL linksOfOwnerIndexed = FALSE;
         std::unordered_map<long, std::shared_ptr<const std::vector<CGenMatterRecord*>>> linksOfOwner;
     };
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);
+    // Within a writing run, reads the form items of every form once (formItemsOfForm).
+    void ReadRunFormItems();
+    // Within a writing run, the design settings of the form's first Form_And_Transfer row from
+    // the run's single read of the table (null when the form has none); outside a run, null.
+    CWritingRunCache::CFormDesignSettings* RunFormDesignSettings(long formId);
     // The member links whose owner (number 1) is the given object, in list order; within a
     // writing run from an index made once for the run.
     CRecordView MemberLinksOfOwner(long ownerId);
@@ -966,8 +975,9 @@ public:
         m_strExternVariables, m_strDefinedGlobalNames;
     // The static objects declared in the method being written (emptied per method).
     std::vector<CString> m_strGlobalVariables;
-    // The classes of the file pair by class index, and the object of each.
-    std::vector<CClassTexts> m_classTexts;
+    // The classes of the file pair by class index, and the object of each. A deque: a file pair
+    // of thousands of classes grows it one class at a time, and the texts never move then.
+    std::deque<CClassTexts> m_classTexts;
     std::vector<long> m_nClassObjectIds;
     int m_nCurrentClass = -1;
     CString m_strMemberAccess;
@@ -991,6 +1001,8 @@ private:
     {
         std::unordered_map<long, CGenMatterRecord*> objectById, processById;
         std::unordered_map<long, std::vector<CGenMatterRecord*>> itemsOf, basesOf, processLinksOf;
+        // Within a writing run: the first data type of each name (text 1) that names a class.
+        std::unordered_map<std::string, CGenMatterRecord*> classTypeOfName;
     };
     CClassFileLookups m_lookups;
     CGenMatterRecord* ClassFileObject(long id) const;

@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -268,17 +269,17 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         m_strFormCounterB = "0";
         CRecordView processes = RecordsOf(m_pProcessList);
         CRecordView items = RecordsOf(m_pFormItemList);
+        // The objects that a process opens (its number 7), found once instead of walking the
+        // processes for every object.
+        std::unordered_set<long> openedByProcess;
+        for (CGenMatterRecord* process : processes)
+            openedByProcess.insert(process->m_nNumber7);
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
             CString& kind = object->m_strText7;
             const long id = object->m_nNumber1;
             const CString idText = IntToText(id);
             long onMenu = (kind == "Form On Menu" || kind == "Dialog On Menu" || kind == "Dialog Typing Box On Menu") ? 1 : 0;
-            long openerId = -1;
-            for (CGenMatterRecord* process : processes)
-                if (process->m_nNumber7 == id) {
-                    openerId = id;
-                    break;
-                }
+            const long openerId = openedByProcess.count(id) ? id : -1;
             BOOL form = BeginsWithText(kind, "Form");
             BOOL dialog = BeginsWithText(kind, "Dialog");
             if (form || dialog) {

@@ -81,6 +81,10 @@ void CCodeGenerator::IndexClassFileRecords()
         m_lookups.basesOf[link->m_nNumber3].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
         m_lookups.processLinksOf[link->m_nNumber2].push_back(link);
+    if (m_writingRun.active)
+        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+            if (!type->m_strText2.IsEmpty())
+                m_lookups.classTypeOfName.emplace(type->m_strText1.Str(), type);
 }
 
 CGenMatterRecord* CCodeGenerator::ClassFileObject(long id) const

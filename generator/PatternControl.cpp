@@ -13,6 +13,18 @@ namespace {
 
 const char* const kEndMark = "%#/";
 
+// The texts of an IF statement, made once: the statement is the most frequent of the patterns.
+const CString kIfKind = "IF";
+const CString kIfConditionEnd = "%#Y3464T/";
+const CString kIfThenEnd = "%#Z0378E/";
+const CString kIfNoConditionEnd =
+    "In the pattern file, a 'IF Statement' is wrong, Not find its '%#Y3464T/' in the following string:\n";
+const CString kIfNoThenEnd = "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n";
+const CString kIfNoEnd = "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n";
+const CString kIfNoElseStart = "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n";
+const CString kIfNoElseEnd =
+    "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n";
+
 BOOL HasShiftOperator(const CString& condition)
 {
     return condition.Find("<<") >= 0 || condition.Find(">>") >= 0;
@@ -52,7 +64,7 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     const int statementId = m_nStatementId;
     m_nStatementId = -1;
     RowTextCache* const cache = statementId >= 0 ? m_pRowCache : nullptr;
-    auto findPart = [&](int part, const char* marker, int errorNumber, const CString& errorText) {
+    auto findPart = [&](int part, const CString& marker, int errorNumber, const CString& errorText) {
         if (cache) {
             auto found = cache->entries.find(RowCacheKey(statementId, kPartEnd, part));
             if (found != cache->entries.end())
@@ -72,17 +84,17 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         return ok;
     };
 
-    m_strCurrentMarker = "%#Y3464T/";
+    m_strCurrentMarker = kIfConditionEnd;
     m_nCurrentMarkerLength = 9;
     CString condition;
     // The condition's text is quoted by its error as the statement stood: `rest` is unchanged
     // until the condition has been read.
-    if (!ReadCondition("IF", m_strCurrentMarker, 21,
-                       "In the pattern file, a 'IF Statement' is wrong, Not find its '%#Y3464T/' in the following string:\n",
-                       patternFile, outputFile, produced, rest, rest, condition))
+    if (!ReadCondition(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, patternFile, outputFile, produced, rest, rest,
+                       condition))
         return FALSE;
 
-    CString test = condition;
+    // The condition is not used again: the evaluation may work on it.
+    CString& test = condition;
     int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
     if (truth < 0) {
         RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" + PatternExcerpt(*statementText, 100),
@@ -90,11 +102,10 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         return FALSE;
     }
 
-    m_strCurrentMarker = "%#Z0378E/";
+    m_strCurrentMarker = kIfThenEnd;
     m_nCurrentMarkerLength = 9;
     if (truth == 1) {
-        int at = findPart(1, "%#Z0378E/", 17,
-                          "In the pattern file, a 'IF Statement' wrong, Not find its 'Z0378E/' in the following string: \n");
+        int at = findPart(1, kIfThenEnd, 17, kIfNoThenEnd);
         if (at < 0)
             return FALSE;
         CString thenText = rest.Left(at);
@@ -105,20 +116,17 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
             return TRUE;
         rest.Delete(0, at + m_nCurrentMarkerLength);
         SkipSpacesAndLineBreak(rest);
-        int end = findPart(2, kEndMark, 18,
-                           "In the pattern file, a 'IF Statement' wrong, Not find its end symbol '%#/' in the following string: \n");
+        int end = findPart(2, CString(kEndMark), 18, kIfNoEnd);
         if (end < 0)
             return FALSE;
         rest.Delete(0, end + 3);
     } else {
-        int at = findPart(3, "%#Z0378E/", 19,
-                          "In the pattern file, a 'IF Statement' ii wrong, Not find its 'Z0378E/' in the following string:\n");
+        int at = findPart(3, kIfThenEnd, 19, kIfNoElseStart);
         if (at < 0)
             return FALSE;
         rest.Delete(0, at + m_nCurrentMarkerLength);
         SkipSpacesAndLineBreak(rest);
-        int end = findPart(4, kEndMark, 20,
-                           "In the pattern file, a 'IF Statement' is wrong. Not find its end symbol '%#/'in the following string: \n");
+        int end = findPart(4, CString(kEndMark), 20, kIfNoElseEnd);
         if (end < 0)
             return FALSE;
         CString elseText = rest.Left(end);

@@ -87,8 +87,12 @@ const StatementEntry kBlockStatements[] = {
 
 StatementHandler FindHandler(const StatementEntry* table, size_t count, const CString& code)
 {
+    // Every code of the tables is seven characters long; the code is compared byte by byte, as
+    // its first NUL would end it.
+    if (code.GetLength() != 7 || std::memchr(code.GetString(), '\0', 7))
+        return nullptr;
     for (size_t i = 0; i < count; ++i)
-        if (code == table[i].code)
+        if (std::memcmp(code.GetString(), table[i].code, 7) == 0)
             return table[i].handler;
     return nullptr;
 }

@@ -251,9 +251,10 @@ private:
     struct PartErrors
     {
         int missingNumber;
-        CString missingText;
+        const CString& missingText;
         int failedNumber;
-        CString failedText;
+        // Composed only when the part fails: most statements read their parts without an error.
+        std::function<CString()> failedText;
     };
     enum class PartRead { Read, Stopped, Failed };
     // Reads the part of a two-part statement that runs up to `marker`: takes the part and the

@@ -155,7 +155,7 @@ CPatternEngine::PartRead CPatternEngine::ReadStatementPart(FILE* patternFile, FI
     text.Delete(0, at + marker.GetLength());
     CString expanded;
     if (!ExpandString(patternFile, outputFile, &expanded, &part, dataRow, builtInText)) {
-        RaisePatternError(errors.failedNumber, errors.failedText + PatternExcerpt(text, 100), outputFile, produced);
+        RaisePatternError(errors.failedNumber, errors.failedText() + PatternExcerpt(text, 100), outputFile, produced);
         return PartRead::Failed;
     }
     TakeUpStop(&text);
@@ -171,12 +171,17 @@ BOOL CPatternEngine::ReadTwoPartStatement(CString head, CString separator, CStri
 {
     const CString onEntry = statementText;
     // The errors of these statements go to the notice only: no produced text is written out.
-    const PartErrors firstErrors = {
-        59, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n",
-        56, "In the pattern file, a '" + head + "' statement is wrong: Not find '" + separator + "' in the following string:\n"};
-    const PartErrors secondErrors = {
-        58, "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n",
-        57, "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n"};
+    static const CString kFirstMissing =
+        "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n";
+    static const CString kSecondMissing =
+        "In the pattern file, a 'COPY Statement' is wrong, Not find its end symbol '%#/' in the following string\n";
+    static const CString kSecondFailed =
+        "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n";
+    const PartErrors firstErrors = {59, kFirstMissing, 56, [&] {
+                                        return "In the pattern file, a '" + head + "' statement is wrong: Not find '" +
+                                               separator + "' in the following string:\n";
+                                    }};
+    const PartErrors secondErrors = {58, kSecondMissing, 57, [] { return kSecondFailed; }};
     CString firstExpanded, secondExpanded;
     PartRead read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, separator, onEntry,
                                       firstErrors, dataRow, CString(), firstExpanded);

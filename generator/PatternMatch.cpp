@@ -286,12 +286,12 @@ BOOL CPatternEngine::ExpandEquivalenceStatement(int codeLength, FILE* patternFil
                                                 CString* statementText, int dataRow, const CString& builtInText)
 {
     const CString missingVariableText = "In the pattern file a 'Equivalence Statement' is wrong, Not find '$#variable Name#' in the following string:\n";
-    const PartErrors leftErrors = {
-        54, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n",
-        51, missingVariableText};
-    const PartErrors rightErrors = {
-        53, "In the pattern file, a 'Equivalence Statement' is wrong, Not find its end symbol '%#/' in the following string:\n",
-        52, missingVariableText};
+    const CString leftMissingText =
+        "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n";
+    const CString rightMissingText =
+        "In the pattern file, a 'Equivalence Statement' is wrong, Not find its end symbol '%#/' in the following string:\n";
+    const PartErrors leftErrors = {54, leftMissingText, 51, [&] { return missingVariableText; }};
+    const PartErrors rightErrors = {53, rightMissingText, 52, [&] { return missingVariableText; }};
     CString text = statementText->Mid(codeLength);
     const CString body = text;
 

@@ -174,7 +174,10 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
         open = start - 1; // as Find gave -1 on the rest of the text
     *name = TrimmedSpan(text, start, std::max(open, start));
     int close = text.Find(')', open + 1);
-    CString list = close >= 0 ? text.Mid(open + 1, close - open - 1) : text.Mid(open + 1);
+    // The column list, read in place: the names between its commas, trimmed.
+    const char* const data = text.GetString();
+    const int listStart = std::min(open + 1, text.GetLength());
+    const int listEnd = close >= 0 ? close : text.GetLength();
 
     int row = m_nFieldRowCount;
     if (row + 1 >= kFieldRows) {
@@ -183,27 +186,36 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
                           nullptr, nullptr);
         return FALSE;
     }
-    std::vector<CString> columns;
-    for (int from = 0;;) {
-        int comma = list.Find(',', from);
-        CString column = comma >= 0 ? list.Mid(from, comma - from) : list.Mid(from);
-        column.Trim();
-        columns.push_back(column);
-        if (comma < 0)
-            break;
-        from = comma + 1;
-    }
+    int columns = 1;
+    for (int at = listStart; at < listEnd; ++at)
+        if (data[at] == ',')
+            ++columns;
     // Cell 0 holds the name and the cell after the last column stays empty.
-    if ((int)columns.size() + 2 > kCellsPerRow) {
+    if (columns + 2 > kCellsPerRow) {
         RaisePatternError(64, "In its DATA file, the field function '" + *name + "' has more than " +
                                   IntToText(kCellsPerRow - 2) + " columns.",
                           nullptr, nullptr);
         return FALSE;
     }
-    columns.insert(columns.begin(), *name);
-    columns.push_back(CString());
-    SetFieldRow(row, columns);
-    *columnCount = (int)columns.size() - 1;
+    m_strFieldRows.BeginRow(row);
+    m_strFieldRows.AddCell(name->GetString(), name->GetLength());
+    for (int from = listStart;;) {
+        int comma = from;
+        while (comma < listEnd && data[comma] != ',')
+            ++comma;
+        int first = from, last = comma;
+        while (first < last && IsTrimmedSpace(data[first]))
+            ++first;
+        while (last > first && IsTrimmedSpace(data[last - 1]))
+            --last;
+        m_strFieldRows.AddCell(data + first, last - first);
+        if (comma >= listEnd)
+            break;
+        from = comma + 1;
+    }
+    m_strFieldRows.AddCell("", 0);
+    m_strFieldRows.EndRow();
+    *columnCount = columns + 1;
     ++m_nFieldRowCount;
 
     int after = close >= 0 ? close + 1 : text.GetLength();
@@ -337,10 +349,12 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
 
     // The head of the loop's text for the error texts; a character is at most four bytes, so the
     // bytes past 520 never change where the head ends, and the rest of the window is not copied.
-    const CString windowAtStart = PatternTextHead(window->Mid(position, 520), 512);
+    // Where the head ends is only worked out when an error quotes it.
+    const CString windowBytesAtStart = window->Mid(position, 520);
+    auto windowAtStart = [&windowBytesAtStart] { return PatternTextHead(windowBytesAtStart, 512); };
     if (m_nGroupLevel + 1 >= kGroupLevels) {
         RaisePatternError(65, "In the pattern file, group-data loops are nested deeper than " + IntToText(kGroupLevels) +
-                                  " levels in the following string: \n" + PatternExcerpt(windowAtStart, 100),
+                                  " levels in the following string: \n" + PatternExcerpt(windowAtStart(), 100),
                           outputFile, produced);
         return FALSE;
     }
@@ -396,7 +410,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
     if (header < 0) {
         CString first = IntToText(3) + ") Error happened when using the pattern file: \n" + m_strPatternName;
         RaisePatternError(3, first + "  in its DATA file, there is no a data list before or after the function '" + name +
-                                 "' which is located in the following string \n" + "[" + windowAtStart + "]",
+                                 "' which is located in the following string \n" + "[" + windowAtStart() + "]",
                           outputFile, produced);
         return FALSE;
     }
@@ -405,7 +419,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         ++headerCount;
     if (headerCount >= kCellsPerRow) {
         RaisePatternError(4, "DATA File Wrong ! Error Group Data Dimention Number >= 100 for the function '" + name +
-                                 "' of a patter file string: \n" + "[" + windowAtStart + "]",
+                                 "' of a patter file string: \n" + "[" + windowAtStart() + "]",
                           outputFile, produced);
         return FALSE;
     }
@@ -426,7 +440,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         }
         if (more.IsEmpty()) {
             RaisePatternError(6, "Error: Not Find The Corresponding end symbol $#/ of '$#/" + name +
-                                     "' in the patter file string: \n" + "[" + PatternTextHead(windowAtStart, 400) + "...]",
+                                     "' in the patter file string: \n" + "[" + PatternTextHead(windowAtStart(), 400) + "...]",
                               outputFile, produced);
             return FALSE;
         }
@@ -442,7 +456,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         end = window->Find("$#/", end + 3);
         if (end < 0 || end > 995000) {
             RaisePatternError(7, "In the pattern file, not find corresponding end symbol '$#/' of '$#/" + name +
-                                     "' in the patter file string: \n" + PatternExcerpt(windowAtStart, 100),
+                                     "' in the patter file string: \n" + PatternExcerpt(windowAtStart(), 100),
                               outputFile, produced);
             return FALSE;
         }

@@ -143,14 +143,11 @@ void CCodeGenerator::ReadFormReturnVariableList(const CString& list, std::vector
     }
 }
 
-void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText, CString& totalHeadMark)
+CCodeGenerator::CWritingRunCache::CFormDesignSettings* CCodeGenerator::RunFormDesignSettings(long formId)
 {
-    // A design grid wider or higher than this is taken as unset.
-    const long kLargestPhalanx = 1000;
-    m_nPhalanxCols = 0;
-    m_nPhalanxRows = 0;
-    comboEditText.Empty();
-    if (m_writingRun.active && !m_writingRun.formSettingsRead) {
+    if (!m_writingRun.active)
+        return nullptr;
+    if (!m_writingRun.formSettingsRead) {
         // One read of the table serves every form of the run: the first row of each form.
         CFormAndTransferSet forms(theModelDatabase.m_pDatabase);
         forms.Open();
@@ -161,21 +158,32 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         forms.Close();
         m_writingRun.formSettingsRead = TRUE;
     }
+    auto found = m_writingRun.formSettingsOfForm.find(formId);
+    return found == m_writingRun.formSettingsOfForm.end() ? nullptr : &found->second;
+}
+
+void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText, CString& totalHeadMark)
+{
+    // A design grid wider or higher than this is taken as unset.
+    const long kLargestPhalanx = 1000;
+    m_nPhalanxCols = 0;
+    m_nPhalanxRows = 0;
+    comboEditText.Empty();
     // Whether the form's row is read from the table itself (outside a writing run, or to write a
     // too large grid back as unset).
     BOOL readRow = TRUE;
     if (m_writingRun.active) {
-        auto found = m_writingRun.formSettingsOfForm.find(formId);
-        if (found == m_writingRun.formSettingsOfForm.end()) {
+        CWritingRunCache::CFormDesignSettings* settings = RunFormDesignSettings(formId);
+        if (!settings) {
             readRow = FALSE;
-        } else if (found->second.rowCharNo <= kLargestPhalanx && found->second.lineNumber <= kLargestPhalanx) {
-            comboEditText = IntToText((int)found->second.useDatabase);
-            m_nPhalanxCols = (int)found->second.rowCharNo;
-            m_nPhalanxRows = (int)found->second.lineNumber;
+        } else if (settings->rowCharNo <= kLargestPhalanx && settings->lineNumber <= kLargestPhalanx) {
+            comboEditText = IntToText((int)settings->useDatabase);
+            m_nPhalanxCols = (int)settings->rowCharNo;
+            m_nPhalanxRows = (int)settings->lineNumber;
             readRow = FALSE;
         } else {
-            found->second.rowCharNo = 0;
-            found->second.lineNumber = 0;
+            settings->rowCharNo = 0;
+            settings->lineNumber = 0;
         }
     }
     if (readRow) {
@@ -206,7 +214,28 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         totalHeadMark = m_writingRun.totalHeadMark;
         return;
     }
+    // The mark is "1" when the items name two different tables, whichever comes first.
     totalHeadMark = "0";
+    if (m_writingRun.active) {
+        // The run's single read of the items holds every row of the table.
+        ReadRunFormItems();
+        long firstTable = -1;
+        for (const auto& [form, rows] : m_writingRun.formItemsOfForm) {
+            for (const CFormItemRow& row : rows) {
+                if (row.tableId <= 0)
+                    continue;
+                if (firstTable > 0 && row.tableId != firstTable) {
+                    totalHeadMark = "1";
+                    break;
+                }
+                firstTable = row.tableId;
+            }
+            if (totalHeadMark == "1")
+                break;
+        }
+        m_writingRun.totalHeadMark = totalHeadMark;
+        return;
+    }
     CFormSubMatterSet items(theModelDatabase.m_pDatabase);
     items.Open();
     long firstTable = -1;
@@ -221,8 +250,6 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         firstTable = table;
     }
     items.Close();
-    if (m_writingRun.active)
-        m_writingRun.totalHeadMark = totalHeadMark;
 }
 
 void CCodeGenerator::SplitLoginUserDeclaration(CString& loginClass, CString& loginObject) const
@@ -537,42 +564,53 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
     return CRecordView(std::move(links));
 }
 
+namespace {
+
+CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormSubMatterSet& set)
+{
+    CCodeGenerator::CFormItemRow row;
+    row.itemId = set.m_SubMatter_ID;
+    row.tableId = set.m_Database_TableID;
+    row.equalTo = set.m_Equal_To_Data;
+    row.itemType = set.m_Item_Type;
+    row.resetData = set.m_ResetData;
+    row.itemFunction = set.m_Item_Function;
+    row.buttonAttribute = set.m_Button_Attribute;
+    row.picture = set.m_Form_Picture;
+    row.webItemId = set.m_Web_SubMatter_ID;
+    row.wideNo = set.m_Wide_No;
+    row.lineNumber = set.m_Line_Number;
+    row.alignText = set.m_Align_Text;
+    row.x1 = set.m_X1;
+    row.y1 = set.m_Y1;
+    row.x2 = set.m_X2;
+    row.y2 = set.m_Y2;
+    row.hiding = set.m_Condition_Of_Hiding;
+    row.unable = set.m_Condition_Of_Unable;
+    row.styles = set.m_Styles;
+    return row;
+}
+
+} // namespace
+
+void CCodeGenerator::ReadRunFormItems()
+{
+    // One read of the whole table serves every form of the run, each form's items kept in the
+    // order its own filtered read gives them.
+    if (!m_writingRun.active || m_writingRun.formItemsRead)
+        return;
+    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.Open();
+    for (; !set.IsEOF(); set.MoveNext())
+        m_writingRun.formItemsOfForm[set.m_FormingMatter_ID].push_back(CopyFormItemRow(set));
+    set.Close();
+    m_writingRun.formItemsRead = TRUE;
+}
+
 std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long formId)
 {
-    auto copyRow = [](const CFormSubMatterSet& set) {
-        CFormItemRow row;
-        row.itemId = set.m_SubMatter_ID;
-        row.tableId = set.m_Database_TableID;
-        row.equalTo = set.m_Equal_To_Data;
-        row.itemType = set.m_Item_Type;
-        row.resetData = set.m_ResetData;
-        row.itemFunction = set.m_Item_Function;
-        row.buttonAttribute = set.m_Button_Attribute;
-        row.picture = set.m_Form_Picture;
-        row.webItemId = set.m_Web_SubMatter_ID;
-        row.wideNo = set.m_Wide_No;
-        row.lineNumber = set.m_Line_Number;
-        row.alignText = set.m_Align_Text;
-        row.x1 = set.m_X1;
-        row.y1 = set.m_Y1;
-        row.x2 = set.m_X2;
-        row.y2 = set.m_Y2;
-        row.hiding = set.m_Condition_Of_Hiding;
-        row.unable = set.m_Condition_Of_Unable;
-        row.styles = set.m_Styles;
-        return row;
-    };
     if (m_writingRun.active) {
-        // One read of the whole table serves every form of the run, each form's items kept in
-        // the order its own filtered read gives them.
-        if (!m_writingRun.formItemsRead) {
-            CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.Open();
-            for (; !set.IsEOF(); set.MoveNext())
-                m_writingRun.formItemsOfForm[set.m_FormingMatter_ID].push_back(copyRow(set));
-            set.Close();
-            m_writingRun.formItemsRead = TRUE;
-        }
+        ReadRunFormItems();
         auto found = m_writingRun.formItemsOfForm.find(formId);
         return found == m_writingRun.formItemsOfForm.end() ? std::vector<CFormItemRow>() : found->second;
     }
@@ -581,7 +619,7 @@ std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long form
     set.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        rows.push_back(copyRow(set));
+        rows.push_back(CopyFormItemRow(set));
     set.Close();
     return rows;
 }

@@ -58,9 +58,9 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         *classNamesBlock += container->m_strText4 + ";" + container->m_strText5 + ";\r\n";
         if (CGenMatterRecord* outer = FindObjectRecord(container->m_nNumber4))
             AddIncludeLine(*headerIncludeBlock, "#include \"" + outer->m_strText1 + ".h\"");
-        for (CGenMatterRecord* link : links) {
+        for (CGenMatterRecord* link : MemberLinksOfOwner(container->m_nNumber1)) {
             const CString& containerKind = link->m_strText11;
-            if (link->m_nNumber1 == container->m_nNumber1 && (link->m_nNumber5 & 0x100) &&
+            if ((link->m_nNumber5 & 0x100) &&
                 (containerKind.Left(4) == "Form" || containerKind.Left(6) == "Dialog" || containerKind == "Web Form"))
                 *classNamesBlock += link->m_strText10 + ";\r\n" + link->m_strText2 + ";\r\n";
         }
@@ -77,7 +77,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
     }
 
     // 3. The key members of those tables.
-    for (CGenMatterRecord* link : links) {
+    for (CGenMatterRecord* link : listTables.empty() ? CRecordView() : links) {
         if (link->m_nNumber7 != 1 || !Contains(listTables, link->m_nNumber1))
             continue;
         const CString& condition = link->m_strText12;
@@ -95,8 +95,8 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
     CRecordView tables = RecordsOf(m_pTableList);
     for (long k = 0; k < tableCount; ++k) {
         CGenMatterRecord* table = nullptr;
-        for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-            if (object->m_nNumber1 == tableIds[k] && object->m_strText7.Left(14) == "Database Table") {
+        for (CGenMatterRecord* object : ObjectRecordsOfId(tableIds[k]))
+            if (object->m_strText7.Left(14) == "Database Table") {
                 table = object;
                 break;
             }

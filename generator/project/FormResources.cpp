@@ -261,7 +261,11 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
 {
     // The character grid of the form.
     BOOL characterGrid = FALSE;
-    {
+    if (m_writingRun.active) {
+        // The run's single read of the table, which a grid written back as unset renews.
+        const CWritingRunCache::CFormDesignSettings* settings = RunFormDesignSettings(formId);
+        characterGrid = settings && settings->rowCharNo > 0 && settings->lineNumber > 0;
+    } else {
         CFormAndTransferSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
         form.Open();

@@ -55,10 +55,20 @@ const FixedField kUserActorFields[] = {
     {"Hight_Rate", "Hight Rate", "double", "double", "1.0"},
 };
 
-CString FieldRow(const CString& name, const CString& typingName, const CString& acceptItemClass, const CString& type,
-                 const CString& initial, LPCTSTR lineEnd)
+// Appends one field row to the text, in place: the name, typing name, accepting item class,
+// type and initial value, each followed by ";" (the first four by two spaces too), then the
+// line end.
+void AppendFieldRow(CString& text, const CString& name, const CString& typingName, const CString& acceptItemClass,
+                    const CString& type, const CString& initial, LPCTSTR lineEnd)
 {
-    return name + ";  " + typingName + ";  " + acceptItemClass + ";  " + type + ";  " + initial + ";" + lineEnd;
+    std::string& out = text.Str();
+    for (const CString* piece : {&name, &typingName, &acceptItemClass, &type}) {
+        out += piece->Str();
+        out += ";  ";
+    }
+    out += initial.Str();
+    out += ";";
+    out += lineEnd;
 }
 
 CString FixedSetText(int webProgram, const CString& setName, const FixedField* fields, size_t count)
@@ -68,8 +78,8 @@ CString FixedSetText(int webProgram, const CString& setName, const FixedField* f
     text += "Set_ID    = " + CString("0") + ";\n";
     text += "Field(Name,TypingName,AcceptItemClass,C++_Type,Initial)\n";
     for (size_t i = 0; i < count; ++i)
-        text += FieldRow(fields[i].name, fields[i].typingName, fields[i].acceptItemClass, fields[i].type,
-                         fields[i].initial, "\n");
+        AppendFieldRow(text, fields[i].name, fields[i].typingName, fields[i].acceptItemClass, fields[i].type,
+                       fields[i].initial, "\n");
     return text;
 }
 
@@ -122,9 +132,18 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
     if (m_objectById.empty())
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
             m_objectById.emplace(object->m_nNumber1, object);
-    std::unordered_map<std::string, CGenMatterRecord*> typeByName;
-    for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-        typeByName.emplace(type->m_strText1.Str(), type);
+    // The data types by name, the first of a name kept; a writing run indexes them once.
+    std::unordered_map<std::string, CGenMatterRecord*> ownTypes;
+    if (m_writingRun.active && !m_writingRun.typesOfNameIndexed) {
+        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+            m_writingRun.typeOfName.emplace(type->m_strText1.Str(), type);
+        m_writingRun.typesOfNameIndexed = TRUE;
+    } else if (!m_writingRun.active) {
+        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
+            ownTypes.emplace(type->m_strText1.Str(), type);
+    }
+    const std::unordered_map<std::string, CGenMatterRecord*>& typeByName =
+        m_writingRun.active ? m_writingRun.typeOfName : ownTypes;
     // Within a writing run the member links are indexed by their owner once, for every table.
     std::vector<CGenMatterRecord*> links;
     if (m_writingRun.active) {
@@ -157,7 +176,7 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
             AfxMessageBox("Error !. Please check you user data (id=" + IntToText(link->m_nNumber2) + ").\n" +
                               "It is a wrong user data name that will cause some error later.",
                           MB_OK);
-        text += FieldRow(link->m_strText2, link->m_strText9, acceptItemClass, type, initial, "\r\n");
+        AppendFieldRow(text, link->m_strText2, link->m_strText9, acceptItemClass, type, initial, "\r\n");
     }
     return text;
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -362,12 +364,19 @@ const PatternCatalogueEntry* GetPatternCatalogue(int* count)
 
 int FindPatternResourceId(const CString& folder, const CString& name)
 {
-    int count = 0;
-    const PatternCatalogueEntry* entries = GetPatternCatalogue(&count);
-    for (int i = 0; i < count; ++i)
-        if (folder == entries[i].folder && name == entries[i].name)
-            return kFirstPatternResourceId + i;
-    return 0;
+    // Every expansion of a built-in pattern looks its entry up: the catalogue is indexed once by
+    // folder and name (each text up to its first NUL, as the names compare), the first entry of
+    // a pair kept.
+    static const std::unordered_map<std::string, int> index = [] {
+        std::unordered_map<std::string, int> entriesByKey;
+        int count = 0;
+        const PatternCatalogueEntry* entries = GetPatternCatalogue(&count);
+        for (int i = 0; i < count; ++i)
+            entriesByKey.emplace(std::string(entries[i].folder) + '\0' + entries[i].name, i);
+        return entriesByKey;
+    }();
+    auto found = index.find(std::string(folder.GetString()) + '\0' + name.GetString());
+    return found == index.end() ? 0 : kFirstPatternResourceId + found->second;
 }
 
 int ResolvePatternResourceId(int frameKind, CString defaultFolder, int Intput_Output_Number, CString patternPath,

@@ -302,7 +302,8 @@ TEST_F(FormViewBodyTest, TheSettingsOfTheViewHeaderAndSource)
 
 // Within a writing run the forms' design settings come from one read of the table for the run:
 // each form gets what its own read outside a run gives, a grid over the limit is still written
-// back as unset, and a form without a row keeps the settings unset.
+// back as unset (and the run's entry, which the dialog templates read later, with it), and a
+// form without a row keeps the settings unset.
 TEST_F(FormViewBodyTest, AWritingRunReadsTheFormsSettingsOnceWithTheSameResults)
 {
     auto arrange = [] {
@@ -323,8 +324,19 @@ TEST_F(FormViewBodyTest, AWritingRunReadsTheFormsSettingsOnceWithTheSameResults)
     arrange();
     G().m_writingRun = CCodeGenerator::CWritingRunCache();
     G().m_writingRun.active = TRUE;
-    for (long form : forms)
+    for (long form : forms) {
         inside.push_back(read(form));
+        const CCodeGenerator::CWritingRunCache::CFormDesignSettings* kept = G().RunFormDesignSettings(form);
+        CFormAndTransferSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)form);
+        row.Open();
+        ASSERT_EQ(kept != nullptr, !row.IsEOF()) << form;
+        if (kept) {
+            EXPECT_EQ(kept->rowCharNo, row.m_RowCharNo) << form;
+            EXPECT_EQ(kept->lineNumber, row.m_Line_Number) << form;
+        }
+        row.Close();
+    }
     G().m_writingRun = CCodeGenerator::CWritingRunCache();
     EXPECT_EQ(inside, outside);
     EXPECT_EQ(outside, (std::vector<CString>{"1/1000/1000", "1/0/0", "1/0/0", "0/-3/5", "/0/0"}));
