@@ -91,10 +91,15 @@ struct Designer
     CFormingMatterView* view = nullptr;
 };
 
+// Made by the first benchmark that needs it; closed before the program's Qt application ends
+// (a window closed after it would reach a window system that is gone).
+std::unique_ptr<Designer> g_designer;
+
 Designer& TheDesigner()
 {
-    static Designer designer;
-    return designer;
+    if (!g_designer)
+        g_designer = std::make_unique<Designer>();
+    return *g_designer;
 }
 
 QImage Surface()
@@ -278,5 +283,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CString folder;
-    return RunBenchmarksInFolderOfTheirOwn(argc, argv, "designer", folder);
+    const int result = RunBenchmarksInFolderOfTheirOwn(argc, argv, "designer", folder);
+    g_designer.reset();
+    return result;
 }
