@@ -595,81 +595,64 @@ TEST_F(CaptureFixture, AGbkPageIsScannedInUtf8)
     EXPECT_EQ(sink.m_strPageDataList, "客户");
 }
 
-// A box whose class names a key makes the field it stands for a key on a later scan: the field's
-// new type, not the one the box's binding read before, gives the box's row its key rule.
-TEST_F(CaptureFixture, AKeyClassMakesTheBoxsFieldAKeyAndItsRowTakesTheKeyRule)
+// Three scans of one box on the page's table: the box's row, the page's table with the field, then
+// the field made a key by the box. The field's new type, not the one the box's binding read before,
+// gives the box's row its key rule (rule: the expected text, where %s stands for ":" + field id).
+class KeyFieldCapture : public CaptureFixture
 {
-    CWebCaptureSink& sink = Show("<p></p>");
-    sink.m_nCaptureState = 0;
-    sink.m_bTablesRead = TRUE;
-    sink.m_bHasDataBox = TRUE;
-    sink.m_nDatabaseObjectId = database;
-    long formId = -1, webItem = -1, item = -1, table = -1;
-    auto analyse = [&](CString cls) {
-        CString tag = "INPUT", type = "text", boxId, name = "Order_Code", clean = name, value = "1", href, action,
-                formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
-        int size = 10, maxLength = 1000;
-        formId = webItem = item = table = -1;
-        sink.AnalyseFormFields(page, tag, type, boxId, cls, name, clean, value, size, maxLength, href, action, "",
-                               "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
-    };
-    analyse("");         // the box's row
-    analyse("");         // the page's table, with the field
-    const long field = item;
-    ASSERT_GT(field, 0);
-    analyse("keylong");  // the field exists: it becomes a long key
-    EXPECT_EQ(item, field);
-    CMatterSet matter(theModelDatabase.m_pDatabase);
-    matter.m_strFilter = "Matter_ID = " + Id(field);
-    matter.Open();
-    ASSERT_FALSE(matter.IsEOF());
-    EXPECT_EQ(matter.m_Data_Type, "Database Key Long");
-    matter.Close();
-    CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItem);
-    row.Open();
-    ASSERT_FALSE(row.IsEOF());
-    EXPECT_EQ(row.m_SubMatter_ID, field);
-    EXPECT_EQ(row.m_Equal_To_Data, field);
-    EXPECT_EQ(row.m_Filter_Rule, "\"[:" + Id(field) + "] = \" + :" + Id(field));
-    row.Close();
+protected:
+    void ExpectBoxFieldMadeKey(const char* boxId, const char* laterClass, const char* name, const char* keyType,
+                               const char* rule)
+    {
+        CWebCaptureSink& sink = Show("<p></p>");
+        sink.m_nCaptureState = 0;
+        sink.m_bTablesRead = TRUE;
+        sink.m_bHasDataBox = TRUE;
+        sink.m_nDatabaseObjectId = database;
+        long formId = -1, webItem = -1, item = -1, table = -1;
+        auto analyse = [&](CString cls) {
+            CString tag = "INPUT", type = "text", box = boxId, boxName = name, clean = boxName, value = "1", href, action,
+                    formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
+            int size = 10, maxLength = 1000;
+            formId = webItem = item = table = -1;
+            sink.AnalyseFormFields(page, tag, type, box, cls, boxName, clean, value, size, maxLength, href, action,
+                                   "", "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
+        };
+        analyse("");         // the box's row
+        analyse("");         // the page's table, with the field
+        EXPECT_NE(table, -1);
+        const long field = item;
+        ASSERT_GT(field, 0);
+        analyse(laterClass); // the field exists: it becomes a key
+        EXPECT_EQ(item, field);
+        CMatterSet matter(theModelDatabase.m_pDatabase);
+        matter.m_strFilter = "Matter_ID = " + Id(field);
+        matter.Open();
+        ASSERT_FALSE(matter.IsEOF());
+        EXPECT_EQ(matter.m_Data_Type, keyType);
+        matter.Close();
+        CFormSubMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItem);
+        row.Open();
+        ASSERT_FALSE(row.IsEOF());
+        EXPECT_EQ(row.m_SubMatter_ID, field);
+        EXPECT_EQ(row.m_Equal_To_Data, field);
+        CString expected;
+        expected.Format(rule, (":" + Id(field)).GetString(), (":" + Id(field)).GetString());
+        EXPECT_EQ(row.m_Filter_Rule, expected);
+        row.Close();
+    }
+};
+
+// A box whose class names a key makes the field it stands for a long key on a later scan.
+TEST_F(KeyFieldCapture, AKeyClassMakesTheBoxsFieldAKeyAndItsRowTakesTheKeyRule)
+{
+    ExpectBoxFieldMadeKey("", "keylong", "Order_Code", "Database Key Long", "\"[%s] = \" + %s");
 }
 
-TEST_F(CaptureFixture, AKeywordBoxMakesItsNumberFieldAnAutoKey)
+// A keyword box makes its number field the auto key.
+TEST_F(KeyFieldCapture, AKeywordBoxMakesItsNumberFieldAnAutoKey)
 {
-    CWebCaptureSink& sink = Show("<p></p>");
-    sink.m_nCaptureState = 0;
-    sink.m_bTablesRead = TRUE;
-    sink.m_bHasDataBox = TRUE;
-    sink.m_nDatabaseObjectId = database;
-    long formId = -1, webItem = -1, item = -1, table = -1;
-    auto analyse = [&]() {
-        CString tag = "INPUT", type = "text", boxId = "keyword", cls, name = "Order_Number", clean = name, value = "1",
-                href, action, formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
-        int size = 10, maxLength = 1000;
-        formId = webItem = item = table = -1;
-        sink.AnalyseFormFields(page, tag, type, boxId, cls, name, clean, value, size, maxLength, href, action, "",
-                               "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
-    };
-    analyse();  // the box's row
-    analyse();  // the page's table "Shop Page" in the database, with the field
-    EXPECT_NE(table, -1);
-    const long field = item;
-    ASSERT_GT(field, 0);
-    analyse();  // the field exists: a number field of a keyword box becomes the auto key
-    EXPECT_EQ(item, field);
-    CMatterSet matter(theModelDatabase.m_pDatabase);
-    matter.m_strFilter = "Matter_ID = " + Id(field);
-    matter.Open();
-    ASSERT_FALSE(matter.IsEOF());
-    EXPECT_EQ(matter.m_Data_Type, "Database Auto Key Long");
-    matter.Close();
-    CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItem);
-    row.Open();
-    ASSERT_FALSE(row.IsEOF());
-    EXPECT_EQ(row.m_SubMatter_ID, field);
-    EXPECT_EQ(row.m_Equal_To_Data, field);
-    EXPECT_EQ(row.m_Filter_Rule, "\"[:" + Id(field) + "] = \" + theCnv.Long_To_String(:" + Id(field) + ")");
-    row.Close();
+    ExpectBoxFieldMadeKey("keyword", "", "Order_Number", "Database Auto Key Long",
+                          "\"[%s] = \" + theCnv.Long_To_String(%s)");
 }
