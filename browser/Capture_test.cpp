@@ -611,12 +611,13 @@ protected:
         sink.m_nDatabaseObjectId = database;
         long formId = -1, webItem = -1, item = -1, table = -1;
         auto analyse = [&](CString cls) {
-            CString tag = "INPUT", type = "text", box = boxId, boxName = name, clean = boxName, value = "1", href, action,
-                    formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
+            CString tag = "INPUT", type = "text", box = boxId, boxName = name, clean = boxName, value = "1", href,
+                    action, formName = "Entry", linkName, kind = "Web Form", itemName, dataType;
             int size = 10, maxLength = 1000;
             formId = webItem = item = table = -1;
-            sink.AnalyseFormFields(page, tag, type, box, cls, boxName, clean, value, size, maxLength, href, action,
-                                   "", "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table, 0);
+            sink.AnalyseFormFields(page, tag, type, box, cls, boxName, clean, value, size, maxLength, href, action, "",
+                                   "post", formName, linkName, kind, formId, webItem, item, itemName, dataType, table,
+                                   0);
         };
         analyse("");         // the box's row
         analyse("");         // the page's table, with the field
