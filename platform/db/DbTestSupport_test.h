@@ -82,3 +82,16 @@ inline void AddSample(CDatabase& db, LPCTSTR name, long tag)
     set.Update();
     set.Close();
 }
+
+// Adds a row with a name through a set opened to add rows only ("1 = 0"); returns the key the
+// database gave it.
+inline long AddNamedSample(CDatabase& db, LPCTSTR name)
+{
+    CSampleSet set(&db);
+    set.m_strFilter = "1 = 0";
+    set.Open();
+    set.AddNew();
+    set.m_Name = name;
+    set.Update();
+    return set.GetLastInsertedKey();
+}

@@ -476,15 +476,7 @@ TEST_F(RecordsetTest, ATableMadeAgainIsReadWithItsNewNumberedKeyAndColumns)
 {
     // The connection learns a table's numbered key and composes its sets' selects once; a table
     // made (or made again) by ExecuteSQL afterwards is taken as it is now.
-    auto add = [&](const char* name) {
-        CSampleSet set(&m_db);
-        set.m_strFilter = "1 = 0";
-        set.Open();
-        set.AddNew();
-        set.m_Name = name;
-        set.Update();
-        return set.GetLastInsertedKey();
-    };
+    auto add = [&](const char* name) { return AddNamedSample(m_db, name); };
     m_db.ExecuteSQL("DROP TABLE Sample");
     try {
         add("none");

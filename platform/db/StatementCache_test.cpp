@@ -334,15 +334,7 @@ TEST_F(StatementCacheTest, TheKeptQuestionForAnInsertedKeyAnswersForEveryInsert)
     // The key question's statement is kept by the connection from one insert to the next: its
     // answers must be those of each insert, in and out of a transaction, after a schema change
     // and after the connection was closed and opened again.
-    auto add = [&](const char* name) {
-        CSampleSet set(&m_db);
-        set.m_strFilter = "1 = 0";
-        set.Open();
-        set.AddNew();
-        set.m_Name = name;
-        set.Update();
-        return set.GetLastInsertedKey();
-    };
+    auto add = [&](const char* name) { return AddNamedSample(m_db, name); };
     EXPECT_EQ(add("k9"), 9);
     EXPECT_EQ(add("k10"), 10);
     m_db.BeginTrans();
