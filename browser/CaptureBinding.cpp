@@ -106,6 +106,9 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     // The first object row of the name that is a member of the form. The rows of the name come
     // first: mostly none or one, each asked about on its own, rather than every member pair of
     // the form read for each of its boxes; a name many objects share reads the pairs once.
+    // The data types of the rows of the name, kept for the item's own row below: when the item
+    // found is the designed item too, its row is the one just read (nothing is written between).
+    std::vector<std::pair<long, CString>> namedTypes;
     {
         std::vector<long> named;
         {
@@ -113,8 +116,10 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
             set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
-                if (set.m_Name == strName)
+                if (set.m_Name == strName) {
                     named.push_back(set.m_Matter_ID);
+                    namedTypes.emplace_back(set.m_Matter_ID, set.m_Data_Type);
+                }
             set.Close();
         }
         if (named.size() <= 4) {
@@ -157,7 +162,14 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
             set.Close();
         }
     }
-    if (nFormItemId > -1) {
+    auto namedRow = std::find_if(namedTypes.begin(), namedTypes.end(),
+                                 [&](const std::pair<long, CString>& row) { return row.first == nFormItemId; });
+    if (nFormItemId > -1 && namedRow != namedTypes.end()) {
+        strItemName = strName;
+        strDataType = namedRow->second;
+        m_scan.nKnownTypeItemId = nFormItemId;
+        m_scan.strKnownItemType = namedRow->second;
+    } else if (nFormItemId > -1) {
         CMatterSet set(pDb);
         set.m_strFilter = "Matter_ID = " + Id(nFormItemId);
         set.Open(-1, 0, 0);

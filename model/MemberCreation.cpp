@@ -147,6 +147,8 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
                 set.m_Matter_ID = ownerId;
                 set.m_SubMatter_ID = memberId;
                 set.Update();
+                // A pair is known by its two ids: its row number is never asked.
+                set.DropInsertedKey();
             });
         } else {
             AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {

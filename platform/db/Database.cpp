@@ -205,6 +205,8 @@ void CDatabase::Close()
 {
     if (!IsOpen())
         return;
+    // A set's key not yet asked is read while the connection can still answer.
+    SettlePendingKey();
     // Closing a set unregisters it, so walk a copy.
     std::vector<CRecordset*> sets = m_recordsets;
     for (CRecordset* pSet : sets)

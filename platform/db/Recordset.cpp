@@ -359,6 +359,8 @@ CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase), m_pSnapsh
 
 CRecordset::~CRecordset()
 {
+    // A set that goes with its key unasked never needs it: the connection is not asked for it.
+    DropInsertedKey();
     Close();
 }
 
@@ -1017,6 +1019,14 @@ long CRecordset::GetLastInsertedKey() const
     return m_nLastInsertedKey;
 }
 
+void CRecordset::DropInsertedKey()
+{
+    if (m_bKeyPending && m_pDatabase)
+        m_pDatabase->ForgetKeyPending(this);
+    m_bKeyPending = false;
+    m_nLastInsertedKey = -1;
+}
+
 void CRecordset::SettleInsertedKey()
 {
     if (!m_bKeyPending)
@@ -1095,7 +1105,8 @@ void CRecordset::FreeWriteStatements()
 
 void CRecordset::Close()
 {
-    SettleInsertedKey();
+    // A pending key stays pending: the connection keeps it until its next insert, which settles
+    // it first, and a set closed and then dropped unasked (the most common case) costs no question.
     if (m_hstmt) {
         FreeWriteStatements();
         Snapshot& s = *m_pSnapshot;

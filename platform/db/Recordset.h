@@ -78,6 +78,9 @@ public:
     // the database gave it, which is the value of a key column the database numbers. -1 before
     // the set has inserted a row (or when the connection could not say).
     long GetLastInsertedKey() const;
+    // Tells the set that the key of its last insert will not be asked: the connection is not
+    // asked for it (GetLastInsertedKey gives -1 until the set inserts again).
+    void DropInsertedKey();
     // Used by CDatabase: asks the connection for the key of the set's last insert, if it has not
     // been asked yet. Never throws: a failure leaves the key at -1.
     void SettleInsertedKey();

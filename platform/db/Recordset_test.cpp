@@ -172,6 +172,44 @@ TEST_F(RecordsetTest, EachSetAnswersForItsOwnLastInsertWhateverWroteSince)
     EXPECT_EQ(Count("Name = 'e' AND Sample_ID = 5"), 1);
 }
 
+// A closed set's key is read only when asked, or before the connection's next insert or its
+// close: never a later row's key.
+TEST_F(RecordsetTest, AClosedSetStillAnswersForItsInsertAfterLaterWrites)
+{
+    auto add = [](CSampleSet& set, LPCTSTR name) {
+        set.AddNew();
+        set.m_Name = name;
+        set.Update();
+    };
+    CSampleSet closed(&m_db), dropped(&m_db);
+    closed.m_strFilter = dropped.m_strFilter = "1 = 0";
+    closed.Open();
+    add(closed, "a"); // 1
+    closed.Close();
+    {
+        CSampleSet other(&m_db);
+        other.m_strFilter = "1 = 0";
+        other.Open();
+        add(other, "b"); // 2
+    }
+    m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag) VALUES ('c', 3)");
+    EXPECT_EQ(closed.GetLastInsertedKey(), 1);
+
+    dropped.Open();
+    add(dropped, "d"); // 4
+    dropped.DropInsertedKey();
+    EXPECT_EQ(dropped.GetLastInsertedKey(), -1);
+    add(dropped, "e"); // 5
+    EXPECT_EQ(dropped.GetLastInsertedKey(), 5);
+
+    // Closed with its key unasked, then the connection closed: the key was read before it went.
+    closed.Open();
+    add(closed, "f"); // 6
+    closed.Close();
+    m_db.Close();
+    EXPECT_EQ(closed.GetLastInsertedKey(), 6);
+}
+
 TEST_F(RecordsetTest, EveryKindIsStoredAndReadBack)
 {
     std::string memo;
