@@ -1,9 +1,12 @@
 // Generate All of the web program, without building, on a model of 200 web forms (200 pages, 20
-// tables of 20 fields, 20 items on each form): one generator per submit entry, each project into
+// tables of 20 fields, 20 items on each form): one generator per submit entry (made as the web
+// program command makes them: the model prepared once, each entry a copy), each project into
 // its own folder, as the web program command runs it. Next to it the same bytes written into the
 // same folder layout with the C library. Built with the tests, run by hand:
 //
-//     build/bin/orvo_benchmark_webprogram
+//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each]
+//
+// --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
 
 #include "app/UserCalculationLibrary.h"
 #include "app/WebProgramCommands.h"
@@ -20,7 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -29,7 +34,10 @@
 
 namespace {
 
-const int kForms = 200;
+int kForms = 200;
+// --prepare-each: every entry's generator prepares the model on its own, as before the shared
+// preparation, for comparing both in the same minutes.
+bool g_prepareEach = false;
 const int kTables = 20;
 const int kFields = 20;
 
@@ -112,11 +120,13 @@ void GenerateAll(benchmark::State& state)
     theApp.m_nWebServerKind = 1;
     double prepare = 0, write = 0;
     for (auto _ : state) {
+        CWebEntryGenerators generators(!g_prepareEach);
         for (int i = 0; i < kForms; ++i) {
             auto begin = std::chrono::steady_clock::now();
             DialogScript dialogs;
             dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-            auto generator = std::make_unique<CCodeGenerator>(CString("Project_") + std::to_string(i).c_str(), FormId(i));
+            std::unique_ptr<CCodeGenerator> generator =
+                generators.Make(CString("Project_") + std::to_string(i).c_str(), FormId(i));
             SetUpWebGenerator(*generator, 1, ProjectFolder(i), TRUE);
             theApp.m_pCodeGenerator = generator.get();
             auto prepared = std::chrono::steady_clock::now();
@@ -124,6 +134,7 @@ void GenerateAll(benchmark::State& state)
             if (generator->m_bDataError != 0 || generator->Generate() != 1)
                 state.SkipWithError(("entry " + std::to_string(i) + " failed: " + bench.fixture.LogText().GetString()).c_str());
             theApp.m_pCodeGenerator = nullptr;
+            generators.EntryDone(FALSE);
             write += std::chrono::duration<double>(std::chrono::steady_clock::now() - prepared).count();
         }
     }
@@ -186,6 +197,20 @@ int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
     InstallStrictUserInterface();
+    for (int i = 1; i < argc;) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--forms=", 0) == 0)
+            kForms = std::max(1, std::atoi(argv[i] + 8));
+        else if (arg == "--prepare-each")
+            g_prepareEach = true;
+        else {
+            ++i;
+            continue;
+        }
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
