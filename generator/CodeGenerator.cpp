@@ -230,6 +230,7 @@ void CCodeGenerator::PrepareSharedPhases()
     PrepareProcesses();
     PrepareProcessVariables();
     LoadDefinitionTables();
+    PrepareFormChecks();
 }
 
 void CCodeGenerator::PrepareEntryPhases()

@@ -654,6 +654,7 @@ private:
     void PrepareProcesses();
     void PrepareProcessVariables();
     void LoadDefinitionTables();
+    void PrepareFormChecks();
     void PrepareFormItems();
     void CheckFormItemDefinitions();
     void EndProgress();
