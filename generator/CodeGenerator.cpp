@@ -231,6 +231,7 @@ void CCodeGenerator::PrepareSharedPhases()
     PrepareProcessVariables();
     LoadDefinitionTables();
     PrepareFormChecks();
+    ReadWebPageUsers();
 }
 
 void CCodeGenerator::PrepareEntryPhases()
