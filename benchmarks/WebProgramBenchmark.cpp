@@ -4,7 +4,7 @@
 // its own folder, as the web program command runs it. Next to it the same bytes written into the
 // same folder layout with the C library. Built with the tests, run by hand:
 //
-//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each]
+//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each] [--output=DIR]
 //
 // --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
 
@@ -38,6 +38,8 @@ int kForms = 200;
 // --prepare-each: every entry's generator prepares the model on its own, as before the shared
 // preparation, for comparing both in the same minutes.
 bool g_prepareEach = false;
+// --output=DIR: the projects are written below DIR/generated and kept, for comparing both ways.
+std::string g_outputFolder;
 const int kTables = 20;
 const int kFields = 20;
 
@@ -94,7 +96,9 @@ struct Bench
     }
 
     GeneratorFixture fixture;
-    TempFolder output;
+    TempFolder temporary;
+    // Where the projects are written: --output=DIR, else a temporary folder.
+    CString OutputPath() const { return g_outputFolder.empty() ? temporary.Path() : CString(g_outputFolder.c_str()); }
 };
 
 std::unique_ptr<Bench> g_bench;
@@ -108,7 +112,7 @@ Bench& TheBench()
 
 CString ProjectFolder(int i)
 {
-    return TheBench().output.Path() + "/generated/Project_" + std::to_string(i).c_str();
+    return TheBench().OutputPath() + "/generated/Project_" + std::to_string(i).c_str();
 }
 
 // Every entry generated as the web program command's Generate All does: a generator per entry
@@ -169,8 +173,8 @@ std::map<std::string, std::string> AllFiles(const CString& folder)
 void PlainWrite(benchmark::State& state)
 {
     namespace fs = std::filesystem;
-    const std::map<std::string, std::string> files = AllFiles(TheBench().output.Path() + "/generated");
-    const fs::path target = NormalizePath(TheBench().output.Path() + "/plain").GetString();
+    const std::map<std::string, std::string> files = AllFiles(TheBench().OutputPath() + "/generated");
+    const fs::path target = NormalizePath(TheBench().OutputPath() + "/plain").GetString();
     size_t bytes = 0;
     for (const auto& [name, text] : files)
         bytes += text.size();
@@ -203,6 +207,8 @@ int main(int argc, char** argv)
             kForms = std::max(1, std::atoi(argv[i] + 8));
         else if (arg == "--prepare-each")
             g_prepareEach = true;
+        else if (arg.rfind("--output=", 0) == 0)
+            g_outputFolder = arg.substr(9);
         else {
             ++i;
             continue;
