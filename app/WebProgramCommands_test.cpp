@@ -541,6 +541,9 @@ void AddWebEntriesModel(GeneratorFixture& model)
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Owner_' || Matter_ID WHERE Name LIKE 'Site %'");
+    // Placed items, one below the other (the run deletes the items a designer never placed).
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET X1 = 10, X2 = 210, Y1 = 10 + 25 * (rowid % 6), "
+                    "Y2 = 30 + 25 * (rowid % 6)");
 }
 
 // The generator of an entry made from the shared preparation holds what the entry's own
@@ -614,6 +617,28 @@ TEST(WebProgramPreparation, AnEntryMadeFromTheSharedPreparationHoldsItsOwnPrepar
     EXPECT_TRUE(includeRenamed);
 }
 
+// The shared preparation is kept while the model rows it read stay as they were: an entry after
+// which the model changed has it made anew.
+TEST(WebProgramPreparation, AChangedModelIsPreparedAgainForTheNextEntry)
+{
+    GeneratorFixture model;
+    AddWebEntriesModel(model);
+    CWebEntryGenerators generators;
+    auto tableName = [](const std::unique_ptr<CCodeGenerator>& generator) {
+        const CGenMatterRecord* table = generator->FindObjectRecord(1000);
+        return table ? table->m_strText1 : CString("(none)");
+    };
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[0], kWebEntryForms[0])), "Table_1000");
+    generators.EntryDone(FALSE);
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[1], kWebEntryForms[1])), "Table_1000");
+    ExecuteModelSql("UPDATE Matter SET Name = 'Table_Renamed', Programming_Object_Name = 'Table_Renamed' "
+                    "WHERE Matter_ID = 1000");
+    generators.EntryDone(FALSE);
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[2], kWebEntryForms[2])), "Table_1000");
+    generators.EntryDone(TRUE);
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[3], kWebEntryForms[3])), "Table_Renamed");
+}
+
 // Generate All with the real patterns: the model prepared once for the run (each entry's
 // generator a copy of the shared preparation) writes the same files as every entry prepared on
 // its own.
@@ -667,6 +692,9 @@ TEST(WebProgramPreparation, SharedPreparationWritesTheFilesOfEntriesPreparedAlon
         else
             EXPECT_TRUE(found->second == bytes) << path << " differs";
     }
+    // The runs kept the forms' items.
+    for (long form : kWebEntryForms)
+        EXPECT_EQ(CountRows<CFormSubMatterSet>("FormingMatter_ID = " + IntToText((int)form)), 5) << form;
     // Each project includes its own header where the small model's form process is called.
     for (const CString& name : names) {
         CString folder = name;

@@ -2,12 +2,15 @@
 // tables of 20 fields, 20 items on each form): one generator per submit entry (made as the web
 // program command makes them: the model prepared once, each entry a copy), each project into
 // its own folder, as the web program command runs it. Next to it the same bytes written into the
-// same folder layout with the C library. Built with the tests, run by hand:
+// same folder layout with the C library, and the whole command as a designer runs it (Command).
+// Built with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each] [--output=DIR]
 //
 // --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
 
+#include "app/NameInputDlg.h"
+#include "app/SelectOneDlg.h"
 #include "app/UserCalculationLibrary.h"
 #include "app/WebProgramCommands.h"
 #include "common/Globals.h"
@@ -15,6 +18,8 @@
 #include "generator/CodeGenerator.h"
 #include "generator/CreateFilesDlg.h"
 #include "platform/core/Path.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemGeneratorFixture.h"
@@ -46,6 +51,7 @@ const int kFields = 20;
 long TableId(int t) { return 1000 + t * 100; }
 long FieldId(int t, int f) { return TableId(t) + 1 + f; }
 long FormId(int i) { return 10000 + i * 10; }
+long SiteId(int i) { return 70000 + i; }
 
 struct Bench
 {
@@ -53,7 +59,6 @@ struct Bench
     {
         ConvertUserCalculationLibrary();
         AddObjectRow(40, "Depot", "Database");
-        AddObjectRow(12, "Order", "Object");
         for (int t = 0; t < kTables; ++t) {
             const CString table = CString("Table_") + std::to_string(t).c_str();
             AddObjectRow(TableId(t), table, "Database Table");
@@ -69,7 +74,10 @@ struct Bench
             const int t = i % kTables;
             const CString name = CString("Page_Form_") + std::to_string(i).c_str();
             AddObjectRow(form, name, "Web Form");
-            AddMemberRow(12, form);
+            // The web program command names each project after the object that holds its submit
+            // form: a site of its own per form, whose programming name is not the project's name.
+            AddObjectRow(SiteId(i), CString("Site ") + std::to_string(i).c_str(), "Object");
+            AddMemberRow(SiteId(i), form);
             for (int f = 0; f < kFields; ++f) {
                 AddFormItemRow(form, FieldId(t, f), "EditBox");
                 GeneratorFixture::SetFormItemColumn(form, FieldId(t, f), "Database_TableID", std::to_string(TableId(t)).c_str());
@@ -93,6 +101,11 @@ struct Bench
         }
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Site_Object_' || Matter_ID "
+                        "WHERE Name LIKE 'Site %'");
+        // Placed items, one below the other: the command deletes the items a designer never placed.
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET X1 = 10, X2 = 210, Y1 = 10 + 25 * (rowid % 22), "
+                        "Y2 = 30 + 25 * (rowid % 22)");
     }
 
     GeneratorFixture fixture;
@@ -147,6 +160,45 @@ void GenerateAll(benchmark::State& state)
     state.counters["write_s"] = write;
 }
 
+// The command as a designer runs it: File > Code Generator > Web Software (for Apache), the
+// pre-check, the list with "( Generate All above project codes )" chosen, and every project into
+// the model's folder under its own name; the build of each project is stood in for.
+void Command(benchmark::State& state)
+{
+    Bench& bench = TheBench();
+    SavedValue<CString> folder(theApp.m_strProjectFolder);
+    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+    SavedValue<BOOL> shares(TheWebRunSharesPreparation);
+    theApp.m_strProjectFolder = bench.OutputPath() + "/command";
+    TheWebRunSharesPreparation = !g_prepareEach;
+    int built = 0;
+    TheWebProjectBuilder = [&built](CCodeGenerator*, CString&) {
+        ++built;
+        return 1;
+    };
+    for (auto _ : state) {
+        DialogScript dialogs;
+        if (kForms > 1)
+            dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
+                UserSelect(IDC_SELECT_ONE_LIST, kForms);
+                UserClick(IDC_SELECT_ONE_ACCEPT);
+            });
+        else
+            dialogs.Add<CNameInputDlg>([](CNameInputDlg&) { UserClick(IDC_NAME_OK); });
+        for (int i = 0; i < kForms; ++i)
+            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        theApp.OnGenerateWebApache();
+    }
+    if (built != kForms * (int)state.iterations())
+    {
+        std::string boxes;
+        for (const CString& box : bench.fixture.BoxTexts())
+            boxes += std::string("\n") + box.GetString();
+        state.SkipWithError(("the command built " + std::to_string(built) + " projects: " +
+                             bench.fixture.LogText().GetString() + boxes).c_str());
+    }
+}
+
 // The files of the generated projects (their databases too), by their path below the folder.
 std::map<std::string, std::string> AllFiles(const CString& folder)
 {
@@ -195,6 +247,7 @@ void PlainWrite(benchmark::State& state)
 } // namespace
 
 BENCHMARK(GenerateAll)->Name("WebProgram200Forms/GenerateAll")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Command)->Name("WebProgram200Forms/Command")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainWrite)->Name("WebProgram200Forms/PlainWrite")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

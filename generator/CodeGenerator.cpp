@@ -114,15 +114,7 @@ CCodeGenerator::CCodeGenerator(const CCodeGenerator& shared, CString projectName
 {
     // The member copy still points at the shared lists: each list is taken over by a copy of its
     // own before anything else happens (the destructor frees whatever this generator holds).
-    CObList** lists[] = {&m_pActorList,          &m_pActorLinkList,       &m_pProcessActorList,
-                         &m_pDataTypeList,       &m_pStateList,           &m_pProcessList,
-                         &m_pProcessIncludeList, &m_pProcessObjectList,   &m_pObjectList,
-                         &m_pTableList,          &m_pMemberList,          &m_pSubProcessPairList,
-                         &m_pProcessPlacementList, &m_pProcessVariableList, &m_pProcessCallList,
-                         &m_pProcessCallEndList, &m_pWorkflowLinkList,    &m_pClassSourceList,
-                         &m_pInheritTypeList,    &m_pBaseLinkList,        &m_pUserNameList,
-                         &m_pSystemNameList,     &m_pFormTransferList,    &m_pFormItemList,
-                         &m_pFormItemDetailList, &m_pSubmitTargetList,    &m_pWebPageUserList};
+    const std::vector<CObList**> lists = RecordLists();
     std::vector<const CObList*> sharedLists;
     for (CObList** list : lists) {
         sharedLists.push_back(*list);
@@ -187,18 +179,22 @@ void CCodeGenerator::ReportError(const CString& text)
     ReportGenerationError(text, m_bDataError);
 }
 
+std::vector<CObList**> CCodeGenerator::RecordLists()
+{
+    return {&m_pActorList,          &m_pActorLinkList,       &m_pProcessActorList,
+            &m_pDataTypeList,       &m_pStateList,           &m_pProcessList,
+            &m_pProcessIncludeList, &m_pProcessObjectList,   &m_pObjectList,
+            &m_pTableList,          &m_pMemberList,          &m_pSubProcessPairList,
+            &m_pProcessPlacementList, &m_pProcessVariableList, &m_pProcessCallList,
+            &m_pProcessCallEndList, &m_pWorkflowLinkList,    &m_pClassSourceList,
+            &m_pInheritTypeList,    &m_pBaseLinkList,        &m_pUserNameList,
+            &m_pSystemNameList,     &m_pFormTransferList,    &m_pFormItemList,
+            &m_pFormItemDetailList, &m_pSubmitTargetList,    &m_pWebPageUserList};
+}
+
 void CCodeGenerator::FreeAll()
 {
-    CObList** lists[] = {&m_pActorList,          &m_pActorLinkList,       &m_pProcessActorList,
-                         &m_pDataTypeList,       &m_pStateList,           &m_pProcessList,
-                         &m_pProcessIncludeList, &m_pProcessObjectList,   &m_pObjectList,
-                         &m_pTableList,          &m_pMemberList,          &m_pSubProcessPairList,
-                         &m_pProcessPlacementList, &m_pProcessVariableList, &m_pProcessCallList,
-                         &m_pProcessCallEndList, &m_pWorkflowLinkList,    &m_pClassSourceList,
-                         &m_pInheritTypeList,    &m_pBaseLinkList,        &m_pUserNameList,
-                         &m_pSystemNameList,     &m_pFormTransferList,    &m_pFormItemList,
-                         &m_pFormItemDetailList, &m_pSubmitTargetList,    &m_pWebPageUserList};
-    for (CObList** list : lists) {
+    for (CObList** list : RecordLists()) {
         DeleteAllObjects(*list);
         delete *list;
         *list = nullptr;

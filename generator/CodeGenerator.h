@@ -628,6 +628,8 @@ private:
     // Member by member, the record lists shared with the original: only the entry constructor
     // uses it, and gives the copy its own lists at once.
     CCodeGenerator(const CCodeGenerator&) = default;
+    // Every record list of the generator (each a member pointer, null before its phase).
+    std::vector<CObList**> RecordLists();
     // The include lines that the process loader wrote for the form processes name the project's
     // header: made for the shared preparation's project (sharedName), they take this one's.
     void RenameProjectIncludes(const CString& sharedName);
