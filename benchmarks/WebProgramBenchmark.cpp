@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -252,6 +253,12 @@ BENCHMARK(PlainWrite)->Name("WebProgram200Forms/PlainWrite")->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
+    // Each project registers the data source of its database in the user's data-source file:
+    // a file of the run's own, so that other programs writing the user's file meanwhile (other
+    // runs, tests started by hand) cannot change it under the run.
+    char dataSourceFolder[] = "/tmp/orvo-webprogram-XXXXXX";
+    if (mkdtemp(dataSourceFolder))
+        setenv("ODBCINI", (std::string(dataSourceFolder) + "/odbc.ini").c_str(), 1);
     ProgramDirectory = AfxGetProgramFolder();
     InstallStrictUserInterface();
     for (int i = 1; i < argc;) {
@@ -274,5 +281,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_bench.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataSourceFolder, ignored);
     return 0;
 }
