@@ -26,6 +26,23 @@
 #include <memory>
 
 WebProjectBuilder TheWebProjectBuilder;
+BOOL TheWebRunSharesPreparation = TRUE;
+
+std::unique_ptr<CCodeGenerator> CWebEntryGenerators::Make(const CString& projectName, long submitId)
+{
+    const BOOL first = m_nMade++ == 0;
+    if (!m_bShare || first)
+        return std::make_unique<CCodeGenerator>(projectName, submitId);
+    if (!m_pShared || !m_pShared->ServesEntry(submitId))
+        m_pShared = CCodeGenerator::PrepareShared(projectName, submitId);
+    return std::make_unique<CCodeGenerator>(*m_pShared, projectName, submitId);
+}
+
+void CWebEntryGenerators::EntryDone(BOOL bModelChanged)
+{
+    if (bModelChanged)
+        m_pShared.reset();
+}
 
 namespace {
 
@@ -126,6 +143,17 @@ BOOL StoreProjectName(const CString& name)
     }
     info.Close();
     return hasRow;
+}
+
+// Whether the model holds form items without a size, which the run deletes after each entry.
+BOOL HasZeroSizeFormItems()
+{
+    CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+    items.m_strFilter = CString("X1 = 0") + " AND X2 = 0" + " AND Y1 = 0" + " AND Y2 = 0";
+    items.Open();
+    const BOOL found = !items.IsEOF();
+    items.Close();
+    return found;
 }
 
 // Points theApp at the entry's generator while it is generated and built.
@@ -399,6 +427,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
     }
 
     // 5. One project per chosen entry; the first that fails ends the command.
+    CWebEntryGenerators generators(TheWebRunSharesPreparation);
     for (const WebSubmitEntry& entry : chosen) {
         CString name = DefaultProjectName(entry);
         if (!all) {
@@ -418,7 +447,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
 
         m_strMakePattern.Empty();
         m_strMakeParameters.Empty();
-        auto generator = std::make_unique<CCodeGenerator>(CleanProjectName(name), entry.submitId);
+        std::unique_ptr<CCodeGenerator> generator = generators.Make(CleanProjectName(name), entry.submitId);
         CCurrentWebGenerator current(generator.get());
         // Each project in the model folder under its own name (as typed).
         SetUpWebGenerator(*generator, serverKind, m_strProjectFolder + "\\" + name, all);
@@ -426,6 +455,8 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         int result = 1;
         if (generator->m_bDataError == 0)
             result = generator->Generate();
+        // Deleted items change what the next entry's preparation reads.
+        generators.EntryDone(HasZeroSizeFormItems());
         theModelService.DeleteZeroSizeFormItems();
         if (generator->m_bDataError != 0 || !GenerationErrorText.IsEmpty()) {
             AfxMessageBox("Data error can not create software !", MB_OK);

@@ -6,6 +6,7 @@
 #include "platform/core/String.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CCodeGenerator;
@@ -42,3 +43,29 @@ void SetUpWebGenerator(CCodeGenerator& generator, int serverKind, const CString&
 // stand-in to see what each entry's generator was given without building it.
 using WebProjectBuilder = std::function<int(CCodeGenerator* pGenerator, CString& programPath)>;
 extern WebProjectBuilder TheWebProjectBuilder;
+
+// The generators of the entries of one web run, each prepared for its entry's project name and
+// submit form. The first entry's is prepared on its own, as a single project's; from the second
+// on, the model is prepared once (CCodeGenerator::PrepareShared) and each entry's generator is a
+// copy of that preparation that runs only the entry's own phases. The shared preparation waits
+// for the second entry because the preparation repairs a few rows of the model in passing: every
+// later entry then reads the model as the first one left it, as its own preparation would.
+class CWebEntryGenerators
+{
+public:
+    // bShare FALSE prepares every entry on its own (the tests compare the two ways).
+    explicit CWebEntryGenerators(BOOL bShare = TRUE) : m_bShare(bShare) {}
+    std::unique_ptr<CCodeGenerator> Make(const CString& projectName, long submitId);
+    // After an entry's generation: bModelChanged when it changed model rows that the shared
+    // phases read; the next entry then has the model prepared anew.
+    void EntryDone(BOOL bModelChanged);
+
+private:
+    BOOL m_bShare;
+    int m_nMade = 0;
+    std::unique_ptr<CCodeGenerator> m_pShared;
+};
+
+// FALSE makes the web program run prepare every entry on its own. Tests set it to compare both
+// ways; the command leaves it TRUE.
+extern BOOL TheWebRunSharesPreparation;

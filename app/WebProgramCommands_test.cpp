@@ -17,7 +17,9 @@
 #include "diagram/GraphicsTree.h"
 #include "generator/CodeGenerator.h"
 #include "generator/CreateFilesDlg.h"
+#include "generator/GenModelRecord.h"
 #include "generator/PatternRecording.h"
+#include "platform/core/Path.h"
 #include "platform/ui/Beeps.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -32,6 +34,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -454,6 +461,248 @@ TEST_F(WebProgramCommandsTest, ModelErrorsAreShownAndEndTheCommand)
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "Data error can not create software !");
     EXPECT_FALSE(Completed());
+}
+
+// The files below a folder, by their path below it, with their bytes.
+std::map<std::string, std::string> FilesBelow(const CString& folder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    const fs::path root = NormalizePath(folder).GetString();
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::string bytes;
+        if (std::FILE* file = std::fopen(entry.path().c_str(), "rb")) {
+            char buffer[65536];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+                bytes.append(buffer, n);
+            std::fclose(file);
+        }
+        files[fs::relative(entry.path(), root).string()] = bytes;
+    }
+    return files;
+}
+
+// The model of the preparation tests: the small model (whose form process includes the project's
+// header), two tables, four web forms with table items and Save and Load buttons, on three pages,
+// one page with two of them; the forms of each page have an owner of their own, so that every
+// project has a name of its own (one that names no class of the project). Generate All names the
+// projects kWebEntryNames.
+const long kWebEntryForms[] = {5010, 5020, 5030, 5040};
+const char* const kWebEntryNames[] = {"Site_60015010", "Site_60015020", "Site_6002", "Site_6003"};
+
+void AddWebEntriesModel(GeneratorFixture& model)
+{
+    model.AddSmallModel();
+    for (long table : {1000, 1100}) {
+        const CString name = CString("Table_") + IntToText((int)table);
+        AddObjectRow(table, name, "Database Table");
+        AddMemberRow(40, table);
+        for (long field = 1; field <= 3; ++field) {
+            AddObjectRow(table + field, name + "_Field_" + IntToText((int)field),
+                         field == 1 ? "Database Key Text" : "Database Text");
+            AddMemberRow(table, table + field);
+        }
+    }
+    AddObjectRow(40, "Depot", "Database");
+    const long pageOf[] = {6001, 6001, 6002, 6003};
+    for (long page : {6001, 6002, 6003}) {
+        AddObjectRow(page, CString("Page ") + IntToText((int)page), "Web Page");
+        AddObjectRow(page + 1000, CString("Site ") + IntToText((int)page), "Object");
+        CString sql;
+        sql.Format("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\page%ld.htm' WHERE Matter_ID = %ld", page, page);
+        ExecuteModelSql(sql);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const long form = kWebEntryForms[i];
+        const long table = i % 2 == 0 ? 1000 : 1100;
+        AddObjectRow(form, CString("Web_Form_") + IntToText((int)form), "Web Form");
+        AddMemberRow(pageOf[i] + 1000, form);
+        for (long field = 1; field <= 3; ++field) {
+            AddFormItemRow(form, table + field, "EditBox");
+            GeneratorFixture::SetFormItemColumn(form, table + field, "Database_TableID", IntToText((int)table));
+        }
+        const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}};
+        long id = form + 1;
+        for (const auto& button : buttons) {
+            AddObjectRow(id, button[0], button[1]);
+            AddMemberRow(form, id);
+            AddFormItemRow(form, id, button[1]);
+            ++id;
+        }
+        CString sql;
+        sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) "
+                   "VALUES (%ld, %ld, '')",
+                   pageOf[i], form);
+        ExecuteModelSql(sql);
+    }
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Owner_' || Matter_ID WHERE Name LIKE 'Site %'");
+    // Placed items, one below the other (the run deletes the items a designer never placed).
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET X1 = 10, X2 = 210, Y1 = 10 + 25 * (rowid % 6), "
+                    "Y2 = 30 + 25 * (rowid % 6)");
+}
+
+// The generator of an entry made from the shared preparation holds what the entry's own
+// preparation holds: every record of every list, the entry's settings and the error list. The
+// shared preparation is made for another entry's project name and submit form.
+TEST(WebProgramPreparation, AnEntryMadeFromTheSharedPreparationHoldsItsOwnPreparation)
+{
+    GeneratorFixture model;
+    AddWebEntriesModel(model);
+    theApp.PrepareWebGeneration();
+    // The preparation repairs a few rows in passing; the comparison starts from the repaired model.
+    model.Prepare(kWebEntryNames[0], kWebEntryForms[0]);
+    std::unique_ptr<CCodeGenerator> shared = CCodeGenerator::PrepareShared(kWebEntryNames[1], kWebEntryForms[1]);
+    CObList* CCodeGenerator::*const lists[] = {
+        &CCodeGenerator::m_pActorList,          &CCodeGenerator::m_pActorLinkList,
+        &CCodeGenerator::m_pProcessActorList,   &CCodeGenerator::m_pDataTypeList,
+        &CCodeGenerator::m_pStateList,          &CCodeGenerator::m_pProcessList,
+        &CCodeGenerator::m_pProcessIncludeList, &CCodeGenerator::m_pProcessObjectList,
+        &CCodeGenerator::m_pObjectList,         &CCodeGenerator::m_pTableList,
+        &CCodeGenerator::m_pMemberList,         &CCodeGenerator::m_pSubProcessPairList,
+        &CCodeGenerator::m_pProcessPlacementList, &CCodeGenerator::m_pProcessVariableList,
+        &CCodeGenerator::m_pProcessCallList,    &CCodeGenerator::m_pProcessCallEndList,
+        &CCodeGenerator::m_pWorkflowLinkList,   &CCodeGenerator::m_pClassSourceList,
+        &CCodeGenerator::m_pInheritTypeList,    &CCodeGenerator::m_pBaseLinkList,
+        &CCodeGenerator::m_pUserNameList,       &CCodeGenerator::m_pSystemNameList,
+        &CCodeGenerator::m_pFormTransferList,   &CCodeGenerator::m_pFormItemList,
+        &CCodeGenerator::m_pFormItemDetailList, &CCodeGenerator::m_pSubmitTargetList,
+        &CCodeGenerator::m_pWebPageUserList};
+    auto recordText = [](const CGenMatterRecord* r) {
+        CString text = typeid(*r) == typeid(CGenModelRecord) ? "model" : "matter";
+        for (const CString* t : {&r->m_strText1, &r->m_strText2, &r->m_strText3, &r->m_strText4, &r->m_strText5,
+                                 &r->m_strText6, &r->m_strText7, &r->m_strText8, &r->m_strText9, &r->m_strText10,
+                                 &r->m_strText11, &r->m_strText12, &r->m_strText13})
+            text += "|" + *t;
+        for (long n : {r->m_nNumber1, r->m_nNumber2, r->m_nNumber3, r->m_nNumber4, r->m_nNumber5, r->m_nNumber6,
+                       r->m_nNumber7, r->m_nNumber8, r->m_nNumber9, r->m_nNumber10, r->m_nNumber11, r->m_nNumber12,
+                       r->m_nNumber13})
+            text += "|" + IntToText((int)n);
+        return text;
+    };
+    BOOL includeRenamed = FALSE;
+    for (int i = 0; i < 4; ++i) {
+        const CString name = kWebEntryNames[i];
+        auto alone = std::make_unique<CCodeGenerator>(name, kWebEntryForms[i]);
+        const CString aloneErrors = GenerationErrorText;
+        CCodeGenerator copy(*shared, name, kWebEntryForms[i]);
+        EXPECT_EQ(GenerationErrorText, aloneErrors) << name;
+        for (size_t l = 0; l < std::size(lists); ++l) {
+            std::vector<CGenMatterRecord*> a = GeneratorFixture::Records((*alone).*lists[l]);
+            std::vector<CGenMatterRecord*> c = GeneratorFixture::Records(copy.*lists[l]);
+            ASSERT_EQ(a.size(), c.size()) << name << ", list " << l;
+            for (size_t r = 0; r < a.size(); ++r) {
+                EXPECT_EQ(recordText(c[r]), recordText(a[r])) << name << ", list " << l << ", record " << r;
+                EXPECT_NE(c[r], a[r]);
+                if (lists[l] == &CCodeGenerator::m_pProcessIncludeList && i != 1 &&
+                    c[r]->m_strText2.Find("#include \"" + name + ".h\"") >= 0)
+                    includeRenamed = TRUE;
+            }
+        }
+        EXPECT_EQ(copy.m_strProjectName, name);
+        EXPECT_EQ(copy.m_nSubmitItemId, kWebEntryForms[i]);
+        EXPECT_EQ(copy.m_nSubmitPageId, alone->m_nSubmitPageId) << name;
+        EXPECT_EQ(copy.m_strSubmitPageFile, alone->m_strSubmitPageFile) << name;
+        EXPECT_EQ(copy.m_strReservedNames, alone->m_strReservedNames) << name;
+        EXPECT_EQ(copy.m_strKindId, alone->m_strKindId) << name;
+        EXPECT_EQ(copy.m_bDataError, alone->m_bDataError) << name;
+        EXPECT_EQ(copy.m_bHasButtonCreate, alone->m_bHasButtonCreate) << name;
+        EXPECT_EQ(copy.m_strSelfTransferItem, alone->m_strSelfTransferItem) << name;
+    }
+    // The small model's form process carries the header of each entry's own project.
+    EXPECT_TRUE(includeRenamed);
+}
+
+// The shared preparation is kept while the model rows it read stay as they were: an entry after
+// which the model changed has it made anew.
+TEST(WebProgramPreparation, AChangedModelIsPreparedAgainForTheNextEntry)
+{
+    GeneratorFixture model;
+    AddWebEntriesModel(model);
+    CWebEntryGenerators generators;
+    auto tableName = [](const std::unique_ptr<CCodeGenerator>& generator) {
+        const CGenMatterRecord* table = generator->FindObjectRecord(1000);
+        return table ? table->m_strText1 : CString("(none)");
+    };
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[0], kWebEntryForms[0])), "Table_1000");
+    generators.EntryDone(FALSE);
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[1], kWebEntryForms[1])), "Table_1000");
+    ExecuteModelSql("UPDATE Matter SET Name = 'Table_Renamed', Programming_Object_Name = 'Table_Renamed' "
+                    "WHERE Matter_ID = 1000");
+    generators.EntryDone(FALSE);
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[2], kWebEntryForms[2])), "Table_1000");
+    generators.EntryDone(TRUE);
+    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[3], kWebEntryForms[3])), "Table_Renamed");
+}
+
+// Generate All with the real patterns: the model prepared once for the run (each entry's
+// generator a copy of the shared preparation) writes the same files as every entry prepared on
+// its own.
+TEST(WebProgramPreparation, SharedPreparationWritesTheFilesOfEntriesPreparedAlone)
+{
+    TempFolder output;
+    GeneratorFixture model;
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+    SavedValue<BOOL> shares(TheWebRunSharesPreparation);
+    theApp.m_strProjectFolder = output.Path() + "/models";
+    AddWebEntriesModel(model);
+
+    std::vector<CString> projects;
+    TheWebProjectBuilder = [&projects](CCodeGenerator* g, CString&) {
+        projects.push_back(g->m_strProjectName);
+        return 1;
+    };
+    auto generateAll = [&](BOOL share) {
+        TheWebRunSharesPreparation = share;
+        projects.clear();
+        model.ClearBoxes();
+        std::filesystem::remove_all(NormalizePath(theApp.m_strProjectFolder).GetString());
+        DialogScript dialogs;
+        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
+            UserSelect(IDC_SELECT_ONE_LIST, 4);
+            UserClick(IDC_SELECT_ONE_ACCEPT);
+        });
+        for (int i = 0; i < 4; ++i)
+            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        theApp.OnGenerateWebApache();
+        std::vector<CString> boxes = model.BoxTexts();
+        EXPECT_FALSE(boxes.empty() || boxes.back() != "Coding process has Completed!") << model.LogText();
+        return FilesBelow(theApp.m_strProjectFolder);
+    };
+    // The first run on a model repairs a few of its rows in passing, and its first project can
+    // differ from a later run's: both ways are compared on the model as a first run leaves it.
+    generateAll(FALSE);
+    const std::map<std::string, std::string> shared = generateAll(TRUE);
+    const std::vector<CString> sharedProjects = projects;
+    const std::map<std::string, std::string> alone = generateAll(FALSE);
+    EXPECT_EQ(sharedProjects, projects);
+    const std::vector<CString> names(std::begin(kWebEntryNames), std::end(kWebEntryNames));
+    EXPECT_EQ(projects, names);
+    ASSERT_GT(alone.size(), 40u);
+    EXPECT_EQ(shared.size(), alone.size());
+    for (const auto& [path, bytes] : alone) {
+        auto found = shared.find(path);
+        if (found == shared.end())
+            ADD_FAILURE() << path << " written only by the entries prepared alone";
+        else
+            EXPECT_TRUE(found->second == bytes) << path << " differs";
+    }
+    // The runs kept the forms' items.
+    for (long form : kWebEntryForms)
+        EXPECT_EQ(CountRows<CFormSubMatterSet>("FormingMatter_ID = " + IntToText((int)form)), 5) << form;
+    // Each project includes its own header where the small model's form process is called.
+    for (const CString& name : names) {
+        CString folder = name;
+        folder.Replace('_', ' ');
+        auto file = shared.find(std::string(folder.GetString()) + "/Order.cpp");
+        ASSERT_NE(file, shared.end()) << folder;
+        EXPECT_NE(file->second.find("#include \"" + std::string(name.GetString()) + ".h\""), std::string::npos) << name;
+    }
 }
 
 } // namespace

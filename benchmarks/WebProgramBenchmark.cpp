@@ -1,10 +1,16 @@
 // Generate All of the web program, without building, on a model of 200 web forms (200 pages, 20
-// tables of 20 fields, 20 items on each form): one generator per submit entry, each project into
+// tables of 20 fields, 20 items on each form): one generator per submit entry (made as the web
+// program command makes them: the model prepared once, each entry a copy), each project into
 // its own folder, as the web program command runs it. Next to it the same bytes written into the
-// same folder layout with the C library. Built with the tests, run by hand:
+// same folder layout with the C library, and the whole command as a designer runs it (Command).
+// Built with the tests, run by hand:
 //
-//     build/bin/orvo_benchmark_webprogram
+//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each] [--output=DIR]
+//
+// --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
 
+#include "app/NameInputDlg.h"
+#include "app/SelectOneDlg.h"
 #include "app/UserCalculationLibrary.h"
 #include "app/WebProgramCommands.h"
 #include "common/Globals.h"
@@ -12,6 +18,8 @@
 #include "generator/CodeGenerator.h"
 #include "generator/CreateFilesDlg.h"
 #include "platform/core/Path.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemGeneratorFixture.h"
@@ -20,22 +28,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
 
-const int kForms = 200;
+int kForms = 200;
+// --prepare-each: every entry's generator prepares the model on its own, as before the shared
+// preparation, for comparing both in the same minutes.
+bool g_prepareEach = false;
+// --output=DIR: the projects are written below DIR/generated and kept, for comparing both ways.
+std::string g_outputFolder;
 const int kTables = 20;
 const int kFields = 20;
 
 long TableId(int t) { return 1000 + t * 100; }
 long FieldId(int t, int f) { return TableId(t) + 1 + f; }
 long FormId(int i) { return 10000 + i * 10; }
+long SiteId(int i) { return 70000 + i; }
 
 struct Bench
 {
@@ -43,7 +60,6 @@ struct Bench
     {
         ConvertUserCalculationLibrary();
         AddObjectRow(40, "Depot", "Database");
-        AddObjectRow(12, "Order", "Object");
         for (int t = 0; t < kTables; ++t) {
             const CString table = CString("Table_") + std::to_string(t).c_str();
             AddObjectRow(TableId(t), table, "Database Table");
@@ -59,7 +75,10 @@ struct Bench
             const int t = i % kTables;
             const CString name = CString("Page_Form_") + std::to_string(i).c_str();
             AddObjectRow(form, name, "Web Form");
-            AddMemberRow(12, form);
+            // The web program command names each project after the object that holds its submit
+            // form: a site of its own per form, whose programming name is not the project's name.
+            AddObjectRow(SiteId(i), CString("Site ") + std::to_string(i).c_str(), "Object");
+            AddMemberRow(SiteId(i), form);
             for (int f = 0; f < kFields; ++f) {
                 AddFormItemRow(form, FieldId(t, f), "EditBox");
                 GeneratorFixture::SetFormItemColumn(form, FieldId(t, f), "Database_TableID", std::to_string(TableId(t)).c_str());
@@ -83,10 +102,17 @@ struct Bench
         }
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Site_Object_' || Matter_ID "
+                        "WHERE Name LIKE 'Site %'");
+        // Placed items, one below the other: the command deletes the items a designer never placed.
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET X1 = 10, X2 = 210, Y1 = 10 + 25 * (rowid % 22), "
+                        "Y2 = 30 + 25 * (rowid % 22)");
     }
 
     GeneratorFixture fixture;
-    TempFolder output;
+    TempFolder temporary;
+    // Where the projects are written: --output=DIR, else a temporary folder.
+    CString OutputPath() const { return g_outputFolder.empty() ? temporary.Path() : CString(g_outputFolder.c_str()); }
 };
 
 std::unique_ptr<Bench> g_bench;
@@ -100,7 +126,7 @@ Bench& TheBench()
 
 CString ProjectFolder(int i)
 {
-    return TheBench().output.Path() + "/generated/Project_" + std::to_string(i).c_str();
+    return TheBench().OutputPath() + "/generated/Project_" + std::to_string(i).c_str();
 }
 
 // Every entry generated as the web program command's Generate All does: a generator per entry
@@ -112,11 +138,13 @@ void GenerateAll(benchmark::State& state)
     theApp.m_nWebServerKind = 1;
     double prepare = 0, write = 0;
     for (auto _ : state) {
+        CWebEntryGenerators generators(!g_prepareEach);
         for (int i = 0; i < kForms; ++i) {
             auto begin = std::chrono::steady_clock::now();
             DialogScript dialogs;
             dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-            auto generator = std::make_unique<CCodeGenerator>(CString("Project_") + std::to_string(i).c_str(), FormId(i));
+            std::unique_ptr<CCodeGenerator> generator =
+                generators.Make(CString("Project_") + std::to_string(i).c_str(), FormId(i));
             SetUpWebGenerator(*generator, 1, ProjectFolder(i), TRUE);
             theApp.m_pCodeGenerator = generator.get();
             auto prepared = std::chrono::steady_clock::now();
@@ -124,12 +152,52 @@ void GenerateAll(benchmark::State& state)
             if (generator->m_bDataError != 0 || generator->Generate() != 1)
                 state.SkipWithError(("entry " + std::to_string(i) + " failed: " + bench.fixture.LogText().GetString()).c_str());
             theApp.m_pCodeGenerator = nullptr;
+            generators.EntryDone(FALSE);
             write += std::chrono::duration<double>(std::chrono::steady_clock::now() - prepared).count();
         }
     }
     // Where the time goes: the model preparation of each entry, and its files.
     state.counters["prepare_s"] = prepare;
     state.counters["write_s"] = write;
+}
+
+// The command as a designer runs it: File > Code Generator > Web Software (for Apache), the
+// pre-check, the list with "( Generate All above project codes )" chosen, and every project into
+// the model's folder under its own name; the build of each project is stood in for.
+void Command(benchmark::State& state)
+{
+    Bench& bench = TheBench();
+    SavedValue<CString> folder(theApp.m_strProjectFolder);
+    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+    SavedValue<BOOL> shares(TheWebRunSharesPreparation);
+    theApp.m_strProjectFolder = bench.OutputPath() + "/command";
+    TheWebRunSharesPreparation = !g_prepareEach;
+    int built = 0;
+    TheWebProjectBuilder = [&built](CCodeGenerator*, CString&) {
+        ++built;
+        return 1;
+    };
+    for (auto _ : state) {
+        DialogScript dialogs;
+        if (kForms > 1)
+            dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
+                UserSelect(IDC_SELECT_ONE_LIST, kForms);
+                UserClick(IDC_SELECT_ONE_ACCEPT);
+            });
+        else
+            dialogs.Add<CNameInputDlg>([](CNameInputDlg&) { UserClick(IDC_NAME_OK); });
+        for (int i = 0; i < kForms; ++i)
+            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        theApp.OnGenerateWebApache();
+    }
+    if (built != kForms * (int)state.iterations())
+    {
+        std::string boxes;
+        for (const CString& box : bench.fixture.BoxTexts())
+            boxes += std::string("\n") + box.GetString();
+        state.SkipWithError(("the command built " + std::to_string(built) + " projects: " +
+                             bench.fixture.LogText().GetString() + boxes).c_str());
+    }
 }
 
 // The files of the generated projects (their databases too), by their path below the folder.
@@ -158,8 +226,8 @@ std::map<std::string, std::string> AllFiles(const CString& folder)
 void PlainWrite(benchmark::State& state)
 {
     namespace fs = std::filesystem;
-    const std::map<std::string, std::string> files = AllFiles(TheBench().output.Path() + "/generated");
-    const fs::path target = NormalizePath(TheBench().output.Path() + "/plain").GetString();
+    const std::map<std::string, std::string> files = AllFiles(TheBench().OutputPath() + "/generated");
+    const fs::path target = NormalizePath(TheBench().OutputPath() + "/plain").GetString();
     size_t bytes = 0;
     for (const auto& [name, text] : files)
         bytes += text.size();
@@ -180,15 +248,40 @@ void PlainWrite(benchmark::State& state)
 } // namespace
 
 BENCHMARK(GenerateAll)->Name("WebProgram200Forms/GenerateAll")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Command)->Name("WebProgram200Forms/Command")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainWrite)->Name("WebProgram200Forms/PlainWrite")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    // Each project registers the data source of its database in the user's data-source file:
+    // a file of the run's own, so that other programs writing the user's file meanwhile (other
+    // runs, tests started by hand) cannot change it under the run.
+    char dataSourceFolder[] = "/tmp/orvo-webprogram-XXXXXX";
+    if (mkdtemp(dataSourceFolder))
+        setenv("ODBCINI", (std::string(dataSourceFolder) + "/odbc.ini").c_str(), 1);
     ProgramDirectory = AfxGetProgramFolder();
     InstallStrictUserInterface();
+    for (int i = 1; i < argc;) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--forms=", 0) == 0)
+            kForms = std::max(1, std::atoi(argv[i] + 8));
+        else if (arg == "--prepare-each")
+            g_prepareEach = true;
+        else if (arg.rfind("--output=", 0) == 0)
+            g_outputFolder = arg.substr(9);
+        else {
+            ++i;
+            continue;
+        }
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_bench.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataSourceFolder, ignored);
     return 0;
 }

@@ -163,8 +163,21 @@ public:
     // of a web run, -1 for every other command.
     CCodeGenerator(CString projectName, long submitItemId);
     ~CCodeGenerator();
-    CCodeGenerator(const CCodeGenerator&) = delete;
     CCodeGenerator& operator=(const CCodeGenerator&) = delete;
+
+    // A run of several web projects prepares the model once. Most of the preparation reads the
+    // same rows into the same records whichever entry it is for; only the entry's project name,
+    // its submit page and the form-item pass with the phases after it depend on the entry.
+    // PrepareShared runs every other phase (for the project name and submit item given, which the
+    // process loader and the web-form checks read); each entry's generator is then made from it
+    // by the constructor below, which copies its records and runs the entry's own phases. That
+    // generator holds what CCodeGenerator(projectName, submitItemId) would hold while the model
+    // rows the shared phases read are unchanged.
+    static std::unique_ptr<CCodeGenerator> PrepareShared(CString projectName, long submitItemId);
+    CCodeGenerator(const CCodeGenerator& shared, CString projectName, long submitItemId);
+    // Whether the shared preparation serves an entry of this submit item: the loaders tell a web
+    // run's submit item from none (-1) only.
+    BOOL ServesEntry(long submitItemId) const;
 
     // Stores the value in the error flag; every check of the preparation passes 1.
     void SetError(int value);
@@ -458,8 +471,19 @@ public:
     long m_nWaitingFormId = -1;
     // Folders and program files of the libraries that program code starts with WinExec, one
     // entry per distinct folder.
-    CStringArray m_strLibraryFolders;
-    CStringArray m_strLibraryFiles;
+    // (Copied with the generator: an entry of a web run starts from the shared preparation's.)
+    struct CCopiedStringArray : CStringArray
+    {
+        CCopiedStringArray() = default;
+        CCopiedStringArray(const CCopiedStringArray& other) : CStringArray() { Copy(other); }
+        CCopiedStringArray& operator=(const CCopiedStringArray& other)
+        {
+            Copy(other);
+            return *this;
+        }
+    };
+    CCopiedStringArray m_strLibraryFolders;
+    CCopiedStringArray m_strLibraryFiles;
     int m_nLibraryCount = 0;
 
     // ---- Login user and message table (filled by the object phases) ----
@@ -589,6 +613,8 @@ public:
 
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
+    // The error list text that the shared phases of a web run's shared preparation left.
+    CString m_strSharedErrorText;
 
     // ---- The form item pass: model facts, delete buttons and the self-transfer item ----
     int m_bHasButtonCreate = 0;
@@ -604,8 +630,25 @@ public:
     CString m_strSelfTransferItem;
 
 private:
-    // The preparation, phase by phase in this order.
+    struct CSharedPhasesOnly
+    {
+    };
+    CCodeGenerator(CString projectName, long submitItemId, CSharedPhasesOnly);
+    // Member by member, the record lists shared with the original: only the entry constructor
+    // uses it, and gives the copy its own lists at once.
+    CCodeGenerator(const CCodeGenerator&) = default;
+    // Every record list of the generator (each a member pointer, null before its phase).
+    std::vector<CObList**> RecordLists();
+    // The include lines that the process loader wrote for the form processes name the project's
+    // header: made for the shared preparation's project (sharedName), they take this one's.
+    void RenameProjectIncludes(const CString& sharedName);
+
+    // The preparation, phase by phase in this order: PrepareModel runs them all; the shared
+    // preparation of a web run the entry-independent ones (PrepareSharedPhases), and the
+    // generator of each entry the rest (PrepareEntryPhases).
     void PrepareModel();
+    void PrepareSharedPhases();
+    void PrepareEntryPhases();
     void SetUpMembers();
     void CheckProjectName();
     void ReadWebSettings();
@@ -622,6 +665,7 @@ private:
     void PrepareProcesses();
     void PrepareProcessVariables();
     void LoadDefinitionTables();
+    void PrepareFormChecks();
     void PrepareFormItems();
     void CheckFormItemDefinitions();
     void EndProgress();

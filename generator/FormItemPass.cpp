@@ -1,6 +1,7 @@
 // The form item pass: one form item record and one web item record for every item of every
-// designed form, with the item's numbers, flags, value and run texts, names, reset expression,
-// format, conditions and checks; after the pass each form's data filters of one table are joined.
+// designed form (of the submit form alone in a web run), with the item's numbers, flags, value
+// and run texts, names, reset expression, format, conditions and checks; after the pass each
+// form's data filters of one table are joined.
 
 #include "generator/CodeGenerator.h"
 
@@ -14,22 +15,33 @@
 
 #include <memory>
 
-void CCodeGenerator::PrepareFormItems()
+// What the form side reads of every form, whichever form a web run submits: the data the forms
+// return, the submit addresses and the form store's checks of the whole model.
+void CCodeGenerator::PrepareFormChecks()
 {
     IndexObjectsAndMembers();
     ReadFormTransfers();
     CheckSubmitAddresses();
-    m_loginButtons.clear();
-    m_itemFilters.clear();
 
     // The form store's own checks report through their boxes and GenerationErrorText.
     theModelService.SyncWebItemNameWithSubmitForm();
     theModelService.CheckFormButtonDefinitions(1);
     theModelService.CheckButtonFinalProcesses();
+}
+
+void CCodeGenerator::PrepareFormItems()
+{
+    // (Made anew: the generator of a web run's entry has records of its own.)
+    IndexObjectsAndMembers();
+    m_loginButtons.clear();
+    m_itemFilters.clear();
 
     m_pFormItemList = new CObList(10);
     m_pFormItemDetailList = new CObList(10);
     CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+    // A web run reads the items of its submit form only (in the order of the whole table).
+    if (m_nSubmitItemId > 0)
+        rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)m_nSubmitItemId);
     rows.Open();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (m_nSubmitItemId > 0 && rows.m_FormingMatter_ID != m_nSubmitItemId)

@@ -46,10 +46,11 @@ CString WithoutBraceGroups(CString text)
 
 } // namespace
 
+// (The users of the web pages read no form item: they are read with the entry-independent phases,
+// ReadWebPageUsers from PrepareSharedPhases.)
 void CCodeGenerator::PrepareSubmitTargets()
 {
     ReadSubmitTargets();
-    ReadWebPageUsers();
     BuildTableKeyConditions();
 }
 

@@ -84,6 +84,8 @@ void GeneratorFixture::RunFormPhases(CCodeGenerator& generator)
     generator.m_nDeleteButtonTargetIds.clear();
     generator.m_strSelfTransferItem.Empty();
     generator.m_bDataError = 0;
+    generator.PrepareFormChecks();
+    generator.ReadWebPageUsers();
     generator.PrepareFormItems();
     generator.CheckFormItemDefinitions();
     generator.PrepareSubmitTargets();
