@@ -40,7 +40,30 @@ BOOL CCodeGenerator::BuildFormViewControlMemberDeclarations(long formId, int tab
 BOOL CCodeGenerator::BuildDialogControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
                                                           CString*)
 {
-    return BuildControlMemberRows(formId, tableCount, tableIds, block);
+    if (tableCount != 1)
+        return BuildControlMemberRows(formId, tableCount, tableIds, block);
+    // A dialog on one table: the links of that table, in list order, give the same rows as the
+    // walk of every member link of the model, which a large model makes the larger part.
+    std::vector<CGenMatterRecord*> items;
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
+        if (item->m_nNumber1 == formId)
+            items.push_back(item);
+    for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[0])) {
+        if (link->m_nNumber7 == 0)
+            continue;
+        for (CGenMatterRecord* item : items) {
+            if (item->m_nNumber2 != link->m_nNumber2)
+                continue;
+            const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
+            if (!control)
+                continue;
+            *block += "C" + link->m_strText1 + "Set; " + control;
+            if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
+                *block += member->m_strText3 + "; ";
+            *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + "; ";
+        }
+    }
+    return TRUE;
 }
 
 BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* tableIds, CString* block)

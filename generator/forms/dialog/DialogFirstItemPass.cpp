@@ -22,9 +22,16 @@ CString IncludeLine(const CString& header) { return "#include \"" + header + "\"
 
 void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
 {
-    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
-            continue;
+    // One walk of the run's form items finds the dialog's own, in list order; the command rows
+    // look up the last item of an id among them instead of walking every form's items again.
+    std::vector<CGenMatterRecord*> items;
+    body.lastItemOfId.clear();
+    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
+        if (item->m_nNumber1 == body.formId) {
+            items.push_back(item);
+            body.lastItemOfId[IdOf(*item)] = item;
+        }
+    for (CGenMatterRecord* item : items) {
         AddDialogSupportIncludes(body, *item);
         AddFormItemGroupRows(*item, body.groupKeys);
         if (AddDialogCommandRows(body, *item) && item->m_strText1 == "Directory Tree") {
@@ -78,9 +85,14 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     // The last item of the form with this id gives the equal-to item and the alignment; the item
     // itself is always one, so the row always ends.
     const CGenMatterRecord* last = &item;
-    for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-        if (other->m_nNumber1 == item.m_nNumber1 && IdOf(*other) == IdOf(item))
-            last = other;
+    const auto found = item.m_nNumber1 == body.formId ? body.lastItemOfId.find(IdOf(item)) : body.lastItemOfId.end();
+    if (found != body.lastItemOfId.end()) {
+        last = found->second;
+    } else {
+        for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
+            if (other->m_nNumber1 == item.m_nNumber1 && IdOf(*other) == IdOf(item))
+                last = other;
+    }
     m_strOnCommandGridBlock += head + IntToText((int)last->m_nNumber4) + "; " + IntToText((int)last->m_nNumber5) +
                                ";\r\n";
     return TRUE;

@@ -6,6 +6,7 @@
 #include "generator/CodeGenerator.h"
 #include "generator/forms/FormBodyInputs.h"
 
+#include <unordered_map>
 #include <vector>
 
 struct CCodeGenerator::DialogButtonTarget : FormItemTarget
@@ -63,6 +64,9 @@ struct CCodeGenerator::DialogFormBody : FormBodyInputs
     CString refreshedReturnVariables;
     // The forms the dialog's buttons and trees open, at most ten, each once.
     std::vector<long> runTargets;
+    // The last of the dialog's items with each item id, in list order: the equal-to item and the
+    // alignment of a command row's grid line come from it. Filled by the first item pass.
+    std::unordered_map<long, const CGenMatterRecord*> lastItemOfId;
     // ";" + group id + ";" of every group listed in OnGridGroupID.
     CString groupKeys;
     // "1" when the dialog has an Edit Window item.
