@@ -628,15 +628,27 @@ TEST(WebProgramPreparation, AChangedModelIsPreparedAgainForTheNextEntry)
         const CGenMatterRecord* table = generator->FindObjectRecord(1000);
         return table ? table->m_strText1 : CString("(none)");
     };
-    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[0], kWebEntryForms[0])), "Table_1000");
+    // The entries made from one shared preparation also share their writing runs' form reads;
+    // the first entry, prepared on its own, reads its own.
+    std::unique_ptr<CCodeGenerator> entries[4];
+    entries[0] = generators.Make(kWebEntryNames[0], kWebEntryForms[0]);
+    EXPECT_EQ(tableName(entries[0]), "Table_1000");
     generators.EntryDone(FALSE);
-    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[1], kWebEntryForms[1])), "Table_1000");
+    entries[1] = generators.Make(kWebEntryNames[1], kWebEntryForms[1]);
+    EXPECT_EQ(tableName(entries[1]), "Table_1000");
     ExecuteModelSql("UPDATE Matter SET Name = 'Table_Renamed', Programming_Object_Name = 'Table_Renamed' "
                     "WHERE Matter_ID = 1000");
     generators.EntryDone(FALSE);
-    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[2], kWebEntryForms[2])), "Table_1000");
+    entries[2] = generators.Make(kWebEntryNames[2], kWebEntryForms[2]);
+    EXPECT_EQ(tableName(entries[2]), "Table_1000");
     generators.EntryDone(TRUE);
-    EXPECT_EQ(tableName(generators.Make(kWebEntryNames[3], kWebEntryForms[3])), "Table_Renamed");
+    entries[3] = generators.Make(kWebEntryNames[3], kWebEntryForms[3]);
+    EXPECT_EQ(tableName(entries[3]), "Table_Renamed");
+    EXPECT_EQ(entries[0]->m_pSharedFormReads, nullptr);
+    ASSERT_NE(entries[1]->m_pSharedFormReads, nullptr);
+    EXPECT_EQ(entries[2]->m_pSharedFormReads, entries[1]->m_pSharedFormReads);
+    ASSERT_NE(entries[3]->m_pSharedFormReads, nullptr);
+    EXPECT_NE(entries[3]->m_pSharedFormReads, entries[1]->m_pSharedFormReads);
 }
 
 // Generate All with the real patterns: the model prepared once for the run (each entry's

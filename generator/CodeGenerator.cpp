@@ -43,6 +43,8 @@ CCodeGenerator::CCodeGenerator(CString projectName, long submitItemId, CSharedPh
         EndProgress();
         // What the shared phases added to the error list is part of every entry's preparation.
         m_strSharedErrorText = GenerationErrorText;
+        // The entries' writing runs read the form items and form settings once, together.
+        m_pSharedFormReads = std::make_shared<CRunFormReads>();
     } catch (...) {
         FreeAll();
         throw;

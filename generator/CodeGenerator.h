@@ -225,6 +225,24 @@ public:
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         CString hiding, unable, styles;
     };
+    // The form items (FORM_SUBMATTER) of each form and the design settings of each form's first
+    // Form_And_Transfer row, read once for a writing run: no writer of the run changes the items,
+    // and a form whose grid is written back as unset gets its row edited and its entry renewed.
+    // The entries of a web run made from one shared preparation share one such read (see
+    // m_pSharedFormReads): the model rows it holds stay as they are between those entries.
+    struct CRunFormReads
+    {
+        BOOL formItemsRead = FALSE;
+        std::unordered_map<long, std::vector<CFormItemRow>> formItemsOfForm; // in list order
+        struct CFormDesignSettings
+        {
+            long useDatabase = 0;
+            long rowCharNo = 0;
+            long lineNumber = 0;
+        };
+        BOOL formSettingsRead = FALSE;
+        std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
+    };
     // While WriteProjectFiles runs, the object and member lists and the model's form items stay
     // as they are: the object records of every id, the first member link of every member and the
     // forms' total-head mark are then kept for the run instead of being looked up again for
@@ -238,20 +256,9 @@ public:
         BOOL classFileRecordsIndexed = FALSE; // the class files' lookups, made by the first root
         BOOL membersOfOwnerIndexed = FALSE;
         std::unordered_map<long, std::vector<CGenMatterRecord*>> membersOfOwner; // in list order
-        // The form items (FORM_SUBMATTER) of each form, read once for the run: no writer of the
-        // run changes them.
-        BOOL formItemsRead = FALSE;
-        std::unordered_map<long, std::vector<CFormItemRow>> formItemsOfForm; // in list order
-        // The design settings of each form's first Form_And_Transfer row, read once for the run;
-        // a form whose grid is written back as unset gets its row edited and its entry renewed.
-        struct CFormDesignSettings
-        {
-            long useDatabase = 0;
-            long rowCharNo = 0;
-            long lineNumber = 0;
-        };
-        BOOL formSettingsRead = FALSE;
-        std::unordered_map<long, CFormDesignSettings> formSettingsOfForm;
+        // The run's form items and form design settings: its own, or the web run's shared read.
+        using CFormDesignSettings = CRunFormReads::CFormDesignSettings;
+        std::shared_ptr<CRunFormReads> formReads = std::make_shared<CRunFormReads>();
         // The member links of each owner (number 1), in list order, indexed by the first caller.
         // The first data type of each name (text 1), indexed by the first record set of the run.
         BOOL typesOfNameIndexed = FALSE;
@@ -259,6 +266,9 @@ public:
         BOOL linksOfOwnerIndexed = FALSE;
         std::unordered_map<long, std::shared_ptr<const std::vector<CGenMatterRecord*>>> linksOfOwner;
     };
+    // Made by a web run's shared preparation and kept by every entry's generator copied from it:
+    // the form reads that those entries' writing runs share. Null for a generator of its own.
+    std::shared_ptr<CRunFormReads> m_pSharedFormReads;
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);

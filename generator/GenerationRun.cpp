@@ -228,6 +228,9 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                 cache.objectsOfId[object->m_nNumber1].push_back(object);
             for (CGenMatterRecord* link : RecordsOf(g.m_pMemberList))
                 cache.firstLinkOfMember.emplace(link->m_nNumber2, link);
+            // The entries of a web run share their form reads; any other run reads its own.
+            if (g.m_pSharedFormReads)
+                cache.formReads = g.m_pSharedFormReads;
             cache.active = TRUE;
         }
         ~RunCache() { cache = CWritingRunCache(); }

@@ -147,19 +147,20 @@ CCodeGenerator::CWritingRunCache::CFormDesignSettings* CCodeGenerator::RunFormDe
 {
     if (!m_writingRun.active)
         return nullptr;
-    if (!m_writingRun.formSettingsRead) {
+    CRunFormReads& reads = *m_writingRun.formReads;
+    if (!reads.formSettingsRead) {
         // One read of the table serves every form of the run: the first row of each form.
         CFormAndTransferSet forms(theModelDatabase.m_pDatabase);
         forms.Open();
         for (; !forms.IsEOF(); forms.MoveNext())
-            m_writingRun.formSettingsOfForm.emplace(
+            reads.formSettingsOfForm.emplace(
                 forms.m_FormingMatter_ID,
                 CWritingRunCache::CFormDesignSettings{forms.m_Form_Use_Database, forms.m_RowCharNo, forms.m_Line_Number});
         forms.Close();
-        m_writingRun.formSettingsRead = TRUE;
+        reads.formSettingsRead = TRUE;
     }
-    auto found = m_writingRun.formSettingsOfForm.find(formId);
-    return found == m_writingRun.formSettingsOfForm.end() ? nullptr : &found->second;
+    auto found = reads.formSettingsOfForm.find(formId);
+    return found == reads.formSettingsOfForm.end() ? nullptr : &found->second;
 }
 
 void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText, CString& totalHeadMark)
@@ -220,7 +221,7 @@ void CCodeGenerator::ReadFormSourceSettings(long formId, CString& comboEditText,
         // The run's single read of the items holds every row of the table.
         ReadRunFormItems();
         long firstTable = -1;
-        for (const auto& [form, rows] : m_writingRun.formItemsOfForm) {
+        for (const auto& [form, rows] : m_writingRun.formReads->formItemsOfForm) {
             for (const CFormItemRow& row : rows) {
                 if (row.tableId <= 0)
                     continue;
@@ -595,24 +596,26 @@ CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormSubMatterSet& set)
 
 void CCodeGenerator::ReadRunFormItems()
 {
-    // One read of the whole table serves every form of the run, each form's items kept in the
-    // order its own filtered read gives them.
-    if (!m_writingRun.active || m_writingRun.formItemsRead)
+    // One read of the whole table serves every form of the run (and every later entry of a web
+    // run sharing the read), each form's items kept in the order its own filtered read gives them.
+    if (!m_writingRun.active || m_writingRun.formReads->formItemsRead)
         return;
+    CRunFormReads& reads = *m_writingRun.formReads;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        m_writingRun.formItemsOfForm[set.m_FormingMatter_ID].push_back(CopyFormItemRow(set));
+        reads.formItemsOfForm[set.m_FormingMatter_ID].push_back(CopyFormItemRow(set));
     set.Close();
-    m_writingRun.formItemsRead = TRUE;
+    reads.formItemsRead = TRUE;
 }
 
 std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long formId)
 {
     if (m_writingRun.active) {
         ReadRunFormItems();
-        auto found = m_writingRun.formItemsOfForm.find(formId);
-        return found == m_writingRun.formItemsOfForm.end() ? std::vector<CFormItemRow>() : found->second;
+        const auto& items = m_writingRun.formReads->formItemsOfForm;
+        auto found = items.find(formId);
+        return found == items.end() ? std::vector<CFormItemRow>() : found->second;
     }
     std::vector<CFormItemRow> rows;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
