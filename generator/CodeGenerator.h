@@ -931,6 +931,8 @@ private:
                           CString showName, long onMenu, long waitingFormId);
     long BuildButtonValueRows(BOOL bFinalTime, long formId, CString* block);
     BOOL BuildControlMemberRows(long formId, int tableCount, long* tableIds, CString* block);
+    // The rows of one member link: one for each of the form's items on its member with a control.
+    void AppendControlRows(CGenMatterRecord* link, const std::vector<CGenMatterRecord*>& items, CString* block);
     BOOL AddFormAppInclude(LPCTSTR patternPath, CString templateId, CString baseName);
     BOOL AddFormMenuCommand(BOOL bDialog, long formId, CString commandName, CString className, CString templateId,
                             CString documentClass, CString formName, CString showName, CString commandId,

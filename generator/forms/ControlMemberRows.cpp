@@ -51,19 +51,25 @@ BOOL CCodeGenerator::BuildDialogControlMemberDeclarations(long formId, int table
     for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[0])) {
         if (link->m_nNumber7 == 0)
             continue;
-        for (CGenMatterRecord* item : items) {
-            if (item->m_nNumber2 != link->m_nNumber2)
-                continue;
-            const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
-            if (!control)
-                continue;
-            *block += "C" + link->m_strText1 + "Set; " + control;
-            if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
-                *block += member->m_strText3 + "; ";
-            *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + "; ";
-        }
+        AppendControlRows(link, items, block);
     }
     return TRUE;
+}
+
+void CCodeGenerator::AppendControlRows(CGenMatterRecord* link, const std::vector<CGenMatterRecord*>& items,
+                                       CString* block)
+{
+    for (CGenMatterRecord* item : items) {
+        if (item->m_nNumber2 != link->m_nNumber2)
+            continue;
+        const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
+        if (!control)
+            continue;
+        *block += "C" + link->m_strText1 + "Set; " + control;
+        if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
+            *block += member->m_strText3 + "; ";
+        *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + "; ";
+    }
 }
 
 BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* tableIds, CString* block)
@@ -78,17 +84,7 @@ BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* t
         for (int i = 0; i < tableCount; ++i) {
             if (tableIds[i] != link->m_nNumber1)
                 continue;
-            for (CGenMatterRecord* item : items) {
-                if (item->m_nNumber2 != link->m_nNumber2)
-                    continue;
-                const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
-                if (!control)
-                    continue;
-                *block += "C" + link->m_strText1 + "Set; " + control;
-                if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
-                    *block += member->m_strText3 + "; ";
-                *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + "; ";
-            }
+            AppendControlRows(link, items, block);
         }
     }
     return TRUE;
