@@ -463,28 +463,6 @@ TEST_F(WebProgramCommandsTest, ModelErrorsAreShownAndEndTheCommand)
     EXPECT_FALSE(Completed());
 }
 
-// The files below a folder, by their path below it, with their bytes.
-std::map<std::string, std::string> FilesBelow(const CString& folder)
-{
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
-    const fs::path root = NormalizePath(folder).GetString();
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file())
-            continue;
-        std::string bytes;
-        if (std::FILE* file = std::fopen(entry.path().c_str(), "rb")) {
-            char buffer[65536];
-            size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-                bytes.append(buffer, n);
-            std::fclose(file);
-        }
-        files[fs::relative(entry.path(), root).string()] = bytes;
-    }
-    return files;
-}
-
 // The model of the preparation tests: the small model (whose form process includes the project's
 // header), two tables, four web forms with table items and Save and Load buttons, on three pages,
 // one page with two of them; the forms of each page have an owner of their own, so that every
@@ -684,7 +662,7 @@ TEST(WebProgramPreparation, SharedPreparationWritesTheFilesOfEntriesPreparedAlon
         theApp.OnGenerateWebApache();
         std::vector<CString> boxes = model.BoxTexts();
         EXPECT_FALSE(boxes.empty() || boxes.back() != "Coding process has Completed!") << model.LogText();
-        return FilesBelow(theApp.m_strProjectFolder);
+        return ReadFilesBelow(theApp.m_strProjectFolder);
     };
     // The first run on a model repairs a few of its rows in passing, and its first project can
     // differ from a later run's: both ways are compared on the model as a first run leaves it.

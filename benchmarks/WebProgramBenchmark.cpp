@@ -200,33 +200,11 @@ void Command(benchmark::State& state)
     }
 }
 
-// The files of the generated projects (their databases too), by their path below the folder.
-std::map<std::string, std::string> AllFiles(const CString& folder)
-{
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
-    const fs::path root = NormalizePath(folder).GetString();
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file())
-            continue;
-        std::string bytes;
-        std::FILE* file = std::fopen(entry.path().c_str(), "rb");
-        char buffer[65536];
-        size_t n;
-        while (file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            bytes.append(buffer, n);
-        if (file)
-            std::fclose(file);
-        files[fs::relative(entry.path(), root).string()] = bytes;
-    }
-    return files;
-}
-
 // The same bytes into the same folder layout, file by file.
 void PlainWrite(benchmark::State& state)
 {
     namespace fs = std::filesystem;
-    const std::map<std::string, std::string> files = AllFiles(TheBench().OutputPath() + "/generated");
+    const std::map<std::string, std::string> files = ReadFilesBelow(TheBench().OutputPath() + "/generated");
     const fs::path target = NormalizePath(TheBench().OutputPath() + "/plain").GetString();
     size_t bytes = 0;
     for (const auto& [name, text] : files)

@@ -52,3 +52,15 @@ BOOL WriteFileBytes(LPCTSTR path, const std::string& bytes)
     out.close();
     return out.good();
 }
+
+std::map<std::string, std::string> ReadFilesBelow(const CString& folder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    const fs::path root = NormalizePath(folder).GetString();
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).string()] = ReadFileBytes(entry.path().c_str());
+    }
+    return files;
+}

@@ -4,6 +4,7 @@
 
 #include "platform/core/String.h"
 
+#include <map>
 #include <string>
 
 class TempFolder
@@ -29,3 +30,6 @@ private:
 std::string ReadFileBytes(LPCTSTR path);
 // Writes the bytes to a file, making its folder; FALSE when it cannot be written.
 BOOL WriteFileBytes(LPCTSTR path, const std::string& bytes);
+// The files below a folder (its path as the program writes it), by their path below it, with
+// their bytes.
+std::map<std::string, std::string> ReadFilesBelow(const CString& folder);
