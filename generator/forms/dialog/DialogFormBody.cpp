@@ -169,10 +169,10 @@ CString CCodeGenerator::DialogSourceText(const DialogFormBody& body, const CStri
     text += "GeneralFormControl = " + body.controlId + ";\r\n";
     text += "Reset_Form_Function_Body = " + resetBody + ";\r\n\r\n";
     text += "Initial_Form_Is_Clean = " + IntToText((int)body.initialClean) + ";\r\n";
-    // STUB: the class and the object of the login user actors are not kept by the run yet;
-    // both settings stay empty.
-    text += "Class_For_Login_User_Actors = ;\r\n";
-    text += "Object_For_Login_User_Actors = ;\r\n";
+    CString loginClass, loginObject;
+    SplitLoginUserDeclaration(loginClass, loginObject);
+    text += "Class_For_Login_User_Actors = " + loginClass + ";\r\n";
+    text += "Object_For_Login_User_Actors = " + loginObject + ";\r\n";
     text += "HFile_For_Login_User_Actors = " + m_strLoginUserInclude + ";\r\n";
     text += "Have_Form_Message_QueueSet = " + IntToText(m_bMessageTable) + ";\r\n";
     text += MessageCenterLine(m_strMessageTableSet);

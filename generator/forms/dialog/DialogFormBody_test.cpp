@@ -240,6 +240,19 @@ TEST_F(DialogFormBodyTest, AWaitingFormCallsItsProcessInBothTexts)
             << pattern;
 }
 
+TEST_F(DialogFormBodyTest, TheLoginActorsClassAndObjectComeFromTheLoginDeclaration)
+{
+    G().m_strLoginUserDeclaration = "CStaff theStaff";
+    G().m_strLoginUserInclude = "#include \"Staff.h\"";
+    PatternRecording recording;
+    auto body = MakeBody();
+    ASSERT_EQ(Write(*body), 1);
+    EXPECT_GE(CallOf(recording, kSource)->parameterText.Find(
+                  "Class_For_Login_User_Actors = CStaff;\r\nObject_For_Login_User_Actors = theStaff;\r\n"
+                  "HFile_For_Login_User_Actors = #include \"Staff.h\";\r\n"),
+              0);
+}
+
 TEST_F(DialogFormBodyTest, TheTotalHeadMarkIsOneWhenTheItemsNameTwoTables)
 {
     struct Case
