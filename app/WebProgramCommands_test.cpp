@@ -355,8 +355,9 @@ TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServ
                 continue;
             named.push_back(PatternRecording::KeyOf(call.patternName));
             EXPECT_GE(call.parameterText.Find(c.lines), 0) << c.kind << " " << named.back();
-            if (named.back().Find("GeneralApplicationWebApp") >= 0)
+            if (named.back().Find("GeneralApplicationWebApp") >= 0) {
                 EXPECT_GE(call.parameterText.Find("Project_Is_WebApplication = 1;"), 0) << named.back();
+            }
         }
         for (const char* pattern : {"\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH",
                                     "\\GeneralApplication\\GeneralApplicationWebAppCPP"})
@@ -715,7 +716,9 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
         GeneratorFixture model;
         SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
         SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+        // The model's folder, which holds the projects, is there before the first run.
         theApp.m_strProjectFolder = output.Path() + "/models";
+        std::filesystem::create_directories(NormalizePath(theApp.m_strProjectFolder).GetString());
         AddWebEntriesModel(model);
         ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Web Shop'");
         // Page 6002 holds its submit form only as a placed item, and that entry comes first; the
@@ -750,10 +753,10 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
             theApp.OnGenerateWebApache();
             runProjects[run] = projects;
             runBoxes[run] = model.BoxTexts();
-            // What a second run adds beside the projects: the copies it keeps of the databases
-            // it finds, and the folder's mark where the first run left none.
+            // A second run keeps a copy of each project's database it finds; that copy aside, it
+            // writes what the first wrote.
             for (const auto& [path, bytes] : ReadFilesBelow(theApp.m_strProjectFolder))
-                if (path.find(".mdb_Old") == std::string::npos && path.find("Orvo Generated Project.mark") == std::string::npos)
+                if (path.find(".mdb_Old") == std::string::npos)
                     runFiles[run][path] = bytes;
             // The model keeps its own project name.
             EXPECT_EQ(ProjectName(), "Web Shop") << c.pageClass << " run " << run;
@@ -771,8 +774,7 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
             EXPECT_EQ(runBoxes[0], std::vector<CString>{"Coding process has Completed!"});
         }
         EXPECT_EQ(runProjects[1], runProjects[0]) << c.pageClass;
-        ASSERT_FALSE(runBoxes[1].empty());
-        EXPECT_EQ(runBoxes[1].back(), runBoxes[0].back()) << c.pageClass;
+        EXPECT_EQ(runBoxes[1], runBoxes[0]) << c.pageClass;
         EXPECT_EQ(runFiles[1].size(), runFiles[0].size()) << c.pageClass;
         for (const auto& [path, bytes] : runFiles[0]) {
             auto found = runFiles[1].find(path);
@@ -781,9 +783,10 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
             else
                 EXPECT_TRUE(found->second == bytes) << path << " differs";
         }
-        if (!c.refused)
+        if (!c.refused) {
             for (const char* file : {"Page 6002/Page_6002.cpp", "Web Shop/Web_Shop.cpp"})
                 EXPECT_EQ(runFiles[1].count(file), 1u) << file;
+        }
     }
 }
 
