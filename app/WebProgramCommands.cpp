@@ -20,6 +20,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/RepairTransaction.h"
 #include "model/ModelService.h"
+#include "platform/db/DBException.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
 
@@ -95,18 +96,23 @@ CString CleanProjectName(CString name)
     return name;
 }
 
-// The project name an entry starts with: the owner of its submit form, else the model's project
-// name; on a shared page the submit id follows.
-CString DefaultProjectName(const WebSubmitEntry& entry)
+// The model's project name: that of its project row, empty without one.
+CString ReadModelProjectName()
 {
     CString name;
-    {
-        CProjectInfoSet info(theModelDatabase.m_pDatabase);
-        info.Open();
-        if (!info.IsEOF())
-            name = info.m_Project_Name;
-        info.Close();
-    }
+    CProjectInfoSet info(theModelDatabase.m_pDatabase);
+    info.Open();
+    if (!info.IsEOF())
+        name = info.m_Project_Name;
+    info.Close();
+    return name;
+}
+
+// The project name an entry starts with: the owner of its submit form, else the model's project
+// name; on a shared page the submit id follows.
+CString DefaultProjectName(const WebSubmitEntry& entry, const CString& modelProjectName)
+{
+    CString name = modelProjectName;
     long ownerId = -1;
     {
         CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
@@ -144,6 +150,35 @@ BOOL StoreProjectName(const CString& name)
     info.Close();
     return hasRow;
 }
+
+// Keeps the model's project name, in its project row and in the open model, and puts it back
+// when it goes: each entry of Generate All is the model's project while it is generated, but the
+// names the run made up are not the designer's.
+class CKeptModelProjectName
+{
+public:
+    CKeptModelProjectName()
+        : m_strStored(ReadModelProjectName()), m_strOpen(theModelDatabase.m_projectInfo.m_strProjectName)
+    {
+    }
+    ~CKeptModelProjectName()
+    {
+        try {
+            StoreProjectName(m_strStored);
+        } catch (CDBException* e) {
+            theApp.WriteLog("The model's project name '" + m_strStored + "' could not be written back: " +
+                            e->m_strError);
+            e->Delete();
+        }
+        theModelDatabase.m_projectInfo.m_strProjectName = m_strOpen;
+    }
+    CKeptModelProjectName(const CKeptModelProjectName&) = delete;
+    CKeptModelProjectName& operator=(const CKeptModelProjectName&) = delete;
+    const CString& Stored() const { return m_strStored; }
+
+private:
+    CString m_strStored, m_strOpen;
+};
 
 // Whether the model holds form items without a size, which the run deletes after each entry.
 BOOL HasZeroSizeFormItems()
@@ -427,9 +462,27 @@ void COrvoApp::GenerateWebProgram(int serverKind)
     }
 
     // 5. One project per chosen entry; the first that fails ends the command.
+    // The owner of a submit form names its project, and the preparation makes the form items that
+    // no object owns members of their forms: that repair comes first, so that a page holding its
+    // submit form names the project in the first run as in every later one.
+    if (!chosen.empty())
+        CCodeGenerator::AddOrphanFormItems();
+    // Generate All names every project before the first is generated, from the model's own project
+    // name: the name each entry stores while it is generated names no later entry, in this run or
+    // the next, and the model gets its own name back when the run ends. Otherwise an entry without
+    // an owner takes the name, and so the folder, of the entry before it, and the next run names
+    // that entry after the last project of this one.
+    std::unique_ptr<CKeptModelProjectName> keptName;
+    std::vector<CString> allNames;
+    if (all) {
+        keptName = std::make_unique<CKeptModelProjectName>();
+        for (const WebSubmitEntry& entry : chosen)
+            allNames.push_back(DefaultProjectName(entry, keptName->Stored()));
+    }
     CWebEntryGenerators generators(TheWebRunSharesPreparation);
-    for (const WebSubmitEntry& entry : chosen) {
-        CString name = DefaultProjectName(entry);
+    for (size_t e = 0; e < chosen.size(); ++e) {
+        const WebSubmitEntry& entry = chosen[e];
+        CString name = all ? allNames[e] : DefaultProjectName(entry, ReadModelProjectName());
         if (!all) {
             CNameInputDlg nameDlg;
             nameDlg.m_strName = name;

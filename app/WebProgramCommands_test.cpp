@@ -355,8 +355,9 @@ TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServ
                 continue;
             named.push_back(PatternRecording::KeyOf(call.patternName));
             EXPECT_GE(call.parameterText.Find(c.lines), 0) << c.kind << " " << named.back();
-            if (named.back().Find("GeneralApplicationWebApp") >= 0)
+            if (named.back().Find("GeneralApplicationWebApp") >= 0) {
                 EXPECT_GE(call.parameterText.Find("Project_Is_WebApplication = 1;"), 0) << named.back();
+            }
         }
         for (const char* pattern : {"\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH",
                                     "\\GeneralApplication\\GeneralApplicationWebAppCPP"})
@@ -408,7 +409,8 @@ TEST_F(WebProgramCommandsTest, GenerateAllAsksNoNameNorFolder)
         EXPECT_EQ(m_built[i].folderGiven, 1);
         EXPECT_EQ(m_built[i].serverKind, 2);
     }
-    EXPECT_EQ(ProjectName(), "Customer Page82");
+    // The names were the run's own: the model keeps its project name.
+    EXPECT_EQ(ProjectName(), "");
     EXPECT_TRUE(Completed());
 }
 
@@ -692,6 +694,99 @@ TEST(WebProgramPreparation, SharedPreparationWritesTheFilesOfEntriesPreparedAlon
         auto file = shared.find(std::string(folder.GetString()) + "/Order.cpp");
         ASSERT_NE(file, shared.end()) << folder;
         EXPECT_NE(file->second.find("#include \"" + std::string(name.GetString()) + ".h\""), std::string::npos) << name;
+    }
+}
+
+
+// Generate All twice on one model writes the same projects: the first run repairs the model in
+// passing (the page that holds its submit form as a placed item becomes its owner, and so names
+// its project) and stores each project's name as the model's while it is generated; neither
+// may rename a project of the next run, nor may an entry without an owner take the name of the
+// entry before it. A project named like a root object's class is still refused in every run.
+TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
+{
+    struct Case
+    {
+        const char* pageClass; // the programming name of the page that holds submit form 5030
+        bool refused;
+    };
+    const Case cases[] = {{"Page_Class_6002", false}, {"Page_6002", true}};
+    for (const Case& c : cases) {
+        TempFolder output;
+        GeneratorFixture model;
+        SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+        SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+        // The model's folder, which holds the projects, is there before the first run.
+        theApp.m_strProjectFolder = output.Path() + "/models";
+        std::filesystem::create_directories(NormalizePath(theApp.m_strProjectFolder).GetString());
+        AddWebEntriesModel(model);
+        ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Web Shop'");
+        // Page 6002 holds its submit form only as a placed item, and that entry comes first; the
+        // submit form of page 6003 has no owner.
+        ExecuteModelSql("DELETE FROM MATTER_SUBMATTER WHERE SubMatter_ID IN (5030, 5040)");
+        ExecuteModelSql("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, X1, X2, Y1, Y2) "
+                        "VALUES (6002, 5030, 'Web Form', 10, 210, 10, 30)");
+        ExecuteModelSql(CString("UPDATE Matter SET Programming_Object_Name = '") + c.pageClass +
+                        "' WHERE Matter_ID = 6002");
+        ExecuteModelSql("DELETE FROM WEB_SUBMIT");
+        ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES "
+                        "(6002, 5030, ''), (6001, 5010, ''), (6001, 5020, ''), (6003, 5040, '')");
+
+        std::vector<CString> projects;
+        TheWebProjectBuilder = [&projects](CCodeGenerator* g, CString&) {
+            projects.push_back(g->m_strProjectName);
+            return 1;
+        };
+        std::vector<CString> runProjects[2], runBoxes[2];
+        std::map<std::string, std::string> runFiles[2];
+        for (int run = 0; run < 2; ++run) {
+            projects.clear();
+            model.ClearBoxes();
+            DialogScript dialogs;
+            dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
+                UserSelect(IDC_SELECT_ONE_LIST, 4);
+                UserClick(IDC_SELECT_ONE_ACCEPT);
+            });
+            // The refused project stops while its files are written, in the run's window.
+            for (int i = 0; i < (c.refused ? 1 : 4); ++i)
+                dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+            theApp.OnGenerateWebApache();
+            runProjects[run] = projects;
+            runBoxes[run] = model.BoxTexts();
+            // A second run keeps a copy of each project's database it finds; that copy aside, it
+            // writes what the first wrote.
+            for (const auto& [path, bytes] : ReadFilesBelow(theApp.m_strProjectFolder))
+                if (path.find(".mdb_Old") == std::string::npos)
+                    runFiles[run][path] = bytes;
+            // The model keeps its own project name.
+            EXPECT_EQ(ProjectName(), "Web Shop") << c.pageClass << " run " << run;
+        }
+        const std::vector<CString> named = {"Page_6002", "Site_60015010", "Site_60015020", "Web_Shop"};
+        if (c.refused) {
+            // The project's own files and the page's class files would have the same names.
+            EXPECT_TRUE(runProjects[0].empty());
+            ASSERT_FALSE(runBoxes[0].empty());
+            EXPECT_EQ(runBoxes[0].front(), "This file name ';Page_6002;' has been used as an other file file name.\n"
+                                           "Please change the name in root node in object directory tree.");
+            EXPECT_EQ(runBoxes[0].back(), "Data error can not create software !");
+        } else {
+            EXPECT_EQ(runProjects[0], named);
+            EXPECT_EQ(runBoxes[0], std::vector<CString>{"Coding process has Completed!"});
+        }
+        EXPECT_EQ(runProjects[1], runProjects[0]) << c.pageClass;
+        EXPECT_EQ(runBoxes[1], runBoxes[0]) << c.pageClass;
+        EXPECT_EQ(runFiles[1].size(), runFiles[0].size()) << c.pageClass;
+        for (const auto& [path, bytes] : runFiles[0]) {
+            auto found = runFiles[1].find(path);
+            if (found == runFiles[1].end())
+                ADD_FAILURE() << path << " written by the first run only";
+            else
+                EXPECT_TRUE(found->second == bytes) << path << " differs";
+        }
+        if (!c.refused) {
+            for (const char* file : {"Page 6002/Page_6002.cpp", "Web Shop/Web_Shop.cpp"})
+                EXPECT_EQ(runFiles[1].count(file), 1u) << file;
+        }
     }
 }
 

@@ -31,41 +31,20 @@ public:
 };
 IMPLEMENT_DYNCREATE(CRecordingBrowserView, CIEHtmlView)
 
-class BrowserViewTest : public CaptureFixture
+class BrowserViewTest : public BrowserWindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        for (HWND hWnd : m_frames)
-            if (IsWindow(hWnd))
-                ::SendMessage(hWnd, WM_CLOSE, 0, 0);
-        AfxPumpPendingMessages();
-        ClearSelectionCopy(theSelectedItem);
-        CaptureFixture::TearDown();
-    }
-    // The page window of the shop page on a page file, as the web page template makes it.
+    // The page window of the shop page on a page file, as the web page template makes it; with
+    // dropPageRow the page's row is gone from the model once its object is loaded.
     CRecordingBrowserView* Open(const CString& path, CFrameWnd** ppFrame = nullptr, bool dropPageRow = false)
     {
-        auto* pDoc = new CIEHtmlDoc();
-        long id = page;
-        pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
+        CIEHtmlDoc* pDoc = NewPageDocument(path);
         if (dropPageRow) {
             CString sql;
             sql.Format("DELETE FROM Matter WHERE Matter_ID = %ld", page);
             theModelDatabase.m_pDatabase->ExecuteSQL(sql);
         }
-        pDoc->m_strPagePath = path;
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CRecordingBrowserView);
-        context.m_pCurrentDoc = pDoc;
-        auto* pFrame = new CIEHtmlFrame;
-        if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
-            return nullptr;
-        m_frames.push_back(pFrame->m_hWnd);
-        if (ppFrame)
-            *ppFrame = pFrame;
-        pFrame->InitialUpdateFrame(pDoc, TRUE);
-        return dynamic_cast<CRecordingBrowserView*>(pFrame->GetActiveView());
+        return dynamic_cast<CRecordingBrowserView*>(OpenView(pDoc, RUNTIME_CLASS(CRecordingBrowserView), ppFrame));
     }
     int LogCount(const char* text)
     {
@@ -85,8 +64,6 @@ protected:
         theModelDatabase.m_pDatabase->ExecuteSQL(sql);
         ASSERT_EQ(m_model.CountRows("Matter"), total);
     }
-    std::vector<HWND> m_frames;
-    SavedValue<int> m_savedPhase{theApp.m_nWorkingPhase};
 };
 
 CString Testdata(const char* name) { return CString(ORVO_BROWSER_TESTDATA) + "/" + name; }

@@ -3,7 +3,8 @@
 // Customer (auto key Customer_ID, Name) and Orders (key Order_ID, Amount), the page "Shop Page",
 // its web form "Source Form" with the transfer button "Buy", and the Submit_Process_Sequence row
 // of the button's kind. A page is shown to a capture sink with Show (a file of browser/testdata
-// or a text), as the web page view shows it.
+// or a text), as the web page view shows it. BrowserWindowFixture adds browser windows of their
+// own on the page.
 
 #include "browser/IEHtmlFrame.h"
 #include "browser/IEHtmlView.h"
@@ -11,7 +12,9 @@
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "designer/DesignerGlobals.h"
 #include "model/MatterObject.h"
+#include "platform/ui/WinThread.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
@@ -95,21 +98,53 @@ protected:
     SavedValue<CString> m_savedKind{theOrderPageKind};
 };
 
-// A browser window of its own on the page file, as the document template opens one, for the
-// page object of the given id; its frame joins the windows the test closes at its end. nullptr
-// when the frame cannot be made.
-inline CIEHtmlView* OpenBrowserWindow(long page, const CString& pagePath, std::vector<HWND>& frames)
+// A CaptureFixture for tests that open browser windows on the shop page: each window's frame is
+// kept in m_frames and closed at the test's end, and the clicked items are forgotten with it.
+class BrowserWindowFixture : public CaptureFixture
 {
-    auto* pDoc = new CIEHtmlDoc();
-    pDoc->m_pPageObject = CMatterObject::LoadOrCreate(page);
-    pDoc->m_strPagePath = pagePath;
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(CIEHtmlView);
-    context.m_pCurrentDoc = pDoc;
-    auto* pFrame = new CIEHtmlFrame;
-    if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
-        return nullptr;
-    frames.push_back(pFrame->m_hWnd);
-    pFrame->InitialUpdateFrame(pDoc, TRUE);
-    return dynamic_cast<CIEHtmlView*>(pFrame->GetActiveView());
-}
+protected:
+    void TearDown() override
+    {
+        for (HWND hWnd : m_frames)
+            if (IsWindow(hWnd))
+                ::SendMessage(hWnd, WM_CLOSE, 0, 0);
+        AfxPumpPendingMessages();
+        ClearSelectionCopy(theSelectedItem);
+        ClearSelectionCopy(thePreviousSelectedItem);
+        CaptureFixture::TearDown();
+    }
+    // A browser window on the links page, as the web page template opens one.
+    CIEHtmlView* Open()
+    {
+        return dynamic_cast<CIEHtmlView*>(
+            OpenView(NewPageDocument(CString(ORVO_BROWSER_TESTDATA) + "/links.html"), RUNTIME_CLASS(CIEHtmlView)));
+    }
+    // The shop page's document on a page file, in no window yet.
+    CIEHtmlDoc* NewPageDocument(const CString& pagePath)
+    {
+        auto* pDoc = new CIEHtmlDoc();
+        long id = page;
+        pDoc->m_pPageObject = CMatterObject::LoadOrCreate(id);
+        pDoc->m_strPagePath = pagePath;
+        return pDoc;
+    }
+    // A frame of its own on the document with a view of the given class (one of CIEHtmlView's
+    // kind); nullptr when the frame cannot be made. ppFrame, when given, gets the frame.
+    CView* OpenView(CIEHtmlDoc* pDoc, CRuntimeClass* pViewClass, CFrameWnd** ppFrame = nullptr)
+    {
+        CCreateContext context;
+        context.m_pNewViewClass = pViewClass;
+        context.m_pCurrentDoc = pDoc;
+        auto* pFrame = new CIEHtmlFrame;
+        if (!pFrame->LoadFrame(2092, WS_OVERLAPPEDWINDOW, nullptr, &context))
+            return nullptr;
+        m_frames.push_back(pFrame->m_hWnd);
+        if (ppFrame)
+            *ppFrame = pFrame;
+        pFrame->InitialUpdateFrame(pDoc, TRUE);
+        return pFrame->GetActiveView();
+    }
+
+    std::vector<HWND> m_frames;
+    SavedValue<int> m_savedPhase{theApp.m_nWorkingPhase};
+};

@@ -15,7 +15,7 @@
 
 namespace {
 
-class HtmlDefinitionTest : public CaptureFixture
+class HtmlDefinitionTest : public BrowserWindowFixture
 {
 protected:
     void SetUp() override
@@ -49,17 +49,7 @@ protected:
             s.m_ID = "n1";
         });
     }
-    void TearDown() override
-    {
-        for (HWND hWnd : m_frames)
-            if (IsWindow(hWnd))
-                ::SendMessage(hWnd, WM_CLOSE, 0, 0);
-        AfxPumpPendingMessages();
-        ClearSelectionCopy(theSelectedItem);
-        CaptureFixture::TearDown();
-    }
     static CString Id(long id) { return IntToText((int)id); }
-    CIEHtmlView* Open() { return OpenBrowserWindow(page, CString(ORVO_BROWSER_TESTDATA) + "/links.html", m_frames); }
     void Click(long id, const char* itemType = "EditBox", const char* dataType = "Text")
     {
         theSelectedItem.SubMatter_ID = id;
@@ -117,7 +107,6 @@ protected:
         return nullptr;
     }
     long web = -1, stale = -1, other = -1, loose = -1;
-    std::vector<HWND> m_frames;
 };
 
 }  // namespace

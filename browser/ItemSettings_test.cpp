@@ -20,7 +20,7 @@
 
 namespace {
 
-class ItemSettingsTest : public CaptureFixture
+class ItemSettingsTest : public BrowserWindowFixture
 {
 protected:
     void SetUp() override
@@ -39,16 +39,6 @@ protected:
                 s.m_Submit_Sub_Matter_ID = web;
             });
     }
-    void TearDown() override
-    {
-        for (HWND hWnd : m_frames)
-            if (IsWindow(hWnd))
-                ::SendMessage(hWnd, WM_CLOSE, 0, 0);
-        AfxPumpPendingMessages();
-        ClearSelectionCopy(theSelectedItem);
-        ClearSelectionCopy(thePreviousSelectedItem);
-        CaptureFixture::TearDown();
-    }
     long AddItem(long id, long web, long equalTo, const char* type = "EditBox")
     {
         return m_model.AddRow<CFormSubMatterSet>([&](CFormSubMatterSet& s) {
@@ -61,7 +51,6 @@ protected:
             s.m_Condition_Of_Hiding = "FALSE";
         });
     }
-    CIEHtmlView* Open() { return OpenBrowserWindow(page, CString(ORVO_BROWSER_TESTDATA) + "/links.html", m_frames); }
     // Clicks as the capture records them: the one before, then the last.
     static void Select(CFormSubMatterObject& item, long id, long web, const char* name, const char* type = "EditBox",
                        const char* dataType = "Text")
@@ -88,8 +77,6 @@ protected:
     CString Row(long id) { return "FormingMatter_ID = " + IntToText((int)sourceForm) + " AND SubMatter_ID = " + IntToText((int)id); }
 
     long nameRow = -1, amountRow = -1, label = -1;
-    std::vector<HWND> m_frames;
-    SavedValue<int> m_savedPhase{theApp.m_nWorkingPhase};
 };
 
 CFormSubMatterObject* DocItem(CIEHtmlView* pView, long id)

@@ -15,6 +15,7 @@
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormSubMatterObject.h"
+#include "formrules/ItemDefinitionRecord.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelRows.h"
@@ -519,23 +520,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         b.Form_Picture = dlg.m_strFileName;
         b.Item_Function = dlg.m_strItemFunction;
     }
-    b.FormShow_Name = dlg.m_strNativeName;
-    b.RowCharNo = dlg.m_nBoxWidth;
-    b.Line_Number = dlg.m_nBoxHeight;
-    b.Filter_Rule = dlg.m_strFilterRule;
-    b.Manually_Set_Filter = dlg.m_bManualFilter;
-    b.Item_Type = dlg.m_strItemType;
-    b.Same_Database_Data = dlg.m_strSameDatabaseData;
-    b.Allow_Change_Value = dlg.m_bAllowChangeValue;
-    b.Allow_Empty_Value = dlg.m_bAllowEmptyValue;
-    b.Run_Process_Form_Dialog = dlg.m_strRunAfterClose;
-    b.ResetData = dlg.m_strResetData;
-    b.ResetData.TrimRight();
-    b.FormingMatter_ID = dlg.m_nFormId;
-    b.Condition_Of_Hiding = dlg.m_strHidingCondition;
-    b.Condition_Of_Unable = dlg.m_strUnableCondition;
-    b.Align_Text = dlg.m_nAlignText;
-    b.Form_Special = dlg.m_strFormSpecial;
+    CopyItemDefinitionFields(dlg, b);
     const CString& newType = dlg.m_strItemType;
     const BOOL bListKind =
         newType.Left(7) == "ListBox" || newType.Left(8) == "ComboBox" || newType.Left(10) == "Grid Table";

@@ -24,7 +24,7 @@ std::vector<CString> Labels(CObList* pList)
     return out;
 }
 
-class ShowSettingTest : public CaptureFixture
+class ShowSettingTest : public BrowserWindowFixture
 {
 protected:
     void SetUp() override
@@ -44,15 +44,6 @@ protected:
         AddItem(customerId, 903, "EditBox", -110);
         AddItem(buy, 904, "Button Open", -200);
         AddItem(loader, 905, "Load Data", -250);
-    }
-    void TearDown() override
-    {
-        for (HWND hWnd : m_frames)
-            if (IsWindow(hWnd))
-                ::SendMessage(hWnd, WM_CLOSE, 0, 0);
-        AfxPumpPendingMessages();
-        ClearSelectionCopy(theSelectedItem);
-        CaptureFixture::TearDown();
     }
     static CString Id(long id) { return IntToText((int)id); }
     void AddItem(long id, long web, const char* type, int top)
@@ -77,7 +68,6 @@ protected:
         });
     }
     CString Row(long id) { return "FormingMatter_ID = " + Id(sourceForm) + " AND SubMatter_ID = " + Id(id); }
-    CIEHtmlView* Open() { return OpenBrowserWindow(page, CString(ORVO_BROWSER_TESTDATA) + "/links.html", m_frames); }
     void Click(long id, long web, const char* name)
     {
         theSelectedItem.SubMatter_ID = id;
@@ -96,8 +86,6 @@ protected:
         return nullptr;
     }
     long pickDialog = -1, loader = -1;
-    std::vector<HWND> m_frames;
-    SavedValue<int> m_savedPhase{theApp.m_nWorkingPhase};
 };
 
 }  // namespace

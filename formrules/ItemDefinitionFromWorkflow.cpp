@@ -248,14 +248,11 @@ void SetItemTemplate()
 
 } // namespace
 
-void CopyItemDefinitionIntoRecord(const CFormItemDefinitionDlg& dlg, CFormSubMatterObject& record)
+void CopyItemDefinitionFields(const CFormItemDefinitionDlg& dlg, CFormSubMatterObject& record)
 {
-    record.Name = dlg.m_strItemName;
     record.FormShow_Name = dlg.m_strNativeName;
     record.RowCharNo = dlg.m_nBoxWidth;
     record.Line_Number = dlg.m_nBoxHeight;
-    record.ResetData = dlg.m_strResetData;
-    record.ResetData.TrimRight();
     record.Filter_Rule = dlg.m_strFilterRule;
     record.Manually_Set_Filter = dlg.m_bManualFilter;
     record.Item_Type = dlg.m_strItemType;
@@ -263,11 +260,19 @@ void CopyItemDefinitionIntoRecord(const CFormItemDefinitionDlg& dlg, CFormSubMat
     record.Allow_Change_Value = dlg.m_bAllowChangeValue;
     record.Allow_Empty_Value = dlg.m_bAllowEmptyValue;
     record.Run_Process_Form_Dialog = dlg.m_strRunAfterClose;
+    record.ResetData = dlg.m_strResetData;
+    record.ResetData.TrimRight();
     record.FormingMatter_ID = dlg.m_nFormId;
     record.Condition_Of_Hiding = dlg.m_strHidingCondition;
     record.Condition_Of_Unable = dlg.m_strUnableCondition;
     record.Align_Text = dlg.m_nAlignText;
     record.Form_Special = dlg.m_strFormSpecial;
+}
+
+void CopyItemDefinitionIntoRecord(const CFormItemDefinitionDlg& dlg, CFormSubMatterObject& record)
+{
+    record.Name = dlg.m_strItemName;
+    CopyItemDefinitionFields(dlg, record);
 
     const CString& type = record.Item_Type;
     const BOOL listKind = type.Left(7) == "ListBox" || type.Left(8) == "ComboBox" || type.Left(10) == "Grid Table";

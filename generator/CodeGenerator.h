@@ -178,6 +178,10 @@ public:
     // Whether the shared preparation serves an entry of this submit item: the loaders tell a web
     // run's submit item from none (-1) only.
     BOOL ServesEntry(long submitItemId) const;
+    // Items of forms that no object owns become members of their forms: a repair of the model
+    // that the preparation makes in passing. The web run makes it before it names its projects,
+    // since the owner of a submit form names the project.
+    static void AddOrphanFormItems();
 
     // Stores the value in the error flag; every check of the preparation passes 1.
     void SetError(int value);
@@ -687,7 +691,6 @@ private:
     void WalkObjects();
     void FillButtonTable(long buttonId);
     void CheckMessageTableExists();
-    void AddOrphanFormItems();
     void BuildMemberRecords();
     void FindMessageButtonTable();
     void BuildKeyFilterTexts();

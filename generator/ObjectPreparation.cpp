@@ -437,7 +437,6 @@ void CCodeGenerator::CheckMessageTableExists()
     SetError(1);
 }
 
-// Items of forms that no object owns become members of their forms.
 void CCodeGenerator::AddOrphanFormItems()
 {
     std::unordered_set<long> members;

@@ -54,6 +54,21 @@ protected:
         QCoreApplication::processEvents();
         frontEnd->Flush();
     }
+    // The page file opened as the directory opens it, in the one browser window of the test, which
+    // is given a size of its own; nullptr (a failure) when no window or several stand open.
+    CIEHtmlFrame* OpenBrowser(const CString& file)
+    {
+        long id = page;
+        frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
+        Settle();
+        EXPECT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
+        if (CIEHtmlFrame::OpenFrames().size() != 1)
+            return nullptr;
+        CIEHtmlFrame* browser = CIEHtmlFrame::OpenFrames().back();
+        browser->MoveWindow(40, 40, 900, 600);
+        Settle();
+        return browser;
+    }
 
     std::unique_ptr<CQtFrontEnd> frontEnd;
     std::unique_ptr<DirectoryModelFixture> model;
@@ -100,13 +115,8 @@ TEST_F(WebPageScreenTest, AnOpenedPageShowsItsTextsAndBoxes)
 TEST_F(WebPageScreenTest, TheBrowserWindowShowsItsBarsOverACapturedPage)
 {
     const CString file = CString(ORVO_BROWSER_TESTDATA) + "/radios-and-submits.html";
-    long id = page;
-    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
-    Settle();
-    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
-    CIEHtmlFrame* browser = CIEHtmlFrame::OpenFrames().back();
-    browser->MoveWindow(40, 40, 900, 600);
-    Settle();
+    CIEHtmlFrame* browser = OpenBrowser(file);
+    ASSERT_NE(browser, nullptr);
     auto* view = dynamic_cast<CIEHtmlView*>(browser->GetActiveView());
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Page(), nullptr);
@@ -137,13 +147,8 @@ TEST_F(WebPageScreenTest, TheBrowserWindowShowsItsBarsOverACapturedPage)
 TEST_F(WebPageScreenTest, TheSetValueMenuOverACapturedPage)
 {
     const CString file = CString(ORVO_BROWSER_TESTDATA) + "/radios-and-submits.html";
-    long id = page;
-    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 0);
-    Settle();
-    ASSERT_EQ(CIEHtmlFrame::OpenFrames().size(), 1u);
-    CIEHtmlFrame* browser = CIEHtmlFrame::OpenFrames().back();
-    browser->MoveWindow(40, 40, 900, 600);
-    Settle();
+    CIEHtmlFrame* browser = OpenBrowser(file);
+    ASSERT_NE(browser, nullptr);
     SavedValue<int> phase(theApp.m_nWorkingPhase);
     theApp.m_nWorkingPhase = 2;
     theSelectedItem.Name = "Customer";
