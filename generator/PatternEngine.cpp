@@ -398,11 +398,15 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
             }
         }
         if (before == '$' || before == '%') {
-            text->Delete(0, pos);
-            int k = hash - 1 - pos;
+            BOOL ok = FALSE;
+            if (before == '%') {
+                // The statement cuts what it took off the text, the part before it included.
+                ok = DispatchStatementAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow);
+            } else {
+                text->Delete(0, pos);
+                ok = ExpandGroupData(patternFile, outputFile, hash - 1 - pos, produced, text, dataRow, builtInText);
+            }
             pos = 0;
-            BOOL ok = before == '$' ? ExpandGroupData(patternFile, outputFile, k, produced, text, dataRow, builtInText)
-                                    : DispatchStatement(patternFile, outputFile, k, produced, text, dataRow, builtInText);
             if (!ok)
                 return FALSE;
             TakeUpStop(text);
