@@ -82,7 +82,9 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     // cutting each one off the front of the rest, which moved the whole rest of a long chain of
     // IF statements at every step. `text.Mid(pos)` is the rest of the statement.
     const CString& text = *statementText;
-    int pos = codeLength;
+    const int offset = m_nStatementOffset;
+    m_nStatementOffset = 0;
+    int pos = offset + codeLength;
     // A statement that every row of a loop repeats finds the ends of its parts once; `part`
     // numbers the searches and the texts expanded.
     const int statementId = m_nStatementId;
@@ -99,11 +101,12 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
             cache->entries[RowCacheKey(statementId, kPartEnd, part)] = at;
         return at;
     };
-    auto expandPart = [&](int part, CString* part_text) {
+    // Expands the part that begins at `from` of `partText`.
+    auto expandPart = [&](int part, CString* partText, int from) {
         if (!cache)
-            return ExpandString(patternFile, outputFile, produced, part_text, dataRow, builtInText);
-        m_keyedTexts.push_back({part_text, RowCacheId(RowCacheKey(statementId, kPartTextId, part))});
-        BOOL ok = ExpandString(patternFile, outputFile, produced, part_text, dataRow, builtInText);
+            return ExpandStringFrom(patternFile, outputFile, produced, partText, from, dataRow, builtInText);
+        m_keyedTexts.push_back({partText, RowCacheId(RowCacheKey(statementId, kPartTextId, part))});
+        BOOL ok = ExpandStringFrom(patternFile, outputFile, produced, partText, from, dataRow, builtInText);
         m_keyedTexts.pop_back();
         return ok;
     };
@@ -127,7 +130,8 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     CString& test = condition;
     int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
     if (truth < 0) {
-        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" + PatternExcerpt(*statementText, 100),
+        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" +
+                                  PatternExcerpt(offset == 0 ? *statementText : statementText->Mid(offset), 100),
                           outputFile, produced);
         return FALSE;
     }
@@ -139,7 +143,7 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         if (at < 0)
             return FALSE;
         CString thenText = text.Mid(pos, at);
-        if (!expandPart(1, &thenText))
+        if (!expandPart(1, &thenText, 0))
             return FALSE;
         if (stopped())
             return TRUE;
@@ -158,15 +162,26 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         int end = findPart(4, CString(kEndMark), 20, kIfNoElseEnd);
         if (end < 0)
             return FALSE;
-        CString elseText = text.Mid(pos, end);
-        pos += end + 3;
-        if (!expandPart(2, &elseText))
+        // The statement is not read again but for what follows its end: the else part is
+        // expanded in place, the statement's text taken over instead of copied.
+        CString rest = text.Mid(pos + end + 3);
+        const int elseStart = pos;
+        CString elseText = std::move(*statementText);
+        statementText->Empty();
+        elseText.Str().resize((size_t)(elseStart + end));
+        if (!expandPart(2, &elseText, elseStart))
             return FALSE;
-        if (stopped())
+        if (m_nStopState == 1)
+            TakeUpStop(&rest);
+        if (m_nStopState > 0)
             return TRUE;
+        if (!expandPart(4, &rest, 0))
+            return FALSE;
+        TakeUpStop(&rest);
+        return TRUE;
     }
     CString rest = text.Mid(pos);
-    if (!expandPart(truth == 1 ? 3 : 4, &rest))
+    if (!expandPart(3, &rest, 0))
         return FALSE;
     TakeUpStop(&rest);
     return TRUE;

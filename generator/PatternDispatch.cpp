@@ -161,13 +161,25 @@ BOOL CPatternEngine::DispatchStatementAt(FILE* patternFile, FILE* outputFile, in
         if (textId >= 0)
             m_pRowCache->entries[RowCacheKey(textId, kStatementEnd, keyLength)] = length;
     }
-    CString statement = window->Mid(start, length);
-    const int taken = start + length;
-    window->Delete(0, taken + SpacesAndLineBreakLength(*window, taken));
-
     StatementHandler handler = FindHandler(kBlockStatements, std::size(kBlockStatements), code);
     if (!handler)
         handler = &CPatternEngine::DropBlock;
+    const int taken = start + length;
+    const int cut = taken + SpacesAndLineBreakLength(*window, taken);
+    CString statement;
+    m_nStatementOffset = 0;
+    if (handler == &CPatternEngine::ExpandIf && cut >= window->GetLength()) {
+        // The IF statement is all that is left of the window (the rest of a chain of IF
+        // statements): the window is taken over whole and read from where the statement begins.
+        statement = std::move(*window);
+        window->Empty();
+        statement.Str().resize((size_t)taken);
+        m_nStatementOffset = start;
+    } else {
+        statement = window->Mid(start, length);
+        window->Delete(0, cut);
+    }
+
     m_nStatementId = textId >= 0 ? RowCacheId(RowCacheKey(textId, kStatementId, keyLength)) : -1;
     return (this->*handler)(codeLength, patternFile, outputFile, produced, &statement, dataRow, noBuiltInText);
 }

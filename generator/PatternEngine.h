@@ -78,6 +78,9 @@ public:
                          int dataRow, const CString& builtInText);
     BOOL ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
                       int dataRow, const CString& builtInText);
+    // ExpandString of the text that begins at `from` of `text`; what lies before it is not looked at.
+    BOOL ExpandStringFrom(FILE* patternFile, FILE* outputFile, CString* produced, CString* text, int from,
+                          int dataRow, const CString& builtInText);
     BOOL TakeUpStop(CString* window);
 
     // The texts of the errors met since the last GenerateFromPattern began, one per line, so that
@@ -373,6 +376,9 @@ private:
     std::vector<KeyedText> m_keyedTexts;
     // The id of the statement text handed to a statement handler, -1 when its content is not kept.
     int m_nStatementId = -1;
+    // Where the statement begins in the text handed to ExpandIf: the window it was found in, taken
+    // over whole instead of copied when the statement is all that is left of it.
+    int m_nStatementOffset = 0;
 
     CString m_strLastErrorText;
     int m_nExpansionDepth = 0;
