@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -52,15 +53,51 @@ CString ClassTitleBlock(const CString& constructorHead)
     return "\r\n//" + CString('*', 56) + "//\r\n" + line.Left(60) + "\r\n";
 }
 
-BOOL WriteWholeFile(const CString& path, const CString& text)
+const CString kLineEnd = "\r\n";
+const CString kClassWord = "class ";
+const CString kDeclarationEnd = ";\r\n";
+
+// A class file written piece by piece through a buffer of its own.
+class CClassFileWriter
 {
-    FILE* file = OpenOutputFileAsIs(path, "wb");
-    if (!file)
-        return FALSE;
-    size_t length = (size_t)text.GetLength();
-    BOOL ok = std::fwrite(text.GetString(), 1, length, file) == length;
-    return std::fclose(file) == 0 && ok;
-}
+public:
+    explicit CClassFileWriter(const CString& path)
+        : m_buffer(std::make_unique<char[]>(kBufferSize)), m_file(OpenOutputFileAsIs(path, "wb"))
+    {
+        if (m_file)
+            std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
+    }
+    ~CClassFileWriter()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    CClassFileWriter(const CClassFileWriter&) = delete;
+    CClassFileWriter& operator=(const CClassFileWriter&) = delete;
+
+    BOOL IsOpen() const { return m_file != nullptr; }
+    void Put(std::initializer_list<const CString*> pieces)
+    {
+        for (const CString* piece : pieces) {
+            const size_t length = (size_t)piece->GetLength();
+            if (m_ok && length > 0 && std::fwrite(piece->GetString(), 1, length, m_file) != length)
+                m_ok = FALSE;
+        }
+    }
+    // FALSE when a piece or the close failed.
+    BOOL Close()
+    {
+        BOOL ok = std::fclose(m_file) == 0 && m_ok;
+        m_file = nullptr;
+        return ok;
+    }
+
+private:
+    static constexpr size_t kBufferSize = 1 << 16;
+    std::unique_ptr<char[]> m_buffer;
+    FILE* m_file;
+    BOOL m_ok = TRUE;
+};
 
 } // namespace
 
@@ -293,61 +330,60 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
 
 BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString& sourcePath)
 {
-    // Each piece is appended on its own: a chain of "+" would copy the growing text at every step.
-    auto append = [](CString& text, std::initializer_list<const CString*> pieces) {
-        for (const CString* piece : pieces)
-            text += *piece;
-    };
-    CString header;
-    append(header, {&m_strHFileHead, &m_strHIncludeSection});
-    for (const CString& line : m_strTypeIncludes) {
-        header += line;
-        header += "\r\n";
-    }
-    append(header, {&m_strHConstantSection, &m_strHPreDeclarationSection});
-    for (const CString& name : m_strPreDeclarations) {
-        header += "class ";
-        header += name;
-        header += ";\r\n";
-    }
-    CString source = m_strCppFileHead;
-    for (const CString& line : m_strCppIncludes) {
-        source += line;
-        source += "\r\n";
-    }
-    append(source, {&m_strGlobalVariableSection, &m_strClassSetGlobalObjectSection, &m_strStaticMemberSection,
-                    &m_strGlobalFunctionSection});
-    for (int i = 0; i <= m_nCurrentClass; ++i) {
-        const CClassTexts& c = m_classTexts[i];
-        append(header, {&c.m_strClassHead, &c.m_strClassBases, &c.m_strClassOpen, &c.m_strPrivateLabel,
-                        &c.m_strPrivateMembers});
-        if (c.m_strPrivateMemberList != kPrivateMemberList)
-            header += c.m_strPrivateMemberList;
-        append(header, {&c.m_strPrivateFunctions, &c.m_strProtectedLabel, &c.m_strProtectedMembers});
-        if (c.m_strProtectedMemberList != kProtectedMemberList)
-            header += c.m_strProtectedMemberList;
-        append(header, {&c.m_strProtectedFunctions, &c.m_strPublicLabel, &c.m_strPublicMembers});
-        if (c.m_strPublicMemberList != kPublicMemberList)
-            header += c.m_strPublicMemberList;
-        append(header, {&c.m_strPublicFunctions, &c.m_strClassClose});
-
-        source += ClassTitleBlock(c.m_strConstructorHead);
-        append(source, {&c.m_strClassPrefix, &c.m_strConstructorHead, &c.m_strConstructorBody,
-                        &c.m_strConstructorClose, &c.m_strDestructorHead, &c.m_strDestructorBody,
-                        &c.m_strDestructorClose, &c.m_strClassFunctions, &c.m_strClassTail});
-    }
-    header += m_strHGlobalText;
-    for (const CString& line : m_strExternObjects)
-        header += line;
-    header += m_strHFileTail;
-
-    for (const auto& [path, text] : {std::pair<const CString*, const CString*>{&headerPath, &header},
-                                     std::pair<const CString*, const CString*>{&sourcePath, &source}}) {
-        if (WriteWholeFile(*path, *text))
-            continue;
-        CString message = "Error! The class file '" + *path + "' can not be written.";
+    // Each file is written piece by piece through a buffer of its own: the files of a large tree
+    // run to megabytes, and joining them in memory first copied every byte again as the text grew.
+    auto reportFailure = [this](const CString& path) {
+        CString message = "Error! The class file '" + path + "' can not be written.";
         ReportError(message);
         return FALSE;
+    };
+
+    CClassFileWriter header(headerPath);
+    if (!header.IsOpen())
+        return reportFailure(headerPath);
+    header.Put({&m_strHFileHead, &m_strHIncludeSection});
+    for (const CString& line : m_strTypeIncludes)
+        header.Put({&line, &kLineEnd});
+    header.Put({&m_strHConstantSection, &m_strHPreDeclarationSection});
+    for (const CString& name : m_strPreDeclarations)
+        header.Put({&kClassWord, &name, &kDeclarationEnd});
+    for (int i = 0; i <= m_nCurrentClass; ++i) {
+        const CClassTexts& c = m_classTexts[i];
+        header.Put({&c.m_strClassHead, &c.m_strClassBases, &c.m_strClassOpen, &c.m_strPrivateLabel,
+                    &c.m_strPrivateMembers});
+        if (c.m_strPrivateMemberList != kPrivateMemberList)
+            header.Put({&c.m_strPrivateMemberList});
+        header.Put({&c.m_strPrivateFunctions, &c.m_strProtectedLabel, &c.m_strProtectedMembers});
+        if (c.m_strProtectedMemberList != kProtectedMemberList)
+            header.Put({&c.m_strProtectedMemberList});
+        header.Put({&c.m_strProtectedFunctions, &c.m_strPublicLabel, &c.m_strPublicMembers});
+        if (c.m_strPublicMemberList != kPublicMemberList)
+            header.Put({&c.m_strPublicMemberList});
+        header.Put({&c.m_strPublicFunctions, &c.m_strClassClose});
     }
+    header.Put({&m_strHGlobalText});
+    for (const CString& line : m_strExternObjects)
+        header.Put({&line});
+    header.Put({&m_strHFileTail});
+    if (!header.Close())
+        return reportFailure(headerPath);
+
+    CClassFileWriter source(sourcePath);
+    if (!source.IsOpen())
+        return reportFailure(sourcePath);
+    source.Put({&m_strCppFileHead});
+    for (const CString& line : m_strCppIncludes)
+        source.Put({&line, &kLineEnd});
+    source.Put({&m_strGlobalVariableSection, &m_strClassSetGlobalObjectSection, &m_strStaticMemberSection,
+                &m_strGlobalFunctionSection});
+    for (int i = 0; i <= m_nCurrentClass; ++i) {
+        const CClassTexts& c = m_classTexts[i];
+        const CString title = ClassTitleBlock(c.m_strConstructorHead);
+        source.Put({&title, &c.m_strClassPrefix, &c.m_strConstructorHead, &c.m_strConstructorBody,
+                    &c.m_strConstructorClose, &c.m_strDestructorHead, &c.m_strDestructorBody,
+                    &c.m_strDestructorClose, &c.m_strClassFunctions, &c.m_strClassTail});
+    }
+    if (!source.Close())
+        return reportFailure(sourcePath);
     return TRUE;
 }

@@ -55,10 +55,36 @@ BOOL CPatternEngine::ReadCondition(const CString& kind, const CString& marker, i
     return TRUE;
 }
 
+BOOL CPatternEngine::ReadConditionAt(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
+                                     FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition)
+{
+    int at = FindPartEndFrom(outputFile, produced, text, *pos, marker, errorNumber, errorText);
+    if (at < 0)
+        return FALSE;
+    condition = text.Mid(*pos, at);
+    condition.Trim();
+    if (HasShiftOperator(condition)) {
+        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following " + kind +
+                         " statement ! \n" + text.Mid(*pos));
+        if (outputFile)
+            WriteTextToFile(*produced, outputFile);
+        return FALSE;
+    }
+    *pos += at + marker.GetLength();
+    *pos += SpacesAndLineBreakLength(text, *pos);
+    return TRUE;
+}
+
 BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                               CString* statementText, int dataRow, const CString& builtInText)
 {
-    CString rest = statementText->Mid(codeLength);
+    // The statement is read with a cursor: its parts are taken from where they stand instead of
+    // cutting each one off the front of the rest, which moved the whole rest of a long chain of
+    // IF statements at every step. `text.Mid(pos)` is the rest of the statement.
+    const CString& text = *statementText;
+    const int offset = m_nStatementOffset;
+    m_nStatementOffset = 0;
+    int pos = offset + codeLength;
     // A statement that every row of a loop repeats finds the ends of its parts once; `part`
     // numbers the searches and the texts expanded.
     const int statementId = m_nStatementId;
@@ -70,34 +96,42 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
             if (found != cache->entries.end())
                 return found->second;
         }
-        int at = FindPartEnd(patternFile, outputFile, produced, rest, marker, errorNumber, errorText, rest);
+        int at = FindPartEndFrom(outputFile, produced, text, pos, marker, errorNumber, errorText);
         if (cache && at >= 0)
             cache->entries[RowCacheKey(statementId, kPartEnd, part)] = at;
         return at;
     };
-    auto expandPart = [&](int part, CString* text) {
+    // Expands the part that begins at `from` of `partText`.
+    auto expandPart = [&](int part, CString* partText, int from) {
         if (!cache)
-            return ExpandString(patternFile, outputFile, produced, text, dataRow, builtInText);
-        m_keyedTexts.push_back({text, RowCacheId(RowCacheKey(statementId, kPartTextId, part))});
-        BOOL ok = ExpandString(patternFile, outputFile, produced, text, dataRow, builtInText);
+            return ExpandStringFrom(patternFile, outputFile, produced, partText, from, dataRow, builtInText);
+        m_keyedTexts.push_back({partText, RowCacheId(RowCacheKey(statementId, kPartTextId, part))});
+        BOOL ok = ExpandStringFrom(patternFile, outputFile, produced, partText, from, dataRow, builtInText);
         m_keyedTexts.pop_back();
         return ok;
+    };
+    // A STOP met in a part is taken up by the rest of the statement from `pos` on.
+    auto stopped = [&] {
+        if (m_nStopState == 1) {
+            CString rest = text.Mid(pos);
+            TakeUpStop(&rest);
+        }
+        return m_nStopState > 0;
     };
 
     m_strCurrentMarker = kIfConditionEnd;
     m_nCurrentMarkerLength = 9;
     CString condition;
-    // The condition's text is quoted by its error as the statement stood: `rest` is unchanged
-    // until the condition has been read.
-    if (!ReadCondition(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, patternFile, outputFile, produced, rest, rest,
-                       condition))
+    // The condition's text is quoted by its error as the statement stood.
+    if (!ReadConditionAt(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, outputFile, produced, text, &pos, condition))
         return FALSE;
 
     // The condition is not used again: the evaluation may work on it.
     CString& test = condition;
     int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
     if (truth < 0) {
-        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" + PatternExcerpt(*statementText, 100),
+        RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" +
+                                  PatternExcerpt(offset == 0 ? *statementText : statementText->Mid(offset), 100),
                           outputFile, produced);
         return FALSE;
     }
@@ -108,36 +142,46 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         int at = findPart(1, kIfThenEnd, 17, kIfNoThenEnd);
         if (at < 0)
             return FALSE;
-        CString thenText = rest.Left(at);
-        if (!expandPart(1, &thenText))
+        CString thenText = text.Mid(pos, at);
+        if (!expandPart(1, &thenText, 0))
             return FALSE;
-        TakeUpStop(&rest);
-        if (m_nStopState > 0)
+        if (stopped())
             return TRUE;
-        rest.Delete(0, at + m_nCurrentMarkerLength);
-        SkipSpacesAndLineBreak(rest);
+        pos += at + m_nCurrentMarkerLength;
+        pos += SpacesAndLineBreakLength(text, pos);
         int end = findPart(2, CString(kEndMark), 18, kIfNoEnd);
         if (end < 0)
             return FALSE;
-        rest.Delete(0, end + 3);
+        pos += end + 3;
     } else {
         int at = findPart(3, kIfThenEnd, 19, kIfNoElseStart);
         if (at < 0)
             return FALSE;
-        rest.Delete(0, at + m_nCurrentMarkerLength);
-        SkipSpacesAndLineBreak(rest);
+        pos += at + m_nCurrentMarkerLength;
+        pos += SpacesAndLineBreakLength(text, pos);
         int end = findPart(4, CString(kEndMark), 20, kIfNoElseEnd);
         if (end < 0)
             return FALSE;
-        CString elseText = rest.Left(end);
-        rest.Delete(0, end + 3);
-        if (!expandPart(2, &elseText))
+        // The statement is not read again but for what follows its end: the else part is
+        // expanded in place, the statement's text taken over instead of copied.
+        CString rest = text.Mid(pos + end + 3);
+        const int elseStart = pos;
+        CString elseText = std::move(*statementText);
+        statementText->Empty();
+        elseText.Str().resize((size_t)(elseStart + end));
+        if (!expandPart(2, &elseText, elseStart))
             return FALSE;
-        TakeUpStop(&rest);
+        if (m_nStopState == 1)
+            TakeUpStop(&rest);
         if (m_nStopState > 0)
             return TRUE;
+        if (!expandPart(4, &rest, 0))
+            return FALSE;
+        TakeUpStop(&rest);
+        return TRUE;
     }
-    if (!expandPart(truth == 1 ? 3 : 4, &rest))
+    CString rest = text.Mid(pos);
+    if (!expandPart(3, &rest, 0))
         return FALSE;
     TakeUpStop(&rest);
     return TRUE;

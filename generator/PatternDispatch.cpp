@@ -102,18 +102,29 @@ StatementHandler FindHandler(const StatementEntry* table, size_t count, const CS
 BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int position, CString* produced,
                                        CString* window, int dataRow, const CString& /*builtInText*/)
 {
-    produced->Str().append(window->GetString(), (size_t)position);
-    window->Delete(0, position + 2);
+    return DispatchStatementAt(patternFile, outputFile, 0, position, produced, window, dataRow);
+}
 
-    int slash = window->Find('/');
-    CString code = slash >= 0 ? window->Left(slash + 1) : CString("/");
+BOOL CPatternEngine::DispatchStatementAt(FILE* patternFile, FILE* outputFile, int from, int position,
+                                         CString* produced, CString* window, int dataRow)
+{
+    produced->Str().append(window->GetString() + from, (size_t)(position - from));
+    // The statement's code begins behind the "%#"; the window is read from there on and cut once
+    // the statement has been taken. A statement of an IF chain is most of the window, so every
+    // cut of the front moved nearly all of it.
+    const int start = position + 2;
+    int slash = window->Find('/', start);
+    CString code = slash >= 0 ? window->Mid(start, slash + 1 - start) : CString("/");
     const int codeLength = code.GetLength();
     const CString noBuiltInText;
 
-    if (StatementHandler early = FindHandler(kEarlyStatements, std::size(kEarlyStatements), code))
+    if (StatementHandler early = FindHandler(kEarlyStatements, std::size(kEarlyStatements), code)) {
+        window->Delete(0, start);
         return (this->*early)(codeLength, patternFile, outputFile, produced, window, dataRow, noBuiltInText);
+    }
 
     if (code == "/") {
+        window->Delete(0, start);
         RaisePatternError(14, "In the pattern file, the redundant '%#/' has no its head part in the following string:\n" +
                                   PatternExcerpt(*window, 100),
                           outputFile, produced);
@@ -122,21 +133,20 @@ BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int 
 
     // A statement of a text that every row of the loop repeats: its end is searched once.
     const int textId = KeyedTextId(window);
-    const int keyLength = window->GetLength();
-    CString statement;
+    const int keyLength = window->GetLength() - start;
+    int length = 0; // of the statement, from `start`
     if (IsMarkerCode(code, codeLength)) {
         // A marker where a statement is expected: only its first character goes, the rest of the
         // code later reaches the output as plain text.
-        statement = window->Left(1);
-        window->Delete(0, 1);
+        length = 1;
     } else if (int kept = textId >= 0 ? RowCacheFind(RowCacheKey(textId, kStatementEnd, keyLength)) : -1; kept >= 0) {
-        statement = window->Left(kept);
-        window->Delete(0, kept);
+        length = kept;
     } else {
         int depth = 1;
-        int at = window->Find("%#");
+        int at = window->Find("%#", start);
         for (;;) {
-            if (at < 0 || at > kStatementSearchLimit) {
+            if (at < 0 || at - start > kStatementSearchLimit) {
+                window->Delete(0, start);
                 RaisePatternError(13, "In the pattern file, not find the  corresponding '%#/' in the following string:\n[%#/" +
                                           PatternTextHead(*window, 512) + "]",
                                   outputFile, produced);
@@ -147,18 +157,29 @@ BOOL CPatternEngine::DispatchStatement(FILE* patternFile, FILE* outputFile, int 
                 break;
             at = window->Find("%#", at + 2);
         }
-        int end = (*window)[at + 2] == '/' ? at + 3 : window->GetLength();
+        length = (*window)[at + 2] == '/' ? at + 3 - start : window->GetLength() - start;
         if (textId >= 0)
-            m_pRowCache->entries[RowCacheKey(textId, kStatementEnd, keyLength)] = end;
-        statement = window->Left(end);
-        window->Delete(0, end);
+            m_pRowCache->entries[RowCacheKey(textId, kStatementEnd, keyLength)] = length;
     }
-
-    SkipSpacesAndLineBreak(*window);
-
     StatementHandler handler = FindHandler(kBlockStatements, std::size(kBlockStatements), code);
     if (!handler)
         handler = &CPatternEngine::DropBlock;
+    const int taken = start + length;
+    const int cut = taken + SpacesAndLineBreakLength(*window, taken);
+    CString statement;
+    m_nStatementOffset = 0;
+    if (handler == &CPatternEngine::ExpandIf && cut >= window->GetLength()) {
+        // The IF statement is all that is left of the window (the rest of a chain of IF
+        // statements): the window is taken over whole and read from where the statement begins.
+        statement = std::move(*window);
+        window->Empty();
+        statement.Str().resize((size_t)taken);
+        m_nStatementOffset = start;
+    } else {
+        statement = window->Mid(start, length);
+        window->Delete(0, cut);
+    }
+
     m_nStatementId = textId >= 0 ? RowCacheId(RowCacheKey(textId, kStatementId, keyLength)) : -1;
     return (this->*handler)(codeLength, patternFile, outputFile, produced, &statement, dataRow, noBuiltInText);
 }
@@ -189,26 +210,33 @@ int CPatternEngine::RowCacheId(uint64_t key)
 
 int CPatternEngine::FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet)
 {
-    int current = text.Find("%#");
+    return FindBlockEndFrom(outputFile, text, 0, marker, quiet);
+}
+
+int CPatternEngine::FindBlockEndFrom(FILE* outputFile, const CString& text, int from, const CString& marker, BOOL quiet)
+{
+    int current = text.Find("%#", from);
     if (current < 0)
         return -1;
     if (StartsWithAt(text, current, marker))
-        return current;
+        return current - from;
     int depth = 0;
     for (;;) {
         depth += NestingStep(text, current);
         int next = text.Find("%#", current + 2);
-        if (next < 0 || next + (next - current - 2) > kStatementSearchLimit) {
-            if (!quiet)
+        if (next < 0 || next - from + (next - current - 2) > kStatementSearchLimit) {
+            if (!quiet) {
+                const CString searched = from == 0 ? text : text.Mid(from);
                 RaisePatternError(55, "In the pattern file, we can not find the corresponding  end '%$/' of '" + marker +
-                                          "' in the following string: \n" + PatternExcerpt(text, 100),
-                                  outputFile, &text);
+                                          "' in the following string: \n" + PatternExcerpt(searched, 100),
+                                  outputFile, &searched);
+            }
             return -1;
         }
         if (depth < 0)
             return -1;
         if (depth == 0 && StartsWithAt(text, next, marker))
-            return next;
+            return next - from;
         current = next;
     }
 }
@@ -229,6 +257,15 @@ int CPatternEngine::FindPartEnd(FILE* patternFile, FILE* outputFile, CString* pr
     int at = FindBlockEnd(patternFile, outputFile, &text, marker, CString());
     if (at < 0)
         RaisePatternError(errorNumber, errorText + PatternExcerpt(quoted, 100), outputFile, produced);
+    return at;
+}
+
+int CPatternEngine::FindPartEndFrom(FILE* outputFile, CString* produced, const CString& text, int from,
+                                    const CString& marker, int errorNumber, const CString& errorText)
+{
+    int at = FindBlockEndFrom(outputFile, text, from, marker, FALSE);
+    if (at < 0)
+        RaisePatternError(errorNumber, errorText + PatternExcerpt(text.Mid(from), 100), outputFile, produced);
     return at;
 }
 

@@ -350,27 +350,43 @@ BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CStrin
 BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
                                   int dataRow, const CString& builtInText)
 {
+    return ExpandStringFrom(patternFile, outputFile, produced, text, 0, dataRow, builtInText);
+}
+
+BOOL CPatternEngine::ExpandStringFrom(FILE* patternFile, FILE* outputFile, CString* produced, CString* text, int from,
+                                      int dataRow, const CString& builtInText)
+{
+    // The text to expand begins at `front`: at `from` until the first cut of the text, then at 0.
+    // Only the error texts quote it, so it is only then copied out.
+    int front = from;
+    auto excerpt = [&]() { return front == 0 ? *text : text->Mid(front); };
     CExpansionDepth depth(m_nExpansionDepth);
     if (m_nExpansionDepth > s_limits.maxExpansionDepth) {
         RaisePatternError(60, "In the pattern file, the expansion goes deeper than " + IntToText(s_limits.maxExpansionDepth) +
                                   " levels (a variable that refers to itself?) in the following string:\n" +
-                                  PatternExcerpt(*text, 100),
+                                  PatternExcerpt(excerpt(), 100),
                           outputFile, produced);
         return FALSE;
     }
-    if (!ChargeExpandedText(outputFile, produced, *text))
+    if (!(front == 0 ? ChargeExpandedText(outputFile, produced, *text)
+                     : ++m_budget.expandedTexts <= s_limits.maxExpandedTexts ||
+                           ReportOverBudget(71, outputFile, produced, excerpt())))
         return FALSE;
+    auto chargeProduced = [&](size_t bytes) {
+        m_budget.producedBytes += (long long)bytes;
+        return m_budget.producedBytes <= s_limits.maxProducedBytes || ReportOverBudget(70, outputFile, produced, excerpt());
+    };
     // The text is consumed from the front. Plain text and values of loop arguments, by far the
     // most frequent constructs, are taken with a cursor; the consumed part is cut off before any
     // other construct is handed the text.
-    int pos = 0;
+    int pos = from;
     for (;;) {
         const char* data = text->GetString();
         const int length = text->GetLength();
         const char* found = (const char*)std::memchr(data + pos, '#', (size_t)(length - pos));
         if (!found) {
             produced->Str().append(data + pos, (size_t)(length - pos));
-            if (!ChargeProduced((size_t)(length - pos), outputFile, produced, *text))
+            if (!chargeProduced((size_t)(length - pos)))
                 return FALSE;
             text->Empty();
             return TRUE;
@@ -386,7 +402,7 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
                 if (FindLoopCell(data + hash + 1, close - hash - 1, cell)) {
                     produced->Str().append(data + pos, (size_t)(hash - 1 - pos));
                     produced->Str().append(cell);
-                    if (!ChargeProduced((size_t)(hash - 1 - pos) + cell.size(), outputFile, produced, *text))
+                    if (!chargeProduced((size_t)(hash - 1 - pos) + cell.size()))
                         return FALSE;
                     pos = close + 1;
                     if (pos >= length) {
@@ -398,11 +414,16 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
             }
         }
         if (before == '$' || before == '%') {
-            text->Delete(0, pos);
-            int k = hash - 1 - pos;
+            BOOL ok = FALSE;
+            if (before == '%') {
+                // The statement cuts what it took off the text, the part before it included.
+                ok = DispatchStatementAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow);
+            } else {
+                text->Delete(0, pos);
+                ok = ExpandGroupData(patternFile, outputFile, hash - 1 - pos, produced, text, dataRow, builtInText);
+            }
             pos = 0;
-            BOOL ok = before == '$' ? ExpandGroupData(patternFile, outputFile, k, produced, text, dataRow, builtInText)
-                                    : DispatchStatement(patternFile, outputFile, k, produced, text, dataRow, builtInText);
+            front = 0;
             if (!ok)
                 return FALSE;
             TakeUpStop(text);
@@ -411,7 +432,7 @@ BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* 
         } else {
             int end = PlainHashEnd(*text, pos, hash);
             produced->Str().append(data + pos, (size_t)(end - pos));
-            if (!ChargeProduced((size_t)(end - pos), outputFile, produced, *text))
+            if (!chargeProduced((size_t)(end - pos)))
                 return FALSE;
             pos = end;
         }

@@ -78,6 +78,9 @@ public:
                          int dataRow, const CString& builtInText);
     BOOL ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
                       int dataRow, const CString& builtInText);
+    // ExpandString of the text that begins at `from` of `text`; what lies before it is not looked at.
+    BOOL ExpandStringFrom(FILE* patternFile, FILE* outputFile, CString* produced, CString* text, int from,
+                          int dataRow, const CString& builtInText);
     BOOL TakeUpStop(CString* window);
 
     // The texts of the errors met since the last GenerateFromPattern began, one per line, so that
@@ -240,11 +243,22 @@ private:
     void ReportRemainText(CString text);
     // The search of FindBlockEnd and FindBlockEndQuiet; a quiet search leaves out error 55.
     int FindBlockEndAt(FILE* outputFile, const CString& text, const CString& marker, BOOL quiet);
+    // The same search in the text that begins at `from` of `text`, without cutting it off: the
+    // place found counts from `from`.
+    int FindBlockEndFrom(FILE* outputFile, const CString& text, int from, const CString& marker, BOOL quiet);
+    // DispatchStatement for a statement whose "%" stands at `position` of the window, when the
+    // bytes before `from` have already been taken: those between go to the produced text. The
+    // window is cut once, behind the statement, instead of at every step.
+    BOOL DispatchStatementAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
+                             CString* window, int dataRow);
     // Where `marker` closes the part of a statement at the front of `text`, as FindBlockEnd finds
     // it; when it is missing, -1 after error `errorNumber`, whose text is `errorText` followed by
     // the start of `quoted`. Every statement meets a missing marker in this one way.
     int FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
                     const CString& marker, int errorNumber, const CString& errorText, const CString& quoted);
+    // FindPartEnd in the text that begins at `from` of `text`, which it also quotes.
+    int FindPartEndFrom(FILE* outputFile, CString* produced, const CString& text, int from, const CString& marker,
+                        int errorNumber, const CString& errorText);
     // The numbered errors of one part of a two-part statement: its closing marker missing (the
     // text quotes the statement as it began) and its expansion failing (the text quotes what
     // follows the part).
@@ -282,6 +296,10 @@ private:
     BOOL ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
                        FILE* patternFile, FILE* outputFile, CString* produced, CString& rest,
                        const CString& statement, CString& condition);
+    // ReadCondition on the text that begins at `*pos` of `text`, which also stands for the
+    // statement its notice quotes: moves `*pos` past the condition instead of cutting it off.
+    BOOL ReadConditionAt(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
+                         FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing
     // end mark is error `errorNumber`; FALSE also when the expansion fails.
@@ -298,6 +316,8 @@ private:
     BOOL ReadLoopStatementText(int errorNumber, const CString& errorText, int codeLength, FILE* patternFile,
                                FILE* outputFile, CString* produced, CString* window, int dataRow,
                                CString& value);
+    // FindNextOperator on the text that begins at `base` of `text`, searching from `start` on.
+    void FindNextOperatorIn(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
     // The evaluation loop shared by the two evaluators.
     int Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
                  const CString& builtInText, int32_t& value);
@@ -356,6 +376,9 @@ private:
     std::vector<KeyedText> m_keyedTexts;
     // The id of the statement text handed to a statement handler, -1 when its content is not kept.
     int m_nStatementId = -1;
+    // Where the statement begins in the text handed to ExpandIf: the window it was found in, taken
+    // over whole instead of copied when the statement is all that is left of it.
+    int m_nStatementOffset = 0;
 
     CString m_strLastErrorText;
     int m_nExpansionDepth = 0;

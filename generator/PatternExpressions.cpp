@@ -7,7 +7,9 @@
 #include "common/TextConversions.h"
 #include "generator/PatternText.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -116,14 +118,66 @@ int FindOperatorChar(const CString& text, int from)
     return -1;
 }
 
+// The spaces CString::Trim removes.
+bool IsExpressionSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The operator and operand stacks of an evaluation. Evaluations nest (an operand may hold a
+// statement with a condition of its own), so each takes a pair of its own; the pairs are kept for
+// the next evaluations of the thread instead of being allocated again for every condition.
+struct EvaluationStacks
+{
+    std::vector<Operator> operators;
+    std::vector<Operand> operands;
+};
+
+class EvaluationStacksLease
+{
+public:
+    EvaluationStacksLease()
+    {
+        if (s_spare.empty()) {
+            stacks = std::make_unique<EvaluationStacks>();
+            stacks->operators.reserve(8);
+            stacks->operands.reserve(8);
+        } else {
+            stacks = std::move(s_spare.back());
+            s_spare.pop_back();
+        }
+    }
+    ~EvaluationStacksLease()
+    {
+        stacks->operators.clear();
+        stacks->operands.clear();
+        s_spare.push_back(std::move(stacks));
+    }
+    EvaluationStacksLease(const EvaluationStacksLease&) = delete;
+    EvaluationStacksLease& operator=(const EvaluationStacksLease&) = delete;
+
+    std::unique_ptr<EvaluationStacks> stacks;
+
+private:
+    static thread_local std::vector<std::unique_ptr<EvaluationStacks>> s_spare;
+};
+
+thread_local std::vector<std::unique_ptr<EvaluationStacks>> EvaluationStacksLease::s_spare;
+
 } // namespace
 
 void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int& position, int start)
 {
+    FindNextOperatorIn(patternFile, outputFile, text, 0, position, start);
+}
+
+void CPatternEngine::FindNextOperatorIn(FILE* patternFile, FILE* outputFile, const CString& text, int base,
+                                        int& position, int start)
+{
     int from = start;
     for (;;) {
         position = FindOperatorChar(text, from);
-        if (position <= 0 || text[position] != '#')
+        if (position <= base || text[position] != '#')
             return;
         // The "#" starts or belongs to a construct of the pattern language, which is stepped over.
         char before = text[position - 1];
@@ -151,7 +205,7 @@ void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const
             }
             from = position + 1 + end + 3;
         } else {
-            ReportRemainText("Note ! Find a special symbol '#' in the expression: \n" + text.Left(position));
+            ReportRemainText("Note ! Find a special symbol '#' in the expression: \n" + text.Mid(base, position - base));
             from = position + 1;
         }
     }
@@ -179,11 +233,14 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         original = expression;
     CString& work = expression;
     work.Trim();
+    // The expression is read with a cursor: its rest begins at `rest`. Its end was trimmed above
+    // and stays as it is; only the spaces in front of the rest are stepped over.
+    const int length = work.GetLength();
+    int rest = 0;
 
-    std::vector<Operator> operators;
-    std::vector<Operand> operands;
-    operators.reserve(8);
-    operands.reserve(8);
+    EvaluationStacksLease lease;
+    std::vector<Operator>& operators = lease.stacks->operators;
+    std::vector<Operand>& operands = lease.stacks->operands;
     operators.push_back({'(', OperatorPriority(condition, '(')});
 
     // The number an operator computes with. In a condition the operand's text is calculated anew,
@@ -262,14 +319,16 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         return true;
     };
 
-    CString operandText;
+    // The operand in front of the operator: where it begins in the working text and how long it is.
+    int operandStart = 0;
+    int operandLength = 0;
     int operatorLength = 0;
     // Pushes the operator at `at` of the working text; false for a character that is no operator
     // of the grammar in use.
     auto takeOperator = [&](int at) -> bool {
         char code = work[at];
         operatorLength = 1;
-        if (code == '=' && work[at + 1] == '=' && at + 2 < work.GetLength()) {
+        if (code == '=' && work[at + 1] == '=' && at + 2 < length) {
             code = kTextEquals;
             operatorLength = 2;
         }
@@ -277,26 +336,28 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         if (priority < 0)
             return false;
         operators.push_back({code, priority});
-        operandText = work.Left(at);
+        operandStart = rest;
+        operandLength = at - rest;
         return true;
     };
 
     int position = -1;
-    FindNextOperator(patternFile, outputFile, work, position, 0);
+    FindNextOperatorIn(patternFile, outputFile, work, rest, position, rest);
     BOOL pushed = FALSE;
     if (position >= 0) {
         if (!takeOperator(position))
             return -1;
         pushed = TRUE;
     } else {
-        operandText = work;
+        operandStart = rest;
+        operandLength = length - rest;
     }
 
     BOOL firstOperand = TRUE;
     BOOL closeFlag = FALSE;
     for (;;) {
         CString expanded;
-        CString source = operandText;
+        CString source = work.Mid(operandStart, operandLength);
         if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
             return -1;
         if (m_nStopState > 0) {
@@ -306,6 +367,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             } else if (firstOperand) {
                 TakeUpStop(&work);
             } else {
+                CString operandText = work.Mid(operandStart, operandLength);
                 TakeUpStop(&operandText);
             }
             return kStopped;
@@ -320,7 +382,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             operand.text = std::move(expanded);
         }
         closeFlag = pushed && operators.back().code == ')';
-        work.Delete(0, operandText.GetLength() + operatorLength);
+        rest = std::min(rest + operandLength + operatorLength, length);
         firstOperand = FALSE;
 
         if (pushed) {
@@ -337,20 +399,22 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
                 operators.resize(operators.size() - 2);
         }
 
-        work.Trim();
+        while (rest < length && IsExpressionSpace(work[rest]))
+            ++rest;
         if (operators.empty()) {
             // A ")" closed the whole expression: it must have been the last character.
-            if (!work.IsEmpty())
+            if (rest < length)
                 return -1;
             break;
         }
-        FindNextOperator(patternFile, outputFile, work, position, 0);
+        FindNextOperatorIn(patternFile, outputFile, work, rest, position, rest);
         if (position >= 0) {
             if (!takeOperator(position))
                 return -1;
         } else {
             operators.push_back({')', 0});
-            operandText = work;
+            operandStart = rest;
+            operandLength = length - rest;
             operatorLength = 0;
         }
         pushed = TRUE;

@@ -33,14 +33,22 @@ CString PatternExcerpt(const CString& text, int count)
 
 void SkipSpacesAndLineBreak(CString& text)
 {
-    int n = text.GetLength();
+    int n = SpacesAndLineBreakLength(text, 0);
+    if (n > 0)
+        text.Delete(0, n);
+}
+
+int SpacesAndLineBreakLength(const CString& text, int from)
+{
+    const int n = text.GetLength() - from;
     int spaces = 0;
-    while (spaces < n - 1 && text[spaces] == ' ')
+    while (spaces < n - 1 && text[from + spaces] == ' ')
         ++spaces;
-    if (text[spaces] == '\r' && text[spaces + 1] == '\n')
-        text.Delete(0, spaces + 2);
-    else if (text[spaces] == '\r' || text[spaces] == '\n')
-        text.Delete(0, spaces + 1);
+    if (text[from + spaces] == '\r' && text[from + spaces + 1] == '\n')
+        return spaces + 2;
+    if (text[from + spaces] == '\r' || text[from + spaces] == '\n')
+        return spaces + 1;
+    return 0;
 }
 
 int PlainHashEnd(const CString& text, int start, int hash)

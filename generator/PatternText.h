@@ -19,6 +19,8 @@ CString PatternExcerpt(const CString& text, int count);
 // follows them; when no line break follows, nothing is removed. The last character of the text
 // never counts as one of the spaces.
 void SkipSpacesAndLineBreak(CString& text);
+// How many bytes SkipSpacesAndLineBreak would remove from the text that begins at `from`.
+int SpacesAndLineBreakLength(const CString& text, int from);
 
 // The end of the plain text that runs from `start` up to and including a "#" at `hash` that opens
 // no construct. After "$/" or "%/" the character behind the "#" goes along with it.
