@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,14 +55,23 @@ CString CanonicalPath(const CString& diskPath)
     return diskPath;
 }
 
+// Whether a path names the file of an open connection. The guard runs before every file a run
+// writes, so it compares the files themselves (device and inode: links and other spellings of
+// one file are equal) with one status look-up each, instead of resolving every folder of the
+// path; a path that names no file holds nothing.
 BOOL IsHeldByOpenDatabase(const CString& diskPath)
 {
     if (OpenDatabases().empty())
         return FALSE;
-    CString path = CanonicalPath(diskPath);
-    for (CDatabase* pdb : OpenDatabases())
-        if (!pdb->GetDatabaseFile().IsEmpty() && pdb->GetDatabaseFile() == path)
+    struct stat target;
+    if (::stat(diskPath, &target) != 0)
+        return FALSE;
+    for (CDatabase* pdb : OpenDatabases()) {
+        struct stat held;
+        if (!pdb->GetDatabaseFile().IsEmpty() && ::stat(pdb->GetDatabaseFile(), &held) == 0 &&
+            held.st_dev == target.st_dev && held.st_ino == target.st_ino)
             return TRUE;
+    }
     return FALSE;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/DbTestSupport_test.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(Database, OpeningAMissingFileFailsAndCreatesNothing)
 {
@@ -44,6 +45,12 @@ TEST(Database, AnOpenConnectionHoldsItsFileAgainstDeleteMoveAndCopy)
     CDatabase db;
     ASSERT_TRUE(db.Open(nullptr, FALSE, FALSE, ConnectToFile(path)));
     EXPECT_TRUE(AfxIsFileHeld(path));
+    // Other names of the same file are held too; a name of no file holds nothing.
+    ASSERT_EQ(::symlink(path, folder.File("Link.mdb")), 0);
+    ASSERT_EQ(::link(path, folder.File("Hard.mdb")), 0);
+    EXPECT_TRUE(AfxIsFileHeld(folder.File("Link.mdb")));
+    EXPECT_TRUE(AfxIsFileHeld(folder.File("Hard.mdb")));
+    EXPECT_FALSE(AfxIsFileHeld(folder.File("Missing.mdb")));
     EXPECT_FALSE(AfxDeleteFile(path));
     EXPECT_FALSE(AfxMoveFile(path, folder.File("Moved.mdb")));
     EXPECT_FALSE(AfxMoveFile(other, path));
