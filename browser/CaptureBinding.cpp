@@ -5,6 +5,7 @@
 #include "browser/CaptureText.h"
 
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -122,9 +123,10 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
                 }
             set.Close();
         }
-        if (named.size() <= 4) {
+        // A scan asks its read scope, which reads the form's pairs once for all its boxes.
+        if (CModelReadScope::Active() || named.size() <= 4) {
             for (long id : named)
-                if (HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + Id(nFormId) + " AND SubMatter_ID = " + Id(id))) {
+                if (ReadIsMemberPair(nFormId, id)) {
                     nItemId = id;
                     break;
                 }
@@ -222,12 +224,10 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
         nFormItemId = nItemId;
         strItemName.Empty();
     }
-    if (!bNoSubmitRow) {
-        CSubmitFormSet set(pDb);
-        set.m_strFilter = "Web_Page_Matter_ID = " + Id(nPageId) + " AND Submit_Form_Matter_ID = " + Id(nFormId) +
-                          " AND Submit_Sub_Matter_ID = " + Id(nItemId);
-        set.Open(-1, 0, 0);
-        if (set.IsEOF() && m_nCaptureState < 1) {
+    // The page's submit row of the item, added when the page has none; a page already captured
+    // (state 1 and on) adds none, so it need not look.
+    if (!bNoSubmitRow && m_nCaptureState < 1) {
+        auto addRow = [&](CSubmitFormSet& set) {
             set.AddNew();
             set.m_Web_Page_Matter_ID = nPageId;
             set.m_Submit_Form_Matter_ID = nFormId;
@@ -242,8 +242,27 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
             set.m_Href = strHref;
             set.m_onSubmit = strOnSubmit;
             set.Update();
+        };
+        if (CModelReadScope* pScope = CModelReadScope::Active()) {
+            // A scan knows the page's submit rows from one read, and adds through one open set.
+            if (!pScope->HasSubmitRow(nPageId, nFormId, nItemId)) {
+                CSubmitFormSet& set = pScope->SubmitAddingSet();
+                pScope->AddThrough([&] {
+                    addRow(set);
+                    // A submit row is known by its ids: its row number is never asked.
+                    set.DropInsertedKey();
+                });
+                pScope->NoteSubmitRow(nPageId, nFormId, nItemId);
+            }
+        } else {
+            CSubmitFormSet set(pDb);
+            set.m_strFilter = "Web_Page_Matter_ID = " + Id(nPageId) + " AND Submit_Form_Matter_ID = " + Id(nFormId) +
+                              " AND Submit_Sub_Matter_ID = " + Id(nItemId);
+            set.Open(-1, 0, 0);
+            if (set.IsEOF())
+                addRow(set);
+            set.Close();
         }
-        set.Close();
     }
     return 1;
 }

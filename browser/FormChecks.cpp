@@ -56,9 +56,20 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
         theApp.WriteLog("Note. the web form (id=" + slot.strFormId + ")  only has one database item (name=" +
                         pSingle->strBoxName + ").\n" + "So, it will point to itself as its initial value.\n");
 
-    // 2. Login items, candidates and the model's keys.
+    // 2. Login items, candidates and the model's keys. The candidates serve the login fields
+    // alone: a form without a login button looks for its login rows only (the column compares
+    // without case, the rows are checked exactly) instead of reading every row it has.
     std::vector<long> logins, candidates, keys;
+    BOOL bLoginRow = FALSE;
     {
+        CFormSubMatterSet set(pDb);
+        set.m_strFilter = formFilter + " AND Item_Type = 'Button Login'";
+        set.Open(-1, 0, 0);
+        for (; !set.IsEOF() && !bLoginRow; set.MoveNext())
+            bLoginRow = set.m_Item_Type == "Button Login";
+        set.Close();
+    }
+    if (bLoginRow) {
         CFormSubMatterSet set(pDb);
         set.m_strFilter = formFilter;
         set.Open(-1, 0, 0);

@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <unordered_set>
 
 using capture::Id;
 using capture::IsSubmitKind;
@@ -538,21 +540,22 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
 
 void CWebCaptureSink::ScanFreeInputsAndGrids()
 {
+    // The boxes' names in lower case, gathered once: a large page has hundreds of inputs and
+    // thousands of boxes.
+    std::unordered_set<std::string> boxNames;
+    for (const CPageScanSlot& slot : m_scan.formSlots)
+        for (const CPageScanBox& box : slot.boxes) {
+            CString boxName = box.strBoxName;
+            boxName.MakeLower();
+            boxNames.insert(boxName.Str());
+        }
     for (const CString& inputName : m_scan.pageInputNames) {
         CString key = inputName;
         key.TrimLeft();
         key.MakeLower();
         if (key.IsEmpty())
             continue;
-        BOOL bInForm = FALSE;
-        for (const CPageScanSlot& slot : m_scan.formSlots)
-            for (const CPageScanBox& box : slot.boxes) {
-                CString boxName = box.strBoxName;
-                boxName.MakeLower();
-                if (boxName == key)
-                    bInForm = TRUE;
-            }
-        if (bInForm)
+        if (boxNames.count(key.Str()) != 0)
             continue;
         const char last = inputName[inputName.GetLength() - 1];
         if (last == ';' || last == ',')

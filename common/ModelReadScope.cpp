@@ -3,6 +3,9 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
 
 CModelReadScope* g_pActiveScope = nullptr;
@@ -92,6 +95,11 @@ CMatterSubMatterSet& CModelReadScope::PairAddingSet()
     return OpenAddingSet(m_pPairAdding);
 }
 
+CSubmitFormSet& CModelReadScope::SubmitAddingSet()
+{
+    return OpenAddingSet(m_pSubmitAdding);
+}
+
 void CModelReadScope::AddThrough(const std::function<void()>& add)
 {
     try {
@@ -106,6 +114,84 @@ void CModelReadScope::DropAddingSets()
 {
     CloseAddingSet(m_pMatterAdding);
     CloseAddingSet(m_pPairAdding);
+    CloseAddingSet(m_pSubmitAdding);
+}
+
+namespace {
+
+std::string IdFilter(const char* column, long id)
+{
+    return std::string(column) + " = " + std::to_string(id);
+}
+
+} // namespace
+
+BOOL CModelReadScope::IsMemberPair(long nOwnerID, long nMemberID)
+{
+    auto owner = m_members.find(nOwnerID);
+    if (owner == m_members.end()) {
+        std::set<long> members;
+        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = IdFilter("Matter_ID", nOwnerID).c_str();
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext())
+            members.insert(set.m_SubMatter_ID);
+        set.Close();
+        owner = m_members.emplace(nOwnerID, std::move(members)).first;
+    }
+    return owner->second.count(nMemberID) != 0;
+}
+
+void CModelReadScope::NotePairAdded(long nOwnerID, long nMemberID)
+{
+    // An owner not asked about yet reads the pair with the others when it is.
+    auto owner = m_members.find(nOwnerID);
+    if (owner != m_members.end())
+        owner->second.insert(nMemberID);
+}
+
+void CModelReadScope::ForgetPairsOf(long nMatterID)
+{
+    // The deleted pairs of another owner are not known one by one: every owner that had the
+    // object as a member is read again when asked.
+    m_members.erase(nMatterID);
+    for (auto owner = m_members.begin(); owner != m_members.end();)
+        owner = owner->second.count(nMatterID) != 0 ? m_members.erase(owner) : std::next(owner);
+}
+
+BOOL CModelReadScope::HasSubmitRow(long nPageID, long nFormID, long nItemID)
+{
+    auto page = m_submitRows.find(nPageID);
+    if (page == m_submitRows.end()) {
+        std::multiset<std::pair<long, long>> rows;
+        CSubmitFormSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = IdFilter("Web_Page_Matter_ID", nPageID).c_str();
+        set.Open();
+        for (; !set.IsEOF(); set.MoveNext())
+            rows.emplace(set.m_Submit_Form_Matter_ID, set.m_Submit_Sub_Matter_ID);
+        set.Close();
+        page = m_submitRows.emplace(nPageID, std::move(rows)).first;
+    }
+    return page->second.count({nFormID, nItemID}) != 0;
+}
+
+void CModelReadScope::NoteSubmitRow(long nPageID, long nFormID, long nItemID)
+{
+    auto page = m_submitRows.find(nPageID);
+    if (page != m_submitRows.end())
+        page->second.emplace(nFormID, nItemID);
+}
+
+void CModelReadScope::MoveSubmitRow(long nPageID, long nFormID, long nOldItemID, long nNewItemID)
+{
+    auto page = m_submitRows.find(nPageID);
+    if (page == m_submitRows.end())
+        return;
+    auto row = page->second.find({nFormID, nOldItemID});
+    if (row == page->second.end())
+        return;
+    page->second.erase(row);
+    page->second.emplace(nFormID, nNewItemID);
 }
 
 CModelReadScope* CModelReadScope::Active()
@@ -137,6 +223,18 @@ std::vector<CModelReadScope::UserDataType> ReadUserDataTypes()
     if (CModelReadScope* pScope = CModelReadScope::Active())
         return pScope->UserDataTypes();
     return ReadUserDataTypeRows();
+}
+
+BOOL ReadIsMemberPair(long nOwnerID, long nMemberID)
+{
+    if (CModelReadScope* pScope = CModelReadScope::Active())
+        return pScope->IsMemberPair(nOwnerID, nMemberID);
+    CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = (IdFilter("Matter_ID", nOwnerID) + " AND " + IdFilter("SubMatter_ID", nMemberID)).c_str();
+    set.Open();
+    const BOOL bFound = !set.IsEOF();
+    set.Close();
+    return bFound;
 }
 
 void ReadDefaultMatterNames(CString& access, CString& storage)

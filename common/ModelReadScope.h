@@ -7,6 +7,11 @@
 // name away, so what was read stays true until the scope ends; the next run reads afresh.
 // The scope also keeps the record sets through which the run adds object rows and their member
 // pairs, opened once (a set opened only to add rows reads nothing, but each opening costs a query).
+// And it keeps two look-ups the run asks at every box of a page: whether an object is a member of
+// an owner (an owner's pairs read at the first question about it) and whether the page has the
+// submit row of a form's item (the page's rows read at the first question about it). The code
+// that adds, deletes or re-binds such rows while a scope lives tells the scope, so its answers
+// stay those of the tables.
 //
 // The scope is made on the stack around the run. A scope made while another lives adds nothing:
 // the outer one answers. Without a living scope the callers read the rows each time, as before.
@@ -15,11 +20,14 @@
 
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CMatterSet;
 class CMatterSubMatterSet;
+class CSubmitFormSet;
 
 class CModelReadScope
 {
@@ -53,10 +61,27 @@ public:
     // opens them afresh.
     CMatterSet& MatterAddingSet();
     CMatterSubMatterSet& PairAddingSet();
+    CSubmitFormSet& SubmitAddingSet();
     void DropAddingSets();
     // Runs add, which adds a row through one of the adding sets; a database failure drops the
     // adding sets and goes on up.
     void AddThrough(const std::function<void()>& add);
+
+    // TRUE when a Matter_SubMatter row pairs the owner with the member. The owner's pairs are read
+    // at the first question about it and kept.
+    BOOL IsMemberPair(long nOwnerID, long nMemberID);
+    // A pair added while the scope lives; and an object whose pairs, as owner or as member, were
+    // deleted (the pairs of an owner read before are forgotten and read again when asked).
+    void NotePairAdded(long nOwnerID, long nMemberID);
+    void ForgetPairsOf(long nMatterID);
+
+    // TRUE when the page has a SUBMIT_FORM row of the form's item. The page's rows are read at the
+    // first question about it and kept.
+    BOOL HasSubmitRow(long nPageID, long nFormID, long nItemID);
+    // A submit row added while the scope lives; and a page's submit row of a form's item re-bound
+    // to another item.
+    void NoteSubmitRow(long nPageID, long nFormID, long nItemID);
+    void MoveSubmitRow(long nPageID, long nFormID, long nOldItemID, long nNewItemID);
 
 private:
     BOOL m_bOuter = FALSE;
@@ -68,7 +93,16 @@ private:
     std::set<long> m_knownNamed;
     std::unique_ptr<CMatterSet> m_pMatterAdding;
     std::unique_ptr<CMatterSubMatterSet> m_pPairAdding;
+    std::unique_ptr<CSubmitFormSet> m_pSubmitAdding;
+    // The members of each owner asked about.
+    std::map<long, std::set<long>> m_members;
+    // The (form, item) of the submit rows of each page asked about.
+    std::map<long, std::multiset<std::pair<long, long>>> m_submitRows;
 };
+
+// TRUE when a Matter_SubMatter row pairs the owner with the member: the living scope's answer,
+// else one query.
+BOOL ReadIsMemberPair(long nOwnerID, long nMemberID);
 
 // The rows of the user's data-type table with a class name, in the table's order: the living
 // scope's copy, else read now.

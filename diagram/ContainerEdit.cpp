@@ -4,6 +4,7 @@
 #include "diagram/GraphicsContainer.h"
 
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "diagram/DirectoryDiagram.h"
@@ -152,8 +153,11 @@ void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CStrin
         CString parent = IdText(former);
         if (kind == "Actor")
             DeleteRows<CActorSubActorSet>("Actor_ID = " + parent + " AND SubActor_ID = " + child, false);
-        else if (kind == "Matter")
+        else if (kind == "Matter") {
             DeleteRows<CMatterSubMatterSet>("Matter_ID = " + parent + " AND SubMatter_ID = " + child, false);
+            if (CModelReadScope* pScope = CModelReadScope::Active())
+                pScope->ForgetPairsOf(GraphicsNameToId(pChild->m_strName));
+        }
         else if (kind == "Process")
             DeleteRows<CProcessSubProcessSet>("Process_ID = " + parent + " AND Sub_ID = " + child, false);
     }
@@ -176,6 +180,8 @@ void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CStrin
                 set.m_Matter_ID = parent;
                 set.m_SubMatter_ID = id;
             });
+            if (CModelReadScope* pScope = CModelReadScope::Active())
+                pScope->NotePairAdded(parent, id);
         } else if (kind == "Process") {
             AddRow<CProcessSubProcessSet>([&](CProcessSubProcessSet& set) {
                 set.m_Process_ID = parent;

@@ -5,6 +5,7 @@
 
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "model/ModelObject.h"
@@ -83,6 +84,9 @@ BOOL CModelService::UpdateItemSubmitLinks(CString formId, CString webItemId, CSt
             submits.Edit();
             submits.m_Submit_Sub_Matter_ID = nNew;
             submits.Update();
+            // A page scan's kept submit rows follow the row.
+            if (CModelReadScope* pScope = CModelReadScope::Active())
+                pScope->MoveSubmitRow(submits.m_Web_Page_Matter_ID, TextToLong(formId), nOld, nNew);
         }
         submits.Close();
 

@@ -731,6 +731,8 @@ BOOL CMatterObject::DeleteRecords()
     BOOL bDeleted = WriteInTransaction([&] {
         DeleteRowsWhere<CMatterSet>("Matter_ID = " + id);
         DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
+        if (CModelReadScope* pScope = CModelReadScope::Active())
+            pScope->ForgetPairsOf(m_nMatterID);
         DeleteRowsWhere<CInheritMatterSet>("FromMatter_ID = " + id + " OR ToMatter_ID = " + id);
         DeleteRowsWhere<CProcessMatterSet>("Matter_ID = " + id);
     });

@@ -150,6 +150,7 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
                 // A pair is known by its two ids: its row number is never asked.
                 set.DropInsertedKey();
             });
+            pScope->NotePairAdded(ownerId, memberId);
         } else {
             AddModelRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& set) {
                 set.m_Matter_ID = ownerId;

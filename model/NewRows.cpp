@@ -3,6 +3,7 @@
 
 #include "model/ModelService.h"
 
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
@@ -104,6 +105,8 @@ void CModelService::CreateMemberRecord(CString& name, long* pMatterID, long nOwn
                 set.m_Matter_ID = nOwnerID;
                 set.m_SubMatter_ID = id;
             });
+            if (CModelReadScope* pScope = CModelReadScope::Active())
+                pScope->NotePairAdded(nOwnerID, id);
         }
         DeleteMatterIfUnnamed(nOwnerID);
         DeleteMatterIfUnnamed(id);

@@ -34,8 +34,11 @@ void CModelService::DeleteMatterIfUnnamed(long nMatterID)
             }
             return false;
         });
-        if (bDeleted)
+        if (bDeleted) {
             DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
+            if (pScope != nullptr)
+                pScope->ForgetPairsOf(nMatterID);
+        }
     });
     if (bWritten && bDeleted)
         AfxMessageBox("A redundant 'MatterSet' record without name.", MB_OK);

@@ -13,6 +13,7 @@
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
@@ -298,6 +299,8 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
             set.m_Matter_ID = serverId;
             set.m_SubMatter_ID = pageId;
         });
+        if (CModelReadScope* pScope = CModelReadScope::Active())
+            pScope->NotePairAdded(serverId, pageId);
         ForEachModelRow<CMatterSet>("Matter_ID = " + IdText(pageId), [&](CMatterSet& set) {
             set.Edit();
             if (page.bAddress) {
