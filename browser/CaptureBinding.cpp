@@ -34,6 +34,27 @@ BOOL IsCountName(CString name)
     return FALSE;
 }
 
+// The object rows of a name, read for their id, name and data type alone. The binding of every
+// box looks its name up, and a whole object row (fifteen columns, two of them long texts) costs
+// the driver a copy of every cell into text.
+class CMatterNameRowSet : public CRecordset
+{
+public:
+    explicit CMatterNameRowSet(CDatabase* pDatabase) : CRecordset(pDatabase) { m_nFields = 3; }
+    CString GetDefaultSQL() override { return "Matter"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Data_Type", m_Data_Type, 255);
+    }
+
+    long m_Matter_ID = 0;
+    CString m_Name;
+    CString m_Data_Type;
+};
+
 }  // namespace
 
 int CWebCaptureSink::RegisterWebForm(CMatterObject* pPageObject, long& nFormId, CString, CString strAction,
@@ -113,9 +134,9 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     {
         std::vector<long> named;
         {
-            CMatterSet set(pDb);
+            CMatterNameRowSet set(pDb);
             set.m_strFilter = "Name = '" + SqlQuote(strName) + "'";
-            set.Open(-1, 0, 0);
+            set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 if (set.m_Name == strName) {
                     named.push_back(set.m_Matter_ID);
