@@ -2,6 +2,7 @@
 
 #include "browser/WebCaptureSink.h"
 
+#include "browser/BoxRowSet.h"
 #include "browser/CaptureText.h"
 
 #include "common/ModelDatabase.h"
@@ -170,10 +171,10 @@ int CWebCaptureSink::BindFieldToData(long nPageId, CMatterObject* pFormObject, l
     // The designed item this element stands for. Without a data item there is none: the rows
     // with no web item (the form's own self-transfer button) stand for no page element.
     if (nItemId >= 0) {
-        auto pSet = std::make_shared<CFormSubMatterSet>(pDb);
-        CFormSubMatterSet& set = *pSet;
+        auto pSet = std::make_shared<CBoxRowSet>(pDb);
+        CBoxRowSet& set = *pSet;
         set.m_strFilter = "FormingMatter_ID = " + Id(nFormId) + " AND Web_SubMatter_ID = " + Id(nItemId);
-        set.Open(-1, 0, 0);
+        set.Open();
         if (!set.IsEOF())
             nFormItemId = set.m_SubMatter_ID;
         // Kept open for the box's row step when AnalyseFormFields binds the box: it looks up the

@@ -521,6 +521,22 @@ TEST_F(CaptureFixture, BoxRowsTakeTheirKindAndPlace)
     EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{"This 'reset button' is a non-server-related item",
                                                      "This is not an data!\nIt locates in an area with TAG 'INPUT',"}));
     EXPECT_EQ(CountRows(m_model, "FORM_SUBMATTER", ""), rows);
+    // A page captured already (state 1) whose box lost its row gets a plain one again.
+    theModelDatabase.m_pDatabase->ExecuteSQL(
+        ("DELETE FROM FORM_SUBMATTER WHERE FormingMatter_ID = " + Id(star.first) +
+         " AND Web_SubMatter_ID = " + Id(star.second)).Str().c_str());
+    sink.m_nCaptureState = 1;
+    const auto again = analyse("text", "Full_Name", "*required");
+    EXPECT_EQ(again, star);
+    row(again, [&](CFormSubMatterSet& s) {
+        EXPECT_EQ(s.m_SubMatter_ID, star.second);
+        EXPECT_EQ(s.m_Item_Type, "EditBox");
+        EXPECT_EQ(s.m_Allow_Empty_Value, FALSE);
+        EXPECT_EQ(s.m_Y1, 0);
+        EXPECT_EQ(s.m_Y2, -31);
+        EXPECT_EQ(s.m_Condition_Of_Hiding, "FALSE");
+    });
+    EXPECT_EQ(CountRows(m_model, "FORM_SUBMATTER", ""), rows);
 }
 
 TEST_F(CaptureFixture, APageNamedLikeATableTakesItAndReboundBoxesFollow)

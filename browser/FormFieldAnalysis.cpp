@@ -2,6 +2,7 @@
 
 #include "browser/WebCaptureSink.h"
 
+#include "browser/BoxRowSet.h"
 #include "browser/CaptureText.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -130,7 +131,8 @@ void ReadKeyFlags(const CPageScan& scan, long itemId, BOOL& bAutoKey, BOOL& bKey
 }
 
 // The key rule of a box's row bound to a key item, or to a box whose id names a key.
-void SetKeyRule(CFormSubMatterSet& set, BOOL bAutoKey, BOOL bKey, const CString& boxId)
+template <class TBoxRow>
+void SetKeyRule(TBoxRow& set, BOOL bAutoKey, BOOL bKey, const CString& boxId)
 {
     const CString id = Id(set.m_SubMatter_ID);
     if (bAutoKey) {
@@ -279,14 +281,14 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     BOOL bAutoKey = FALSE, bKey = FALSE;
     // The row as the binding of the box (step 5) looked it up, when it did, else looked up here.
     const CString boxFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-    std::shared_ptr<CFormSubMatterSet> pBoxRow = std::move(m_scan.pBoxRow);
+    std::shared_ptr<CBoxRowSet> pBoxRow = std::move(m_scan.pBoxRow);
     m_scan.pBoxRow.reset();
     if (!pBoxRow || !pBoxRow->IsOpen() || m_scan.strBoxRowFilter != boxFilter) {
-        pBoxRow = std::make_shared<CFormSubMatterSet>(pDb);
+        pBoxRow = std::make_shared<CBoxRowSet>(pDb);
         pBoxRow->m_strFilter = boxFilter;
-        pBoxRow->Open(-1, 0, 0);
+        pBoxRow->Open();
     }
-    CFormSubMatterSet& boxRow = *pBoxRow;
+    CBoxRowSet& boxRow = *pBoxRow;
     bRowExisted = !boxRow.IsEOF();
     if (!bRowExisted) {
         if (OneOf(strType, {"reset", "Reset", "RESET"})) {
@@ -307,7 +309,10 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
         const int y2 = m_nFieldTop - 31;
         m_nFieldTop -= 45;
         if (state < 1) {
-            CFormSubMatterSet& set = boxRow;
+            // The row is added whole, through a set of every column (the look-up found none).
+            CFormSubMatterSet set(pDb);
+            set.m_strFilter = boxFilter;
+            set.Open(-1, 0, 0);
             NewBoxRow(set, F, W);
             set.m_SubMatter_ID = I;
             set.m_Line_Number = 1;
@@ -345,6 +350,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
                 SetKeyRule(set, bAutoKey, bKey, strId);
             }
             set.Update();
+            set.Close();
             bRowComplete = TRUE;
         }
     }
@@ -503,12 +509,12 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     // 8. Key flags of the item.
     ReadKeyFlags(m_scan, I, bAutoKey, bKey);
     // 9. The box's row completed: the row step 6 found, else the row looked up again.
-    CFormSubMatterSet lookedUp(pDb);
+    CBoxRowSet lookedUp(pDb);
     if (!bRowExisted) {
-        lookedUp.m_strFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
-        lookedUp.Open(-1, 0, 0);
+        lookedUp.m_strFilter = boxFilter;
+        lookedUp.Open();
     }
-    CFormSubMatterSet& set = bRowExisted ? boxRow : lookedUp;
+    CBoxRowSet& set = bRowExisted ? boxRow : lookedUp;
     if (!set.IsEOF()) {
         if (I >= 0) {
             set.Edit();
@@ -535,18 +541,23 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             SetKeyRule(set, bAutoKey, bKey, strId);
             set.Update();
         }
+        set.Close();
     } else {
-        NewBoxRow(set, F, W);
-        set.m_SubMatter_ID = I;
-        set.m_Allow_Empty_Value = FALSE;
-        set.m_Item_Type = "EditBox";
-        set.m_Line_Number = 1;
-        set.m_RowCharNo = 26;
-        set.m_X1 = 20;
-        set.m_X2 = 120;
-        set.m_Y1 = 0;
-        set.m_Y2 = -31;
-        set.Update();
+        set.Close();
+        CFormSubMatterSet added(pDb);
+        added.m_strFilter = boxFilter;
+        added.Open(-1, 0, 0);
+        NewBoxRow(added, F, W);
+        added.m_SubMatter_ID = I;
+        added.m_Allow_Empty_Value = FALSE;
+        added.m_Item_Type = "EditBox";
+        added.m_Line_Number = 1;
+        added.m_RowCharNo = 26;
+        added.m_X1 = 20;
+        added.m_X2 = 120;
+        added.m_Y1 = 0;
+        added.m_Y2 = -31;
+        added.Update();
+        added.Close();
     }
-    set.Close();
 }

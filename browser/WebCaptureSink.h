@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class CBoxRowSet;
 class CFormSubMatterSet;
 class CIEHtmlDoc;
 class CMatterObject;
@@ -96,7 +97,7 @@ struct CPageScan
     // The row of the current box (its web form and web item) as the box's binding looked it up,
     // still open, with the look-up's filter: the box's own row step takes it instead of looking
     // the row up again (nothing writes such rows between).
-    std::shared_ptr<CFormSubMatterSet> pBoxRow;
+    std::shared_ptr<CBoxRowSet> pBoxRow;
     CString strBoxRowFilter;
     BOOL bKeepBoxRow = FALSE;
     // The ";"-joined page data list's entries up to its last ";" as this scan last saw it (the

@@ -93,6 +93,20 @@ const char* const kKeyColumns[] = {
     "Data_Type",        "Process_Category",
 };
 
+// Look-ups by two columns whose first alone leaves many rows to read one by one. A web form's
+// box row is found by its form and its page element ("FormingMatter_ID = 12 AND
+// Web_SubMatter_ID = 40"): every box of a captured page asks for its own, and the form's index
+// alone has the database read every row of the form for each of them.
+struct PairIndex
+{
+    const char* table;
+    const char* first;
+    const char* second;
+};
+const PairIndex kPairIndexes[] = {
+    {"FORM_SUBMATTER", "FormingMatter_ID", "Web_SubMatter_ID"},
+};
+
 } // namespace
 
 const ModelTableInfo* GetModelTables(int* pCount)
@@ -138,5 +152,8 @@ std::string MakeModelIndexSql()
             }
         }
     }
+    for (const PairIndex& p : kPairIndexes)
+        sql += std::string("CREATE INDEX IF NOT EXISTS [IX_") + p.table + "_" + p.first + "_" + p.second + "] ON [" +
+               p.table + "] ([" + p.first + "], [" + p.second + "]);\n";
     return sql;
 }

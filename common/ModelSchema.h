@@ -48,6 +48,7 @@ std::string MakeModelSchemaSql();
 
 // The statements that give every column the model's readers look rows up by (a process's
 // objects, a form's items, an object by its name, ...) an index of its own, named
-// "IX_<table>_<column>". Each is CREATE INDEX IF NOT EXISTS, so a model file made before the
-// indexes existed gains them when the statements run on its working copy.
+// "IX_<table>_<column>", and the few look-ups by two columns an index of the pair,
+// "IX_<table>_<column>_<column>". Each is CREATE INDEX IF NOT EXISTS, so a model file made before
+// the indexes existed gains them when the statements run on its working copy.
 std::string MakeModelIndexSql();
