@@ -504,19 +504,7 @@ void AddWebEntriesModel(GeneratorFixture& model)
             AddFormItemRow(form, table + field, "EditBox");
             GeneratorFixture::SetFormItemColumn(form, table + field, "Database_TableID", IntToText((int)table));
         }
-        const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}};
-        long id = form + 1;
-        for (const auto& button : buttons) {
-            AddObjectRow(id, button[0], button[1]);
-            AddMemberRow(form, id);
-            AddFormItemRow(form, id, button[1]);
-            ++id;
-        }
-        CString sql;
-        sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) "
-                   "VALUES (%ld, %ld, '')",
-                   pageOf[i], form);
-        ExecuteModelSql(sql);
+        AddSaveLoadWebForm(pageOf[i], form);
     }
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");

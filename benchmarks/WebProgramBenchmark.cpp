@@ -83,22 +83,12 @@ struct Bench
                 AddFormItemRow(form, FieldId(t, f), "EditBox");
                 GeneratorFixture::SetFormItemColumn(form, FieldId(t, f), "Database_TableID", std::to_string(TableId(t)).c_str());
             }
-            const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}};
-            long id = form + 1;
-            for (const auto& button : buttons) {
-                AddObjectRow(id, button[0], button[1]);
-                AddMemberRow(form, id);
-                AddFormItemRow(form, id, button[1]);
-                ++id;
-            }
             const long page = 50000 + i;
             AddObjectRow(page, CString("Page_") + std::to_string(i).c_str(), "Web Page");
             CString sql;
             sql.Format("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\page%d.htm' WHERE Matter_ID = %ld", i, page);
             ExecuteModelSql(sql);
-            sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (%ld, %ld, '')",
-                       page, form);
-            ExecuteModelSql(sql);
+            AddSaveLoadWebForm(page, form);
         }
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
         ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Data_Type = 'Web Form'");

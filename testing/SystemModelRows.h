@@ -48,6 +48,24 @@ inline void AddFormItemRow(long form, long item, LPCTSTR itemType)
     ExecuteModelSql(sql);
 }
 
+// A web form's Save and Load buttons, members and items of the form, ids form + 1 and form + 2;
+// with the page's WEB_SUBMIT row of the form (no user).
+inline void AddSaveLoadWebForm(long page, long form)
+{
+    const char* const buttons[][2] = {{"Save", "Button Save"}, {"Load", "Button Load"}};
+    long id = form + 1;
+    for (const auto& button : buttons) {
+        AddObjectRow(id, button[0], button[1]);
+        AddMemberRow(form, id);
+        AddFormItemRow(form, id, button[1]);
+        ++id;
+    }
+    CString sql;
+    sql.Format("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (%ld, %ld, '')",
+               page, form);
+    ExecuteModelSql(sql);
+}
+
 inline void AddDataTypeRow(LPCTSTR dataType, LPCTSTR className)
 {
     CString sql;

@@ -22,6 +22,14 @@ protected:
         CreateSampleTable(m_db);
     }
 
+    // A row of that name added through the set.
+    static void AddNamed(CSampleSet& set, LPCTSTR name)
+    {
+        set.AddNew();
+        set.m_Name = name;
+        set.Update();
+    }
+
     // The tags of the rows a set reads with a filter and a sort, in the order read.
     std::vector<long> Tags(LPCTSTR filter = "", LPCTSTR sort = "")
     {
@@ -135,20 +143,15 @@ TEST_F(RecordsetTest, TheSetGivesTheKeyOfTheRowItInsertedLast)
 // between an insert and the question, each set answers for its own last insert.
 TEST_F(RecordsetTest, EachSetAnswersForItsOwnLastInsertWhateverWroteSince)
 {
-    auto add = [](CSampleSet& set, LPCTSTR name) {
-        set.AddNew();
-        set.m_Name = name;
-        set.Update();
-    };
     CSampleSet first(&m_db), second(&m_db);
     first.m_strFilter = second.m_strFilter = "1 = 0";
     first.Open();
     second.Open();
-    add(first, "a");  // 1
-    add(first, "b");  // 2
-    add(second, "c"); // 3
+    AddNamed(first, "a");  // 1
+    AddNamed(first, "b");  // 2
+    AddNamed(second, "c"); // 3
     m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag) VALUES ('d', 4)");
-    add(first, "e"); // 5
+    AddNamed(first, "e"); // 5
     {
         CSampleSet other(&m_db);
         other.m_strFilter = "Name = 'a'";
@@ -156,7 +159,7 @@ TEST_F(RecordsetTest, EachSetAnswersForItsOwnLastInsertWhateverWroteSince)
         other.Delete();
     }
     EXPECT_EQ(second.GetLastInsertedKey(), 3);
-    add(second, "f"); // 6
+    AddNamed(second, "f"); // 6
     first.Close();
     EXPECT_EQ(first.GetLastInsertedKey(), 5);
     {
@@ -164,10 +167,10 @@ TEST_F(RecordsetTest, EachSetAnswersForItsOwnLastInsertWhateverWroteSince)
         CSampleSet gone(&m_db);
         gone.m_strFilter = "1 = 0";
         gone.Open();
-        add(gone, "g"); // 7
+        AddNamed(gone, "g"); // 7
     }
     EXPECT_EQ(second.GetLastInsertedKey(), 6);
-    add(second, "h"); // 8
+    AddNamed(second, "h"); // 8
     EXPECT_EQ(second.GetLastInsertedKey(), 8);
     EXPECT_EQ(Count("Name = 'e' AND Sample_ID = 5"), 1);
 }
@@ -176,35 +179,30 @@ TEST_F(RecordsetTest, EachSetAnswersForItsOwnLastInsertWhateverWroteSince)
 // close: never a later row's key.
 TEST_F(RecordsetTest, AClosedSetStillAnswersForItsInsertAfterLaterWrites)
 {
-    auto add = [](CSampleSet& set, LPCTSTR name) {
-        set.AddNew();
-        set.m_Name = name;
-        set.Update();
-    };
     CSampleSet closed(&m_db), dropped(&m_db);
     closed.m_strFilter = dropped.m_strFilter = "1 = 0";
     closed.Open();
-    add(closed, "a"); // 1
+    AddNamed(closed, "a"); // 1
     closed.Close();
     {
         CSampleSet other(&m_db);
         other.m_strFilter = "1 = 0";
         other.Open();
-        add(other, "b"); // 2
+        AddNamed(other, "b"); // 2
     }
     m_db.ExecuteSQL("INSERT INTO Sample (Name, Tag) VALUES ('c', 3)");
     EXPECT_EQ(closed.GetLastInsertedKey(), 1);
 
     dropped.Open();
-    add(dropped, "d"); // 4
+    AddNamed(dropped, "d"); // 4
     dropped.DropInsertedKey();
     EXPECT_EQ(dropped.GetLastInsertedKey(), -1);
-    add(dropped, "e"); // 5
+    AddNamed(dropped, "e"); // 5
     EXPECT_EQ(dropped.GetLastInsertedKey(), 5);
 
     // Closed with its key unasked, then the connection closed: the key was read before it went.
     closed.Open();
-    add(closed, "f"); // 6
+    AddNamed(closed, "f"); // 6
     closed.Close();
     m_db.Close();
     EXPECT_EQ(closed.GetLastInsertedKey(), 6);
