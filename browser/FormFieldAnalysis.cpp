@@ -59,6 +59,9 @@ BOOL IsButtonKindType(const CString& type)
 
 void NewBoxRow(CFormSubMatterSet& set, long formId, long webItemId)
 {
+    // A set of every column: the row goes in whole. Its look-up found no row, so it reads none.
+    set.m_strFilter = "FormingMatter_ID = " + Id(formId) + " AND Web_SubMatter_ID = " + Id(webItemId);
+    set.Open(-1, 0, 0);
     set.AddNew();
     set.m_FormingMatter_ID = formId;
     set.m_Web_SubMatter_ID = webItemId;
@@ -273,11 +276,6 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
     long& W = nWebItemId;
     long& I = nItemId;
     // 6. The box's row.
-    // The set that finds no row for the box adds it: one open for the look-up and the new row.
-    BOOL bRowExisted = FALSE;
-    // A row added here is written complete: its key rule (step 9) goes in with it, not read back
-    // and written again.
-    BOOL bRowComplete = FALSE;
     BOOL bAutoKey = FALSE, bKey = FALSE;
     // The row as the binding of the box (step 5) looked it up, when it did, else looked up here.
     const CString boxFilter = "FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W);
@@ -289,7 +287,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
         pBoxRow->Open();
     }
     CBoxRowSet& boxRow = *pBoxRow;
-    bRowExisted = !boxRow.IsEOF();
+    const BOOL bRowExisted = !boxRow.IsEOF();
     if (!bRowExisted) {
         if (OneOf(strType, {"reset", "Reset", "RESET"})) {
             ShowMessage("This 'reset button' is a non-server-related item");
@@ -309,10 +307,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
         const int y2 = m_nFieldTop - 31;
         m_nFieldTop -= 45;
         if (state < 1) {
-            // The row is added whole, through a set of every column (the look-up found none).
             CFormSubMatterSet set(pDb);
-            set.m_strFilter = boxFilter;
-            set.Open(-1, 0, 0);
             NewBoxRow(set, F, W);
             set.m_SubMatter_ID = I;
             set.m_Line_Number = 1;
@@ -349,9 +344,11 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
                 ReadKeyFlags(m_scan, I, bAutoKey, bKey);
                 SetKeyRule(set, bAutoKey, bKey, strId);
             }
+            // The row added is written complete: its key rule (step 9) goes in with it, not read
+            // back and written again.
             set.Update();
             set.Close();
-            bRowComplete = TRUE;
+            return;
         }
     }
     // A row found stays open for step 9: nothing between writes it.
@@ -504,18 +501,12 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
             }
         }
     }
-    if (bRowComplete)
-        return;
     // 8. Key flags of the item.
     ReadKeyFlags(m_scan, I, bAutoKey, bKey);
-    // 9. The box's row completed: the row step 6 found, else the row looked up again.
-    CBoxRowSet lookedUp(pDb);
-    if (!bRowExisted) {
-        lookedUp.m_strFilter = boxFilter;
-        lookedUp.Open();
-    }
-    CBoxRowSet& set = bRowExisted ? boxRow : lookedUp;
-    if (!set.IsEOF()) {
+    // 9. The box's row completed: the row step 6 found, else a plain row (a page captured
+    // already whose box has none: nothing since step 6 can have written it).
+    if (bRowExisted) {
+        CBoxRowSet& set = boxRow;
         if (I >= 0) {
             set.Edit();
             if (state < 1 && set.m_SubMatter_ID != I) {
@@ -543,10 +534,7 @@ void CWebCaptureSink::AnalyseFormFields(long nPageId, CString& strTag, CString& 
         }
         set.Close();
     } else {
-        set.Close();
         CFormSubMatterSet added(pDb);
-        added.m_strFilter = boxFilter;
-        added.Open(-1, 0, 0);
         NewBoxRow(added, F, W);
         added.m_SubMatter_ID = I;
         added.m_Allow_Empty_Value = FALSE;

@@ -35,28 +35,7 @@ BOOL HasShiftOperator(const CString& condition)
 // ---- IF and WHILE ----
 
 BOOL CPatternEngine::ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                                   FILE* patternFile, FILE* outputFile, CString* produced, CString& rest,
-                                   const CString& statement, CString& condition)
-{
-    int at = FindPartEnd(patternFile, outputFile, produced, rest, marker, errorNumber, errorText, rest);
-    if (at < 0)
-        return FALSE;
-    condition = rest.Left(at);
-    condition.Trim();
-    if (HasShiftOperator(condition)) {
-        ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following " + kind +
-                         " statement ! \n" + statement);
-        if (outputFile)
-            WriteTextToFile(*produced, outputFile);
-        return FALSE;
-    }
-    rest.Delete(0, at + marker.GetLength());
-    SkipSpacesAndLineBreak(rest);
-    return TRUE;
-}
-
-BOOL CPatternEngine::ReadConditionAt(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                                     FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition)
+                                   FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition)
 {
     int at = FindPartEndFrom(outputFile, produced, text, *pos, marker, errorNumber, errorText);
     if (at < 0)
@@ -123,7 +102,7 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     m_nCurrentMarkerLength = 9;
     CString condition;
     // The condition's text is quoted by its error as the statement stood.
-    if (!ReadConditionAt(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, outputFile, produced, text, &pos, condition))
+    if (!ReadCondition(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, outputFile, produced, text, &pos, condition))
         return FALSE;
 
     // The condition is not used again: the evaluation may work on it.
@@ -192,13 +171,14 @@ BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* output
 {
     const CString original = *statementText;
     CString rest = statementText->Mid(codeLength);
-    const CString statementBody = rest;
 
     CString condition;
+    int conditionEnd = 0;
     if (!ReadCondition("WHILE", m_strMarkerW, 28,
                        "In the pattern file, a 'WHILE Statement' is wrong, Not find '%#W1853B/' in the following string:\n",
-                       patternFile, outputFile, produced, rest, statementBody, condition))
+                       outputFile, produced, rest, &conditionEnd, condition))
         return FALSE;
+    rest.Delete(0, conditionEnd);
 
     int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
     CString body = end >= 0 ? rest.Left(end) : rest;

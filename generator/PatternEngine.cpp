@@ -160,11 +160,6 @@ BOOL CPatternEngine::ChargeLoopBody(FILE* outputFile, const CString* produced, c
     return ++m_budget.loopBodies <= s_limits.maxTotalLoopBodies || ReportOverBudget(69, outputFile, produced, excerpt);
 }
 
-BOOL CPatternEngine::ChargeExpandedText(FILE* outputFile, const CString* produced, const CString& excerpt)
-{
-    return ++m_budget.expandedTexts <= s_limits.maxExpandedTexts || ReportOverBudget(71, outputFile, produced, excerpt);
-}
-
 // ---- Expansion of one pattern ----
 
 BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterText, CString outputPath,
@@ -359,23 +354,17 @@ BOOL CPatternEngine::ExpandStringFrom(FILE* patternFile, FILE* outputFile, CStri
     // The text to expand begins at `front`: at `from` until the first cut of the text, then at 0.
     // Only the error texts quote it, so it is only then copied out.
     int front = from;
-    auto excerpt = [&]() { return front == 0 ? *text : text->Mid(front); };
     CExpansionDepth depth(m_nExpansionDepth);
     if (m_nExpansionDepth > s_limits.maxExpansionDepth) {
         RaisePatternError(60, "In the pattern file, the expansion goes deeper than " + IntToText(s_limits.maxExpansionDepth) +
                                   " levels (a variable that refers to itself?) in the following string:\n" +
-                                  PatternExcerpt(excerpt(), 100),
+                                  PatternExcerpt(from == 0 ? *text : text->Mid(from), 100),
                           outputFile, produced);
         return FALSE;
     }
-    if (!(front == 0 ? ChargeExpandedText(outputFile, produced, *text)
-                     : ++m_budget.expandedTexts <= s_limits.maxExpandedTexts ||
-                           ReportOverBudget(71, outputFile, produced, excerpt())))
+    if (!ChargeExpandedText(outputFile, produced, *text, front))
         return FALSE;
-    auto chargeProduced = [&](size_t bytes) {
-        m_budget.producedBytes += (long long)bytes;
-        return m_budget.producedBytes <= s_limits.maxProducedBytes || ReportOverBudget(70, outputFile, produced, excerpt());
-    };
+    auto chargeProduced = [&](size_t bytes) { return ChargeProduced(bytes, outputFile, produced, *text, front); };
     // The text is consumed from the front. Plain text and values of loop arguments, by far the
     // most frequent constructs, are taken with a cursor; the consumed part is cut off before any
     // other construct is handed the text.

@@ -162,7 +162,9 @@ public:
                               CString& second, CString& statementText, int dataRow);
 
     // ---- Conditions and expressions ----
-    void FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int& position, int start);
+    // The next operator of the expression that begins at `base` of `text`, searched from `start`
+    // on (stepping over the pattern's constructs): its place in `position`, else -1.
+    void FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
     int FindGroupLoopEnd(FILE* patternFile, FILE* outputFile, CString& text, const CString& builtInText);
     BOOL EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
                             int dataRow, const CString& builtInText);
@@ -289,17 +291,13 @@ private:
     // Takes an inline statement of group-data loops, which has no parts, off the front of
     // `window`: its code and, when there is one, everything up to and including its end mark.
     void SkipInlineStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* window);
-    // Reads the condition of an IF or WHILE statement (`kind`), which runs up to `marker`: takes
-    // the condition, the marker and the spaces and line break behind it off `rest`. FALSE after
-    // error `errorNumber` when the marker is missing, and after a notice quoting `statement` when
-    // the condition holds a shift operator, which conditions cannot use.
+    // Reads the condition of an IF or WHILE statement (`kind`) in the text that begins at `*pos` of
+    // `text`, which runs up to `marker`: moves `*pos` past the condition, the marker and the spaces
+    // and line break behind it. FALSE after error `errorNumber` when the marker is missing, and
+    // after a notice quoting the statement's text from `*pos` on when the condition holds a shift
+    // operator, which conditions cannot use.
     BOOL ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                       FILE* patternFile, FILE* outputFile, CString* produced, CString& rest,
-                       const CString& statement, CString& condition);
-    // ReadCondition on the text that begins at `*pos` of `text`, which also stands for the
-    // statement its notice quotes: moves `*pos` past the condition instead of cutting it off.
-    BOOL ReadConditionAt(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                         FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition);
+                       FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing
     // end mark is error `errorNumber`; FALSE also when the expansion fails.
@@ -316,8 +314,6 @@ private:
     BOOL ReadLoopStatementText(int errorNumber, const CString& errorText, int codeLength, FILE* patternFile,
                                FILE* outputFile, CString* produced, CString* window, int dataRow,
                                CString& value);
-    // FindNextOperator on the text that begins at `base` of `text`, searching from `start` on.
-    void FindNextOperatorIn(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
     // The evaluation loop shared by the two evaluators.
     int Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
                  const CString& builtInText, int32_t& value);
@@ -335,11 +331,17 @@ private:
     };
     BOOL ChargeWhilePass(FILE* outputFile, const CString* produced, const CString& excerpt);
     BOOL ChargeLoopBody(FILE* outputFile, const CString* produced, const CString& excerpt);
-    BOOL ChargeExpandedText(FILE* outputFile, const CString* produced, const CString& excerpt);
-    BOOL ChargeProduced(size_t bytes, FILE* outputFile, const CString* produced, const CString& excerpt)
+    // The excerpt a report quotes begins at `from` of `text`; it is copied out only for a report.
+    BOOL ChargeExpandedText(FILE* outputFile, const CString* produced, const CString& text, int from = 0)
+    {
+        return ++m_budget.expandedTexts <= s_limits.maxExpandedTexts ||
+               ReportOverBudget(71, outputFile, produced, from == 0 ? text : text.Mid(from));
+    }
+    BOOL ChargeProduced(size_t bytes, FILE* outputFile, const CString* produced, const CString& text, int from = 0)
     {
         m_budget.producedBytes += (long long)bytes;
-        return m_budget.producedBytes <= s_limits.maxProducedBytes || ReportOverBudget(70, outputFile, produced, excerpt);
+        return m_budget.producedBytes <= s_limits.maxProducedBytes ||
+               ReportOverBudget(70, outputFile, produced, from == 0 ? text : text.Mid(from));
     }
     // Reports the error of a measure over its bound (the first time) and gives FALSE.
     BOOL ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt);

@@ -166,13 +166,8 @@ thread_local std::vector<std::unique_ptr<EvaluationStacks>> EvaluationStacksLeas
 
 } // namespace
 
-void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int& position, int start)
-{
-    FindNextOperatorIn(patternFile, outputFile, text, 0, position, start);
-}
-
-void CPatternEngine::FindNextOperatorIn(FILE* patternFile, FILE* outputFile, const CString& text, int base,
-                                        int& position, int start)
+void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base,
+                                      int& position, int start)
 {
     int from = start;
     for (;;) {
@@ -342,7 +337,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
     };
 
     int position = -1;
-    FindNextOperatorIn(patternFile, outputFile, work, rest, position, rest);
+    FindNextOperator(patternFile, outputFile, work, rest, position, rest);
     BOOL pushed = FALSE;
     if (position >= 0) {
         if (!takeOperator(position))
@@ -407,7 +402,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
                 return -1;
             break;
         }
-        FindNextOperatorIn(patternFile, outputFile, work, rest, position, rest);
+        FindNextOperator(patternFile, outputFile, work, rest, position, rest);
         if (position >= 0) {
             if (!takeOperator(position))
                 return -1;
