@@ -126,3 +126,9 @@ add_executable(test_generated_web_library ${CMAKE_SOURCE_DIR}/generator/buildche
 target_include_directories(test_generated_web_library PRIVATE ${web_library_dir})
 target_link_libraries(test_generated_web_library PRIVATE orvo_testing platform_test_resources)
 orvo_register_test(test_generated_web_library)
+# A designer's own names (blanks, Chinese, an apostrophe) through every button that reads or
+# writes a row, in a form view and a dialog of one generated program.
+add_executable(test_generated_blank_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/BlankNamesProgram_test.cpp)
+target_link_libraries(test_generated_blank_names_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_blank_names_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_blank_names_program)

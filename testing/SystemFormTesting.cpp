@@ -1,12 +1,14 @@
 #include "testing/SystemFormTesting.h"
 
 #include "common/Globals.h"
+#include "common/ModelTables.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -133,4 +135,53 @@ std::string ResourceIdOf(const GeneratedProgram& program, const std::string& nam
     }
     ADD_FAILURE() << name << " is not in Resource.h";
     return "0";
+}
+
+void AddGuestBookTable(GeneratorFixture& model)
+{
+    model.AddObject(150, "Guest Book", "Database Table", "Guest_Book");
+    model.AddObject(151, "Guest ID", "Database Key Text", "Guest_ID");
+    model.AddObject(152, "Guest Name", "Database Text", "Guest_Name");
+    model.AddObject(153, "Owner Note", "Database Text", "Owner_Note");
+    model.AddObject(154, "Visit Count", "Long", "Visit_Count");
+    model.AddObject(155, "Pass Word", "Password", "Pass_Word");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = '客人姓名' WHERE Matter_ID = 152");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Owner''s Note' WHERE Matter_ID = 153");
+    AddMemberRow(40, 150);
+    for (long field : GuestBookFields())
+        AddMemberRow(150, field);
+}
+
+const std::vector<long>& GuestBookFields()
+{
+    static const std::vector<long> fields = {151, 152, 153, 154, 155};
+    return fields;
+}
+
+void LayOutFormItems(long form)
+{
+    // Design units: x grows to the right, y downwards into the negative. A box is 200 wide and
+    // 20 high on a pitch of 40, a button 100 by 30 on a pitch of 40.
+    std::vector<std::pair<long, bool>> items; // tag, whether a button
+    {
+        CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+        rows.m_strFilter.Format("FormingMatter_ID = %ld", form);
+        rows.m_strSort = "Tag";
+        rows.Open();
+        for (; !rows.IsEOF(); rows.MoveNext())
+            items.emplace_back(rows.m_Tag, rows.m_Item_Type.Left(6) == "Button");
+        rows.Close();
+    }
+    int boxes = 0, buttons = 0;
+    CString sql;
+    for (const auto& [tag, button] : items) {
+        const int x1 = button ? 260 : 20, width = button ? 100 : 200, height = button ? 30 : 20;
+        const int y1 = -20 - 40 * (button ? buttons++ : boxes++);
+        sql.Format("UPDATE FORM_SUBMATTER SET X1 = %d, Y1 = %d, X2 = %d, Y2 = %d WHERE Tag = %ld", x1, y1, x1 + width,
+                   y1 - height, tag);
+        ExecuteModelSql(sql);
+    }
+    const int rows = std::max(boxes, buttons);
+    sql.Format("UPDATE Matter SET X = 400, Y = %d WHERE Matter_ID = %ld", -(40 * rows + 40), form);
+    ExecuteModelSql(sql);
 }

@@ -69,3 +69,20 @@ inline std::vector<std::string> CustomerRowsOf(const GeneratedProgram& program)
     return QueryWithSqlite(DepotDatabaseOf(program).c_str(),
                            "SELECT Customer_Name, Age, Double_Age FROM Customer ORDER BY rowid");
 }
+
+// The guest book: a table whose columns a designer named with blanks, shown on the forms under
+// names with Chinese and an apostrophe, for the tests of the desktop and the web programs. (A name
+// itself takes letters, digits, "_" and blanks only: the generator refuses any other.) The table
+// "Guest Book" (150, programming name Guest_Book) in the database Depot (40, which must exist)
+// has the fields, by id, name, shown name and programming name: 151 "Guest ID" "Guest ID"
+// Guest_ID (Database Key Text), 152 "Guest Name" "客人姓名" Guest_Name (Database Text), 153 "Owner
+// Note" "Owner's Note" Owner_Note (Database Text), 154 "Visit Count" "Visit Count" Visit_Count
+// (Long) and 155 "Pass Word" "Pass Word" Pass_Word (Password). Add it after any update that makes
+// every programming name from its name.
+void AddGuestBookTable(GeneratorFixture& model);
+// The guest book's fields in their order, ids 151 to 155.
+const std::vector<long>& GuestBookFields();
+
+// Gives the items of a form a place on it, as a designer lays them out: the boxes one under the
+// other on the left, the buttons one under the other on the right; the form is sized to hold them.
+void LayOutFormItems(long form);

@@ -12,6 +12,10 @@ public:
     CString m_User_Name;
     CString m_Password;
     CString m_Position;
+    // Each column as the table names it, in brackets, for the filters of the forms.
+    static constexpr const char* Column_User_Name = "[User_Name]";
+    static constexpr const char* Column_Password = "[Password]";
+    static constexpr const char* Column_Position = "[Position]";
 
     CString GetDefaultConnect() override;
     CString GetDefaultSQL() override;

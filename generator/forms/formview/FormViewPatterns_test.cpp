@@ -103,8 +103,10 @@ TEST_F(FormViewPatternsTest, TheFilesOfTheCustomerForm)
                  std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     EXPECT_GOLDEN(files, "FormViewPatterns_customer_form.txt");
-    // Text values of a filter go through the converter, never between bare quotes.
-    EXPECT_NE(files.find("\"[Customer_Name] = '\" + theCnv.Quote_String(Customer_Name_51) + \"'\""), std::string::npos);
+    // Text values of a filter go through the converter, never between bare quotes, and the column is
+    // named as its table names it.
+    EXPECT_NE(files.find("CCustomerSet::Column_Customer_Name + \" = '\" + theCnv.Quote_String(Customer_Name_51) + \"'\""),
+              std::string::npos);
 }
 
 } // namespace

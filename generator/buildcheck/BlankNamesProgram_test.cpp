@@ -1,0 +1,264 @@
+// A designer's own names in a generated program: the guest book, whose columns are named with
+// blanks, Chinese and an apostrophe ("Guest ID", "客人姓名", "Owner's Note"), gets a form view and
+// a dialog on the menu with a button of every kind that reads or writes a row by the values typed
+// (Save, Load, Select, Delete Record, Change, Save Existed, Select Deleting and Login; a Select
+// Changing button of a form view or dialog runs its run text, as any other kind does). The program is generated, built and run headless with scripts; the
+// rows are read back from its database with SQLite.
+
+#include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
+#include "testing/SystemGeneratedProgram.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+
+#include "common/Globals.h"
+#include "common/TextConversions.h"
+#include "platform/core/Path.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The buttons of both forms: name and kind; ids follow the form's id from + 10 on.
+const char* const kButtons[][2] = {{"Save", "Button Save"},
+                                   {"Load", "Button Load"},
+                                   {"Find", "Button Select"},
+                                   {"Remove", "Button Delete Record"},
+                                   {"Change", "Button Change"},
+                                   {"Keep", "Button Save Existed"},
+                                   {"Drop", "Button Select Deleting"},
+                                   {"Enter", "Button Login"}};
+
+// A form (view or dialog) on the guest book: a box for every field and the buttons above.
+void AddGuestForm(GeneratorFixture& model, long form, const char* name, const char* kind)
+{
+    CString programmingName = name;
+    programmingName.Replace(' ', '_');
+    model.AddObject(form, name, kind, programmingName);
+    AddMemberRow(12, form);
+    for (long field : GuestBookFields()) {
+        AddFormItemRow(form, field, field == 155 ? "EditBoxPassword" : "EditBox");
+        GeneratorFixture::SetFormItemColumn(form, field, "Database_TableID", "150");
+    }
+    long id = form + 10;
+    for (const auto& button : kButtons) {
+        model.AddObject(id, button[0], button[1], button[0]);
+        AddMemberRow(form, id);
+        AddFormItemRow(form, id, button[1]);
+        GeneratorFixture::SetFormItemColumn(form, id, "Database_TableID", "150");
+        if (CString(button[1]).Find("Select") >= 0 || CString(button[1]) == "Button Delete Record")
+            GeneratorFixture::SetFormItemColumn(form, id, "Run_A_Dialog_Form", "150");
+        if (CString(button[1]) == "Button Login")
+            GeneratorFixture::SetFormItemColumn(form, id, "Same_Database_Data", "'Guest_ID:151;Pass_Word:155'");
+        ++id;
+    }
+    // The shown names of the form and of two buttons carry Chinese and an apostrophe too.
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Guest''s ' || Name || ' 客人' WHERE Matter_ID = " + IntToText(form));
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = '保存' WHERE Matter_ID = " + IntToText(form + 10));
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Guest''s Find' WHERE Matter_ID = " + IntToText(form + 12));
+    LayOutFormItems(form);
+}
+
+// The two forms of the program: the prefix of their control ids, the command that opens them and
+// whether they are a dialog (whose steps run in its scope and end with Esc).
+struct GuestForm
+{
+    const char* title;
+    const char* controls;
+    const char* command;
+    const char* dialog; // the dialog's template id, or nullptr for the form view
+    long buttons;       // the id of the first button
+};
+const GuestForm kForms[] = {
+    {"form view", "IDC_GUEST_FORM_160VIEW_FORM_", "ID_GUEST_FORM_160VIEW_FORM", nullptr, 170},
+    {"dialog", "IDC_GUEST_DIALOG_180DLG_FORM_", "ID_GUEST_DIALOG_180DLG_FORM", "IDD_GUEST_DIALOG_180DLG_DIALOG", 190},
+};
+
+class BlankNamesProgramTest : public OrvoTest
+{
+protected:
+    static const GeneratedProgram& Program()
+    {
+        static GeneratedProgram program = [] {
+            GeneratorFixture model;
+            AddFixtureWithoutForms(model);
+            AddGuestBookTable(model);
+            AddGuestForm(model, 160, "Guest Form", "Form On Menu");
+            AddGuestForm(model, 180, "Guest Dialog", "Dialog On Menu");
+            return GenerateAndBuild(model, "Guests", NormalizePath(AfxGetTempFolder() + "/blank names program"));
+        }();
+        return program;
+    }
+
+    static std::string IdOf(const std::string& name) { return ResourceIdOf(Program(), name); }
+    // The control of a field (by its programming name and id) or of a button (by its place in
+    // the list of buttons).
+    static std::string Field(const GuestForm& form, const char* field)
+    {
+        return IdOf(std::string(form.controls) + field);
+    }
+    static std::string Button(const GuestForm& form, size_t index)
+    {
+        CString name = kButtons[index][0];
+        name.MakeUpper();
+        return IdOf(std::string(form.controls) + name.GetString() + "_" + std::to_string(form.buttons + index));
+    }
+    // "type" steps for the fields, in order: id, name, note, visits, password; nullptr leaves one.
+    static std::string Type(const GuestForm& form, std::vector<const char*> values)
+    {
+        static const char* const fields[] = {"GUEST_ID_151", "GUEST_NAME_152", "OWNER_NOTE_153", "VISIT_COUNT_154",
+                                             "PASS_WORD_155"};
+        std::string steps;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i])
+                steps += "type " + Field(form, fields[i]) + " " + values[i] + "\n";
+        return steps;
+    }
+    static std::string Click(const GuestForm& form, size_t index) { return "click " + Button(form, index) + "\n"; }
+
+    // Runs the program with the form opened from the menu and the steps taken on it; the exit
+    // code and what the program wrote.
+    static int Run(const GuestForm& form, const std::string& steps, std::string& output)
+    {
+        std::string script = form.dialog ? "dialog " + IdOf(form.dialog) + "\n" + steps + "key 27\nend\n" : steps;
+        if (!form.dialog)
+            script = "command " + IdOf(form.command) + "\n" + script;
+        else
+            script += "command " + IdOf(form.command) + "\n";
+        return RunProgramHeadless(Program().program, script, output);
+    }
+    static void Run(const GuestForm& form, const std::string& steps)
+    {
+        std::string output;
+        EXPECT_EQ(Run(form, steps, output), 0) << form.title << "\n" << steps << "\n" << output;
+    }
+
+    static std::string Database() { return DepotDatabaseOf(Program()); }
+    static void Execute(const char* sql) { ExecuteOnDatabase(Database(), sql); }
+    // Two guests to find, change and delete.
+    static void TwoGuests()
+    {
+        Execute("DELETE FROM Guest_Book");
+        Execute("INSERT INTO Guest_Book ([Guest ID], [Guest Name], [Owner Note], [Visit Count], [Pass Word]) VALUES "
+                "('G 1', '李雷', 'O''Hara', 2, 'it''s'), ('G 2', '韩梅梅', 'Bo''s', 5, 'pw')");
+    }
+    static std::vector<std::string> Rows()
+    {
+        return QueryWithSqlite(Database().c_str(), "SELECT [Guest ID], [Guest Name], [Owner Note], [Visit Count], "
+                                                   "[Pass Word] FROM Guest_Book ORDER BY rowid");
+    }
+};
+
+// Indexes of kButtons.
+enum { kSave, kLoad, kFind, kRemove, kChange, kKeep, kDrop, kEnter };
+
+TEST_F(BlankNamesProgramTest, SaveStoresTheValuesTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
+    for (const GuestForm& form : kForms) {
+        Execute("DELETE FROM Guest_Book");
+        Run(form, Type(form, {"G 1", "王小明", "it's mine", "3", "pa'ss"}) + "answer ok\n" + Click(form, kSave));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|王小明|it's mine|3|pa'ss"})) << form.title;
+    }
+}
+
+// Load and Select show the row that matches what was typed (a Chinese name, a note with an
+// apostrophe); Save Existed then writes the count typed over it into the row of its key.
+TEST_F(BlankNamesProgramTest, LoadAndSelectShowTheRowOfTheValuesTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (const GuestForm& form : kForms) {
+        for (size_t finder : {kLoad, kFind}) {
+            TwoGuests();
+            Run(form, Type(form, {nullptr, "韩梅梅"}) + Click(form, finder) + Type(form, {nullptr, nullptr, nullptr, "9"}) +
+                          "answer ok\n" + Click(form, kKeep));
+            EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|韩梅梅|Bo's|9|pw"}))
+                << form.title << " " << kButtons[finder][0];
+            TwoGuests();
+            Run(form, Type(form, {nullptr, nullptr, "O'Hara"}) + Click(form, finder) +
+                          Type(form, {nullptr, nullptr, nullptr, "7"}) + "answer ok\n" + Click(form, kKeep));
+            EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|7|it's", "G 2|韩梅梅|Bo's|5|pw"}))
+                << form.title << " " << kButtons[finder][0];
+        }
+    }
+}
+
+// Delete Record and Select Deleting ask, then delete the row of the values typed and only it.
+TEST_F(BlankNamesProgramTest, DeleteRecordAndSelectDeletingRemoveOnlyTheRowTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (const GuestForm& form : kForms)
+        for (size_t remover : {kRemove, kDrop}) {
+            TwoGuests();
+            Run(form, Type(form, {nullptr, nullptr, "Bo's"}) + "answer yes\nanswer ok\n" + Click(form, remover));
+            EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's"})) << form.title;
+            Run(form, Type(form, {"G 1"}) + "answer no\n" + Click(form, remover));
+            EXPECT_EQ(Rows().size(), 1u) << form.title << ": No keeps the row";
+        }
+}
+
+// Change and Save Existed write the values typed into the row of the key typed.
+TEST_F(BlankNamesProgramTest, ChangeAndSaveExistedWriteTheRowOfTheKey)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (const GuestForm& form : kForms)
+        for (size_t writer : {kChange, kKeep}) {
+            TwoGuests();
+            Run(form, Type(form, {"G 2", "新名字", "x'y", "4", "p"}) + "answer ok\n" + Click(form, writer));
+            EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|新名字|x'y|4|p"}))
+                << form.title << " " << kButtons[writer][0];
+        }
+}
+
+// Login lets in a guest whose row holds every text typed, the password with its apostrophe; a
+// wrong password is refused. The box is left unanswered, so that the run names its text.
+TEST_F(BlankNamesProgramTest, LoginComparesTheColumnsOfTheValuesTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (const GuestForm& form : kForms) {
+        TwoGuests();
+        const struct
+        {
+            const char* password;
+            const char* box;
+        } cases[] = {{"it's", "Welcome."}, {"its", "The user name or the password is not right."}};
+        for (const auto& c : cases) {
+            std::string output;
+            EXPECT_EQ(Run(form, Type(form, {"G 1", "李雷", "O'Hara", nullptr, c.password}) + Click(form, kEnter), output), 1)
+                << form.title << " " << c.password << "\n" << output;
+            EXPECT_NE(output.find(std::string("unanswered message box: \"") + c.box + "\""), std::string::npos)
+                << form.title << " " << c.password << "\n" << output;
+        }
+    }
+}
+
+// A Save that would store an empty key or one that a row holds already is refused with a message
+// and stores nothing.
+TEST_F(BlankNamesProgramTest, SaveRefusesAnEmptyOrATakenKey)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const struct
+    {
+        const char* title;
+        const char* key;
+        const char* box;
+    } cases[] = {{"an empty key", nullptr, "Nothing is stored: the key 'Guest ID' is empty."},
+                 {"a taken key", "G 2", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."}};
+    for (const GuestForm& form : kForms)
+        for (const auto& c : cases) {
+            TwoGuests();
+            std::string output;
+            EXPECT_EQ(Run(form, Type(form, {c.key, "Ann", "n", "1", "p"}) + Click(form, kSave), output), 1)
+                << form.title << " " << c.title << "\n" << output;
+            EXPECT_NE(output.find(std::string("unanswered message box: \"") + c.box + "\""), std::string::npos)
+                << form.title << " " << c.title << "\n" << output;
+            EXPECT_EQ(Rows().size(), 2u) << form.title << " " << c.title;
+        }
+}
+
+} // namespace
