@@ -352,6 +352,10 @@ public:
     void AddModelStringTable();
     // Writes the file table's rows in order; stops at the first failure (logged, flagged).
     void WriteFrameworkFiles();
+    // Every member function the written application source defines must be declared by its
+    // header, or the program would not compile: each one that is not is reported as an error of
+    // the run (naming the form whose command it is), so the build is not tried.
+    void CheckApplicationCommands(const CString& sourceText, const CString& headerText);
     // One expansion for a file of the project; a failure is logged with the engine's reasons and
     // what it was for, and flags the run. An empty store key asks the store nothing.
     BOOL ExpandProjectPattern(const CString& patternPath, const CString& storeKey, int frameKind,

@@ -26,8 +26,10 @@ GeneratorFixture::GeneratorFixture()
     CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) {
         m_progressAtBox.push_back(GetPreparationProgress());
         m_waitCursorAtBox.push_back(GetCursor() == LoadCursor(nullptr, IDC_WAIT));
-        if ((box.type & 0xF) == MB_YESNO)
-            return m_nYesNoAnswer;
+        if ((box.type & 0xF) == MB_YESNO) {
+            const int answer = m_yesNoAnswerFor ? m_yesNoAnswerFor(box.text) : 0;
+            return answer ? answer : m_nYesNoAnswer;
+        }
         return IDOK;
     });
 }

@@ -15,6 +15,7 @@
 #include "testing/SavedValue.h"
 #include "testing/SystemModelFixture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,8 +100,10 @@ public:
     std::vector<int> m_progressAtBox;
     // Whether the wait cursor was current when each box was shown.
     std::vector<BOOL> m_waitCursorAtBox;
-    // The answer to every Yes/No box.
+    // The answer to every Yes/No box; when m_yesNoAnswerFor is set and gives an answer other than
+    // 0 for the box's text, that one.
     int m_nYesNoAnswer = IDYES;
+    std::function<int(const CString&)> m_yesNoAnswerFor;
 
 private:
     ModelFixture m_model{"Generator"};

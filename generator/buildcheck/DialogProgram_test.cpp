@@ -15,6 +15,7 @@
 
 #include "common/Globals.h"
 #include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,30 @@ protected:
             model.SetProcessText(1, "Program_Codes",
                                  "CStaff__20 staff;\r\n*staff.User_Name = \"Cy\";\r\n*staff.Hours = 3;\r\n"
                                  "staff.Save(true, false);");
+            // Three dialogs off the menu: Spare and Extra, which no form calls (the designer answers
+            // No and Yes to putting them on the menu), and Note, which the form's Note opens.
+            const std::pair<long, const char*> offMenu[] = {{90, "Spare Dialog"}, {92, "Extra Dialog"}, {94, "Note Dialog"}};
+            for (const auto& [dialog, name] : offMenu) {
+                AddObjectRow(dialog, name, "Dialog");
+                AddMemberRow(12, dialog);
+                AddFormItemRow(dialog, 51, "EditBox");
+                GeneratorFixture::SetFormItemColumn(dialog, 51, "Database_TableID", "50");
+                AddObjectRow(dialog + 1, "Close", "Button Cancel");
+                AddMemberRow(dialog, dialog + 1);
+                AddFormItemRow(dialog, dialog + 1, "Button Cancel");
+                LayOutFormItems(dialog);
+            }
+            AddReturnVariablesRow(94, "Customer_Name:51");
+            AddObjectRow(66, "Note", "Button Open");
+            AddMemberRow(60, 66);
+            AddFormItemRow(60, 66, "Button Open");
+            GeneratorFixture::SetFormItemColumn(60, 66, "Run_A_Dialog_Form", "94");
+            GeneratorFixture::SetFormItemColumn(60, 66, "Form_Special", "'Customer_Name:51'");
+            model.m_yesNoAnswerFor = [](const CString& text) {
+                return text.Find("Do you allow to add this form name in the menu") >= 0 && text.Find("Extra Dialog") >= 0
+                           ? IDYES
+                           : 0;
+            };
             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
             ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 70)");
             return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/dialog program"));
@@ -264,6 +289,49 @@ TEST_F(DialogProgramTest, AFormOpenedWaitingFromTheDialogTakesItsValue)
         << output;
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name FROM Customer"),
               (std::vector<std::string>{"Dan"}));
+}
+
+// A dialog off the menu that a form calls is not asked about and gets no command; one that no
+// form calls goes on the menu when the designer answers Yes, and stays off it on No. The program
+// of all three compiles, and each dialog opens where it should.
+TEST_F(DialogProgramTest, DialogsOffTheMenuFollowTheDesignersAnswer)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
+    auto asked = [](const char* name) {
+        for (const CString& box : Program().boxes)
+            if (box.Find("Do you allow to add this form name in the menu") >= 0 && box.Find(name) >= 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(asked("Spare Dialog(id= 90)")) << Program().Explain();
+    EXPECT_TRUE(asked("Extra Dialog(id= 92)")) << Program().Explain();
+    EXPECT_FALSE(asked("Note Dialog")) << Program().Explain();
+    // Only the dialog answered Yes has a command on the menu; the others none at all.
+    const std::string script = ReadFileBytes(Program().outputFolder + "/Shop.rc");
+    const std::string header = ReadFileBytes(Program().outputFolder + "/Shop.h");
+    EXPECT_NE(script.find("\"Extra Dialog\", ID_EXTRA_DIALOG_92DLG_FORM"), std::string::npos) << script;
+    for (const auto& [id, name] : {std::pair{"ID_SPARE_DIALOG_90DLG_FORM", "Spare_Dialog_90"},
+                                    std::pair{"ID_NOTE_DIALOG_94DLG_FORM", "Note_Dialog_94"}}) {
+        EXPECT_EQ(script.find(id), std::string::npos) << name;
+        EXPECT_EQ(header.find(std::string("On") + name + "DlgForm"), std::string::npos) << name;
+    }
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "dialog " + IdOf("IDD_EXTRA_DIALOG_92DLG_DIALOG") + "\nclick " +
+                                     IdOf("IDC_EXTRA_DIALOG_92DLG_FORM_CLOSE_93") + "\nend\ncommand " +
+                                     IdOf("ID_EXTRA_DIALOG_92DLG_FORM") + "\n",
+                                 output),
+              0)
+        << output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "command " + IdOf("ID_CUSTOMER_FORM_60VIEW_FORM") + "\ndialog " +
+                                     IdOf("IDD_NOTE_DIALOG_94DLG_DIALOG") + "\nclick " +
+                                     IdOf("IDC_NOTE_DIALOG_94DLG_FORM_CLOSE_95") + "\nend\nclick " +
+                                     IdOf("IDC_CUSTOMER_FORM_60VIEW_FORM_NOTE_66") + "\n",
+                                 output),
+              0)
+        << output;
 }
 
 } // namespace

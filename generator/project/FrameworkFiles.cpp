@@ -18,9 +18,12 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/sys/Profile.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -307,6 +310,110 @@ CString CCodeGenerator::ResourceHeaderText(const CString& common)
 
 // ---- The file table and its loop ----
 
+namespace {
+
+BOOL IsIdentifierByte(char c)
+{
+    return std::isalnum((unsigned char)c) || c == '_';
+}
+
+// The member functions a source text defines for a class: the names between "Class::" and "(".
+std::set<std::string> DefinedMembers(const std::string& source, const std::string& className)
+{
+    std::set<std::string> names;
+    const std::string prefix = className + "::";
+    for (size_t at = source.find(prefix); at != std::string::npos; at = source.find(prefix, at + 1)) {
+        if (at > 0 && IsIdentifierByte(source[at - 1]))
+            continue;
+        size_t begin = at + prefix.size(), end = begin;
+        while (end < source.size() && IsIdentifierByte(source[end]))
+            ++end;
+        if (end > begin && end < source.size() && source[end] == '(')
+            names.insert(source.substr(begin, end - begin));
+    }
+    return names;
+}
+
+// Whether a header text names a function: the name standing alone, followed by "(".
+BOOL DeclaresFunction(const std::string& header, const std::string& name)
+{
+    for (size_t at = header.find(name + "("); at != std::string::npos; at = header.find(name + "(", at + 1))
+        if (at == 0 || !IsIdentifierByte(header[at - 1]))
+            return TRUE;
+    return FALSE;
+}
+
+// The row of a form-command block whose command (field 4) is the one given: its fields, or none.
+std::vector<CString> FormCommandRow(const CString& block, const CString& command)
+{
+    int start = block.Find("\r\n", block.Find('(')) + 2;
+    while (start > 1 && start < block.GetLength()) {
+        int end = block.Find("\r\n", start);
+        CString line = end < 0 ? block.Mid(start) : block.Mid(start, end - start);
+        std::vector<CString> fields;
+        for (int from = 0;;) {
+            int semicolon = line.Find(';', from);
+            CString field = semicolon < 0 ? line.Mid(from) : line.Mid(from, semicolon - from);
+            field.Trim();
+            fields.push_back(field);
+            if (semicolon < 0)
+                break;
+            from = semicolon + 1;
+        }
+        if (fields.size() > 3 && fields[3] == command)
+            return fields;
+        if (end < 0)
+            break;
+        start = end + 2;
+    }
+    return {};
+}
+
+} // namespace
+
+void CCodeGenerator::CheckApplicationCommands(const CString& sourceText, const CString& headerText)
+{
+    const std::string appClass = ("C" + m_strProjectName + "App").Str();
+    const std::string header = headerText.Str();
+    const struct
+    {
+        const CString* block;
+        const char* kind;
+        const char* chineseKind;
+    } kinds[] = {{&m_strAppFileFunctionDefinition_FormView, "form", "表单"},
+                 {&m_strAppFileFunctionDefinition_DialogOnMenu, "dialog", "对话框"},
+                 {&m_strAppFileFunctionDefinition_WebForm, "web form", "网页表单"}};
+    for (const std::string& name : DefinedMembers(sourceText.Str(), appClass)) {
+        if (DeclaresFunction(header, name))
+            continue;
+        const CString function = CString(appClass.c_str()) + "::" + name.c_str() + "()";
+        CString text = NativeLanguageMode
+            ? "出错! 函数 " + function + " 在 " + m_strProjectName + ".cpp 中有定义, 在 " + m_strProjectName +
+                  ".h 中没有声明: 这个程序不能编译.\n"
+            : "Error! The function " + function + " is defined in " + m_strProjectName + ".cpp and not declared in " +
+                  m_strProjectName + ".h: the program can not be compiled.\n";
+        CString reason = NativeLanguageMode ? "请检查应用程序的模式文件." : "Please check the patterns of the application.";
+        if (name.rfind("On", 0) == 0)
+            for (const auto& kind : kinds) {
+                std::vector<CString> row = FormCommandRow(*kind.block, CString(name.c_str() + 2));
+                if (row.empty())
+                    continue;
+                const BOOL onMenu = row.size() > 12 && !row[12].IsEmpty();
+                if (NativeLanguageMode)
+                    reason = CString("这是") + kind.chineseKind + " '" + row[1] + "' (id= " + row[2] + ") 的命令" +
+                             (onMenu ? CString(", 请检查应用程序的模式文件.")
+                                     : CString(", 它不在菜单 'Table' 上, 不需要这个命令; 请检查应用程序的模式文件."));
+                else
+                    reason = CString("It is the command of the ") + kind.kind + " '" + row[1] + "' (id= " + row[2] + ")" +
+                             (onMenu ? CString("; please check the patterns of the application.")
+                                     : CString(", which is not on the menu 'Table' and has no command there; please "
+                                               "check the patterns of the application."));
+                break;
+            }
+        ReportError(text + reason);
+    }
+}
+
 void CCodeGenerator::WriteFrameworkFiles()
 {
     const CString common = CommonParameterText();
@@ -399,6 +506,7 @@ void CCodeGenerator::WriteFrameworkFiles()
            "_Web_CGILib.h", "_Web_CGILib.cpp", "_Web_Array.h", "_Web_Array.cpp"},
           m_nWebServerMode >= 1 || m_bHasWebForm >= 1);
 
+    CString applicationTexts[2]; // the source and the header as written
     for (int r = 0; r < (int)rows.size(); ++r) {
         const FileRow& row = rows[r];
         if (!row.written)
@@ -416,5 +524,8 @@ void CCodeGenerator::WriteFrameworkFiles()
         if (!WriteProjectText(row.outputPath, text,
                               "1. The File (" + IntToText(r) + " ) Does Not Exist Or Could Not Be Read: " + row.outputPath))
             return;
+        if (r == 4 || r == 5)
+            applicationTexts[r - 4] = text;
     }
+    CheckApplicationCommands(applicationTexts[0], applicationTexts[1]);
 }

@@ -281,6 +281,62 @@ TEST_F(MainProgramTest, OutputFileThatCannotBeCreatedStopsTheTable)
     EXPECT_EQ(Files().count("MainFrm.h"), 0u);
 }
 
+// A command the application source defines and its header does not declare would stop the
+// compiler: the run reports it before any build, naming the form whose command it is.
+TEST_F(MainProgramTest, ACommandDefinedAndNotDeclaredIsAnErrorOfTheRun)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
+    m_generator->m_strAppFileFunctionDefinition_DialogOnMenu +=
+        "Sales; Login Dialog; 8; Login_Dialog_8DlgForm; Login_Dialog_8Dlg; IDR_LOGIN_DIALOG_8DLG_TMPL; ; 0; 0; ; ; ;;;\r\n";
+    m_generator->m_strAppFileFunctionDefinition_FormView +=
+        "Sales; Order Form; 9; Order_Form_9ViewForm; Order_Form_9View; IDR_ORDER_FORM_9VIEW_TMPL; Order_Form_9Doc; 0; 0; ; "
+        "; ;1;;Order Form;\r\n";
+    const struct
+    {
+        const char* title;
+        const char* header;
+        const char* reason; // nullptr: no error
+    } cases[] = {
+        {"every command declared", "void OnLogin_Dialog_8DlgForm();\nvoid OnOrder_Form_9ViewForm();\nBOOL InitInstance();", nullptr},
+        {"a dialog off the menu", "void OnOrder_Form_9ViewForm();\nBOOL InitInstance();",
+         "Error! The function CSalesApp::OnLogin_Dialog_8DlgForm() is defined in Sales.cpp and not declared in Sales.h: "
+         "the program can not be compiled.\nIt is the command of the dialog 'Login Dialog' (id= 8), which is not on the "
+         "menu 'Table' and has no command there; please check the patterns of the application."},
+        {"a form on the menu", "void OnLogin_Dialog_8DlgForm();\nBOOL InitInstance();",
+         "Error! The function CSalesApp::OnOrder_Form_9ViewForm() is defined in Sales.cpp and not declared in Sales.h: "
+         "the program can not be compiled.\nIt is the command of the form 'Order Form' (id= 9); please check the "
+         "patterns of the application."},
+        {"a function of no form", "void OnLogin_Dialog_8DlgForm();\nvoid OnOrder_Form_9ViewForm();",
+         "Error! The function CSalesApp::InitInstance() is defined in Sales.cpp and not declared in Sales.h: the program "
+         "can not be compiled.\nPlease check the patterns of the application."},
+    };
+    for (const auto& c : cases) {
+        m_generator->m_bDataError = 0;
+        m_model.ClearBoxes();
+        const CString header = c.header;
+        m_patterns.result = [&header](const CString& name) {
+            const CString key = PatternRecording::KeyOf(name);
+            if (key == "\\GeneralApplication\\GeneralApplicationCPP")
+                return CString("BOOL CSalesApp::InitInstance()\n{\n}\nvoid CSalesApp::OnLogin_Dialog_8DlgForm()\n{\n}\n"
+                               "void CSalesApp::OnOrder_Form_9ViewForm()\n{\n}\n");
+            return key == "\\GeneralApplication\\GeneralApplicationH" ? header : CString("x");
+        };
+        Build();
+        std::vector<CString> boxes = m_model.BoxTexts();
+        if (!c.reason) {
+            EXPECT_EQ(m_generator->m_bDataError, 0) << c.title;
+            continue;
+        }
+        EXPECT_EQ(m_generator->m_bDataError, 1) << c.title;
+        ASSERT_FALSE(boxes.empty()) << c.title;
+        EXPECT_EQ(boxes.back(), c.reason) << c.title;
+        // The error log keeps it too (its lines end as the log's do).
+        const CString firstLine = CString(c.reason).Left(CString(c.reason).Find('\n'));
+        EXPECT_NE(m_model.LogText().Find(firstLine), -1) << c.title << "\n" << m_model.LogText();
+    }
+}
+
 // ---- The project, workspace and make files ----
 
 TEST_F(MainProgramTest, ProjectFilesShareOneParameterTextAndHandTheMakeFileOver)
