@@ -63,19 +63,19 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     LayOutFormItems(form);
 }
 
-// The two forms of the program: the prefix of their control ids, the command that opens them and
+// The two forms of the program: the prefix of their control ids, their item in the Form menu and
 // whether they are a dialog (whose steps run in its scope and end with Esc).
 struct GuestForm
 {
     const char* title;
     const char* controls;
-    const char* command;
-    const char* dialog; // the dialog's template id, or nullptr for the form view
-    long buttons;       // the id of the first button
+    const char* menuItem; // its item in the Form menu
+    const char* dialog;   // the dialog's template id, or nullptr for the form view
+    long buttons;         // the id of the first button
 };
 const GuestForm kForms[] = {
-    {"form view", "IDC_GUEST_FORM_160VIEW_FORM_", "ID_GUEST_FORM_160VIEW_FORM", nullptr, 170},
-    {"dialog", "IDC_GUEST_DIALOG_180DLG_FORM_", "ID_GUEST_DIALOG_180DLG_FORM", "IDD_GUEST_DIALOG_180DLG_DIALOG", 190},
+    {"form view", "IDC_GUEST_FORM_160VIEW_FORM_", "Guest's Guest Form 客人", nullptr, 170},
+    {"dialog", "IDC_GUEST_DIALOG_180DLG_FORM_", "Guest's Guest Dialog 客人", "IDD_GUEST_DIALOG_180DLG_DIALOG", 190},
 };
 
 class BlankNamesProgramTest : public OrvoTest
@@ -120,15 +120,13 @@ protected:
     }
     static std::string Click(const GuestForm& form, size_t index) { return "click " + Button(form, index) + "\n"; }
 
-    // Runs the program with the form opened from the menu and the steps taken on it; the exit
-    // code and what the program wrote.
+    // Runs the program with the form opened from the Form menu, as the program starts, and the
+    // steps taken on it; the exit code and what the program wrote.
     static int Run(const GuestForm& form, const std::string& steps, std::string& output)
     {
-        std::string script = form.dialog ? "dialog " + IdOf(form.dialog) + "\n" + steps + "key 27\nend\n" : steps;
-        if (!form.dialog)
-            script = "command " + IdOf(form.command) + "\n" + script;
-        else
-            script += "command " + IdOf(form.command) + "\n";
+        const std::string menu = std::string("menu Form/") + form.menuItem + "\n";
+        const std::string script =
+            form.dialog ? "dialog " + IdOf(form.dialog) + "\n" + steps + "key 27\nend\n" + menu : menu + steps;
         return RunProgramHeadless(Program().program, script, output);
     }
     static void Run(const GuestForm& form, const std::string& steps)

@@ -1,6 +1,7 @@
 #include "platform/ui/HeadlessScript.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalScripts.h"
@@ -77,6 +78,12 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
                 throw ParseError{lineNo, "\"end\" without a dialog scope"};
             return steps;
         }
+        if (step.verb == "menu") {
+            // The popup and the item, blanks inside them kept.
+            step.rest = Trim(line.substr(4));
+            if (step.rest.find('/') == std::string::npos)
+                throw ParseError{lineNo, "\"menu\" takes a popup and an item: menu <popup>/<item>"};
+        }
         if (step.verb == "type") {
             // The text is everything after the control id, blanks inside it kept.
             size_t idStart = line.find_first_not_of(" \t", 4);
@@ -85,7 +92,7 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
         }
         static const std::pair<const char*, size_t> arity[] = {{"command", 1}, {"click", 1}, {"select", 2},
             {"doubleclick", 2}, {"wait", 1}, {"answer", 1}, {"dialog", 1}};
-        bool known = step.verb == "type" || step.verb == "key";
+        bool known = step.verb == "type" || step.verb == "key" || step.verb == "menu";
         for (const auto& [verb, count] : arity) {
             if (step.verb == verb) {
                 known = true;
@@ -185,6 +192,10 @@ private:
                 Fail("the command is disabled or has no handler");
             return;
         }
+        if (step.verb == "menu") {
+            PickMenuItem(step.rest);
+            return;
+        }
         if (step.verb == "click") {
             if (number(0, a))
                 done = UserClick((int)a);
@@ -228,6 +239,57 @@ private:
         }
         if (!done && !m_failed)
             Fail("the control cannot take this action now (hidden or disabled)");
+    }
+
+    // A menu text as a person reads it: without "&" and without the key shown after a tab.
+    static std::string MenuText(CString text)
+    {
+        int tab = text.Find('\t');
+        if (tab >= 0)
+            text = text.Left(tab);
+        text.Remove('&');
+        return Trim(text.GetString());
+    }
+
+    void PickMenuItem(const std::string& path)
+    {
+        const std::string popupText = Trim(path.substr(0, path.find('/')));
+        const std::string itemText = Trim(path.substr(path.find('/') + 1));
+        CWinApp* app = AfxGetApp();
+        CWnd* pMain = app ? app->m_pMainWnd : nullptr;
+        CMenu* pBar = pMain ? pMain->GetMenu() : nullptr;
+        if (!pBar) {
+            Fail("the main window has no menu bar");
+            return;
+        }
+        std::string shown;
+        for (UINT i = 0; i < pBar->GetMenuItemCount(); ++i) {
+            CString text;
+            pBar->GetMenuString(i, text, MF_BYPOSITION);
+            shown += (shown.empty() ? "" : ", ") + MenuText(text);
+            CMenu* pPopup = pBar->GetSubMenu((int)i);
+            if (!pPopup || MenuText(text) != popupText)
+                continue;
+            // Opening the popup lets the window bring its items up to date.
+            pMain->SendMessage(WM_INITMENUPOPUP, (WPARAM)pPopup->m_hMenu, (LPARAM)i);
+            std::string items;
+            for (UINT j = 0; j < pPopup->GetMenuItemCount(); ++j) {
+                CString item;
+                pPopup->GetMenuString(j, item, MF_BYPOSITION);
+                items += (items.empty() ? "" : ", ") + MenuText(item);
+                if (MenuText(item) != itemText || pPopup->GetSubMenu((int)j))
+                    continue;
+                const UINT id = pPopup->GetMenuItemID((int)j);
+                if (pPopup->GetMenuState(j, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))
+                    Fail("the item \"" + itemText + "\" is grayed");
+                else if (!UserCommand(id))
+                    Fail("the command is disabled or has no handler");
+                return;
+            }
+            Fail("the menu \"" + popupText + "\" has no item \"" + itemText + "\" (it has: " + items + ")");
+            return;
+        }
+        Fail("the menu bar has no menu \"" + popupText + "\" (it has: " + shown + ")");
     }
 
     void InstallScope(const Step& step)

@@ -5,6 +5,10 @@
 // begin with '#' are skipped. Steps (ids are numbers, decimal or 0x hexadecimal):
 //
 //   command <id>              a menu or accelerator command (UserCommand)
+//   menu <popup>/<item>       opens a popup of the main window's menu bar by its text and picks
+//                             an item of it by its text ("&" and the key after a tab ignored),
+//                             as a person does: a popup or item that is not there, or a grayed
+//                             item, fails the step
 //   click <id>                a button (UserClick)
 //   type <id> <text>          types the rest of the line into a text box (UserType)
 //   select <id> <index>       picks a line of a list or combo box (UserSelect)
