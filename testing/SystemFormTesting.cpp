@@ -9,6 +9,7 @@
 #include "testing/TempFolder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -160,28 +161,32 @@ const std::vector<long>& GuestBookFields()
 
 void LayOutFormItems(long form)
 {
-    // Design units: x grows to the right, y downwards into the negative. A box is 200 wide and
-    // 20 high on a pitch of 40, a button 100 by 30 on a pitch of 40.
-    std::vector<std::pair<long, bool>> items; // tag, whether a button
+    // Design units: x grows to the right, y downwards into the negative. Three columns on a pitch
+    // of 40: the labels (120 by 40 around the middle of their row's box: a label's text takes the
+    // middle of its rectangle), the other boxes (200 by 20) and the buttons (100 by 30).
+    enum { kLabel, kBox, kButton };
+    std::vector<std::pair<long, int>> items; // tag, column
     {
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
         rows.m_strFilter.Format("FormingMatter_ID = %ld", form);
         rows.m_strSort = "Tag";
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext())
-            items.emplace_back(rows.m_Tag, rows.m_Item_Type.Left(6) == "Button");
+            items.emplace_back(rows.m_Tag, rows.m_Item_Type.Left(6) == "Button" ? kButton
+                                           : rows.m_Item_Type == "Label"      ? kLabel
+                                                                               : kBox);
         rows.Close();
     }
-    int boxes = 0, buttons = 0;
+    const int left[] = {20, 150, 380}, top[] = {-10, -20, -20}, width[] = {120, 200, 100}, height[] = {40, 20, 30};
+    int count[] = {0, 0, 0};
     CString sql;
-    for (const auto& [tag, button] : items) {
-        const int x1 = button ? 260 : 20, width = button ? 100 : 200, height = button ? 30 : 20;
-        const int y1 = -20 - 40 * (button ? buttons++ : boxes++);
-        sql.Format("UPDATE FORM_SUBMATTER SET X1 = %d, Y1 = %d, X2 = %d, Y2 = %d WHERE Tag = %ld", x1, y1, x1 + width,
-                   y1 - height, tag);
+    for (const auto& [tag, column] : items) {
+        const int x1 = left[column], y1 = top[column] - 40 * count[column]++;
+        sql.Format("UPDATE FORM_SUBMATTER SET X1 = %d, Y1 = %d, X2 = %d, Y2 = %d WHERE Tag = %ld", x1, y1,
+                   x1 + width[column], y1 - height[column], tag);
         ExecuteModelSql(sql);
     }
-    const int rows = std::max(boxes, buttons);
-    sql.Format("UPDATE Matter SET X = 400, Y = %d WHERE Matter_ID = %ld", -(40 * rows + 40), form);
+    const int rows = *std::max_element(std::begin(count), std::end(count));
+    sql.Format("UPDATE Matter SET X = 520, Y = %d WHERE Matter_ID = %ld", -(40 * rows + 40), form);
     ExecuteModelSql(sql);
 }

@@ -83,6 +83,7 @@ void AddGuestBookTable(GeneratorFixture& model);
 // The guest book's fields in their order, ids 151 to 155.
 const std::vector<long>& GuestBookFields();
 
-// Gives the items of a form a place on it, as a designer lays them out: the boxes one under the
-// other on the left, the buttons one under the other on the right; the form is sized to hold them.
+// Gives the items of a form a place on it, as a designer lays them out: the labels one under the
+// other on the left, the other boxes beside them, the buttons one under the other on the right;
+// the form is sized to hold them.
 void LayOutFormItems(long form);

@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
     if (FILE* file = std::fopen(script.GetString(), "w"))
         std::fclose(file);
     setenv("ORVO_HEADLESS_SCRIPT", script.GetString(), 1);
+    // The display of a test that runs on one comes back after the command.
+    std::vector<std::pair<const char*, std::string>> displays;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name))
+            displays.emplace_back(name, value);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     // The generated project: no optimisation, no debug information; a sanitizer build's flags.
@@ -121,6 +128,8 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
     result.program = result.releaseFolder + "/" + projectName;
     result.built = AfxIsRegularFile(result.program);
     WaitForProgramToEnd(result.program);
+    for (const auto& [name, value] : displays)
+        setenv(name, value.c_str(), 1);
     return result;
 }
 
@@ -137,8 +146,11 @@ const GeneratedProgram& FixtureProgram()
     return *program;
 }
 
-int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
-                       const std::vector<std::string>& environment)
+namespace {
+
+// Runs a program with a script; without DISPLAY and WAYLAND_DISPLAY when headless.
+int RunProgramWithScript(const CString& program, const std::string& script, std::string& output,
+                         const std::vector<std::string>& environment, bool headless)
 {
     output.clear();
     CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
@@ -146,7 +158,8 @@ int RunProgramHeadless(const CString& program, const std::string& script, std::s
         std::fputs(script.c_str(), file);
         std::fclose(file);
     }
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
+    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "") +
+                          "ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
     for (const std::string& variable : environment)
         command += " " + Quote(variable);
     command += " " + Quote(program.GetString()) + " 2>&1";
@@ -159,6 +172,19 @@ int RunProgramHeadless(const CString& program, const std::string& script, std::s
         output.append(buffer, read);
     int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
+                       const std::vector<std::string>& environment)
+{
+    return RunProgramWithScript(program, script, output, environment, true);
+}
+
+int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output)
+{
+    return RunProgramWithScript(program, script, output, {}, false);
 }
 
 void AddBuildWaitScript(DialogScript& dialogs)

@@ -51,6 +51,10 @@ const GeneratedProgram& FixtureProgram();
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment = {});
 
+// The same on the display of the test (DISPLAY kept): the program shows its windows and plays the
+// script on them, and its "picture" steps save what the screen shows.
+int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output);
+
 // The script of the build's window: waits for make to end, then lets its timer see that.
 void AddBuildWaitScript(class DialogScript& dialogs);
 

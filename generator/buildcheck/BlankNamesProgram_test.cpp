@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,14 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     programmingName.Replace(' ', '_');
     model.AddObject(form, name, kind, programmingName);
     AddMemberRow(12, form);
+    // Each box under a label that shows the field's shown name.
     for (long field : GuestBookFields()) {
+        const long label = form + 60 + (field - 151);
+        model.AddObject(label, "Label " + IntToText(label), "Label", "Label_" + IntToText(label));
+        ExecuteModelSql("UPDATE Matter SET FormShow_Name = (SELECT FormShow_Name FROM Matter WHERE Matter_ID = " +
+                        IntToText(field) + ") WHERE Matter_ID = " + IntToText(label));
+        AddMemberRow(form, label);
+        AddFormItemRow(form, label, "Label");
         AddFormItemRow(form, field, field == 155 ? "EditBoxPassword" : "EditBox");
         GeneratorFixture::SetFormItemColumn(form, field, "Database_TableID", "150");
     }
@@ -89,6 +98,16 @@ protected:
             AddGuestBookTable(model);
             AddGuestForm(model, 160, "Guest Form", "Form On Menu");
             AddGuestForm(model, 180, "Guest Dialog", "Dialog On Menu");
+            // A form of no table: a memo of its own and Save.
+            model.AddObject(300, "Plain Form", "Form On Menu", "Plain_Form");
+            AddMemberRow(12, 300);
+            model.AddObject(301, "Memo", "Text", "Memo");
+            model.AddObject(302, "Save", "Button Save", "Save");
+            for (long item : {301L, 302L}) {
+                AddMemberRow(300, item);
+                AddFormItemRow(300, item, item == 301 ? "EditBox" : "Button Save");
+            }
+            LayOutFormItems(300);
             return GenerateAndBuild(model, "Guests", NormalizePath(AfxGetTempFolder() + "/blank names program"));
         }();
         return program;
@@ -257,6 +276,57 @@ TEST_F(BlankNamesProgramTest, SaveRefusesAnEmptyOrATakenKey)
                 << form.title << " " << c.title << "\n" << output;
             EXPECT_EQ(Rows().size(), 2u) << form.title << " " << c.title;
         }
+}
+
+// Save on a form whose items belong to no table stores nothing and says so.
+TEST_F(BlankNamesProgramTest, SaveOnAFormWithoutATableSaysThatNothingIsStored)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(Program().program,
+                                 "menu Form/Plain Form\ntype " + IdOf("IDC_PLAIN_FORM_300VIEW_FORM_MEMO_301") +
+                                     " a note\nclick " + IdOf("IDC_PLAIN_FORM_300VIEW_FORM_SAVE_302") + "\n",
+                                 output),
+              1)
+        << output;
+    EXPECT_NE(output.find("unanswered message box: \"Nothing is stored: this form has no database table.\""),
+              std::string::npos)
+        << output;
+}
+
+// On a display (under Xvfb): the program starts with the Form menu on its bar, which opens the
+// guest form with its boxes and buttons where the designer put them; pictures of both go to the
+// screenshots folder. The form without a table still says that nothing is stored.
+TEST_F(BlankNamesProgramTest, TheFormMenuOpensALaidOutFormOnScreen)
+{
+    const char* flag = std::getenv("ORVO_UNDER_XVFB");
+    const char* display = std::getenv("DISPLAY");
+    if (!flag || *flag != '1' || !display || !*display)
+        GTEST_SKIP() << "not under xvfb-run: the program is not started on a display";
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    std::filesystem::create_directories(ORVO_SCREENSHOT_DIR);
+    const std::string start = std::string(ORVO_SCREENSHOT_DIR) + "/generated-program-start.png";
+    const std::string form = std::string(ORVO_SCREENSHOT_DIR) + "/generated-program-guest-form.png";
+    for (const std::string& file : {start, form})
+        std::filesystem::remove(file);
+    TwoGuests();
+    const GuestForm& guest = kForms[0];
+    std::string output;
+    EXPECT_EQ(RunProgramOnDisplay(Program().program,
+                                  "picture " + start + "\nmenu Form/" + guest.menuItem + "\n" +
+                                      Type(guest, {nullptr, "韩梅梅"}) + Click(guest, kLoad) + "picture " + form +
+                                      "\nmenu Form/Plain Form\nclick " + IdOf("IDC_PLAIN_FORM_300VIEW_FORM_SAVE_302") +
+                                      "\n",
+                                  output),
+              1)
+        << output;
+    EXPECT_NE(output.find("unanswered message box: \"Nothing is stored: this form has no database table.\""),
+              std::string::npos)
+        << output;
+    for (const std::string& file : {start, form}) {
+        std::error_code error;
+        EXPECT_GT(std::filesystem::file_size(file, error), 1000u) << file << "\n" << output;
+    }
 }
 
 } // namespace

@@ -117,7 +117,9 @@ protected:
                            : 0;
             };
             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-            ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 70)");
+                // The items where a designer puts them, the form sized to hold them.
+            LayOutFormItems(60);
+            LayOutFormItems(70);
             return GenerateAndBuild(model, "Shop", NormalizePath(AfxGetTempFolder() + "/dialog program"));
         }();
         return program;

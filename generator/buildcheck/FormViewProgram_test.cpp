@@ -128,7 +128,9 @@ protected:
         model.AddProcess(10, "61::Save;", "Program Command");
         model.AddProcess(11, "50::Count;", "Program Command");
         ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
-        ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 80)");
+        // The items where a designer puts them, the form sized to hold them.
+        LayOutFormItems(60);
+        LayOutFormItems(80);
     }
 
     // The program of the customer form, generated and built once for all the scripts.

@@ -21,6 +21,12 @@
 
 namespace {
 
+std::function<BOOL(HWND, const char*)>& PictureTaker()
+{
+    static std::function<BOOL(HWND, const char*)> taker;
+    return taker;
+}
+
 struct Step
 {
     int line = 0;
@@ -84,6 +90,12 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
             if (step.rest.find('/') == std::string::npos)
                 throw ParseError{lineNo, "\"menu\" takes a popup and an item: menu <popup>/<item>"};
         }
+        if (step.verb == "picture") {
+            // The file is the rest of the line, blanks inside it kept.
+            step.rest = Trim(line.substr(7));
+            if (step.rest.empty())
+                throw ParseError{lineNo, "\"picture\" needs a file"};
+        }
         if (step.verb == "type") {
             // The text is everything after the control id, blanks inside it kept.
             size_t idStart = line.find_first_not_of(" \t", 4);
@@ -92,7 +104,7 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
         }
         static const std::pair<const char*, size_t> arity[] = {{"command", 1}, {"click", 1}, {"select", 2},
             {"doubleclick", 2}, {"wait", 1}, {"answer", 1}, {"dialog", 1}};
-        bool known = step.verb == "type" || step.verb == "key" || step.verb == "menu";
+        bool known = step.verb == "type" || step.verb == "key" || step.verb == "menu" || step.verb == "picture";
         for (const auto& [verb, count] : arity) {
             if (step.verb == verb) {
                 known = true;
@@ -194,6 +206,15 @@ private:
         }
         if (step.verb == "menu") {
             PickMenuItem(step.rest);
+            return;
+        }
+        if (step.verb == "picture") {
+            CWinApp* app = AfxGetApp();
+            CWnd* pMain = app ? app->m_pMainWnd : nullptr;
+            if (!PictureTaker())
+                Fail("there is no screen to take a picture of (the program runs without a display)");
+            else if (!pMain || !PictureTaker()(pMain->GetSafeHwnd(), step.rest.c_str()))
+                Fail("the picture of the main window could not be saved");
             return;
         }
         if (step.verb == "click") {
@@ -323,6 +344,11 @@ private:
 };
 
 } // namespace
+
+void AfxSetScriptPictureTaker(std::function<BOOL(HWND, const char*)> taker)
+{
+    PictureTaker() = std::move(taker);
+}
 
 int AfxRunHeadlessScript(int argc, char** argv, const char* scriptText, const char* scriptName)
 {

@@ -15,6 +15,8 @@
 //   doubleclick <id> <index>  double-clicks a line of a list box (UserDoubleClick)
 //   key <virtual key> [shift] [ctrl] [alt]   presses a key (UserKey)
 //   wait <milliseconds>       lets the clock move on (AdvanceClock)
+//   picture <file>            saves a picture of the main window as the screen shows it (a PNG
+//                             file); only a run on a display can take one
 //   answer <button>           answers the next message box: ok, cancel, yes, no, abort, retry,
 //                             ignore or the button's number
 //   dialog <template id or class name>   the steps up to the matching "end" run in the next
@@ -26,6 +28,10 @@
 // dialog opens that no scope names or is left open by its scope, a scope's dialog never opens, an
 // answer is left over, or start-up fails; otherwise the program's own exit code is returned.
 
+#include "platform/core/Types.h"
+
+#include <functional>
+
 // The program's entry for a headless run: with ORVO_HEADLESS_SCRIPT set, AfxWinMain with the
 // script played; without it, AfxWinMain.
 int AfxRunHeadless(int argc, char** argv);
@@ -34,3 +40,7 @@ int AfxRunHeadless(int argc, char** argv);
 int AfxRunHeadlessScript(int argc, char** argv, const char* scriptText, const char* scriptName);
 
 #define AFX_HEADLESS_SCRIPT_VARIABLE "ORVO_HEADLESS_SCRIPT"
+
+// What takes the pictures of the "picture" step: the on-screen front end of a run on a display
+// sets it (a window and a file; FALSE when the picture could not be saved); nullptr removes it.
+void AfxSetScriptPictureTaker(std::function<BOOL(HWND, const char*)> taker);

@@ -1,7 +1,9 @@
 // The entry of a program that has no main of its own: the program's application object (a global
 // derived from CWinApp) does the work. Without a display the program runs headless, and the
 // script named by ORVO_HEADLESS_SCRIPT is played (HeadlessScript.h); with one, every window gets
-// its on-screen peer and the message loop runs on Qt's event loop.
+// its on-screen peer and the message loop runs on Qt's event loop. A script on a display is
+// played on the windows as the screen shows them (its "picture" steps save what it shows), with
+// its own answers to the message boxes.
 
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/QtSocketNotifiers.h"
@@ -9,6 +11,9 @@
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
+#include <QWidget>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +22,24 @@ int main(int argc, char** argv)
     if (!AfxHasDisplay())
         return AfxRunHeadless(argc, argv);
     QApplication application(argc, argv);
+    const char* script = std::getenv(AFX_HEADLESS_SCRIPT_VARIABLE);
+    if (script && *script) {
+        CQtFrontEnd::Options options;
+        options.bPresentMessageBoxes = false;
+        options.bRunMessageLoop = false;
+        CQtFrontEnd frontEnd(options);
+        AfxSetScriptPictureTaker([&frontEnd](HWND hWnd, const char* path) -> BOOL {
+            for (int i = 0; i < 3; ++i) {
+                frontEnd.Flush();
+                QCoreApplication::processEvents();
+            }
+            QWidget* top = frontEnd.PeerWidget(hWnd);
+            return top && top->grab().save(QString::fromUtf8(path), "PNG");
+        });
+        const int code = AfxRunHeadless(argc, argv);
+        AfxSetScriptPictureTaker(nullptr);
+        return code;
+    }
     CQtFrontEnd frontEnd;
     // Sockets wake the toolkit's loop.
     CQtSocketNotifiers socketNotifiers;
