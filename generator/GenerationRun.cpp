@@ -11,6 +11,7 @@
 #include "common/TextConversions.h"
 #include "generator/CreateFilesDlg.h"
 #include "generator/GenMatterRecord.h"
+#include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "generator/OutputFiles.h"
@@ -363,6 +364,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         ShowLines(pTitleText, pLineText, "Build Main Program: ", "");
         BuildMainProgram(m_strProjectName, m_strStartProcessClass, m_strStartProcessName, "Initial");
     }
+    // The sources as they are built: one line ending per file, each header included once.
+    TidyGeneratedSources(m_strOutputFolder);
 
     // 8. The application's own database.
     SetCursor(LoadCursor(nullptr, IDC_ARROW));

@@ -113,7 +113,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
     unsetenv("WAYLAND_DISPLAY");
     // The generated project: no optimisation, no debug information; a sanitizer build's flags.
     setenv("BUILD_TYPE", "None", 1);
-    setenv("CXXFLAGS", ORVO_GENERATED_CXX_FLAGS, 1);
+    // Warnings are errors with the GNU compiler of the plain build: generated code compiles clean.
+    std::string flags = ORVO_GENERATED_CXX_FLAGS;
+    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
+        flags += " -Werror";
+    setenv("CXXFLAGS", flags.c_str(), 1);
     setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
     // The compilers the package was built with.
     setenv("CXX", ORVO_GENERATED_CXX, 1);

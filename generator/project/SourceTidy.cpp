@@ -1,0 +1,107 @@
+#include "generator/project/SourceTidy.h"
+
+#include "platform/core/Path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <vector>
+
+namespace {
+
+// The file an include line names, in small letters; empty for any other line.
+std::string IncludedFile(const std::string& line)
+{
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#')
+        return std::string();
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+        return std::string();
+    size_t open = line.find_first_of("\"<", at + 7);
+    if (open == std::string::npos)
+        return std::string();
+    size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
+    if (close == std::string::npos)
+        return std::string();
+    std::string file = line.substr(open + 1, close - open - 1);
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    return file;
+}
+
+} // namespace
+
+std::string TidyGeneratedSource(const std::string& text)
+{
+    // The lines without their endings; the last one may have none.
+    std::vector<std::string> lines;
+    size_t crlf = 0, lf = 0, start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            start = text.size();
+            break;
+        }
+        const bool cr = end > start && text[end - 1] == '\r';
+        (cr ? crlf : lf)++;
+        lines.push_back(text.substr(start, end - start - (cr ? 1 : 0)));
+        start = end + 1;
+    }
+    if (crlf + lf == 0)
+        return text;
+    const std::string ending = crlf >= lf ? "\r\n" : "\n";
+    const bool endsWithBreak = !text.empty() && text.back() == '\n';
+    std::set<std::string> included;
+    std::string tidy;
+    tidy.reserve(text.size() + crlf + lf);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string file = IncludedFile(lines[i]);
+        if (!file.empty() && !included.insert(file).second)
+            continue;
+        tidy += lines[i];
+        if (i + 1 < lines.size() || endsWithBreak)
+            tidy += ending;
+    }
+    return tidy;
+}
+
+void TidyGeneratedSources(const CString& projectFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder(NormalizePath(projectFolder).GetString());
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return (char)std::tolower(c); });
+        std::error_code kindError;
+        if ((extension != ".cpp" && extension != ".h" && extension != ".rc") || !it->is_regular_file(kindError))
+            continue;
+        std::string text;
+        {
+            std::ifstream in(it->path(), std::ios::binary);
+            if (!in)
+                continue;
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string tidy = TidyGeneratedSource(text);
+        if (tidy == text)
+            continue;
+        // Written beside the file and moved over it, so that a failed write keeps the file whole.
+        const fs::path written = it->path().string() + ".tidy";
+        {
+            std::ofstream out(written, std::ios::binary | std::ios::trunc);
+            out.write(tidy.data(), (std::streamsize)tidy.size());
+            if (!out)
+                continue;
+        }
+        std::error_code moveError;
+        fs::rename(written, it->path(), moveError);
+        if (moveError)
+            fs::remove(written, moveError);
+    }
+}

@@ -1,0 +1,52 @@
+// The tidying of a generated project's sources: one line ending per file (the one most lines
+// have) and each header included once, whatever the letter case of its name.
+
+#include "generator/project/SourceTidy.h"
+
+#include "platform/core/Path.h"
+#include "testing/OrvoTest.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+TEST(SourceTidyTest, OneLineEndingAndEachHeaderOnce)
+{
+    const struct
+    {
+        const char* title;
+        const char* text;
+        const char* tidy;
+    } cases[] = {
+        {"mostly line feeds", "a\r\nb\nc\n", "a\nb\nc\n"},
+        {"mostly CR LF, the fixed texts' ending", "a\r\nb\r\nc\n", "a\r\nb\r\nc\r\n"},
+        {"a tie keeps CR LF", "a\r\nb\n", "a\r\nb\r\n"},
+        {"no break at the end stays so", "a\nb", "a\nb"},
+        {"no line break at all", "a", "a"},
+        {"a header twice, in two letter cases",
+         "#include \"stdafx.h\"\n#include \"_Convert.h\"\n#include \"StdAfx.h\"\n  #  include \"_convert.h\" // again\nint x;\n",
+         "#include \"stdafx.h\"\n#include \"_Convert.h\"\nint x;\n"},
+        {"angle brackets count too, other lines stay twice", "#include <math.h>\nx\n#include <math.h>\nx\n",
+         "#include <math.h>\nx\nx\n"},
+        {"a directive that is no include stays", "#ifndef A\n#define A\n#ifndef A\n", "#ifndef A\n#define A\n#ifndef A\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TidyGeneratedSource(c.text), c.tidy) << c.title;
+}
+
+TEST(SourceTidyTest, TheProjectsSourcesAreTidiedAndOtherFilesLeft)
+{
+    TempFolder folder;
+    const std::string mixed = "#include \"a.h\"\r\n#include \"A.h\"\nx\n";
+    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Notes.txt"})
+        std::ofstream(NormalizePath(folder.Path() + "/" + name).GetString(), std::ios::binary) << mixed;
+    TidyGeneratedSources(folder.Path() + "\\");
+    for (const char* name : {"One.cpp", "Two.H", "Three.rc"})
+        EXPECT_EQ(ReadFileBytes(folder.Path() + "/" + name), "#include \"a.h\"\nx\n") << name;
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), mixed);
+}
+
+} // namespace
