@@ -7,7 +7,11 @@
 //     build/bin/orvo_benchmark_whole_project [--dialogs=N]
 //
 // --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views);
-// --copy-to=FOLDER keeps a copy of the written project there, to compare two builds' output.
+// --copy-to=FOLDER keeps a copy of the written project there, to compare two builds' output;
+// --build[=JOBS] also builds the written project as the build step does (CMake and Ninja over the
+// program folder's sdk, no compiler cache, JOBS compile steps at once, 8 when not given), once,
+// and reports its compile steps and, as the floor no build goes below, the precompiled header's
+// compilation and the link, which nothing else runs beside.
 
 #include "app/UserCalculationLibrary.h"
 #include "benchmarks/WholeProjectModel.h"
@@ -19,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +36,7 @@ namespace {
 
 WholeProjectShape g_shape;
 std::string g_copyTo;
+int g_buildJobs = 0; // 0: the project is not built
 
 struct Bench
 {
@@ -54,6 +60,9 @@ struct Bench
         GenerationErrorText.Empty();
         generator->m_strOutputFolder = output.Path() + "/Bench";
         generator->m_strProjectFolder = output.Path() + "/Bench\\";
+        // A project to build takes the frame's resources (icons, toolbar) as the command gives them.
+        if (g_buildJobs > 0)
+            generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\";
         return generator;
     }
 
@@ -139,6 +148,58 @@ void PlainWrite(benchmark::State& state)
     state.counters["files"] = (double)files.size();
 }
 
+// Builds the project the generator wrote, once: configure and build, wall time.
+void BuildProject(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    Bench& bench = TheBench();
+    const fs::path project = NormalizePath(bench.output.Path() + "/Bench").Str();
+    const fs::path build = project / "build";
+    if (!fs::exists(project / "CMakeLists.txt"))
+        state.SkipWithError("run the whole project first");
+    const std::string sdk = NormalizePath(ProgramDirectory + "/sdk").Str();
+    unsetenv("CMAKE_CXX_COMPILER_LAUNCHER");
+    unsetenv("CMAKE_C_COMPILER_LAUNCHER");
+    unsetenv("CXXFLAGS");
+    for (auto _ : state) {
+        fs::remove_all(build);
+        const std::string log = (project / "build_log.txt").string();
+        const std::string configure = "cmake -S '" + project.string() + "' -B '" + build.string() +
+                                      "' -G Ninja -DCMAKE_BUILD_TYPE=None -DOrvoPlatform_ROOT='" + sdk + "' > '" + log +
+                                      "' 2>&1";
+        const std::string make =
+            "cmake --build '" + build.string() + "' -j " + std::to_string(g_buildJobs) + " >> '" + log + "' 2>&1";
+        if (std::system(configure.c_str()) != 0 || std::system(make.c_str()) != 0) {
+            std::fprintf(stderr, "%s\n", FileBytes(log).c_str());
+            state.SkipWithError("the project did not build");
+            break;
+        }
+    }
+    // The compile steps and the two serial steps, from Ninja's log (start and end in ms).
+    std::FILE* log = std::fopen((build / ".ninja_log").c_str(), "r");
+    char line[4096];
+    double steps = 0, header = 0, link = 0;
+    while (log && std::fgets(line, sizeof line, log)) {
+        long start = 0, end = 0;
+        char target[3000] = "";
+        if (std::sscanf(line, "%ld %ld %*s %2999s", &start, &end, target) != 3)
+            continue;
+        const std::string name = target;
+        if (name.find("cmake_pch.hxx.gch") != std::string::npos)
+            header = (end - start) / 1000.0;
+        else if (name.size() > 2 && name.compare(name.size() - 2, 2, ".o") == 0)
+            ++steps;
+        else if (name == "Bench" || name == "../Bench")
+            link = (end - start) / 1000.0;
+    }
+    if (log)
+        std::fclose(log);
+    state.counters["compile_steps"] = steps;
+    state.counters["floor_pch_s"] = header;
+    state.counters["floor_link_s"] = link;
+    state.counters["jobs"] = g_buildJobs;
+}
+
 } // namespace
 
 BENCHMARK(WholeProject)->Name("WholeProject10000Objects/Generator")->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -148,8 +209,11 @@ int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0) {
-            if (argv[i][2] == 'd')
+        if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0 ||
+            std::strncmp(argv[i], "--build", 7) == 0) {
+            if (argv[i][2] == 'b')
+                g_buildJobs = argv[i][7] == '=' ? std::max(1, std::atoi(argv[i] + 8)) : 8;
+            else if (argv[i][2] == 'd')
                 g_shape.dialogs = std::atol(argv[i] + 10);
             else
                 g_copyTo = argv[i] + 10;
@@ -158,6 +222,11 @@ int main(int argc, char** argv)
             --argc;
             --i;
         }
+    if (g_buildJobs > 0)
+        benchmark::RegisterBenchmark("WholeProject10000Objects/Build", BuildProject)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1)
+            ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
