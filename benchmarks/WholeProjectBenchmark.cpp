@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 WholeProjectShape g_shape;
@@ -161,6 +163,8 @@ void BuildProject(benchmark::State& state)
     unsetenv("CMAKE_CXX_COMPILER_LAUNCHER");
     unsetenv("CMAKE_C_COMPILER_LAUNCHER");
     unsetenv("CXXFLAGS");
+    struct rusage before = {}, after = {};
+    getrusage(RUSAGE_CHILDREN, &before);
     for (auto _ : state) {
         fs::remove_all(build);
         const std::string log = (project / "build_log.txt").string();
@@ -175,6 +179,11 @@ void BuildProject(benchmark::State& state)
             break;
         }
     }
+    getrusage(RUSAGE_CHILDREN, &after);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    // The processor time of the build's processes: what the build costs whatever else the machine runs.
+    state.counters["cpu_s"] = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                              seconds(before.ru_stime);
     // The compile steps and the two serial steps, from Ninja's log (start and end in ms).
     std::FILE* log = std::fopen((build / ".ninja_log").c_str(), "r");
     char line[4096];
@@ -189,7 +198,7 @@ void BuildProject(benchmark::State& state)
             header = (end - start) / 1000.0;
         else if (name.size() > 2 && name.compare(name.size() - 2, 2, ".o") == 0)
             ++steps;
-        else if (name == "Bench" || name == "../Bench")
+        else if (name == "Bench" || (name.size() > 6 && name.compare(name.size() - 6, 6, "/Bench") == 0))
             link = (end - start) / 1000.0;
     }
     if (log)
