@@ -63,7 +63,7 @@ TEST_F(ButtonTransferDlgTest, AutomaticModeMatchesThePagesDataNamesWithoutAWindo
     } cases[] = {
         {"customer.htm", 950, "", "Customer_Name;Quantity", "Customer_Name:801;Quantity:802"},
         // A preset target list is kept; a target nothing resembles gets an empty segment.
-        {"customer.htm", 950, "Amount;Quantity(1)", "Amount;Quantity(1)", ";Quantity:802"},
+        {"customer.htm", 950, "Zip;Quantity(1)", "Zip;Quantity(1)", ";Quantity:802"},
         // A source that is no form is matched on its members.
         {"customer.htm", 970, "", "Customer_Name;Quantity", "Customer_Name:801;Quantity:802"},
         // A page the model does not know has no data names: nothing to send.

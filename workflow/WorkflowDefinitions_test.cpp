@@ -314,7 +314,7 @@ TEST_F(WorkflowDefinitionsTest, ATransferButtonStepOpensItsTransferDialogAndOnly
 
 // The transfer dialog of "12::Button Transfer" on Handle Order's object: the form has the data
 // items Customer_Name (801), Quantity (802) and Note (803), a label and the button; its target
-// page wants Customer_Name, Amount and Quantity and is sent Customer_Name.
+// page wants Customer_Name, Zip and Quantity and is sent Customer_Name.
 class TransferButtonTest : public WorkflowDefinitionsTest
 {
 protected:
@@ -322,6 +322,7 @@ protected:
     {
         WorkflowDefinitionsTest::SetUp();
         theApp.m_strProjectFolder = project.Path();
+        theApp.m_strModelPath = model->ModelPath();
         project.Write("WWW/next.html", "<html></html>");
         project.Write("WWW/Customer.HTM", "<html></html>");
         project.Write("WWW/notes.txt", "not a page");
@@ -337,13 +338,14 @@ protected:
         ExecuteModelSql(sql);
         sql.Format("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Target_Address, Send_Same_Data_List, "
                    "Target_Data_List) VALUES (%ld, 12, 'C:\\Site\\Pages/Next.HTML', ':801', "
-                   "'Customer_Name;Amount;Quantity')",
+                   "'Customer_Name;Zip;Quantity')",
                    model->m_nOrder);
         ExecuteModelSql(sql);
     }
     void TearDown() override
     {
         theApp.m_strProjectFolder = savedFolder;
+        theApp.m_strModelPath = savedModelPath;
         WorkflowDefinitionsTest::TearDown();
     }
     static std::vector<CString> Lines(UINT id)
@@ -368,8 +370,11 @@ protected:
         return Row(CString("SELECT ") + column + " FROM SUBMIT_TARGETS WHERE SubMatterID = 12");
     }
 
+    CString Log() { return ReadFileBytes(theApp.m_strModelPath + "_Log").c_str(); }
+
     TempFolder project;
     CString savedFolder = theApp.m_strProjectFolder;
+    CString savedModelPath = theApp.m_strModelPath;
 };
 
 TEST_F(TransferButtonTest, TheDialogShowsTheButtonItsTargetAndOneLinePerTarget)
@@ -393,10 +398,10 @@ TEST_F(TransferButtonTest, TheDialogShowsTheButtonItsTargetAndOneLinePerTarget)
     } cases[] = {
         {"Button_Transfer", 0, 3024, "Button Transfer  (id=12)",
          "Transfer data to other web page:  ( Please moveyour mouse in list box ! ) ", www + "next.html", "next.html",
-         {"Customer_Name:801    -->  Customer_Name", "              -->  Amount", "              -->  Quantity"}},
+         {"Customer_Name:801    -->  Customer_Name", "              -->  Zip", "              -->  Quantity"}},
         {"Button_Transfer", 1, 13024, "Button Transfer  (id=12)", "将数据传输到其他网页:  ( 请在清单中移动鼠标! ) ",
          www + "next.html", "next.html",
-         {"Customer_Name:801    -->  Customer_Name", "              -->  Amount", "              -->  Quantity"}},
+         {"Customer_Name:801    -->  Customer_Name", "              -->  Zip", "              -->  Quantity"}},
         // A select button keeps its target form, the data it stores and the form's data.
         {"Button Select Changing", 0, 3024, "Button Select Changing  (id=12)", "Store data:", "Pick Form:805", "",
          {"Quantity:802    -->  Quantity:802", "              -->  Note:803"}},
@@ -439,6 +444,9 @@ TEST_F(TransferButtonTest, TheDialogShowsTheButtonItsTargetAndOneLinePerTarget)
 
 TEST_F(TransferButtonTest, OkWritesWhatTheUserSetAndCancelLeavesTheRow)
 {
+    // The step is also entered at the start of the workflow, where the data it needs must be there.
+    model->AddState(30, WF::kHandleOrder, "ordered", "下单");
+    model->AddLink(30, WF::kHandleOrder, -1, WF::kBoxButton, 30);
     ASSERT_NE(Open(), nullptr);
     // Cancel after every kind of edit: the row stays and the data flow is not checked.
     dialogs.Add<CButtonTransferDlg>([](CButtonTransferDlg&) {
@@ -450,8 +458,9 @@ TEST_F(TransferButtonTest, OkWritesWhatTheUserSetAndCancelLeavesTheRow)
     DoubleClick(BoxPoint(WF::kBoxButton));
     EXPECT_EQ(Target("Target_Address"), "C:\\Site\\Pages/Next.HTML");
     EXPECT_EQ(Target("Send_Same_Data_List"), ":801");
-    EXPECT_EQ(Target("Target_Data_List"), "Customer_Name;Amount;Quantity");
+    EXPECT_EQ(Target("Target_Data_List"), "Customer_Name;Zip;Quantity");
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    EXPECT_EQ(Log(), "");
 
     std::vector<CString> matched, edited, retyped, picked;
     dialogs.Add<CButtonTransferDlg>([&](CButtonTransferDlg&) {
@@ -466,7 +475,7 @@ TEST_F(TransferButtonTest, OkWritesWhatTheUserSetAndCancelLeavesTheRow)
         UserClick(IDC_TRANSFER_SET);
         edited = Lines(IDC_TRANSFER_LINES);
         // A fourth target: the lines follow the box, the entries keep their places.
-        UserType(IDC_TRANSFER_TARGET_DATA, "Customer_Name;Amount;Quantity(1);Remark");
+        UserType(IDC_TRANSFER_TARGET_DATA, "Customer_Name;Zip;Quantity(1);Remark");
         retyped = Lines(IDC_TRANSFER_LINES);
         // A page picked from the list, then an address typed over it.
         UserSelect(IDC_TRANSFER_PAGES, 0);
@@ -476,20 +485,19 @@ TEST_F(TransferButtonTest, OkWritesWhatTheUserSetAndCancelLeavesTheRow)
         UserClick(IDOK);
     });
     DoubleClick(BoxPoint(WF::kBoxButton));
-    EXPECT_EQ(matched, (std::vector<CString>{"Customer_Name:801    -->  Customer_Name", "              -->  Amount",
+    EXPECT_EQ(matched, (std::vector<CString>{"Customer_Name:801    -->  Customer_Name", "              -->  Zip",
                                              "Quantity:802    -->  Quantity"}));
-    EXPECT_EQ(edited, (std::vector<CString>{"              -->  Customer_Name", "Note:803    -->  Amount",
+    EXPECT_EQ(edited, (std::vector<CString>{"              -->  Customer_Name", "Note:803    -->  Zip",
                                             "Quantity:802    -->  Quantity"}));
-    EXPECT_EQ(retyped, (std::vector<CString>{"              -->  Customer_Name", "Note:803    -->  Amount",
+    EXPECT_EQ(retyped, (std::vector<CString>{"              -->  Customer_Name", "Note:803    -->  Zip",
                                              "Quantity:802    -->  Quantity(1)", "              -->  Remark"}));
     EXPECT_EQ(picked, (std::vector<CString>{project.Path() + "\\WWW\\customer.htm"}));
     EXPECT_EQ(Target("Target_Address"), "http://shop.example/pay.html");
     EXPECT_EQ(Target("Send_Same_Data_List"), ";:803;:802;");
-    EXPECT_EQ(Target("Target_Data_List"), "Customer_Name;Amount;Quantity(1);Remark");
-    // The data flow into the step was checked for the form's data the button does not send.
-    ASSERT_FALSE(boxes.Boxes().empty());
-    EXPECT_GE(boxes.LastText().Find("801"), 0) << boxes.LastText().GetString();
-    EXPECT_LT(boxes.LastText().Find("803"), 0) << boxes.LastText().GetString();
+    EXPECT_EQ(Target("Target_Data_List"), "Customer_Name;Zip;Quantity(1);Remark");
+    // The data flow into the step was checked for the form's items the button does not send.
+    EXPECT_GE(boxes.LastText().Find("can not transfer enough data value for the following data ID's:\n801;804\n"), 0)
+        << boxes.LastText().GetString();
 }
 
 TEST_F(TransferButtonTest, ASelectChangingButtonStoresItsDataInItsItem)
@@ -505,8 +513,19 @@ TEST_F(TransferButtonTest, ASelectChangingButtonStoresItsDataInItsItem)
         UserClick(IDC_TRANSFER_MATCH);
         UserClick(IDOK);
     });
-    DoubleClick(BoxPoint(WF::kBoxButton));
+    // Then the select rule of the button opens in the statement editor.
+    dialogs.Add<CProgramCodingDlg>([](CProgramCodingDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+    const int calls = LastStatementEditorCall().count;
+    // The whole double click, as the mouse gives it: the first press picks the step.
+    const CPoint point = BoxPoint(WF::kBoxButton);
+    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, point, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, point, 0);
+    UserMouse(view->m_hWnd, WM_LBUTTONDBLCLK, point, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, point, 0);
     EXPECT_EQ(Row("SELECT Same_Database_Data FROM FORM_SUBMATTER WHERE SubMatter_ID = 12"), ":802;:803");
+    EXPECT_EQ(LastStatementEditorCall().count, calls + 1);
+    EXPECT_EQ(LastStatementEditorCall().kind, "Condition");
+    EXPECT_EQ(LastStatementEditorCall().elementId, 12);
 }
 
 TEST_F(WorkflowDefinitionsTest, AnotherButtonStepOpensItsItemAndAPlainCommandIsRefused)
