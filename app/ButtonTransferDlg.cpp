@@ -218,7 +218,9 @@ BOOL CButtonTransferDlg::OnInitDialog()
     m_sent = SentEntries(m_strTransferList);
     SetDlgItemText(IDC_TRANSFER_TARGET_DATA, m_strTargetDataList);
     ShowLines();
-    return TRUE;
+    // The lines are what the user works on; the button's own box is only read.
+    GotoDlgCtrl(GetDlgItem(IDC_TRANSFER_LINES));
+    return FALSE;
 }
 
 void CButtonTransferDlg::ShowLines()

@@ -101,6 +101,16 @@ protected:
         dc.LPtoDP(&p);
         return p;
     }
+    // The logical rectangle of the box with the tag.
+    static CRect BoxRect(CWorkflowView* view, long tag)
+    {
+        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+            if (pBox->m_nTag == tag)
+                return pBox->m_rcBox;
+        }
+        return CRect();
+    }
     void ShootStateDialog(const char* file)
     {
         CWorkflowView* view = Open();
@@ -146,12 +156,7 @@ protected:
         ExecuteModelSql(sql);
         CWorkflowView* view = Open();
         ASSERT_NE(view, nullptr);
-        CRect box;
-        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
-            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
-            if (pBox->m_nTag == WorkflowFixture::kBoxButton)
-                box = pBox->m_rcBox;
-        }
+        const CRect box = BoxRect(view, WorkflowFixture::kBoxButton);
         DialogScript dialogs;
         bool shot = false;
         dialogs.Add<CButtonTransferDlg>([&](CButtonTransferDlg& dlg) {
@@ -197,12 +202,7 @@ TEST_F(WorkflowDefinitionScreenTest, TheContextMenuOfABox)
 {
     CWorkflowView* view = Open();
     ASSERT_NE(view, nullptr);
-    CRect box;
-    for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
-        auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
-        if (pBox->m_nTag == WorkflowFixture::kBoxApprove)
-            box = pBox->m_rcBox;
-    }
+    const CRect box = BoxRect(view, WorkflowFixture::kBoxApprove);
     const CPoint press = Middle(view, box);
     QImage menuPicture;
     AfxSetPopupMenuPresenter([&menuPicture](HMENU hMenu, int, int) {
