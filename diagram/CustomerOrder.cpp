@@ -376,58 +376,6 @@ void CloseOrderPageFrame()
     ::CloseWebPageFrame(pFrame);
 }
 
-// The data names of the page Object whose show name is the page: the names of its members'
-// members that are data, "_"-names and passwords left out, joined with ";". pageId is -1 when
-// the model has no such page.
-CString PageDataNames(const CString& page, long& pageId)
-{
-    pageId = -1;
-    CMatterSet pages(theModelDatabase.m_pDatabase);
-    pages.m_strFilter = "FormShow_Name = '" + SqlQuote(page) + "'";
-    pages.Open();
-    if (!pages.IsEOF())
-        pageId = pages.m_Matter_ID;
-    pages.Close();
-    if (pageId < 0)
-        return CString();
-    auto subObjects = [](long ownerId) {
-        std::vector<long> ids;
-        CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "Matter_ID = " + IntToText((int)ownerId);
-        links.Open();
-        for (; !links.IsEOF(); links.MoveNext())
-            ids.push_back(links.m_SubMatter_ID);
-        links.Close();
-        return ids;
-    };
-    std::vector<long> items;
-    for (long member : subObjects(pageId))
-        for (long item : subObjects(member))
-            items.push_back(item);
-    std::vector<CString> names(items.size());
-    CMatterSet objects(theModelDatabase.m_pDatabase);
-    objects.Open();
-    for (; !objects.IsEOF(); objects.MoveNext()) {
-        if (objects.m_Data_Type == "Submit" || objects.m_Data_Type.Find("Button") == 0)
-            continue;
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == objects.m_Matter_ID) {
-                names[i] = objects.m_Name;
-                break;
-            }
-    }
-    objects.Close();
-    CString dataNames;
-    for (const CString& name : names) {
-        if (name.IsEmpty() || name.Left(1) == "_" || name == "Password" || name == "password" || name == "PASSWORD")
-            continue;
-        if (!dataNames.IsEmpty())
-            dataNames += ";";
-        dataNames += name;
-    }
-    return dataNames;
-}
-
 } // namespace
 
 void CTreeView::RunOrderFinalPass()
@@ -439,7 +387,7 @@ void CTreeView::RunOrderFinalPass()
         const long buttonId = theTransferButtonIds[i];
         const long formId = theTransferFormIds[i];
         long pageId = -1;
-        const CString dataNames = PageDataNames(page, pageId);
+        const CString dataNames = TargetPageDataNames(page, pageId);
         if (pageId < 0)
             theApp.WriteLog("Caution! the HTML file '" + page + "' did not required to be inputed based 'customer order'.\n" +
                             "So, system doed not know its data names, and these names could not be used.\n" +

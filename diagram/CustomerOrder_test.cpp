@@ -188,6 +188,18 @@ TEST_F(CustomerOrderTest, AnAcceptedOrderIsDesignedPageByPage)
     EXPECT_GE(Log().Find("So, you need to check the 'Buttonn Transfer' (id=501)  in a process to complete your design."),
               0);
     EXPECT_GE(Log().Find("Caution! the HTML file 'Next.html' did not required to be inputed based 'customer order'."), 0);
+    // The dialog completed the transfer without showing itself: the page is the target, and with
+    // no data names there is nothing to send.
+    {
+        CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
+        targets.m_strFilter = "SubMatterID = 501";
+        targets.Open();
+        ASSERT_FALSE(targets.IsEOF());
+        EXPECT_EQ(targets.m_Target_Address, "Next.html");
+        EXPECT_EQ(targets.m_Send_Same_Data_List, "");
+        EXPECT_EQ(targets.m_Target_Data_List, "");
+        targets.Close();
+    }
     // Nothing further happens on later ticks.
     const size_t boxes = m_boxes.Texts().size();
     AdvanceClock(6000);

@@ -229,24 +229,12 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
         targetList.TrimLeft();
     }
     const BOOL singleTarget = targetList.Find(';') < 0;
-    std::vector<CString> targets;
-    for (CString target : SplitListEntries(targetList)) {
-        target.TrimRight();
-        if (!target.IsEmpty())
-            targets.push_back(target);
-    }
+    const std::vector<CString> targets = SplitTransferTargets(targetList);
 
     TransferCounters counters;
     for (const CString& target : targets) {
-        int cut = target.Find('(');
-        const BOOL bracketed = cut >= 0 || target.Find('{') >= 0;
-        if (cut < 0)
-            cut = target.Find('{');
-        CString name = cut < 0 ? target : target.Left(cut);
-        const int bar = name.Find('|');
-        if (bar >= 0)
-            name = name.Left(bar);
-        name.TrimRight();
+        BOOL bracketed = FALSE;
+        const CString name = TransferTargetName(target, bracketed);
 
         int score = 0;
         if ((mode == 1 || bracketed) && !source.empty()) {

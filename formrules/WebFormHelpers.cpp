@@ -43,6 +43,36 @@ std::vector<CString> SplitListEntries(const CString& list, TCHAR separator)
     }
 }
 
+std::vector<CString> SplitTransferTargets(CString targetList)
+{
+    targetList.Trim();
+    if (targetList.Left(1) == ";") {
+        targetList = targetList.Mid(1);
+        targetList.TrimLeft();
+    }
+    std::vector<CString> targets;
+    for (CString target : SplitListEntries(targetList)) {
+        target.TrimRight();
+        if (!target.IsEmpty())
+            targets.push_back(target);
+    }
+    return targets;
+}
+
+CString TransferTargetName(const CString& target, BOOL& bracketed)
+{
+    int cut = target.Find('(');
+    bracketed = cut >= 0 || target.Find('{') >= 0;
+    if (cut < 0)
+        cut = target.Find('{');
+    CString name = cut < 0 ? target : target.Left(cut);
+    const int bar = name.Find('|');
+    if (bar >= 0)
+        name = name.Left(bar);
+    name.TrimRight();
+    return name;
+}
+
 CString NormalizeCompareName(CString name, BOOL bTrim)
 {
     name.MakeLower();

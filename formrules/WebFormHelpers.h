@@ -18,6 +18,12 @@ CString IdToText(long id);
 void AppendListEntry(CString& list, const CString& entry);
 // The entries of a list (";" unless another separator is given) in order, empty ones included; none for an empty text.
 std::vector<CString> SplitListEntries(const CString& list, TCHAR separator = ';');
+// The targets of a transfer's target data list in order: the list trimmed (a leading ";" dropped),
+// each entry trimmed on the right, empty entries left out.
+std::vector<CString> SplitTransferTargets(CString targetList);
+// The data name of a transfer target: the text before its "(" (or, without one, its "{"), then
+// before its "|", trimmed on the right; bracketed tells whether it had a "(" or a "{".
+CString TransferTargetName(const CString& target, BOOL& bracketed);
 // A name as the web-form services compare it: ASCII letters in lower case and every blank as "_";
 // trimmed on both sides first when bTrim is set.
 CString NormalizeCompareName(CString name, BOOL bTrim);

@@ -131,6 +131,8 @@ public:
     // For each name of the ";" list, the data item of a form (kind 0) or the member of an object
     // (kind 1) whose name is most alike, as "Name:id;" (";" alone without one).
     void MatchNamesToItems(int nKind, long nId, CString& matched, CString names);
+    // The candidates MatchNamesToItems chooses from, as "Name:id" joined by ";".
+    CString ListTransferItems(int nKind, long nId);
 
     // ---- Web-form services: the variables visible to an object or a process, the data a
     // submitting item sends to its target page, page targets, submit sequences and the data flow

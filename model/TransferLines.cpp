@@ -68,11 +68,12 @@ void RemoveTrailingSemicolon(CString& text)
 
 } // namespace
 
-void CModelService::MatchNamesToItems(int nKind, long nId, CString& matched, CString names)
+namespace {
+
+// The candidates of a match: the data items of a form (kind 0) or the members of an object
+// (kind 1) in row order, at most kMaxCandidates, each with the name of its object row.
+std::vector<Candidate> CollectCandidates(int nKind, long nId)
 {
-    matched.Empty();
-    if (nId < 0)
-        return;
     std::vector<Candidate> candidates;
     const CString id = IntToText((int)nId);
     if (nKind == 0) {
@@ -103,6 +104,30 @@ void CModelService::MatchNamesToItems(int nKind, long nId, CString& matched, CSt
         }
         objects.Close();
     }
+    return candidates;
+}
+
+} // namespace
+
+CString CModelService::ListTransferItems(int nKind, long nId)
+{
+    CString list;
+    if (nId < 0)
+        return list;
+    for (const Candidate& c : CollectCandidates(nKind, nId)) {
+        if (!list.IsEmpty())
+            list += ";";
+        list += c.name + ":" + IntToText((int)c.id);
+    }
+    return list;
+}
+
+void CModelService::MatchNamesToItems(int nKind, long nId, CString& matched, CString names)
+{
+    matched.Empty();
+    if (nId < 0)
+        return;
+    const std::vector<Candidate> candidates = CollectCandidates(nKind, nId);
 
     for (CString entry : SplitNames(names)) {
         int colon = entry.Find(':');

@@ -111,21 +111,6 @@ BOOL IsInputButtonCommand(const CString& name)
     return command == "Button Input";
 }
 
-// The address of a stored target: lower case; a page of ours (no "://", ".htm" or ".html") lies
-// in the project's web folder under its file name, whatever folders the stored text names.
-CString TargetPageAddress(CString address)
-{
-    address.MakeLower();
-    if (address.Find("://") >= 0)
-        return address;
-    const int dot = address.ReverseFind('.');
-    const CString extension = dot < 0 ? CString() : address.Mid(dot + 1);
-    if (extension != "htm" && extension != "html")
-        return address;
-    const int cut = std::max(address.ReverseFind('\\'), address.ReverseFind('/'));
-    return theApp.m_strProjectFolder + "\\WWW\\" + address.Mid(cut + 1);
-}
-
 BOOL HasWorkflow(long nProcessId)
 {
     CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
@@ -317,6 +302,7 @@ void CWorkflowView::OpenButtonDefinition(CWorkflowProcessObject* pBox, long nIte
     const CString owner = pDoc->m_strOwnerObjectId;
     const CString item = IntToText(nItemId);
     ResetDialogIdTable();
+    DialogIdTable[45] = NativeLanguageMode ? IDD_BUTTON_TRANSFER + 10000 : IDD_BUTTON_TRANSFER;
     CButtonTransferDlg dlg;
     dlg.m_nFormId = IsIntegerText(owner) ? TextToLong(owner) : -1;
     dlg.m_nButtonId = nItemId;
@@ -395,8 +381,11 @@ void CWorkflowView::OpenButtonDefinition(CWorkflowProcessObject* pBox, long nIte
     }
     const BOOL bInput = pBox->m_strCategory == "Program Command" && IsInputButtonCommand(pBox->m_strName);
     const BOOL bSelectChanging = CString(pKind->kind) == "Button Select Changing";
+    // The reduced list names its items as ":" and the id; the form's list holds bare ids.
+    CString sentIds = reduced;
+    sentIds.Remove(':');
     for (const CString& reference : entering) {
-        CString remaining = RemoveListItems(dataItems, reduced);
+        CString remaining = RemoveListItems(dataItems, sentIds);
         if (bInput)
             remaining.Empty();
         theModelService.CheckWorkflowDataFlow(owner, reference, "", "", remaining);

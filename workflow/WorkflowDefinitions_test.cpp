@@ -40,6 +40,7 @@
 #include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
 #include "testing/SystemWorkflowFixture.h"
+#include "testing/TempFolder.h"
 #include "workflow/DataAssignmentView.h"
 #include "workflow/StateDefinitionDlg.h"
 #include "workflow/VariableLists.h"
@@ -309,6 +310,222 @@ TEST_F(WorkflowDefinitionsTest, ATransferButtonStepOpensItsTransferDialogAndOnly
         EXPECT_EQ(address, theApp.m_strProjectFolder + "\\WWW\\next.html");
         EXPECT_EQ(Row("SELECT Target_Data_List FROM SUBMIT_TARGETS"), answer == IDOK ? "new" : "old");
     }
+}
+
+// The transfer dialog of "12::Button Transfer" on Handle Order's object: the form has the data
+// items Customer_Name (801), Quantity (802) and Note (803), a label and the button; its target
+// page wants Customer_Name, Zip and Quantity and is sent Customer_Name.
+class TransferButtonTest : public WorkflowDefinitionsTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkflowDefinitionsTest::SetUp();
+        theApp.m_strProjectFolder = project.Path();
+        theApp.m_strModelPath = model->ModelPath();
+        project.Write("WWW/next.html", "<html></html>");
+        project.Write("WWW/Customer.HTM", "<html></html>");
+        project.Write("WWW/notes.txt", "not a page");
+        ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, Data_Type) VALUES (12, 'Send', 'Button_Transfer'), "
+                        "(801, 'Customer_Name', 'Text'), (802, 'Quantity', 'Number'), (803, 'Note', 'Text'), "
+                        "(804, 'Title', 'Label'), (805, 'Pick Form', 'Dialog')");
+        ExecuteModelSql("UPDATE PROCESS SET Name = '12::Button Transfer' WHERE Process_ID = 25");
+        CString sql;
+        sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Web_SubMatter_ID, Item_Type) VALUES "
+                   "(%ld, 801, 801, 'EditBox'), (%ld, 802, 802, 'EditBox'), (%ld, 803, 803, 'EditBox'), "
+                   "(%ld, 804, 804, 'Label'), (%ld, 12, -1, 'Button Transfer')",
+                   model->m_nOrder, model->m_nOrder, model->m_nOrder, model->m_nOrder, model->m_nOrder);
+        ExecuteModelSql(sql);
+        sql.Format("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Target_Address, Send_Same_Data_List, "
+                   "Target_Data_List) VALUES (%ld, 12, 'C:\\Site\\Pages/Next.HTML', ':801', "
+                   "'Customer_Name;Zip;Quantity')",
+                   model->m_nOrder);
+        ExecuteModelSql(sql);
+    }
+    void TearDown() override
+    {
+        theApp.m_strProjectFolder = savedFolder;
+        theApp.m_strModelPath = savedModelPath;
+        WorkflowDefinitionsTest::TearDown();
+    }
+    static std::vector<CString> Lines(UINT id)
+    {
+        std::vector<CString> lines;
+        auto* pList = static_cast<CListBox*>(CWnd::FromHandle(AfxFindUserControl(id)));
+        for (int i = 0; pList && i < pList->GetCount(); ++i) {
+            CString line;
+            pList->GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static CString Text(CDialog& dlg, UINT id)
+    {
+        CString text;
+        dlg.GetDlgItemText(id, text);
+        return text;
+    }
+    std::string Target(const char* column)
+    {
+        return Row(CString("SELECT ") + column + " FROM SUBMIT_TARGETS WHERE SubMatterID = 12");
+    }
+
+    CString Log() { return ReadFileBytes(theApp.m_strModelPath + "_Log").c_str(); }
+
+    TempFolder project;
+    CString savedFolder = theApp.m_strProjectFolder;
+    CString savedModelPath = theApp.m_strModelPath;
+};
+
+TEST_F(TransferButtonTest, TheDialogShowsTheButtonItsTargetAndOneLinePerTarget)
+{
+    CString sql;
+    sql.Format("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = 805, Same_Database_Data = ':802', "
+               "Form_Special = 'Quantity:802;Note:803' WHERE FormingMatter_ID = %ld AND SubMatter_ID = 12",
+               model->m_nOrder);
+    ExecuteModelSql(sql);
+    const CString www = project.Path() + "\\WWW\\";
+    struct Case
+    {
+        const char* kind;
+        int native;
+        UINT templateId;
+        const char* button;
+        const char* caption;
+        CString address;
+        const char* page; // the page picked in the list, "" for none
+        std::vector<CString> lines;
+    } cases[] = {
+        {"Button_Transfer", 0, 3024, "Button Transfer  (id=12)",
+         "Transfer data to other web page:  ( Please moveyour mouse in list box ! ) ", www + "next.html", "next.html",
+         {"Customer_Name:801    -->  Customer_Name", "              -->  Zip", "              -->  Quantity"}},
+        {"Button_Transfer", 1, 13024, "Button Transfer  (id=12)", "将数据传输到其他网页:  ( 请在清单中移动鼠标! ) ",
+         www + "next.html", "next.html",
+         {"Customer_Name:801    -->  Customer_Name", "              -->  Zip", "              -->  Quantity"}},
+        // A select button keeps its target form, the data it stores and the form's data.
+        {"Button Select Changing", 0, 3024, "Button Select Changing  (id=12)", "Store data:", "Pick Form:805", "",
+         {"Quantity:802    -->  Quantity:802", "              -->  Note:803"}},
+    };
+    ASSERT_NE(Open(), nullptr);
+    for (const Case& c : cases) {
+        ExecuteModelSql(CString("UPDATE Matter SET Data_Type = '") + c.kind + "' WHERE Matter_ID = 12");
+        NativeLanguageMode = c.native;
+        UINT templateId = 0;
+        CString button, caption, address, page;
+        std::vector<CString> lines, pages, send;
+        dialogs.Add<CButtonTransferDlg>([&](CButtonTransferDlg& dlg) {
+            templateId = dlg.GetTemplateID();
+            button = Text(dlg, IDC_TRANSFER_BUTTON);
+            caption = Text(dlg, IDC_TRANSFER_LIST_CAPTION);
+            address = Text(dlg, IDC_TRANSFER_ADDRESS);
+            page = Text(dlg, IDC_TRANSFER_PAGES);
+            lines = Lines(IDC_TRANSFER_LINES);
+            send = Lines(IDC_TRANSFER_SEND);
+            auto* pPages = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_TRANSFER_PAGES));
+            for (int i = 0; i < pPages->GetCount(); ++i) {
+                CString name;
+                pPages->GetLBText(i, name);
+                pages.push_back(name);
+            }
+            UserClick(IDCANCEL);
+        });
+        DoubleClick(BoxPoint(WF::kBoxButton));
+        EXPECT_EQ(templateId, c.templateId) << c.kind;
+        EXPECT_EQ(button, c.button);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(address, c.address);
+        EXPECT_EQ(page, c.page) << c.kind;
+        EXPECT_EQ(lines, c.lines) << c.kind;
+        // The project's pages by name; the form's data items (no label, no button) to send.
+        EXPECT_EQ(pages, (std::vector<CString>{"Customer.HTM", "next.html"}));
+        EXPECT_EQ(send, (std::vector<CString>{"Customer_Name:801", "Quantity:802", "Note:803"}));
+    }
+}
+
+TEST_F(TransferButtonTest, OkWritesWhatTheUserSetAndCancelLeavesTheRow)
+{
+    // The step is also entered at the start of the workflow, where the data it needs must be there.
+    model->AddState(30, WF::kHandleOrder, "ordered", "下单");
+    model->AddLink(30, WF::kHandleOrder, -1, WF::kBoxButton, 30);
+    ASSERT_NE(Open(), nullptr);
+    // Cancel after every kind of edit: the row stays and the data flow is not checked.
+    dialogs.Add<CButtonTransferDlg>([](CButtonTransferDlg&) {
+        UserClick(IDC_TRANSFER_MATCH);
+        UserType(IDC_TRANSFER_ADDRESS, "http://shop.example/pay.html");
+        UserType(IDC_TRANSFER_TARGET_DATA, "Note");
+        UserClick(IDCANCEL);
+    });
+    DoubleClick(BoxPoint(WF::kBoxButton));
+    EXPECT_EQ(Target("Target_Address"), "C:\\Site\\Pages/Next.HTML");
+    EXPECT_EQ(Target("Send_Same_Data_List"), ":801");
+    EXPECT_EQ(Target("Target_Data_List"), "Customer_Name;Zip;Quantity");
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    EXPECT_EQ(Log(), "");
+
+    std::vector<CString> matched, edited, retyped, picked;
+    dialogs.Add<CButtonTransferDlg>([&](CButtonTransferDlg&) {
+        // Match proposes every line by name.
+        UserClick(IDC_TRANSFER_MATCH);
+        matched = Lines(IDC_TRANSFER_LINES);
+        // The first line cleared, the second given Note from the Send list.
+        UserSelect(IDC_TRANSFER_LINES, 0);
+        UserClick(IDC_TRANSFER_CLEAR);
+        UserSelect(IDC_TRANSFER_LINES, 1);
+        UserSelect(IDC_TRANSFER_SEND, 2);
+        UserClick(IDC_TRANSFER_SET);
+        edited = Lines(IDC_TRANSFER_LINES);
+        // A fourth target: the lines follow the box, the entries keep their places.
+        UserType(IDC_TRANSFER_TARGET_DATA, "Customer_Name;Zip;Quantity(1);Remark");
+        retyped = Lines(IDC_TRANSFER_LINES);
+        // A page picked from the list, then an address typed over it.
+        UserSelect(IDC_TRANSFER_PAGES, 0);
+        picked.push_back(AfxGetWindowText(AfxFindUserControl(IDC_TRANSFER_ADDRESS)));
+        UserType(IDC_TRANSFER_ADDRESS, "http://shop.example/pay.html");
+        boxes.Answer(IDOK);
+        UserClick(IDOK);
+    });
+    DoubleClick(BoxPoint(WF::kBoxButton));
+    EXPECT_EQ(matched, (std::vector<CString>{"Customer_Name:801    -->  Customer_Name", "              -->  Zip",
+                                             "Quantity:802    -->  Quantity"}));
+    EXPECT_EQ(edited, (std::vector<CString>{"              -->  Customer_Name", "Note:803    -->  Zip",
+                                            "Quantity:802    -->  Quantity"}));
+    EXPECT_EQ(retyped, (std::vector<CString>{"              -->  Customer_Name", "Note:803    -->  Zip",
+                                             "Quantity:802    -->  Quantity(1)", "              -->  Remark"}));
+    EXPECT_EQ(picked, (std::vector<CString>{project.Path() + "\\WWW\\customer.htm"}));
+    EXPECT_EQ(Target("Target_Address"), "http://shop.example/pay.html");
+    EXPECT_EQ(Target("Send_Same_Data_List"), ";:803;:802;");
+    EXPECT_EQ(Target("Target_Data_List"), "Customer_Name;Zip;Quantity(1);Remark");
+    // The data flow into the step was checked for the form's items the button does not send.
+    EXPECT_GE(boxes.LastText().Find("can not transfer enough data value for the following data ID's:\n801;804\n"), 0)
+        << boxes.LastText().GetString();
+}
+
+TEST_F(TransferButtonTest, ASelectChangingButtonStoresItsDataInItsItem)
+{
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Button_Select_Changing' WHERE Matter_ID = 12");
+    CString sql;
+    sql.Format("UPDATE FORM_SUBMATTER SET Same_Database_Data = ':802', Form_Special = 'Quantity;Note' "
+               "WHERE FormingMatter_ID = %ld AND SubMatter_ID = 12",
+               model->m_nOrder);
+    ExecuteModelSql(sql);
+    ASSERT_NE(Open(), nullptr);
+    dialogs.Add<CButtonTransferDlg>([](CButtonTransferDlg&) {
+        UserClick(IDC_TRANSFER_MATCH);
+        UserClick(IDOK);
+    });
+    // Then the select rule of the button opens in the statement editor.
+    dialogs.Add<CProgramCodingDlg>([](CProgramCodingDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+    const int calls = LastStatementEditorCall().count;
+    // The whole double click, as the mouse gives it: the first press picks the step.
+    const CPoint point = BoxPoint(WF::kBoxButton);
+    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, point, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, point, 0);
+    UserMouse(view->m_hWnd, WM_LBUTTONDBLCLK, point, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, point, 0);
+    EXPECT_EQ(Row("SELECT Same_Database_Data FROM FORM_SUBMATTER WHERE SubMatter_ID = 12"), ":802;:803");
+    EXPECT_EQ(LastStatementEditorCall().count, calls + 1);
+    EXPECT_EQ(LastStatementEditorCall().kind, "Condition");
+    EXPECT_EQ(LastStatementEditorCall().elementId, 12);
 }
 
 TEST_F(WorkflowDefinitionsTest, AnotherButtonStepOpensItsItemAndAPlainCommandIsRefused)

@@ -1,7 +1,8 @@
-// The state definition dialog over "to_Ship" of "Handle Order" in English and in the native
-// language, and the context menu of a box, as the screen shows them (offscreen). The pictures go to
-// build/screenshots/.
+// The state definition dialog over "to_Ship" of "Handle Order" and the transfer dialog of its
+// button step, in English and in the native language, and the context menu of a box, as the
+// screen shows them (offscreen). The pictures go to build/screenshots/.
 
+#include "app/ButtonTransferDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "model/ProcessObject.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
 #include "testing/DialogScript.h"
+#include "testing/SystemModelRows.h"
 #include "testing/SystemWorkflowFixture.h"
+#include "testing/TempFolder.h"
 #include "workflow/StateDefinitionDlg.h"
 #include "workflow/WorkflowRecords.h"
 #include "workflow/WorkflowView.h"
@@ -98,6 +101,16 @@ protected:
         dc.LPtoDP(&p);
         return p;
     }
+    // The logical rectangle of the box with the tag.
+    static CRect BoxRect(CWorkflowView* view, long tag)
+    {
+        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+            if (pBox->m_nTag == tag)
+                return pBox->m_rcBox;
+        }
+        return CRect();
+    }
     void ShootStateDialog(const char* file)
     {
         CWorkflowView* view = Open();
@@ -119,6 +132,44 @@ protected:
         EXPECT_TRUE(shot);
     }
 
+    // The transfer dialog of the step "12::Button Transfer": the form's data, the project's pages
+    // and a target page that wants three values, one of them sent.
+    void ShootTransferDialog(const char* file)
+    {
+        TempFolder project;
+        SavedValue<CString> folder(theApp.m_strProjectFolder);
+        theApp.m_strProjectFolder = project.Path();
+        project.Write("WWW/customer.htm", "<html></html>");
+        project.Write("WWW/payment.html", "<html></html>");
+        const long form = model->m_nOrder;
+        ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, Data_Type) VALUES (12, 'Send', 'Button_Transfer'), "
+                        "(801, 'Customer_Name', 'Text'), (802, 'Quantity', 'Number'), (803, 'Note', 'Text')");
+        ExecuteModelSql("UPDATE PROCESS SET Name = '12::Button Transfer' WHERE Process_ID = 25");
+        CString sql;
+        sql.Format("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type) VALUES (%ld, 801, "
+                   "'EditBox'), (%ld, 802, 'EditBox'), (%ld, 803, 'EditBox'), (%ld, 12, 'Button Transfer')",
+                   form, form, form, form);
+        ExecuteModelSql(sql);
+        sql.Format("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Target_Address, Send_Same_Data_List, "
+                   "Target_Data_List) VALUES (%ld, 12, 'customer.htm', ':801', 'Customer_Name;Amount;Quantity')",
+                   form);
+        ExecuteModelSql(sql);
+        CWorkflowView* view = Open();
+        ASSERT_NE(view, nullptr);
+        const CRect box = BoxRect(view, WorkflowFixture::kBoxButton);
+        DialogScript dialogs;
+        bool shot = false;
+        dialogs.Add<CButtonTransferDlg>([&](CButtonTransferDlg& dlg) {
+            UserSelect(IDC_TRANSFER_LINES, 2);
+            UserSelect(IDC_TRANSFER_SEND, 1);
+            UserClick(IDC_TRANSFER_SET);
+            shot = Save(Grab(dlg.m_hWnd), file);
+            UserClick(IDCANCEL);
+        });
+        UserMouse(view->m_hWnd, WM_LBUTTONDBLCLK, Middle(view, box), MK_LBUTTON);
+        EXPECT_TRUE(shot);
+    }
+
     std::unique_ptr<CQtFrontEnd> frontEnd;
     std::unique_ptr<WorkflowFixture> model;
 };
@@ -136,16 +187,22 @@ TEST_F(WorkflowDefinitionScreenTest, TheStateDialogOverToShipInTheNativeLanguage
     ShootStateDialog("workflow-state-dialog-zh.png");
 }
 
+TEST_F(WorkflowDefinitionScreenTest, TheTransferDialogOfAButtonStep)
+{
+    ShootTransferDialog("button-transfer-en.png");
+}
+
+TEST_F(WorkflowDefinitionScreenTest, TheTransferDialogOfAButtonStepInTheNativeLanguage)
+{
+    NativeLanguageMode = 1;
+    ShootTransferDialog("button-transfer-zh.png");
+}
+
 TEST_F(WorkflowDefinitionScreenTest, TheContextMenuOfABox)
 {
     CWorkflowView* view = Open();
     ASSERT_NE(view, nullptr);
-    CRect box;
-    for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
-        auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
-        if (pBox->m_nTag == WorkflowFixture::kBoxApprove)
-            box = pBox->m_rcBox;
-    }
+    const CRect box = BoxRect(view, WorkflowFixture::kBoxApprove);
     const CPoint press = Middle(view, box);
     QImage menuPicture;
     AfxSetPopupMenuPresenter([&menuPicture](HMENU hMenu, int, int) {
