@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AutoSaveDlg.h"
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "browser/IEHtmlView.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"

@@ -4,7 +4,7 @@
 
 #include "app/TraceLink.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/net/SocketTestSupport_test.h"

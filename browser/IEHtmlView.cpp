@@ -1,6 +1,6 @@
 #include "browser/IEHtmlView.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/MainFrame.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"

@@ -4,9 +4,9 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/ComponentListDlg.h"
+#include "dialogs/ComponentListDlg.h"
 #include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"

@@ -3,7 +3,7 @@
 
 #include "diagram/CustomerOrder.h"
 
-#include "app/ButtonTransferDlg.h"
+#include "dialogs/ButtonTransferDlg.h"
 #include "app/MainFrame.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"

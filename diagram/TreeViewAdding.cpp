@@ -6,8 +6,8 @@
 #include "diagram/TreeView.h"
 
 #include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

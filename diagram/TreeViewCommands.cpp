@@ -6,8 +6,8 @@
 
 #include "app/MainFrame.h"
 #include "app/ModelWindows.h"
-#include "app/StatementEditor.h"
-#include "app/NameInputDlg.h"
+#include "expression/StatementEditor.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/BracketScan.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"

@@ -4,7 +4,7 @@
 
 #include "diagram/TreeView.h"
 
-#include "app/FieldNameListDlg.h"
+#include "dialogs/FieldNameListDlg.h"
 #include "app/MainFrame.h"
 #include "common/BracketScan.h"
 #include "common/Globals.h"

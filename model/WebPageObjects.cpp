@@ -6,9 +6,9 @@
 #include "model/ModelService.h"
 
 #include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/RegistryValues.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "common/RegistryValues.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

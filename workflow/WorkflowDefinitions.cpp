@@ -4,11 +4,11 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/ButtonTransferDlg.h"
+#include "dialogs/ButtonTransferDlg.h"
 #include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/StatementEditor.h"
-#include "app/StringTableDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "expression/StatementEditor.h"
+#include "dialogs/StringTableDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"

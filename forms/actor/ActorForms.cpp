@@ -1,8 +1,8 @@
 #include "forms/actor/ActorForms.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/MainFrame.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "books/WindowPicture.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
