@@ -220,6 +220,16 @@ void CMainFrame::SetStatusText(UINT nID)
     theStatusBar.UpdateWindow();
 }
 
+CShellServices* Shell()
+{
+    return theApp.m_pMainFrame;
+}
+
+CProgressCtrl* CMainFrame::StatusProgress()
+{
+    return m_wndProgress.GetSafeHwnd() ? &m_wndProgress : nullptr;
+}
+
 void CMainFrame::CreateStatusProgress(int lower, int upper, int step)
 {
     CRect rect;

@@ -29,6 +29,10 @@
 WebProjectBuilder TheWebProjectBuilder;
 BOOL TheWebRunSharesPreparation = TRUE;
 
+CWebEntryGenerators::CWebEntryGenerators(BOOL bShare) : m_bShare(bShare) {}
+
+CWebEntryGenerators::~CWebEntryGenerators() = default;
+
 std::unique_ptr<CCodeGenerator> CWebEntryGenerators::Make(const CString& projectName, long submitId)
 {
     const BOOL first = m_nMade++ == 0;

@@ -4,7 +4,7 @@
 #include "diagram/CustomerOrder.h"
 
 #include "dialogs/ButtonTransferDlg.h"
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

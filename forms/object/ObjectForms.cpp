@@ -7,7 +7,7 @@
 #include "forms/object/ObjectFormText.h"
 
 #include "dialogs/HelpEditDlg.h"
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "diagram/NodeRelabel.h"
 #include "books/WindowPicture.h"
 #include "common/Globals.h"

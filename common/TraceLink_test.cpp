@@ -2,7 +2,7 @@
 // texts' layout, replies whole, in pieces, empty, too long or not texts at all, and a second
 // program taking the link over.
 
-#include "app/TraceLink.h"
+#include "common/TraceLink.h"
 
 #include "common/RegistryValues.h"
 #include "common/Globals.h"

@@ -1,4 +1,4 @@
-#include "app/TraceLink.h"
+#include "common/TraceLink.h"
 
 #include "common/Globals.h"
 #include "platform/sys/Registry.h"

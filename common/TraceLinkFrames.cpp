@@ -1,4 +1,4 @@
-#include "app/TraceLinkFrames.h"
+#include "common/TraceLinkFrames.h"
 
 #include <cstring>
 

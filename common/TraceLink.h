@@ -5,7 +5,7 @@
 // (TraceHighlightFlag). The link listens on the loopback address only: its texts carry no
 // authentication, so no other host may take it over.
 
-#include "app/TraceLinkFrames.h"
+#include "common/TraceLinkFrames.h"
 #include "platform/core/Archive.h"
 #include "platform/net/AsyncSocket.h"
 #include "platform/net/SocketFile.h"
