@@ -9,6 +9,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WindowRecord.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowTable.h"
 
 #include <algorithm>
@@ -418,6 +419,29 @@ void CMDIChildWnd::MDIRestore()
     ShowWindow(SW_RESTORE);
 }
 
+namespace {
+
+// The windows their MDI area is placing now (a placement may place another window meanwhile).
+std::vector<HWND>& WindowsBeingPlaced()
+{
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+struct PlacingScope
+{
+    explicit PlacingScope(HWND hWnd) { WindowsBeingPlaced().push_back(hWnd); }
+    ~PlacingScope() { WindowsBeingPlaced().pop_back(); }
+};
+
+} // namespace
+
+BOOL AfxIsWindowBeingPlaced(HWND hWnd)
+{
+    const std::vector<HWND>& windows = WindowsBeingPlaced();
+    return std::find(windows.begin(), windows.end(), hWnd) != windows.end();
+}
+
 CRect CMDIChildWnd::RectInClient() const
 {
     CRect r;
@@ -435,9 +459,11 @@ void CMDIChildWnd::PlaceInsideClient(const CRect& wanted)
     if (CWnd* pClient = GetParent())
         pClient->GetClientRect(&area);
     m_rectPlaced = AfxFitRectInside(wanted, area);
-    if (RectInClient() != m_rectPlaced)
+    if (RectInClient() != m_rectPlaced) {
+        PlacingScope placing(m_hWnd);
         SetWindowPos(nullptr, m_rectPlaced.left, m_rectPlaced.top, m_rectPlaced.Width(), m_rectPlaced.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void CMDIChildWnd::FollowClient()
@@ -448,6 +474,7 @@ void CMDIChildWnd::FollowClient()
     if (IsZoomed()) {
         CRect area;
         pClient->GetClientRect(&area);
+        PlacingScope placing(m_hWnd);
         SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
@@ -456,6 +483,38 @@ void CMDIChildWnd::FollowClient()
         PlaceInsideClient(m_rectWanted);
     else
         m_bPlaced = false;
+}
+
+namespace {
+
+// Reads a document window's placement for AfxGetWantedWindowRect, which the class does not
+// publish: the window's own members, through the class that keeps them.
+struct PlacementOf : CMDIChildWnd
+{
+    static bool Wanted(const CMDIChildWnd& child, CRect& wanted)
+    {
+        if (!(child.*(&PlacementOf::m_bPlaced)) || (child.*(&PlacementOf::RectInClient))() != child.*(&PlacementOf::m_rectPlaced))
+            return false;
+        wanted = child.*(&PlacementOf::m_rectWanted);
+        return true;
+    }
+};
+
+} // namespace
+
+BOOL AfxGetWantedWindowRect(HWND hWnd, LPRECT lpRect)
+{
+    if (!lpRect || !::GetWindowRect(hWnd, lpRect))
+        return FALSE;
+    const auto* pChild = dynamic_cast<const CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
+    CRect wanted;
+    if (!pChild || !PlacementOf::Wanted(*pChild, wanted))
+        return TRUE;
+    CPoint origin(0, 0);
+    ::ClientToScreen(::GetParent(hWnd), &origin);
+    wanted.OffsetRect(origin);
+    *lpRect = wanted;
+    return TRUE;
 }
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
