@@ -1,8 +1,9 @@
 // The program's windows where a person can reach them (offscreen): a definition form larger than
 // the main window opens inside it and scrolls to its OK button; the form designer reopened from a
 // stored place off the screen's left edge and wider than the main window comes inside it, and what
-// the model stores of its size stays; the directories fit the main window; the Window menu on the
-// menu bar lists the open windows and brings the chosen one forward.
+// the model stores of its size stays; the directories fit the main window and follow it, the
+// object tree scrolling where it is taller than its window; the Window menu on the menu bar lists
+// the open windows and brings the chosen one forward.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "common/ModelDatabase.h"
@@ -191,6 +192,24 @@ TEST_F(WindowsOnScreenTest, TheDirectoriesFitTheMainWindowAndTheWindowMenuBrings
     ASSERT_GE(client->children.size(), 2u);
     for (HWND hChild : client->children)
         EXPECT_TRUE(Inside(RectInParent(hChild), Area())) << AfxGetWindowText(hChild).GetString();
+    // The main window made low: the directories follow it, and the object tree, now taller than
+    // its window, shows its scroll bar.
+    frame->MoveWindow(0, 0, 1024, 300);
+    Settle();
+    for (HWND hChild : client->children)
+        EXPECT_TRUE(Inside(RectInParent(hChild), Area())) << AfxGetWindowText(hChild).GetString();
+    CView* pObjects = frame->MDIGetActive()->GetActiveView();
+    ASSERT_NE(pObjects, nullptr);
+    EXPECT_GT(pObjects->GetScrollLimit(SB_VERT), 0);
+    QScrollBar* treeBar = nullptr;
+    for (QScrollBar* bar : frontEnd->PeerWidget(pObjects->m_hWnd)->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->orientation() == Qt::Vertical)
+            treeBar = bar;
+    ASSERT_NE(treeBar, nullptr);
+    EXPECT_FALSE(treeBar->isHidden());
+    EXPECT_TRUE(treeBar->isEnabled());
+    Save(frame->m_hWnd, "directories-low.png");
+    frame->MoveWindow(0, 0, 1024, 700);
 
     // The Window menu as the menu bar shows it: the windows listed, the active one checked.
     auto* bar = frontEnd->PeerWidget(frame->m_hWnd)->findChild<QMenuBar*>();
