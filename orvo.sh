@@ -14,8 +14,8 @@ PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 # The browser engine that shows web page windows on screen (with its web channel for the page's
 # clicks).
 PACKAGES+=(qt6-webengine-dev qt6-webchannel-dev)
-# The test that runs the whole program on a virtual X display.
-PACKAGES+=(xvfb xauth)
+# The test that runs the whole program on a virtual X display, under a window manager.
+PACKAGES+=(xvfb xauth openbox)
 # Reading printed PDF pages back in the tests.
 PACKAGES+=(poppler-utils)
 # The HTML parser that checks the links of the written HTML book in the tests.

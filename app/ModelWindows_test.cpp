@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(ModelWindowRules, MenusPlacementSizesAndCalculationTitles)
 {
     struct MenuCase
@@ -118,14 +120,17 @@ TEST_F(ModelWindowsTest, NewObjectFromTheListGetsARowANodeAndItsForm)
     EXPECT_EQ(ActiveTitle().Left(31), "Data_Object Definition Form - ");
 
     // Placed at the top, 270 from the left or nearer in a narrow frame (in the MDI client's
-    // coordinates).
+    // coordinates), and moved further left where the form would run past the MDI area.
     CRect client;
     frame->GetClientRect(&client);
+    CRect area;
+    ::GetClientRect(frame->m_hWndMDIClient, &area);
     CRect placed;
     frame->MDIGetActive()->GetWindowRect(&placed);
     ::MapWindowPoints(nullptr, ::GetParent(frame->MDIGetActive()->m_hWnd), reinterpret_cast<POINT*>(&placed), 2);
-    EXPECT_EQ(placed.left, DefinitionFormLeft(client.Width()));
+    EXPECT_EQ(placed.left, std::max(0, std::min(DefinitionFormLeft(client.Width()), area.Width() - placed.Width())));
     EXPECT_EQ(placed.top, 0);
+    EXPECT_LE(placed.right, area.right);
 }
 
 TEST_F(ModelWindowsTest, OkWithoutSelectionOpensNothingAndUsedRelationsStay)

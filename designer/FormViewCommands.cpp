@@ -19,6 +19,7 @@
 #include "resource.h"
 #include "model/MatterObject.h"
 #include "common/Globals.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Cursor.h"
@@ -41,8 +42,9 @@ void CFormingMatterView::OnSize(UINT nType, int cx, int cy)
     if (pFrame)
         m_bFrameMaximized = pFrame->IsZoomed();
     CFormingMatterDoc* pDoc = GetDocument();
-    // The extension page never changes the stored size.
-    if (!pFrame || !pDoc || !pDoc->m_pFormObject || pDoc->m_nPageNo == 1)
+    // The extension page never changes the stored size, nor does the main window keeping the
+    // designer inside it.
+    if (!pFrame || !pDoc || !pDoc->m_pFormObject || pDoc->m_nPageNo == 1 || AfxIsWindowBeingPlaced(pFrame->m_hWnd))
         return;
     CRect frame;
     pFrame->GetWindowRect(&frame);

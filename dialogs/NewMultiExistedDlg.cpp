@@ -283,7 +283,9 @@ void CNewMultiExistedDlg::ApplyVisibility()
     }
 
     const BOOL bTree = IsTreeShown();
-    for (int nID : {IDC_NME_TREE, IDC_NME_FIND_TEXT, IDC_NME_ID, IDC_NME_FIND_NEXT, IDC_NME_FIND_PREVIOUS})
+    // The find field's label (the caller's "Process:" and the like) goes with its field, so that
+    // the new choice shows no label beside nothing.
+    for (int nID : {IDC_NME_TREE, IDC_NME_FIND_TEXT, IDC_NME_NAME_LABEL, IDC_NME_ID, IDC_NME_FIND_NEXT, IDC_NME_FIND_PREVIOUS})
         ShowControl(nID, bTree);
     if (bTree)
         bAccept = !m_strSearchText.IsEmpty();

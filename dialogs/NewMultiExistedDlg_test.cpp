@@ -163,7 +163,8 @@ TEST_F(NewMultiExistedTest, EachModeShowsWhatItsChoiceNeeds)
             for (int nID : {IDC_NME_NEW_NAME, IDC_NME_DESCRIPTION, IDC_NME_DESCRIPTION_LABEL})
                 EXPECT_EQ(Shown(dlg, nID), c.newShown) << nID;
             EXPECT_EQ(Shown(dlg, IDC_NME_LIST), c.listShown);
-            for (int nID : {IDC_NME_TREE, IDC_NME_FIND_TEXT, IDC_NME_ID, IDC_NME_FIND_NEXT, IDC_NME_FIND_PREVIOUS})
+            // The find field's label goes with its field.
+            for (int nID : {IDC_NME_TREE, IDC_NME_FIND_TEXT, IDC_NME_NAME_LABEL, IDC_NME_ID, IDC_NME_FIND_NEXT, IDC_NME_FIND_PREVIOUS})
                 EXPECT_EQ(Shown(dlg, nID), c.treeShown) << nID;
             EXPECT_EQ(Shown(dlg, IDC_NME_ACCEPT), c.acceptShown);
             EXPECT_TRUE(Shown(dlg, IDCANCEL));

@@ -504,6 +504,11 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     CRect r;
     GetWindowRect(&r);
     CPoint topLeft(area.left + (area.Width() - r.Width()) / 2, area.top + (area.Height() - r.Height()) / 2);
+    // As Windows centres a window: a window larger than its owner stays on the screen, its caption
+    // and left edge where the person can reach them.
+    if (!w->hParent)
+        topLeft = AfxFitRectInside(CRect(topLeft, r.Size()), CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)))
+                      .TopLeft();
     if (w->hParent)
         ::ScreenToClient(w->hParent, &topLeft);
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
