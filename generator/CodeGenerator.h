@@ -1125,6 +1125,14 @@ public:
     // to an item of the target form that points to itself, or to one that does not.
     CString m_strDbItemPointsToSelf = "0";
     CString m_strDbItemNotPointsToSelf = "0";
+    // Set by the body generators for the item being written: the page file of the web form a
+    // "Button Web" links to (empty without one), the last line of its function's parameter text.
+    CString m_strWebButtonPageFile;
+    // The page file of a web form: the file name of its WEB_SUBMIT row's page, empty when the
+    // form has no page (or its name is no plain file name).
+    CString WebFormPageFile(long formId) const;
+    // The same for the item being written, when it is a "Button Web" (empty otherwise).
+    void SetWebButtonPageFile(const CString& itemKind, long targetFormId);
 
     // A return variable of a form: name (the object's programming name when the object exists),
     // id text and class text.

@@ -957,7 +957,10 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
             AddIncludeLine(includeLines, IncludeLineOf(targetName + "Dlg.h"));
         } else if (flags & kWebFormTarget) {
             target.targetClass = "C" + targetName + "WebForm";
-            AddIncludeLine(includeLines, IncludeLineOf(targetName + "WebForm.h"));
+            // Only the run that writes the web form writes its header; a desktop program's browser
+            // button opens the form's page and needs no class of it.
+            if (targetId == m_nSubmitItemId)
+                AddIncludeLine(includeLines, IncludeLineOf(targetName + "WebForm.h"));
         } else {
             target.targetClass = "C" + targetName + "View";
             AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));

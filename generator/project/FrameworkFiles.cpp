@@ -114,9 +114,18 @@ void CCodeGenerator::CopyWebPages()
 {
     // A web program shows the model's pages from its located folder beside the program. Only a
     // folder below the project is filled: the program finds its pages there and nowhere else.
+    // A program with browser buttons opens them from its folder "WWW".
     const CString pages = theApp.m_strProjectFolder + "\\WWW";
-    if (m_nWebServerMode == 0 || !AfxIsDirectory(pages))
+    if (!AfxIsDirectory(pages))
         return;
+    if (m_nWebServerMode == 0) {
+        if (m_bHasButtonWeb > 0) {
+            if (!AfxIsDirectory(m_strProjectFolder + "WWW"))
+                AfxCreateDirectory(m_strProjectFolder + "WWW");
+            theModelService.CopyResourceFolder("", "", pages, m_strProjectFolder + "WWW");
+        }
+        return;
+    }
     CString located = m_strHtmlDirectory;
     located.Replace("\\\\", "\\");
     const std::string relative = NormalizePath(located).GetString();
