@@ -560,8 +560,8 @@ TEST_F(PictureResourcesTest, BrowserIdsOnlyWithAWebButton)
     m_generator->AddBrowserResources();
     EXPECT_GOLDEN(texts(*m_generator).Str(), "FormResources_browser.txt");
     EXPECT_EQ(m_generator->m_nNextResourceValue, 135);
-    EXPECT_EQ(m_generator->m_nNextCommandValue, 10004);
-    EXPECT_EQ(m_generator->m_nNextControlValue, 20007);
+    EXPECT_EQ(m_generator->m_nNextCommandValue, 10005);
+    EXPECT_EQ(m_generator->m_nNextControlValue, 20009);
     EXPECT_EQ(m_generator->m_nNextSymedValue, 30003);
 }
 
