@@ -160,6 +160,11 @@ TEST_F(BrowserButtonProgramTest, EveryBrowserPatternExpandsOnTheFixture)
         "\\FormView\\GeneralForm_Button\\ButtonFunctionWebDefinitionInFormViewFile",
         "\\DialogForm\\GeneralForm_Button\\ButtonFunctionWebDefinitionInFormDlgFile",
     };
+    // The rows of the framework table name their patterns in the frame folder of the kind, which
+    // a run outside the command leaves empty.
+    for (RecordedExpansion& call : calls)
+        if (call.patternName.FindOneOf("\\/") < 0)
+            call.patternName = "\\GeneralApplication\\" + call.patternName;
     ExpectEveryPatternExpands(calls, wanted);
 
     // Each browser button names the page of the web form it links to, the file name alone.
@@ -185,15 +190,19 @@ TEST_F(BrowserButtonProgramTest, ItsPagesGoBesideTheProgramAndItLinksThePageView
 TEST_F(BrowserButtonProgramTest, BrowseOpensThePageAndPageInfoShowsItsControls)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
-    // The page window's command shows the page's address, title and controls; the list holds the
-    // page's two named controls, and OK closes the dialog.
+    // The page window shows the page; its Page Info shows the page's address, title and
+    // controls (the list holds the page's two named controls), and OK closes the dialog.
+    const CString drawn = NormalizePath(AfxGetTempFolder() + "/browser page drawn.txt");
+    std::filesystem::remove(drawn.GetString());
     std::string output;
-    EXPECT_EQ(Run("click " + Button("BROWSE_61") + "\n" + "dialog " + IdOf("IDD_IEHTML_FORM") + "\n" + "select " +
-                      IdOf("IDC_IEHTML_CONTROLS") + " 1\n" + "click 1\n" + "end\n" + "command " +
-                      IdOf("ID_IEHTML_INFO") + "\n",
+    EXPECT_EQ(Run("click " + Button("BROWSE_61") + "\n" + "dump 0 " + drawn.GetString() + "\n" +
+                      "dialog CShowIEInfoDlg\n" + "select " + IdOf("IDC_IEHTML_CONTROLS") + " 1\n" + "click 1\n" +
+                      "end\n" + "command " + IdOf("ID_IEHTML_INFO") + "\n",
                   output),
               0)
         << output;
+    const std::string page = ReadFileBytes(drawn);
+    EXPECT_NE(page.find("Our customers"), std::string::npos) << page;
     // A first page has nothing to go back to.
     EXPECT_EQ(Run("click " + Button("BROWSE_61") + "\n" + "command " + IdOf("ID_IEHTML_BACK") + "\n", output), 1);
     EXPECT_NE(output.find("the command is disabled or has no handler"), std::string::npos) << output;
