@@ -14,7 +14,9 @@
 
 #include "app/ProgramDirectoryDlg.h"
 #include "app/UserCalculationLibrary.h"
+#include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "formrules/FormStore.h"
 #include "generator/CodeGenerator.h"
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
@@ -31,6 +33,14 @@
 #include <string>
 
 namespace {
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 
 const char kCustomerPage[] = "<html><head><title>Customer Card</title></head><body>\n"
                              "<h1>Our customers</h1>\n"
@@ -176,6 +186,42 @@ TEST_F(BrowserButtonProgramTest, EveryBrowserPatternExpandsOnTheFixture)
     }
     EXPECT_EQ(pageLines, (std::set<std::string>{"Web_Page_File = customer.htm;", "Web_Page_File = missing.htm;",
                                                 "Web_Page_File = ;"}));
+}
+
+// The project's CMakeLists asks the package for the page view only with browser buttons; a
+// desktop program then links the entry that shows pages, a web program the page view alone.
+TEST_F(BrowserButtonProgramTest, TheProjectLinksThePageViewOnlyWithBrowserButtons)
+{
+    struct Case
+    {
+        const char* web;
+        const char* browser;
+        const char* findPackage;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"0", "", "COMPONENTS Qt)", "OrvoPlatform::Platform OrvoPlatform::Entry)"},
+        {"0", "1", "COMPONENTS Qt Html)", "OrvoPlatform::Platform OrvoPlatform::Html OrvoPlatform::WebEntry)"},
+        {"1", "", "find_package(OrvoPlatform REQUIRED)", "PRIVATE OrvoPlatform::Platform)"},
+        {"1", "1", "find_package(OrvoPlatform REQUIRED COMPONENTS Html)", "PRIVATE OrvoPlatform::Platform OrvoPlatform::Html)"},
+    };
+    const CString key = "\\GeneralApplication\\GeneralApplicationCMAKE";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("web ") + c.web + ", browser " + c.browser);
+        const CString parameters = CString("Project_Is_WebApplication = ") + c.web + ";\r\nGeneralApplication = Browse;\r\n" +
+                                   "Project_Has_IEHtmlView = " + c.browser + ";\r\n\r\n" +
+                                   "MakeFileCPPFile(File_Name,File_Extension,File_Type)\r\nBrowse;cpp;cpp;\r\n\r\n";
+        CPatternEngine engine(key);
+        CString text;
+        ASSERT_TRUE(engine.GenerateFromPattern(ProgramDirectory + "\\Language\\Project Frames" + key, parameters, CString(),
+                                               &text, theFormStore.LoadBuiltInPattern(1, CString(), -1, key, 0)))
+            << engine.GetLastErrorText();
+        const std::string cmake = text.GetString();
+        EXPECT_EQ(Occurrences(cmake, "find_package(OrvoPlatform"), 1) << cmake;
+        EXPECT_NE(cmake.find(c.findPackage), std::string::npos) << cmake;
+        EXPECT_EQ(Occurrences(cmake, "target_link_libraries(Browse"), 1) << cmake;
+        EXPECT_NE(cmake.find(c.link), std::string::npos) << cmake;
+    }
 }
 
 TEST_F(BrowserButtonProgramTest, ItsPagesGoBesideTheProgramAndItLinksThePageView)
