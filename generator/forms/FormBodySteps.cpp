@@ -957,9 +957,9 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
             AddIncludeLine(includeLines, IncludeLineOf(targetName + "Dlg.h"));
         } else if (flags & kWebFormTarget) {
             target.targetClass = "C" + targetName + "WebForm";
-            // Only the run that writes the web form writes its header; a desktop program's browser
-            // button opens the form's page and needs no class of it.
-            if (targetId == m_nSubmitItemId)
+            // A desktop program has no class of a web form (only the web run writes one): its
+            // browser button opens the form's page instead.
+            if (m_nWebServerMode != 0 || targetId == m_nSubmitItemId)
                 AddIncludeLine(includeLines, IncludeLineOf(targetName + "WebForm.h"));
         } else {
             target.targetClass = "C" + targetName + "View";
