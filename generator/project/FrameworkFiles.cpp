@@ -104,7 +104,7 @@ void CCodeGenerator::CopyResourceFolders()
         if (!AfxIsDirectory(target))
             AfxCreateDirectory(target);
         theModelService.CopyResourceFolder("GeneralApplication", m_strProjectName, sources[i], target);
-        ListPictureResources("\\\\", target, icons, bitmaps, jpegs, videos);
+        ListPictureResources(targets[i] + "/", target, icons, bitmaps, jpegs, videos);
     }
     AddBrowserResources();
     CopyWebPages();
