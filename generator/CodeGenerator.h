@@ -387,8 +387,10 @@ public:
                                   CString* types);
 
     // ---- Picture resources and the browser's resource ids (project/PictureResources.cpp) ----
-    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource; the
-    // four seen-name lists ("; name; name;") keep a file name from being listed twice.
+    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource, its row
+    // naming the file as the prefix ("res/") and its path below the folder with "/"; the four
+    // seen-name lists ("; name; name;") keep a file name from being listed twice, and a second
+    // file of one id is left out and logged.
     BOOL ListPictureResources(CString prefix, CString folder, CString& iconNames, CString& bitmapNames,
                               CString& jpegNames, CString& aviNames);
     // The ids, dialog, menu and include lines of the embedded browser, when a form has a "Button Web".

@@ -1,0 +1,46 @@
+#include "testing/SystemPictureProgram.h"
+
+#include "platform/core/Path.h"
+#include "testing/SystemFormTesting.h"
+#include "testing/SystemModelRows.h"
+
+void AddNotesProgramModel(GeneratorFixture& model)
+{
+    AddFixtureWithoutForms(model);
+    AddObjectRow(90, "Notes", "Database Table");
+    AddObjectRow(91, "Note_Id", "Database Auto Key");
+    AddObjectRow(92, "Note_Text", "Database Text");
+    AddMemberRow(40, 90);
+    AddMemberRow(90, 91);
+    AddMemberRow(90, 92);
+
+    AddObjectRow(60, "Notes Form", "Form On Menu");
+    AddMemberRow(12, 60);
+    AddFormItemRow(60, 92, "EditBox");
+    GeneratorFixture::SetFormItemColumn(60, 92, "Database_TableID", "90");
+    AddObjectRow(61, "Save", "Button Save");
+    AddMemberRow(60, 61);
+    AddFormItemRow(60, 61, "Button Save");
+    GeneratorFixture::SetFormItemColumn(60, 61, "Form_Picture", "'res\\Picture\\save.ico'");
+    AddObjectRow(62, "Logo", "Picture");
+    AddMemberRow(60, 62);
+    AddFormItemRow(60, 62, "Picture");
+    GeneratorFixture::SetFormItemColumn(60, 62, "Form_Picture", "'res\\Toolbar.bmp'");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    LayOutFormItems(60);
+}
+
+const GeneratedProgram& NotesProgram()
+{
+    static GeneratedProgram program = [] {
+        GeneratorFixture model;
+        AddNotesProgramModel(model);
+        return GenerateAndBuild(model, "Notes", NormalizePath(AfxGetTempFolder() + "/notes program"));
+    }();
+    return program;
+}
+
+std::string NotesControlOf(const GeneratedProgram& program, const char* item)
+{
+    return ResourceIdOf(program, std::string("IDC_NOTES_FORM_60VIEW_FORM_") + item);
+}
