@@ -26,8 +26,23 @@ void AddNotesProgramModel(GeneratorFixture& model)
     AddMemberRow(60, 62);
     AddFormItemRow(60, 62, "Picture");
     GeneratorFixture::SetFormItemColumn(60, 62, "Form_Picture", "'res\\Toolbar.bmp'");
+
+    // The dialog "Notes Dialog" (70, on the menu): a box on the text, a "Button Save" (71) whose
+    // picture is the toolbar's bitmap, and a "Button Cancel" (72) that closes it.
+    AddObjectRow(70, "Notes Dialog", "Dialog On Menu");
+    AddMemberRow(12, 70);
+    AddFormItemRow(70, 92, "EditBox");
+    GeneratorFixture::SetFormItemColumn(70, 92, "Database_TableID", "90");
+    AddObjectRow(71, "Store", "Button Save");
+    AddMemberRow(70, 71);
+    AddFormItemRow(70, 71, "Button Save");
+    GeneratorFixture::SetFormItemColumn(70, 71, "Form_Picture", "'res\\Toolbar.bmp'");
+    AddObjectRow(72, "Close", "Button Cancel");
+    AddMemberRow(70, 72);
+    AddFormItemRow(70, 72, "Button Cancel");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     LayOutFormItems(60);
+    LayOutFormItems(70);
 }
 
 const GeneratedProgram& NotesProgram()
@@ -43,4 +58,9 @@ const GeneratedProgram& NotesProgram()
 std::string NotesControlOf(const GeneratedProgram& program, const char* item)
 {
     return ResourceIdOf(program, std::string("IDC_NOTES_FORM_60VIEW_FORM_") + item);
+}
+
+std::string NotesDialogControlOf(const GeneratedProgram& program, const char* item)
+{
+    return ResourceIdOf(program, std::string("IDC_NOTES_DIALOG_70DLG_FORM_") + item);
 }

@@ -3,7 +3,9 @@
 // gets a table "Notes" (90) in the database Depot (40) with an automatic key (91) and a text
 // (Note_Text, 92), and the form "Notes Form" (60, on the menu) with a box on the text, a "Button
 // Save" (61) whose picture is the frame's res/Picture/save.ico and a "Picture" item (62, "Logo")
-// of the frame's res/Toolbar.bmp. Generated with Window Software and built once per test program.
+// of the frame's res/Toolbar.bmp; and the dialog "Notes Dialog" (70, on the menu) with a box on the
+// text, a "Button Save" (71, "Store") whose picture is res/Toolbar.bmp and a "Button Cancel" (72,
+// "Close"). Generated with Window Software and built once per test program.
 //
 //     const GeneratedProgram& program = NotesProgram();
 //     ASSERT_TRUE(program.built) << program.Explain();
@@ -24,3 +26,5 @@ const GeneratedProgram& NotesProgram();
 
 // The control id of a notes form's item ("NOTE_TEXT_92", "SAVE_61", "LOGO_62").
 std::string NotesControlOf(const GeneratedProgram& program, const char* item);
+// The control id of a notes dialog's item ("NOTE_TEXT_92", "STORE_71", "CLOSE_72").
+std::string NotesDialogControlOf(const GeneratedProgram& program, const char* item);

@@ -1,6 +1,6 @@
 // Pictures in a generated program: the notes form's Save button shows the frame's save.ico (a
-// picture button) and its "Picture" item the toolbar's bitmap, both drawn from the program's
-// embedded resources; typed text is saved as a row. The program runs headless and its "dump" steps
+// picture button) and its "Picture" item the toolbar's bitmap, the notes dialog's Store button the
+// toolbar's bitmap, all drawn from the program's embedded resources; typed text is saved as a row. The program runs headless and its "dump" steps
 // write what the button and the picture drew.
 
 #include "testing/OrvoTest.h"
@@ -64,6 +64,7 @@ TEST_F(PictureProgramTest, ThePictureButtonAndThePictureShowTheirFilesAndSaveSti
                               "dump " + NotesControlOf(program, "SAVE_61") + " " + saveDump + "\n" +
                               "dump " + NotesControlOf(program, "LOGO_62") + " " + logoDump + "\n" +
                               "answer ok\nclick " + NotesControlOf(program, "SAVE_61") + "\n";
+    ExecuteOnDatabase(DepotDatabaseOf(program), "DELETE FROM Notes");
     ASSERT_EQ(RunProgramHeadless(program.program, steps, output), 0) << steps << "\n" << output;
     EXPECT_EQ(QueryWithSqlite(DepotDatabaseOf(program).c_str(), "SELECT Note_Text FROM Notes"),
               std::vector<std::string>{"Line one"});
@@ -83,6 +84,29 @@ TEST_F(PictureProgramTest, ThePictureButtonAndThePictureShowTheirFilesAndSaveSti
     EXPECT_EQ(bottom - top, 16);
     EXPECT_EQ(logo.find("Bitmap "), 0u) << logo;
     EXPECT_NE(logo.find(PictureMark(frames + "Toolbar.bmp")), std::string::npos) << logo;
+}
+
+// The dialog's Store button shows the toolbar's bitmap beside its caption and still saves.
+TEST_F(PictureProgramTest, TheDialogsPictureButtonShowsItsBitmapAndSaves)
+{
+    const GeneratedProgram& program = NotesProgram();
+    ASSERT_TRUE(program.built) << program.Explain();
+    ExecuteOnDatabase(DepotDatabaseOf(program), "DELETE FROM Notes");
+    const std::string dump = NormalizePath(AfxGetTempFolder()).GetString() + std::string("/store.txt");
+    std::string output;
+    const std::string steps = "dialog " + ResourceIdOf(program, "IDD_NOTES_DIALOG_70DLG_DIALOG") + "\n" +
+                              "  type " + NotesDialogControlOf(program, "NOTE_TEXT_92") + " Line two\n" +
+                              "  dump " + NotesDialogControlOf(program, "STORE_71") + " " + dump + "\n" +
+                              "  answer ok\n  click " + NotesDialogControlOf(program, "STORE_71") + "\n" +
+                              "  click " + NotesDialogControlOf(program, "CLOSE_72") + "\nend\n" +
+                              "command " + ResourceIdOf(program, "ID_NOTES_DIALOG_70DLG_FORM") + "\n";
+    ASSERT_EQ(RunProgramHeadless(program.program, steps, output), 0) << steps << "\n" << output;
+    EXPECT_EQ(QueryWithSqlite(DepotDatabaseOf(program).c_str(), "SELECT Note_Text FROM Notes"),
+              std::vector<std::string>{"Line two"});
+    const std::string frames = (ProgramDirectory + "/Language/Project Frames/GeneralApplication/res/").GetString();
+    const std::string button = FileText(dump);
+    EXPECT_NE(button.find(PictureMark(frames + "Toolbar.bmp")), std::string::npos) << button;
+    EXPECT_NE(button.find("\"Store\""), std::string::npos) << button;
 }
 
 } // namespace
