@@ -401,6 +401,9 @@ public:
     // The identifiers of the listed pictures, in listing order; the count is their number.
     std::vector<CString> m_strPictureIds;
     int m_nPictureIdCount = 0;
+    // The pictures the forms' buttons show, by resource id and file as the designer gave it; the
+    // listing of the picture folders logs each one that none of them holds.
+    std::vector<std::pair<CString, CString>> m_buttonPictures;
 
     // ---- The form being written: its command blocks, character grid and grids, set by the form
     // writers before they ask for the form's resources ----

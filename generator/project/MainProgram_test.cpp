@@ -512,7 +512,8 @@ namespace {
 // The pictures of the three folders, expanded by the frame's resource script and header patterns:
 // each file is named once under its path in the project, each id defined once, and the script
 // passes the resource checker; without one of its files it fails, naming the file. Two names of
-// one id (Photo.JPG, Photo.jpeg) keep the first and log the second.
+// one id (Photo.JPG, Photo.jpeg) keep the first and log the second; a button's picture outside the
+// folders is logged.
 TEST_F(ResourceTextTest, PicturesOfTheThreeFoldersAreEmbeddedOnceEach)
 {
     ExecuteModelSql("DELETE FROM STRING_TABLE");
@@ -522,7 +523,13 @@ TEST_F(ResourceTextTest, PicturesOfTheThreeFoldersAreEmbeddedOnceEach)
         std::filesystem::create_directories(std::filesystem::path((project + "/" + name).Str()).parent_path());
         WriteFileBytes(project + "/" + name, std::string("picture ") + name);
     }
+    // The forms' buttons named two pictures, one of them outside the picture folders.
+    m_generator->m_buttonPictures = {{"IDR_RESOURCE__SAVE__ICON", "res\\Picture\\save.ico"},
+                                     {"IDR_RESOURCE__ELSEWHERE__ICON", "C:\\pics\\elsewhere.ico"}};
     m_generator->CopyResourceFolders();
+    EXPECT_NE(m_model.LogText().Find("The picture 'C:\\pics\\elsewhere.ico' of a button is in none of the picture folders"), -1)
+        << m_model.LogText();
+    EXPECT_EQ(m_model.LogText().Find("save.ico' of a button"), -1) << m_model.LogText();
     m_patterns.expands = [](const CString&) { return true; };
     CString common = m_generator->CommonParameterText();
     CString script, header;
