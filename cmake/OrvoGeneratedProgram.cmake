@@ -152,3 +152,8 @@ if(ORVO_XVFB_RUN)
 else()
   orvo_register_test(test_generated_blank_names_program)
 endif()
+# Pictures in a generated program: a picture button and a picture item, built and run headless.
+add_executable(test_generated_picture_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/PictureProgram_test.cpp)
+target_link_libraries(test_generated_picture_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_picture_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_picture_program)

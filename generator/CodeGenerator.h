@@ -387,8 +387,10 @@ public:
                                   CString* types);
 
     // ---- Picture resources and the browser's resource ids (project/PictureResources.cpp) ----
-    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource; the
-    // four seen-name lists ("; name; name;") keep a file name from being listed twice.
+    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource, its row
+    // naming the file as the prefix ("res/") and its path below the folder with "/"; the four
+    // seen-name lists ("; name; name;") keep a file name from being listed twice, and a second
+    // file of one id is left out and logged.
     BOOL ListPictureResources(CString prefix, CString folder, CString& iconNames, CString& bitmapNames,
                               CString& jpegNames, CString& aviNames);
     // The ids, dialog, menu and include lines of the embedded browser, when a form has a "Button Web".
@@ -399,6 +401,9 @@ public:
     // The identifiers of the listed pictures, in listing order; the count is their number.
     std::vector<CString> m_strPictureIds;
     int m_nPictureIdCount = 0;
+    // The pictures the forms' buttons show, by resource id and file as the designer gave it; the
+    // listing of the picture folders logs each one that none of them holds.
+    std::vector<std::pair<CString, CString>> m_buttonPictures;
 
     // ---- The form being written: its command blocks, character grid and grids, set by the form
     // writers before they ask for the form's resources ----
