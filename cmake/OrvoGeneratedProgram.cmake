@@ -96,7 +96,7 @@ add_dependencies(test_generated_data_assignment_program orvo_program_files orvo_
 orvo_register_test(test_generated_data_assignment_program)
 # Browser buttons in a generated program: the page window's patterns, its build and its runs.
 add_executable(test_generated_browser_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/BrowserButtonProgram_test.cpp)
-target_link_libraries(test_generated_browser_program PRIVATE orvo_testing_system orvo_system orvo_resources)
+target_link_libraries(test_generated_browser_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_browser_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_browser_program)
 # The web program: its patterns expanded on the fixture, the CGI program built and run.

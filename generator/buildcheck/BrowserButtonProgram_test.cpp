@@ -8,8 +8,10 @@
 #include "testing/DialogScript.h"
 #include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratedProgram.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemPictureProgram.h"
 #include "testing/TempFolder.h"
 
 #include "app/ProgramDirectoryDlg.h"
@@ -278,6 +280,46 @@ TEST_F(BrowserButtonProgramTest, AButtonWithoutItsPageSaysSoAndOpensNothing)
         EXPECT_EQ(Run("answer ok\nclick " + Button(c.button) + "\ncommand " + IdOf("ID_IEHTML_INFO") + "\n", output), 1);
         EXPECT_NE(output.find("the command is disabled or has no handler"), std::string::npos) << output;
     }
+}
+
+// The notes program's picture buttons with a browser button beside them: both support groups are
+// written into one program, which builds; Save still shows its icon and saves, and Browse opens
+// its page.
+TEST_F(BrowserButtonProgramTest, ABrowserButtonBesideThePictureButtonsOfTheNotesProgram)
+{
+    GeneratorFixture model;
+    AddNotesProgramModel(model);
+    AddObjectRow(63, "Browse", "Button Web");
+    AddMemberRow(60, 63);
+    AddFormItemRow(60, 63, "Button Web");
+    GeneratorFixture::SetFormItemColumn(60, 63, "Run_A_Dialog_Form", "95");
+    AddObjectRow(95, "Customer Web", "Web Form");
+    AddObjectRow(96, "Customer Page", "Web Page");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\customer.htm' WHERE Matter_ID = 96");
+    ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (96, 95, '')");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    LayOutFormItems(60);
+    const CString folder = NormalizePath(AfxGetTempFolder() + "/notes browser program");
+    WriteModelPages(folder);
+    const GeneratedProgram program = GenerateAndBuild(model, "NotesWeb", folder);
+    ASSERT_TRUE(program.built) << program.Explain();
+    EXPECT_EQ(program.nFlagged, 0) << program.Explain();
+
+    const std::string work = NormalizePath(AfxGetTempFolder()).GetString();
+    const std::string saveDump = work + "/notes save button.txt", pageDump = work + "/notes page.txt";
+    const std::string steps = "command " + ResourceIdOf(program, "ID_NOTES_FORM_60VIEW_FORM") + "\n" + "type " +
+                              NotesControlOf(program, "NOTE_TEXT_92") + " Line one\n" + "dump " +
+                              NotesControlOf(program, "SAVE_61") + " " + saveDump + "\n" + "answer ok\nclick " +
+                              NotesControlOf(program, "SAVE_61") + "\n" + "click " +
+                              NotesControlOf(program, "BROWSE_63") + "\n" + "dump 0 " + pageDump + "\n";
+    ExecuteOnDatabase(DepotDatabaseOf(program), "DELETE FROM Notes");
+    std::string output;
+    ASSERT_EQ(RunProgramHeadless(program.program, steps, output), 0) << steps << "\n" << output;
+    EXPECT_EQ(QueryWithSqlite(DepotDatabaseOf(program).c_str(), "SELECT Note_Text FROM Notes"),
+              std::vector<std::string>{"Line one"});
+    const std::string button = ReadFileBytes(saveDump.c_str()), page = ReadFileBytes(pageDump.c_str());
+    EXPECT_NE(button.find(" bytes="), std::string::npos) << button;
+    EXPECT_NE(page.find("Our customers"), std::string::npos) << page;
 }
 
 } // namespace
