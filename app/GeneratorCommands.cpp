@@ -478,13 +478,13 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
         return 0;
     }
 
-    // 12. The release folder keeps the program, its database and resources, the books and texts;
-    // built in place, only the build folder goes, so that the sources stay.
+    // 12. The release folder keeps the program, its database and resources, its web pages, the
+    // books and texts; built in place, only the build folder goes, so that the sources stay.
     // CMake's build folder goes whole (its links to the headers too).
     RemoveFolderTree(releaseFolder + "\\build");
     if (!inPlace)
         RemoveGeneratedFiles(releaseFolder, CString(),
-                             ";db;res;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
+                             ";db;res;WWW;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
                              "Description_Book;WWW_Book;ProcessCode_Comment_Book;",
                              ";" + name + ";");
     return 1;

@@ -387,8 +387,10 @@ public:
                                   CString* types);
 
     // ---- Picture resources and the browser's resource ids (project/PictureResources.cpp) ----
-    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource; the
-    // four seen-name lists ("; name; name;") keep a file name from being listed twice.
+    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource, its row
+    // naming the file as the prefix ("res/") and its path below the folder with "/"; the four
+    // seen-name lists ("; name; name;") keep a file name from being listed twice, and a second
+    // file of one id is left out and logged.
     BOOL ListPictureResources(CString prefix, CString folder, CString& iconNames, CString& bitmapNames,
                               CString& jpegNames, CString& aviNames);
     // The ids, dialog, menu and include lines of the embedded browser, when a form has a "Button Web".
@@ -399,6 +401,9 @@ public:
     // The identifiers of the listed pictures, in listing order; the count is their number.
     std::vector<CString> m_strPictureIds;
     int m_nPictureIdCount = 0;
+    // The pictures the forms' buttons show, by resource id and file as the designer gave it; the
+    // listing of the picture folders logs each one that none of them holds.
+    std::vector<std::pair<CString, CString>> m_buttonPictures;
 
     // ---- The form being written: its command blocks, character grid and grids, set by the form
     // writers before they ask for the form's resources ----
@@ -1125,6 +1130,14 @@ public:
     // to an item of the target form that points to itself, or to one that does not.
     CString m_strDbItemPointsToSelf = "0";
     CString m_strDbItemNotPointsToSelf = "0";
+    // Set by the body generators for the item being written: the page file of the web form a
+    // "Button Web" links to (empty without one), the last line of its function's parameter text.
+    CString m_strWebButtonPageFile;
+    // The page file of a web form: the file name of its WEB_SUBMIT row's page, empty when the
+    // form has no page (or its name is no plain file name).
+    CString WebFormPageFile(long formId) const;
+    // The same for the item being written, when it is a "Button Web" (empty otherwise).
+    void SetWebButtonPageFile(const CString& itemKind, long targetFormId);
 
     // A return variable of a form: name (the object's programming name when the object exists),
     // id text and class text.

@@ -18,6 +18,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/sys/Profile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -104,8 +105,13 @@ void CCodeGenerator::CopyResourceFolders()
         if (!AfxIsDirectory(target))
             AfxCreateDirectory(target);
         theModelService.CopyResourceFolder("GeneralApplication", m_strProjectName, sources[i], target);
-        ListPictureResources("\\\\", target, icons, bitmaps, jpegs, videos);
+        ListPictureResources(targets[i] + "/", target, icons, bitmaps, jpegs, videos);
     }
+    // A button's picture that no picture folder holds has no resource: its button stays plain.
+    for (const auto& [id, file] : m_buttonPictures)
+        if (std::find(m_strPictureIds.begin(), m_strPictureIds.end(), id) == m_strPictureIds.end())
+            theApp.WriteLog("The picture '" + file + "' of a button is in none of the picture folders (res, User "
+                            "Picture, 使用者图片): the button shows no picture.");
     AddBrowserResources();
     CopyWebPages();
 }
@@ -114,9 +120,18 @@ void CCodeGenerator::CopyWebPages()
 {
     // A web program shows the model's pages from its located folder beside the program. Only a
     // folder below the project is filled: the program finds its pages there and nowhere else.
+    // A program with browser buttons opens them from its folder "WWW".
     const CString pages = theApp.m_strProjectFolder + "\\WWW";
-    if (m_nWebServerMode == 0 || !AfxIsDirectory(pages))
+    if (!AfxIsDirectory(pages))
         return;
+    if (m_nWebServerMode == 0) {
+        if (m_bHasButtonWeb > 0) {
+            if (!AfxIsDirectory(m_strProjectFolder + "WWW"))
+                AfxCreateDirectory(m_strProjectFolder + "WWW");
+            theModelService.CopyResourceFolder("", "", pages, m_strProjectFolder + "WWW");
+        }
+        return;
+    }
     CString located = m_strHtmlDirectory;
     located.Replace("\\\\", "\\");
     const std::string relative = NormalizePath(located).GetString();

@@ -295,6 +295,8 @@ CString CCodeGenerator::ProjectFilesParameterText()
 {
     CString text = "Project_Is_WebApplication = " + IntToText(m_nWebServerMode) + ";\r\n";
     text += "GeneralApplication = " + m_strProjectName + ";\r\n\r\n";
+    // A program with browser buttons links the page view and the entry that shows its pages.
+    text += m_bHasButtonWeb > 0 ? "Project_Has_IEHtmlView = 1;\r\n\r\n" : "Project_Has_IEHtmlView = ;\r\n\r\n";
     m_strLinkLibraries.Empty();
     text += "GeneralLinkLibList =" + m_strLinkLibraries + ";\r\n\r\n";
     // The make file runs on this machine: the folder in its on-disk form.

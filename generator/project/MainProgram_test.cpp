@@ -509,6 +509,92 @@ TEST_F(ResourceTextTest, FramePicturesArriveUnderTheProjectsName)
 
 namespace {
 
+// The pictures of the three folders, expanded by the frame's resource script and header patterns:
+// each file is named once under its path in the project, each id defined once, and the script
+// passes the resource checker; without one of its files it fails, naming the file. Two names of
+// one id (Photo.JPG, Photo.jpeg) keep the first and log the second; a button's picture outside the
+// folders is logged.
+TEST_F(ResourceTextTest, PicturesOfTheThreeFoldersAreEmbeddedOnceEach)
+{
+    ExecuteModelSql("DELETE FROM STRING_TABLE");
+    const CString project = NormalizePath(Folder());
+    for (LPCTSTR name : {"res/Picture/save.ico", "User Picture/a b.bmp", "使用者图片/照片.jpg", "res/Photo.JPG",
+                         "res/Photo.jpeg", "User Picture/clip.avi"}) {
+        std::filesystem::create_directories(std::filesystem::path((project + "/" + name).Str()).parent_path());
+        WriteFileBytes(project + "/" + name, std::string("picture ") + name);
+    }
+    // The forms' buttons named two pictures, one of them outside the picture folders.
+    m_generator->m_buttonPictures = {{"IDR_RESOURCE__SAVE__ICON", "res\\Picture\\save.ico"},
+                                     {"IDR_RESOURCE__ELSEWHERE__ICON", "C:\\pics\\elsewhere.ico"}};
+    m_generator->CopyResourceFolders();
+    EXPECT_NE(m_model.LogText().Find("The picture 'C:\\pics\\elsewhere.ico' of a button is in none of the picture folders"), -1)
+        << m_model.LogText();
+    EXPECT_EQ(m_model.LogText().Find("save.ico' of a button"), -1) << m_model.LogText();
+    m_patterns.expands = [](const CString&) { return true; };
+    CString common = m_generator->CommonParameterText();
+    CString script, header;
+    CString frames = ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\";
+    ASSERT_TRUE(m_generator->ExpandProjectPattern(frames + "GeneralApplicationRC", "\\GeneralApplication\\GeneralApplicationRC",
+                                                  1, "\\GeneralApplication", 6, m_generator->ResourceScriptText(common),
+                                                  CString(), &script, "the resource script"))
+        << m_model.LogText();
+    ASSERT_TRUE(m_generator->ExpandProjectPattern(frames + "ResourceH", "\\GeneralApplication\\ResourceH", 1,
+                                                  "\\GeneralApplication", 11, m_generator->ResourceHeaderText(common),
+                                                  CString(), &header, "the resource header"))
+        << m_model.LogText();
+
+    const struct
+    {
+        const char* statement;
+        const char* id;
+    } pictures[] = {
+        {"IDR_RESOURCE__SAVE__ICON ICON \"res/Picture/save.ico\"", "IDR_RESOURCE__SAVE__ICON"},
+        {"IDR_RESOURCE__TOOLBAR__BITMAP BITMAP \"res/Toolbar.bmp\"", "IDR_RESOURCE__TOOLBAR__BITMAP"},
+        {"IDR_RESOURCE__A_B__BITMAP BITMAP \"User Picture/a b.bmp\"", "IDR_RESOURCE__A_B__BITMAP"},
+        {"IDR_RESOURCE__PHOTO__JPEG JPEG \"res/Photo.JPG\"", "IDR_RESOURCE__PHOTO__JPEG"},
+        // The converter's message is shown, and its id is the name as it stands.
+        {"IDR_RESOURCE__照片__JPEG JPEG \"使用者图片/照片.jpg\"", "IDR_RESOURCE__照片__JPEG"},
+        {"IDR_RESOURCE__CLIP__AVI AVI \"User Picture/clip.avi\"", "IDR_RESOURCE__CLIP__AVI"},
+    };
+    for (const auto& picture : pictures) {
+        EXPECT_EQ(Occurrences(script, picture.statement), 1) << picture.statement << "\n" << script;
+        EXPECT_EQ(Occurrences(header, CString("#define ") + picture.id + " "), 1) << picture.id << "\n" << header;
+    }
+    EXPECT_EQ(Occurrences(script, "Photo.jpeg"), 0);
+    EXPECT_NE(m_model.LogText().Find("res/Photo.jpeg"), -1) << m_model.LogText();
+
+    // The checker's reading: the script, its headers and the files it names from the project.
+    const std::string scriptBytes = script.Str(), headerBytes = header.Str();
+    const std::string commands = ReadFileBytes(GoldenFilePath(__FILE__, "../../../platform/ui/CommandIds.h").c_str());
+    ASSERT_FALSE(commands.empty());
+    const AfxEmbeddedFile files[] = {{"platform/ui/CommandIds.h", commands.data(), commands.size()},
+                                     {"Resource.h", headerBytes.data(), headerBytes.size()},
+                                     {"Sales.rc", scriptBytes.data(), scriptBytes.size()}};
+    auto check = [&](std::string& faults) {
+        std::map<std::string, std::string> read;
+        std::vector<std::unique_ptr<AfxEmbeddedFile>> named;
+        CResourceTable table;
+        table.SetFileSource([&](const std::string& name) -> const AfxEmbeddedFile* {
+            const std::string path = (project + "/").Str() + name;
+            if (!std::filesystem::is_regular_file(path))
+                return nullptr;
+            std::string& bytes = read[name] = ReadFileBytes(path.c_str());
+            named.push_back(std::make_unique<AfxEmbeddedFile>(AfxEmbeddedFile{name.c_str(), bytes.data(), bytes.size()}));
+            return named.back().get();
+        });
+        const BOOL parsed = table.Parse(files, 3);
+        for (const ResourceError& error : table.GetErrors())
+            faults += error.Text().Str() + "\n";
+        return parsed;
+    };
+    std::string faults;
+    EXPECT_TRUE(check(faults)) << faults;
+    std::filesystem::remove((project + "/使用者图片/照片.jpg").Str());
+    faults.clear();
+    EXPECT_FALSE(check(faults));
+    EXPECT_NE(faults.find("使用者图片/照片.jpg"), std::string::npos) << faults;
+}
+
 // The resource header of the string-table model, expanded by the frame's resource header
 // pattern, is a header the layer's resource reader takes without a fault.
 TEST_F(ResourceTextTest, ExpandedResourceHeaderPassesTheResourceReader)

@@ -120,6 +120,9 @@ PeerKind KindOf(const WindowRecord& w)
         UINT type = w.style & SS_TYPEMASK;
         if ((type >= SS_BLACKRECT && type <= SS_WHITEFRAME) || (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME))
             return PeerKind::Frame;
+        // A picture static paints its picture itself, as an owner-drawn button does.
+        if (type == SS_ICON || type == SS_BITMAP)
+            return PeerKind::Window;
         return PeerKind::Static;
     }
     if (ClassIs(w, "BUTTON")) {
@@ -1065,6 +1068,13 @@ void CQtFrontEnd::ApplyWindowChange(HWND hWnd, WindowChange change)
         return;
     WindowRecord* w = AfxFindWindow(hWnd);
     QWidget* widget = peer->widget;
+    // A control whose new style makes it another kind (a button made owner-drawn after it was
+    // made, as a picture button class does) gets the peer of its new kind.
+    if (change == WindowChange::Style && w && w->hParent && KindOf(*w) != peer->kind) {
+        Destroy(hWnd);
+        Create(hWnd);
+        return;
+    }
     switch (change) {
     case WindowChange::Capture:
         // A drag that leaves the window keeps reaching it.
