@@ -14,8 +14,8 @@
 #include "testing/SystemPictureProgram.h"
 #include "testing/TempFolder.h"
 
-#include "app/ProgramDirectoryDlg.h"
-#include "app/UserCalculationLibrary.h"
+#include "dialogs/ProgramDirectoryDlg.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "formrules/FormStore.h"
