@@ -13,7 +13,9 @@
 //     std::string output;
 //     EXPECT_EQ(RunProgramHeadless(program.program, "", output), 0) << output;
 
+#include "common/OrvoApp.h"
 #include "platform/core/String.h"
+#include "platform/ui/MessageBox.h"
 #include "testing/SystemGeneratorFixture.h"
 
 #include <functional>
@@ -39,9 +41,25 @@ struct GeneratedProgram
 // The fixture model without forms, written into the model of the fixture.
 void AddFixtureWithoutForms(GeneratorFixture& model);
 
+// The fixture model without forms with a start workflow: Sell (on Order) starts at Start and
+// calls Add_Ann (box 200), then Add_Bob (box 201); each adds one row to Staff, "Ann|1" and
+// "Bob|2", through the generated table class.
+void AddStartWorkflowFixture(GeneratorFixture& model);
+
 // Runs Window Software on the model in the fixture: the project name, the output folder (made
 // when missing), Yes/No answered No. The model must be in the fixture already.
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder);
+
+// Runs a Code Generator command on the model in the fixture with the build's environment: the
+// name dialog (when askName) answered with projectName, the folder dialog with folder (made when
+// missing, kept when it holds files), every Yes/No question with yesNoAnswer. projectName is the
+// name of the program the build makes in "C:\Product_Released\" + projectName.
+GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
+                                     const CString& folder, BOOL askName, int yesNoAnswer = IDNO);
+
+// Builds a generated project in its folder with the make file it wrote, in the build's
+// environment; make's exit status, and its output in `output`.
+int BuildWithOwnMakeFile(const CString& folder, const CString& makeFile, std::string& output);
 
 // The fixture program, generated and built once per test program (in a fixture of its own).
 const GeneratedProgram& FixtureProgram();
