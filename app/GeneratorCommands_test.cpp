@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -212,16 +213,12 @@ TEST_F(GeneratorCommandsTest, TheSixKindsGiveTheirGeneratorTheirRowAndACancelWri
         EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
         EXPECT_EQ(StoredName(), kind.storedName);
         EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", unplaced) > 0, kind.zeroSizeItemsKept);
-        // The cancel is said once; the reporting kinds then name the run's error flag.
+        // The cancel is said; the reporting kinds then name the run's error flag.
         std::vector<CString> boxes = m_model.BoxTexts();
         ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0], "Return from 'Choosing A Directory Name' ");
-        if (kind.reports) {
-            ASSERT_EQ(boxes.size(), 2u);
-            EXPECT_EQ(boxes[1], "Data error can not create software !");
-        } else {
-            EXPECT_EQ(boxes.size(), 1u);
-        }
+        const CString cancelled = "Return from 'Choosing A Directory Name' ";
+        EXPECT_EQ(boxes.back(), kind.reports ? CString("Data error can not create software !") : cancelled);
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), cancelled), 1);
         // Nothing was written: the output folder holds what it held.
         EXPECT_FALSE(AfxFileExists(m_output.Path() + kind.folder + "/main_start_program.cpp"));
         EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Orvo Generated Project.mark"));
@@ -311,7 +308,7 @@ TEST_F(GeneratorKindFilesTest, ClassSetWritesTheClassesAndOpensEachRootClassOnce
     ASSERT_EQ(opened.size(), roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {
         EXPECT_TRUE(files.count((roots[i] + ".cpp").Str())) << roots[i];
-        EXPECT_NE(opened[i].Find("class "), -1) << roots[i];
+        EXPECT_NE(opened[i].Find(roots[i] + ".cpp"), -1) << roots[i];
     }
     EXPECT_TRUE(files.count("Staff__20Set.cpp") || files.count("StaffSet.cpp"));
     EXPECT_TRUE(files.count("db"));

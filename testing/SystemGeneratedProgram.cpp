@@ -127,11 +127,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
     SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
     theApp.m_strProjectFolder = outputFolder;
     return RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, projectName, outputFolder + "/" + projectName,
-                               TRUE);
+                               TRUE, TRUE);
 }
 
 GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
-                                     const CString& folder, BOOL askName, int yesNoAnswer)
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer)
 {
     GeneratedProgram result;
     result.projectName = projectName;
@@ -155,7 +155,8 @@ GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*c
         UserClick(IDC_PROGRAM_DIRECTORY_OK);
     });
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-    AddBuildWaitScript(dialogs);
+    if (builds)
+        AddBuildWaitScript(dialogs);
     model.m_nYesNoAnswer = yesNoAnswer;
     model.ClearBoxes();
 
@@ -219,18 +220,23 @@ const GeneratedProgram& FixtureProgram()
 
 namespace {
 
-// Runs a program with a script; without DISPLAY and WAYLAND_DISPLAY when headless.
-int RunProgramWithScript(const CString& program, const std::string& script, std::string& output,
+// Runs a program with a script (none when script is null); without DISPLAY and WAYLAND_DISPLAY
+// when headless.
+int RunProgramWithScript(const CString& program, const std::string* script, std::string& output,
                          const std::vector<std::string>& environment, bool headless)
 {
     output.clear();
-    CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
-    if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
+    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "");
+    if (script) {
+        CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
+        if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
+            std::fputs(script->c_str(), file);
+            std::fclose(file);
+        }
+        command += "ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
+    } else {
+        command += "-u ORVO_HEADLESS_SCRIPT";
     }
-    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "") +
-                          "ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
     for (const std::string& variable : environment)
         command += " " + Quote(variable);
     command += " " + Quote(program.GetString()) + " 2>&1";
@@ -250,12 +256,17 @@ int RunProgramWithScript(const CString& program, const std::string& script, std:
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment)
 {
-    return RunProgramWithScript(program, script, output, environment, true);
+    return RunProgramWithScript(program, &script, output, environment, true);
+}
+
+int RunProgramUnscripted(const CString& program, std::string& output, const std::vector<std::string>& environment)
+{
+    return RunProgramWithScript(program, nullptr, output, environment, true);
 }
 
 int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output)
 {
-    return RunProgramWithScript(program, script, output, {}, false);
+    return RunProgramWithScript(program, &script, output, {}, false);
 }
 
 void AddBuildWaitScript(DialogScript& dialogs)

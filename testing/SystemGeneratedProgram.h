@@ -52,10 +52,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
 
 // Runs a Code Generator command on the model in the fixture with the build's environment: the
 // name dialog (when askName) answered with projectName, the folder dialog with folder (made when
-// missing, kept when it holds files), every Yes/No question with yesNoAnswer. projectName is the
-// name of the program the build makes in "C:\Product_Released\" + projectName.
+// missing, kept when it holds files), the build waited for (when the command builds), every
+// Yes/No question answered with yesNoAnswer. projectName is the name of the program the build
+// makes in "C:\Product_Released\" + projectName.
 GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
-                                     const CString& folder, BOOL askName, int yesNoAnswer = IDNO);
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer = IDNO);
 
 // Builds a generated project in its folder with the make file it wrote, in the build's
 // environment; make's exit status, and its output in `output`.
@@ -68,6 +69,10 @@ const GeneratedProgram& FixtureProgram();
 // its output and errors in `output`. Extra "NAME=value" variables go into its environment.
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment = {});
+
+// Runs a program that opens no window and ends by itself (the testing programs), without a
+// display and without a script; its exit code, and its output and errors in `output`.
+int RunProgramUnscripted(const CString& program, std::string& output, const std::vector<std::string>& environment = {});
 
 // The same on the display of the test (DISPLAY kept): the program shows its windows and plays the
 // script on them, and its "picture" steps save what the screen shows.

@@ -51,10 +51,10 @@ TEST_F(KindsServicesProgramTest, ServerServicesIntoTheModelsFolderBuildTheWindow
     // The command suggests the model's folder; the question whether to clear it is answered Yes.
     theApp.m_strProjectFolder = modelFolder;
     GeneratedProgram program =
-        RunGeneratorCommand(model, &COrvoApp::OnGenerateServerServices, "Auto_Server_Service", modelFolder, FALSE, IDYES);
+        RunGeneratorCommand(model, &COrvoApp::OnGenerateServerServices, "Auto_Server_Service", modelFolder, FALSE, TRUE, IDYES);
     ASSERT_TRUE(program.built) << program.Explain();
     ASSERT_FALSE(program.boxes.empty());
-    EXPECT_NE(program.boxes.front().Find("Delete them before generating?"), -1) << program.Explain();
+    EXPECT_NE(program.boxes.front().Find("'" + modelFolder + "'"), -1) << program.Explain();
     EXPECT_EQ(program.boxes.back(), "Coding process has Completed!") << program.Explain();
     // The window program under the fixed name: its main program and project files.
     for (const char* file : {"Auto_Server_Service.dsp", "Auto_Server_Service.dsw", "Auto_Server_Service.mak",
@@ -98,7 +98,7 @@ TEST_F(KindsServicesProgramTest, RemoteControlAnswersTheTraceLinkAndRunsOnWithou
     theApp.m_strProjectFolder = m_models.Path();
     const CString folder = m_models.Path() + "/GeneralCommunication Codes";
     GeneratedProgram program =
-        RunGeneratorCommand(model, &COrvoApp::OnGenerateRemoteControl, "Auto_RemoteControl", folder, FALSE);
+        RunGeneratorCommand(model, &COrvoApp::OnGenerateRemoteControl, "Auto_RemoteControl", folder, FALSE, TRUE);
     ASSERT_TRUE(program.built) << program.Explain();
     EXPECT_EQ(program.boxes.back(), "Coding process has Completed!") << program.Explain();
     const CString project = NormalizePath(folder);

@@ -45,7 +45,7 @@ TEST_F(KindsTestingProgramTest, GroupDataTestingBuiltInPlaceRunsTheStartProcessA
     theApp.m_strProjectFolder = m_models.Path();
     // The project is generated into the release folder itself: the build runs in place.
     GeneratedProgram program = RunGeneratorCommand(model, &COrvoApp::OnGenerateGroupDataTesting, "Auto_TestingGroupData",
-                                                   "C:\\Product_Released\\Auto_TestingGroupData", FALSE);
+                                                   "C:\\Product_Released\\Auto_TestingGroupData", FALSE, TRUE);
     ASSERT_TRUE(program.built) << program.Explain();
     ASSERT_FALSE(program.boxes.empty());
     EXPECT_EQ(program.boxes.back(), "Coding process has Completed!") << program.Explain();
@@ -58,7 +58,7 @@ TEST_F(KindsTestingProgramTest, GroupDataTestingBuiltInPlaceRunsTheStartProcessA
     EXPECT_FALSE(AfxIsRegularFile(program.releaseFolder + "/Testing_Record.txt"));
 
     std::string output;
-    EXPECT_EQ(RunProgramHeadless(program.program, "", output), 0) << output;
+    EXPECT_EQ(RunProgramUnscripted(program.program, output), 0) << output;
     EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb", "SELECT User_Name, Hours FROM Staff ORDER BY rowid"),
               (std::vector<std::string>{"Ann|1", "Bob|2"}));
     EXPECT_EQ(FileText(program.releaseFolder + "/Testing_Record.txt"),
@@ -82,7 +82,7 @@ TEST_F(KindsTestingProgramTest, GlobalStateTestingEndsWhenItsTestHoldsAndRecords
     theApp.m_strProjectFolder = m_models.Path();
     const CString folder = m_models.Path() + "/GeneralStateControl Codes";
     GeneratedProgram program =
-        RunGeneratorCommand(model, &COrvoApp::OnGenerateGlobalStateTesting, "Auto_TestingGlobalState", folder, FALSE);
+        RunGeneratorCommand(model, &COrvoApp::OnGenerateGlobalStateTesting, "Auto_TestingGlobalState", folder, FALSE, FALSE);
     // The command builds nothing and says nothing after the run.
     EXPECT_FALSE(program.built);
     EXPECT_TRUE(program.boxes.empty()) << program.Explain();
@@ -102,7 +102,7 @@ TEST_F(KindsTestingProgramTest, GlobalStateTestingEndsWhenItsTestHoldsAndRecords
     ASSERT_EQ(BuildWithOwnMakeFile(project, "GeneralStateControl.mak", output), 0) << output;
     const CString built = project + "/Auto_TestingGlobalState";
     ASSERT_TRUE(AfxIsRegularFile(built)) << output;
-    EXPECT_EQ(RunProgramHeadless(built, "", output), 0) << output;
+    EXPECT_EQ(RunProgramUnscripted(built, output), 0) << output;
     EXPECT_EQ(FileText(project + "/Global__State_Testing_Record"), "2,2,3,");
     // The test ended the program: no line of a start process that ran out.
     EXPECT_FALSE(AfxIsRegularFile(project + "/Testing_Record.txt"));

@@ -447,7 +447,7 @@ TEST_F(MainProgramTest, FramePatternPathTakesTheFramesOwnElseTheWindowPrograms)
     EXPECT_EQ(m_generator->m_bDataError, 1);
     CString log = m_model.LogText();
     EXPECT_NE(log.Find("NoSuchPattern"), -1) << log;
-    EXPECT_NE(log.Find("13. The File Does Not Exist Or Could Not Be Read"), -1) << log;
+    EXPECT_NE(log.Find("13. "), -1) << log; // the engine's reason, in the interface's language
 }
 
 TEST_F(MainProgramTest, MakeFileThatCannotBeCreatedIsReportedLoggedAndFlagged)
