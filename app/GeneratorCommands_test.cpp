@@ -13,6 +13,7 @@
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -249,6 +250,28 @@ TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheRunAndOnlyTheReportingKindsShowT
             EXPECT_EQ(boxes.size(), 1u);
         }
         EXPECT_FALSE(AfxFileExists(m_output.Path() + kind.folder + "/main_start_program.cpp"));
+    }
+}
+
+TEST_F(GeneratorCommandsTest, MenuStatesOfTheKindsByPhase)
+{
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    auto enabled = [](UINT id) {
+        CTestCmdUI state;
+        state.m_nID = id;
+        EXPECT_TRUE(state.DoUpdate(&theApp, FALSE)) << id;
+        return state.m_bEnabled;
+    };
+    for (int working : {1, 2, 4, 8, 16, 32}) {
+        SCOPED_TRACE(working);
+        theApp.m_nWorkingPhase = working;
+        // Class-Set and Remote-Control are never offered on the menu.
+        EXPECT_FALSE(enabled(ID_GENERATE_CLASS_SET));
+        EXPECT_FALSE(enabled(ID_GENERATE_REMOTE_CONTROL));
+        // The server services and the testing programs: with a model, outside the Designing phase.
+        for (UINT id : {ID_GENERATE_SERVER_SERVICES, ID_GENERATE_STATEMENT_TESTING, ID_GENERATE_GROUP_DATA_TESTING,
+                        ID_GENERATE_GLOBAL_STATE_TESTING})
+            EXPECT_EQ(enabled(id), working != 2) << id;
     }
 }
 
