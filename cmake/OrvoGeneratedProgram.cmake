@@ -157,3 +157,13 @@ add_executable(test_generated_picture_program ${CMAKE_SOURCE_DIR}/generator/buil
 target_link_libraries(test_generated_picture_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_picture_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_picture_program)
+# The other kinds of generated software, each project built and run once: the testing programs
+# (group data built in place by its command, global state by its own make file) in one program,
+# the server services and the remote-controlled program (against the tool's trace link) in the
+# other, so that the two can run side by side.
+foreach(kinds testing services)
+  add_executable(test_generated_kinds_program_${kinds} ${CMAKE_SOURCE_DIR}/generator/buildcheck/Kinds_${kinds}_Program_test.cpp)
+  target_link_libraries(test_generated_kinds_program_${kinds} PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+  add_dependencies(test_generated_kinds_program_${kinds} orvo_program_files orvo_sdk orvo_patterns_check)
+  orvo_register_test(test_generated_kinds_program_${kinds})
+endforeach()

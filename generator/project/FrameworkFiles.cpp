@@ -95,7 +95,11 @@ void CCodeGenerator::AddModelStringTable()
 
 void CCodeGenerator::CopyResourceFolders()
 {
-    const CString sources[] = {m_strFramesFolder + "res", ProgramDirectory + "\\User Picture",
+    // A frame without pictures of its own has those of the window program.
+    CString framePictures = m_strFramesFolder + "res";
+    if (!AfxIsDirectory(framePictures))
+        framePictures = ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\res";
+    const CString sources[] = {framePictures, ProgramDirectory + "\\User Picture",
                                ProgramDirectory + "\\使用者图片"};
     const CString targets[] = {"res", "User Picture", "使用者图片"};
     // The seen-name lists are shared: a picture name listed from one folder is not listed again.
@@ -251,6 +255,8 @@ CString CCodeGenerator::ApplicationSourceText(const CString& common)
     text += m_strButtonUsedBy_Get_Position_From_UserNameID + "\r\n";
     text += EmptyDatabaseText();
     text += m_strWebFormAppText + "\r\n\r\n";
+    // The testing programs name their start process in their record.
+    text += "Start_Process_Name = " + m_strStartProcessName + ";\r\n\r\n";
     if (m_nWebServerMode != 0) {
         text += "Target_WebPage_File = " + m_strSubmitPageFile + ";\r\n";
         text += m_strReceivingDataLine + "\r\n";
@@ -440,8 +446,9 @@ void CCodeGenerator::WriteFrameworkFiles()
 
     auto set = [&](int r, const CString& key, const CString& output, const CString& parameters, BOOL written) {
         FileRow& row = rows[r];
-        // A key with its own folder names it; the others are patterns of the kind's frame.
-        row.patternPath = key.Left(1) == "\\" ? frames + key : m_strFramesFolder + key;
+        // A key with its own folder names it; the others are patterns of the kind's frame, or of
+        // the frame it inherits from.
+        row.patternPath = key.Left(1) == "\\" ? frames + key : FramePatternPath(m_strFramesFolder + key);
         row.outputPath = m_strProjectFolder + output;
         row.parameterText = parameters;
         row.written = written;
@@ -507,6 +514,8 @@ void CCodeGenerator::WriteFrameworkFiles()
           {"_IEHtmlView.h", "_IEHtmlView.cpp", "_IEHtmlDoc.h", "_IEHtmlDoc.cpp", "_IEHtmlFrm.h", "_IEHtmlFrm.cpp",
            "_IEHtmlDocument2.h", "_IEHtmlDocument2.cpp", "_IEHtmlObj.h", "_ShowIEInfoDlg.h", "_ShowIEInfoDlg.cpp"},
           m_bHasButtonWeb >= 1);
+    // The trace client of a remote-controlled program; no other kind has these rows.
+    range(46, {"ClientSocketH", "ClientSocketCPP"}, {"ClientSocket.h", "ClientSocket.cpp"}, remote);
     range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, {"_CommonOpenSource.h", "_CommonOpenSource.cpp"},
           m_bUsesCommonOpenSource >= 1);
     // The memory drawing header goes with the support sources that list it, and with the grid

@@ -7,6 +7,7 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "generator/PatternEngine.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Embedded.h"
 #include "platform/core/Path.h"
@@ -375,16 +376,78 @@ TEST_F(MainProgramTest, ProjectFilesShareOneParameterTextAndHandTheMakeFileOver)
     EXPECT_EQ(Files()["Sales.mak"], "all:\r\n\tcmake --build build\r\n");
 }
 
-TEST_F(MainProgramTest, GlobalStateProjectFilesAreNamedAfterTheirFrame)
+// The project files of each kind: a window program (the server services too) names them after
+// itself, the others after their frame; a frame holds only the patterns it changes and takes the
+// rest from the window program's frame.
+TEST_F(MainProgramTest, ProjectFilesByKindComeFromTheFrameOrTheWindowProgram)
 {
-    m_generator->m_bProgram = 0;
-    m_generator->m_bTestingGlobalState = 1;
-    Build();
-    EXPECT_EQ(CallsOf("\\GeneralStateControl\\GeneralStateControl.dsp").at(0).outputPath,
-              Folder() + "\\GeneralStateControl.dsp");
-    EXPECT_EQ(CallsOf("\\GeneralStateControl\\GeneralApplicationDSW").at(0).outputPath,
-              Folder() + "\\GeneralStateControl.dsw");
-    EXPECT_EQ(Files().count("GeneralStateControl.mak"), 1u);
+    struct Case
+    {
+        int CCodeGenerator::*flag;
+        const char* frame;
+        const char* base;
+        const char* projectKey;
+        const char* workspaceFrame;
+    };
+    const Case cases[] = {
+        {&CCodeGenerator::m_bServerService, "GeneralApplication", "Sales", "GeneralApplicationDSP", "GeneralApplication"},
+        {&CCodeGenerator::m_bTestingStatement, "GeneralTesting", "GeneralTesting", "GeneralTesting.dsp", "GeneralTesting"},
+        {&CCodeGenerator::m_bTestingGroupData, "GeneralTesting", "GeneralTesting", "GeneralTesting.dsp", "GeneralTesting"},
+        {&CCodeGenerator::m_bTestingGlobalState, "GeneralStateControl", "GeneralStateControl", "GeneralStateControl.dsp",
+         "GeneralStateControl"},
+        {&CCodeGenerator::m_bRemoteControl, "GeneralCommunication", "GeneralCommunication", "GeneralCommunication.dsp",
+         "GeneralCommunication"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base + std::string(" of ") + c.frame);
+        TearDown();
+        SetUp();
+        m_generator->m_bProgram = 0;
+        (*m_generator).*c.flag = 1;
+        m_generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + c.frame + "\\";
+        Build();
+        const CString base = Folder() + "\\" + c.base;
+        EXPECT_EQ(CallsOf(CString("\\") + c.frame + "\\" + c.projectKey).at(0).outputPath, base + ".dsp");
+        EXPECT_EQ(CallsOf(CString("\\") + c.workspaceFrame + "\\GeneralApplicationDSW").at(0).outputPath, base + ".dsw");
+        EXPECT_EQ(CallsOf("\\GeneralApplication\\GeneralApplicationCMAKE").at(0).outputPath, Folder() + "\\CMakeLists.txt");
+        EXPECT_EQ(Files().count(std::string(c.base) + ".mak"), 1u);
+        EXPECT_EQ(theApp.m_strMakePattern,
+                  ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\GeneralApplicationMAK");
+        // Only the remote-controlled program has the trace client.
+        EXPECT_EQ(CallsOf("\\GeneralCommunication\\ClientSocketCPP").size(), c.flag == &CCodeGenerator::m_bRemoteControl ? 1u : 0u);
+        EXPECT_EQ(m_generator->m_bDataError, 0) << m_model.LogText();
+        std::filesystem::remove_all(NormalizePath(Folder()).Str());
+    }
+}
+
+TEST_F(MainProgramTest, FramePatternPathTakesTheFramesOwnElseTheWindowPrograms)
+{
+    const CString frames = ProgramDirectory + "\\Language\\Project Frames\\";
+    struct Case
+    {
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"GeneralTesting\\GeneralApplicationCPP", "GeneralTesting\\GeneralApplicationCPP"},          // the frame's own file
+        {"GeneralTesting\\GeneralApplicationMAK", "GeneralApplication\\GeneralApplicationMAK"},      // inherited file
+        {"GeneralCommunication\\GeneralApplicationCPP", "GeneralCommunication\\GeneralApplicationCPP"}, // own, in the store
+        {"GeneralCommunication\\ChildFrmCPP", "GeneralApplication\\ChildFrmCPP"},  // neither file nor stored text
+        {"GeneralApplication\\StdAfxH", "GeneralApplication\\StdAfxH"},
+        {"GeneralTesting\\NoSuchPattern", "GeneralTesting\\NoSuchPattern"}}; // found nowhere: the frame's own path
+    for (const Case& c : cases)
+        EXPECT_EQ(m_generator->FramePatternPath(frames + c.key), frames + c.expected) << c.key;
+
+    // A pattern found nowhere fails in the engine, whose reason is logged, and flags the run.
+    SavedValue<decltype(CPatternEngine::s_pRecorder)> recorder(CPatternEngine::s_pRecorder);
+    CPatternEngine::s_pRecorder = nullptr;
+    CString text;
+    EXPECT_FALSE(m_generator->ExpandProjectPattern(m_generator->FramePatternPath(frames + "GeneralTesting\\NoSuchPattern"),
+                                                   frames + "GeneralTesting\\NoSuchPattern", 1, CString(), -1, "a = 1;\r\n",
+                                                   CString(), &text, "a test file"));
+    EXPECT_EQ(m_generator->m_bDataError, 1);
+    CString log = m_model.LogText();
+    EXPECT_NE(log.Find("NoSuchPattern"), -1) << log;
+    EXPECT_NE(log.Find("13. "), -1) << log; // the engine's reason, in the interface's language
 }
 
 TEST_F(MainProgramTest, MakeFileThatCannotBeCreatedIsReportedLoggedAndFlagged)
