@@ -66,6 +66,13 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Pong_72\" value=\"Pong\">\n"
     "<input type=\"submit\" name=\"Tap_73\" value=\"Tap\">\n"
     "<input type=\"submit\" name=\"Update_74\" value=\"Update\">\n"
+    "Started: <input type=\"text\" name=\"staff_started\">\n"
+    "<input type=\"submit\" name=\"Find_90\" value=\"Find\">\n"
+    "<input type=\"submit\" name=\"Wipe_91\" value=\"Wipe\">\n"
+    "<input type=\"submit\" name=\"Append_92\" value=\"Append\">\n"
+    "<input type=\"submit\" name=\"Drop_93\" value=\"Drop\">\n"
+    "<input type=\"submit\" name=\"Fine_94\" value=\"OK\">\n"
+    "<input type=\"submit\" name=\"Fresh_95\" value=\"Fresh\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -123,7 +130,13 @@ void AddStaffWebForm(GeneratorFixture& model)
     GeneratorFixture::SetFormItemColumn(60, 21, "Web_SubMatter_ID", "81");
     GeneratorFixture::SetFormItemColumn(60, 22, "Web_SubMatter_ID", "82");
     GeneratorFixture::SetFormItemColumn(60, 23, "Web_SubMatter_ID", "84");
-    for (long item : {21L, 22L, 23L})
+    // The day the staff member started, a date.
+    AddObjectRow(25, "Started", "Date");
+    AddMemberRow(20, 25);
+    AddObjectRow(85, "staff_started", "Web Element");
+    AddFormItemRow(60, 25, "EditBox");
+    GeneratorFixture::SetFormItemColumn(60, 25, "Web_SubMatter_ID", "85");
+    for (long item : {21L, 22L, 23L, 25L})
         GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
     const char* const buttons[][2] = {{"Save", "Button Save"},
                                       {"Load", "Button Load"},
@@ -144,6 +157,21 @@ void AddStaffWebForm(GeneratorFixture& model)
         AddObjectRow(id, button[0], button[1]);
         AddMemberRow(60, id);
         AddFormItemRow(60, id, button[1]);
+        ++id;
+    }
+    // The kinds of buttons that select, delete and add rows, each beside its desktop twin's work.
+    const char* const rowButtons[][2] = {{"Find", "Button Select"}, {"Wipe", "Button Clean Database"},
+                                         {"Append", "Button Add"},  {"Drop", "Button Select Deleting"},
+                                         {"Fine", "Button OK"},     {"Fresh", "Button Save New"}};
+    id = 90;
+    for (const auto& button : rowButtons) {
+        AddObjectRow(id, button[0], button[1]);
+        AddMemberRow(60, id);
+        AddFormItemRow(60, id, button[1]);
+        GeneratorFixture::SetFormItemColumn(60, id, "Database_TableID", "20");
+        // The table the button selects from or deletes in.
+        if (CString(button[1]).Find("Select") >= 0 || CString(button[1]) == "Button Clean Database")
+            GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "20");
         ++id;
     }
     GeneratorFixture::SetFormItemColumn(60, 63, "Web_SubMatter_ID", "83");
@@ -671,7 +699,10 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Send_68", "input", "submit"},        {"Read_69", "input", "submit"},
                                  {"Book_70", "input", "submit"},        {"Ping_71", "input", "submit"},
                                  {"Pong_72", "input", "submit"},        {"Tap_73", "input", "submit"},
-                                 {"Update_74", "input", "submit"},
+                                 {"Update_74", "input", "submit"},      {"staff_started", "input", "text"},
+                                 {"Find_90", "input", "submit"},        {"Wipe_91", "input", "submit"},
+                                 {"Append_92", "input", "submit"},      {"Drop_93", "input", "submit"},
+                                 {"Fine_94", "input", "submit"},        {"Fresh_95", "input", "submit"},
                                  {"_orvo_form", "input", "hidden"},     {"_orvo_token", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
@@ -1111,6 +1142,9 @@ TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
         {"hours past the range of a long", "staff_name=A&staff_hours=99999999999999999999&Save_61=Save", "staff_hours"},
         {"hours in hexadecimal", "staff_name=A&staff_hours=-0x10&Save_61=Save", "staff_hours"},
         {"hours with letters after the digits", "staff_name=A&staff_hours=12abc&Save_61=Save", "staff_hours"},
+        {"a day February does not have", "staff_name=A&staff_started=2023-02-29&Save_61=Save", "staff_started"},
+        {"a date with a time past the day", "staff_name=A&staff_started=2024-01-02+24%3A00&Save_61=Save", "staff_started"},
+        {"a date in another order", "staff_name=A&staff_started=02.01.2024&Save_61=Save", "staff_started"},
     };
     for (const Case& c : cases) {
         CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
@@ -1197,6 +1231,81 @@ TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
     EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_GE(std::filesystem::file_size(key), 64u);
+}
+
+// Each kind of button that reads, selects, deletes or adds rows does on the page what its desktop
+// twin does in a form view, the date field both ways: Save stores it, Load shows it, Select shows
+// the row of the values typed, Select Deleting deletes it, Clean Database deletes every row of the
+// form's table, Add stores a new row and empties the form, OK stores nothing, Save New stores a
+// new row only (a key held already is refused).
+TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const char* const started = "SELECT User_Name, Hours, Started FROM Staff ORDER BY rowid";
+    struct Case
+    {
+        const char* title;
+        const char* body;
+        const char* shown;
+        std::map<std::string, std::string> values; // controls of the page afterwards
+        std::vector<std::string> rows;             // empty: as before
+    };
+    const Case cases[] = {
+        {"Save with a date", "staff_name=Cy&staff_hours=1&staff_started=2024-03-04+05%3A06%3A07&Save_61=Save",
+         "The record is saved.", {{"staff_started", "2024-03-04 05:06:07"}},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Cy|1|2024-03-04 05:06:07"}},
+        {"Save with a day alone", "staff_name=Cy&staff_hours=1&staff_started=2024-03-04&Save_61=Save",
+         "The record is saved.", {{"staff_started", "2024-03-04 00:00:00"}},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Cy|1|2024-03-04 00:00:00"}},
+        {"Load showing the date", "staff_name=Ann&staff_hours=&staff_started=&Load_62=Load", "",
+         {{"staff_hours", "2"}, {"staff_started", "2024-01-02 10:00:00"}}, {}},
+        {"Select of the row of the hours typed", "staff_name=&staff_hours=7&Find_90=Find", "",
+         {{"staff_name", "O'Brien"}, {"staff_hours", "7"}}, {}},
+        {"Select of the row of the name typed", "staff_name=Ann&staff_hours=&Find_90=Find", "",
+         {{"staff_hours", "2"}, {"staff_started", "2024-01-02 10:00:00"}}, {}},
+        {"Select of values no row holds", "staff_name=&staff_hours=99&Find_90=Find",
+         "No record matches the values of the form.", {}, {}},
+        {"Select Deleting of the row of the name typed", "staff_name=O%27Brien&staff_hours=&Drop_93=Drop",
+         "The record is deleted.", {{"staff_name", ""}}, {"Ann|2|2024-01-02 10:00:00"}},
+        {"Select Deleting of values no row holds", "staff_name=Zed&staff_hours=&Drop_93=Drop",
+         "No record matches the values of the form.", {}, {}},
+        {"Clean Database", "staff_name=Ann&staff_hours=2&Wipe_91=Wipe",
+         "Every record of the tables of this form is deleted.", {{"staff_name", ""}}, {"-"}},
+        {"Add", "staff_name=Di&staff_hours=3&Append_92=Append", "The record is added.", {{"staff_name", ""}},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Di|3|NULL"}},
+        {"Add of a key held already", "staff_name=Ann&staff_hours=3&Append_92=Append",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {{"staff_name", "Ann"}}, {}},
+        {"OK", "staff_name=Di&staff_hours=3&Fine_94=OK", "", {{"staff_name", "Di"}, {"staff_hours", "3"}}, {}},
+        {"Save New", "staff_name=Di&staff_hours=3&Fresh_95=Fresh", "The record is saved.", {},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Di|3|NULL"}},
+        {"Save New of a key held already", "staff_name=Ann&staff_hours=3&Fresh_95=Fresh",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {}, {}},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position, Started) VALUES "
+                                           "('Ann', 2, 'x', 'Administrator', '2024-01-02 10:00:00')");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
+                                           "'pw', 'Clerk')");
+        const std::vector<std::string> before = QueryWithSqlite(StaffDatabase().c_str(), started);
+        CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
+        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title << ": " << answer.body;
+        EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        ParsedPage page = Parse(answer.body);
+        ASSERT_FALSE(page.forms.empty()) << c.title;
+        for (const auto& [name, value] : c.values) {
+            const ParsedControl* control = ControlNamed(page.forms.back(), name);
+            ASSERT_NE(control, nullptr) << c.title << ": " << name;
+            EXPECT_EQ(control->value, value) << c.title << ": " << name;
+        }
+        std::vector<std::string> rows = QueryWithSqlite(StaffDatabase().c_str(), started);
+        for (std::string& row : rows)
+            if (row.size() > 4 && row.compare(row.size() - 4, 4, ".000") == 0)
+                row.erase(row.size() - 4);
+        const std::vector<std::string> wanted =
+            c.rows.empty() ? before : c.rows == std::vector<std::string>{"-"} ? std::vector<std::string>{} : c.rows;
+        EXPECT_EQ(rows, wanted) << c.title;
+    }
 }
 
 } // namespace
