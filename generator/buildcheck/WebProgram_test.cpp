@@ -393,7 +393,12 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     AddBuildWaitScript(dialogs);
     setenv("BUILD_TYPE", "None", 1);
-    setenv("CXXFLAGS", ORVO_GENERATED_CXX_FLAGS, 1);
+    // Warnings are errors with the GNU compiler of the plain build: the web program compiles clean
+    // as the desktop program does.
+    std::string flags = ORVO_GENERATED_CXX_FLAGS;
+    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
+        flags += " -Werror";
+    setenv("CXXFLAGS", flags.c_str(), 1);
     setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
     setenv("CXX", ORVO_GENERATED_CXX, 1);
     setenv("CC", ORVO_GENERATED_CC, 1);
