@@ -4,12 +4,15 @@
 // window's picture for the documentation book: a bitmap file of the frame's size. A drag of an
 // item is shown half way (designer-drag-outline.png) and after the release (designer-dragged.png).
 // The item definition dialog of a double-clicked item is saved as item-definition-en.png, and its
-// native template as item-definition-zh.png.
+// native template as item-definition-zh.png. A box placed with its label and dragged by Qt's mouse
+// events takes the label along in the moving modes that chain it (designer-label-follows.png).
 
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "dialogs/HelpEditDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
+#include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormingMatterView.h"
 #include "platform/core/Path.h"
@@ -35,6 +38,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -311,4 +316,141 @@ TEST_F(DesignerScreenTest, TheDesignDocumentIsShownReadOnly)
         UserClick(IDOK);
     });
     EXPECT_TRUE(UserCommand(3074));
+}
+
+// An edit box placed with its label through Edit-Box && Label and dragged as the screen delivers
+// the mouse (Qt's press, moves and release on the widget under the pointer): the moving mode decides
+// whether the label goes along, as for any item chained to the box. In a column the label stands
+// left of the box on its upper edge, in a row above it on its left edge. The same drag through the
+// user actions (the road of the tests without a screen) leaves every item in the same place.
+TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChainIt)
+{
+    enum Follow { Stays, AlongX, AlongY, Whole };
+    struct Layout
+    {
+        const char* name;
+        int answer;          // to "... arranged vertically ?"
+        Follow follows[4];   // Independent, Crossing Line, Right Block, Below Block
+    };
+    const Layout layouts[] = {
+        {"column", IDYES, {Stays, AlongY, Stays, Whole}}, // the label lies left of the box, level with it
+        {"row", IDNO, {Stays, AlongX, Whole, Stays}},     // the label lies above the box, its left edge on the box's
+    };
+    long form = 700;
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        AddObjectRow(form, "Form_" + IntToText((int)form), "Dialog");
+        AddObjectRow(form + 1, "Caption_" + IntToText((int)form), "Label");
+        AddMemberRow(form, form + 1);
+        model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK); // the designer's hint on opening
+        auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+        ASSERT_NE(pView, nullptr);
+        Settle();
+        EXPECT_EQ(pView->m_nMovingMode, 0);
+
+        // Add-Text-Box > Edit-Box && Label, a new object named in the chooser, a click on the form.
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg&) {
+            UserClick(IDC_NME_NEW_RADIO);
+            UserType(IDC_NME_NEW_NAME, "Remark");
+            UserClick(IDC_NME_ACCEPT);
+        });
+        boxes.Answer(layout.answer);
+        boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
+        ASSERT_TRUE(UserCommand(3036));
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        CPoint at(200, -100);
+        dc.LPtoDP(&at);
+        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, at);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, at);
+        Settle();
+        CFormSubMatterObject *pBox = nullptr, *pLabel = nullptr;
+        CObList& items = pView->GetDocument()->m_listItems;
+        for (POSITION pos = items.GetHeadPosition(); pos;) {
+            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+            if (pItem->Item_Type == "EditBox")
+                pBox = pItem;
+            else if (pItem->Item_Type == "Label" && pItem->Name == "Remark")
+                pLabel = pItem;
+        }
+        ASSERT_NE(pBox, nullptr);
+        ASSERT_NE(pLabel, nullptr);
+        if (layout.answer == IDYES) {
+            EXPECT_LT(pLabel->X2, pBox->X1);
+            EXPECT_EQ(pLabel->Y1, pBox->Y1);
+        } else {
+            EXPECT_EQ(pLabel->X1, pBox->X1);
+            EXPECT_GT(pLabel->Y1, pBox->Y1);
+        }
+        const CFormSubMatterObject box0 = *pBox, label0 = *pLabel;
+        auto restore = [&] {
+            for (auto [pItem, pAt] : {std::pair{pBox, &box0}, std::pair{pLabel, &label0}}) {
+                pItem->X1 = pAt->X1, pItem->Y1 = pAt->Y1, pItem->X2 = pAt->X2, pItem->Y2 = pAt->Y2;
+            }
+        };
+        // Press on the box's middle, the hand's moves 60 pixels right and 40 down, the release.
+        const std::vector<CPoint> hand = {{0, 0}, {1, 1}, {3, 0}, {15, 10}, {30, 20}, {45, 30}, {60, 40}};
+        auto dragOnScreen = [&] {
+            CPoint press((pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2);
+            dc.LPtoDP(&press);
+            QWidget* peer = frontEnd->PeerWidget(pView->m_hWnd);
+            ASSERT_NE(peer, nullptr);
+            // Qt gives the press to the widget under the pointer and the rest of the drag to it.
+            const QPoint start(press.x, press.y);
+            QWidget* target = peer->childAt(start) ? peer->childAt(start) : peer;
+            auto send = [&](QEvent::Type type, CPoint offset) {
+                const QPoint local = target->mapFrom(peer, start + QPoint(offset.x, offset.y));
+                QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)),
+                                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(target, &event);
+                Settle();
+            };
+            send(QEvent::MouseButtonPress, hand.front());
+            for (size_t i = 1; i < hand.size(); ++i)
+                send(QEvent::MouseMove, hand[i]);
+            send(QEvent::MouseButtonRelease, hand.back());
+        };
+        auto dragByUserActions = [&] {
+            CPoint press((pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2);
+            dc.LPtoDP(&press);
+            UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, press);
+            for (size_t i = 1; i < hand.size(); ++i)
+                UserMouse(pView->m_hWnd, WM_MOUSEMOVE, press + hand[i], MK_LBUTTON);
+            UserMouse(pView->m_hWnd, WM_LBUTTONUP, press + hand.back());
+        };
+        for (int mode = 0; mode < 4; ++mode) {
+            SCOPED_TRACE(mode);
+            pView->m_nMovingMode = mode;
+            restore();
+            dragOnScreen();
+            EXPECT_EQ(::GetCapture(), nullptr);
+            const int dx = pBox->X1 - box0.X1, dy = pBox->Y1 - box0.Y1;
+            EXPECT_NEAR(dx, 62, 2); // 60 pixels of hundredths of an inch at 96 dots per inch
+            EXPECT_NEAR(dy, -42, 2);
+            const Follow follow = layout.follows[mode];
+            EXPECT_EQ(pLabel->X1 - label0.X1, follow == AlongX || follow == Whole ? dx : 0);
+            EXPECT_EQ(pLabel->Y1 - label0.Y1, follow == AlongY || follow == Whole ? dy : 0);
+            EXPECT_EQ(pLabel->X2 - pLabel->X1, label0.X2 - label0.X1);
+            EXPECT_EQ(pLabel->Y2 - pLabel->Y1, label0.Y2 - label0.Y1);
+            if (follow == Whole && layout.answer == IDYES) {
+                pView->Invalidate();
+                Settle();
+                QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+                ASSERT_NE(top, nullptr);
+                QDir().mkpath(ORVO_SCREENSHOT_DIR);
+                EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-label-follows.png").arg(ORVO_SCREENSHOT_DIR)));
+            }
+            const CFormSubMatterObject box = *pBox, label = *pLabel;
+            restore();
+            dragByUserActions();
+            EXPECT_EQ(CRect(pBox->X1, pBox->Y1, pBox->X2, pBox->Y2), CRect(box.X1, box.Y1, box.X2, box.Y2));
+            EXPECT_EQ(CRect(pLabel->X1, pLabel->Y1, pLabel->X2, pLabel->Y2), CRect(label.X1, label.Y1, label.X2, label.Y2));
+        }
+        frame->CloseAllChildren();
+        form += 10;
+    }
 }
