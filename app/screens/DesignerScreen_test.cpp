@@ -27,6 +27,7 @@
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
+#include "testing/SqliteQuery.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintPreview.h"
@@ -348,7 +349,6 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
         auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
         ASSERT_NE(pView, nullptr);
         Settle();
-        EXPECT_EQ(pView->m_nMovingMode, 0);
 
         // Add-Text-Box > Edit-Box && Label, a new object named in the chooser, a click on the form.
         DialogScript dialogs;
@@ -422,9 +422,15 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
                 UserMouse(pView->m_hWnd, WM_MOUSEMOVE, press + hand[i], MK_LBUTTON);
             UserMouse(pView->m_hWnd, WM_LBUTTONUP, press + hand.back());
         };
+        // The Moving menu: Independent when the window opens, then Crossing Line, Right Block and
+        // Below Block chosen in turn.
+        const UINT choose[4] = {0, 1928, 1929, 1930};
         for (int mode = 0; mode < 4; ++mode) {
             SCOPED_TRACE(mode);
-            pView->m_nMovingMode = mode;
+            if (choose[mode]) {
+                ASSERT_TRUE(UserCommand(choose[mode]));
+            }
+            ASSERT_EQ(pView->m_nMovingMode, mode);
             restore();
             dragOnScreen();
             EXPECT_EQ(::GetCapture(), nullptr);
@@ -436,6 +442,12 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
             EXPECT_EQ(pLabel->Y1 - label0.Y1, follow == AlongY || follow == Whole ? dy : 0);
             EXPECT_EQ(pLabel->X2 - pLabel->X1, label0.X2 - label0.X1);
             EXPECT_EQ(pLabel->Y2 - pLabel->Y1, label0.Y2 - label0.Y1);
+            // The release saved the label where it stands.
+            CString sql;
+            sql.Format("SELECT X1, Y1 FROM FORM_SUBMATTER WHERE FormingMatter_ID = %ld AND SubMatter_ID = %ld", form,
+                       pLabel->SubMatter_ID);
+            EXPECT_EQ(QueryWithSqlite(model->ModelPath(), sql),
+                      std::vector<std::string>{std::to_string(pLabel->X1) + "|" + std::to_string(pLabel->Y1)});
             if (follow == Whole && layout.answer == IDYES) {
                 pView->Invalidate();
                 Settle();
