@@ -43,6 +43,12 @@ void AddNotesProgramModel(GeneratorFixture& model)
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     LayOutFormItems(60);
     LayOutFormItems(70);
+    // The edit windows are some lines tall; the form's picture moves down below its edit window.
+    GeneratorFixture::SetFormItemColumn(60, 92, "Y2", "-90");
+    GeneratorFixture::SetFormItemColumn(60, 62, "Y1", "-100");
+    GeneratorFixture::SetFormItemColumn(60, 62, "Y2", "-120");
+    ExecuteModelSql("UPDATE Matter SET Y = -160 WHERE Matter_ID = 60");
+    GeneratorFixture::SetFormItemColumn(70, 92, "Y2", "-90");
 }
 
 const GeneratedProgram& NotesProgram()
