@@ -16,7 +16,7 @@ void AddNotesProgramModel(GeneratorFixture& model)
 
     AddObjectRow(60, "Notes Form", "Form On Menu");
     AddMemberRow(12, 60);
-    AddFormItemRow(60, 92, "EditBox");
+    AddFormItemRow(60, 92, "Edit Window");
     GeneratorFixture::SetFormItemColumn(60, 92, "Database_TableID", "90");
     AddObjectRow(61, "Save", "Button Save");
     AddMemberRow(60, 61);
@@ -31,7 +31,7 @@ void AddNotesProgramModel(GeneratorFixture& model)
     // picture is the toolbar's bitmap, and a "Button Cancel" (72) that closes it.
     AddObjectRow(70, "Notes Dialog", "Dialog On Menu");
     AddMemberRow(12, 70);
-    AddFormItemRow(70, 92, "EditBox");
+    AddFormItemRow(70, 92, "Edit Window");
     GeneratorFixture::SetFormItemColumn(70, 92, "Database_TableID", "90");
     AddObjectRow(71, "Store", "Button Save");
     AddMemberRow(70, 71);
@@ -43,6 +43,12 @@ void AddNotesProgramModel(GeneratorFixture& model)
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     LayOutFormItems(60);
     LayOutFormItems(70);
+    // The edit windows are some lines tall; the form's picture moves down below its edit window.
+    GeneratorFixture::SetFormItemColumn(60, 92, "Y2", "-90");
+    GeneratorFixture::SetFormItemColumn(60, 62, "Y1", "-100");
+    GeneratorFixture::SetFormItemColumn(60, 62, "Y2", "-120");
+    ExecuteModelSql("UPDATE Matter SET Y = -160 WHERE Matter_ID = 60");
+    GeneratorFixture::SetFormItemColumn(70, 92, "Y2", "-90");
 }
 
 const GeneratedProgram& NotesProgram()

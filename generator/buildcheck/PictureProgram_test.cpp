@@ -1,7 +1,8 @@
-// Pictures in a generated program: the notes form's Save button shows the frame's save.ico (a
-// picture button) and its "Picture" item the toolbar's bitmap, the notes dialog's Store button the
-// toolbar's bitmap, all drawn from the program's embedded resources; typed text is saved as a row. The program runs headless and its "dump" steps
-// write what the button and the picture drew.
+// Pictures and edit windows in a generated program: the notes form's Save button shows the frame's
+// save.ico (a picture button) and its "Picture" item the toolbar's bitmap, the notes dialog's Store
+// button the toolbar's bitmap, all drawn from the program's embedded resources; the text typed into
+// the form's and the dialog's "Edit Window" is saved as a row. The program runs headless and its
+// "dump" steps write what the button and the picture drew.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -61,13 +62,15 @@ TEST_F(PictureProgramTest, ThePictureButtonAndThePictureShowTheirFilesAndSaveSti
     std::string output;
     const std::string steps = "command " + ResourceIdOf(program, "ID_NOTES_FORM_60VIEW_FORM") + "\n" +
                               "type " + NotesControlOf(program, "NOTE_TEXT_92") + " Line one\n" +
+                              "key 13\nkey 50\n" +
                               "dump " + NotesControlOf(program, "SAVE_61") + " " + saveDump + "\n" +
                               "dump " + NotesControlOf(program, "LOGO_62") + " " + logoDump + "\n" +
                               "answer ok\nclick " + NotesControlOf(program, "SAVE_61") + "\n";
     ExecuteOnDatabase(DepotDatabaseOf(program), "DELETE FROM Notes");
     ASSERT_EQ(RunProgramHeadless(program.program, steps, output), 0) << steps << "\n" << output;
+    // The text is the form's edit window's, where Enter begins a new line.
     EXPECT_EQ(QueryWithSqlite(DepotDatabaseOf(program).c_str(), "SELECT Note_Text FROM Notes"),
-              std::vector<std::string>{"Line one"});
+              std::vector<std::string>{"Line one\r\n2"});
 
     // The button: its face, its icon at 16 by 16 pixels and its caption; the picture: the bitmap
     // stretched over the item.

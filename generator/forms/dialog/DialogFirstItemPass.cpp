@@ -50,6 +50,8 @@ void CCodeGenerator::AddDialogSupportIncludes(DialogFormBody& body, const CGenMa
     const CString& kind = item.m_strText1;
     if (kind == "Edit Window") {
         body.scrollMark = "1";
+        // The dialog's class holds its edit windows.
+        AddIncludeLine(body.headerIncludes, IncludeLine("_coloreditwnd.h"));
         if (body.includeLines.Find(IncludeLine("_coloreditwnd.h")) < 0)
             body.includeLines += "#include \"_coloreditwnd.h\";\r\n"
                                  "#include \"_colorizer.h\";\r\n"

@@ -545,6 +545,8 @@ TEST_F(DialogFormBodyTest, EditWindowsAddTheirIncludesOnceAndNoRows)
     FirstPass(*body);
     EXPECT_EQ(body->scrollMark, "1");
     EXPECT_EQ(CountOf(body->includeLines, "#include \"_coloreditwnd.h\";\r\n"), 1);
+    // The dialog's class holds the edit windows: its header includes their class once.
+    EXPECT_EQ(CountOf(body->headerIncludes, "#include \"_coloreditwnd.h\";\r\n"), 1);
     EXPECT_GE(body->includeLines.Find("#include \"_coloreditwnd.h\";\r\n#include \"_colorizer.h\";\r\n"
                                       "#include \"_scripttext.h\";\r\n#include \"_undoframe.h\";\r\n"
                                       "#include \"_CommonOpenSource.h\";\r\n//#include \"_memdc.h\";\r\n"
