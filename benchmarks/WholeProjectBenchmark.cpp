@@ -7,6 +7,7 @@
 //     build/bin/orvo_benchmark_whole_project [--dialogs=N]
 //
 // --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views);
+// --scale=N makes the model N times as large (objects, tables, forms, dialogs, trees, processes);
 // --copy-to=FOLDER keeps a copy of the written project there, to compare two builds' output;
 // --build[=JOBS] also builds the written project as the build step does (CMake and Ninja over the
 // program folder's sdk, no compiler cache, JOBS compile steps at once, 8 when not given), once,
@@ -37,6 +38,7 @@
 namespace {
 
 WholeProjectShape g_shape;
+long g_scale = 1;
 std::string g_copyTo;
 int g_buildJobs = 0; // 0: the project is not built
 
@@ -48,7 +50,7 @@ struct Bench
         // user's calculation library as opening a model writes them.
         setenv("XDG_DATA_HOME", (data.Path() + "/data").GetString(), 1);
         ConvertUserCalculationLibrary();
-        objects = AddWholeProjectModel(fixture, g_shape);
+        objects = AddWholeProjectModel(fixture, g_shape.Scaled(g_scale));
     }
 
     // A prepared generator writing into a fresh folder of the project.
@@ -219,8 +221,10 @@ int main(int argc, char** argv)
     ProgramDirectory = AfxGetProgramFolder();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0 ||
-            std::strncmp(argv[i], "--build", 7) == 0) {
-            if (argv[i][2] == 'b')
+            std::strncmp(argv[i], "--build", 7) == 0 || std::strncmp(argv[i], "--scale=", 8) == 0) {
+            if (argv[i][2] == 's')
+                g_scale = std::max(1L, std::atol(argv[i] + 8));
+            else if (argv[i][2] == 'b')
                 g_buildJobs = argv[i][7] == '=' ? std::max(1, std::atoi(argv[i] + 8)) : 8;
             else if (argv[i][2] == 'd')
                 g_shape.dialogs = std::atol(argv[i] + 10);

@@ -20,7 +20,9 @@ class CPatternEngine : public CObject
 public:
     // Capacities of the engine's tables.
     static constexpr int kParameterPairs = 1000;      // name/value pairs, the end pair included
-    static constexpr int kFieldRows = 1000;           // field-function rows, the end row included
+    // Field-function rows, the end row included. The table grows as it is filled: the bound only
+    // stops a parameter text out of all measure (a model's make-file list holds a row a file).
+    static constexpr int kFieldRows = 1000000;
     static constexpr int kCellsPerRow = 100;
     static constexpr int kGroupLevels = 100;
     static constexpr int kArgumentsPerLevel = 100;    // cell 0 holds the function name
@@ -32,8 +34,8 @@ public:
     // One expansion (GenerateFromPattern) has one budget, so that a faulty pattern fails within
     // about a second instead of running for hours: a WHILE that never ends around another one,
     // group-data loops nested deep, a value that grows at every pass, variables that expand each
-    // other. The figures lie far above what a real pattern needs: the fullest table gives a loop
-    // 998 bodies, two such loops nested about a million.
+    // other. The figures lie far above what a real pattern needs: a table of a thousand rows gives
+    // a loop a thousand bodies, two such loops nested about a million.
     static constexpr long kMaxTotalWhilePasses = 150000;   // passes of all WHILE statements
     static constexpr long kMaxTotalLoopBodies = 1000000;   // bodies of all group-data loops
     static constexpr long long kMaxProducedBytes = 100000000; // text produced, values included
@@ -48,6 +50,7 @@ public:
         long maxTotalLoopBodies = kMaxTotalLoopBodies;
         long long maxProducedBytes = kMaxProducedBytes;
         long maxExpandedTexts = kMaxExpandedTexts;
+        int maxFieldRows = kFieldRows;
     };
     static Limits s_limits;
     // Tests of the generators put a recorder here: while it is set, GenerateFromPattern expands

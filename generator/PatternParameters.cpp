@@ -180,8 +180,8 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
     const int listEnd = close >= 0 ? close : text.GetLength();
 
     int row = m_nFieldRowCount;
-    if (row + 1 >= kFieldRows) {
-        RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+    if (row + 1 >= s_limits.maxFieldRows) {
+        RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(s_limits.maxFieldRows - 1) +
                                   " rows; the field function '" + *name + "' has no room.",
                           nullptr, nullptr);
         return FALSE;
@@ -269,8 +269,8 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
                     rowEnded = TRUE; // an empty line closes the field function
                     break;
                 }
-                if (row + 1 >= kFieldRows) {
-                    RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+                if (row + 1 >= s_limits.maxFieldRows) {
+                    RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(s_limits.maxFieldRows - 1) +
                                               " rows; the field function '" + name + "' has no room.",
                                       nullptr, nullptr);
                     ok = FALSE;
