@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -189,8 +190,10 @@ public:
     // capacities; a cell never written reads as empty.
     std::vector<CString> m_strParameters;
     int m_nFieldRowCount = 0;
-    // Rows of up to 100 cells: header rows, data rows and the end row.
-    CFieldRowTable m_strFieldRows;
+    // Rows of up to 100 cells: header rows, data rows and the end row. Written while the
+    // parameter text is read, only read afterwards, so that engines expanding the same text share
+    // one table.
+    std::shared_ptr<CFieldRowTable> m_pFieldRows = std::make_shared<CFieldRowTable>();
     int m_nValueStackTop = -1;
     std::vector<CString> m_strValueStack;
     int m_nGroupLevel = -1;
@@ -220,7 +223,7 @@ private:
     // Table access within the capacities.
     const CString& Parameter(int index) const;
     void SetParameter(int index, const CString& text);
-    std::string_view FieldCell(int row, int cell) const { return m_strFieldRows.Cell(row, cell); }
+    std::string_view FieldCell(int row, int cell) const { return m_pFieldRows->Cell(row, cell); }
     // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
     BOOL SetFieldRow(int row, const std::vector<CString>& cells);
     void SetGroupArgument(int level, int index, const CString& text);
@@ -388,4 +391,20 @@ private:
     CString m_strLastErrorText;
     int m_nExpansionDepth = 0;
     Budget m_budget;
+
+    // The last parameter text read whole (the table's source): the generators expand several
+    // patterns with one text (the project, workspace and build files share theirs), and a text
+    // read before is not read again. The table is shared, the name/value pairs copied, as
+    // statements may change their values.
+    struct ReadText
+    {
+        std::shared_ptr<CFieldRowTable> rows;
+        std::vector<CString> parameters;
+        int parameterCount = 0;
+        int fieldRowCount = 0;
+        int maxFieldRows = 0; // the bound it was read under
+    };
+    static ReadText s_lastRead;
+    // Reads the text as ParseParameterText does, or takes over what reading it gave last time.
+    BOOL ReadParameterText(CString text);
 };

@@ -45,6 +45,23 @@ TEST_F(PatternEngineTest, ReadsTheParameterText)
     EXPECT_EQ(run.errors, std::vector<int>{12});
 }
 
+TEST_F(PatternEngineTest, ATextReadAgainGivesWhatReadingItGaveFirst)
+{
+    // Engines expanding one text share what reading it gave: a value a statement changes in one
+    // expansion is the text's own again in the next, and the table's rows stay whole.
+    const CString text = "a = first;\r\nT(c)\r\n1;\r\n2;\r\n\r\n";
+    const CString pattern = "[$#a#]%#Y0632C/a%#W5276F/changed%#/[$#a#]$#/T(c)\r\n$#c#,$#/";
+    for (int run = 0; run < 2; ++run) {
+        PatternRun again = RunPattern(pattern, text);
+        EXPECT_TRUE(again.ok) << again.errorText.GetString();
+        EXPECT_EQ(again.output, CString("[first][changed]1,2,")) << "run " << run;
+    }
+    NativeLanguageMode = 1; // another language flag: another text
+    EXPECT_EQ(RunPattern("$#ShowNameInNativeLanguage#", text).output, CString("1"));
+    NativeLanguageMode = 0;
+    EXPECT_EQ(RunPattern("$#ShowNameInNativeLanguage#", text).output, CString("0"));
+}
+
 TEST_F(PatternEngineTest, ParameterTextErrorsTouchNoFile)
 {
     WriteFileBytes("existing.txt", "earlier output");
