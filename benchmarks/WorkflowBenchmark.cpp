@@ -278,12 +278,17 @@ struct Window
     CWorkflowView* view = nullptr;
 };
 
+// One window is open at a time: the benchmark's workflow (g_window) or the star's (g_groupWindow),
+// whichever the benchmark being run needs, so that they run in any order and repeated.
 std::unique_ptr<Window> g_window;
+std::unique_ptr<Window> g_groupWindow;
 
 Window& TheWindow()
 {
-    if (!g_window)
+    if (!g_window) {
+        g_groupWindow.reset();
         g_window = std::make_unique<Window>();
+    }
     return *g_window;
 }
 
@@ -330,8 +335,6 @@ void PaintPlainWork(benchmark::State& state)
         AfxPaintDisplayList(painter, dc.GetDisplayList());
     }
 }
-
-std::unique_ptr<Window> g_groupWindow;
 
 Window& TheGroupWindow()
 {
