@@ -14,8 +14,14 @@ for program in "$build"/bin/orvo_benchmark_*; do
   [ -x "$program" ] || continue
   [ -z "$pattern" ] || [[ "$name" == *$pattern* ]] || continue
   log="$build/$name.repeat.log"
+  # A model of its smallest useful size where the program takes one: the run is about order and
+  # repetition, not size.
+  size=()
+  case "$name" in
+    orvo_benchmark_webprogram) size=(--forms=10) ;;
+  esac
   start=$(date +%s)
-  QT_QPA_PLATFORM=offscreen timeout 900 "$program" --benchmark_repetitions=5 \
+  QT_QPA_PLATFORM=offscreen timeout 900 "$program" "${size[@]}" --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true --benchmark_min_time=0.001 > "$log" 2>&1
   status=$?
   took=$(( $(date +%s) - start ))
