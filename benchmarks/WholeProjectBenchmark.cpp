@@ -54,10 +54,15 @@ struct Bench
     }
 
     // A prepared generator writing into a fresh folder of the project.
-    std::unique_ptr<CCodeGenerator> Prepare()
+    // An empty project folder for the next run.
+    void ClearOutput()
     {
         std::filesystem::remove_all(NormalizePath(output.Path() + "/Bench").Str());
         std::filesystem::create_directories(NormalizePath(output.Path() + "/Bench").Str());
+    }
+
+    std::unique_ptr<CCodeGenerator> Prepare()
+    {
         auto generator = fixture.Prepare("Bench");
         generator->m_bProgram = 1;
         generator->m_bDataError = 0;
@@ -85,13 +90,20 @@ Bench& TheBench()
     return *g_bench;
 }
 
+// The argument 1 times the model's preparation with the writing, as Generate runs both; 0 the
+// writing alone.
 void WholeProject(benchmark::State& state)
 {
     Bench& bench = TheBench();
+    const bool withPreparation = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
+        bench.ClearOutput();
+        if (withPreparation)
+            state.ResumeTiming();
         std::unique_ptr<CCodeGenerator> generator = bench.Prepare();
-        state.ResumeTiming();
+        if (!withPreparation)
+            state.ResumeTiming();
         generator->WriteProjectFiles(nullptr, nullptr);
         if (generator->m_bDataError) {
             std::fprintf(stderr, "%s\n%s\n", GenerationErrorText.GetString(), bench.fixture.LogText().GetString());
@@ -213,7 +225,8 @@ void BuildProject(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WholeProject)->Name("WholeProject10000Objects/Generator")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeProject)->Name("WholeProject10000Objects/Generator")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeProject)->Name("WholeProject10000Objects/PreparationAndGenerator")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PlainWrite)->Name("WholeProject10000Objects/PlainWrite")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
