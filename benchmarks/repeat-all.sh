@@ -21,7 +21,7 @@ for program in "$build"/bin/orvo_benchmark_*; do
     orvo_benchmark_webprogram) size=(--forms=10) ;;
   esac
   start=$(date +%s)
-  QT_QPA_PLATFORM=offscreen timeout 900 "$program" "${size[@]}" --benchmark_repetitions=5 \
+  QT_QPA_PLATFORM=offscreen timeout 1800 "$program" "${size[@]}" --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true --benchmark_min_time=0.001 > "$log" 2>&1
   status=$?
   took=$(( $(date +%s) - start ))
