@@ -71,7 +71,7 @@ std::string TidyGeneratedSource(const std::string& text)
         const std::string file = IncludedFile(lines[i]);
         if (!file.empty() && !included.insert(file).second)
             continue;
-        tidy += lines[i];
+        tidy.append(lines[i].data(), lines[i].size());
         if (i + 1 < lines.size() || endsWithBreak)
             tidy += ending;
     }
