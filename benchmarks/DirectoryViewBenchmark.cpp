@@ -66,10 +66,40 @@ std::unique_ptr<ModelFixture> g_model;
 CMainFrame* g_frame = nullptr;
 CTreeView* g_view = nullptr;
 
+// The benchmarks that change the directory (the drops, moves, deletions, adds and copies) mark
+// it changed; the next benchmark that wants the directory as made gets the model and its window
+// made anew, so that every benchmark gives the same figure repeated and in any order. The figures
+// named "...AfterAdding" are taken on what the adds before them left (g_keepChanges).
+bool g_changed = false;
+bool g_keepChanges = false;
+// Forgets the Work directory's view of the planning section (at the end of the file).
+void ForgetWorkView();
+
+void MarkChanged()
+{
+    g_changed = true;
+}
+
+void CloseWindowAndModel()
+{
+    if (g_frame && g_frame->m_hWnd)
+        g_frame->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    theApp.m_pMainFrame = nullptr;
+    theApp.FreeDirectoryDiagrams();
+    ForgetWorkView();
+    g_frame = nullptr;
+    g_view = nullptr;
+    g_model.reset();
+}
+
 void Prepare()
 {
-    if (g_view)
+    if (g_view && (!g_changed || g_keepChanges))
         return;
+    if (g_view)
+        CloseWindowAndModel();
+    g_changed = false;
     g_model = std::make_unique<ModelFixture>("Bench");
     MakeModel();
     theApp.PrepareOpenedModel();
@@ -133,6 +163,7 @@ void TallWindow()
 void Drops200ThroughTheMouse(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     CRect normal, frameNormal;
     g_frame->GetWindowRect(&frameNormal);
     g_view->GetParentFrame()->GetWindowRect(&normal);
@@ -163,6 +194,7 @@ void Drops200ThroughTheMouse(benchmark::State& state)
 void MoveNodeToParent200(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     CGraphicsContainer* pContainer = g_view->GetContainer();
     for (auto _ : state)
         for (long leaf = 3001; leaf < 3201; ++leaf)
@@ -172,6 +204,7 @@ void MoveNodeToParent200(benchmark::State& state)
 void Deletions100ThroughTheCommand(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     theApp.m_nWorkingPhase = 2;
     CGraphicsContainer* pContainer = g_view->GetContainer();
     int deleted = 0;
@@ -187,6 +220,7 @@ void Deletions100ThroughTheCommand(benchmark::State& state)
 void DeleteNode100(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     CGraphicsContainer* pContainer = g_view->GetContainer();
     for (auto _ : state)
         for (long leaf = 5001; leaf < 5101; ++leaf)
@@ -327,6 +361,7 @@ void DrawDiagramOnce()
 void Adds500ThroughCommandAndClick(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     theApp.m_nWorkingPhase = 2;
     for (long target = 111; target < 141; ++target)
         OpenAbove(target);
@@ -379,6 +414,7 @@ void InsertAndConstruct(int n, const char* prefix, bool oneTransaction)
 void CreateNew500Alone(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     for (auto _ : state)
         InsertAndConstruct(500, "Alone", false);
 }
@@ -389,6 +425,7 @@ void CreateNew500Alone(benchmark::State& state)
 void CreateNewAndDraw500(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     NormalWindows normal;
     TallWindow();
     CGraphicsContainer* pContainer = g_view->GetContainer();
@@ -410,6 +447,7 @@ void CreateNewAndDraw500(benchmark::State& state)
 void CopySubtree1111ThroughCommandAndClick(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     NormalWindows normal;
     TallWindow();
     CGraphicsContainer* pContainer = g_view->GetContainer();
@@ -431,6 +469,7 @@ void CopySubtree1111ThroughCommandAndClick(benchmark::State& state)
 void CreateNew1111Alone(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     for (auto _ : state)
         InsertAndConstruct(1111, "Copy", true);
 }
@@ -441,6 +480,7 @@ void CreateNew1111Alone(benchmark::State& state)
 void CreateNewAndDraw1111(benchmark::State& state)
 {
     Prepare();
+    MarkChanged();
     NormalWindows normal;
     TallWindow();
     for (auto _ : state) {
@@ -468,10 +508,18 @@ BENCHMARK(CreateNewAndDraw500)->Name("DirectoryView10000Objects/CreateNewAndDraw
 BENCHMARK(CopySubtree1111ThroughCommandAndClick)->Name("DirectoryView10000Objects/CopySubtree1111ThroughCommandAndClick")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateNew1111Alone)->Name("DirectoryView10000Objects/CreateNew1111Alone")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateNewAndDraw1111)->Name("DirectoryView10000Objects/CreateNewAndDraw1111")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Paint20)->Name("DirectoryView10000Objects/Paint20AfterAdding")->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawDiagram20)->Name("DirectoryView10000Objects/DrawDiagram20AfterAdding")->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrollWholeHeight)->Name("DirectoryView10000Objects/ScrollPageByPageAfterAdding")->Unit(benchmark::kMillisecond);
-BENCHMARK(FindId)->Name("DirectoryView10000Objects/FindIdAfterAdding")->Unit(benchmark::kMillisecond);
+// A figure taken on the directory as the adds before it left it.
+template <void (*Measure)(benchmark::State&)> void OnTheAddedNodes(benchmark::State& state)
+{
+    g_keepChanges = true;
+    Measure(state);
+    g_keepChanges = false;
+}
+
+BENCHMARK(OnTheAddedNodes<Paint20>)->Name("DirectoryView10000Objects/Paint20AfterAdding")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheAddedNodes<DrawDiagram20>)->Name("DirectoryView10000Objects/DrawDiagram20AfterAdding")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheAddedNodes<ScrollWholeHeight>)->Name("DirectoryView10000Objects/ScrollPageByPageAfterAdding")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheAddedNodes<FindId>)->Name("DirectoryView10000Objects/FindIdAfterAdding")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -535,7 +583,11 @@ void PrintToPdf(benchmark::State& state)
 void DrawDiagramPerPrintedPage(benchmark::State& state)
 {
     PreparePrinting();
+    // The print lays the pages out; a window made anew since the last print has not been printed.
+    if (g_view->m_nPageColumns * g_view->m_nPageRows == 0)
+        g_view->OnFilePrintDirect();
     const int pages = std::max(1, g_view->m_nPageColumns * g_view->m_nPageRows);
+    state.counters["pages"] = pages;
     for (auto _ : state)
         for (int i = 0; i < pages; ++i) {
             CDC dc;
@@ -581,6 +633,11 @@ namespace {
 const long kProcesses = 10000;
 long g_firstProcess = 0; // the Process_ID of the first root
 CTreeView* g_workView = nullptr;
+
+void ForgetWorkView()
+{
+    g_workView = nullptr;
+}
 
 long ParentOf(long n) // n counts from 1; 0: a root
 {

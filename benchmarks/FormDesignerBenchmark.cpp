@@ -152,6 +152,10 @@ void BM_PlainRecordAndReplay(benchmark::State& state)
 }
 BENCHMARK(BM_PlainRecordAndReplay)->Unit(benchmark::kMillisecond);
 
+// The way the next drag goes: the drags go there and back over all runs of both drag benchmarks,
+// in whatever order and however often they run, so that the item stays on the form.
+int g_dragDirection = 1;
+
 // One drag as the user makes it: press on the first item, 100 moves across the form, release.
 // The release saves the moved item and the repaint that follows draws the form again.
 void BM_DragAcrossTheForm(benchmark::State& state)
@@ -160,7 +164,7 @@ void BM_DragAcrossTheForm(benchmark::State& state)
     HWND hView = d.view->m_hWnd;
     CRect client;
     d.view->GetClientRect(&client);
-    int direction = 1;
+    int& direction = g_dragDirection;
     for (auto _ : state) {
         const CFormSubMatterObject* pItem = nullptr;
         for (POSITION pos = d.view->GetDocument()->m_listItems.GetHeadPosition(); pos;) {
@@ -197,7 +201,7 @@ void BM_DragMovesOnly(benchmark::State& state)
 {
     Designer& d = TheDesigner();
     HWND hView = d.view->m_hWnd;
-    int direction = 1;
+    int& direction = g_dragDirection;
     for (auto _ : state) {
         state.PauseTiming();
         const CFormSubMatterObject* pItem = nullptr;

@@ -63,12 +63,12 @@ Bench& TheBench()
     return *g_bench;
 }
 
-// The bytes of every file below the folder.
+// The bytes of every file below the folder but the databases and the plain writes' own.
 std::string AllBytes(const CString& folder)
 {
     std::string bytes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(NormalizePath(folder).Str()))
-        if (entry.is_regular_file() && entry.path().extension() != ".mdb") {
+        if (entry.is_regular_file() && entry.path().extension() != ".mdb" && entry.path().extension() != ".out") {
             std::FILE* file = std::fopen(entry.path().c_str(), "rb");
             char buffer[65536];
             size_t n;
@@ -80,14 +80,22 @@ std::string AllBytes(const CString& folder)
     return bytes;
 }
 
-void RecordSets(benchmark::State& state)
+// The record-set files of every table; false when one failed.
+bool WriteRecordSets()
 {
     CCodeGenerator& g = *TheBench().generator;
+    for (int t = 0; t < kTables; ++t)
+        if (!g.WriteDatabaseTableSets("Bench", 10 + t * (kFieldsPerTable + 1), "Shop",
+                                      CString("Table_") + std::to_string(t).c_str()))
+            return false;
+    return true;
+}
+
+void RecordSets(benchmark::State& state)
+{
     for (auto _ : state)
-        for (int t = 0; t < kTables; ++t)
-            if (!g.WriteDatabaseTableSets("Bench", 10 + t * (kFieldsPerTable + 1), "Shop",
-                                          CString("Table_") + std::to_string(t).c_str()))
-                state.SkipWithError("a record set failed");
+        if (!WriteRecordSets())
+            state.SkipWithError("a record set failed");
 }
 
 void Database(benchmark::State& state)
@@ -108,11 +116,17 @@ void Database(benchmark::State& state)
 void PlainWrite(benchmark::State& state)
 {
     Bench& bench = TheBench();
+    if (!std::filesystem::exists(NormalizePath(bench.output.Path() + "/Table_0Set.cpp").Str()))
+        WriteRecordSets(); // the files the record sets write, when they have not run before
     const std::string bytes = AllBytes(bench.output.Path());
-    const std::string path = NormalizePath(bench.output.Path() + "/plain.out").Str();
+    // As many files as the record sets, each written again at every run as theirs are (one file
+    // truncated over and over waits on its own writing back at every open on a busy disk).
+    const std::string folder = NormalizePath(bench.output.Path() + "/Plain").Str();
+    std::filesystem::create_directories(folder);
     for (auto _ : state) {
         const size_t piece = bytes.size() / (2 * kTables) + 1;
         for (size_t at = 0; at < bytes.size(); at += piece) {
+            const std::string path = folder + "/" + std::to_string(at / piece) + ".out";
             std::FILE* file = std::fopen(path.c_str(), "wb");
             std::fwrite(bytes.data() + at, 1, std::min(piece, bytes.size() - at), file);
             std::fclose(file);

@@ -1,5 +1,5 @@
-// How fast the pattern engine fills a file from a full field-function table: a group-data loop
-// over the largest table the engine holds (a header and 998 rows of five cells, 999 rows), expanded
+// How fast the pattern engine fills a file from a field-function table: a group-data loop over a
+// table of a thousand rows (a header and 998 rows of five cells), expanded
 // 20 times with a fresh engine each time as the generators do, next to the same text built by
 // plain string appends. Built with the tests, run by hand:
 //
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kDataRows = CPatternEngine::kFieldRows - 2; // the header and the end row take two
+constexpr int kDataRows = 998;
 constexpr int kExpansions = 20;
 
 const char* const kPattern = "$#/Fields(Name,Type,Member,Size,Default)\r\n"

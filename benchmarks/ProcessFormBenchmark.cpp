@@ -498,10 +498,39 @@ void TimeAutomaticChoice(benchmark::State& state, CProcessDesignView* pForm)
     }
 }
 
+// A module choice stores the chosen sheet's parameter values in the steps of the form's process;
+// they are put back when the measure ends, so that the benchmarks after it (the form's OK checks
+// those values) find the model as it was made, whatever their order.
+class KeptStepValues
+{
+public:
+    explicit KeptStepValues(long process) : m_process(Number(process))
+    {
+        CDatabase* db = theModelDatabase.m_pDatabase;
+        db->ExecuteSQL("DROP TABLE IF EXISTS temp.Kept_Step_Values");
+        db->ExecuteSQL("CREATE TEMP TABLE Kept_Step_Values AS SELECT rowid AS Step_Row, Function_Parameter_Values AS "
+                       "Step_Value FROM WORKFLOW_PROCESS WHERE Sub_Process_ID = " +
+                       m_process);
+    }
+    ~KeptStepValues()
+    {
+        theModelDatabase.m_pDatabase->ExecuteSQL(
+            "UPDATE WORKFLOW_PROCESS SET Function_Parameter_Values = (SELECT Step_Value FROM Kept_Step_Values WHERE "
+            "Step_Row = WORKFLOW_PROCESS.rowid) WHERE Sub_Process_ID = " +
+            m_process);
+    }
+    KeptStepValues(const KeptStepValues&) = delete;
+    KeptStepValues& operator=(const KeptStepValues&) = delete;
+
+private:
+    CString m_process;
+};
+
 void ChooseAndLoadModule(benchmark::State& state)
 {
     Prepare();
     PrepareLibrary();
+    KeptStepValues kept(g_process);
     CProcessDevelopView* pForm = Open();
     // The form reads its grammar from the program folder; the library is the test's.
     ProgramDirectory = g_model->Folder().Path();
@@ -572,6 +601,7 @@ void GeneralChooseModule(benchmark::State& state)
 {
     Prepare();
     PrepareGeneralLibrary();
+    KeptStepValues kept(g_process);
     theApp.m_nWorkingPhase = 1;
     CurrentWorkflowStepTag = g_firstTag;
     long id = g_process;

@@ -16,6 +16,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/OrvoApp.h"
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "designer/DesignerGlobals.h"
 #include "platform/ui/ModalScripts.h"
@@ -59,15 +60,34 @@ struct Capture
     std::unique_ptr<CWebCaptureSink> sink;
 };
 
+// The two models (the capture's and Show Setting's) live side by side: the model database is
+// opened, with its directories, on the one whose benchmark runs, so that the benchmarks run in
+// any order and repeated.
+const ModelFixture* g_openModel = nullptr;
+
+void Use(const ModelFixture& model)
+{
+    if (g_openModel == &model)
+        return;
+    theModelDatabase.Close();
+    ModelConnectString = model.ConnectText();
+    theModelDatabase.OpenIfClosed();
+    theApp.PrepareOpenedModel();
+    g_openModel = &model;
+}
+
 Capture* g_capture = nullptr;
 
 Capture& Captured()
 {
-    if (g_capture)
+    if (g_capture) {
+        Use(*g_capture->model);
         return *g_capture;
+    }
     g_capture = new Capture;
     Capture& c = *g_capture;
     c.model = std::make_unique<DirectoryModelFixture>("Bench");
+    g_openModel = c.model.get();
     long pageId = c.model->AddRow<CMatterSet>([](CMatterSet& s) {
         s.m_Name = "Bench Page";
         s.m_Data_Type = "Web Page";
@@ -144,11 +164,14 @@ Setting* g_setting = nullptr;
 
 Setting& Prepared()
 {
-    if (g_setting)
+    if (g_setting) {
+        Use(*g_setting->model);
         return *g_setting;
+    }
     g_setting = new Setting;
     Setting& s = *g_setting;
     s.model = std::make_unique<DirectoryModelFixture>("BenchSetting");
+    g_openModel = s.model.get();
     DirectoryModelFixture& m = *s.model;
     const long database = m.AddObject("Bench Data", "Database");
     long pageId = m.AddObject("Setting Page", "Web Page");

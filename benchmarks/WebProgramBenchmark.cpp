@@ -125,31 +125,41 @@ CString ProjectFolder(int i)
 }
 
 // Every entry generated as the web program command's Generate All does: a generator per entry
-// with the web settings, each into its own folder, without a folder dialog.
-void GenerateAll(benchmark::State& state)
+// with the web settings, each into its own folder, without a folder dialog. Adds the seconds of
+// the entries' preparation and writing; the failure of an entry, empty when all went well.
+std::string GenerateEntries(double& prepare, double& write)
 {
     Bench& bench = TheBench();
     SavedValue<int> kind(theApp.m_nWebServerKind);
     theApp.m_nWebServerKind = 1;
+    std::string failure;
+    CWebEntryGenerators generators(!g_prepareEach);
+    for (int i = 0; i < kForms; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        DialogScript dialogs;
+        dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        std::unique_ptr<CCodeGenerator> generator =
+            generators.Make(CString("Project_") + std::to_string(i).c_str(), FormId(i));
+        SetUpWebGenerator(*generator, 1, ProjectFolder(i), TRUE);
+        theApp.m_pCodeGenerator = generator.get();
+        auto prepared = std::chrono::steady_clock::now();
+        prepare += std::chrono::duration<double>(prepared - begin).count();
+        if ((generator->m_bDataError != 0 || generator->Generate() != 1) && failure.empty())
+            failure = "entry " + std::to_string(i) + " failed: " + bench.fixture.LogText().GetString();
+        theApp.m_pCodeGenerator = nullptr;
+        generators.EntryDone(FALSE);
+        write += std::chrono::duration<double>(std::chrono::steady_clock::now() - prepared).count();
+    }
+    return failure;
+}
+
+void GenerateAll(benchmark::State& state)
+{
     double prepare = 0, write = 0;
     for (auto _ : state) {
-        CWebEntryGenerators generators(!g_prepareEach);
-        for (int i = 0; i < kForms; ++i) {
-            auto begin = std::chrono::steady_clock::now();
-            DialogScript dialogs;
-            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-            std::unique_ptr<CCodeGenerator> generator =
-                generators.Make(CString("Project_") + std::to_string(i).c_str(), FormId(i));
-            SetUpWebGenerator(*generator, 1, ProjectFolder(i), TRUE);
-            theApp.m_pCodeGenerator = generator.get();
-            auto prepared = std::chrono::steady_clock::now();
-            prepare += std::chrono::duration<double>(prepared - begin).count();
-            if (generator->m_bDataError != 0 || generator->Generate() != 1)
-                state.SkipWithError(("entry " + std::to_string(i) + " failed: " + bench.fixture.LogText().GetString()).c_str());
-            theApp.m_pCodeGenerator = nullptr;
-            generators.EntryDone(FALSE);
-            write += std::chrono::duration<double>(std::chrono::steady_clock::now() - prepared).count();
-        }
+        const std::string failure = GenerateEntries(prepare, write);
+        if (!failure.empty())
+            state.SkipWithError(failure.c_str());
     }
     // Where the time goes: the model preparation of each entry, and its files.
     state.counters["prepare_s"] = prepare;
@@ -211,6 +221,15 @@ void Command(benchmark::State& state)
 void PlainWrite(benchmark::State& state)
 {
     namespace fs = std::filesystem;
+    // The files Generate All writes: generated once here when it has not run before.
+    if (!fs::is_directory(NormalizePath(TheBench().OutputPath() + "/generated").GetString())) {
+        double prepare = 0, write = 0;
+        const std::string failure = GenerateEntries(prepare, write);
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+    }
     const std::map<std::string, std::string> files = ReadFilesBelow(TheBench().OutputPath() + "/generated");
     const fs::path target = NormalizePath(TheBench().OutputPath() + "/plain").GetString();
     size_t bytes = 0;

@@ -7,6 +7,7 @@
 //     build/bin/orvo_benchmark_whole_project [--dialogs=N]
 //
 // --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views);
+// --scale=N makes the model N times as large (objects, tables, forms, dialogs, trees, processes);
 // --copy-to=FOLDER keeps a copy of the written project there, to compare two builds' output;
 // --build[=JOBS] also builds the written project as the build step does (CMake and Ninja over the
 // program folder's sdk, no compiler cache, JOBS compile steps at once, 8 when not given), once,
@@ -37,6 +38,7 @@
 namespace {
 
 WholeProjectShape g_shape;
+long g_scale = 1;
 std::string g_copyTo;
 int g_buildJobs = 0; // 0: the project is not built
 
@@ -48,14 +50,19 @@ struct Bench
         // user's calculation library as opening a model writes them.
         setenv("XDG_DATA_HOME", (data.Path() + "/data").GetString(), 1);
         ConvertUserCalculationLibrary();
-        objects = AddWholeProjectModel(fixture, g_shape);
+        objects = AddWholeProjectModel(fixture, g_shape.Scaled(g_scale));
     }
 
     // A prepared generator writing into a fresh folder of the project.
-    std::unique_ptr<CCodeGenerator> Prepare()
+    // An empty project folder for the next run.
+    void ClearOutput()
     {
         std::filesystem::remove_all(NormalizePath(output.Path() + "/Bench").Str());
         std::filesystem::create_directories(NormalizePath(output.Path() + "/Bench").Str());
+    }
+
+    std::unique_ptr<CCodeGenerator> Prepare()
+    {
         auto generator = fixture.Prepare("Bench");
         generator->m_bProgram = 1;
         generator->m_bDataError = 0;
@@ -83,13 +90,20 @@ Bench& TheBench()
     return *g_bench;
 }
 
+// The argument 1 times the model's preparation with the writing, as Generate runs both; 0 the
+// writing alone.
 void WholeProject(benchmark::State& state)
 {
     Bench& bench = TheBench();
+    const bool withPreparation = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
+        bench.ClearOutput();
+        if (withPreparation)
+            state.ResumeTiming();
         std::unique_ptr<CCodeGenerator> generator = bench.Prepare();
-        state.ResumeTiming();
+        if (!withPreparation)
+            state.ResumeTiming();
         generator->WriteProjectFiles(nullptr, nullptr);
         if (generator->m_bDataError) {
             std::fprintf(stderr, "%s\n%s\n", GenerationErrorText.GetString(), bench.fixture.LogText().GetString());
@@ -211,7 +225,8 @@ void BuildProject(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WholeProject)->Name("WholeProject10000Objects/Generator")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeProject)->Name("WholeProject10000Objects/Generator")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeProject)->Name("WholeProject10000Objects/PreparationAndGenerator")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PlainWrite)->Name("WholeProject10000Objects/PlainWrite")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -219,8 +234,10 @@ int main(int argc, char** argv)
     ProgramDirectory = AfxGetProgramFolder();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0 ||
-            std::strncmp(argv[i], "--build", 7) == 0) {
-            if (argv[i][2] == 'b')
+            std::strncmp(argv[i], "--build", 7) == 0 || std::strncmp(argv[i], "--scale=", 8) == 0) {
+            if (argv[i][2] == 's')
+                g_scale = std::max(1L, std::atol(argv[i] + 8));
+            else if (argv[i][2] == 'b')
                 g_buildJobs = argv[i][7] == '=' ? std::max(1, std::atoi(argv[i] + 8)) : 8;
             else if (argv[i][2] == 'd')
                 g_shape.dialogs = std::atol(argv[i] + 10);

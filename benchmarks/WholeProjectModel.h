@@ -26,6 +26,19 @@ struct WholeProjectShape
     long dialogs = 0;
     long trees = 20;
     long processes = 500;
+
+    // The shape n times as large in every count but the fields of a table and the items of a form.
+    WholeProjectShape Scaled(long n) const
+    {
+        WholeProjectShape shape = *this;
+        shape.objects *= n;
+        shape.tables *= n;
+        shape.forms *= n;
+        shape.dialogs *= n;
+        shape.trees *= n;
+        shape.processes *= n;
+        return shape;
+    }
 };
 
 // Writes the model; returns the number of objects written.

@@ -278,12 +278,17 @@ struct Window
     CWorkflowView* view = nullptr;
 };
 
+// One window is open at a time: the benchmark's workflow (g_window) or the star's (g_groupWindow),
+// whichever the benchmark being run needs, so that they run in any order and repeated.
 std::unique_ptr<Window> g_window;
+std::unique_ptr<Window> g_groupWindow;
 
 Window& TheWindow()
 {
-    if (!g_window)
+    if (!g_window) {
+        g_groupWindow.reset();
         g_window = std::make_unique<Window>();
+    }
     return *g_window;
 }
 
@@ -330,8 +335,6 @@ void PaintPlainWork(benchmark::State& state)
         AfxPaintDisplayList(painter, dc.GetDisplayList());
     }
 }
-
-std::unique_ptr<Window> g_groupWindow;
 
 Window& TheGroupWindow()
 {
@@ -415,9 +418,9 @@ void GroupDragPlainWork(benchmark::State& state)
     w.view->OnDraw(&first);
     const CDisplayList recorded = first.GetDisplayList();
     QImage surface = Surface();
-    int x = 0;
-    for (auto _ : state) {
-        // The pressed box and its column and row, written once.
+    // The pressed box and its column and row, moved as one; a run of an odd number of moves puts
+    // them back at its end, so that the star's window, opened again later, finds them in line.
+    auto moveRows = [](int dx) {
         CDatabase* pDatabase = theModelDatabase.m_pDatabase;
         pDatabase->BeginTrans();
         CWorkflowSubProcessSet set(pDatabase);
@@ -426,11 +429,16 @@ void GroupDragPlainWork(benchmark::State& state)
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
             set.Edit();
-            set.m_X1 += ++x % 2 ? 10 : -10;
+            set.m_X1 += dx;
             set.Update();
         }
         set.Close();
         pDatabase->CommitTrans();
+    };
+    int moves = 0;
+    for (auto _ : state) {
+        // The pressed box and its column and row, written once.
+        moveRows(++moves % 2 ? 10 : -10);
         // The plain drawing: the star's rows read once, the recorded shapes drawn.
         const CString star = CString(N(kGroupWorkflow).c_str());
         long rows = BenchmarkReadRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = " + star);
@@ -445,6 +453,8 @@ void GroupDragPlainWork(benchmark::State& state)
         QPainter painter(&surface);
         AfxPaintDisplayList(painter, dc.GetDisplayList());
     }
+    if (moves % 2)
+        moveRows(-10);
 }
 
 // ---- Printing and export ----

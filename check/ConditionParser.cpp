@@ -66,12 +66,42 @@ bool IsWordChar(char c)
 
 } // namespace
 
+CItemIndex::CItemIndex(const CObList& objects)
+{
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        const CModelItem* pObject = (const CModelItem*)objects.GetNext(pos);
+        m_idsByName[pObject->m_strName.GetString()].push_back(pObject->m_nID);
+        m_nameById.emplace(pObject->m_nID, pObject->m_strName); // the first of an ID stays
+    }
+}
+
+const std::vector<long>* CItemIndex::IdsNamed(const CString& strName) const
+{
+    const auto found = m_idsByName.find(strName.GetString());
+    return found == m_idsByName.end() ? nullptr : &found->second;
+}
+
+const CString* CItemIndex::NameOf(long nID) const
+{
+    const auto found = m_nameById.find(nID);
+    return found == m_nameById.end() ? nullptr : &found->second;
+}
+
 CConditionParser::CConditionParser(const char* pszText) : m_pszCursor(pszText), m_pszText(pszText)
 {
     m_szToken[0] = '\0';
 }
 
 BOOL CConditionParser::CheckCondition(const CObList* pObjects, const CObList* pMemberStates,
+                                      const CString& strRowLabel, CHtmlWriter* pWriter)
+{
+    if (!pObjects)
+        return CheckCondition((const CItemIndex*)nullptr, pMemberStates, strRowLabel, pWriter);
+    const CItemIndex objects(*pObjects);
+    return CheckCondition(&objects, pMemberStates, strRowLabel, pWriter);
+}
+
+BOOL CConditionParser::CheckCondition(const CItemIndex* pObjects, const CObList* pMemberStates,
                                       const CString& strRowLabel, CHtmlWriter* pWriter)
 {
     m_pObjects = pObjects;
@@ -275,10 +305,9 @@ BOOL CConditionParser::ReferenceHolds() const
         return hasState(atol(m_strIndex));
     if (!m_pObjects)
         return FALSE;
-    for (POSITION pos = m_pObjects->GetHeadPosition(); pos;) {
-        const CModelItem* pObject = (const CModelItem*)m_pObjects->GetNext(pos);
-        if (pObject->m_strName == m_strObjectName && hasState(pObject->m_nID))
-            return TRUE;
-    }
+    if (const std::vector<long>* pIds = m_pObjects->IdsNamed(m_strObjectName))
+        for (long nID : *pIds)
+            if (hasState(nID))
+                return TRUE;
     return FALSE;
 }

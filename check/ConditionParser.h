@@ -15,8 +15,28 @@
 
 #include "platform/core/String.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 class CObList;
 class CHtmlWriter;
+
+// A list of model items (name, ID), such as the model's objects, looked up by name and by ID; a
+// check makes it once for a whole run so that no condition or row walks the list.
+class CItemIndex
+{
+public:
+    explicit CItemIndex(const CObList& objects);
+    // The IDs of the items of that name, in the list's order; nullptr when there is none.
+    const std::vector<long>* IdsNamed(const CString& strName) const;
+    // The name of the first item of the list with the ID; nullptr when there is none.
+    const CString* NameOf(long nID) const;
+
+private:
+    std::unordered_map<std::string, std::vector<long>> m_idsByName;
+    std::unordered_map<long, CString> m_nameById;
+};
 
 class CConditionParser
 {
@@ -27,6 +47,9 @@ public:
     // state's name, and as ID the object that owns it). TRUE when the text is the word true alone
     // or a condition whose references all hold and that runs to the end of the text.
     BOOL CheckCondition(const CObList* pObjects, const CObList* pMemberStates, const CString& strRowLabel,
+                        CHtmlWriter* pWriter);
+    // The same with the objects indexed beforehand (nullptr: no objects).
+    BOOL CheckCondition(const CItemIndex* pObjects, const CObList* pMemberStates, const CString& strRowLabel,
                         CHtmlWriter* pWriter);
 
     // The deepest nesting of "(" the parser follows; deeper texts fail without a row.
@@ -64,7 +87,7 @@ private:
     CString m_strObjectName;
     CString m_strIndex;
     CString m_strRowLabel;
-    const CObList* m_pObjects = nullptr;
+    const CItemIndex* m_pObjects = nullptr;
     const CObList* m_pMemberStates = nullptr;
     CHtmlWriter* m_pWriter = nullptr;
 };

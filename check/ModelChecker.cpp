@@ -73,12 +73,29 @@ CSubMatterLink* NewPair(long nFirst, long nSecond)
     return pPair;
 }
 
-bool HasItem(long nID, const CObList& items)
+// The name of the first item with the ID, "" when there is none.
+CString NameOf(long nID, const CItemIndex& items)
 {
-    for (POSITION pos = items.GetHeadPosition(); pos;)
-        if (((const CModelItem*)items.GetNext(pos))->m_nID == nID)
-            return true;
-    return false;
+    const CString* pName = items.NameOf(nID);
+    return pName ? *pName : CString();
+}
+
+// For each member (second ID), the owner (first ID) of the first pair that holds it; a member
+// without a pair has owner 0.
+std::unordered_map<long, long> FirstOwners(const CObList& pairs)
+{
+    std::unordered_map<long, long> owners;
+    for (POSITION pos = pairs.GetHeadPosition(); pos;) {
+        const CSubMatterLink* pPair = (const CSubMatterLink*)pairs.GetNext(pos);
+        owners.emplace(pPair->m_nSubMatterID, pPair->m_nMatterID);
+    }
+    return owners;
+}
+
+long OwnerOf(long nMember, const std::unordered_map<long, long>& owners)
+{
+    const auto found = owners.find(nMember);
+    return found == owners.end() ? 0 : found->second;
 }
 
 // Opens a model table's record set on the whole table; the set is closed and freed with its
@@ -184,26 +201,6 @@ int ClassifyName(const CString& strText)
         p += UnitLength(p);
     }
     return 1;
-}
-
-CString FindItemName(int nID, const CObList& items)
-{
-    for (POSITION pos = items.GetHeadPosition(); pos;) {
-        const CModelItem* pItem = (const CModelItem*)items.GetNext(pos);
-        if (pItem->m_nID == nID)
-            return pItem->m_strName;
-    }
-    return "";
-}
-
-int FindPairOwner(int nMemberID, const CObList& pairs)
-{
-    for (POSITION pos = pairs.GetHeadPosition(); pos;) {
-        const CSubMatterLink* pPair = (const CSubMatterLink*)pairs.GetNext(pos);
-        if (pPair->m_nSubMatterID == nMemberID)
-            return (int)pPair->m_nMatterID;
-    }
-    return 0;
 }
 
 // ---- The checker and its files ----
@@ -405,7 +402,7 @@ void CModelChecker::CheckProcessForms(CFieldStatistics& table, CHtmlWriter& writ
     CloseSet(pSet);
 }
 
-void CModelChecker::CheckObjectStateForms(CFieldStatistics& table, const CObList& objects, const CObList& members,
+void CModelChecker::CheckObjectStateForms(CFieldStatistics& table, const CItemIndex& objects, const CObList& members,
                                           const CObList& states, CHtmlWriter& writer)
 {
     // The states by owner and the members by owner, each in list order, so that a state's member
@@ -439,8 +436,8 @@ void CModelChecker::CheckObjectStateForms(CFieldStatistics& table, const CObList
             }
         CFieldStatisticsRow& row = table.FindRow("Condition");
         CString strLabel;
-        if (HasItem(nOwner, objects))
-            strLabel = "(" + FindItemName(nOwner, objects) + ")";
+        if (const CString* pOwnerName = objects.NameOf(nOwner))
+            strLabel = "(" + *pOwnerName + ")";
         strLabel += "<Br>" + pSet->m_Workflow_State_Name;
         CConditionParser parser(pSet->m_Condition.GetString());
         if (parser.CheckCondition(&objects, &memberStates, strLabel, &writer)) {
@@ -455,41 +452,37 @@ void CModelChecker::CheckObjectStateForms(CFieldStatistics& table, const CObList
 
 // ---- Unused and undefined elements ----
 
-void CModelChecker::ReportEmptyStateProcesses(const CObList& processes, const CObList& objects,
+void CModelChecker::ReportEmptyStateProcesses(const CItemIndex& processes, const CItemIndex& objects,
                                               const CObList& members, CHtmlWriter& writer)
 {
     ShowDetail("Process in Object State Diagram");
-    std::unordered_set<long> processIds;
-    for (POSITION pos = processes.GetHeadPosition(); pos;)
-        processIds.insert(((const CModelItem*)processes.GetNext(pos))->m_nID);
+    const std::unordered_map<long, long> owners = FirstOwners(members);
     auto pSet = OpenWhole<CWorkflowLinkSet>();
     for (; !pSet->IsEOF(); pSet->MoveNext()) {
-        if (pSet->m_WorkflowState_Tag <= 0 || processIds.count(pSet->m_WorkflowState_Tag))
+        if (pSet->m_WorkflowState_Tag <= 0 || processes.NameOf(pSet->m_WorkflowState_Tag))
             continue;
         const long nObject = pSet->m_WorkflowProcess_ID;
         writer.BeginRow();
-        writer.WriteCell(FindItemName(FindPairOwner(nObject, members), objects) + "/" +
-                         FindItemName(nObject, objects) + ":" + Decimal(nObject));
+        writer.WriteCell(NameOf(OwnerOf(nObject, owners), objects) + "/" + NameOf(nObject, objects) + ":" +
+                         Decimal(nObject));
         writer.EndRow();
         writer.NewLine();
     }
     CloseSet(pSet);
 }
 
-void CModelChecker::ReportUndefinedProcessObjects(const CObList& objects, const CObList& processes,
+void CModelChecker::ReportUndefinedProcessObjects(const CItemIndex& objects, const CItemIndex& processes,
                                                   const CObList& processMembers, CHtmlWriter& writer)
 {
     ShowDetail("Object in Process");
-    std::unordered_set<long> objectIds;
-    for (POSITION pos = objects.GetHeadPosition(); pos;)
-        objectIds.insert(((const CModelItem*)objects.GetNext(pos))->m_nID);
+    const std::unordered_map<long, long> owners = FirstOwners(processMembers);
     auto pSet = OpenWhole<CProcessMatterSet>();
     for (; !pSet->IsEOF(); pSet->MoveNext()) {
-        if (pSet->m_Matter_ID == 0 || objectIds.count(pSet->m_Matter_ID))
+        if (pSet->m_Matter_ID == 0 || objects.NameOf(pSet->m_Matter_ID))
             continue;
         const long nProcess = pSet->m_Process_ID;
-        const CString strProcess = FindItemName(nProcess, processes) + ":" + Decimal(nProcess);
-        const CString strParent = FindItemName(FindPairOwner(nProcess, processMembers), processes);
+        const CString strProcess = NameOf(nProcess, processes) + ":" + Decimal(nProcess);
+        const CString strParent = NameOf(OwnerOf(nProcess, owners), processes);
         if (m_pResultFile)
             fprintf(m_pResultFile, "The Process '%s/%s' uses an object , but the object does not exist !\n",
                     strParent.GetString(), strProcess.GetString());
@@ -506,12 +499,12 @@ void CModelChecker::ReportUnusedRelationTypes(const CObList& relationTypes, cons
                                               CHtmlWriter& writer)
 {
     ShowDetail("Check unused Relations");
+    std::unordered_set<long> usedTypes;
+    for (POSITION at = pairs.GetHeadPosition(); at;)
+        usedTypes.insert(((const CSubMatterLink*)pairs.GetNext(at))->m_nSubMatterID);
     for (POSITION pos = relationTypes.GetHeadPosition(); pos;) {
         const CModelItem* pType = (const CModelItem*)relationTypes.GetNext(pos);
-        bool bUsed = false;
-        for (POSITION at = pairs.GetHeadPosition(); at && !bUsed;)
-            bUsed = ((const CSubMatterLink*)pairs.GetNext(at))->m_nSubMatterID == pType->m_nID;
-        if (bUsed)
+        if (usedTypes.count(pType->m_nID))
             continue;
         writer.BeginRow();
         writer.WriteCell(pType->m_strName + ":" + Decimal(pType->m_nID));
@@ -586,6 +579,7 @@ void CModelChecker::CheckFormFields()
         }
     } guard{{&objects, &states, &members, &processes, &processMembers, &relationTypes, &pairs}};
     BuildSnapshot(objects, states, members, processes, processMembers, relationTypes, pairs);
+    const CItemIndex objectIndex(objects), processIndex(processes);
 
     CFieldStatistics objectTable, relationTable, actorTable, processTable, stateTable;
     CHtmlWriter writer;
@@ -652,10 +646,10 @@ void CModelChecker::CheckFormFields()
     writer.NewLine();
 
     BeginSection(writer, "Empty Process in Object-State Diagram", {1427}, {1432});
-    ReportEmptyStateProcesses(processes, objects, members, writer);
+    ReportEmptyStateProcesses(processIndex, objectIndex, members, writer);
     EndSection(writer);
     BeginSection(writer, "Undefined Object in Process Form", {1428}, {1433, 1434});
-    ReportUndefinedProcessObjects(objects, processes, processMembers, writer);
+    ReportUndefinedProcessObjects(objectIndex, processIndex, processMembers, writer);
     EndSection(writer);
     BeginSection(writer, "Existed Relation List", {1429, 1435}, {1438});
     ReportUnusedRelationTypes(relationTypes, pairs, writer);
@@ -683,7 +677,7 @@ void CModelChecker::CheckFormFields()
     BeginSection(writer, "Resource Definition Forms", {1485}, {1441, 1442});
     EndSection(writer);
     BeginSection(writer, "Object-State Definition Forms", {1425}, {1452, 1453, 1441, 1442});
-    CheckObjectStateForms(stateTable, objects, members, states, writer);
+    CheckObjectStateForms(stateTable, objectIndex, members, states, writer);
     EndSection(writer);
 
     WriteStatistics(writer, "Object Calculation", 1415, objectTable);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CHtmlWriter;
+class CItemIndex;
 class CWnd;
 
 // One field of a kind's statistics: how often its check passed, failed or warned.
@@ -38,11 +39,6 @@ public:
 // letter, digit, "_" or non-ASCII character after leading blanks and goes on with those, "-",
 // ":", blanks, tabs and carriage returns, and "." where no blank stands just before it.
 int ClassifyName(const CString& strText);
-
-// The name of the first item of the list with the id, or "".
-CString FindItemName(int nID, const CObList& items);
-// The first id of the first pair whose second id is the member's, or 0.
-int FindPairOwner(int nMemberID, const CObList& pairs);
 
 class CModelChecker
 {
@@ -75,11 +71,12 @@ public:
     void CheckRelationForms(CFieldStatistics& table, CHtmlWriter& writer);
     void CheckActorForms(CFieldStatistics& table, CHtmlWriter& writer);
     void CheckProcessForms(CFieldStatistics& table, CHtmlWriter& writer);
-    void CheckObjectStateForms(CFieldStatistics& table, const CObList& objects, const CObList& members,
+    // The objects and processes come indexed (CItemIndex), made once per run.
+    void CheckObjectStateForms(CFieldStatistics& table, const CItemIndex& objects, const CObList& members,
                                const CObList& states, CHtmlWriter& writer);
-    void ReportEmptyStateProcesses(const CObList& processes, const CObList& objects, const CObList& members,
+    void ReportEmptyStateProcesses(const CItemIndex& processes, const CItemIndex& objects, const CObList& members,
                                    CHtmlWriter& writer);
-    void ReportUndefinedProcessObjects(const CObList& objects, const CObList& processes,
+    void ReportUndefinedProcessObjects(const CItemIndex& objects, const CItemIndex& processes,
                                        const CObList& processMembers, CHtmlWriter& writer);
     void ReportUnusedRelationTypes(const CObList& relationTypes, const CObList& pairs, CHtmlWriter& writer);
 

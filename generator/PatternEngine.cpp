@@ -44,6 +44,7 @@ BOOL EndsWith(const CString& text, LPCTSTR tail)
 } // namespace
 
 CPatternEngine::Limits CPatternEngine::s_limits;
+CPatternEngine::ReadText CPatternEngine::s_lastRead;
 CPatternEngine::ExpansionRecorder* CPatternEngine::s_pRecorder = nullptr;
 
 CPatternEngine::CPatternEngine() : CPatternEngine(CString())
@@ -80,7 +81,7 @@ BOOL CPatternEngine::SetFieldRow(int row, const std::vector<CString>& cells)
 {
     if (row < 0 || row >= kFieldRows || (int)cells.size() > kCellsPerRow)
         return FALSE;
-    m_strFieldRows.SetRow(row, cells.data(), (int)cells.size());
+    m_pFieldRows->SetRow(row, cells.data(), (int)cells.size());
     return TRUE;
 }
 
@@ -193,7 +194,7 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     m_nGroupLevel = -1;
     m_nValueStackTop = -1;
 
-    if (!ParseParameterText(std::move(parameterText)))
+    if (!ReadParameterText(std::move(parameterText)))
         return FALSE;
 
     FILE* patternFile = nullptr;
@@ -242,6 +243,25 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     m_pPatternFile = nullptr;
     m_pOutputFile = nullptr;
     return result;
+}
+
+BOOL CPatternEngine::ReadParameterText(CString text)
+{
+    const ReadText& last = s_lastRead;
+    if (last.rows && last.maxFieldRows == s_limits.maxFieldRows && last.rows->Source().size() == (size_t)text.GetLength() &&
+        std::memcmp(last.rows->Source().data(), text.GetString(), last.rows->Source().size()) == 0) {
+        m_pFieldRows = last.rows;
+        m_strParameters = last.parameters;
+        m_nParameterCount = last.parameterCount;
+        m_nFieldRowCount = last.fieldRowCount;
+        return TRUE;
+    }
+    // A fresh table: the one of the last text may be shared by an engine still expanding.
+    m_pFieldRows = std::make_shared<CFieldRowTable>();
+    if (!ParseParameterText(std::move(text)))
+        return FALSE;
+    s_lastRead = {m_pFieldRows, m_strParameters, m_nParameterCount, m_nFieldRowCount, s_limits.maxFieldRows};
+    return TRUE;
 }
 
 BOOL CPatternEngine::ExpandText(FILE* patternFile, FILE* outputFile, CString* resultText, const CString& builtInText)

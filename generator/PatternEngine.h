@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +21,9 @@ class CPatternEngine : public CObject
 public:
     // Capacities of the engine's tables.
     static constexpr int kParameterPairs = 1000;      // name/value pairs, the end pair included
-    static constexpr int kFieldRows = 1000;           // field-function rows, the end row included
+    // Field-function rows, the end row included. The table grows as it is filled: the bound only
+    // stops a parameter text out of all measure (a model's make-file list holds a row a file).
+    static constexpr int kFieldRows = 1000000;
     static constexpr int kCellsPerRow = 100;
     static constexpr int kGroupLevels = 100;
     static constexpr int kArgumentsPerLevel = 100;    // cell 0 holds the function name
@@ -32,8 +35,8 @@ public:
     // One expansion (GenerateFromPattern) has one budget, so that a faulty pattern fails within
     // about a second instead of running for hours: a WHILE that never ends around another one,
     // group-data loops nested deep, a value that grows at every pass, variables that expand each
-    // other. The figures lie far above what a real pattern needs: the fullest table gives a loop
-    // 998 bodies, two such loops nested about a million.
+    // other. The figures lie far above what a real pattern needs: a table of a thousand rows gives
+    // a loop a thousand bodies, two such loops nested about a million.
     static constexpr long kMaxTotalWhilePasses = 150000;   // passes of all WHILE statements
     static constexpr long kMaxTotalLoopBodies = 1000000;   // bodies of all group-data loops
     static constexpr long long kMaxProducedBytes = 100000000; // text produced, values included
@@ -48,6 +51,7 @@ public:
         long maxTotalLoopBodies = kMaxTotalLoopBodies;
         long long maxProducedBytes = kMaxProducedBytes;
         long maxExpandedTexts = kMaxExpandedTexts;
+        int maxFieldRows = kFieldRows;
     };
     static Limits s_limits;
     // Tests of the generators put a recorder here: while it is set, GenerateFromPattern expands
@@ -186,8 +190,10 @@ public:
     // capacities; a cell never written reads as empty.
     std::vector<CString> m_strParameters;
     int m_nFieldRowCount = 0;
-    // Rows of up to 100 cells: header rows, data rows and the end row.
-    CFieldRowTable m_strFieldRows;
+    // Rows of up to 100 cells: header rows, data rows and the end row. Written while the
+    // parameter text is read, only read afterwards, so that engines expanding the same text share
+    // one table.
+    std::shared_ptr<CFieldRowTable> m_pFieldRows = std::make_shared<CFieldRowTable>();
     int m_nValueStackTop = -1;
     std::vector<CString> m_strValueStack;
     int m_nGroupLevel = -1;
@@ -217,7 +223,7 @@ private:
     // Table access within the capacities.
     const CString& Parameter(int index) const;
     void SetParameter(int index, const CString& text);
-    std::string_view FieldCell(int row, int cell) const { return m_strFieldRows.Cell(row, cell); }
+    std::string_view FieldCell(int row, int cell) const { return m_pFieldRows->Cell(row, cell); }
     // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
     BOOL SetFieldRow(int row, const std::vector<CString>& cells);
     void SetGroupArgument(int level, int index, const CString& text);
@@ -385,4 +391,20 @@ private:
     CString m_strLastErrorText;
     int m_nExpansionDepth = 0;
     Budget m_budget;
+
+    // The last parameter text read whole (the table's source): the generators expand several
+    // patterns with one text (the project, workspace and build files share theirs), and a text
+    // read before is not read again. The table is shared, the name/value pairs copied, as
+    // statements may change their values.
+    struct ReadText
+    {
+        std::shared_ptr<CFieldRowTable> rows;
+        std::vector<CString> parameters;
+        int parameterCount = 0;
+        int fieldRowCount = 0;
+        int maxFieldRows = 0; // the bound it was read under
+    };
+    static ReadText s_lastRead;
+    // Reads the text as ParseParameterText does, or takes over what reading it gave last time.
+    BOOL ReadParameterText(CString text);
 };

@@ -6,6 +6,7 @@
 
 #include "common/Globals.h"
 #include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,23 @@ TEST_F(PatternEngineTest, ReadsTheParameterText)
     PatternRun run = RunPattern("$#b#", "a = 1;\r\n;\r\nb = 2;");
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.errors, std::vector<int>{12});
+}
+
+TEST_F(PatternEngineTest, ATextReadAgainGivesWhatReadingItGaveFirst)
+{
+    // Engines expanding one text share what reading it gave: a value a statement changes in one
+    // expansion is the text's own again in the next, and the table's rows stay whole.
+    const CString text = "a = first;\r\nT(c)\r\n1;\r\n2;\r\n\r\n";
+    const CString pattern = "[$#a#]%#Y0632C/a%#W5276F/changed%#/[$#a#]$#/T(c)\r\n$#c#,$#/";
+    for (int run = 0; run < 2; ++run) {
+        PatternRun again = RunPattern(pattern, text);
+        EXPECT_TRUE(again.ok) << again.errorText.GetString();
+        EXPECT_EQ(again.output, CString("[first][changed]1,2,")) << "run " << run;
+    }
+    NativeLanguageMode = 1; // another language flag: another text
+    EXPECT_EQ(RunPattern("$#ShowNameInNativeLanguage#", text).output, CString("1"));
+    NativeLanguageMode = 0;
+    EXPECT_EQ(RunPattern("$#ShowNameInNativeLanguage#", text).output, CString("0"));
 }
 
 TEST_F(PatternEngineTest, ParameterTextErrorsTouchNoFile)
@@ -104,16 +122,26 @@ TEST_F(PatternEngineTest, TablesNeverRunPastTheirCapacity)
             text += "1;2;3;4;5;\r\n";
         return text + "\r\n";
     };
-    // The header and 998 data rows fill the table; the end row takes the last place.
-    PatternRun full = RunPattern("$#/Rows(a,b,c,d,e)\r\n$#/%#X7543L/%#/", table(998));
-    EXPECT_TRUE(full.ok) << full.errorText.GetString();
-    EXPECT_EQ(full.output, CString("998"));
-    PatternRun fullThenEntry = RunPattern("$#b#", table(998) + "b = 1;\r\n");
-    EXPECT_TRUE(fullThenEntry.ok) << fullThenEntry.errorText.GetString();
-    EXPECT_EQ(fullThenEntry.output, CString("1"));
-    PatternRun over = RunPattern("x", table(999));
-    EXPECT_FALSE(over.ok);
-    EXPECT_EQ(over.errors, std::vector<int>{63});
+    // The field-function table grows with its text: a large model's make-file list holds a row a
+    // file, past the thousand rows of a small table.
+    PatternRun large = RunPattern("$#/Rows(a,b,c,d,e)\r\n$#/%#X7543L/%#/", table(2500));
+    EXPECT_TRUE(large.ok) << large.errorText.GetString();
+    EXPECT_EQ(large.output, CString("2500"));
+    {
+        // At its bound the header and the data rows fill the table and the end row takes the
+        // last place; one row more is error 63.
+        SavedValue<int> bound(CPatternEngine::s_limits.maxFieldRows);
+        CPatternEngine::s_limits.maxFieldRows = 1000;
+        PatternRun full = RunPattern("$#/Rows(a,b,c,d,e)\r\n$#/%#X7543L/%#/", table(998));
+        EXPECT_TRUE(full.ok) << full.errorText.GetString();
+        EXPECT_EQ(full.output, CString("998"));
+        PatternRun fullThenEntry = RunPattern("$#b#", table(998) + "b = 1;\r\n");
+        EXPECT_TRUE(fullThenEntry.ok) << fullThenEntry.errorText.GetString();
+        EXPECT_EQ(fullThenEntry.output, CString("1"));
+        PatternRun over = RunPattern("x", table(999));
+        EXPECT_FALSE(over.ok);
+        EXPECT_EQ(over.errors, std::vector<int>{63});
+    }
 
     CString pairs;
     for (int i = 0; i < 998; ++i)

@@ -104,7 +104,7 @@ CString TidyValue(const CString& text, int start, int end, BOOL escaped)
 
 BOOL CPatternEngine::ParseParameterText(CString text)
 {
-    m_strFieldRows.SetSource(text.Str());
+    m_pFieldRows->SetSource(text.Str());
     // The entries are read with a cursor: the text is never cut from the front.
     const int length = text.GetLength();
     int pos = 0;
@@ -180,8 +180,8 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
     const int listEnd = close >= 0 ? close : text.GetLength();
 
     int row = m_nFieldRowCount;
-    if (row + 1 >= kFieldRows) {
-        RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+    if (row + 1 >= s_limits.maxFieldRows) {
+        RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(s_limits.maxFieldRows - 1) +
                                   " rows; the field function '" + *name + "' has no room.",
                           nullptr, nullptr);
         return FALSE;
@@ -197,8 +197,8 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
                           nullptr, nullptr);
         return FALSE;
     }
-    m_strFieldRows.BeginRow(row);
-    m_strFieldRows.AddCell(name->GetString(), name->GetLength());
+    m_pFieldRows->BeginRow(row);
+    m_pFieldRows->AddCell(name->GetString(), name->GetLength());
     for (int from = listStart;;) {
         int comma = from;
         while (comma < listEnd && data[comma] != ',')
@@ -208,13 +208,13 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
             ++first;
         while (last > first && IsTrimmedSpace(data[last - 1]))
             --last;
-        m_strFieldRows.AddCell(data + first, last - first);
+        m_pFieldRows->AddCell(data + first, last - first);
         if (comma >= listEnd)
             break;
         from = comma + 1;
     }
-    m_strFieldRows.AddCell("", 0);
-    m_strFieldRows.EndRow();
+    m_pFieldRows->AddCell("", 0);
+    m_pFieldRows->EndRow();
     *columnCount = columns + 1;
     ++m_nFieldRowCount;
 
@@ -246,13 +246,13 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
     // The text is the parameter text that the table keeps as its source (ParseParameterText
     // sets it before reading): a cell that stands there as it is is named by its place, not
     // copied.
-    const BOOL inSource = m_strFieldRows.Source().size() == (size_t)length;
+    const BOOL inSource = m_pFieldRows->Source().size() == (size_t)length;
     const int sourceBase = 0;
-    const CFieldRowTable::CellRef headerCell = m_strFieldRows.StoreText(headerText.GetString(), headerText.GetLength());
+    const CFieldRowTable::CellRef headerCell = m_pFieldRows->StoreText(headerText.GetString(), headerText.GetLength());
     // The rows are read in one pass with a cursor.
     int pos = start;
     BOOL ok = TRUE;
-    m_strFieldRows.Reserve((length - start) / 4);
+    m_pFieldRows->Reserve((length - start) / 4);
     for (;;) {
         const int row = m_nFieldRowCount;
         BOOL rowEnded = FALSE;
@@ -269,8 +269,8 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
                     rowEnded = TRUE; // an empty line closes the field function
                     break;
                 }
-                if (row + 1 >= kFieldRows) {
-                    RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(kFieldRows - 1) +
+                if (row + 1 >= s_limits.maxFieldRows) {
+                    RaisePatternError(63, "In its DATA file, the field functions hold more than " + IntToText(s_limits.maxFieldRows - 1) +
                                               " rows; the field function '" + name + "' has no room.",
                                       nullptr, nullptr);
                     ok = FALSE;
@@ -278,8 +278,8 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
                 }
                 // The cells go straight into the table; a row that does not come about is taken
                 // back. Cell 0 stays empty, cell N+1 links the row to its header.
-                m_strFieldRows.BeginRow(row);
-                m_strFieldRows.AddCellRef({0, 0});
+                m_pFieldRows->BeginRow(row);
+                m_pFieldRows->AddCellRef({0, 0});
             }
             if (lineFeeds >= 2) {
                 RaisePatternError(1, "In its DATA file, some thing wrong has happened in the body definition of the field function '" +
@@ -303,20 +303,20 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
                 --last;
             if (escaped) {
                 CString cell = TidyValue(rest, scan, last, TRUE);
-                m_strFieldRows.AddCell(cell.GetString(), cell.GetLength());
+                m_pFieldRows->AddCell(cell.GetString(), cell.GetLength());
             } else if (inSource) {
-                m_strFieldRows.AddSourceCell(sourceBase + scan, last - scan);
+                m_pFieldRows->AddSourceCell(sourceBase + scan, last - scan);
             } else {
-                m_strFieldRows.AddCell(data + scan, last - scan);
+                m_pFieldRows->AddCell(data + scan, last - scan);
             }
             pos = end >= 0 ? end + 1 : length;
         }
         if (!ok || rowEnded) {
-            m_strFieldRows.AbortRow();
+            m_pFieldRows->AbortRow();
             break;
         }
-        m_strFieldRows.AddCellRef(headerCell);
-        m_strFieldRows.EndRow();
+        m_pFieldRows->AddCellRef(headerCell);
+        m_pFieldRows->EndRow();
         ++m_nFieldRowCount;
 
         int lineEnd = pos;

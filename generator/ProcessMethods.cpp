@@ -144,7 +144,9 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
     F += m_strProcessParameters + "CString &sEnterExitState)//:" + id + "//\r\n";
     F += "{\r\n";
 
-    CGenMatterRecord* process = FirstWith(m_pProcessList, &CGenMatterRecord::m_nNumber1, processId);
+    // The class writers' index of the process list (made for the file pair being written).
+    const auto indexed = m_lookups.processById.find(processId);
+    CGenMatterRecord* process = indexed == m_lookups.processById.end() ? nullptr : indexed->second;
     if (process && process->m_nNumber2 != 1) {
         // 3. A method without a workflow.
         if (!process->m_strText8.IsEmpty())

@@ -40,20 +40,7 @@ BOOL CCodeGenerator::BuildFormViewControlMemberDeclarations(long formId, int tab
 BOOL CCodeGenerator::BuildDialogControlMemberDeclarations(long formId, int tableCount, long* tableIds, CString* block,
                                                           CString*)
 {
-    if (tableCount != 1)
-        return BuildControlMemberRows(formId, tableCount, tableIds, block);
-    // A dialog on one table: the links of that table, in list order, give the same rows as the
-    // walk of every member link of the model, which a large model makes the larger part.
-    std::vector<CGenMatterRecord*> items;
-    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId)
-            items.push_back(item);
-    for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[0])) {
-        if (link->m_nNumber7 == 0)
-            continue;
-        AppendControlRows(link, items, block);
-    }
-    return TRUE;
+    return BuildControlMemberRows(formId, tableCount, tableIds, block);
 }
 
 void CCodeGenerator::AppendControlRows(CGenMatterRecord* link, const std::vector<CGenMatterRecord*>& items,
@@ -78,6 +65,15 @@ BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* t
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
         if (item->m_nNumber1 == formId)
             items.push_back(item);
+    if (tableCount == 1) {
+        // A form on one table: the links of that table, in list order, give the same rows as the
+        // walk of every member link of the model, which would make every form of a large model
+        // cost as much as the whole model.
+        for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[0]))
+            if (link->m_nNumber7 != 0)
+                AppendControlRows(link, items, block);
+        return TRUE;
+    }
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
         if (link->m_nNumber7 == 0)
             continue;

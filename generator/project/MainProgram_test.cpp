@@ -376,6 +376,23 @@ TEST_F(MainProgramTest, ProjectFilesShareOneParameterTextAndHandTheMakeFileOver)
     EXPECT_EQ(Files()["Sales.mak"], "all:\r\n\tcmake --build build\r\n");
 }
 
+TEST_F(MainProgramTest, ProjectFilesOfALargeModelListEveryFile)
+{
+    // A model twice the size of a large one lists more files than a table of a thousand rows:
+    // 1,200 units give 2,400 rows of the make-file lists.
+    m_patterns.expands = [](const CString& name) { return name.Right(3) == "DSP" || name.Right(5) == "CMAKE"; };
+    for (int i = 0; i < 1200; ++i) {
+        m_generator->AddSourceEntry("Unit_" + CString(std::to_string(i)), TRUE);
+        m_generator->AddSourceEntry("Unit_" + CString(std::to_string(i)), FALSE);
+    }
+    Build();
+    EXPECT_EQ(m_generator->m_bDataError, 0) << m_model.LogText();
+    auto files = Files();
+    for (const char* name : {"Sales.dsp", "CMakeLists.txt"})
+        for (const char* unit : {"Unit_0.cpp", "Unit_1199.cpp", "main_start_program.cpp"})
+            EXPECT_NE(files[name].find(unit), std::string::npos) << name << " lists no " << unit;
+}
+
 // The project files of each kind: a window program (the server services too) names them after
 // itself, the others after their frame; a frame holds only the patterns it changes and takes the
 // rest from the window program's frame.

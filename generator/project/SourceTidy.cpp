@@ -6,28 +6,28 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // The file an include line names, in small letters; empty for any other line.
-std::string IncludedFile(const std::string& line)
+std::string IncludedFile(std::string_view line)
 {
     size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#')
+    if (at == std::string_view::npos || line[at] != '#')
         return std::string();
     at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+    if (at == std::string_view::npos || line.compare(at, 7, "include") != 0)
         return std::string();
     size_t open = line.find_first_of("\"<", at + 7);
-    if (open == std::string::npos)
+    if (open == std::string_view::npos)
         return std::string();
     size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
-    if (close == std::string::npos)
+    if (close == std::string_view::npos)
         return std::string();
-    std::string file = line.substr(open + 1, close - open - 1);
+    std::string file(line.substr(open + 1, close - open - 1));
     std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return (char)std::tolower(c); });
     return file;
 }
@@ -37,21 +37,30 @@ std::string IncludedFile(const std::string& line)
 std::string TidyGeneratedSource(const std::string& text)
 {
     // The lines without their endings; the last one may have none.
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     size_t crlf = 0, lf = 0, start = 0;
+    const std::string_view whole(text);
+    // Whether an include line repeats one before it, found on the way.
+    std::set<std::string> seen;
+    bool repeated = false;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
+            lines.push_back(whole.substr(start));
             start = text.size();
-            break;
+        } else {
+            const bool cr = end > start && text[end - 1] == '\r';
+            (cr ? crlf : lf)++;
+            lines.push_back(whole.substr(start, end - start - (cr ? 1 : 0)));
+            start = end + 1;
         }
-        const bool cr = end > start && text[end - 1] == '\r';
-        (cr ? crlf : lf)++;
-        lines.push_back(text.substr(start, end - start - (cr ? 1 : 0)));
-        start = end + 1;
+        if (!repeated) {
+            const std::string file = IncludedFile(lines.back());
+            repeated = !file.empty() && !seen.insert(file).second;
+        }
     }
-    if (crlf + lf == 0)
+    // One kind of line ending and no include twice: the text is tidy as it is.
+    if (crlf + lf == 0 || (!repeated && (crlf == 0 || lf == 0)))
         return text;
     const std::string ending = crlf >= lf ? "\r\n" : "\n";
     const bool endsWithBreak = !text.empty() && text.back() == '\n';
@@ -62,7 +71,7 @@ std::string TidyGeneratedSource(const std::string& text)
         const std::string file = IncludedFile(lines[i]);
         if (!file.empty() && !included.insert(file).second)
             continue;
-        tidy += lines[i];
+        tidy.append(lines[i].data(), lines[i].size());
         if (i + 1 < lines.size() || endsWithBreak)
             tidy += ending;
     }
@@ -83,10 +92,16 @@ void TidyGeneratedSources(const CString& projectFolder)
             continue;
         std::string text;
         {
-            std::ifstream in(it->path(), std::ios::binary);
+            std::ifstream in(it->path(), std::ios::binary | std::ios::ate);
             if (!in)
                 continue;
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::streamoff size = in.tellg();
+            if (size < 0)
+                continue;
+            text.resize((size_t)size);
+            in.seekg(0);
+            if (!in.read(text.data(), size))
+                continue;
         }
         const std::string tidy = TidyGeneratedSource(text);
         if (tidy == text)

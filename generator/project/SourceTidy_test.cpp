@@ -26,6 +26,7 @@ TEST(SourceTidyTest, OneLineEndingAndEachHeaderOnce)
         {"a tie keeps CR LF", "a\r\nb\n", "a\r\nb\r\n"},
         {"no break at the end stays so", "a\nb", "a\nb"},
         {"no line break at all", "a", "a"},
+        {"one ending throughout, a lone CR inside a line", "a\rb\r\nc\r\n", "a\rb\r\nc\r\n"},
         {"a header twice, in two letter cases",
          "#include \"stdafx.h\"\n#include \"_Convert.h\"\n#include \"StdAfx.h\"\n  #  include \"_convert.h\" // again\nint x;\n",
          "#include \"stdafx.h\"\n#include \"_Convert.h\"\nint x;\n"},
