@@ -262,12 +262,13 @@ TEST_F(QtScreenshotTest, EveryDialogTemplateShowsWithoutFaults)
         // two closing rules of "=" overlapping).
         // Their labels still show whole, as every label does, but for the labels of no extent
         // (never seen) and the rules of "=" that run past their boxes as drawn.
-        auto excused = [id](const std::string& fault) {
+        // (The id is copied: a structured binding cannot be captured by every compiler.)
+        auto excused = [templateId = id](const std::string& fault) {
             if (fault.find("leaves 0 by 0") != std::string::npos)
                 return true;
             // The process design form's staff and budget labels are narrower than their texts in
             // any face (40 units for 20 characters, 25 for six Chinese ones): cut as drawn.
-            if ((id == 114 || id == 10114) &&
+            if ((templateId == 114 || templateId == 10114) &&
                 (fault.find("control 23628 ") != std::string::npos || fault.find("control 23629 ") != std::string::npos))
                 return true;
             const size_t open = fault.find("(STATIC \"");
