@@ -53,16 +53,11 @@ void ShowOwnerlessBox(const CString& text, LPCTSTR caption)
     CMessageBoxService::Instance().Show(text, caption, MB_OK);
 }
 
-// The line that says where a database file could not be written and why, in the system's words.
-CString WhereAndWhy(const CString& path, const CString& reason)
-{
-    return "\nThe file: " + path + "\nThe reason: " + reason;
-}
-
-// A database that was not written whole: said in a box and in the log; the run is flagged as failed.
+// A database that was not written whole: said in a box and in the log, with its folder and the
+// system's reason.
 void ReportUnwritten(const CString& path, const CString& reason)
 {
-    CString text = "The database of the project could not be written." + WhereAndWhy(path, reason);
+    CString text = "The database of the project could not be written: " + path + FileFailureLines(path, reason);
     AfxMessageBox(text, MB_OK);
     theApp.WriteLog(text);
 }
@@ -155,7 +150,7 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
         const CString reason = AfxExceptionText(e);
         e->Delete();
         CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file." +
-                       WhereAndWhy(m_database.IsOpen() ? m_database.GetDatabaseFile() : NormalizePath(dbFolder), reason);
+                       FileFailureLines(m_database.IsOpen() ? m_database.GetDatabaseFile() : dbFolder + "\\", reason);
         AfxMessageBox(text, MB_OK);
         theApp.WriteLog(text);
         // What ran before the failure stays; nothing after it runs.

@@ -176,11 +176,11 @@ TEST_F(TreeToDatabaseTest, AFailedStatementIsReportedFlaggedAndEndsTheBuild)
     EXPECT_TRUE(database.m_bStatementFailed);
     ASSERT_FALSE(m_model.BoxTexts().empty());
     const CString text = m_model.BoxTexts().back();
-    EXPECT_EQ(text.Left(text.Find("\nThe file: ")),
+    EXPECT_EQ(text.Left(text.Find("\nThe folder: ")),
               "Error1! the column name 'Re]mark' of the set Staff holds ']', which no column "
               "name may hold.\n\n Please try to open other correct designed .mdb file.");
     // A line names the file and the reason.
-    EXPECT_GE(text.Find("The file: " + NormalizePath(m_output.Path() + "/db/Shop.mdb") + "\nThe reason: "), 0) << text;
+    EXPECT_GE(text.Find("\nThe folder: " + NormalizePath(m_output.Path() + "/db") + "\nThe reason: "), 0) << text;
     EXPECT_TRUE(database.m_statements.empty());
     EXPECT_GE(m_model.LogText().Find("Re]mark"), 0);
 }
@@ -192,7 +192,8 @@ TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
 {
     AddShop();
     auto generator = m_model.Prepare("Sales");
-    const CString file = NormalizePath(m_output.Path() + "/db/Shop.mdb");
+    const CString folder = NormalizePath(m_output.Path() + "/db");
+    const CString file = folder + "/Shop.mdb";
     struct Case
     {
         const char* label;
@@ -221,8 +222,8 @@ TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
         EXPECT_TRUE(!built || database.m_bStatementFailed) << c.label;
         ASSERT_FALSE(m_model.BoxTexts().empty()) << c.label;
         const CString text = m_model.BoxTexts().back();
-        EXPECT_GE(text.Find("The file: " + file + "\nThe reason: "), 0) << text;
-        EXPECT_GE(m_model.LogText().Find("The file: " + file), 0) << c.label;
+        EXPECT_GE(text.Find(file + "\nThe folder: " + folder + "\nThe reason: "), 0) << text;
+        EXPECT_GE(m_model.LogText().Find("\nThe folder: " + folder), 0) << c.label;
         if (AfxIsRegularFile(file))
             EXPECT_EQ(QueryWithSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'Staff'"),
                       (std::vector<std::string>{"0"}))
