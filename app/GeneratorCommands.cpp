@@ -3,7 +3,7 @@
 // other kinds of software come later: their commands say so and write nothing.
 
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "app/ProgramBuild.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"

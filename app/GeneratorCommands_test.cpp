@@ -3,8 +3,8 @@
 
 #include "common/OrvoApp.h"
 
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

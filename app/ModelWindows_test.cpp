@@ -12,7 +12,7 @@
 #include "common/ModelTables.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
-#include "app/ListOpenDlg.h"
+#include "dialogs/ListOpenDlg.h"
 #include "platform/ui/ListBox.h"
 #include "diagram/TreeDoc.h"
 #include "platform/ui/MDIFrameWnd.h"

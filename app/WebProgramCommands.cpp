@@ -5,8 +5,8 @@
 
 #include "app/WebProgramCommands.h"
 
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -18,7 +18,7 @@
 #include "diagram/GraphicsTree.h"
 #include "generator/CodeGenerator.h"
 #include "generator/GenerationReport.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "model/ModelService.h"
 #include "platform/db/DBException.h"
 #include "platform/ui/MessageBox.h"
@@ -28,6 +28,10 @@
 
 WebProjectBuilder TheWebProjectBuilder;
 BOOL TheWebRunSharesPreparation = TRUE;
+
+CWebEntryGenerators::CWebEntryGenerators(BOOL bShare) : m_bShare(bShare) {}
+
+CWebEntryGenerators::~CWebEntryGenerators() = default;
 
 std::unique_ptr<CCodeGenerator> CWebEntryGenerators::Make(const CString& projectName, long submitId)
 {

@@ -54,7 +54,9 @@ class CWebEntryGenerators
 {
 public:
     // bShare FALSE prepares every entry on its own (the tests compare the two ways).
-    explicit CWebEntryGenerators(BOOL bShare = TRUE) : m_bShare(bShare) {}
+    // Both defined where the generator is complete, so that the header compiles without it.
+    explicit CWebEntryGenerators(BOOL bShare = TRUE);
+    ~CWebEntryGenerators();
     std::unique_ptr<CCodeGenerator> Make(const CString& projectName, long submitId);
     // After an entry's generation: bModelChanged when it changed model rows that the shared
     // phases read; the next entry then has the model prepared anew.

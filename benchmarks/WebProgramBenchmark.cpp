@@ -9,9 +9,9 @@
 //
 // --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
 
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
-#include "app/UserCalculationLibrary.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
+#include "model/UserCalculationLibrary.h"
 #include "app/WebProgramCommands.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"

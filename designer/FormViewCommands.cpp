@@ -4,9 +4,9 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/ComponentListDlg.h"
-#include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/ComponentListDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -121,7 +121,7 @@ void CFormingMatterView::OnUpdateOpenExtensionPage(CCmdUI* pCmdUI)
 
 void CFormingMatterView::OpenObjectForm(long id)
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<CShellServices*>(AfxGetMainWnd()))
         pFrame->OpenObjectForm(id);
 }
 
@@ -144,7 +144,7 @@ void CFormingMatterView::OnObjectDefinition()
     } else if (pDoc->m_nPageNo == 0 && RealFormViewMode == 0 && FormId() > 0) {
         long id = FormId();
         CMatterObject* pForm = CMatterObject::LoadOrCreate(id);
-        if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        if (auto* pFrame = dynamic_cast<CShellServices*>(AfxGetMainWnd()))
             pFrame->OpenFormDesigner(0, "", pForm, 1);
         else
             delete pForm;

@@ -3,8 +3,8 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/OrvoApp.h"

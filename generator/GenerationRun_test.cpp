@@ -4,9 +4,9 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/HelpDlg.h"
-#include "app/HelpEditDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"

@@ -10,7 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/GenModelLoader.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/db/SqlQuote.h"
 

@@ -1,9 +1,9 @@
 #include "testing/SystemGeneratedProgram.h"
 
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
-#include "app/UserCalculationLibrary.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
 #include "platform/core/Path.h"

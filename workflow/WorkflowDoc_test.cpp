@@ -1,7 +1,7 @@
 #include "workflow/WorkflowDoc.h"
 
-#include "app/SelectListDlg.h"
 #include "common/ModelDatabase.h"
+#include "dialogs/SelectListDlg.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "model/ModelItem.h"

@@ -9,7 +9,7 @@
 #include "generator/CodeGenerator.h"
 #include "platform/core/Path.h"
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"

@@ -14,10 +14,10 @@
 #include "testing/SystemModelRows.h"
 
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "app/WebProgramCommands.h"
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"

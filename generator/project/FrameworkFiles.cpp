@@ -5,7 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

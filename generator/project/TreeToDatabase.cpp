@@ -1,6 +1,6 @@
 #include "generator/project/TreeToDatabase.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"

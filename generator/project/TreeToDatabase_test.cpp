@@ -4,7 +4,7 @@
 
 #include "generator/project/TreeToDatabase.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
 #include "platform/core/Path.h"
