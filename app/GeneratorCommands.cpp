@@ -25,6 +25,7 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WinThread.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -497,10 +498,13 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
         makeText = ExpandTabEscapes(makeText);
         FILE* file = OpenFileCreatingDirectories(makePath, "w+b");
         BOOL written = file != nullptr && WriteTextToFile(makeText, file);
-        if (file && std::fclose(file) != 0)
+        int error = written ? 0 : errno;
+        if (file && std::fclose(file) != 0 && written) {
             written = FALSE;
+            error = errno;
+        }
         if (!written) {
-            ReportBuild("14. The File Does Not Exist Or Could Not Be Read: " + makePath);
+            ReportBuild("14. The File Does Not Exist Or Could Not Be Read: " + makePath + FileFailureLines(makePath, error));
             programPath.Empty();
             return 0;
         }

@@ -21,6 +21,25 @@ void WarnIllegalIdentifier(const CString& name)
     AfxMessageBox(message, MB_OK);
 }
 
+// Every name these checks pass is kept in a name column of the model, which holds 255
+// characters: a longer name is refused here, with a message, instead of being cut when stored.
+const int kNameColumnChars = 255;
+
+BOOL RefuseOverlongName(const CString& name)
+{
+    const int chars = CharCount(name);
+    if (chars <= kNameColumnChars)
+        return FALSE;
+    CString message;
+    if (NativeLanguageMode != 0)
+        message.Format("名字有 %d 个字符，超过了它的列能存放的 %d 个字符，请缩短。", chars, kNameColumnChars);
+    else
+        message.Format("The name has %d characters, more than the %d its column holds: please shorten it.", chars,
+                       kNameColumnChars);
+    AfxMessageBox(message, MB_OK);
+    return TRUE;
+}
+
 } // namespace
 
 CNameScanner::CNameScanner(LPCTSTR text) : m_pCurrent(text), m_pStart(text), m_nColumn(text ? 1 : 0)
@@ -85,7 +104,11 @@ BOOL COrvoApp::CheckIdentifier(CString name)
     }
     BOOL scanned = scanner.ScanName();
     // A name that ends with "?" or ";" is a statement, which the statement checks look after.
-    if (NameIllegalFree || name.Right(1) == "?" || name.Right(1) == ";" || scanned)
+    if (name.Right(1) == "?" || name.Right(1) == ";")
+        return TRUE;
+    if (RefuseOverlongName(name))
+        return FALSE;
+    if (NameIllegalFree || scanned)
         return TRUE;
     WarnIllegalIdentifier(name);
     return FALSE;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -90,6 +91,30 @@ TEST_F(IdentifierChecks, CheckIdentifier)
     const Case free[] = {{"a-b", TRUE, "-"}, {"", TRUE, "-"}, {"客户", TRUE, "-"}, {"Order", TRUE, "-"}};
     for (const Case& c : free)
         Expect(CheckIdentifier, c);
+}
+
+// A name longer than the 255 characters of its column is refused with a message, free names
+// too, instead of being cut when it is stored; characters count, not bytes.
+TEST_F(IdentifierChecks, ANameLongerThanItsColumnIsRefused)
+{
+    std::string chinese;
+    for (int i = 0; i < 255; ++i)
+        chinese += "客";
+    const std::string longest(255, 'a'), over(256, 'a');
+    const int savedLanguage = NativeLanguageMode;
+    NativeLanguageMode = 0;
+    for (int free : {0, 1}) {
+        NameIllegalFree = free;
+        Expect(CheckIdentifier, {longest.c_str(), TRUE, "-"});
+        Expect(CheckIdentifier,
+               {over.c_str(), FALSE, "The name has 256 characters, more than the 255 its column holds: please shorten it."});
+    }
+    Expect(CheckIdentifier, {chinese.c_str(), TRUE, "-"});
+    Expect(CheckIdentifier, {(chinese + "客").c_str(), FALSE,
+                             "The name has 256 characters, more than the 255 its column holds: please shorten it."});
+    NativeLanguageMode = 1;
+    Expect(CheckIdentifier, {over.c_str(), FALSE, "名字有 256 个字符，超过了它的列能存放的 255 个字符，请缩短。"});
+    NativeLanguageMode = savedLanguage;
 }
 
 TEST_F(IdentifierChecks, QualifiedNames)

@@ -1,10 +1,13 @@
 #include "common/LabelText.h"
 
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -138,23 +141,82 @@ void CollectLabelIdList(CString text, CString& idList)
     });
 }
 
+namespace {
+
+// The names the object with the id is shown by (its name, its name on forms, its programming
+// name, each also without its blanks, as the form designer shows conditions); none when no model
+// is open or no object has the id.
+std::vector<CString> ObjectNamesOf(long id)
+{
+    std::vector<CString> names;
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    if (!pDatabase || !pDatabase->IsOpen())
+        return names;
+    try {
+        CMatterSet set(pDatabase);
+        set.m_strFilter.Format("Matter_ID = %ld", id);
+        set.Open();
+        if (!set.IsEOF())
+            names = {set.m_Name, set.m_FormShow_Name, set.m_Programming_Object_Name};
+        set.Close();
+    } catch (CException* e) {
+        // A model without the table strips as a text without a model does.
+        e->Delete();
+    }
+    for (size_t i = 0, count = names.size(); i < count; ++i) {
+        CString bare = names[i];
+        if (bare.Remove(' ') > 0)
+            names.push_back(bare);
+    }
+    return names;
+}
+
+} // namespace
+
 CString StripLabelNames(int nStart, CString text)
 {
-    CString result = text.Left(nStart);
-    CString rest = text.Mid(nStart < 0 ? 0 : nStart);
-    int colon = rest.Find(':');
+    // The labels of the text: where each one's name begins, its colon and the end of its id.
+    struct Label
+    {
+        int nameStart, colon, end;
+    };
+    std::vector<Label> labels;
+    const int first = nStart < 0 ? 0 : std::min(nStart, text.GetLength());
+    int floor = first;
+    int colon = text.Find(':', first);
     for (;;) {
-        while (colon >= 0 && colon + 1 < rest.GetLength() && !IsDigit(rest[colon + 1]))
-            colon = rest.Find(':', colon + 1);
-        if (colon < 0 || colon + 1 >= rest.GetLength())
+        while (colon >= 0 && colon + 1 < text.GetLength() && !IsDigit(text[colon + 1]))
+            colon = text.Find(':', colon + 1);
+        if (colon < 0 || colon + 1 >= text.GetLength())
             break;
-        int nameStart = NameRunStart(rest, colon, IsWideLabelNameChar);
-        int end = DigitRunEnd(rest, colon + 1);
-        result += rest.Left(nameStart) + rest.Mid(colon, end - colon);
-        rest = rest.Mid(end);
-        colon = FindOutsideQuotes(rest, ":");
+        const int end = DigitRunEnd(text, colon + 1);
+        int nameStart = NameRunStart(text, colon, IsWideLabelNameChar, floor);
+        // A name of any characters ("O'Brien", "semi:1;") is known by the object's current name
+        // in front of the colon: it goes whole, not only its last run of letters, which would
+        // leave the rest in the stored text to be shown again before the name at every load.
+        const CString before = text.Left(colon);
+        for (const CString& name : ObjectNamesOf(TextToLong(text.Mid(colon + 1, end - colon - 1))))
+            if (!name.IsEmpty() && colon - name.GetLength() >= first && before.Right(name.GetLength()) == name)
+                nameStart = std::min(nameStart, colon - name.GetLength());
+        labels.push_back({nameStart, colon, end});
+        floor = end;
+        const int next = FindOutsideQuotes(text.Mid(end), ":");
+        colon = next < 0 ? -1 : end + next;
     }
-    return result + rest;
+    // A colon and digits inside the name of a later label belong to that name.
+    std::vector<Label> kept;
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it)
+        if (kept.empty() || it->colon < kept.back().nameStart)
+            kept.push_back(*it);
+    std::reverse(kept.begin(), kept.end());
+    CString result = text.Left(first);
+    int at = first;
+    for (const Label& label : kept) {
+        const int nameStart = std::max(label.nameStart, at);
+        result += text.Mid(at, nameStart - at) + text.Mid(label.colon, label.end - label.colon);
+        at = label.end;
+    }
+    return result + text.Mid(at);
 }
 
 void StripLabelNamesInPlace(int nStart, CString& text)

@@ -3,6 +3,7 @@
 
 #include "designer/FormingMatterView.h"
 #include "model/MatterObject.h"
+#include "platform/db/SqlQuote.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemDesignerFixture.h"
 #include "testing/SystemModelRows.h"
@@ -145,6 +146,29 @@ TEST_F(FormDocumentTest, ASecondDocumentOnTheFormKeepsTheFirstOnesChanges)
     pSecond->WriteItemRectangles();
     EXPECT_EQ(Row(103, "X1"), "44");
     EXPECT_EQ(Row(104, "X1"), "55");
+}
+
+
+// An item's condition naming an object whose name holds quotes, signs of SQL or of patterns, or a
+// colon with digits stays as it was typed through saves and loads: the name is stored as the id
+// alone.
+TEST_F(FormDocumentTest, ConditionsNamingAnyObjectSurviveSavesAndLoads)
+{
+    const char* const names[] = {"O'Brien", "50% off", "a[b]", "semi:1;", "back\\slash", "say \"hi\"", "x -- y"};
+    for (const char* name : names) {
+        ExecuteModelSql("UPDATE Matter SET Name = '" + SqlQuote(name) + "' WHERE Matter_ID = 103");
+        CString shown = CString(name) + ":103";
+        shown.Remove(' '); // the designer shows conditions without blanks
+        auto pDoc = Open(100);
+        Item(*pDoc, 104)->Condition_Of_Hiding = shown;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            pDoc->m_bModified = TRUE;
+            pDoc->SaveToDatabase();
+            EXPECT_EQ(Row(104, "Condition_Of_Hiding"), ":103") << name << " " << cycle;
+            pDoc = Open(100);
+            EXPECT_EQ(Item(*pDoc, 104)->Condition_Of_Hiding, shown) << name << " " << cycle;
+        }
+    }
 }
 
 } // namespace

@@ -161,8 +161,8 @@ BOOL CGrammarColorizer::ReadGrammarFile(const CString& path)
 
 void CGrammarColorizer::Colorize(const CString& line, CColorVector& fore, CColorVector& back)
 {
-    if (m_nGrammarWordCount == 0)
-        return;
+    // Without grammar words the line is still coloured anew (plain, keywords marked): an edited
+    // line must not keep the colours of the text it had before.
     FillPlain(line, fore, back);
     ForEachWord(line, IsGrammarWordByte, [&](LPCTSTR word, int length, int first, int past) {
         if (m_WordIndex.count(std::string_view(word, (size_t)length)) != 0) {

@@ -109,11 +109,10 @@ TEST_F(ColorizerTest, AMissingGrammarFileIsShownOnceAndLoggedEachTime)
     EXPECT_EQ(m_boxes.Texts(), std::vector<CString>{expected});
     EXPECT_EQ(Count(ReadFileBytes(theApp.m_strModelPath + "_Log"), "no  such  file"), 2u);
 
-    // Without words it colours nothing: the vectors stay as they were.
+    // Without words a line is still coloured anew: plain, with no colour of the text it had.
     CColorVector fore{1, 2}, back{3};
     first.Colorize("if x", fore, back);
-    EXPECT_EQ(fore, (CColorVector{1, 2}));
-    EXPECT_EQ(back, (CColorVector{3}));
+    EXPECT_EQ(Marks(fore, back), "....");
 }
 
 TEST_F(ColorizerTest, KeywordsAndGrammarWordsAreMarkedByTheirOwnWordRules)

@@ -8,6 +8,12 @@
 void ReportGenerationError(const CString& text, int& bErrorFlag);
 void ReportGenerationNote(const CString& text);
 
+// The lines added to a report of a file that could not be written or read: the file's folder and
+// the system's reason (from errno), so that a full disk or a read-only folder says so.
+CString FileFailureLines(const CString& path, int nErrno);
+// The same with the reason in words already.
+CString FileFailureLines(const CString& path, const CString& reason);
+
 // The program-wide list of the model's errors (GenerationErrorText) in the text window, under
 // "Some errors must fixed before compiling:", without Cancel; nothing when the list is empty.
 void ShowGenerationErrorList();

@@ -5,10 +5,12 @@
 #include "common/TextConversions.h"
 #include "common/TextFiles.h"
 #include "formrules/FormStore.h"
+#include "generator/GenerationReport.h"
 #include "generator/OutputFiles.h"
 #include "generator/PatternText.h"
 #include "platform/core/Path.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -219,7 +221,8 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     if (!outputPath.IsEmpty()) {
         outputFile = OpenOutputFile(outputPath, "w+b");
         if (!outputFile) {
-            ReportRemainText("14. The File Does Not Exist Or Could Not Be Read: " + outputPath);
+            ReportRemainText("14. The File Does Not Exist Or Could Not Be Read: " + outputPath +
+                             FileFailureLines(outputPath, errno));
             if (patternFile)
                 std::fclose(patternFile);
             return FALSE;
@@ -234,9 +237,14 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     if (outputFile) {
         // A full disk must not pass for a complete output file.
         BOOL failed = std::ferror(outputFile) != 0;
-        failed = std::fclose(outputFile) != 0 || failed;
+        int error = failed ? errno : 0;
+        if (std::fclose(outputFile) != 0 && !failed) {
+            failed = TRUE;
+            error = errno;
+        }
         if (failed) {
-            ReportRemainText("14. The File Can Not Be Written Completely: " + outputPath);
+            ReportRemainText("14. The File Can Not Be Written Completely: " + outputPath +
+                             FileFailureLines(outputPath, error));
             result = FALSE;
         }
     }

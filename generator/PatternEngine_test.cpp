@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -224,7 +226,9 @@ TEST_F(PatternEngineTest, ReadsPatternFilesAndFailsWithoutThem)
     // A file standing where a folder should be: the output cannot be made.
     WriteFileBytes("blocker", "x");
     EXPECT_EQ(expand("pattern_one", "blocker/out.txt", &errors), CString("failed"));
-    EXPECT_EQ(errors, CString("14. The File Does Not Exist Or Could Not Be Read: blocker/out.txt"));
+    // The folder and the system's reason follow.
+    EXPECT_EQ(errors, "14. The File Does Not Exist Or Could Not Be Read: blocker/out.txt\nThe folder: blocker\nThe reason: " +
+                          CString(std::strerror(ENOTDIR)));
 }
 
 TEST_F(PatternEngineTest, ReportsAnOutputThatCouldNotBeWritten)

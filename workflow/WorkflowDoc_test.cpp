@@ -1,11 +1,13 @@
 #include "workflow/WorkflowDoc.h"
 
+#include "common/ModelDatabase.h"
 #include "dialogs/SelectListDlg.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "model/ModelItem.h"
 #include "model/ProcessObject.h"
 #include "platform/db/DBException.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -286,6 +288,28 @@ TEST_F(WorkflowDocTest, ANewStateGetsARowAndConditionsAreStoredWithIds)
     // Loaded again, the condition shows the object's name.
     pDoc->LoadFromDatabase();
     EXPECT_EQ(Find<CWorkflowStateObject>(pDoc->m_stateList, Wf::kRetry)->m_strCondition, "Order:" + id + " = 1");
+}
+
+// An object whose name holds quotes, signs of SQL or of patterns, or a colon with digits keeps
+// its condition as it was typed through saves and loads: the name is stored as the id alone.
+TEST_F(WorkflowDocTest, ConditionsNamingAnyObjectSurviveSavesAndLoads)
+{
+    CWorkflowDoc* pDoc = model.OpenDocument();
+    const CString id = IntToText((int)model.m_nOrder);
+    const char* const names[] = {"O'Brien", "50% off", "a[b]", "semi:1;", "back\\slash", "say \"hi\"", "x -- y"};
+    for (const char* name : names) {
+        theModelDatabase.m_pDatabase->ExecuteSQL("UPDATE Matter SET Name = '" + SqlQuote(name) + "' WHERE Matter_ID = " + id);
+        const CString typed = CString(name) + ":" + id + " > 1";
+        Find<CWorkflowStateObject>(pDoc->m_stateList, Wf::kRetry)->m_strCondition = typed;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            pDoc->m_bChanged = TRUE;
+            pDoc->SaveToDatabase();
+            EXPECT_TRUE(model.Holds(kStates, Wf::kRetry, "Condition", ":" + id + " > 1")) << name << " " << cycle;
+            pDoc->LoadFromDatabase();
+            EXPECT_EQ(Find<CWorkflowStateObject>(pDoc->m_stateList, Wf::kRetry)->m_strCondition, typed)
+                << name << " " << cycle;
+        }
+    }
 }
 
 TEST_F(WorkflowDocTest, AFailingSaveWritesNothingAndStaysChanged)

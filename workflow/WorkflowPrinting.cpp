@@ -16,6 +16,7 @@
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/FileDialog.h"
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -253,8 +255,12 @@ BOOL CWorkflowView::DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pSt
     HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
     // The preview's context goes with the page view.
     m_dcMetaFile.SetAttribDC(nullptr);
-    if (hemf)
-        SavePlaceableMetaFile(hemf, m_strMetaFilePath + ".wmf");
+    if (hemf && !SavePlaceableMetaFile(hemf, m_strMetaFilePath + ".wmf")) {
+        CString message;
+        AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, NormalizePath(m_strMetaFilePath + ".wmf"));
+        theApp.WriteLog(message);
+        AfxMessageBox(message, MB_OK);
+    }
     DeleteEnhMetaFile(hemf);
     m_pPrintDC = nullptr;
     EndMetaFilePreview(pPage->m_pPreviewDC, pPage->m_pPreviewInfo, pPage);
@@ -343,7 +349,9 @@ BOOL MapFileReadWrite(LPCTSTR lpszFileName, LPCTSTR, MAPPEDFILE* pMapping, DWORD
     pMapping->hFile = ::open(NormalizePath(lpszFileName).GetString(), flags | O_CLOEXEC, 0644);
     if (pMapping->hFile < 0)
         return FALSE;
-    if (::ftruncate(pMapping->hFile, (off_t)dwSize) != 0 || dwSize == 0) {
+    // The blocks are reserved, not only the size set: a mapping of a sparse file on a full disk
+    // ends the program with SIGBUS at the first write instead of failing here.
+    if (dwSize == 0 || ::ftruncate(pMapping->hFile, 0) != 0 || ::posix_fallocate(pMapping->hFile, 0, (off_t)dwSize) != 0) {
         ::close(pMapping->hFile);
         pMapping->hFile = -1;
         return FALSE;
@@ -388,23 +396,16 @@ BOOL SavePlaceableMetaFile(HENHMETAFILE hemf, LPCTSTR lpszFileName)
         DebugOutput("SPM: GetWinMetaFileBits failed\r\n");
         return FALSE;
     }
-    // Written beside the file and renamed over it when complete.
-    const CString target = NormalizePath(lpszFileName);
-    const CString temporary = target + ".part";
-    MAPPEDFILE mapping;
-    if (!MapFileReadWrite(temporary, nullptr, &mapping, CREATE_ALWAYS, n + 22)) {
-        DebugOutput("SPM: MapFileReadWrite failed\r\n");
-        std::remove(temporary.GetString());
-        return FALSE;
-    }
-    BYTE* pBytes = static_cast<BYTE*>(mapping.lpView);
+    // Made in memory, then written beside the file and renamed over it when complete: a full disk
+    // fails the write and leaves the earlier file as it was.
+    std::vector<BYTE> bytes(n + 22, 0);
+    BYTE* pBytes = bytes.data();
     auto put16 = [pBytes](int at, WORD value) {
         pBytes[at] = BYTE(value & 0xFF);
         pBytes[at + 1] = BYTE(value >> 8);
     };
     const int dpiX = screen.GetDeviceCaps(LOGPIXELSX), dpiY = screen.GetDeviceCaps(LOGPIXELSY);
     auto inches = [](LONG pixels, int dpi) { return WORD(int16_t(std::lround(pixels * 1000.0 / dpi))); };
-    std::memset(pBytes, 0, 22);
     put16(0, 0xCDD7);
     put16(2, 0x9AC6);
     put16(4, 0);
@@ -414,15 +415,14 @@ BOOL SavePlaceableMetaFile(HENHMETAFILE hemf, LPCTSTR lpszFileName)
     put16(12, inches(header.rclBounds.bottom, dpiY));
     put16(14, 1000);
     put16(20, PlaceableHeaderChecksum(pBytes));
-    const UINT written = GetWinMetaFileBits(hemf, n, pBytes + 22, MM_TEXT, screen.m_hDC);
-    UnmapFile(&mapping);
-    if (written != n) {
+    if (GetWinMetaFileBits(hemf, n, pBytes + 22, MM_TEXT, screen.m_hDC) != n) {
         DebugOutput("SPM: GetWinMetaFileBits failed\r\n");
-        std::remove(temporary.GetString());
         return FALSE;
     }
-    if (std::rename(temporary.GetString(), target.GetString()) != 0) {
-        std::remove(temporary.GetString());
+    CReplacementFile file;
+    if (!file.Open(NormalizePath(lpszFileName)) || std::fwrite(bytes.data(), 1, bytes.size(), file.GetStream()) != bytes.size() ||
+        !file.Commit()) {
+        DebugOutput("SPM: the file could not be written\r\n");
         return FALSE;
     }
     return TRUE;

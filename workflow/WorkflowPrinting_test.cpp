@@ -18,6 +18,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowApi.h"
 #include "testing/DialogScript.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemWorkflowFixture.h"
@@ -28,8 +29,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -411,6 +415,17 @@ TEST(PlaceableMetaFile, HeaderChecksumAndSizeFollowTheFormat)
     folder.Write("blocked", "a file");
     EXPECT_FALSE(SavePlaceableMetaFile(hemf, folder.File("blocked/small.wmf")));
     EXPECT_FALSE(Exists(folder.File("blocked/small.wmf.part")));
+    // A disk that fills: FALSE, the earlier picture as it was and nothing half-written beside it.
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(SavePlaceableMetaFile(hemf, wmfPath));
+    }
+    EXPECT_EQ(ReadBytes(wmfPath), b);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path().Str()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"blocked", "small.emf", "small.wmf"}));
     DeleteEnhMetaFile(hemf);
 }
 

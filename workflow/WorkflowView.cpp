@@ -143,7 +143,14 @@ void CWorkflowView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* 
     if (!bActivate && !m_bReloadPending) {
         if (pDoc) {
             BeginWaitCursor();
-            const BOOL bSaved = pDoc->SaveToDatabase();
+            BOOL bSaved = FALSE;
+            try {
+                bSaved = pDoc->SaveToDatabase();
+            } catch (...) {
+                // The failure is reported by the message loop; the work stays in the window.
+                EndWaitCursor();
+                throw;
+            }
             EndWaitCursor();
             if (bSaved) {
                 m_bReloadPending = TRUE;

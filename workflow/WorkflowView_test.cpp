@@ -381,6 +381,42 @@ TEST_F(WorkflowViewTest, ActivationReloadsWhenTheModelMovedOnOrTheViewSaved)
     EXPECT_EQ(view->GetDocument()->m_processList.GetCount(), 8);
 }
 
+// Two workflow windows, a box moved in one, the model's disk full, a click on the other window:
+// the save that the deactivation runs fails, is reported in a box and the program goes on with
+// the moved box still in its window; once there is room again, the next deactivation saves it.
+TEST_F(WorkflowViewTest, ASaveThatFailsOnDeactivationIsReportedAndTheWorkKept)
+{
+    CWorkflowView* outer = Open();
+    ASSERT_NE(outer, nullptr);
+    CFrameWnd* pOuterFrame = outer->GetParentFrame();
+    CWorkflowView* inner = Open(WF::kCheckOrder);
+    ASSERT_NE(inner, nullptr);
+    CFrameWnd* pInnerFrame = inner->GetParentFrame();
+    Box(inner, WF::kBoxRead)->m_rcBox.OffsetRect(40, 0);
+    inner->GetDocument()->m_bChanged = TRUE;
+    ExecuteModelSql("CREATE TRIGGER disk_full BEFORE UPDATE ON WORKFLOW_PROCESS "
+                    "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    boxes.Answer(IDOK);
+    frame->MDIActivate(pOuterFrame);
+    Pump();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].Find("database or disk is full"), -1) << boxes.Texts()[0];
+    ASSERT_TRUE(IsWindow(pInnerFrame->m_hWnd));
+    EXPECT_TRUE(inner->GetDocument()->m_bChanged);
+    EXPECT_EQ(Box(inner, WF::kBoxRead)->m_rcBox.left, 140);
+    CString stored;
+    stored.Format("Tag = %ld AND X1 = ", WF::kBoxRead);
+    EXPECT_EQ(CountRows<CWorkflowSubProcessSet>(stored + "100"), 1);
+
+    ExecuteModelSql("DROP TRIGGER disk_full");
+    frame->MDIActivate(pInnerFrame);
+    frame->MDIActivate(pOuterFrame);
+    Pump();
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_FALSE(inner->GetDocument()->m_bChanged);
+    EXPECT_EQ(CountRows<CWorkflowSubProcessSet>(stored + "140"), 1);
+}
+
 TEST_F(WorkflowViewTest, AWorkflowWhoseProcessWentAwayClosesSilently)
 {
     CWorkflowView* view = Open();

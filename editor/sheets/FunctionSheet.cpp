@@ -46,23 +46,42 @@ long long FileSize(const CString& path)
     return CFile::GetStatus(path, status) ? (long long)status.m_size : -1;
 }
 
+// A field's text as the sheet holds it: every heading begins with "[%" and a letter, so a "[%"
+// in a text is written with one "%" more, and no text can be taken for a heading. Sheets written
+// before hold a "[%%" almost never, and read the same.
+CString QuotedHeadings(CString text)
+{
+    text.Replace("[%", "[%%");
+    return text;
+}
+
+CString UnquotedHeadings(CString text)
+{
+    text.Replace("[%%", "[%");
+    return text;
+}
+
+// The parameter types without the parentheses that hold the whole list; a parenthesis without
+// its partner is part of a type.
+CString WithoutEnclosingParentheses(CString types)
+{
+    for (types.Trim(); types.GetLength() >= 2 && types[0] == '(' && types[types.GetLength() - 1] == ')'; types.Trim())
+        types = types.Mid(1, types.GetLength() - 2);
+    return types;
+}
+
 // The sheet's bytes, as the layout puts them.
 CString SheetBytes(const FunctionSheet& sheet)
 {
-    CString types = sheet.ParameterTypes;
-    types.Trim();
-    if (!types.IsEmpty() && types[types.GetLength() - 1] == ')')
-        types = types.Left(types.GetLength() - 1);
-    if (!types.IsEmpty() && types[0] == '(')
-        types = types.Mid(1);
+    const CString types = QuotedHeadings(WithoutEnclosingParentheses(sheet.ParameterTypes));
 
     CString text = CString(kTypesHeading) + "\r\n" + types + "\r\n\r\n";
-    text += CString(kDescriptionHeading) + "\r\n" + sheet.Description + "\r\n\r\n";
-    text += CString(kCodesHeading) + "\r\n" + sheet.ProgramCodes + "\r\n";
-    text += CString(kReturnTypeHeading) + "\r\n" + sheet.ReturnType + "\r\n\r\n";
+    text += CString(kDescriptionHeading) + "\r\n" + QuotedHeadings(sheet.Description) + "\r\n\r\n";
+    text += CString(kCodesHeading) + "\r\n" + QuotedHeadings(sheet.ProgramCodes) + "\r\n";
+    text += CString(kReturnTypeHeading) + "\r\n" + QuotedHeadings(sheet.ReturnType) + "\r\n\r\n";
     text += CString(kIncludeHeading) + "\r\n";
     // Each item on a line of its own; the last one ends with an empty line (an empty list too).
-    CString items = sheet.IncludeSources;
+    CString items = QuotedHeadings(sheet.IncludeSources);
     items.Trim();
     for (int pos = 0;;) {
         const int semicolon = items.Find(';', pos);
@@ -73,7 +92,7 @@ CString SheetBytes(const FunctionSheet& sheet)
         text += items.Mid(pos, semicolon - pos) + "\r\n";
         pos = semicolon + 1;
     }
-    text += CString(kNetHostHeading) + "\r\n" + sheet.NetHost + "\r\n\r\n";
+    text += CString(kNetHostHeading) + "\r\n" + QuotedHeadings(sheet.NetHost) + "\r\n\r\n";
     text += kEndHeading;
     return text;
 }
@@ -93,22 +112,30 @@ CString CodesBetweenHeadings(CString codes)
     return codes;
 }
 
-// The include items of the part before "[%Net Host]": one per line, trimmed, empty ones dropped;
-// text after the last line feed is not an item.
+// The include items of the part before "[%Net Host]": one per line, and a ";" inside a line
+// parts items as it does in the field; each trimmed, empty ones dropped. Text after the last line
+// feed is not an item.
 CString IncludeItems(CString part)
 {
     CString items;
     part.TrimLeft();
     for (int lf; (lf = part.Find('\n')) >= 0;) {
-        CString item = part.Left(lf);
-        item.TrimRight();
+        const CString line = part.Left(lf);
         part = part.Mid(lf + 1);
         part.TrimLeft();
-        if (item.IsEmpty())
-            continue;
-        if (!items.IsEmpty())
-            items += ";";
-        items += item;
+        for (int pos = 0; pos <= line.GetLength();) {
+            int semicolon = line.Find(';', pos);
+            if (semicolon < 0)
+                semicolon = line.GetLength();
+            CString item = line.Mid(pos, semicolon - pos);
+            item.Trim();
+            pos = semicolon + 1;
+            if (item.IsEmpty())
+                continue;
+            if (!items.IsEmpty())
+                items += ";";
+            items += item;
+        }
     }
     return items;
 }
@@ -142,40 +169,39 @@ FunctionSheetResult ParseSheet(const CString& text, FunctionSheet& sheet)
     CString ignored, types;
     if (!SplitAtHeading(head, kTypesHeadingEnd, ignored, types))
         return SheetRejected;
-    types.Trim();
-    read.ParameterTypes = TidyParameterTypes(types);
+    read.ParameterTypes = UnquotedHeadings(WithoutEnclosingParentheses(TidyParameterTypes(types)));
     read.StringTableHeading = head.Find(kTypesHeading) >= 0;
 
     CString description;
     if (!SplitAtHeading(rest, kCodesHeading, description, rest))
         return SheetRejected;
     description.Trim();
-    read.Description = description;
+    read.Description = UnquotedHeadings(description);
 
     // Each of the next two headings may be missing: the field before it stays empty and the
     // reading goes on at the heading that follows.
     CString codes;
     const BOOL bReturnType = SplitAtHeading(rest, kReturnTypeHeading, codes, rest);
     if (bReturnType)
-        read.ProgramCodes = CodesBetweenHeadings(codes);
+        read.ProgramCodes = UnquotedHeadings(CodesBetweenHeadings(codes));
     CString returnType;
     const BOOL bInclude = SplitAtHeading(rest, kIncludeHeading, returnType, rest);
     if (bReturnType && bInclude) {
         returnType.Trim();
         if (!returnType.IsEmpty())
-            read.ReturnType = returnType;
+            read.ReturnType = UnquotedHeadings(returnType);
     }
 
     CString includePart;
     if (!SplitAtHeading(rest, kNetHostHeading, includePart, rest))
         return SheetRejected;
     if (bInclude)
-        read.IncludeSources = IncludeItems(includePart);
+        read.IncludeSources = UnquotedHeadings(IncludeItems(includePart));
 
     CString netHost;
     if (SplitAtHeading(rest, kEndHeading, netHost, rest)) {
         netHost.Trim();
-        read.NetHost = netHost;
+        read.NetHost = UnquotedHeadings(netHost);
     }
     sheet = read;
     return SheetRead;

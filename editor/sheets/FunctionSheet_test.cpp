@@ -72,6 +72,17 @@ TEST(FunctionSheetTest, WrittenSheetsReadBackExactly)
         {"types with an empty item", Sheet("UINT, ,CString", "", "", "bool", "", ""),
          Sheet("UINT,CString", "", "", "bool", "", "")},
         {"empty everything", Sheet("", "", "", "", "", ""), Sheet("", "", "", "bool", "", "")},
+        {"texts quoting the headings",
+         Sheet("UINT", "See [%Program Codes] below.", "s = \"[%Return Type]\";\r\n[%%x [%End]", "[%Include Source]",
+               "a[%Net Host];b", "[%Description]"),
+         Sheet("UINT", "See [%Program Codes] below.", "s = \"[%Return Type]\";\r\n[%%x [%End]", "[%Include Source]",
+               "a[%Net Host];b", "[%Description]")},
+        {"a parenthesis without its partner", Sheet("CString)", "", "", "bool", "", ""),
+         Sheet("CString)", "", "", "bool", "", "")},
+        {"an opening parenthesis alone", Sheet("(UINT,CString", "", "", "bool", "", ""),
+         Sheet("(UINT,CString", "", "", "bool", "", "")},
+        {"include items with blanks", Sheet("", "", "", "bool", " a.h ;  ; b.lib ", ""),
+         Sheet("", "", "", "bool", "a.h;b.lib", "")},
     };
     for (const Case& c : cases) {
         const CString path = folder.File("sheet.modular");
@@ -195,4 +206,29 @@ TEST(FunctionSheetTest, AFailedWriteKeepsTheOlderSheet)
     // No folder at all.
     EXPECT_FALSE(WriteFunctionSheet(folder.File("missing/new.modular"), Sheet("", "", "", "bool", "", "")));
     EXPECT_FALSE(AfxFileExists(folder.File("missing")));
+}
+
+// Whatever a sheet read from a file holds comes back from a save and a load: headings quoted in
+// its texts (hand-made, without the extra "%"), nested parentheses, items parted by ";" in a line.
+TEST(FunctionSheetTest, AnySheetThatReadsSurvivesASaveAndALoad)
+{
+    const std::string rest = std::string(kDescription) + kCodes + kReturnType + kInclude + kNetHost + kEnd;
+    const std::string sheets[] = {
+        "[%String Table And Parameter Type List]\r\n((UINT), CString)\r\n\r\n" + rest,
+        "[%String Table And Parameter Type List]\r\n( a )\r\n\r\n" + rest,
+        std::string(kTypes) + "[%Description]\r\n[%[%% and [%%%\r\n\r\n" + kCodes + kReturnType + kInclude + kNetHost +
+            kEnd,
+        std::string(kTypes) + kDescription + "[%Program Codes]\r\n\r[%Net Host]\n\r\n" + kReturnType +
+            "[%Include Source]\r\n a ; b;;c \r\nd\r\n\r\n" + kNetHost + kEnd,
+    };
+    TempFolder folder;
+    for (const std::string& bytes : sheets) {
+        FunctionSheet read;
+        ASSERT_EQ(ReadFunctionSheet(folder.Write("hand.modular", bytes), read), SheetRead) << bytes;
+        const CString path = folder.File("copy.modular");
+        ASSERT_TRUE(WriteFunctionSheet(path, read));
+        FunctionSheet again;
+        ASSERT_EQ(ReadFunctionSheet(path, again), SheetRead) << bytes;
+        ExpectSheet(again, read, bytes.c_str());
+    }
 }

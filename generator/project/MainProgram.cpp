@@ -11,11 +11,13 @@
 #include "common/TextFiles.h"
 #include "common/TextScan.h"
 #include "formrules/FormStore.h"
+#include "generator/GenerationReport.h"
 #include "generator/OutputFiles.h"
 #include "generator/PatternEngine.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -67,10 +69,13 @@ BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, 
 {
     FILE* file = OpenOutputFile(path, "w+b");
     BOOL ok = file != nullptr && WriteTextToFile(text, file);
-    if (file && std::fclose(file) != 0)
+    int error = ok ? 0 : errno;
+    if (file && std::fclose(file) != 0 && ok) {
         ok = FALSE;
+        error = errno;
+    }
     if (!ok)
-        ReportProjectFileFailure(failureMessage);
+        ReportProjectFileFailure(failureMessage + FileFailureLines(path, error));
     return ok;
 }
 

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -54,6 +56,11 @@ protected:
     }
 
     CString Folder() const { return m_generator->m_strOutputFolder; }
+    // The lines that end the report of a file of the output folder that could not be written.
+    CString WhereAndWhy(int error) const
+    {
+        return "\nThe folder: " + NormalizePath(Folder()) + "\nThe reason: " + std::strerror(error);
+    }
 
     // The files of the project folder (not below it) and their texts.
     std::map<std::string, std::string> Files() const
@@ -145,7 +152,8 @@ TEST_F(MainProgramTest, MainProgramThatCannotBeCreatedIsReportedAndFlagged)
     Build("COrder", "Take_Order");
     EXPECT_EQ(m_generator->m_bDataError, 1);
     ASSERT_EQ(m_model.BoxTexts().size(), 1u);
-    EXPECT_EQ(m_model.BoxTexts()[0], "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\main_start_program.h");
+    EXPECT_EQ(m_model.BoxTexts()[0], "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\main_start_program.h" +
+                                         WhereAndWhy(EISDIR));
     EXPECT_NE(m_model.LogText().Find("main_start_program.h"), -1);
     EXPECT_TRUE(m_patterns.calls.empty());
 }
@@ -278,7 +286,8 @@ TEST_F(MainProgramTest, OutputFileThatCannotBeCreatedStopsTheTable)
     EXPECT_EQ(m_generator->m_bDataError, 1);
     std::vector<CString> boxes = m_model.BoxTexts();
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), "1. The File (2 ) Does Not Exist Or Could Not Be Read: " + Folder() + "\\MainFrm.cpp");
+    EXPECT_EQ(boxes.back(),
+              "1. The File (2 ) Does Not Exist Or Could Not Be Read: " + Folder() + "\\MainFrm.cpp" + WhereAndWhy(EISDIR));
     EXPECT_EQ(Files().count("MainFrm.h"), 0u);
 }
 
@@ -471,9 +480,11 @@ TEST_F(MainProgramTest, MakeFileThatCannotBeCreatedIsReportedLoggedAndFlagged)
 {
     std::filesystem::create_directories((NormalizePath(Folder()) + "/Sales.mak").Str());
     Build();
-    CString message = "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\Sales.mak";
+    CString message = "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\Sales.mak" + WhereAndWhy(EISDIR);
     EXPECT_EQ(m_model.BoxTexts().back(), message);
-    EXPECT_NE(m_model.LogText().Find(message), -1);
+    CString logged = message;
+    logged.Replace("\n", "\r\n"); // the log ends its lines as Windows does
+    EXPECT_NE(m_model.LogText().Find(logged), -1);
     EXPECT_EQ(m_generator->m_bDataError, 1);
     // The writer ends there: no framework file.
     EXPECT_EQ(Files().count("ChildFrm.cpp"), 0u);

@@ -10,8 +10,10 @@
 #include "platform/core/Path.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WinThread.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -49,6 +51,15 @@ BOOL IsPositionColumn(const CString& column)
 void ShowOwnerlessBox(const CString& text, LPCTSTR caption)
 {
     CMessageBoxService::Instance().Show(text, caption, MB_OK);
+}
+
+// A database that was not written whole: said in a box and in the log, with its folder and the
+// system's reason.
+void ReportUnwritten(const CString& path, const CString& reason)
+{
+    CString text = "The database of the project could not be written: " + path + FileFailureLines(path, reason);
+    AfxMessageBox(text, MB_OK);
+    theApp.WriteLog(text);
 }
 
 } // namespace
@@ -136,8 +147,10 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                     CString("VALUES (") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
                     Quoted(CString()) + "," + Quoted(CString()) + ")");
     } catch (CException* e) {
+        const CString reason = AfxExceptionText(e);
         e->Delete();
-        CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file.";
+        CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file." +
+                       FileFailureLines(m_database.IsOpen() ? m_database.GetDatabaseFile() : dbFolder + "\\", reason);
         AfxMessageBox(text, MB_OK);
         theApp.WriteLog(text);
         // What ran before the failure stays; nothing after it runs.
@@ -147,7 +160,12 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
         m_bStatementFailed = TRUE;
         return TRUE;
     }
-    m_database.CommitTrans();
+    // The tables and rows reach the file only now: a full disk shows here.
+    const CString file = m_database.GetDatabaseFile();
+    if (!m_database.CommitTrans()) {
+        ReportUnwritten(file, m_database.GetCommitError());
+        m_bStatementFailed = TRUE;
+    }
     m_database.Close();
     return TRUE;
 }
@@ -259,7 +277,10 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
         ShowOwnerlessBox(empty + " not existed or locked !", "CTree_To_Database::ImportModelFromTxt");
         return FALSE;
     }
-    AfxCopyFile(empty, databasePath, FALSE);
+    if (!AfxCopyFile(empty, databasePath, FALSE)) {
+        ReportUnwritten(NormalizePath(databasePath), std::strerror(errno));
+        return FALSE;
+    }
     RegisterDsn(m_strDataSourceName, "Translate Empty Model File", databasePath);
     SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\" + m_strDataSourceName, "DBQ", databasePath);
     try {

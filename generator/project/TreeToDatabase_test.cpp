@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
 #include "platform/core/Path.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/Golden.h"
 #include "testing/SavedValue.h"
 #include "testing/OrvoTest.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,10 +181,60 @@ TEST_F(TreeToDatabaseTest, AFailedStatementIsReportedFlaggedAndEndsTheBuild)
     EXPECT_TRUE(Build(*generator, database));
     EXPECT_TRUE(database.m_bStatementFailed);
     ASSERT_FALSE(m_model.BoxTexts().empty());
-    EXPECT_EQ(m_model.BoxTexts().back(), "Error1! the column name 'Re]mark' of the set Staff holds ']', which no column "
-                                         "name may hold.\n\n Please try to open other correct designed .mdb file.");
+    const CString text = m_model.BoxTexts().back();
+    EXPECT_EQ(text.Left(text.Find("\nThe folder: ")),
+              "Error1! the column name 'Re]mark' of the set Staff holds ']', which no column "
+              "name may hold.\n\n Please try to open other correct designed .mdb file.");
+    // A line names the file and the reason.
+    EXPECT_GE(text.Find("\nThe folder: " + NormalizePath(m_output.Path() + "/db") + "\nThe reason: "), 0) << text;
     EXPECT_TRUE(database.m_statements.empty());
     EXPECT_GE(m_model.LogText().Find("Re]mark"), 0);
+}
+
+// A database that cannot be written: a disk that fills when the tables are committed, and a file
+// standing where the database's folder should be. The run is flagged as failed and a box and the
+// log name the file and the system's reason; no database that looks whole is left.
+TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
+{
+    AddShop();
+    auto generator = m_model.Prepare("Sales");
+    const CString folder = NormalizePath(m_output.Path() + "/db");
+    const CString file = folder + "/Shop.mdb";
+    struct Case
+    {
+        const char* label;
+        rlim_t limit;    // the largest file the run may write; 0 for no limit
+        bool fileForFolder;
+        BOOL built;      // ImportModelFromTxt's answer
+    };
+    const Case cases[] = {
+        {"a full disk", 4096, false, TRUE},
+        {"a file for the folder", 0, true, FALSE},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all((m_output.Path() + "/db").GetString());
+        if (c.fileForFolder)
+            m_output.Write("db", "a file");
+        m_model.ClearBoxes();
+        CTree_To_Database database;
+        BOOL built;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (c.limit)
+                limit = std::make_unique<FileSizeLimit>(c.limit);
+            built = Build(*generator, database);
+        }
+        EXPECT_EQ(built, c.built) << c.label;
+        EXPECT_TRUE(!built || database.m_bStatementFailed) << c.label;
+        ASSERT_FALSE(m_model.BoxTexts().empty()) << c.label;
+        const CString text = m_model.BoxTexts().back();
+        EXPECT_GE(text.Find(file + "\nThe folder: " + folder + "\nThe reason: "), 0) << text;
+        EXPECT_GE(m_model.LogText().Find("\nThe folder: " + folder), 0) << c.label;
+        if (AfxIsRegularFile(file))
+            EXPECT_EQ(QueryWithSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'Staff'"),
+                      (std::vector<std::string>{"0"}))
+                << c.label;
+    }
 }
 
 TEST_F(TreeToDatabaseTest, ASecondRunFindsTheEarlierDatabaseReplaced)

@@ -17,6 +17,8 @@ void AfxThrowDBException(RETCODE nRetCode, CDatabase* pdb, void* hstmt)
     AfxOdbc::Error error = AfxOdbc::Diagnose(pdb ? pdb->m_hdbc : nullptr, hstmt);
     if (error.message.empty())
         error.message = "The database driver reported a failure without a message.";
+    if (pdb)
+        pdb->NoteStatementFailed();
     throw new CDBException(nRetCode, error.state.c_str(), error.message.c_str(), error.native);
 }
 

@@ -272,9 +272,48 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
     if (!AfxOdbc::Succeeded(rc)) {
         AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
         AfxOdbc::FreeStatement(hstmt);
+        NoteStatementFailed();
         throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
     }
     AfxOdbc::FreeStatement(hstmt);
+}
+
+BOOL CDatabase::TryStatement(const char* sql)
+{
+    void* hstmt = nullptr;
+    if (!AfxOdbc::Succeeded(AfxOdbc::AllocStatement(m_hdbc, &hstmt)))
+        return FALSE;
+    const BOOL ok = AfxOdbc::Succeeded(AfxOdbc::ExecDirect(hstmt, sql));
+    AfxOdbc::FreeStatement(hstmt);
+    return ok;
+}
+
+void CDatabase::NoteStatementFailed()
+{
+    if (!IsOpen() || m_nTransactionDepth == 0)
+        return;
+    // With automatic commits off the driver has begun the transaction before the first
+    // statement, so a BEGIN succeeds only when SQLite has ended it on its own. The new one
+    // matches what the driver believes, and holds the writes that follow until the end, where
+    // they are undone with the rest.
+    if (TryStatement("BEGIN"))
+        m_bTransactionUndone = TRUE;
+}
+
+BOOL CDatabase::EndTransaction(bool bCommit)
+{
+    if (AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, bCommit)))
+        return TRUE;
+    if (bCommit)
+        m_strCommitError = AfxOdbc::Diagnose(m_hdbc, nullptr).message.c_str();
+    // A failed commit keeps nothing. When SQLite has no transaction left (it rolled it back
+    // itself), the driver's ROLLBACK fails as well and the driver would stay in its transaction
+    // for good: every later one would join it and never commit. A BEGIN gives SQLite a
+    // transaction again that the driver's ROLLBACK then ends.
+    if (AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, false)))
+        return !bCommit;
+    TryStatement("BEGIN");
+    return AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, false)) && !bCommit;
 }
 
 BOOL CDatabase::BeginTrans()
@@ -301,9 +340,10 @@ BOOL CDatabase::CommitTrans()
         return !m_bTransactionUndone;
     // The outermost commit: after an inner rollback nothing of the transaction may be kept, not
     // even what the outer operation wrote after it.
-    BOOL ok = !m_bTransactionUndone && AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, true));
-    if (!ok)
-        AfxOdbc::EndTransaction(m_hdbc, false);
+    m_strCommitError.Empty();
+    if (m_bTransactionUndone)
+        m_strCommitError = "The transaction was undone by a failure inside it.";
+    const BOOL ok = EndTransaction(!m_bTransactionUndone) && !m_bTransactionUndone;
     AfxOdbc::SetAutoCommit(m_hdbc, true);
     m_bTransactionUndone = FALSE;
     return ok;
@@ -313,7 +353,7 @@ BOOL CDatabase::Rollback()
 {
     if (!IsOpen() || m_nTransactionDepth == 0)
         return FALSE;
-    BOOL ok = AfxOdbc::Succeeded(AfxOdbc::EndTransaction(m_hdbc, false));
+    const BOOL ok = EndTransaction(false);
     if (--m_nTransactionDepth > 0) {
         // An inner rollback undoes the whole transaction; the connection stays out of
         // automatic commits so that the outer operation's further writes are undone at its end.

@@ -53,6 +53,9 @@ public:
     BOOL BeginTrans();
     BOOL CommitTrans();
     BOOL Rollback();
+    // Why the last outermost CommitTrans answered FALSE, in the driver's words; empty after one
+    // that committed.
+    const CString& GetCommitError() const { return m_strCommitError; }
 
     // The connect text of the open connection, with the "ODBC;" prefix, as the driver took it.
     const CString& GetConnect() const { return m_strConnect; }
@@ -80,6 +83,12 @@ public:
     void NoteKeyPending(CRecordset* pSet) { m_pKeyPending = pSet; }
     void ForgetKeyPending(const CRecordset* pSet);
     void SettlePendingKey(const CRecordset* pWriter = nullptr);
+    // Called when a statement on the connection failed. SQLite ends a transaction by itself on
+    // some failures (a full disk, an I/O error, no memory) while the driver goes on believing in
+    // it: the writes that follow would be kept one by one and no rollback could undo them. Inside
+    // a transaction this finds out, gives SQLite a transaction again for the driver to end, and
+    // marks the transaction undone, so that its commit answers FALSE and keeps nothing.
+    void NoteStatementFailed();
 
 protected:
     CString m_strConnect;
@@ -88,8 +97,16 @@ protected:
     int m_nTransactionDepth = 0;
     // Set by a rollback inside a nested transaction, until the outermost end.
     BOOL m_bTransactionUndone = FALSE;
+    CString m_strCommitError;
 
 private:
+    // Ends the driver's transaction (commit or rollback); TRUE when it did as asked. When it
+    // fails the connection is still brought out of the transaction on both sides, with nothing
+    // of it kept.
+    BOOL EndTransaction(bool bCommit);
+    // Runs a statement that returns no rows; TRUE when it succeeded. Reports nothing.
+    BOOL TryStatement(const char* sql);
+
     std::vector<CRecordset*> m_recordsets;
     CRecordset* m_pKeyPending = nullptr;
     std::map<std::string, std::vector<std::string>> m_numberedColumns;

@@ -2,8 +2,11 @@
 
 #include "platform/core/Path.h"
 #include "platform/db/DbTestSupport_test.h"
+#include "platform/db/OdbcApi.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
 #include <unistd.h>
 
 TEST(Database, OpeningAMissingFileFailsAndCreatesNothing)
@@ -123,6 +126,80 @@ TEST(Database, NestedTransactionsCommitAtTheOutermostEndAndAnInnerRollbackUndoes
     EXPECT_FALSE(db.Rollback());
     AddSample(db, "plain", 6);
     EXPECT_EQ(count(), 3);
+}
+
+// Sets how many pages the database file may have: with no more than it has now, the disk is
+// full for it. The driver runs a statement that answers with a row only as the row is fetched.
+static void LimitPages(CDatabase& db, int pages)
+{
+    void* hstmt = nullptr;
+    ASSERT_TRUE(AfxOdbc::Succeeded(AfxOdbc::AllocStatement(db.m_hdbc, &hstmt)));
+    EXPECT_TRUE(AfxOdbc::Succeeded(AfxOdbc::ExecDirect(hstmt, "PRAGMA max_page_count = " + std::to_string(pages))));
+    EXPECT_TRUE(AfxOdbc::Succeeded(AfxOdbc::Fetch(hstmt)));
+    AfxOdbc::FreeStatement(hstmt);
+}
+
+// A full disk inside a transaction (SQLite then ends the transaction on its own): the write
+// fails, what the transaction wrote before and after it is undone, and once there is room again
+// the connection commits and rolls back as before. The disk fills under a record set's insert
+// and under a statement.
+TEST(Database, AFullDiskUndoesTheTransactionAndTheNextOneCommitsOnceThereIsRoom)
+{
+    TempFolder folder;
+    CDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(folder, "t.mdb")));
+    CreateSampleTable(db);
+    AddSample(db, "first", 1);
+    auto rows = [&db] {
+        CSampleSet set(&db);
+        set.Open();
+        CString all;
+        for (; !set.IsEOF(); set.MoveNext())
+            all.AppendFormat("%s %ld;", set.m_Name.GetString(), set.m_Tag);
+        return all;
+    };
+    const CString big(std::string(30000, 'x').c_str());
+    const std::function<void()> fillingWrites[] = {
+        [&] {
+            CSampleSet set(&db);
+            set.m_strFilter = "1 = 0";
+            set.Open();
+            set.AddNew();
+            set.m_Memo = big;
+            set.Update();
+        },
+        [&] { db.ExecuteSQL("INSERT INTO Sample (Memo) VALUES ('" + big + "')"); },
+    };
+    long tag = 10;
+    for (const auto& fill : fillingWrites) {
+        LimitPages(db, 1); // no page beyond those the file has
+        ASSERT_TRUE(db.BeginTrans());
+        db.ExecuteSQL("UPDATE Sample SET Tag = 2");
+        try {
+            fill();
+            ADD_FAILURE() << "a write went beyond the full disk";
+        } catch (CDBException* e) {
+            EXPECT_NE(e->m_strError.Find("database or disk is full"), -1) << e->m_strError.GetString();
+            e->Delete();
+        }
+        db.ExecuteSQL("UPDATE Sample SET Name = 'after'");
+        EXPECT_FALSE(db.CommitTrans());
+        EXPECT_EQ(rows(), "first 1;");
+
+        LimitPages(db, 1000000);
+        for (int i = 0; i < 2; ++i, ++tag) {
+            ASSERT_TRUE(db.BeginTrans());
+            db.ExecuteSQL("UPDATE Sample SET Tag = " + CString(std::to_string(tag).c_str()));
+            EXPECT_TRUE(db.CommitTrans());
+        }
+        ASSERT_TRUE(db.BeginTrans());
+        db.ExecuteSQL("UPDATE Sample SET Tag = 99");
+        EXPECT_TRUE(db.Rollback());
+        CString expected;
+        expected.Format("first %ld;", tag - 1);
+        EXPECT_EQ(rows(), expected);
+        db.ExecuteSQL("UPDATE Sample SET Tag = 1");
+    }
 }
 
 TEST(Database, ClosingTheConnectionClosesItsSetsAndAFailedStatementThrows)

@@ -744,6 +744,7 @@ void CRecordset::FirstFetch()
             if (!AfxOdbc::Succeeded(rc)) {
                 AfxOdbc::Error error = AfxOdbc::Diagnose(m_pDatabase->m_hdbc, hstmt);
                 AfxOdbc::FreeStatement(hstmt);
+                m_pDatabase->NoteStatementFailed();
                 throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
             }
             s.Set(cell, Kind::Text, text);

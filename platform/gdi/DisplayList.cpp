@@ -495,22 +495,33 @@ LONG AfxDeviceToLogicalExtent(int mapMode, LONG extent)
     return upi ? ScaleRound(extent, upi, kDevicePixelsPerInch) : extent;
 }
 
+namespace {
+
+// Coordinates are 32-bit values, and any of them may come from a file: the sums and differences
+// of two wrap round as 32-bit arithmetic does instead of overflowing.
+LONG Wrap32(int64_t value)
+{
+    return LONG(uint32_t(uint64_t(value)));
+}
+
+} // namespace
+
 POINT AfxLogicalToDevice(const DrawState& m, POINT p)
 {
-    LONG dx = AfxLogicalToDeviceExtent(m.mapMode, p.x - m.windowOrg.x);
-    LONG dy = AfxLogicalToDeviceExtent(m.mapMode, p.y - m.windowOrg.y);
+    LONG dx = AfxLogicalToDeviceExtent(m.mapMode, Wrap32(int64_t(p.x) - m.windowOrg.x));
+    int64_t dy = AfxLogicalToDeviceExtent(m.mapMode, Wrap32(int64_t(p.y) - m.windowOrg.y));
     if (UnitsPerInch(m.mapMode))
         dy = -dy;
-    return POINT{dx + m.viewportOrg.x, dy + m.viewportOrg.y};
+    return POINT{Wrap32(int64_t(dx) + m.viewportOrg.x), Wrap32(dy + m.viewportOrg.y)};
 }
 
 POINT AfxDeviceToLogical(const DrawState& m, POINT p)
 {
-    LONG lx = AfxDeviceToLogicalExtent(m.mapMode, p.x - m.viewportOrg.x);
-    LONG ly = AfxDeviceToLogicalExtent(m.mapMode, p.y - m.viewportOrg.y);
+    LONG lx = AfxDeviceToLogicalExtent(m.mapMode, Wrap32(int64_t(p.x) - m.viewportOrg.x));
+    int64_t ly = AfxDeviceToLogicalExtent(m.mapMode, Wrap32(int64_t(p.y) - m.viewportOrg.y));
     if (UnitsPerInch(m.mapMode))
         ly = -ly;
-    return POINT{lx + m.windowOrg.x, ly + m.windowOrg.y};
+    return POINT{Wrap32(int64_t(lx) + m.windowOrg.x), Wrap32(ly + m.windowOrg.y)};
 }
 
 LOGFONT AfxDeviceFont(const DrawState& state)

@@ -469,6 +469,47 @@ BOOL AfxWriteEnhMetaFile(LPCTSTR lpszPath, const CDisplayList& list, const RECT*
     return ok ? TRUE : FALSE;
 }
 
+namespace {
+
+// The bytes after its type and size that the reader takes from a record of the kind.
+uint32_t EmfRecordPayload(uint32_t type)
+{
+    switch (type) {
+    case EMR_SETMAPMODE:
+    case EMR_SETTEXTCOLOR:
+    case EMR_SETBKCOLOR:
+    case EMR_SETBKMODE:
+    case EMR_SELECTOBJECT:
+    case EMR_DELETEOBJECT:
+        return 4;
+    case EMR_SETWINDOWORGEX:
+    case EMR_SETVIEWPORTORGEX:
+    case EMR_MOVETOEX:
+    case EMR_LINETO:
+        return 8;
+    case EMR_CREATEBRUSHINDIRECT:
+    case EMR_RECTANGLE:
+    case EMR_ELLIPSE:
+        return 16;
+    case EMR_CREATEPEN:
+    case EMR_POLYGON:
+    case EMR_POLYLINE:
+        return 20;
+    case EMR_ROUNDRECT:
+        return 24;
+    case EMR_ARC:
+        return 32;
+    case EMR_EXTTEXTOUTW:
+        return 64;
+    case EMR_EXTCREATEFONTINDIRECTW:
+        return 96;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 EnhMetaFileInfo AfxReadEnhMetaFile(LPCTSTR lpszPath)
 {
     EnhMetaFileInfo info;
@@ -500,6 +541,13 @@ EnhMetaFileInfo AfxReadEnhMetaFile(LPCTSTR lpszPath)
         }
         info.types.push_back(type);
         const size_t p = at + 8;
+        // A record too short for what its kind reads is not trusted: the file is not valid, and
+        // the record draws nothing.
+        if (size - 8 < EmfRecordPayload(type)) {
+            info.valid = false;
+            at += size;
+            continue;
+        }
         switch (type) {
         case EMR_SETMAPMODE:
             dc.SetMapMode(ReadI32(b, p));
@@ -610,10 +658,12 @@ EnhMetaFileInfo AfxReadEnhMetaFile(LPCTSTR lpszPath)
             uint32_t offString = ReadU32(b, p + 40);
             UINT options = ReadU32(b, p + 44);
             RECT clip = ReadRect(b, p + 48);
-            if (offString + count * 2 > size)
+            // The string lies inside the record; its offset and length are counted in 64 bits,
+            // so that no value of the file wraps round to a place outside it.
+            if (count == 0 || uint64_t(offString) + uint64_t(count) * 2 > size)
                 break;
             std::vector<char16_t> units(count);
-            std::memcpy(units.data(), &b[at + offString], count * 2);
+            std::memcpy(units.data(), &b[at + offString], size_t(count) * 2);
             CString text = Utf16ToUtf8(units.data(), count);
             dc.ExtTextOut(x, y, options, &clip, text, nullptr);
             break;
@@ -770,7 +820,7 @@ public:
         std::memcpy(b, &v, 2);
         m_bytes.insert(m_bytes.end(), b, b + 2);
     }
-    void I16(LONG v) { U16(uint16_t(int16_t(std::clamp<LONG>(v, -32768, 32767)))); }
+    void I16(int64_t v) { U16(uint16_t(int16_t(std::clamp<int64_t>(v, -32768, 32767)))); }
     void U32(uint32_t v)
     {
         unsigned char b[4];
@@ -783,10 +833,11 @@ public:
         m_bytes.insert(m_bytes.end(), p, p + n);
     }
     // A record of 16-bit parameters, in the order given.
-    void Record(uint16_t function, std::initializer_list<LONG> params)
+    // Callers compute edges in 64 bits: a coordinate of a file may be any 32-bit value.
+    void Record(uint16_t function, std::initializer_list<int64_t> params)
     {
         Begin(function);
-        for (LONG v : params)
+        for (int64_t v : params)
             I16(v);
         End();
     }
@@ -824,7 +875,7 @@ public:
             Pen(PS_NULL, 0, 0);
             const RECT r = box(call.rect);
             // A rectangle drawn with no pen leaves its right and bottom edge out: one more pixel.
-            m_out.Record(META_RECTANGLE, {r.bottom + 1, r.right + 1, r.top, r.left});
+            m_out.Record(META_RECTANGLE, {int64_t(r.bottom) + 1, int64_t(r.right) + 1, r.top, r.left});
             break;
         }
         case DrawCall::Rectangle:
@@ -1041,7 +1092,7 @@ UINT GetWinMetaFileBits(HENHMETAFILE hemf, UINT cbData16, BYTE* pData16, int iMa
     const RECT& b = info.bounds;
     out.Record(META_SETMAPMODE, {MM_ANISOTROPIC});
     out.Record(META_SETWINDOWORG, {b.top, b.left});
-    out.Record(META_SETWINDOWEXT, {b.bottom - b.top + 1, b.right - b.left + 1});
+    out.Record(META_SETWINDOWEXT, {int64_t(b.bottom) - b.top + 1, int64_t(b.right) - b.left + 1});
     WmfWriter writer(out);
     for (const DrawCall& call : info.drawing.Calls())
         writer.Call(call, info.drawing.StateOf(call));

@@ -154,10 +154,19 @@ void AfxReportException(const CException* e)
     AfxMessageBox(AfxExceptionText(e), MB_OK | MB_ICONEXCLAMATION);
 }
 
-LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG*)
+LRESULT AfxProcessWndProcException(CException* e, const MSG* pMsg)
 {
+    // A window whose creation failed is not made half; a failed painting is not asked for again
+    // and again, which would repeat the report without end.
+    if (pMsg && pMsg->message == WM_PAINT)
+        ::ValidateRect(pMsg->hwnd, nullptr);
     AfxReportException(e);
-    return 0;
+    return pMsg && pMsg->message == WM_CREATE ? -1 : 0;
+}
+
+LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    return AfxProcessWndProcException(e, pMsg);
 }
 
 int CWinThread::Run()

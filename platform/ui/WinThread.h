@@ -68,6 +68,11 @@ CWinThread* AfxGetThread();
 CString AfxExceptionText(const CException* e);
 // Shows that text in a message box.
 void AfxReportException(const CException* e);
+// What a window message whose handler failed with an exception answers, after the report: -1 to
+// a WM_CREATE (the window is not made), 0 to any other. A failed paint is not asked for again.
+// The thread's ProcessWndProcException does this, and the message dispatch when there is no
+// thread.
+LRESULT AfxProcessWndProcException(CException* e, const MSG* pMsg);
 
 // Offers a message to the windows it passes and to the thread (accelerators, dialog keys).
 BOOL AfxPreTranslateMessage(MSG* pMsg);

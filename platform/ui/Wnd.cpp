@@ -49,10 +49,9 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     CurrentMessageScope scope(hWnd, nMsg, wParam, lParam);
     if (!pWnd)
         return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
-    if (nMsg != WM_COMMAND)
-        return pWnd->WindowProc(nMsg, wParam, lParam);
-    // A command whose handler fails with an exception is reported and the program goes on with
-    // its unsaved work, instead of ending.
+    // A handler that fails with an exception, for any message (a command, an activation that
+    // saves, a mouse message that draws a link), is reported and the program goes on with its
+    // unsaved work, instead of ending with the exception leaving the event loop.
     try {
         return pWnd->WindowProc(nMsg, wParam, lParam);
     } catch (CException* e) {
@@ -64,8 +63,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         const MSG msg = {hWnd, nMsg, wParam, lParam, 0, {0, 0}};
         if (CWinThread* pThread = AfxGetThread())
             return pThread->ProcessWndProcException(e, &msg);
-        AfxReportException(e);
-        return 0;
+        return AfxProcessWndProcException(e, &msg);
     }
 }
 

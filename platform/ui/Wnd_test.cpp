@@ -57,13 +57,15 @@ BEGIN_MESSAGE_MAP(CNestingEdit, CEdit)
 END_MESSAGE_MAP()
 
 // A window whose commands fail: 100 with a file exception, 101 with one that has no text; 102
-// works.
+// works. A click and a deactivation fail as well, as a save on either would on a full disk.
 class CFailingCommands : public TestParentWnd
 {
 public:
     void OnFailWithText() { AfxThrowFileException(CFileException::diskFull, -1, "shop.mdb"); }
     void OnFailWithoutText() { throw new CException; }
     void OnWork() { ++worked; }
+    void OnLButtonDown(UINT, CPoint) { OnFailWithText(); }
+    void OnActivate(UINT, CWnd*, BOOL) { OnFailWithoutText(); }
     int worked = 0;
     DECLARE_MESSAGE_MAP()
 };
@@ -72,6 +74,20 @@ BEGIN_MESSAGE_MAP(CFailingCommands, TestParentWnd)
     ON_COMMAND(100, OnFailWithText)
     ON_COMMAND(101, OnFailWithoutText)
     ON_COMMAND(102, OnWork)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_ACTIVATE()
+END_MESSAGE_MAP()
+
+// A window whose creation fails with an exception.
+class CFailingCreation : public CWnd
+{
+public:
+    int OnCreate(LPCREATESTRUCT) { AfxThrowFileException(CFileException::diskFull, -1, "shop.mdb"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFailingCreation, CWnd)
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 } // namespace
@@ -123,23 +139,29 @@ TEST(Wnd, PostedMessagesWaitForThePumpInOrderAndDieWithTheirWindow)
     EXPECT_TRUE(gone.log.empty());
 }
 
-// An exception that a command handler lets escape is reported in a message box and the program
-// goes on: the window stays and takes its next command, sent or posted.
-TEST(Wnd, ACommandThatFailsWithAnExceptionIsReportedAndTheProgramGoesOn)
+// An exception that a handler lets escape, of a command or of any other message, is reported in
+// a message box and the program goes on: the window stays and takes its next message, sent or
+// posted. A window whose creation fails is not made.
+TEST(Wnd, AMessageThatFailsWithAnExceptionIsReportedAndTheProgramGoesOn)
 {
     CFailingCommands wnd;
     MessageBoxScript boxes;
-    boxes.Answer(IDOK).Answer(IDOK);
+    boxes.Answer(IDOK).Answer(IDOK).Answer(IDOK).Answer(IDOK).Answer(IDOK);
     wnd.SendMessage(WM_COMMAND, 100);
     wnd.PostMessage(WM_COMMAND, 101);
     AfxPumpPendingMessages();
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    wnd.PostMessage(WM_ACTIVATE, WA_INACTIVE);
+    AfxPumpPendingMessages();
     wnd.SendMessage(WM_COMMAND, 102);
-    ASSERT_EQ(boxes.Texts().size(), 2u);
+    CFailingCreation failing;
+    EXPECT_FALSE(failing.CreateEx(0, "TestParent", "Failing", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ(failing.m_hWnd, nullptr);
+
     CFileException diskFull(CFileException::diskFull, -1, "shop.mdb");
     char text[512];
     ASSERT_TRUE(diskFull.GetErrorMessage(text, sizeof text));
-    EXPECT_EQ(boxes.Texts()[0], text);
-    EXPECT_EQ(boxes.Texts()[1], "Command failed.");
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{text, "Command failed.", text, "Command failed.", text}));
     EXPECT_EQ(wnd.worked, 1);
     EXPECT_TRUE(::IsWindow(wnd.m_hWnd));
 }
