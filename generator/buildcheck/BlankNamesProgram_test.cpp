@@ -3,7 +3,8 @@
 // a dialog on the menu with a button of every kind that reads or writes a row by the values typed
 // (Save, Load, Select, Delete Record, Change, Save Existed, Select Deleting and Login; a Select
 // Changing button of a form view or dialog runs its run text, as any other kind does). The program is generated, built and run headless with scripts; the
-// rows are read back from its database with SQLite.
+// rows are read back from its database with SQLite. A web form on the same table, with a button of
+// every such kind and those of Save, is built into one web program and run as a CGI program.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -11,6 +12,7 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemWebProgram.h"
 
 #include "common/Globals.h"
 #include "common/TextConversions.h"
@@ -18,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -326,6 +331,161 @@ TEST_F(BlankNamesProgramTest, TheFormMenuOpensALaidOutFormOnScreen)
     for (const std::string& file : {start, form}) {
         std::error_code error;
         EXPECT_GT(std::filesystem::file_size(file, error), 1000u) << file << "\n" << output;
+    }
+}
+
+// ---- The web program ----
+
+// The web form 200 on the guest book, captured from guests.htm: a box for every field (the page's
+// controls guest_1 to guest_5, elements 201 to 205) and a button of every kind that reads or
+// writes a row by the values typed (ids from 210 on). Copy stores the key and the name typed as a
+// new row of the guest book.
+const char* const kWebButtons[][2] = {{"Save", "Button Save"},          {"Fresh", "Button Save New"},
+                                      {"Append", "Button Add"},         {"Load", "Button Load"},
+                                      {"Find", "Button Select"},        {"Remove", "Button Delete Record"},
+                                      {"Change", "Button Change"},      {"Keep", "Button Save Existed"},
+                                      {"Drop", "Button Select Deleting"}, {"Enter", "Button Login"},
+                                      {"Copy", "Button Select Changing"}};
+
+std::string GuestPage()
+{
+    std::string page = "<html><head><title>Guests</title></head><body>\n<form name=\"guests\" action=\"x\">\n";
+    for (int field = 1; field <= 5; ++field)
+        page += "<input type=\"" + std::string(field == 5 ? "password" : "text") + "\" name=\"guest_" +
+                std::to_string(field) + "\">\n";
+    long id = 210;
+    for (const auto& button : kWebButtons)
+        page += std::string("<input type=\"submit\" name=\"") + button[0] + "_" + std::to_string(id++) + "\" value=\"" +
+                button[0] + "\">\n";
+    return page + "</form>\n</body></html>\n";
+}
+
+void AddGuestWebForm(GeneratorFixture& model)
+{
+    AddFixtureWithoutForms(model);
+    AddGuestBookTable(model);
+    model.AddObject(200, "Guest Web", "Web Form", "Guest_Web");
+    AddMemberRow(12, 200);
+    for (long field : GuestBookFields()) {
+        const long element = 200 + (field - 150);
+        model.AddObject(element, "guest_" + IntToText(field - 150), "Web Element", "guest_" + IntToText(field - 150));
+        AddFormItemRow(200, field, field == 155 ? "EditBoxPassword" : "EditBox");
+        GeneratorFixture::SetFormItemColumn(200, field, "Web_SubMatter_ID", IntToText(element));
+        GeneratorFixture::SetFormItemColumn(200, field, "Database_TableID", "150");
+    }
+    long id = 210;
+    for (const auto& button : kWebButtons) {
+        model.AddObject(id, button[0], button[1], button[0]);
+        AddMemberRow(200, id);
+        AddFormItemRow(200, id, button[1]);
+        GeneratorFixture::SetFormItemColumn(200, id, "Database_TableID", "150");
+        if (CString(button[1]).Find("Select") >= 0 || CString(button[1]) == "Button Delete Record")
+            GeneratorFixture::SetFormItemColumn(200, id, "Run_A_Dialog_Form", "150");
+        if (CString(button[1]) == "Button Login")
+            GeneratorFixture::SetFormItemColumn(200, id, "Same_Database_Data", "'Guest_ID:151;Pass_Word:155'");
+        ++id;
+    }
+    model.AddObject(199, "Guest Page", "Web Page", "Guest_Page");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\guests.htm' WHERE Matter_ID = 199");
+    ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (199, 200, '')");
+    ExecuteModelSql("INSERT INTO SUBMIT_TARGETS (FormingMatterID, SubMatterID, Send_Same_Data_List, Target_Data_List, "
+                    "Receive_Data_List, Target_Address, Target_Type) VALUES (200, 220, 'Guest_ID:151;Guest_Name:152', "
+                    "'Guest_ID:151;Guest_Name:152', '', 'Guest_Book:150', 'Table')");
+    ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID = 200");
+}
+
+const WebProgram& GuestWebProgram()
+{
+    static WebProgram program = [] {
+        GeneratorFixture model;
+        AddGuestWebForm(model);
+        return GenerateAndBuildWebProgram(model, 1, "GuestWeb", {{"guests.htm", GuestPage()}});
+    }();
+    return program;
+}
+
+// The request body of the values typed (id, name, note, visits, password; nullptr leaves a box
+// empty) and the button pressed.
+std::string WebBody(std::vector<const char*> values, const char* button)
+{
+    auto encoded = [](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += std::isalnum(c) ? std::string(1, (char)c) : c == ' ' ? std::string("+") : std::string(hex);
+        }
+        return out;
+    };
+    std::string body;
+    for (size_t i = 0; i < 5; ++i)
+        body += "guest_" + std::to_string(i + 1) + "=" + (i < values.size() && values[i] ? encoded(values[i]) : "") + "&";
+    for (size_t i = 0; i < std::size(kWebButtons); ++i)
+        if (std::string(kWebButtons[i][0]) == button)
+            return body + button + "_" + std::to_string(210 + i) + "=" + button;
+    ADD_FAILURE() << "no button " << button;
+    return body;
+}
+
+// Every button kind on the web page, on the guest book holding the two guests: the message shown,
+// the values of the page's boxes and the rows afterwards (empty: as before).
+TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBlanks)
+{
+    const WebProgram& web = GuestWebProgram();
+    ASSERT_TRUE(web.built) << web.Explain();
+    EXPECT_EQ(web.nFlagged, 0) << web.Explain();
+    const std::string database = (web.folder + "/db/Depot.mdb").GetString();
+    const std::vector<std::string> two = {"G 1|李雷|O'Hara|2|it's", "G 2|韩梅梅|Bo's|5|pw"};
+    const std::string typed = "G 3|王小明|it's mine|3|pa'ss";
+    struct Case
+    {
+        const char* button;
+        std::vector<const char*> values;
+        const char* shown;
+        std::map<std::string, std::string> boxes;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"Save", {"G 3", "王小明", "it's mine", "3", "pa'ss"}, "The record is saved.", {}, {two[0], two[1], typed}},
+        {"Fresh", {"G 3", "王小明", "it's mine", "3", "pa'ss"}, "The record is saved.", {}, {two[0], two[1], typed}},
+        {"Append", {"G 3", "王小明", "it's mine", "3", "pa'ss"}, "The record is added.", {{"guest_1", ""}},
+         {two[0], two[1], typed}},
+        {"Save", {"G 2", "x"}, "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already.", {}, {}},
+        {"Fresh", {nullptr, "x"}, "Nothing is stored: the key 'Guest ID' is empty.", {}, {}},
+        {"Load", {"G 2"}, "", {{"guest_2", "韩梅梅"}, {"guest_3", "Bo's"}, {"guest_4", "5"}}, {}},
+        {"Find", {nullptr, "韩梅梅"}, "", {{"guest_1", "G 2"}, {"guest_3", "Bo's"}}, {}},
+        {"Find", {nullptr, nullptr, "O'Hara"}, "", {{"guest_1", "G 1"}, {"guest_2", "李雷"}}, {}},
+        {"Find", {nullptr, nullptr, "Nobody's"}, "No record matches the values of the form.", {}, {}},
+        {"Remove", {"G 2"}, "The record is deleted.", {}, {two[0]}},
+        {"Drop", {nullptr, nullptr, "Bo's"}, "The record is deleted.", {}, {two[0]}},
+        {"Change", {"G 2", "新名字", "x'y", "4", "p"}, "The record is saved.", {}, {two[0], "G 2|新名字|x'y|4|p"}},
+        {"Keep", {"G 2", "新名字", "x'y", "4", "p"}, "The record is saved.", {}, {two[0], "G 2|新名字|x'y|4|p"}},
+        {"Enter", {"G 1", "李雷", "O'Hara", nullptr, "it's"}, "Welcome.", {}, {}},
+        {"Enter", {"G 1", "李雷", "O'Hara", nullptr, "its"}, "The user name or the password is not right.", {}, {}},
+        {"Copy", {"G 3", "王小明"}, "The values are stored.", {}, {two[0], two[1], "G 3|王小明||0|"}},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(database, "DELETE FROM Guest_Book");
+        ExecuteOnDatabase(database, "INSERT INTO Guest_Book ([Guest ID], [Guest Name], [Owner Note], [Visit Count], "
+                                    "[Pass Word]) VALUES ('G 1', '李雷', 'O''Hara', 2, 'it''s'), ('G 2', '韩梅梅', "
+                                    "'Bo''s', 5, 'pw')");
+        const std::string title = std::string(c.button) + " " + (c.values[0] ? c.values[0] : "") + " " +
+                                  (c.values.size() > 2 && c.values[2] ? c.values[2] : "");
+        const CgiAnswer answer = RunCgi(web.program, "POST", WebBody(c.values, c.button));
+        EXPECT_EQ(answer.exitCode, 0) << title;
+        EXPECT_EQ(PageText(answer).find("no such column"), std::string::npos) << title << ": " << answer.body;
+        EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << title << ": " << answer.body;
+        const ParsedPage page = Parse(answer.body);
+        ASSERT_FALSE(page.forms.empty()) << title << ": " << answer.body;
+        for (const auto& [name, value] : c.boxes) {
+            const ParsedControl* control = ControlNamed(page.forms.back(), name);
+            ASSERT_NE(control, nullptr) << title << ": " << name;
+            EXPECT_EQ(control->value, value) << title << ": " << name;
+        }
+        const std::vector<std::string> rows =
+            QueryWithSqlite(database.c_str(), "SELECT [Guest ID], [Guest Name], [Owner Note], [Visit Count], "
+                                              "[Pass Word] FROM Guest_Book ORDER BY rowid");
+        EXPECT_EQ(rows, c.rows.empty() ? two : c.rows) << title;
     }
 }
 

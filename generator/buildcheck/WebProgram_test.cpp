@@ -12,6 +12,7 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemWebProgram.h"
 
 #include "app/BuildProgressDlg.h"
 #include "dialogs/NameInputDlg.h"
@@ -342,224 +343,21 @@ TEST_F(WebProgramPatternsTest, TheFilesOfAWebFormWithoutItemsExpand)
 
 // ---- The built program ----
 
-struct WebProgram
-{
-    CString folder;  // the release folder
-    CString program; // the CGI program in it
-    BOOL built = FALSE;
-    int nFlagged = 0;
-    std::vector<CString> boxes;
-    CString log;
-    std::string Explain() const
-    {
-        std::string text = "boxes:\n";
-        for (const CString& box : boxes)
-            text += std::string("  [") + box.GetString() + "]\n";
-        return text + "log:\n" + log.GetString();
-    }
-};
-
-// Generates the web program of the staff form as a designer does: File > Code Generator > Web
-// Software for the server kind, the project name typed and the suggested folder accepted; the run
-// builds the project. The model's pages are in its web folder, which the run copies beside the
-// program. beforeBuild sees the written project before it is built.
+// Generates the web program of the staff form (its pages in the model's web folder) for the
+// server kind; beforeBuild sees the written project before it is built.
 WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
                                const std::function<void(const CString&)>& beforeBuild = nullptr)
 {
     GeneratorFixture model;
     AddStaffWebForm(model);
-    WebProgram result;
-    result.folder = NormalizePath("C:\\Product_Released\\" + projectName);
-    // The model's folder, where the command writes each project under its name.
-    SavedValue<CString> modelFolder(theApp.m_strProjectFolder);
-    theApp.m_strProjectFolder = AfxGetTempFolder() + "\\web program";
-    std::error_code ignored;
-    std::filesystem::remove_all(NormalizePath(theApp.m_strProjectFolder + "/" + projectName).GetString(), ignored);
-    std::filesystem::remove_all(result.folder.GetString(), ignored);
-    // The user calculation library's remainders, which start-up writes, are copied into the project.
-    ConvertUserCalculationLibrary();
-    // The designed pages in the model's web folder: the run copies them beside the program.
-    const std::string pages = NormalizePath(theApp.m_strProjectFolder + "/WWW").GetString();
-    std::filesystem::create_directories(pages, ignored);
-    std::ofstream(pages + "/staff.htm") << kStaffPage;
-    std::ofstream(pages + "/orders.htm") << kOrdersPage;
-
-    DialogScript dialogs;
-    dialogs.Add<CNameInputDlg>([projectName](CNameInputDlg&) {
-        UserType(IDC_NAME_EDIT, projectName);
-        UserClick(IDC_NAME_OK);
-    });
-    dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
-    dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-    AddBuildWaitScript(dialogs);
-    setenv("BUILD_TYPE", "None", 1);
-    // Warnings are errors with the GNU compiler of the plain build: the web program compiles clean
-    // as the desktop program does.
-    std::string flags = ORVO_GENERATED_CXX_FLAGS;
-    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
-        flags += " -Werror";
-    setenv("CXXFLAGS", flags.c_str(), 1);
-    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
-    setenv("CXX", ORVO_GENERATED_CXX, 1);
-    setenv("CC", ORVO_GENERATED_CC, 1);
-    SavedValue<int> kind(theApp.m_nWebServerKind);
-    theApp.m_nWebServerKind = serverKind;
-    model.m_nYesNoAnswer = IDNO;
-    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
-    TheWebProjectBuilder = [&](CCodeGenerator* pGenerator, CString& programPath) {
-        if (beforeBuild)
-            beforeBuild(pGenerator->m_strOutputFolder);
-        const int built = theApp.BuildGeneratedProject(pGenerator, programPath);
-        result.nFlagged = pGenerator->m_bDataError;
-        return built;
-    };
-    if (serverKind == 2)
-        theApp.OnGenerateWebIis();
-    else
-        theApp.OnGenerateWebApache();
-    result.boxes = model.BoxTexts();
-    result.log = model.LogText();
-    result.program = result.folder + "/" + projectName;
-    result.built = AfxIsRegularFile(result.program);
-    return result;
+    return GenerateAndBuildWebProgram(model, serverKind, projectName,
+                                      {{"staff.htm", kStaffPage}, {"orders.htm", kOrdersPage}}, beforeBuild);
 }
 
 const WebProgram& StaffProgram()
 {
     static WebProgram program = GenerateAndBuildWeb(1, "Staffing");
     return program;
-}
-
-struct CgiAnswer
-{
-    int exitCode = -1;
-    std::string header; // the header lines, up to the blank line
-    std::string body;
-};
-
-// One request as a web server hands it to a CGI program.
-struct CgiRequest
-{
-    std::string method = "GET";
-    std::string body;
-    std::string contentType = "application/x-www-form-urlencoded";
-    std::string query;
-    std::string contentLength; // empty: the body's length
-    std::string user;          // the user the server authenticated, if any
-    std::string environment;   // more variables, as "NAME='value' ..."
-    // The account's variables: empty for the test's own home and data-source file; "none" for a
-    // user without a home or a data-source file of its own (as a server's user runs it).
-    std::string account;
-    bool token = true; // a POST carries the token of the page the program shows its user
-};
-
-std::string ShellQuote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// The home the program sees: a folder of the test's own, never the real account's.
-std::string TestHome()
-{
-    const std::string home = NormalizePath(AfxGetTempFolder() + "/cgi_home").GetString();
-    std::error_code ignored;
-    std::filesystem::create_directories(home, ignored);
-    return home;
-}
-
-std::string AccountVariables(const CgiRequest& request)
-{
-    if (request.account == "none")
-        return std::string();
-    if (!request.account.empty())
-        return request.account + " ";
-    const char* odbcIni = std::getenv("ODBCINI");
-    return "HOME=" + ShellQuote(TestHome()) + " " + (odbcIni ? "ODBCINI=" + ShellQuote(odbcIni) + " " : std::string());
-}
-
-// The command line that runs the program as a web server runs a CGI program: the request in its
-// environment (and nothing of the test's), the body from the input file.
-std::string CgiCommand(const CString& program, const CgiRequest& request, const std::string& input)
-{
-    return "env -i PATH=/usr/bin:/bin " + AccountVariables(request) + "REQUEST_METHOD=" + ShellQuote(request.method) +
-           " QUERY_STRING=" + ShellQuote(request.query) + " CONTENT_TYPE=" + ShellQuote(request.contentType) +
-           " CONTENT_LENGTH=" +
-           ShellQuote(request.contentLength.empty() ? std::to_string(request.body.size()) : request.contentLength) +
-           " SCRIPT_NAME=/cgi-bin/Staffing HTTP_HOST=staff.example " +
-           (request.user.empty() ? std::string() : "REMOTE_USER=" + ShellQuote(request.user) + " ") +
-           request.environment + " " + ShellQuote(program.GetString()) + " < " + ShellQuote(input) + " 2>>" +
-           ShellQuote(NormalizePath(AfxGetTempFolder() + "/cgi_errors.txt").GetString());
-}
-
-CgiAnswer SplitAnswer(const std::string& output, int exitCode)
-{
-    CgiAnswer answer;
-    answer.exitCode = exitCode;
-    size_t blank = output.find("\r\n\r\n");
-    answer.header = blank == std::string::npos ? output : output.substr(0, blank);
-    answer.body = blank == std::string::npos ? std::string() : output.substr(blank + 4);
-    return answer;
-}
-
-CgiAnswer RunCgiRequest(const CString& program, CgiRequest request);
-
-// The token the program writes into its page for the user, as a browser would read it.
-std::string PageToken(const CString& program, const std::string& user, const std::string& account = "")
-{
-    CgiRequest get;
-    get.user = user;
-    get.account = account;
-    const std::string body = RunCgiRequest(program, get).body;
-    const std::string marker = "name=\"_orvo_token\" value=\"";
-    const size_t at = body.find(marker);
-    if (at == std::string::npos)
-        return std::string();
-    const size_t begin = at + marker.size();
-    return body.substr(begin, body.find('"', begin) - begin);
-}
-
-CgiRequest WithToken(const CString& program, CgiRequest request)
-{
-    if (request.token && request.method == "POST" && request.body.find("_orvo_token=") == std::string::npos)
-        request.body += "&_orvo_token=" + PageToken(program, request.user, request.account);
-    return request;
-}
-
-CgiAnswer RunCgiRequest(const CString& program, CgiRequest request)
-{
-    request = WithToken(program, request);
-    const std::string input = NormalizePath(AfxGetTempFolder() + "/cgi_body.txt").GetString();
-    std::ofstream(input, std::ios::binary) << request.body;
-    FILE* pipe = popen(CgiCommand(program, request, input).c_str(), "r");
-    if (!pipe)
-        return CgiAnswer();
-    std::string output;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, read);
-    int status = pclose(pipe);
-    return SplitAnswer(output, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-}
-
-// Runs the program as a web server runs a CGI program: the request in its environment, the body
-// on its standard input; remoteUser is the user the server authenticated, if any. A POST carries
-// the token of the user's page.
-CgiAnswer RunCgi(const CString& program, const std::string& method, const std::string& body,
-                 const std::string& contentType = "application/x-www-form-urlencoded", const std::string& query = "",
-                 const std::string& contentLength = "", const std::string& remoteUser = "")
-{
-    CgiRequest request;
-    request.method = method;
-    request.body = body;
-    request.contentType = contentType;
-    request.query = query;
-    request.contentLength = contentLength;
-    request.user = remoteUser;
-    return RunCgiRequest(program, request);
 }
 
 // Runs the requests all at once, as a busy server does, and gives their answers in order.
@@ -599,72 +397,6 @@ std::string StaffDatabase()
 std::vector<std::string> StaffRows()
 {
     return QueryWithSqlite(StaffDatabase().c_str(), "SELECT User_Name, Hours FROM Staff ORDER BY rowid");
-}
-
-// The parsed page: its forms with their attributes and controls, and the tag names seen.
-struct ParsedControl
-{
-    std::string tag, type, name, value;
-    bool checked = false;
-};
-struct ParsedForm
-{
-    std::string method, action;
-    std::vector<ParsedControl> controls;
-};
-struct ParsedPage
-{
-    std::vector<ParsedForm> forms;
-    std::multiset<std::string> tags;
-    std::vector<std::string> texts;
-};
-
-std::string AttributeOf(const GumboElement& element, const char* name)
-{
-    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
-    return attribute ? attribute->value : std::string();
-}
-
-void Walk(const GumboNode* node, ParsedPage& page, ParsedForm* form)
-{
-    if (node->type == GUMBO_NODE_TEXT) {
-        page.texts.push_back(node->v.text.text);
-        return;
-    }
-    if (node->type != GUMBO_NODE_ELEMENT)
-        return;
-    const GumboElement& element = node->v.element;
-    const std::string tag = gumbo_normalized_tagname(element.tag);
-    page.tags.insert(tag);
-    if (element.tag == GUMBO_TAG_FORM) {
-        page.forms.push_back({AttributeOf(element, "method"), AttributeOf(element, "action"), {}});
-        form = &page.forms.back();
-    } else if (form && (element.tag == GUMBO_TAG_INPUT || element.tag == GUMBO_TAG_SELECT ||
-                        element.tag == GUMBO_TAG_TEXTAREA || element.tag == GUMBO_TAG_BUTTON)) {
-        ParsedControl control{tag, AttributeOf(element, "type"), AttributeOf(element, "name"),
-                              AttributeOf(element, "value"), gumbo_get_attribute(&element.attributes, "checked") != nullptr};
-        form->controls.push_back(control);
-    }
-    for (unsigned i = 0; i < element.children.length; ++i)
-        Walk(static_cast<const GumboNode*>(element.children.data[i]), page, form);
-}
-
-ParsedPage Parse(const std::string& html)
-{
-    ParsedPage page;
-    GumboOutput* output = gumbo_parse(html.c_str());
-    page.forms.reserve(16);
-    Walk(output->root, page, nullptr);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
-    return page;
-}
-
-const ParsedControl* ControlNamed(const ParsedForm& form, const std::string& name)
-{
-    for (const ParsedControl& control : form.controls)
-        if (control.name == name)
-            return &control;
-    return nullptr;
 }
 
 class WebProgramTest : public OrvoTest
@@ -969,14 +701,6 @@ std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string PageText(const CgiAnswer& answer)
-{
-    std::string texts;
-    for (const std::string& text : Parse(answer.body).texts)
-        texts += text + "\n";
-    return texts;
 }
 
 // As a busy server runs it: requests at once are each answered and each Save is stored, and the
