@@ -173,6 +173,7 @@
 // the auto-save dialog.
 #define IDR_MAINFRAME_MENU 1
 #define IDR_MAINFRAME 19
+#define IDR_MAINFRAME_NATIVE 10039
 #define IDS_MAIN_NOTICE 2012
 #define IDD_AUTO_SAVE 139
 #define IDC_AUTO_SAVE_MINUTES 542
