@@ -153,6 +153,7 @@ int COrvoApp::ExitInstance()
             UnlockWorkingCopy(m_nWorkingCopyLock, m_strWorkingCopyPath, FALSE);
         } else {
             AfxDeleteFile(m_strWorkingCopyPath);
+            ForgetWorkingCopyModel(m_strWorkingCopyPath);
             RemoveModelDataSource(ModelDataSourceName);
             UnlockWorkingCopy(m_nWorkingCopyLock, m_strWorkingCopyPath, TRUE);
         }
