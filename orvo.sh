@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvo and then starts it (./orvo.sh) or runs every test
 # (./orvo.sh test). Extra arguments after "test" go to ctest; after nothing, to the program.
+# ./orvo.sh images refreshes the documents' pictures in docs/images/ from the tests' screenshots.
 # ./orvo.sh sanitize builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer and the
 # fuzz targets into build-asan/ and runs every test there (extra arguments go to ctest).
 set -euo pipefail
@@ -13,8 +14,8 @@ PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 # The browser engine that shows web page windows on screen (with its web channel for the page's
 # clicks).
 PACKAGES+=(qt6-webengine-dev qt6-webchannel-dev)
-# The test that runs the whole program on a virtual X display.
-PACKAGES+=(xvfb xauth)
+# The test that runs the whole program on a virtual X display, under a window manager.
+PACKAGES+=(xvfb xauth openbox)
 # Reading printed PDF pages back in the tests.
 PACKAGES+=(poppler-utils)
 # The HTML parser that checks the links of the written HTML book in the tests.
@@ -86,6 +87,27 @@ case "$mode" in
     jobs=$(nproc 2>/dev/null || echo 2)
     timed "plain tests" ctest --test-dir build --output-on-failure -j "$jobs" "$@"
     ;;
+  images)
+    # The documents' pictures: the tests that take them run, then each chosen one is copied into
+    # docs/images/, no wider than 1000 pixels.
+    ctest --test-dir build --output-on-failure -R '^(test_platform_qt|test_app_screen_xvfb|test_generated_blank_names_program)$'
+    mkdir -p docs/images
+    while read -r from to; do
+      build/bin/orvo_shrink_picture "build/screenshots/$from" "docs/images/$to"
+    done <<'PICTURES'
+main-window.png main-window.png
+directory-objects.png directory-objects.png
+object-form-en.png object-form.png
+process-form-en.png process-form.png
+designer-en.png form-designer.png
+workflow-en.png workflow.png
+script-editor.png script-editor.png
+check-progress.png model-check.png
+html-book-dialog.png html-book.png
+generated-program-guest-form.png generated-program.png
+PICTURES
+    du -sh docs/images
+    ;;
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): Orvo runs headless."
@@ -93,7 +115,7 @@ case "$mode" in
     exec build/bin/orvo "$@"
     ;;
   *)
-    echo "usage: ./orvo.sh [test [ctest arguments] | sanitize [ctest arguments] | run [program arguments]]" >&2
+    echo "usage: ./orvo.sh [test [ctest arguments] | sanitize [ctest arguments] | run [program arguments] | images]" >&2
     exit 2
     ;;
 esac

@@ -2,10 +2,10 @@
 // with their update rules by working phase.
 #include "common/OrvoApp.h"
 
-#include "app/DefinedNameDlgs.h"
+#include "dialogs/DefinedNameDlgs.h"
 #include "app/MainFrame.h"
-#include "app/RegistryValues.h"
-#include "app/UserDataTypeDlg.h"
+#include "common/RegistryValues.h"
+#include "dialogs/UserDataTypeDlg.h"
 #include "app/WebServerDlg.h"
 #include "books/HtmlBookDlg.h"
 #include "check/CheckProgressDlg.h"

@@ -1,6 +1,6 @@
 #include "common/OrvoApp.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "check/CheckProgressDlg.h"
 #include "common/ModelTables.h"
 #include "common/FileUtilities.h"

@@ -1,6 +1,6 @@
 #include "app/AutoSaveDlg.h"
 
-#include "app/ConfirmCancel.h"
+#include "dialogs/ConfirmCancel.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/DataExchange.h"

@@ -3,9 +3,9 @@
 // dialogs, question, proposed name and failures.
 #include "app/ComponentFile.h"
 
-#include "app/ComponentListDlg.h"
+#include "dialogs/ComponentListDlg.h"
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"

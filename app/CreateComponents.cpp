@@ -2,9 +2,9 @@
 // choice with what the forms need, and the whole set is written as one component file. The
 // model is only read.
 #include "app/ComponentFile.h"
-#include "app/ComponentListDlg.h"
+#include "dialogs/ComponentListDlg.h"
 #include "app/MainFrame.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"

@@ -2,11 +2,11 @@
 // title and view in its phase, and System Symbol Naming reads the settings again afterwards,
 // whether the dialog ended with Accept or with Cancel.
 
-#include "app/DefinedNameDlgs.h"
-#include "app/UserDataTypeDlg.h"
+#include "dialogs/DefinedNameDlgs.h"
+#include "dialogs/UserDataTypeDlg.h"
 #include "app/WebServerDlg.h"
 
-#include "app/DialogTestSupport_test.h"
+#include "dialogs/DialogTestSupport_test.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/MessageBoxScript.h"

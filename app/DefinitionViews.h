@@ -2,7 +2,7 @@
 // The definition forms of the model's elements, one view class per element kind and working
 // phase. Each is a COrvoFormView on its template from DialogIdTable.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "forms/actor/ActorForms.h"
 #include "forms/object/ObjectForms.h"
 #include "forms/process/ProcessDesignView.h"

@@ -1,9 +1,10 @@
 // The commands of File > Code Generator. Window Software settles the project name, prepares the
-// model into a generator, runs the generation and offers to build and start the program. The
-// other kinds of software come later: their commands say so and write nothing.
+// model into a generator, runs the generation and offers to build and start the program. The six
+// other kinds run from one table: the class set and the testing programs are only written; the
+// server services, the group-data testing program and the remote-controlled program are built.
 
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "app/ProgramBuild.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
@@ -62,9 +63,47 @@ public:
     ~CCurrentGenerator() { theApp.m_pCodeGenerator = nullptr; }
 };
 
-} // namespace
+// The other six kinds of software: what each command sets on its generator and what it does
+// after the run.
+struct KindCommand
+{
+    const char* projectName; // null: asked and stored as Window Software does
+    const char* folder;      // the suggested folder below the model's folder ("" for the folder itself)
+    const char* frame;       // the pattern frame below "Project Frames"
+    const char* kindId;
+    int CCodeGenerator::*flag;
+    BOOL reports;            // checks the tools first; after the run: errors, build, completion
+    BOOL keepsZeroSizeItems; // leaves the form items of zero size in the model
+};
 
-void COrvoApp::OnGenerateWindowSoftware()
+const KindCommand kClassSet = {nullptr, "\\GeneralClass Codes", "GeneralApplication\\", "ID_AUTO_CLASS_FILE_SET",
+                               &CCodeGenerator::m_bClassSet, FALSE, FALSE};
+const KindCommand kServerServices = {"Auto_Server_Service", "", "GeneralApplication\\", "ID_AUTO_SERVER_SERVICE",
+                                     &CCodeGenerator::m_bServerService, TRUE, FALSE};
+const KindCommand kStatementTesting = {"Auto_TestingStatement", "\\GeneralTesting Codes", "GeneralTesting\\",
+                                       "ID_AUTO_TESTING_STATEMENT", &CCodeGenerator::m_bTestingStatement, FALSE, TRUE};
+const KindCommand kGroupDataTesting = {"Auto_TestingGroupData", "\\GeneralTesting Codes", "GeneralTesting\\",
+                                       "ID_AUTO_TESTING_GROUP_DATA", &CCodeGenerator::m_bTestingGroupData, TRUE, FALSE};
+const KindCommand kGlobalStateTesting = {"Auto_TestingGlobalState", "\\GeneralStateControl Codes",
+                                         "GeneralStateControl\\", "ID_AUTO_TESTING_GLOBAL_STATE",
+                                         &CCodeGenerator::m_bTestingGlobalState, FALSE, FALSE};
+const KindCommand kRemoteControl = {"Auto_RemoteControl", "\\GeneralCommunication Codes", "GeneralCommunication\\",
+                                    "ID_AUTO_REMOTE_CONTROL", &CCodeGenerator::m_bRemoteControl, TRUE, FALSE};
+
+// Replaces every byte that is not a letter A-Z or a-z, a digit or "_" by "_".
+CString CleanProjectName(CString name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            name.SetAt(i, '_');
+    }
+    return name;
+}
+
+// Asks the project name as Window Software and Class-Set do, and stores it in PROJECT_INFO; FALSE
+// when the command ends. typedName gets the name as stored (the suggested folder keeps it).
+BOOL AskProjectName(CString& typedName, BOOL checkTools)
 {
     // The project name, as stored in PROJECT_INFO, offered for change.
     CString storedName;
@@ -83,13 +122,13 @@ void COrvoApp::OnGenerateWindowSoftware()
     nameDlg.m_strTitle = "Setting A New Project Name:";
     nameDlg.m_strPrompt = "Project Name:";
     if (nameDlg.DoModal() != IDOK)
-        return;
-    CString typedName = nameDlg.m_strName;
+        return FALSE;
+    typedName = nameDlg.m_strName;
     if (HasDoubleByteChars(typedName) || typedName.IsEmpty())
-        return;
+        return FALSE;
     // The tools the build needs are checked before anything is generated.
-    if (!CheckProgramBuildTools())
-        return;
+    if (checkTools && !CheckProgramBuildTools())
+        return FALSE;
     SetCursor(WaitCursor);
     if (hasRow) {
         theModelDatabase.m_projectInfo.m_strProjectName = typedName;
@@ -101,13 +140,63 @@ void COrvoApp::OnGenerateWindowSoftware()
             info.Update();
         }
         info.Close();
+        // The suggested folder keeps the name as stored (blanks and all).
+        typedName = theModelDatabase.m_projectInfo.m_strProjectName;
     }
-    CString projectName = typedName;
-    for (int i = 0; i < projectName.GetLength(); ++i) {
-        unsigned char c = (unsigned char)projectName[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            projectName.SetAt(i, '_');
+    return TRUE;
+}
+
+void RunKindCommand(const KindCommand& kind)
+{
+    CString projectName = kind.projectName ? CString(kind.projectName) : CString();
+    if (!kind.projectName) {
+        if (!AskProjectName(projectName, FALSE))
+            return;
+        projectName = CleanProjectName(projectName);
+    } else if (kind.reports && !CheckProgramBuildTools()) {
+        return;
     }
+
+    theApp.m_strMakePattern.Empty();
+    theApp.m_strMakeParameters.Empty();
+    auto generator = std::make_unique<CCodeGenerator>(projectName, -1);
+    CCurrentGenerator current(generator.get());
+    generator.get()->*kind.flag = 1;
+    generator->m_bFolderGiven = 0;
+    generator->m_nWebServerKind = 0;
+    generator->m_strProjectFolder = theApp.m_strProjectFolder + kind.folder;
+    generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + kind.frame;
+    generator->m_strKindId = kind.kindId;
+    // The process methods of a remote-controlled program announce themselves to the trace link.
+    if (kind.flag == &CCodeGenerator::m_bRemoteControl)
+        generator->m_bDebugTrace = 1;
+    theApp.BeginWaitCursor();
+    int result = 1;
+    if (generator->m_bDataError == 0)
+        result = generator->Generate();
+    theApp.EndWaitCursor();
+    if (!kind.keepsZeroSizeItems)
+        theModelService.DeleteZeroSizeFormItems();
+    if (!kind.reports)
+        return;
+
+    if (ShowDataErrors(*generator) || result == 0)
+        return;
+    CString programPath;
+    if (theApp.BuildGeneratedProject(generator.get(), programPath) == 0)
+        return;
+    Beep(1000, 1000);
+    AfxMessageBox("Coding process has Completed!", MB_OK);
+}
+
+} // namespace
+
+void COrvoApp::OnGenerateWindowSoftware()
+{
+    CString typedName;
+    if (!AskProjectName(typedName, TRUE))
+        return;
+    const CString projectName = CleanProjectName(typedName);
 
     m_strMakePattern.Empty();
     m_strMakeParameters.Empty();
@@ -115,7 +204,7 @@ void COrvoApp::OnGenerateWindowSoftware()
     CCurrentGenerator current(generator.get());
     generator->m_bProgram = 1;
     // The suggested folder keeps the name as typed (blanks and all).
-    generator->m_strProjectFolder = m_strProjectFolder + "\\" + (hasRow ? theModelDatabase.m_projectInfo.m_strProjectName : typedName);
+    generator->m_strProjectFolder = m_strProjectFolder + "\\" + typedName;
     generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
     generator->m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
     int result = 1;
@@ -146,45 +235,34 @@ void COrvoApp::OnGenerateWindowSoftware()
     Sleep(1000);
 }
 
-// The kinds of software other than Window Software come later; their commands write nothing.
-void COrvoApp::OnGenerateLaterKind(LPCTSTR kindName)
-{
-    if (NativeLanguageMode != 0)
-        AfxMessageBox(CString("代码生成器的\"") + kindName + "\"这一类软件以后才有，现在还不能生成。", MB_OK);
-    else
-        AfxMessageBox(CString("The code generator's kind '") + kindName +
-                          "' comes later: it cannot be generated yet.",
-                      MB_OK);
-}
-
 void COrvoApp::OnGenerateClassSet()
 {
-    OnGenerateLaterKind("Class-Set");
+    RunKindCommand(kClassSet);
 }
 
 void COrvoApp::OnGenerateServerServices()
 {
-    OnGenerateLaterKind("Server-Services");
+    RunKindCommand(kServerServices);
 }
 
 void COrvoApp::OnGenerateStatementTesting()
 {
-    OnGenerateLaterKind("Statement-Testing");
+    RunKindCommand(kStatementTesting);
 }
 
 void COrvoApp::OnGenerateGroupDataTesting()
 {
-    OnGenerateLaterKind("Group Data Testing");
+    RunKindCommand(kGroupDataTesting);
 }
 
 void COrvoApp::OnGenerateGlobalStateTesting()
 {
-    OnGenerateLaterKind("Global State Testing");
+    RunKindCommand(kGlobalStateTesting);
 }
 
 void COrvoApp::OnGenerateRemoteControl()
 {
-    OnGenerateLaterKind("Remote-Control-Executing");
+    RunKindCommand(kRemoteControl);
 }
 
 namespace {
@@ -401,8 +479,11 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
             RemoveFolderTree(releaseDb);
             AfxMoveFile(keptDb, releaseDb);
         }
-
-        // 6 to 8. The make file, from the pattern the run used, for the release folder.
+    }
+    // 6 to 8. The make file, from the pattern the run used, for the release folder. Built in
+    // place, the project's own make file serves when it has the program's name; the frames of
+    // the testing and remote-controlled programs name theirs after the frame.
+    if (!inPlace || !AfxIsRegularFile(makePath)) {
         CString parameters = "Project_MakeFile_Directory = " + QuotePathForCommandLine(NormalizePath(releaseFolder)) +
                              ";\r\n\r\n" + m_strMakeParameters;
         int frames = m_strMakePattern.Find("Project Frames");
@@ -478,13 +559,13 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
         return 0;
     }
 
-    // 12. The release folder keeps the program, its database and resources, the books and texts;
-    // built in place, only the build folder goes, so that the sources stay.
+    // 12. The release folder keeps the program, its database and resources, its web pages, the
+    // books and texts; built in place, only the build folder goes, so that the sources stay.
     // CMake's build folder goes whole (its links to the headers too).
     RemoveFolderTree(releaseFolder + "\\build");
     if (!inPlace)
         RemoveGeneratedFiles(releaseFolder, CString(),
-                             ";db;res;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
+                             ";db;res;WWW;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
                              "Description_Book;WWW_Book;ProcessCode_Comment_Book;",
                              ";" + name + ";");
     return 1;

@@ -1,10 +1,11 @@
 // File > Code Generator: the Window Software command from the name question to the end, and the
-// kinds of software that come later.
+// six other kinds from their table.
 
 #include "common/OrvoApp.h"
 
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -12,16 +13,25 @@
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
+#include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,21 +140,217 @@ TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheGenerationAndAreShown)
     EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Resource"));
 }
 
-TEST_F(GeneratorCommandsTest, TheOtherKindsSayTheyComeLaterAndWriteNothing)
+// The six other kinds, one per row: what each command gives its generator, with the folder
+// dialog cancelled (nothing is written), and what it leaves in the model.
+struct KindRow
 {
-    void (COrvoApp::*commands[])() = {&COrvoApp::OnGenerateClassSet,          &COrvoApp::OnGenerateServerServices,
-                                      &COrvoApp::OnGenerateStatementTesting,  &COrvoApp::OnGenerateGroupDataTesting,
-                                      &COrvoApp::OnGenerateGlobalStateTesting, &COrvoApp::OnGenerateRemoteControl};
-    for (int native : {0, 1}) {
-        NativeLanguageMode = native;
-        for (auto command : commands) {
-            m_model.ClearBoxes();
-            (theApp.*command)();
-            ASSERT_EQ(m_model.BoxTexts().size(), 1u);
-            EXPECT_GE(m_model.BoxTexts()[0].Find(native ? "以后才有" : "comes later"), 0) << m_model.BoxTexts()[0];
-        }
+    const char* what;
+    void (COrvoApp::*command)();
+    const char* projectName; // the generator's
+    const char* folder;      // the suggested folder after the model's folder
+    const char* frame;
+    const char* kindId;
+    int CCodeGenerator::*flag;
+    const char* storedName;   // PROJECT_INFO's project name after the command
+    bool zeroSizeItemsKept;
+    bool reports;             // checks the model's errors and builds
+};
+
+const KindRow kKinds[] = {
+    {"Class-Set", &COrvoApp::OnGenerateClassSet, "New_Set", "\\GeneralClass Codes", "GeneralApplication\\",
+     "ID_AUTO_CLASS_FILE_SET", &CCodeGenerator::m_bClassSet, "New Set", false, false},
+    {"Server-Services", &COrvoApp::OnGenerateServerServices, "Auto_Server_Service", "", "GeneralApplication\\",
+     "ID_AUTO_SERVER_SERVICE", &CCodeGenerator::m_bServerService, "Old Name", false, true},
+    {"Statement-Testing", &COrvoApp::OnGenerateStatementTesting, "Auto_TestingStatement", "\\GeneralTesting Codes",
+     "GeneralTesting\\", "ID_AUTO_TESTING_STATEMENT", &CCodeGenerator::m_bTestingStatement, "Old Name", true, false},
+    {"Group Data Testing", &COrvoApp::OnGenerateGroupDataTesting, "Auto_TestingGroupData", "\\GeneralTesting Codes",
+     "GeneralTesting\\", "ID_AUTO_TESTING_GROUP_DATA", &CCodeGenerator::m_bTestingGroupData, "Old Name", false, true},
+    {"Global State Testing", &COrvoApp::OnGenerateGlobalStateTesting, "Auto_TestingGlobalState",
+     "\\GeneralStateControl Codes", "GeneralStateControl\\", "ID_AUTO_TESTING_GLOBAL_STATE",
+     &CCodeGenerator::m_bTestingGlobalState, "Old Name", false, false},
+    {"Remote-Control", &COrvoApp::OnGenerateRemoteControl, "Auto_RemoteControl", "\\GeneralCommunication Codes",
+     "GeneralCommunication\\", "ID_AUTO_REMOTE_CONTROL", &CCodeGenerator::m_bRemoteControl, "Old Name", false, true}};
+
+TEST_F(GeneratorCommandsTest, TheSixKindsGiveTheirGeneratorTheirRowAndACancelWritesNothing)
+{
+    const char* unplaced = "X1 = 0 AND X2 = 0 AND Y1 = 0 AND Y2 = 0";
+    for (const KindRow& kind : kKinds) {
+        SCOPED_TRACE(kind.what);
+        ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Old Name'");
+        ExecuteModelSql("INSERT INTO FORM_SUBMATTER (FormingMatter_ID, SubMatter_ID, Item_Type, X1, X2, Y1, Y2) "
+                        "VALUES (30, 99, 'Edit', 0, 0, 0, 0)");
+        struct Seen
+        {
+            CString suggested, projectName, frames, kindId;
+            int flag = 0, folderGiven = -1, webServerKind = -1, debugTrace = -1, waitCursors = 0;
+        } seen;
+        if (kind.flag == &CCodeGenerator::m_bClassSet)
+            AnswerName("New Set");
+        m_dialogs.Add<CProgramDirectoryDlg>([&seen, &kind](CProgramDirectoryDlg& dlg) {
+            CCodeGenerator* generator = theApp.m_pCodeGenerator;
+            seen.suggested = dlg.m_strInitialDir;
+            seen.projectName = generator->m_strProjectName;
+            seen.frames = generator->m_strFramesFolder;
+            seen.kindId = generator->m_strKindId;
+            seen.flag = generator->*kind.flag;
+            seen.folderGiven = generator->m_bFolderGiven;
+            seen.webServerKind = generator->m_nWebServerKind;
+            seen.debugTrace = generator->m_bDebugTrace;
+            seen.waitCursors = AfxGetWaitCursorCount();
+            UserClick(IDCANCEL);
+        });
+        m_model.ClearBoxes();
+        (theApp.*kind.command)();
+        EXPECT_EQ(seen.suggested, m_output.Path() + kind.folder);
+        EXPECT_EQ(seen.projectName, kind.projectName);
+        EXPECT_EQ(seen.frames, ProgramDirectory + "\\Language\\Project Frames\\" + kind.frame);
+        EXPECT_EQ(seen.kindId, kind.kindId);
+        EXPECT_EQ(seen.flag, 1);
+        EXPECT_EQ(seen.folderGiven, 0);
+        EXPECT_EQ(seen.webServerKind, 0);
+        EXPECT_EQ(seen.debugTrace, kind.flag == &CCodeGenerator::m_bRemoteControl ? 1 : 0);
+        EXPECT_GE(seen.waitCursors, 1);
+        EXPECT_EQ(AfxGetWaitCursorCount(), 0);
+        EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+        EXPECT_EQ(StoredName(), kind.storedName);
+        EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", unplaced) > 0, kind.zeroSizeItemsKept);
+        // The cancel is said; the reporting kinds then name the run's error flag.
+        std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_FALSE(boxes.empty());
+        const CString cancelled = "Return from 'Choosing A Directory Name' ";
+        EXPECT_EQ(boxes.back(), kind.reports ? CString("Data error can not create software !") : cancelled);
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), cancelled), 1);
+        // Nothing was written: the output folder holds what it held.
+        EXPECT_FALSE(AfxFileExists(m_output.Path() + kind.folder + "/main_start_program.cpp"));
+        EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Orvo Generated Project.mark"));
+        ExecuteModelSql(CString("DELETE FROM FORM_SUBMATTER WHERE ") + unplaced);
     }
-    EXPECT_EQ(StoredName(), "Old Name");
+}
+
+TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheRunAndOnlyTheReportingKindsShowThem)
+{
+    // Two objects that are members of each other: the model load stops with an error.
+    m_model.AddObject(501, "A", "Object", "A");
+    m_model.AddObject(502, "B", "Object", "B");
+    AddMemberRow(501, 502);
+    AddMemberRow(502, 501);
+    for (const KindRow& kind : kKinds) {
+        SCOPED_TRACE(kind.what);
+        if (kind.flag == &CCodeGenerator::m_bClassSet)
+            AnswerName("New Set");
+        m_model.ClearBoxes();
+        // No folder is asked for (a folder dialog would fail the test).
+        (theApp.*kind.command)();
+        std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].Find("Error! the links of the model go round in a cycle"), 0) << boxes[0];
+        if (kind.reports) {
+            EXPECT_EQ(boxes.back(), "Data error can not create software !");
+        } else {
+            EXPECT_EQ(boxes.size(), 1u);
+        }
+        EXPECT_FALSE(AfxFileExists(m_output.Path() + kind.folder + "/main_start_program.cpp"));
+    }
+}
+
+TEST_F(GeneratorCommandsTest, MenuStatesOfTheKindsByPhase)
+{
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    auto enabled = [](UINT id) {
+        CTestCmdUI state;
+        state.m_nID = id;
+        EXPECT_TRUE(state.DoUpdate(&theApp, FALSE)) << id;
+        return state.m_bEnabled;
+    };
+    for (int working : {1, 2, 4, 8, 16, 32}) {
+        SCOPED_TRACE(working);
+        theApp.m_nWorkingPhase = working;
+        // Class-Set and Remote-Control are never offered on the menu.
+        EXPECT_FALSE(enabled(ID_GENERATE_CLASS_SET));
+        EXPECT_FALSE(enabled(ID_GENERATE_REMOTE_CONTROL));
+        // The server services and the testing programs: with a model, outside the Designing phase.
+        for (UINT id : {ID_GENERATE_SERVER_SERVICES, ID_GENERATE_STATEMENT_TESTING, ID_GENERATE_GROUP_DATA_TESTING,
+                        ID_GENERATE_GLOBAL_STATE_TESTING})
+            EXPECT_EQ(enabled(id), working != 2) << id;
+    }
+}
+
+// The files each kind writes, on the start workflow of the object classes program; the programs
+// of the other kinds are built and run by the generated-program tests.
+class GeneratorKindFilesTest : public OrvoTest
+{
+protected:
+    GeneratorKindFilesTest() : m_projectFolder(theApp.m_strProjectFolder)
+    {
+        theApp.m_strProjectFolder = m_output.Path();
+        AddStartWorkflowFixture(m_model);
+    }
+
+    // Runs the command into its suggested folder; the names of the files written there.
+    std::set<std::string> Run(void (COrvoApp::*command)(), const CString& folder)
+    {
+        m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        m_model.ClearBoxes();
+        (theApp.*command)();
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(NormalizePath(m_output.Path() + folder).Str()))
+            files.insert(entry.path().filename().string());
+        return files;
+    }
+
+    TempFolder m_output;
+    GeneratorFixture m_model;
+    DialogScript m_dialogs;
+    SavedValue<CString> m_projectFolder;
+};
+
+TEST_F(GeneratorKindFilesTest, ClassSetWritesTheClassesAndOpensEachRootClassOnce)
+{
+    // The root classes of the model: one editor each.
+    std::vector<CString> roots;
+    {
+        auto generator = m_model.Prepare("Crew");
+        for (CGenMatterRecord* object : GeneratorFixture::Records(generator->m_pObjectList))
+            if (object->m_nNumber1 == object->m_nNumber4)
+                roots.push_back(object->m_strText1);
+    }
+    ASSERT_FALSE(roots.empty());
+    m_dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, "Crew");
+        UserClick(IDC_NAME_OK);
+    });
+    std::vector<CString> opened;
+    for (size_t i = 0; i < roots.size(); ++i)
+        m_dialogs.Add<CHelpDlg>([&opened](CHelpDlg& dlg) {
+            opened.push_back(dlg.m_strText);
+            UserClick(IDOK);
+        });
+    std::set<std::string> files = Run(&COrvoApp::OnGenerateClassSet, "/GeneralClass Codes");
+    EXPECT_TRUE(m_model.BoxTexts().empty()) << m_model.BoxTexts().front();
+    ASSERT_EQ(opened.size(), roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_TRUE(files.count((roots[i] + ".cpp").Str())) << roots[i];
+        EXPECT_NE(opened[i].Find(roots[i] + ".cpp"), -1) << roots[i];
+    }
+    EXPECT_TRUE(files.count("Staff__20Set.cpp") || files.count("StaffSet.cpp"));
+    EXPECT_TRUE(files.count("db"));
+    for (const char* absent : {"main_start_program.cpp", "main_start_program.h", "CMakeLists.txt", "Crew.mak"})
+        EXPECT_FALSE(files.count(absent)) << absent;
+}
+
+TEST_F(GeneratorKindFilesTest, StatementTestingWritesTheTestingFrameWithoutTheGlobalStateTest)
+{
+    std::set<std::string> files = Run(&COrvoApp::OnGenerateStatementTesting, "/GeneralTesting Codes");
+    EXPECT_TRUE(m_model.BoxTexts().empty()) << m_model.BoxTexts().front();
+    for (const char* file : {"GeneralTesting.dsp", "GeneralTesting.dsw", "GeneralTesting.mak", "CMakeLists.txt",
+                             "main_start_program.h", "main_start_program.cpp", "Auto_TestingStatement.cpp", "Order.cpp"})
+        EXPECT_TRUE(files.count(file)) << file;
+    CString header = ReadFileBytes(NormalizePath(m_output.Path() + "/GeneralTesting Codes/main_start_program.h").Str().c_str()).c_str();
+    EXPECT_EQ(header.Find("GlobalStateTesting"), -1);
+    CString application = ReadFileBytes(NormalizePath(m_output.Path() + "/GeneralTesting Codes/Auto_TestingStatement.cpp").Str().c_str()).c_str();
+    EXPECT_NE(application.Find("Testing_Record.txt"), -1);
+    EXPECT_NE(application.Find("\"Auto_TestingStatement;Sell;\""), -1) << application;
 }
 
 } // namespace

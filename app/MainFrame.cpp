@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AutoSaveDlg.h"
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "browser/IEHtmlView.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
@@ -223,6 +223,16 @@ void CMainFrame::SetStatusText(UINT nID)
         return;
     theStatusBar.SetPaneText(0, text);
     theStatusBar.UpdateWindow();
+}
+
+CShellServices* Shell()
+{
+    return theApp.m_pMainFrame;
+}
+
+CProgressCtrl* CMainFrame::StatusProgress()
+{
+    return m_wndProgress.GetSafeHwnd() ? &m_wndProgress : nullptr;
 }
 
 void CMainFrame::CreateStatusProgress(int lower, int upper, int step)

@@ -7,6 +7,7 @@
 // commands that belong to no document window (edit commands, family tools, RTF export, help,
 // debug).
 
+#include "common/ShellServices.h"
 #include "platform/ui/Hook.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ProgressCtrl.h"
@@ -24,7 +25,7 @@ class CView;
 #define MAIN_TIMER_PHASE_TEXT 2
 #define MAIN_TIMER_SAVE_REMINDER 3
 
-class CMainFrame : public CMDIFrameWnd
+class CMainFrame : public CMDIFrameWnd, public CShellServices
 {
     DECLARE_DYNAMIC(CMainFrame)
 
@@ -36,7 +37,7 @@ public:
     // from a menu first makes the active view store its edits; then the usual dispatch.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Makes the active view of the active child store its pending edits into the model.
-    void CommitActiveView();
+    void CommitActiveView() override;
     // Destroys every child window, the active one first each time; FALSE when a form kept its
     // window open (its close question answered so).
     BOOL CloseAllChildren();
@@ -44,24 +45,25 @@ public:
     void SetStatusText(UINT nID);
     // Lays m_wndProgress over pane 2 with the range lower..upper (16-bit) and the step; the
     // caller steps it and destroys its window when done.
-    void CreateStatusProgress(int lower, int upper, int step);
+    void CreateStatusProgress(int lower, int upper, int step) override;
+    CProgressCtrl* StatusProgress() override;
     // ---- The model's windows: each opener makes a document, a frame and a view and answers the
     // view (NULL when the window could not be made); the model objects handed over belong to
     // the window from then on ----
     // The definition forms; an id of -1 makes a new element and writes its id back.
-    CView* OpenObjectForm(long& id);
-    CView* OpenProcessForm(long& id, int unused = 0);
-    CView* OpenActorForm(long& id);
-    CView* OpenRelationForm(long& id);
+    CView* OpenObjectForm(long& id) override;
+    CView* OpenProcessForm(long& id, int unused = 0) override;
+    CView* OpenActorForm(long& id) override;
+    CView* OpenRelationForm(long& id) override;
     // The list of the workflows in which the process is a sub-process.
-    CView* OpenSubProcessUsageList(long& id);
+    CView* OpenSubProcessUsageList(long& id) override;
     // The workflow diagram of the process, selecting the state or object of the number (-1 or 0:
     // the process's object).
-    void OpenProcessWorkflow(CProcessObject* pProcess, long nSelect);
-    CView* OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int nPageNo);
+    void OpenProcessWorkflow(CProcessObject* pProcess, long nSelect) override;
+    CView* OpenFormDesigner(int kind, CString text, CMatterObject* pForm, int nPageNo) override;
     // The web page of a form; an empty page file name asks for one.
-    void OpenFormWebPage(CString address, CMatterObject* pForm, int nItem1, int nItem2, int nMode);
-    void OpenCalculationView(CProcessObject* pProcess, CMatterObject* pForm, long nNumber);
+    void OpenFormWebPage(CString address, CMatterObject* pForm, int nItem1, int nItem2, int nMode) override;
+    void OpenCalculationView(CProcessObject* pProcess, CMatterObject* pForm, long nNumber) override;
     // Picks an element of the kind (1 to 4) and opens its definition form.
     void PickAndOpenElement(int kind);
     void OnObjectDirectory();
@@ -125,8 +127,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The status bar of the main frame (a program-wide object, not a frame member).
-extern CStatusBar theStatusBar;
 // The thread keyboard hook that the frame installs; NULL when none is installed.
 extern HHOOK KeyboardHookHandle;
 // 1 while the save reminder of timer 3 is due.

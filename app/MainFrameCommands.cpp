@@ -4,8 +4,8 @@
 
 #include "app/MainFrame.h"
 
-#include "app/NameInputDlg.h"
-#include "app/OrvoFormView.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/OrvoFormView.h"
 #include "app/shared/MainFrameEdit.h"
 #include "common/FileUtilities.h"
 #include "common/ModelDatabase.h"

@@ -3,7 +3,7 @@
 // and Debug.
 
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/ModelTables.h"
 #include "platform/core/Path.h"
 #include "platform/ui/Clipboard.h"

@@ -3,7 +3,7 @@
 // start-up does, and a definition form that counts its loads and stores, opened in a child window.
 
 #include "app/MainFrame.h"
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageQueue.h"

@@ -4,10 +4,10 @@
 #include "app/ModelWindows.h"
 
 #include "app/DefinitionViews.h"
-#include "app/ListOpenDlg.h"
+#include "dialogs/ListOpenDlg.h"
 #include "app/MainFrame.h"
 #include "app/OpenedModel.h"
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/ListText.h"

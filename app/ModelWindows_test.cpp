@@ -12,7 +12,7 @@
 #include "common/ModelTables.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
-#include "app/ListOpenDlg.h"
+#include "dialogs/ListOpenDlg.h"
 #include "platform/ui/ListBox.h"
 #include "diagram/TreeDoc.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -22,6 +22,8 @@
 #include "workflow/ProcessDirectoryDlg.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(ModelWindowRules, MenusPlacementSizesAndCalculationTitles)
 {
@@ -118,14 +120,17 @@ TEST_F(ModelWindowsTest, NewObjectFromTheListGetsARowANodeAndItsForm)
     EXPECT_EQ(ActiveTitle().Left(31), "Data_Object Definition Form - ");
 
     // Placed at the top, 270 from the left or nearer in a narrow frame (in the MDI client's
-    // coordinates).
+    // coordinates), and moved further left where the form would run past the MDI area.
     CRect client;
     frame->GetClientRect(&client);
+    CRect area;
+    ::GetClientRect(frame->m_hWndMDIClient, &area);
     CRect placed;
     frame->MDIGetActive()->GetWindowRect(&placed);
     ::MapWindowPoints(nullptr, ::GetParent(frame->MDIGetActive()->m_hWnd), reinterpret_cast<POINT*>(&placed), 2);
-    EXPECT_EQ(placed.left, DefinitionFormLeft(client.Width()));
+    EXPECT_EQ(placed.left, std::max(0, std::min(DefinitionFormLeft(client.Width()), area.Width() - placed.Width())));
     EXPECT_EQ(placed.top, 0);
+    EXPECT_LE(placed.right, area.right);
 }
 
 TEST_F(ModelWindowsTest, OkWithoutSelectionOpensNothingAndUsedRelationsStay)

@@ -4,7 +4,7 @@
 #include "app/OpenedModel.h"
 
 #include "app/MainFrame.h"
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

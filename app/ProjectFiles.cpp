@@ -5,7 +5,7 @@
 #include "common/OrvoApp.h"
 
 #include "app/MainFrame.h"
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "app/WorkingCopy.h"
 #include "common/FileCopier.h"
 #include "common/FileUtilities.h"

@@ -1,10 +1,10 @@
 // The design strategy, phalanx size and element information dialogs as a user meets them.
 
-#include "app/DesignStrategyDlg.h"
-#include "app/HtmlInfoDlg.h"
-#include "app/PhalanxWideHighDlg.h"
+#include "dialogs/DesignStrategyDlg.h"
+#include "dialogs/HtmlInfoDlg.h"
+#include "dialogs/PhalanxWideHighDlg.h"
 
-#include "app/DialogTestSupport_test.h"
+#include "dialogs/DialogTestSupport_test.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"

@@ -3,7 +3,7 @@
 #include "common/OrvoApp.h"
 
 #include "app/MainFrame.h"
-#include "app/TraceLink.h"
+#include "common/TraceLink.h"
 #include "app/WorkingCopy.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"

@@ -3,7 +3,7 @@
 
 #include "app/StartupDialogs.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/MainFrame.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"

@@ -2,8 +2,8 @@
 
 #include "app/StartupDialogs.h"
 
-#include "app/DialogTestSupport_test.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "platform/db/Database.h"

@@ -3,7 +3,7 @@
 // window's close.
 
 #include "app/MainFrame.h"
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "app/StartupDialogs.h"
 #include "app/WorkingCopy.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/WebProgramCommands.h"
 
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -18,16 +18,68 @@
 #include "diagram/GraphicsTree.h"
 #include "generator/CodeGenerator.h"
 #include "generator/GenerationReport.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "model/ModelService.h"
+#include "platform/core/Path.h"
 #include "platform/db/DBException.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 WebProjectBuilder TheWebProjectBuilder;
 BOOL TheWebRunSharesPreparation = TRUE;
+
+CWebEntryGenerators::CWebEntryGenerators(BOOL bShare) : m_bShare(bShare) {}
+
+CWebEntryGenerators::~CWebEntryGenerators() = default;
+
+BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
+{
+    if (programPath.IsEmpty() || !AfxIsRegularFile(programPath))
+        return TRUE;
+    const CString program = NormalizePath(programPath);
+    const CString folder = program.Left(program.ReverseFind('/'));
+    // Built in place, the folder is the project's too: its sources and list stay.
+    if (NormalizePath(projectFolder) != folder) {
+        for (const char* name : {"CMakeLists.txt", "Build_Log.txt"})
+            std::remove((folder + "/" + name).GetString());
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
+            if (entry.path().extension() == ".mak")
+                std::filesystem::remove(entry.path(), error);
+    }
+    const CString keyPath = folder + "/" + kWebFormKeyFile;
+    if (AfxIsRegularFile(keyPath))
+        return TRUE;
+    std::ifstream random("/dev/urandom", std::ios::binary);
+    unsigned char bytes[32];
+    if (!random.read(reinterpret_cast<char*>(bytes), sizeof bytes))
+        return FALSE;
+    static const char hex[] = "0123456789abcdef";
+    std::string key;
+    for (unsigned char b : bytes) {
+        key += hex[b >> 4];
+        key += hex[b & 0xF];
+    }
+    key += "\n";
+    AfxCreateDirectory(keyPath.Left(keyPath.ReverseFind('/')));
+    const int fd = ::open(keyPath.GetString(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return FALSE;
+    const bool written = ::write(fd, key.data(), key.size()) == (ssize_t)key.size();
+    if (::close(fd) != 0 || !written) {
+        std::remove(keyPath.GetString());
+        return FALSE;
+    }
+    return TRUE;
+}
 
 std::unique_ptr<CCodeGenerator> CWebEntryGenerators::Make(const CString& projectName, long submitId)
 {
@@ -523,6 +575,10 @@ void COrvoApp::GenerateWebProgram(int serverKind)
                                                : BuildGeneratedProject(generator.get(), programPath);
         if (built == 0)
             return;
+        if (!FinishWebRelease(programPath, generator->m_strProjectFolder)) {
+            AfxMessageBox("The form key of " + programPath + " could not be written into its 'db' folder.", MB_OK);
+            return;
+        }
     }
 
     // 7. Done, once for every project.

@@ -39,6 +39,14 @@ CString WebKeyFilterRule(long keyObjectId, BOOL bTextKey);
 // that drive a web run directly.
 void SetUpWebGenerator(CCodeGenerator& generator, int serverKind, const CString& projectFolder, BOOL bGenerateAll);
 
+// The file of the secret key the web program makes its forms' tokens with, in its release folder.
+constexpr const char* kWebFormKeyFile = "db/_web_form.key";
+// After a web program is built: its release folder keeps what the program needs to run (the
+// build's list, make file and log go, unless the project was built in place) and gets the form
+// key, made once from the system's random source and readable by its owner alone; a key already
+// there stays with the database it was kept with. FALSE when the key cannot be written.
+BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder);
+
 // The build of one generated web project. Empty: COrvoApp::BuildGeneratedProject. Tests set a
 // stand-in to see what each entry's generator was given without building it.
 using WebProjectBuilder = std::function<int(CCodeGenerator* pGenerator, CString& programPath)>;
@@ -54,7 +62,9 @@ class CWebEntryGenerators
 {
 public:
     // bShare FALSE prepares every entry on its own (the tests compare the two ways).
-    explicit CWebEntryGenerators(BOOL bShare = TRUE) : m_bShare(bShare) {}
+    // Both defined where the generator is complete, so that the header compiles without it.
+    explicit CWebEntryGenerators(BOOL bShare = TRUE);
+    ~CWebEntryGenerators();
     std::unique_ptr<CCodeGenerator> Make(const CString& projectName, long submitId);
     // After an entry's generation: bModelChanged when it changed model rows that the shared
     // phases read; the next entry then has the model prepared anew.

@@ -4,9 +4,9 @@
 
 #include "app/WebProgramCommands.h"
 
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -3,7 +3,7 @@
 
 #include "app/WebServerDlg.h"
 
-#include "app/DialogTestSupport_test.h"
+#include "dialogs/DialogTestSupport_test.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowStyles.h"

@@ -4,7 +4,7 @@
 #include "app/WorkingCopy.h"
 
 #include "app/MainFrame.h"
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"

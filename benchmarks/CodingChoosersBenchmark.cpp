@@ -10,7 +10,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "platform/core/Path.h"
 #include "platform/ui/ModalScripts.h"

@@ -11,7 +11,7 @@
 //     build/bin/orvo_benchmark_component
 
 #include "app/ComponentFile.h"
-#include "app/ComponentListDlg.h"
+#include "dialogs/ComponentListDlg.h"
 #include "app/MainFrame.h"
 #include "benchmarks/BenchmarkProgram.h"
 #include "benchmarks/WholeProjectModel.h"

@@ -11,7 +11,7 @@
 
 #include "app/MainFrame.h"
 #include "benchmarks/BenchmarkProgram.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"

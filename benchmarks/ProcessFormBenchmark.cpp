@@ -21,7 +21,7 @@
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessValidateView.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "editor/modular/ModularRows.h"
 #include "platform/ui/ModalScripts.h"
 #include "common/ListText.h"

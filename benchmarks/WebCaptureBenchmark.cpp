@@ -16,7 +16,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "designer/DesignerGlobals.h"
 #include "platform/ui/ModalScripts.h"
 #include "model/MatterObject.h"

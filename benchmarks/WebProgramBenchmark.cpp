@@ -5,13 +5,16 @@
 // same folder layout with the C library, and the whole command as a designer runs it (Command).
 // Built with the tests, run by hand:
 //
-//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each] [--output=DIR]
+//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each] [--output=DIR] [--build]
 //
 // --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
+// --build runs Command with the build of every project (cmake and the compiler, as the command
+// runs them; the release folders go to a data folder of the run's own) and reports the build's
+// part and the projects built.
 
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
-#include "app/UserCalculationLibrary.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
+#include "model/UserCalculationLibrary.h"
 #include "app/WebProgramCommands.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -22,6 +25,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/SavedValue.h"
+#include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -44,6 +48,7 @@ int kForms = 200;
 // --prepare-each: every entry's generator prepares the model on its own, as before the shared
 // preparation, for comparing both in the same minutes.
 bool g_prepareEach = false;
+bool g_build = false;
 // --output=DIR: the projects are written below DIR/generated and kept, for comparing both ways.
 std::string g_outputFolder;
 const int kTables = 20;
@@ -163,9 +168,17 @@ void Command(benchmark::State& state)
     theApp.m_strProjectFolder = bench.OutputPath() + "/command";
     TheWebRunSharesPreparation = !g_prepareEach;
     int built = 0;
-    TheWebProjectBuilder = [&built](CCodeGenerator*, CString&) {
+    double buildSeconds = 0;
+    TheWebProjectBuilder = [&built, &buildSeconds](CCodeGenerator* pGenerator, CString& programPath) {
         ++built;
-        return 1;
+        if (!g_build)
+            return 1;
+        const auto begin = std::chrono::steady_clock::now();
+        const int result = theApp.BuildGeneratedProject(pGenerator, programPath);
+        buildSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (!result)
+            --built;
+        return result;
     };
     for (auto _ : state) {
         DialogScript dialogs;
@@ -176,10 +189,14 @@ void Command(benchmark::State& state)
             });
         else
             dialogs.Add<CNameInputDlg>([](CNameInputDlg&) { UserClick(IDC_NAME_OK); });
-        for (int i = 0; i < kForms; ++i)
+        for (int i = 0; i < kForms; ++i) {
             dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+            if (g_build)
+                AddBuildWaitScript(dialogs);
+        }
         theApp.OnGenerateWebApache();
     }
+    state.counters["build_s"] = buildSeconds;
     if (built != kForms * (int)state.iterations())
     {
         std::string boxes;
@@ -235,6 +252,8 @@ int main(int argc, char** argv)
             kForms = std::max(1, std::atoi(argv[i] + 8));
         else if (arg == "--prepare-each")
             g_prepareEach = true;
+        else if (arg == "--build")
+            g_build = true;
         else if (arg.rfind("--output=", 0) == 0)
             g_outputFolder = arg.substr(9);
         else {
@@ -244,6 +263,12 @@ int main(int argc, char** argv)
         for (int j = i; j + 1 < argc; ++j)
             argv[j] = argv[j + 1];
         --argc;
+    }
+    if (g_build) {
+        // The release folders and the build's files under a data folder of the run's own; the
+        // projects are built as the tests build generated programs.
+        setenv("XDG_DATA_HOME", dataSourceFolder, 1);
+        setenv("BUILD_TYPE", "None", 1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

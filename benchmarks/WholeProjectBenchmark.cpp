@@ -13,7 +13,7 @@
 // and reports its compile steps and, as the floor no build goes below, the precompiled header's
 // compilation and the link, which nothing else runs beside.
 
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "benchmarks/WholeProjectModel.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"

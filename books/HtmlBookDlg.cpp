@@ -1,8 +1,8 @@
 #include "books/HtmlBookDlg.h"
 
-#include "app/NodeRelabel.h"
-#include "app/ProgramDirectoryDlg.h"
-#include "app/RegistryValues.h"
+#include "diagram/NodeRelabel.h"
+#include "dialogs/ProgramDirectoryDlg.h"
+#include "common/RegistryValues.h"
 #include "app/WorkingCopy.h"
 #include "books/HtmlWriter.h"
 #include "books/ResourceStrings.h"

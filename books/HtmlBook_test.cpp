@@ -1,6 +1,6 @@
 #include "books/HtmlBookDlg.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "books/HtmlWriter.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"

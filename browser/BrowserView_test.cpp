@@ -3,7 +3,7 @@
 // item, and the button test after a click.
 
 #include "browser/CaptureFixture_test.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/ModelDatabase.h"
 #include "designer/DesignerGlobals.h"
 #include "platform/ui/CmdUI.h"

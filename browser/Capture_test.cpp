@@ -4,7 +4,7 @@
 
 #include "browser/CaptureFixture_test.h"
 
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"

@@ -6,7 +6,7 @@
 #include "browser/WebCaptureSink.h"
 
 #include "browser/CaptureText.h"
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -486,7 +486,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
             // A double click opens the process's workflow, once while the button stays selected.
             const BOOL bShown =
                 Holds(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
-            CMainFrame* pFrame = theApp.m_pMainFrame;
+            CShellServices* pFrame = Shell();
             long process = nTarget;
             if (bDoubleClick && !bShown && pFrame)
                 if (CProcessObject* pProcess = CProcessObject::LoadOrCreate(process)) {

@@ -6,7 +6,7 @@
 
 #include "browser/WebCaptureSink.h"
 
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "browser/CaptureText.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"

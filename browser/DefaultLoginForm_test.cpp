@@ -2,7 +2,7 @@
 // table, the automatic key, the hidden key items, the buttons that save, and the login members.
 
 #include "browser/CaptureFixture_test.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "browser/CaptureText.h"
 #include "designer/FormSubMatterObject.h"
 #include "diagram/GraphicsContainer.h"

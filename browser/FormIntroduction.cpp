@@ -7,7 +7,7 @@
 
 #include "browser/IEHtmlView.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelTables.h"

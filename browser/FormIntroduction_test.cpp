@@ -3,7 +3,7 @@
 // keyboard lines, an empty form, the single-item description and its storing after the marker.
 
 #include "browser/CaptureFixture_test.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "model/ModelRows.h"

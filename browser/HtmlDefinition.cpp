@@ -4,8 +4,8 @@
 
 #include "browser/IEHtmlView.h"
 
-#include "app/HtmlInfoDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/HtmlInfoDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -3,8 +3,8 @@
 // showing the element's record. The menu keeps these commands greyed; the tests call them.
 
 #include "browser/CaptureFixture_test.h"
-#include "app/HtmlInfoDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/HtmlInfoDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "model/ModelRows.h"

@@ -1,7 +1,7 @@
 #include "browser/IEHtmlView.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/MainFrame.h"
+#include "dialogs/HelpEditDlg.h"
+#include "common/ShellServices.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/ModelDatabase.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 class CCmdUI;
-class CMainFrame;
 class CMatterObject;
 class CFormSubMatterObject;
 

@@ -5,8 +5,8 @@
 
 #include "browser/IEHtmlView.h"
 
-#include "app/ComponentListDlg.h"
-#include "app/StatementEditor.h"
+#include "dialogs/ComponentListDlg.h"
+#include "expression/StatementEditor.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelTables.h"

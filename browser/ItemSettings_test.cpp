@@ -3,8 +3,8 @@
 // the actors of a button or of the page; and the load order of a form's tables by their links.
 
 #include "browser/CaptureFixture_test.h"
-#include "app/ComponentListDlg.h"
-#include "app/StatementEditor.h"
+#include "dialogs/ComponentListDlg.h"
+#include "expression/StatementEditor.h"
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"

@@ -5,7 +5,7 @@
 
 #include "browser/CaptureText.h"
 #include "browser/IEHtmlView.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelReadScope.h"

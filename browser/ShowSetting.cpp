@@ -7,7 +7,7 @@
 
 #include "browser/IEHtmlView.h"
 
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelTables.h"

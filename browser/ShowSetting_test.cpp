@@ -3,7 +3,7 @@
 // button. Dialogs are answered by scripts that read and set the dialog's members.
 
 #include "browser/CaptureFixture_test.h"
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"

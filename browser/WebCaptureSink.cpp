@@ -2,7 +2,7 @@
 
 #include "browser/WebCaptureSink.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"

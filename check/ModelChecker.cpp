@@ -1,6 +1,6 @@
 #include "check/ModelChecker.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "books/HtmlWriter.h"
 #include "books/ResourceStrings.h"
 #include "check/ConditionParser.h"

@@ -94,6 +94,11 @@ add_executable(test_generated_data_assignment_program ${CMAKE_SOURCE_DIR}/genera
 target_link_libraries(test_generated_data_assignment_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_data_assignment_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_data_assignment_program)
+# Browser buttons in a generated program: the page window's patterns, its build and its runs.
+add_executable(test_generated_browser_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/BrowserButtonProgram_test.cpp)
+target_link_libraries(test_generated_browser_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_browser_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_browser_program)
 # The web program: its patterns expanded on the fixture, the CGI program built and run.
 add_executable(test_generated_web_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/WebProgram_test.cpp)
 target_link_libraries(test_generated_web_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
@@ -147,3 +152,18 @@ if(ORVO_XVFB_RUN)
 else()
   orvo_register_test(test_generated_blank_names_program)
 endif()
+# Pictures in a generated program: a picture button and a picture item, built and run headless.
+add_executable(test_generated_picture_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/PictureProgram_test.cpp)
+target_link_libraries(test_generated_picture_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_picture_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_picture_program)
+# The other kinds of generated software, each project built and run once: the testing programs
+# (group data built in place by its command, global state by its own make file) in one program,
+# the server services and the remote-controlled program (against the tool's trace link) in the
+# other, so that the two can run side by side.
+foreach(kinds testing services)
+  add_executable(test_generated_kinds_program_${kinds} ${CMAKE_SOURCE_DIR}/generator/buildcheck/Kinds_${kinds}_Program_test.cpp)
+  target_link_libraries(test_generated_kinds_program_${kinds} PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+  add_dependencies(test_generated_kinds_program_${kinds} orvo_program_files orvo_sdk orvo_patterns_check)
+  orvo_register_test(test_generated_kinds_program_${kinds})
+endforeach()

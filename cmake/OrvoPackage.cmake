@@ -6,10 +6,17 @@
 # Targets: OrvoPlatform::Platform (the layer), OrvoPlatform::Entry (main for a program without its
 # own, with the on-screen front end), OrvoPlatform::Qt, OrvoPlatform::rccheck (the resource
 # checker); the function orvo_add_app_resources (cmake/package/OrvoPlatformResources.cmake).
+# Component Html: OrvoPlatform::Html (the page view CHtmlView and its document CHtmlDocument over
+# libgumbo); with Qt also OrvoPlatform::QtWeb (the page engine on screen) and
+# OrvoPlatform::WebEntry, the entry of a program with page views, which also makes the engine.
 
 # The program's entry for outside programs.
 add_library(orvo_entry STATIC ${CMAKE_SOURCE_DIR}/platform/qt/entry/ProgramMain.cpp)
 target_link_libraries(orvo_entry PUBLIC orvo_qt)
+# The same entry for programs that show web pages: the page views get the page engine on screen.
+add_library(orvo_web_entry STATIC ${CMAKE_SOURCE_DIR}/platform/qt/entry/ProgramMain.cpp)
+target_compile_definitions(orvo_web_entry PRIVATE ORVO_ENTRY_PAGE_ENGINE=1)
+target_link_libraries(orvo_web_entry PUBLIC orvo_qt_web)
 
 # Outside programs link the sanitizer runtime with a sanitizer build of the layer.
 if(ORVO_SANITIZE)
@@ -20,7 +27,10 @@ set_target_properties(orvo_platform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(orvo_qt PROPERTIES EXPORT_NAME Qt)
 set_target_properties(orvo_entry PROPERTIES EXPORT_NAME Entry)
 set_target_properties(orvo_rccheck PROPERTIES EXPORT_NAME rccheck)
-set(ORVO_PACKAGE_TARGETS orvo_platform orvo_qt orvo_entry orvo_rccheck)
+set_target_properties(orvo_html PROPERTIES EXPORT_NAME Html)
+set_target_properties(orvo_qt_web PROPERTIES EXPORT_NAME QtWeb)
+set_target_properties(orvo_web_entry PROPERTIES EXPORT_NAME WebEntry)
+set(ORVO_PACKAGE_TARGETS orvo_platform orvo_qt orvo_entry orvo_rccheck orvo_html orvo_qt_web orvo_web_entry)
 
 install(TARGETS ${ORVO_PACKAGE_TARGETS} EXPORT OrvoPlatformTargets COMPONENT OrvoPlatform
   ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)

@@ -4,7 +4,7 @@
 
 #include "common/OrvoApp.h"
 
-#include "app/ProjectManagementDlg.h"
+#include "dialogs/ProjectManagementDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

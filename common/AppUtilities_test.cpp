@@ -2,7 +2,7 @@
 // check of an object shown on a form, and the member's duties stored from the project management
 // page.
 
-#include "app/ProjectManagementDlg.h"
+#include "dialogs/ProjectManagementDlg.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"

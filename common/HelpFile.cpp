@@ -6,7 +6,7 @@
 
 #include "common/OrvoApp.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/NameTidy.h"
 #include "platform/core/Path.h"

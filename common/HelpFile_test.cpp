@@ -1,7 +1,7 @@
 // The help-text files: shown in the help-edit dialog, editable only in the Technical Specification
 // phase, and always written back; a failed write keeps the old file.
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"

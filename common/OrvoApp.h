@@ -337,8 +337,6 @@ public:
     void OnGenerateGroupDataTesting();
     void OnGenerateGlobalStateTesting();
     void OnGenerateRemoteControl();
-    // Says in the interface's language that the kind of software comes later.
-    void OnGenerateLaterKind(LPCTSTR kindName);
     // Builds the generated project of the generator; 0 when nothing was built. programPath gets
     // the built program.
     int BuildGeneratedProject(CCodeGenerator* pGenerator, CString& programPath);

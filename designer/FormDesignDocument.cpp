@@ -6,7 +6,7 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"

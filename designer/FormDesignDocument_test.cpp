@@ -5,7 +5,7 @@
 
 #include "designer/DesignerViewTestSupport_test.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "model/HtmlBookPages.h"

@@ -6,10 +6,10 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/ComponentListDlg.h"
-#include "app/FormItemDefinitionDlg.h"
-#include "app/NewMultiExistedDlg.h"
-#include "app/PhalanxWideHighDlg.h"
+#include "dialogs/ComponentListDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/PhalanxWideHighDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"

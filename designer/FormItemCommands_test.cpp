@@ -4,10 +4,10 @@
 
 #include "designer/DesignerViewTestSupport_test.h"
 
-#include "app/ComponentListDlg.h"
-#include "app/FormItemDefinitionDlg.h"
-#include "app/NewMultiExistedDlg.h"
-#include "app/PhalanxWideHighDlg.h"
+#include "dialogs/ComponentListDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/PhalanxWideHighDlg.h"
 #include "common/Globals.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "model/MatterObject.h"

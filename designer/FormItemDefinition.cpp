@@ -6,7 +6,7 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "books/ResourceStrings.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

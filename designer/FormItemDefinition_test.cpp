@@ -4,7 +4,7 @@
 
 #include "designer/DesignerViewTestSupport_test.h"
 
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "common/Globals.h"
 #include "model/ModelItem.h"
 #include "testing/DialogScript.h"

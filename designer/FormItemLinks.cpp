@@ -6,7 +6,7 @@
 #include "designer/FormItemRules.h"
 #include "designer/FormingMatterView.h"
 
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"

@@ -1,8 +1,8 @@
 // Returned values tied across two designer windows, the links buttons get from the layout when
 // they are released, and the moving groups lined up at a release with Control.
 
-#include "app/MatchObjectsDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/MatchObjectsDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
 #include "platform/ui/CmdUI.h"

@@ -4,8 +4,8 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"

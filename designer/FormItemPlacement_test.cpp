@@ -2,8 +2,8 @@
 // dialogs, and the rows that the creation writes: the object, its membership, the item's row and
 // the form's return list.
 
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"

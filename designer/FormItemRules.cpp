@@ -5,9 +5,9 @@
 #include "designer/FormItemRules.h"
 #include "designer/FormingMatterView.h"
 
-#include "app/KeyboardFunctionDlg.h"
-#include "app/ListTextDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/KeyboardFunctionDlg.h"
+#include "dialogs/ListTextDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

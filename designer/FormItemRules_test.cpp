@@ -2,12 +2,12 @@
 // run statements, select rules and reset values in the expression builder, keys bound to buttons,
 // constant lists, and the rows they leave.
 
-#include "app/KeyboardFunctionDlg.h"
-#include "app/ListTextDlg.h"
+#include "dialogs/KeyboardFunctionDlg.h"
+#include "dialogs/ListTextDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "designer/FormItemRules.h"
 #include "model/MatterObject.h"
 #include "platform/ui/CmdUI.h"

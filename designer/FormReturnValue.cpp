@@ -6,7 +6,7 @@
 #include "designer/FormItemRules.h"
 #include "designer/FormingMatterView.h"
 
-#include "app/MatchObjectsDlg.h"
+#include "dialogs/MatchObjectsDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"

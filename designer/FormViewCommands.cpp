@@ -4,9 +4,9 @@
 
 #include "designer/FormingMatterView.h"
 
-#include "app/ComponentListDlg.h"
-#include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/ComponentListDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -19,6 +19,7 @@
 #include "resource.h"
 #include "model/MatterObject.h"
 #include "common/Globals.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Cursor.h"
@@ -41,8 +42,9 @@ void CFormingMatterView::OnSize(UINT nType, int cx, int cy)
     if (pFrame)
         m_bFrameMaximized = pFrame->IsZoomed();
     CFormingMatterDoc* pDoc = GetDocument();
-    // The extension page never changes the stored size.
-    if (!pFrame || !pDoc || !pDoc->m_pFormObject || pDoc->m_nPageNo == 1)
+    // The extension page never changes the stored size, nor does the main window keeping the
+    // designer inside it.
+    if (!pFrame || !pDoc || !pDoc->m_pFormObject || pDoc->m_nPageNo == 1 || AfxIsWindowBeingPlaced(pFrame->m_hWnd))
         return;
     CRect frame;
     pFrame->GetWindowRect(&frame);
@@ -121,7 +123,7 @@ void CFormingMatterView::OnUpdateOpenExtensionPage(CCmdUI* pCmdUI)
 
 void CFormingMatterView::OpenObjectForm(long id)
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<CShellServices*>(AfxGetMainWnd()))
         pFrame->OpenObjectForm(id);
 }
 
@@ -144,7 +146,7 @@ void CFormingMatterView::OnObjectDefinition()
     } else if (pDoc->m_nPageNo == 0 && RealFormViewMode == 0 && FormId() > 0) {
         long id = FormId();
         CMatterObject* pForm = CMatterObject::LoadOrCreate(id);
-        if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        if (auto* pFrame = dynamic_cast<CShellServices*>(AfxGetMainWnd()))
             pFrame->OpenFormDesigner(0, "", pForm, 1);
         else
             delete pForm;

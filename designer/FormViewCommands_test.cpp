@@ -4,8 +4,8 @@
 
 #include "designer/DesignerViewTestSupport_test.h"
 
-#include "app/ComponentListDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/ComponentListDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "designer/DesignerText.h"
 #include "model/MatterObject.h"
 #include "platform/ui/CmdUI.h"

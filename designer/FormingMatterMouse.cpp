@@ -5,7 +5,7 @@
 #include "designer/FormingMatterView.h"
 #include "designer/FormItemRules.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -2,7 +2,7 @@
 // the select mode (the current ids, the Ctrl toggle of a form's menu type, the notes behind the
 // labels, the trace id) and the drag of the selected node.
 
-#include "app/TraceLink.h"
+#include "common/TraceLink.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

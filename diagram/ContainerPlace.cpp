@@ -2,7 +2,7 @@
 // of a relation link (with its rubber band), and a copy of a node; and the include-file chooser
 // a relation link may start from.
 
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -3,8 +3,8 @@
 
 #include "diagram/CustomerOrder.h"
 
-#include "app/ButtonTransferDlg.h"
-#include "app/MainFrame.h"
+#include "dialogs/ButtonTransferDlg.h"
+#include "common/ShellServices.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

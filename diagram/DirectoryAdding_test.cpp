@@ -4,10 +4,10 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "diagram/DiagramTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/ModelTables.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/InheritTypeLink.h"

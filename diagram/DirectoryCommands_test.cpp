@@ -4,12 +4,12 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "browser/IEHtmlView.h"
 #include "common/ModelTables.h"
 #include "diagram/DiagramTestSupport_test.h"
 #include "editor/sheets/ListNameDescriptionDlg.h"
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "platform/core/Path.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/CmdUI.h"

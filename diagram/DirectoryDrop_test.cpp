@@ -5,8 +5,8 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/DialogTestSupport_test.h"
-#include "app/FieldNameListDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/FieldNameListDlg.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
 #include "platform/ui/CmdUI.h"

@@ -4,7 +4,7 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/FieldNameListDlg.h"
+#include "dialogs/FieldNameListDlg.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
 #include "model/ModelService.h"

@@ -5,7 +5,7 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "editor/sheets/ListNameDescriptionDlg.h"
 #include "common/ModelTables.h"
 #include "platform/ui/CmdUI.h"

@@ -3,9 +3,9 @@
 // branches that lead to a match and closes the others. The Object shown for a process clicked in
 // the Process directory and the guard against deleting an Object placed on a form are here too.
 
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
-#include "app/SelectListDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/SelectListDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

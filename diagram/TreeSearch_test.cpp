@@ -4,8 +4,8 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/NameInputDlg.h"
-#include "app/SelectListDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectListDlg.h"
 #include "common/ModelTables.h"
 #include "testing/DialogScript.h"
 

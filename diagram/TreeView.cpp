@@ -1,6 +1,6 @@
 #include "diagram/TreeView.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"

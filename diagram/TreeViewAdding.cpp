@@ -5,9 +5,9 @@
 
 #include "diagram/TreeView.h"
 
-#include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -34,6 +34,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
@@ -404,8 +405,8 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
         }
     } else if (auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pHit)) {
         long relation = pLink->m_nRelationType;
-        if (theApp.m_pMainFrame)
-            theApp.m_pMainFrame->OpenRelationForm(relation);
+        if (Shell())
+            Shell()->OpenRelationForm(relation);
     }
     pContainer->m_pSelected = nullptr;
 }
@@ -557,8 +558,8 @@ void CTreeView::OpenChosenWebPage(long newId)
         at = page.Find('\\');
     if (at >= 0)
         page = page.Mid(at + 1);
-    if (theApp.m_pMainFrame)
-        theApp.m_pMainFrame->OpenFormWebPage(theApp.m_strProjectFolder + "\\WWW\\" + page, pObject, -1, -1, 1);
+    if (Shell())
+        Shell()->OpenFormWebPage(theApp.m_strProjectFolder + "\\WWW\\" + page, pObject, -1, -1, 1);
     else
         delete pObject;
     SetDirectoryScrollSizes();

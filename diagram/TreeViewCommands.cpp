@@ -4,10 +4,10 @@
 
 #include "diagram/TreeView.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "app/ModelWindows.h"
-#include "app/StatementEditor.h"
-#include "app/NameInputDlg.h"
+#include "expression/StatementEditor.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/BracketScan.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
@@ -276,12 +276,12 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
         }
     } else if (auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pHit)) {
         long relation = pLink->m_nRelationType;
-        if (theApp.m_pMainFrame)
-            theApp.m_pMainFrame->OpenRelationForm(relation);
+        if (Shell())
+            Shell()->OpenRelationForm(relation);
     } else if (!DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
         long relation = GraphicsNameToId(pHit->m_strName);
-        if (theApp.m_pMainFrame)
-            theApp.m_pMainFrame->OpenRelationForm(relation);
+        if (Shell())
+            Shell()->OpenRelationForm(relation);
     } else if (kind == 2) {
         OpenProcessNodeDefinition(GraphicsNameToId(pHit->m_strName));
     } else if (kind == 1) {
@@ -303,7 +303,7 @@ void CTreeView::OpenProcessNodeDefinition(long processId)
     std::unique_ptr<CProcessObject> pProcess(CProcessObject::LoadOrCreate(id));
     if (!pProcess)
         return;
-    CMainFrame* pFrame = theApp.m_pMainFrame;
+    CShellServices* pFrame = Shell();
     const CString& category = pProcess->m_strCategory;
     const CString& label = pProcess->m_strName;
     const long formId = FormIdOfLabel(label);
@@ -367,7 +367,7 @@ BOOL CTreeView::OpenObjectNodeDefinition(long objectId)
     CWaitCursor wait;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SetWindowPos(nullptr, 0, 0, 440, 770, SWP_SHOWWINDOW);
-    CMainFrame* pMain = theApp.m_pMainFrame;
+    CShellServices* pMain = Shell();
     BOOL opened = FALSE;
     if (BeginsWith(dataType, "Web Page")) {
         const CString path = CFormStore::WebPageLocation(pObject->m_strShowName);
@@ -556,7 +556,7 @@ void CTreeView::OnDefinition()
             CurrentWorkflowStepTag = steps.IsEOF() ? -1 : steps.m_Tag;
             steps.Close();
         }
-        CMainFrame* pFrame = theApp.m_pMainFrame;
+        CShellServices* pFrame = Shell();
         if (DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit) && id > 0 && pFrame) {
             long openId = id;
             if (kind == 2) {
@@ -643,8 +643,8 @@ void CTreeView::OnFindIdInWorkflows()
     process.Open();
     const BOOL exists = !process.IsEOF();
     process.Close();
-    if (exists && theApp.m_pMainFrame)
-        theApp.m_pMainFrame->OpenSubProcessUsageList(id);
+    if (exists && Shell())
+        Shell()->OpenSubProcessUsageList(id);
 }
 
 void CTreeView::OnFindIdOnForms()

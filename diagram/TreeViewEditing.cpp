@@ -4,8 +4,8 @@
 
 #include "diagram/TreeView.h"
 
-#include "app/FieldNameListDlg.h"
-#include "app/MainFrame.h"
+#include "dialogs/FieldNameListDlg.h"
+#include "common/ShellServices.h"
 #include "common/BracketScan.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -305,9 +305,9 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
                                          MB_YESNO);
         ButtonsInTopRow = answer == IDNO ? 1 : 0;
         long formId = GraphicsNameToId(pObject->m_strName);
-        if (theApp.m_pMainFrame)
+        if (Shell())
             if (CMatterObject* pForm = CMatterObject::LoadOrCreate(formId))
-                theApp.m_pMainFrame->OpenFormDesigner(1, "", pForm, 0);
+                Shell()->OpenFormDesigner(1, "", pForm, 0);
     }
 }
 
@@ -351,9 +351,9 @@ void CTreeView::CheckReleasedObject(CGraphicsObject* pObject, BOOL ctrl)
     if (BeginsWith(dataType, "Dialog") && !HasRows<CFormSubMatterSet>("FormingMatter_ID = " + id) &&
         !HasRows<CFormAndTransferSet>("FormingMatter_ID = " + id)) {
         long formId = GraphicsNameToId(pObject->m_strName);
-        if (theApp.m_pMainFrame)
+        if (Shell())
             if (CMatterObject* pForm = CMatterObject::LoadOrCreate(formId))
-                theApp.m_pMainFrame->OpenFormDesigner(1, "", pForm, 0);
+                Shell()->OpenFormDesigner(1, "", pForm, 0);
     }
 }
 

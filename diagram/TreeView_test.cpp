@@ -4,7 +4,7 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
-#include "app/TraceLink.h"
+#include "common/TraceLink.h"
 #include "common/ModelTables.h"
 #include "platform/net/SocketTestSupport_test.h"
 #include "platform/ui/Cursor.h"

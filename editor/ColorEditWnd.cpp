@@ -1,6 +1,6 @@
 #include "editor/ColorEditWnd.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "editor/MemDC.h"

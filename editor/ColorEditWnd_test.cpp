@@ -4,7 +4,7 @@
 
 #include "editor/ColorEditWnd.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "platform/gdi/SysColor.h"

@@ -1,6 +1,6 @@
 #include "formrules/WebFormModel_test.h"
 
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "platform/ui/ListBox.h"
 #include "resources/resource.h"
 #include "testing/DialogScript.h"

@@ -3,7 +3,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "designer/FormingMatterView.h"

@@ -2,7 +2,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "app/StatementEditor.h"
+#include "expression/StatementEditor.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"

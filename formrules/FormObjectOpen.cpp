@@ -1,6 +1,6 @@
 #include "formrules/FormStore.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/OrvoApp.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
@@ -30,7 +30,7 @@ void CFormStore::OpenFormObject(long objectId, long)
     CMatterObject* pObject = CMatterObject::LoadOrCreate(id);
     if (!pObject)
         return;
-    CMainFrame* pFrame = theApp.m_pMainFrame;
+    CShellServices* pFrame = Shell();
     const CString& type = pObject->m_strDataType;
     if (type.Left(8) == "Web Page") {
         theModelService.SyncWebItemNameWithSubmitForm();

@@ -5,7 +5,7 @@
 #include "formrules/ItemDefinitionRecord.h"
 #include "formrules/FormStore.h"
 
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "books/ResourceStrings.h"
 #include "common/Globals.h"
 #include "common/ListText.h"

@@ -4,7 +4,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "app/FormItemDefinitionDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"

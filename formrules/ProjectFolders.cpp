@@ -13,6 +13,7 @@
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -36,7 +37,39 @@ BOOL IsEmptyFolder(const CString& folder)
     return TRUE;
 }
 
+// The files of the open model that lie in the folder, as ";name;name;": what begins with the
+// model file's name (the model, its log, its backups) or with "~" and that name (the automatic
+// backups), and what begins with the working copy's name (the copy and its lock). A clear never
+// removes them, whatever the designer answered: the output folder may be the model's own.
+CString OpenModelFiles(const CString& folder)
+{
+    std::vector<CString> prefixes;
+    for (const CString& path : {theApp.m_strModelPath, theApp.m_strWorkingCopyPath}) {
+        const int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+        if (path.IsEmpty() || separator <= 0 || NormalizePath(path.Left(separator)) != NormalizePath(folder))
+            continue;
+        prefixes.push_back(path.Mid(separator + 1));
+        if (path == theApp.m_strModelPath)
+            prefixes.push_back("~" + path.Mid(separator + 1));
+    }
+    CString kept = ";";
+    CFileFind finder;
+    for (BOOL more = prefixes.empty() ? FALSE : finder.FindFile(folder + "\\*"); more;) {
+        more = finder.FindNextFile();
+        const CString name = finder.GetFileName();
+        if (finder.IsDots() || finder.IsDirectory())
+            continue;
+        for (const CString& prefix : prefixes)
+            if (name.Left(prefix.GetLength()) == prefix) {
+                kept += name + ";";
+                break;
+            }
+    }
+    return kept;
+}
+
 // Clears the folder when it is empty or marked, or when the designer agrees; then marks it.
+// The open model's files stay.
 void ClearOutputFolder(const CString& folder)
 {
     const CString mark = folder + "\\" + OutputFolderMark;
@@ -48,7 +81,7 @@ void ClearOutputFolder(const CString& folder)
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
-    RemoveGeneratedFiles(folder, ".mdb.model.", SparedBookFolders);
+    RemoveGeneratedFiles(folder, ".mdb.model.", SparedBookFolders, OpenModelFiles(folder));
     if (FILE* file = AfxFopen(mark, "wb")) {
         std::fputs("This folder holds a project written by Orvo; the next generation run clears it.\n", file);
         std::fclose(file);

@@ -150,6 +150,31 @@ TEST_F(ProjectFoldersTest, AnUnmarkedFolderWithFilesIsClearedOnlyWhenTheDesigner
     EXPECT_EQ(m_boxes.Boxes().size(), asked);
 }
 
+// The output folder may be the model's own: the model, its log, its backups, its automatic
+// backups and the working copy stay, whatever the answer and in a marked folder too.
+TEST_F(ProjectFoldersTest, TheOpenModelsFilesStayWhenItsFolderIsCleared)
+{
+    SavedValue<CString> model(theApp.m_strModelPath);
+    SavedValue<CString> copy(theApp.m_strWorkingCopyPath);
+    const CString folder = m_output.File("model");
+    theApp.m_strModelPath = folder + "/shop.qel";
+    theApp.m_strWorkingCopyPath = folder + "/~~shop.mdb";
+    const char* kept[] = {"shop.qel", "shop.qel_Log", "shop.qel_KeepLast1", "~shop.qel_AutoSave1", "~~shop.mdb",
+                          "~~shop.mdb.lock"};
+    for (const char* name : kept)
+        WriteFileBytes(folder + "/" + name, "the model's");
+    WriteFileBytes(folder + "/old.cpp", "generated");
+    // Yes to the question, then again in the folder the first clear marked.
+    m_boxes.Answer(IDYES);
+    for (int run = 0; run < 2; ++run) {
+        theModelService.PrepareProjectFolders(folder, 0, nullptr, 0);
+        for (const char* name : kept)
+            EXPECT_TRUE(Exists(folder + "/" + name)) << name << " in run " << run;
+    }
+    EXPECT_FALSE(Exists(folder + "/old.cpp"));
+    EXPECT_FALSE(Exists(folder + "/shop.qel_Old"));
+}
+
 TEST_F(ProjectFoldersTest, TheLaunchLineNamesTheChosenProgramWithDoubledBackslashes)
 {
     TempFolder elsewhere;

@@ -5,7 +5,7 @@
 // texts and the same verdict, and no reading may keep more than one text's header and characters
 // or give a text over the link's limit.
 
-#include "app/TraceLinkFrames.h"
+#include "common/TraceLinkFrames.h"
 
 #include <algorithm>
 #include <cstdint>

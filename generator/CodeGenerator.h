@@ -208,7 +208,8 @@ public:
     // One file of the project in the project-file and make-file lists: a header (".h") or a
     // source (".cpp") of the name.
     void AddSourceEntry(const CString& name, BOOL bHeader);
-    // A class set's run: waits up to 40 s for the class's source, then opens it in the editor.
+    // A class set's run opens the class's source in the editor; a source not there yet is waited
+    // for, at most 40 s.
     void ShowClassSource(const CString& sourcePath);
     // The first object record of the id, in list order; null when there is none.
     CGenMatterRecord* FindObjectRecord(long id) const;
@@ -307,7 +308,7 @@ public:
     // "_IP_Address_User_Position".
     CString FixedSetDataText(BOOL bUserActorSet, CString setName = CString());
 
-    // ---- Writers of later parts of the project; each records its call in m_strWriterCalls ----
+    // ---- The form writers; each records its call in m_strWriterCalls ----
     long WriteFormViewFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
                             CString showName, CString folder, CString* pText, long onMenu, long waitingFormId);
     long WriteDialogFormFiles(long formId, long rootId, long initialClean, CString baseName, CString name,
@@ -318,7 +319,7 @@ public:
     // Writes the main program, the project, workspace and make files and the framework file table
     // (project/MainProgram.cpp); it records no call. The last text is not used.
     void BuildMainProgram(CString projectName, CString startClassName, CString startProcessName, CString ignored);
-    // One line per call of a writer that is not built yet: its name and arguments.
+    // One line per call of a form writer: its name and arguments (what the tests read).
     CString m_strWriterCalls;
 
     // ---- The main program and the application's files (project/MainProgram.cpp,
@@ -333,6 +334,11 @@ public:
     // The project, workspace and make files of the run's kind, and CMakeLists.txt; hands the make
     // file's pattern and parameters to the application. FALSE after a failure (logged, flagged).
     BOOL WriteProjectFilesOfKind(const CString& projectName);
+    // The pattern of a frame: the full path of a pattern below "Project Frames" ("<frame>\<name>").
+    // A frame holds only the patterns it changes: a name that the frame has neither as a file
+    // nor in the built-in store is taken from "GeneralApplication\" (its file, else the store's).
+    // A name found nowhere keeps the frame's path, so that its expansion fails with the reason.
+    CString FramePatternPath(const CString& patternPath) const;
     // Copies the frame's and the user's picture folders into the project and lists their
     // pictures, then adds the browser's resources.
     void CopyResourceFolders();
@@ -387,8 +393,10 @@ public:
                                   CString* types);
 
     // ---- Picture resources and the browser's resource ids (project/PictureResources.cpp) ----
-    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource; the
-    // four seen-name lists ("; name; name;") keep a file name from being listed twice.
+    // Lists every icon, bitmap, JPEG and AVI file below the folder as a picture resource, its row
+    // naming the file as the prefix ("res/") and its path below the folder with "/"; the four
+    // seen-name lists ("; name; name;") keep a file name from being listed twice, and a second
+    // file of one id is left out and logged.
     BOOL ListPictureResources(CString prefix, CString folder, CString& iconNames, CString& bitmapNames,
                               CString& jpegNames, CString& aviNames);
     // The ids, dialog, menu and include lines of the embedded browser, when a form has a "Button Web".
@@ -399,6 +407,9 @@ public:
     // The identifiers of the listed pictures, in listing order; the count is their number.
     std::vector<CString> m_strPictureIds;
     int m_nPictureIdCount = 0;
+    // The pictures the forms' buttons show, by resource id and file as the designer gave it; the
+    // listing of the picture folders logs each one that none of them holds.
+    std::vector<std::pair<CString, CString>> m_buttonPictures;
 
     // ---- The form being written: its command blocks, character grid and grids, set by the form
     // writers before they ask for the form's resources ----
@@ -1125,6 +1136,14 @@ public:
     // to an item of the target form that points to itself, or to one that does not.
     CString m_strDbItemPointsToSelf = "0";
     CString m_strDbItemNotPointsToSelf = "0";
+    // Set by the body generators for the item being written: the page file of the web form a
+    // "Button Web" links to (empty without one), the last line of its function's parameter text.
+    CString m_strWebButtonPageFile;
+    // The page file of a web form: the file name of its WEB_SUBMIT row's page, empty when the
+    // form has no page (or its name is no plain file name).
+    CString WebFormPageFile(long formId) const;
+    // The same for the item being written, when it is a "Button Web" (empty otherwise).
+    void SetWebButtonPageFile(const CString& itemKind, long targetFormId);
 
     // A return variable of a form: name (the object's programming name when the object exists),
     // id text and class text.

@@ -9,7 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 

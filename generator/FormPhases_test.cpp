@@ -4,7 +4,7 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"

@@ -9,7 +9,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 
 #include <map>

@@ -3,8 +3,8 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/OrvoApp.h"
@@ -358,9 +358,11 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
             ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
     }
 
-    // 7. The main program, for every kind but the class set and the server services.
-    if (m_bProgram == 1 || m_bTestingStatement == 1 || m_bTestingGroupData == 1 || m_bTestingGlobalState == 1 ||
-        m_bRemoteControl == 1) {
+    // 7. The main program, for every kind but the class set. The server services are the window
+    // program under their fixed name: without a main program and a make file of their own the
+    // build would take whatever an earlier run left in the folder.
+    if (m_bProgram == 1 || m_bServerService == 1 || m_bTestingStatement == 1 || m_bTestingGroupData == 1 ||
+        m_bTestingGlobalState == 1 || m_bRemoteControl == 1) {
         ShowLines(pTitleText, pLineText, "Build Main Program: ", "");
         BuildMainProgram(m_strProjectName, m_strStartProcessClass, m_strStartProcessName, "Initial");
     }
@@ -390,15 +392,11 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
 
 void CCodeGenerator::ShowClassSource(const CString& sourcePath)
 {
-    // A class set shows each class's source as soon as it is there: at most 20 tries of a second
-    // before and a second after the test; the editor opens whether or not it came.
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // The writer has returned, so its source is there: the editor opens at once. Only a source
+    // that is missing is waited for, a second at a time and at most 40 s; the editor then says
+    // that it cannot open it.
+    for (int waited = 0; waited < 40 && !AfxFileExists(sourcePath); ++waited)
         Sleep(1000);
-        BOOL found = AfxFileExists(sourcePath);
-        Sleep(1000);
-        if (found)
-            break;
-    }
     theModelService.OpenHelpFile(sourcePath, 1);
 }
 
@@ -452,6 +450,9 @@ void CCodeGenerator::AddSupportSourceEntries()
         pair("_CommonOpenSource");
     if (m_bUsesCommonOpenSource > 0 && m_bHasEditWindow < 1)
         header("_memdc", TRUE);
+    // The trace client of a remote-controlled program.
+    if (m_bRemoteControl == 1)
+        pair("ClientSocket");
 }
 
 CGenMatterRecord* CCodeGenerator::FindObjectRecord(long id) const

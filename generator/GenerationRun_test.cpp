@@ -4,9 +4,9 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/HelpDlg.h"
-#include "app/HelpEditDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
@@ -190,7 +190,7 @@ TEST_F(GenerationRunTest, AFailedExpansionFlagsTheRunAndStopsIt)
     EXPECT_GE(m_model.LogText().Find("\\Table Set\\DatabaseSet"), 0) << m_model.LogText();
 }
 
-TEST_F(GenerationRunTest, AClassSetOpensEachClassSourceOnceItIsThereOrAfterFortySeconds)
+TEST_F(GenerationRunTest, AClassSetOpensEachClassSourceAtOnceAndWaitsOnlyForAMissingOne)
 {
     AddShop();
     auto generator = m_model.Prepare("Sales");
@@ -214,7 +214,8 @@ TEST_F(GenerationRunTest, AClassSetOpensEachClassSourceOnceItIsThereOrAfterForty
     generator->WriteProjectFiles(nullptr, nullptr);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "// Order\r\n");
-    EXPECT_EQ(shown[0].tick - start, 2000u);
+    // A source that is there opens at once; a missing one is waited for, at most 40 s.
+    EXPECT_EQ(shown[0].tick - start, 0u);
     EXPECT_EQ(shown[1].text, "");
     EXPECT_EQ(shown[1].tick - shown[0].tick, 40000u);
     // The editor writes its text back: the missing source now exists, empty.

@@ -10,10 +10,11 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/GenModelLoader.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/db/SqlQuote.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 void CCodeGenerator::SetUpMembers()
@@ -100,6 +101,50 @@ void CCodeGenerator::ReadSubmitPage()
         }
     }
     pages.Close();
+}
+
+CString CCodeGenerator::WebFormPageFile(long formId) const
+{
+    long pageId = -1;
+    {
+        CWebSubmitSet submit(theModelDatabase.m_pDatabase);
+        submit.m_strFilter = "Submit_Form_Matter_ID = " + IntToText((int)formId);
+        submit.Open();
+        if (!submit.IsEOF())
+            pageId = submit.m_Web_Page_Matter_ID;
+        submit.Close();
+    }
+    if (pageId < 0)
+        return CString();
+    CString page;
+    {
+        CMatterSet matter(theModelDatabase.m_pDatabase);
+        matter.m_strFilter = "Matter_ID = " + IntToText((int)pageId);
+        matter.Open();
+        if (!matter.IsEOF())
+            page = matter.m_FormShow_Name;
+        matter.Close();
+    }
+    // Only the file name is taken: a generated program reads the page from its own HTML folder,
+    // so no folder of the model's page name may reach it.
+    const int cut = std::max(page.ReverseFind('/'), page.ReverseFind('\\'));
+    page = page.Mid(cut + 1);
+    page.TrimLeft();
+    if (page.IsEmpty() || page == "." || page == "..")
+        return CString();
+    return page;
+}
+
+void CCodeGenerator::SetWebButtonPageFile(const CString& itemKind, long targetFormId)
+{
+    m_strWebButtonPageFile.Empty();
+    if (itemKind != "Button Web")
+        return;
+    const CString page = WebFormPageFile(targetFormId);
+    // The name stands in a quoted literal of the generated code and in a parameter value: a name
+    // that could end either is no page name.
+    if (page.FindOneOf("\";") < 0)
+        m_strWebButtonPageFile = page;
 }
 
 void CCodeGenerator::SetRunDefaults()

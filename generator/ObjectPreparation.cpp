@@ -14,7 +14,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"

@@ -4,7 +4,7 @@
 
 #include "generator/ObjectRecords.h"
 
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/TextConversions.h"
 #include "generator/CodeGenerator.h"
 #include "resource.h"

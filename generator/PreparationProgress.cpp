@@ -1,6 +1,6 @@
 #include "generator/PreparationProgress.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/OrvoApp.h"
 
 namespace {
@@ -8,18 +8,16 @@ namespace {
 // The main frame's progress control while it exists; null without a main frame.
 CProgressCtrl* ProgressControl()
 {
-    CMainFrame* frame = theApp.m_pMainFrame;
-    if (!frame || !frame->m_wndProgress.GetSafeHwnd())
-        return nullptr;
-    return &frame->m_wndProgress;
+    CShellServices* frame = Shell();
+    return frame ? frame->StatusProgress() : nullptr;
 }
 
 } // namespace
 
 void BeginPreparationProgress()
 {
-    if (theApp.m_pMainFrame)
-        theApp.m_pMainFrame->CreateStatusProgress(0, 100, 1);
+    if (Shell())
+        Shell()->CreateStatusProgress(0, 100, 1);
 }
 
 void StepPreparationProgress()

@@ -11,7 +11,7 @@
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "generator/web/DataAssignmentCodeGenerator.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"

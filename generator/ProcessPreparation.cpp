@@ -14,7 +14,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/ObjectRecords.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 

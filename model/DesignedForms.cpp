@@ -3,8 +3,8 @@
 
 #include "model/ModelService.h"
 
-#include "app/HelpDlg.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/HelpFile.h"
 #include "common/ListText.h"

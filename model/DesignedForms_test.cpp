@@ -1,7 +1,7 @@
 #include "model/ModelService.h"
 
-#include "app/HelpDlg.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/OrvoApp.h"

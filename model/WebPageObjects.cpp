@@ -5,10 +5,10 @@
 
 #include "model/ModelService.h"
 
-#include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/RegistryValues.h"
-#include "app/SelectOneDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NameInputDlg.h"
+#include "common/RegistryValues.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -116,7 +116,7 @@ BOOL TakeModelSnapshot(const CString& pagePath)
 {
     theModelService.DeleteZeroSizeFormItems();
     theApp.m_bDirectorySaveAllowed = 1;
-    if (CMainFrame* pFrame = theApp.m_pMainFrame)
+    if (CShellServices* pFrame = Shell())
         pFrame->CommitActiveView();
     theApp.SaveDirectoryDiagrams();
     theModelDatabase.Close();
@@ -411,7 +411,7 @@ CString CModelService::AddWebPageObject(CString pagePath, CString mode, CString,
     // A file page opens its copy in the WWW folder: the object's show name is the file name
     // without its extension and names no file.
     const CString location = page.bAddress ? page.address : webFolder + "\\" + page.fileName;
-    if (CMainFrame* pFrame = theApp.m_pMainFrame)
+    if (CShellServices* pFrame = Shell())
         pFrame->OpenFormWebPage(location, pPage.release(), (int)value1, (int)value2, 1);
     return CString();
 }

@@ -4,8 +4,8 @@
 
 #include "model/ModelService.h"
 
-#include "app/NameInputDlg.h"
-#include "app/SelectOneDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"

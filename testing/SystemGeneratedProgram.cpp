@@ -1,9 +1,10 @@
 #include "testing/SystemGeneratedProgram.h"
 
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
-#include "app/UserCalculationLibrary.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
+#include "app/ProgramBuild.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
 #include "platform/core/Path.h"
@@ -67,36 +68,96 @@ void AddFixtureWithoutForms(GeneratorFixture& model)
     model.AddProcessActor(1, 5);
 }
 
+void AddStartWorkflowFixture(GeneratorFixture& model)
+{
+    AddFixtureWithoutForms(model);
+    // A sub-process that adds the staff member through the table class of Staff (object 20 of
+    // the database Depot).
+    auto addStaff = [](const char* name, int hours) {
+        return CString("CStaff__20 staff;\r\n*staff.User_Name = \"") + name + "\";\r\n*staff.Hours = " +
+               std::to_string(hours).c_str() + ";\r\nstaff.Save(true, false);";
+    };
+    model.SetProcessText(1, "Include_Source", "#include \"Depot.h\"");
+    model.AddProcess(2, "Add_Ann", "Process", "Add_Ann");
+    model.AddProcess(3, "Add_Bob", "Process", "Add_Bob");
+    model.SetProcessText(2, "Program_Codes", addStaff("Ann", 1));
+    model.SetProcessText(3, "Program_Codes", addStaff("Bob", 2));
+    model.AddSubProcess(1, 2);
+    model.AddSubProcess(1, 3);
+    model.AddState(100, 1, "Start");
+    model.AddState(101, 1, "Mid");
+    model.AddState(102, 1, "End");
+    model.AddWorkflowCall(200, 1, 2);
+    model.AddWorkflowCall(201, 1, 3);
+    model.AddStateLink(300, 1, 100, 200);
+    model.AddStateLink(301, 1, 101, 201);
+    model.AddStateLink(302, 1, 102, -1);
+    ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET NextProcessBeginState_Tag = WorkflowState_Tag");
+    ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET PreviousProcessTag = 200 WHERE Tag = 301");
+    ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET PreviousProcessTag = 201 WHERE Tag = 302");
+    model.SetProjectStart(100, -1);
+}
+
+namespace {
+
+// The environment of a generated project's build in a test: no optimisation, no debug
+// information, a sanitizer build's flags, the compilers the platform package was built with.
+void SetBuildEnvironment()
+{
+    setenv("BUILD_TYPE", "None", 1);
+    // Warnings are errors with the GNU compiler of the plain build: generated code compiles clean.
+    std::string flags = ORVO_GENERATED_CXX_FLAGS;
+    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
+        flags += " -Werror";
+    setenv("CXXFLAGS", flags.c_str(), 1);
+    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
+    setenv("CXX", ORVO_GENERATED_CXX, 1);
+    setenv("CC", ORVO_GENERATED_CC, 1);
+}
+
+} // namespace
+
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)
 {
-    GeneratedProgram result;
-    result.projectName = projectName;
-    CString folder = outputFolder + "/" + projectName;
-    result.outputFolder = NormalizePath(folder);
     // Each run starts from a new project: a folder left by an earlier run holds a database whose
     // tables an older model made.
     std::error_code ignored;
-    std::filesystem::remove_all(result.outputFolder.GetString(), ignored);
-    std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
+    std::filesystem::remove_all(NormalizePath(outputFolder + "/" + projectName).GetString(), ignored);
     std::filesystem::create_directories(NormalizePath(outputFolder).GetString());
     SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
     theApp.m_strProjectFolder = outputFolder;
+    return RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, projectName, outputFolder + "/" + projectName,
+                               TRUE, TRUE);
+}
+
+GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer)
+{
+    GeneratedProgram result;
+    result.projectName = projectName;
+    result.outputFolder = NormalizePath(folder);
+    // The release folder of an earlier run goes: its program would pass for this build's.
+    std::error_code ignored;
+    std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
+    std::filesystem::create_directories(result.outputFolder.GetString(), ignored);
 
     // The user calculation library's remainders, which start-up writes, are copied into the project.
     ConvertUserCalculationLibrary();
 
     DialogScript dialogs;
-    dialogs.Add<CNameInputDlg>([projectName](CNameInputDlg&) {
-        UserType(IDC_NAME_EDIT, projectName);
-        UserClick(IDC_NAME_OK);
-    });
+    if (askName)
+        dialogs.Add<CNameInputDlg>([projectName](CNameInputDlg&) {
+            UserType(IDC_NAME_EDIT, projectName);
+            UserClick(IDC_NAME_OK);
+        });
     dialogs.Add<CProgramDirectoryDlg>([folder](CProgramDirectoryDlg&) {
         UserType(IDC_PROGRAM_DIRECTORY, folder);
         UserClick(IDC_PROGRAM_DIRECTORY_OK);
     });
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-    AddBuildWaitScript(dialogs);
-    model.m_nYesNoAnswer = IDNO;
+    if (builds)
+        AddBuildWaitScript(dialogs);
+    model.m_nYesNoAnswer = yesNoAnswer;
     model.ClearBoxes();
 
     // The program the command starts at the end runs headless and ends at once.
@@ -111,20 +172,10 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
             displays.emplace_back(name, value);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    // The generated project: no optimisation, no debug information; a sanitizer build's flags.
-    setenv("BUILD_TYPE", "None", 1);
-    // Warnings are errors with the GNU compiler of the plain build: generated code compiles clean.
-    std::string flags = ORVO_GENERATED_CXX_FLAGS;
-    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
-        flags += " -Werror";
-    setenv("CXXFLAGS", flags.c_str(), 1);
-    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
-    // The compilers the package was built with.
-    setenv("CXX", ORVO_GENERATED_CXX, 1);
-    setenv("CC", ORVO_GENERATED_CC, 1);
+    SetBuildEnvironment();
 
     auto begin = std::chrono::steady_clock::now();
-    theApp.OnGenerateWindowSoftware();
+    (theApp.*command)();
     result.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     result.boxes = model.BoxTexts();
     result.log = model.LogText();
@@ -135,6 +186,23 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
     for (const auto& [name, value] : displays)
         setenv(name, value.c_str(), 1);
     return result;
+}
+
+int BuildWithOwnMakeFile(const CString& folder, const CString& makeFile, std::string& output)
+{
+    SetBuildEnvironment();
+    std::string command = "cd " + Quote(NormalizePath(folder).GetString()) + " && env OrvoPlatform_ROOT=" +
+                          Quote(ProgramPlatformPackage().GetString()) + " make -f " + Quote(makeFile.GetString()) + " 2>&1";
+    output.clear();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, read);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 const GeneratedProgram& FixtureProgram()
@@ -152,18 +220,23 @@ const GeneratedProgram& FixtureProgram()
 
 namespace {
 
-// Runs a program with a script; without DISPLAY and WAYLAND_DISPLAY when headless.
-int RunProgramWithScript(const CString& program, const std::string& script, std::string& output,
+// Runs a program with a script (none when script is null); without DISPLAY and WAYLAND_DISPLAY
+// when headless.
+int RunProgramWithScript(const CString& program, const std::string* script, std::string& output,
                          const std::vector<std::string>& environment, bool headless)
 {
     output.clear();
-    CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
-    if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
+    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "");
+    if (script) {
+        CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
+        if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
+            std::fputs(script->c_str(), file);
+            std::fclose(file);
+        }
+        command += "ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
+    } else {
+        command += "-u ORVO_HEADLESS_SCRIPT";
     }
-    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "") +
-                          "ORVO_HEADLESS_SCRIPT=" + Quote(scriptPath.GetString());
     for (const std::string& variable : environment)
         command += " " + Quote(variable);
     command += " " + Quote(program.GetString()) + " 2>&1";
@@ -183,12 +256,17 @@ int RunProgramWithScript(const CString& program, const std::string& script, std:
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment)
 {
-    return RunProgramWithScript(program, script, output, environment, true);
+    return RunProgramWithScript(program, &script, output, environment, true);
+}
+
+int RunProgramUnscripted(const CString& program, std::string& output, const std::vector<std::string>& environment)
+{
+    return RunProgramWithScript(program, nullptr, output, environment, true);
 }
 
 int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output)
 {
-    return RunProgramWithScript(program, script, output, {}, false);
+    return RunProgramWithScript(program, &script, output, {}, false);
 }
 
 void AddBuildWaitScript(DialogScript& dialogs)

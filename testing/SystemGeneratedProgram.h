@@ -13,7 +13,9 @@
 //     std::string output;
 //     EXPECT_EQ(RunProgramHeadless(program.program, "", output), 0) << output;
 
+#include "common/OrvoApp.h"
 #include "platform/core/String.h"
+#include "platform/ui/MessageBox.h"
 #include "testing/SystemGeneratorFixture.h"
 
 #include <functional>
@@ -39,9 +41,26 @@ struct GeneratedProgram
 // The fixture model without forms, written into the model of the fixture.
 void AddFixtureWithoutForms(GeneratorFixture& model);
 
+// The fixture model without forms with a start workflow: Sell (on Order) starts at Start and
+// calls Add_Ann (box 200), then Add_Bob (box 201); each adds one row to Staff, "Ann|1" and
+// "Bob|2", through the generated table class.
+void AddStartWorkflowFixture(GeneratorFixture& model);
+
 // Runs Window Software on the model in the fixture: the project name, the output folder (made
 // when missing), Yes/No answered No. The model must be in the fixture already.
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder);
+
+// Runs a Code Generator command on the model in the fixture with the build's environment: the
+// name dialog (when askName) answered with projectName, the folder dialog with folder (made when
+// missing, kept when it holds files), the build waited for (when the command builds), every
+// Yes/No question answered with yesNoAnswer. projectName is the name of the program the build
+// makes in "C:\Product_Released\" + projectName.
+GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer = IDNO);
+
+// Builds a generated project in its folder with the make file it wrote, in the build's
+// environment; make's exit status, and its output in `output`.
+int BuildWithOwnMakeFile(const CString& folder, const CString& makeFile, std::string& output);
 
 // The fixture program, generated and built once per test program (in a fixture of its own).
 const GeneratedProgram& FixtureProgram();
@@ -50,6 +69,10 @@ const GeneratedProgram& FixtureProgram();
 // its output and errors in `output`. Extra "NAME=value" variables go into its environment.
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment = {});
+
+// Runs a program that opens no window and ends by itself (the testing programs), without a
+// display and without a script; its exit code, and its output and errors in `output`.
+int RunProgramUnscripted(const CString& program, std::string& output, const std::vector<std::string>& environment = {});
 
 // The same on the display of the test (DISPLAY kept): the program shows its windows and plays the
 // script on them, and its "picture" steps save what the screen shows.

@@ -5,8 +5,8 @@
 
 #include "workflow/DataAssignmentView.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/StatementEditor.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "expression/StatementEditor.h"
 #include "common/DataTypeClass.h"
 #include "common/Globals.h"
 #include "common/ListText.h"

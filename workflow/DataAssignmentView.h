@@ -12,7 +12,7 @@
 //   (5) reset fields of 'P'                     lists 23254 / 23255 index 4
 // A variable is shown as its label: the object's name, ":" and its id.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "platform/gdi/GdiObject.h"
 
 class CListBox;

@@ -1,7 +1,7 @@
 #include "workflow/StateDefinitionDlg.h"
 
-#include "app/ChooseNameDlg.h"
-#include "app/StatementEditor.h"
+#include "dialogs/ChooseNameDlg.h"
+#include "expression/StatementEditor.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -1,6 +1,6 @@
 #include "workflow/VariableLists.h"
 
-#include "app/ListOpenDlg.h"
+#include "dialogs/ListOpenDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

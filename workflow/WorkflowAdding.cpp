@@ -4,8 +4,8 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/StatementEditor.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "expression/StatementEditor.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -4,11 +4,11 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/ButtonTransferDlg.h"
-#include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/StatementEditor.h"
-#include "app/StringTableDlg.h"
+#include "dialogs/ButtonTransferDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NameInputDlg.h"
+#include "expression/StatementEditor.h"
+#include "dialogs/StringTableDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"
@@ -190,7 +190,7 @@ void CWorkflowView::OnLButtonDblClk(UINT nFlags, CPoint point)
         auto* pBox = static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetAt(pos));
         const CString kind = pBox->m_strCategory;
         const long nItemId = CommandItemId(pBox->m_strName);
-        CMainFrame* pFrame = theApp.m_pMainFrame;
+        CShellServices* pFrame = Shell();
         if (kind.Left(12) == "Program Form" || kind.Left(14) == "Program Dialog" || kind.Left(16) == "Process Web Page") {
             CString text;
             AfxFormatString1(text, NativeLanguageMode ? IDS_NOT_WORKFLOW_SEE_DIRECTORY_NATIVE : IDS_NOT_WORKFLOW_SEE_DIRECTORY,
@@ -491,15 +491,15 @@ void CWorkflowView::OnProcessDefinition()
         if (pBox->m_nProcessId > 0) {
             ProcessFormFromWorkflow = 1;
             long nProcessId = pBox->m_nProcessId;
-            if (theApp.m_pMainFrame)
-                theApp.m_pMainFrame->OpenProcessForm(nProcessId, pBox->m_bForeignStep);
+            if (Shell())
+                Shell()->OpenProcessForm(nProcessId, pBox->m_bForeignStep);
         } else {
             AfxMessageBox(IDS_PROCESS_DELETED);
         }
     } else {
         long nProcessId = pDoc->m_pProcess ? pDoc->m_pProcess->m_nProcessID : -1;
-        if (theApp.m_pMainFrame)
-            theApp.m_pMainFrame->OpenProcessForm(nProcessId, 0);
+        if (Shell())
+            Shell()->OpenProcessForm(nProcessId, 0);
     }
     pDoc->m_bChanged = TRUE;
     pDoc->SaveToDatabase();

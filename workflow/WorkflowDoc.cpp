@@ -7,7 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "app/SelectListDlg.h"
+#include "dialogs/SelectListDlg.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
 #include "platform/db/DBException.h"

@@ -1,6 +1,6 @@
 #include "workflow/WorkflowDoc.h"
 
-#include "app/SelectListDlg.h"
+#include "dialogs/SelectListDlg.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "model/ModelItem.h"

@@ -15,6 +15,7 @@
 #include "diagram/GraphicsTree.h"
 #include "diagram/TreeDoc.h"
 #include "model/ProcessObject.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
@@ -170,8 +171,9 @@ void CWorkflowView::DrawProcessBoxes(CDC* pDC)
     CFrameWnd* pFrame = GetParentFrame();
     if (!pFrame)
         return;
+    // The size the window was given, not what a smaller screen made of it.
     CRect frame;
-    pFrame->GetWindowRect(&frame);
+    AfxGetWantedWindowRect(pFrame->m_hWnd, &frame);
     if (CProcessObject* pProcess = pDoc->m_pProcess) {
         const long width = std::abs(frame.Width()), height = std::abs(frame.Height());
         if (pProcess->m_nWidth != width || pProcess->m_nHeight != height)

@@ -4,8 +4,8 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/SelectListDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/SelectListDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -1,6 +1,6 @@
 #include "workflow/WorkflowListView.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -96,7 +96,7 @@ void CWorkflowListView::OnOpenSelected()
         AfxFormatString1(text, nId, category);
         AfxMessageBox(text);
     };
-    CMainFrame* pFrame = theApp.m_pMainFrame;
+    CShellServices* pFrame = Shell();
     if (category.Left(12) == "Program Form" || category.Left(14) == "Program Dialog" ||
         category.Left(16) == "Process Web Page") {
         warn(IDS_NOT_WORKFLOW_SEE_DIRECTORY);

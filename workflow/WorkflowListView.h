@@ -3,7 +3,7 @@
 // as a step, and opens the chosen one: its workflow diagram, its data-assignment form, or a
 // warning for a command, form or page, which has no workflow. It only reads the model.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "platform/gdi/GdiObject.h"
 
 #include <vector>

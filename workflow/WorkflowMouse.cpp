@@ -4,8 +4,8 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/MainFrame.h"
-#include "app/TraceLink.h"
+#include "common/ShellServices.h"
+#include "common/TraceLink.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

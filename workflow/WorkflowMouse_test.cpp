@@ -7,8 +7,8 @@
 
 #include "app/MainFrame.h"
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
-#include "app/SelectListDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/SelectListDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -8,7 +8,7 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"

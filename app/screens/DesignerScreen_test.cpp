@@ -6,8 +6,8 @@
 // The item definition dialog of a double-clicked item is saved as item-definition-en.png, and its
 // native template as item-definition-zh.png.
 
-#include "app/FormItemDefinitionDlg.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/FormItemDefinitionDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "designer/DesignerGlobals.h"

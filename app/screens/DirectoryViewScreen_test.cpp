@@ -6,7 +6,7 @@
 // highlight of the marked nodes.
 
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
 #include "forms/relation/RelationDialogs.h"

@@ -4,8 +4,8 @@
 // keys and an input method, the system clipboard, a drag beyond its edge and its caret. Each is
 // saved as a picture.
 
-#include "app/DialogTestSupport_test.h"
-#include "app/HelpDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/HelpDlg.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/Caret.h"
 #include "platform/qt/QtTestSupport_test.h"

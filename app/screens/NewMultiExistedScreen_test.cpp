@@ -3,8 +3,8 @@
 // saved as a picture. Built into the front end's test program, which runs with the offscreen
 // platform.
 
-#include "app/DialogTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/MessageQueue.h"
 #include "resource.h"

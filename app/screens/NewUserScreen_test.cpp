@@ -5,7 +5,7 @@
 // program, which runs with the offscreen platform; the pictures go to build/screenshots/.
 
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "app/StartupDialogs.h"
 #include "diagram/TreeView.h"
 #include "platform/gdi/DC.h"

@@ -2,7 +2,8 @@
 // with a project name, Designing on the cover page, the Open Project that start-up offers
 // answered with the same file, Designing again; a picture of the main window; then Save, Close
 // Project, Open Project and the end through the window's close box, answering Yes. Runs under
-// xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise).
+// xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise), with the
+// openbox window manager where it is installed: the main window then starts maximized.
 
 #include "app/MainFrame.h"
 #include "app/StartupDialogs.h"
@@ -21,8 +22,12 @@
 #include "testing/MessageBoxScript.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QImage>
 #include <QTimer>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -36,6 +41,14 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
     AfxDeleteFile(modelPath);
 
     TestApplication();
+    // A window manager, as a person's desktop has one: it maximizes what asks to be.
+    QProcess windowManager;
+    const bool managed = !QStandardPaths::findExecutable("openbox").isEmpty();
+    if (managed) {
+        windowManager.start("openbox", {"--sm-disable"});
+        ASSERT_TRUE(windowManager.waitForStarted());
+        QThread::msleep(500); // until it manages the screen
+    }
     CQtFrontEnd::Options options;
     options.bPresentMessageBoxes = false; // answered by the script below
     options.bRunMessageLoop = true;
@@ -58,6 +71,9 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
     bool reopened = false;
     int directoryWindows = 0;
     QImage picture;
+    bool maximized = false;
+    CRect frameRect, screenRect;
+    int waits = 0;
     // What the person does once the program waits for them: runs in the program's own loop.
     std::function<void()> act = [&] {
         CMainFrame* pFrame = theApp.m_pMainFrame;
@@ -65,6 +81,16 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
             QTimer::singleShot(50, act);
             return;
         }
+        // The window manager maximizes the main window in its own time; the record follows it.
+        QWidget* topPeer = frontEnd.PeerWidget(pFrame->m_hWnd);
+        pFrame->GetWindowRect(&frameRect);
+        if (managed && (!topPeer || !topPeer->isMaximized() || frameRect.Width() <= 1024) && ++waits < 100) {
+            QTimer::singleShot(50, act);
+            return;
+        }
+        maximized = topPeer && topPeer->isMaximized() && pFrame->IsZoomed();
+        if (topPeer && topPeer->screen())
+            screenRect = CRect(0, 0, topPeer->screen()->availableGeometry().width(), topPeer->screen()->availableGeometry().height());
         workingCopy = theApp.m_strWorkingCopyPath;
         dataSource = ModelDataSourceName;
         copyWhileRunning = AfxFileExists(workingCopy);
@@ -113,6 +139,15 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
     EXPECT_FALSE(AfxFileExists(workingCopy + ".lock"));
     EXPECT_FALSE(AfxIsDataSourceRegistered(dataSource));
     EXPECT_TRUE(AfxIsRegularFile(modelPath));
+    if (managed) {
+        EXPECT_TRUE(maximized) << "the main window starts maximized";
+        EXPECT_GT(frameRect.Width(), 1024) << "it has the screen's width, not the headless screen's";
+        EXPECT_GE(frameRect.Width(), screenRect.Width() - 8);
+    }
+    if (managed) {
+        windowManager.terminate();
+        windowManager.waitForFinished(3000);
+    }
     ASSERT_FALSE(picture.isNull());
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(picture.save(QString("%1/main-window.png").arg(ORVO_SCREENSHOT_DIR)));

@@ -2,8 +2,8 @@
 // sees them: the book dialog proposing the project folder, and the summary in the read-only text
 // window. Each is saved as a picture in build/screenshots/.
 
-#include "app/DialogTestSupport_test.h"
-#include "app/HelpEditDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/HelpEditDlg.h"
 #include "books/HtmlBookDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

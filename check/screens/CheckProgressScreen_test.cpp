@@ -1,7 +1,7 @@
 // The model check's progress window on screen (offscreen), as a user sees it while the report is
 // written: the step line and the detail line. Saved as build/screenshots/check-progress.png.
 
-#include "app/DialogTestSupport_test.h"
+#include "dialogs/DialogTestSupport_test.h"
 #include "check/CheckProgressDlg.h"
 #include "check/ModelChecker.h"
 #include "common/ModelTables.h"

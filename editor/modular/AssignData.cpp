@@ -5,8 +5,8 @@
 // used and result variables.
 #include "editor/modular/ProcessModularCodesDlg.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/StringTableDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/StringTableDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelTables.h"

@@ -3,8 +3,8 @@
 
 #include "editor/modular/ModularCodesTestSupport_test.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/StringTableDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/StringTableDlg.h"
 #include "testing/SystemModelRows.h"
 
 #include <vector>

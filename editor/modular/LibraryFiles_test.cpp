@@ -4,7 +4,7 @@
 
 #include "editor/modular/ModularCodesTestSupport_test.h"
 
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "editor/sheets/FunctionSheet.h"
 #include "platform/ui/FileDialog.h"
 #include "testing/Golden.h"

@@ -5,8 +5,8 @@
 
 #include "editor/modular/ProcessModularCodesDlg.h"
 
-#include "app/DialogTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/UserActions.h"

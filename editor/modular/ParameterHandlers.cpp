@@ -4,8 +4,8 @@
 // lists belongs to parameter i.
 #include "editor/modular/ProcessModularCodesDlg.h"
 
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelTables.h"

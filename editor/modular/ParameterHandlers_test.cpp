@@ -5,9 +5,9 @@
 
 #include "editor/modular/ModularCodesTestSupport_test.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "expression/builder/ProgramBuilderDlg.h"
 
 #include <vector>

@@ -11,7 +11,7 @@
 // (956) and their states (957); OK turns them back into the members. The layout shows, hides and
 // disables controls by the category and the situation of the process (ApplyCategoryLayout).
 
-#include "app/ScrollingDlg.h"
+#include "dialogs/ScrollingDlg.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/GdiObject.h"
 

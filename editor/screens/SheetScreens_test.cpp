@@ -4,8 +4,8 @@
 // the native interface, and after a designer collected a sample sheet and assigned data to its
 // parameters. Each is saved as a picture. Built into the front end's test program, which runs with the offscreen platform.
 
-#include "app/DialogTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelTables.h"
 #include "editor/modular/ProcessModularCodesDlg.h"
 #include "editor/sheets/FunctionSheet.h"

@@ -1,7 +1,7 @@
 #include "editor/sheets/ModularSheetDlg.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -3,7 +3,7 @@
 
 #include "editor/sheets/ModularSheetDlg.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/FunctionLibrary.h"
 #include "common/ModelTables.h"
 #include "editor/sheets/FunctionSheet.h"

@@ -1,6 +1,6 @@
 #include "editor/sheets/SheetChoices.h"
 
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

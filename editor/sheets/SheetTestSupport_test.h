@@ -2,8 +2,8 @@
 // What the tests of the sheet dialogs share: a model for the choosers' lists, a folder for the
 // sheets, the error log beside the model, and scripts for the file dialogs and the chooser.
 
-#include "app/DialogTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UserActions.h"

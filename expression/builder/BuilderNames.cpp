@@ -4,8 +4,8 @@
 
 #include "expression/builder/ProgramBuilderDlg.h"
 
-#include "app/DefinedNameDlgs.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/DefinedNameDlgs.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -9,7 +9,7 @@
 // caret (a placeholder or a variable) and lists its rule's alternatives, and choosing one replaces
 // the item. Manual Edit also lets the designer type and shows the operator pad.
 
-#include "app/ScrollingDlg.h"
+#include "dialogs/ScrollingDlg.h"
 #include "editor/ColorEditWnd.h"
 #include "editor/Colorizer.h"
 #include "expression/builder/GrammarFile.h"

@@ -4,7 +4,7 @@
 
 #include "expression/coding/ProgramCodingDlg.h"
 
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

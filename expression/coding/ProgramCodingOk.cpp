@@ -3,7 +3,7 @@
 
 #include "expression/coding/ProgramCodingDlg.h"
 
-#include "app/SelectOneDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"

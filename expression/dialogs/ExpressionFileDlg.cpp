@@ -4,7 +4,7 @@
 #include "expression/dialogs/ExpressionFileDlg.h"
 #include "expression/coding/EditorSteps.h"
 
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

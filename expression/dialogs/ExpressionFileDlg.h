@@ -5,7 +5,7 @@
 // opener sets m_strText (and may fill m_pItemList), runs the dialog and, on IDOK, reads m_strText
 // back; the dialog writes nothing to the model.
 
-#include "app/ScrollingDlg.h"
+#include "dialogs/ScrollingDlg.h"
 #include "editor/ColorEditWnd.h"
 #include "editor/Colorizer.h"
 

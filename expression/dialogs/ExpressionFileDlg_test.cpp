@@ -3,7 +3,7 @@
 
 #include "expression/dialogs/ExpressionFileDlg.h"
 
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerGlobals.h"
 #include "model/ModelItem.h"

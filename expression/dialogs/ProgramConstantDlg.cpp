@@ -2,9 +2,9 @@
 
 #include "expression/dialogs/ProgramConstantDlg.h"
 
-#include "app/ConfirmCancel.h"
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/ConfirmCancel.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -4,8 +4,8 @@
 #include "expression/dialogs/ProgramConstantDlg.h"
 #include "expression/dialogs/VariableDefinitionDlg.h"
 
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"

@@ -1,8 +1,8 @@
 #include "forms/actor/ActorForms.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/MainFrame.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "books/WindowPicture.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
@@ -265,9 +265,9 @@ void CActorFormBase::OpenOrAddSubActor(int index)
     CListBox* pList = List(IDC_ACTOR_SUBACTORS);
     if (index >= 0) {
         auto* pLink = pList ? static_cast<CActorLink*>(pList->GetItemDataPtr(index)) : nullptr;
-        if (pLink && pLink != (void*)-1 && pLink->m_nActorID > 0 && theApp.m_pMainFrame) {
+        if (pLink && pLink != (void*)-1 && pLink->m_nActorID > 0 && Shell()) {
             long id = pLink->m_nActorID;
-            theApp.m_pMainFrame->OpenActorForm(id);
+            Shell()->OpenActorForm(id);
         }
         return;
     }
@@ -333,9 +333,9 @@ void CActorFormBase::OpenOrAddDuty(int index)
     CListBox* pList = List(IDC_ACTOR_DUTIES);
     if (index >= 0) {
         auto* pLink = pList ? static_cast<CProcessLink*>(pList->GetItemDataPtr(index)) : nullptr;
-        if (pLink && pLink != (void*)-1 && pLink->m_nProcessID > 0 && theApp.m_pMainFrame) {
+        if (pLink && pLink != (void*)-1 && pLink->m_nProcessID > 0 && Shell()) {
             long id = pLink->m_nProcessID;
-            theApp.m_pMainFrame->OpenProcessForm(id, 0);
+            Shell()->OpenProcessForm(id, 0);
         }
         return;
     }

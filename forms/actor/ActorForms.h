@@ -5,7 +5,7 @@
 // part in the form base's load-on-activation, store-on-deactivation protocol. The document owns
 // the actor; the form only points to it.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "platform/gdi/GdiObject.h"
 
 #include <utility>

@@ -6,9 +6,9 @@
 #include "forms/object/ObjectFormControls.h"
 #include "forms/object/ObjectFormText.h"
 
-#include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -56,9 +56,9 @@ void CMatterFormBase::OpenOrAddMember(int index)
     CListBox* pList = List(IDC_OF_MEMBERS);
     if (index >= 0) {
         auto* pLink = pList ? static_cast<CSubMatterLink*>(pList->GetItemDataPtr(index)) : nullptr;
-        if (pLink && pLink != (void*)-1 && pLink->m_nSubMatterID > 0 && theApp.m_pMainFrame) {
+        if (pLink && pLink != (void*)-1 && pLink->m_nSubMatterID > 0 && Shell()) {
             long id = pLink->m_nSubMatterID;
-            theApp.m_pMainFrame->OpenObjectForm(id);
+            Shell()->OpenObjectForm(id);
         }
         return;
     }
@@ -278,9 +278,9 @@ void CMatterFormBase::OpenOrAddMethod(CListBox* pList, int index)
     SaveToModel();
     if (index >= 0) {
         const long id = pList ? (long)(intptr_t)pList->GetItemData(index) : -1;
-        if (id > 0 && theApp.m_pMainFrame) {
+        if (id > 0 && Shell()) {
             long processId = id;
-            theApp.m_pMainFrame->OpenProcessForm(processId, 0);
+            Shell()->OpenProcessForm(processId, 0);
         }
         return;
     }

@@ -8,8 +8,8 @@
 #include "forms/object/ObjectFormControls.h"
 #include "forms/object/ObjectFormText.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/UserDataTypeDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/UserDataTypeDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

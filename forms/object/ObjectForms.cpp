@@ -6,9 +6,9 @@
 #include "forms/object/ObjectFormControls.h"
 #include "forms/object/ObjectFormText.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/MainFrame.h"
-#include "app/NodeRelabel.h"
+#include "dialogs/HelpEditDlg.h"
+#include "common/ShellServices.h"
+#include "diagram/NodeRelabel.h"
 #include "books/WindowPicture.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

@@ -7,7 +7,7 @@
 // design flag selects the design form's ways where the two differ. The document owns the
 // Object; the form only points to it.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "platform/gdi/GdiObject.h"
 
 class CMatterObject;

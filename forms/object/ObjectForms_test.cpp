@@ -4,11 +4,11 @@
 
 #include "forms/object/ObjectForms.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NameInputDlg.h"
-#include "app/NewMultiExistedDlg.h"
-#include "app/UserDataTypeDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/UserDataTypeDlg.h"
 #include "forms/relation/RelationDialogs.h"
 #include "platform/ui/FileDialog.h"
 #include "common/Globals.h"

@@ -8,7 +8,7 @@
 
 #include "forms/process/ProcessFormControls.h"
 
-#include "app/MainFrame.h"
+#include "common/ShellServices.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -7,7 +7,7 @@
 // project's "ProcessCode_Comment_Book" folder. The document owns the process object; the form
 // only points to it.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "editor/Colorizer.h"
 #include "forms/process/ProcessFormRole.h"
 #include "model/ModelItem.h"

@@ -5,7 +5,7 @@
 #include "forms/process/ProcessDevelopView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/ModelWindows.h"
 #include "editor/ColorEditWnd.h"
 #include "editor/modular/ProcessModularCodesDlg.h"

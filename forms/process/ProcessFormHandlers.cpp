@@ -3,9 +3,9 @@
 
 #include "forms/process/ProcessDesignView.h"
 
-#include "app/HelpEditDlg.h"
-#include "app/MainFrame.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/HelpEditDlg.h"
+#include "common/ShellServices.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"
@@ -245,9 +245,9 @@ void CProcessDesignView::OpenOrChooseClass(int index)
     CListBox* pClasses = List(IDC_PD_CLASSES);
     if (index >= 0) {
         auto* pLink = pClasses ? static_cast<CMatterLink*>(pClasses->GetItemDataPtr(index)) : nullptr;
-        if (pLink && pLink != (void*)-1 && pLink->m_nMatterID > 0 && theApp.m_pMainFrame) {
+        if (pLink && pLink != (void*)-1 && pLink->m_nMatterID > 0 && Shell()) {
             long id = pLink->m_nMatterID;
-            theApp.m_pMainFrame->OpenObjectForm(id);
+            Shell()->OpenObjectForm(id);
         }
         return;
     }
@@ -522,9 +522,9 @@ void CProcessDesignView::OpenOrChooseActor(int index)
     CListBox* pActors = List(IDC_PD_ACTORS);
     if (index >= 0) {
         auto* pLink = pActors ? static_cast<CActorLink*>(pActors->GetItemDataPtr(index)) : nullptr;
-        if (pLink && pLink != (void*)-1 && pLink->m_nActorID > 0 && theApp.m_pMainFrame) {
+        if (pLink && pLink != (void*)-1 && pLink->m_nActorID > 0 && Shell()) {
             long id = pLink->m_nActorID;
-            theApp.m_pMainFrame->OpenActorForm(id);
+            Shell()->OpenActorForm(id);
         }
         return;
     }
@@ -887,8 +887,8 @@ void CProcessDesignView::OnSelchangeWorkflow()
             if (IsIntegerText(owner) && atol(owner) >= 0) {
                 long ownerID = atol(owner);
                 if (CProcessObject* pOwner = CProcessObject::LoadOrCreate(ownerID)) {
-                    if (theApp.m_pMainFrame)
-                        theApp.m_pMainFrame->OpenProcessWorkflow(pOwner, -1);
+                    if (Shell())
+                        Shell()->OpenProcessWorkflow(pOwner, -1);
                     else
                         delete pOwner;
                 }

@@ -5,7 +5,7 @@
 
 #include "forms/process/ProcessDesignView.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "common/FunctionLibrary.h"
 #include "common/Globals.h"
 #include "common/ListText.h"

@@ -5,7 +5,7 @@
 #include "forms/process/ProcessDesignView.h"
 
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

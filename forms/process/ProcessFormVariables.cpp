@@ -5,9 +5,9 @@
 
 #include "forms/process/ProcessDesignView.h"
 
-#include "app/NewMultiExistedDlg.h"
-#include "app/SelectListDlg.h"
-#include "app/StringTableDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "dialogs/SelectListDlg.h"
+#include "dialogs/StringTableDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

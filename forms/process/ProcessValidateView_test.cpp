@@ -6,7 +6,7 @@
 #include "forms/process/ProcessSpecifyView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/ModelWindows.h"
 #include "common/OrvoApp.h"
 #include "expression/builder/ProgramBuilderDlg.h"

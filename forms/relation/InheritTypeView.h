@@ -3,7 +3,7 @@
 // it stores them it relabels the relation links of the type in the Object directory. The document
 // owns the relation type; the form only points to it.
 
-#include "app/OrvoFormView.h"
+#include "dialogs/OrvoFormView.h"
 #include "forms/relation/ChoiceComboBox.h"
 #include "platform/gdi/GdiObject.h"
 

@@ -3,8 +3,8 @@
 
 #include "forms/relation/RelationDialogs.h"
 
-#include "app/DialogTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelTables.h"
 #include "model/MatterObject.h"
 #include "platform/ui/ComboBox.h"

@@ -3,9 +3,9 @@
 // coloured diary, planning, category and technical description. Built into the front end's test
 // program; the pictures go to build/screenshots/.
 
-#include "app/HelpEditDlg.h"
+#include "dialogs/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -9,7 +9,7 @@
 #include "generator/CodeGenerator.h"
 #include "platform/core/Path.h"
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -92,16 +92,14 @@ TEST_F(GeneratedProgramTest, TheFixtureBuildsIsCleanedAndRunsHeadless)
     EXPECT_NE(mainSource.find("#include \"_convert.h\""), std::string::npos);
     EXPECT_NE(mainSource.find("#include \"stdafx.h\""), std::string::npos);
 
-    // Run with an empty script: it registers its data source "Shop" in this test's odbc.ini, opens
-    // its database and ends well.
-    std::string output;
-    EXPECT_EQ(RunProgramHeadless(program.program, "", output), 0) << output;
+    // Run with an empty script: it opens its database by the file's name and ends well, leaving
+    // the account's data sources (this test's odbc.ini) as they were.
     const char* odbcIni = std::getenv("ODBCINI");
     ASSERT_NE(odbcIni, nullptr);
-    std::string sources = ReadFileBytes(odbcIni);
-    EXPECT_NE(sources.find("[Shop]"), std::string::npos) << sources;
-    EXPECT_NE(sources.find(std::string(program.releaseFolder.GetString()) + "/db/Depot.mdb"), std::string::npos)
-        << sources;
+    const std::string sourcesBefore = ReadFileBytes(odbcIni);
+    std::string output;
+    EXPECT_EQ(RunProgramHeadless(program.program, "", output), 0) << output;
+    EXPECT_EQ(ReadFileBytes(odbcIni), sourcesBefore);
 }
 
 // A folder of stand-in tools first in PATH: a "make" running the given shell lines (none: no

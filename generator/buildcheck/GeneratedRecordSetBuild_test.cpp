@@ -5,7 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"

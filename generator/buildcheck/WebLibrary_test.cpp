@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -167,6 +168,129 @@ TEST(WebLibrary, UnfinishedTagsAndAttributesEndThePage)
         const std::string html = page.Render("", "/p", values, CWebDict(), "");
         EXPECT_LT(html.size(), std::string(text).size() + 80) << text;
     }
+}
+
+TEST(WebLibrary, NamesAndValuesThatAreNoUtf8TextOrHoldANulAreRefusedNamingTheField)
+{
+    const std::string form = "application/x-www-form-urlencoded";
+    const struct
+    {
+        const char* title;
+        std::string body;
+        int status;
+        const char* refusal;
+    } cases[] = {
+        {"plain text", "a=x&b=%C3%A9%E4%B8%AD%F0%9F%98%80", 0, ""},
+        {"a NUL", "a=x%00y", 400, "The field 'a' holds a NUL character."},
+        {"a NUL in a name", "a%00b=1", 400, "The field 'a?b' holds a NUL character."},
+        {"a lone continuation byte", "name=%80", 400, "The field 'name' holds text that is not UTF-8."},
+        {"a cut sequence at the end", "name=%E4%B8", 400, "The field 'name' holds text that is not UTF-8."},
+        {"an overlong form", "name=%C0%AF", 400, "The field 'name' holds text that is not UTF-8."},
+        {"a surrogate", "name=%ED%A0%80", 400, "The field 'name' holds text that is not UTF-8."},
+        {"past U+10FFFF", "name=%F4%90%80%80", 400, "The field 'name' holds text that is not UTF-8."},
+    };
+    for (const auto& c : cases) {
+        CWebRequest request;
+        EXPECT_EQ(ReadRequest(request, "POST", c.body, form, std::to_string(c.body.size())), c.status) << c.title;
+        EXPECT_EQ(request.m_strRefusal, c.refusal) << c.title;
+        CWebRequest get;
+        EXPECT_EQ(ReadRequest(get, "GET", "", "", "", c.body), c.status) << c.title;
+    }
+}
+
+TEST(WebLibrary, ARequestComesFromTheOwnSiteByItsOriginOrElseItsReferer)
+{
+    const struct
+    {
+        const char* host;
+        const char* origin;
+        const char* referer;
+        bool own;
+    } cases[] = {
+        {"staff.example", "", "", true},
+        {"staff.example", "https://staff.example", "", true},
+        {"staff.example:8080", "http://STAFF.example:8080", "", true},
+        {"staff.example", "https://evil.example", "https://staff.example/page", false},
+        {"staff.example", "https://staff.example.evil.example", "", false},
+        {"staff.example", "https://staff.example:444", "", false},
+        {"staff.example", "null", "", false},
+        {"staff.example", "", "https://staff.example/cgi-bin/Staffing?x=1", true},
+        {"staff.example", "", "https://evil.example/?staff.example", false},
+        {"", "https://staff.example", "", false},
+    };
+    for (const auto& c : cases) {
+        CWebRequest request;
+        request.m_strHost = c.host;
+        request.m_strOrigin = c.origin;
+        request.m_strReferer = c.referer;
+        EXPECT_EQ(request.ComesFromOwnSite(), c.own) << c.host << " " << c.origin << " " << c.referer;
+    }
+}
+
+TEST(WebLibrary, AFormsTokenIsBoundToTheKeyTheFormAndTheUser)
+{
+    // SHA-256 of the standard's examples.
+    auto hex = [](const std::string& bytes) {
+        std::string text;
+        for (unsigned char b : bytes) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02x", b);
+            text += pair;
+        }
+        return text;
+    };
+    EXPECT_EQ(hex(WebSha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(hex(WebSha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(hex(WebSha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+
+    const std::string keyFile = testing::TempDir() + "/web_form.key";
+    // Without a key (none, or one too short to be a secret) there are no tokens to take.
+    std::remove(keyFile.c_str());
+    EXPECT_FALSE(WebLoadFormKey(keyFile));
+    std::FILE* file = std::fopen(keyFile.c_str(), "w");
+    std::fputs("short\n", file);
+    std::fclose(file);
+    EXPECT_FALSE(WebLoadFormKey(keyFile));
+    EXPECT_FALSE(WebTokenMatches(WebFormToken("60", "Ann"), "60", "Ann"));
+
+    file = std::fopen(keyFile.c_str(), "w");
+    std::fputs("0123456789abcdef0123456789abcdef\n", file);
+    std::fclose(file);
+    ASSERT_TRUE(WebLoadFormKey(keyFile));
+    const std::string token = WebFormToken("60", "Ann");
+    auto Upper = [](std::string text) {
+        for (char& ch : text)
+            ch = (char)std::toupper((unsigned char)ch);
+        return text;
+    };
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+    const struct
+    {
+        const char* title;
+        std::string token, form, user;
+        bool matches;
+    } cases[] = {
+        {"its form and user", token, "60", "Ann", true},
+        {"another form", token, "61", "Ann", false},
+        {"another user", token, "60", "Bob", false},
+        {"no user", token, "60", "", false},
+        {"a form and user running together", token, "6", "0Ann", false},
+        {"a shorter token", token.substr(0, 63), "60", "Ann", false},
+        {"no token", "", "60", "Ann", false},
+        {"the token in capitals", Upper(token), "60", "Ann", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WebTokenMatches(c.token, c.form, c.user), c.matches) << c.title;
+
+    // Another key makes other tokens.
+    file = std::fopen(keyFile.c_str(), "w");
+    std::fputs("fedcba9876543210fedcba9876543210\n", file);
+    std::fclose(file);
+    ASSERT_TRUE(WebLoadFormKey(keyFile));
+    EXPECT_FALSE(WebTokenMatches(token, "60", "Ann"));
+    std::remove(keyFile.c_str());
 }
 
 } // namespace

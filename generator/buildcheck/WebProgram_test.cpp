@@ -14,10 +14,10 @@
 #include "testing/SystemModelRows.h"
 
 #include "app/BuildProgressDlg.h"
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "app/WebProgramCommands.h"
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
@@ -31,9 +31,11 @@
 #include <gumbo.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -64,6 +66,13 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Pong_72\" value=\"Pong\">\n"
     "<input type=\"submit\" name=\"Tap_73\" value=\"Tap\">\n"
     "<input type=\"submit\" name=\"Update_74\" value=\"Update\">\n"
+    "Started: <input type=\"text\" name=\"staff_started\">\n"
+    "<input type=\"submit\" name=\"Find_90\" value=\"Find\">\n"
+    "<input type=\"submit\" name=\"Wipe_91\" value=\"Wipe\">\n"
+    "<input type=\"submit\" name=\"Append_92\" value=\"Append\">\n"
+    "<input type=\"submit\" name=\"Drop_93\" value=\"Drop\">\n"
+    "<input type=\"submit\" name=\"Fine_94\" value=\"OK\">\n"
+    "<input type=\"submit\" name=\"Fresh_95\" value=\"Fresh\">\n"
     "</form>\n</body></html>\n";
 
 const char* const kOrdersPage =
@@ -121,7 +130,13 @@ void AddStaffWebForm(GeneratorFixture& model)
     GeneratorFixture::SetFormItemColumn(60, 21, "Web_SubMatter_ID", "81");
     GeneratorFixture::SetFormItemColumn(60, 22, "Web_SubMatter_ID", "82");
     GeneratorFixture::SetFormItemColumn(60, 23, "Web_SubMatter_ID", "84");
-    for (long item : {21L, 22L, 23L})
+    // The day the staff member started, a date.
+    AddObjectRow(25, "Started", "Date");
+    AddMemberRow(20, 25);
+    AddObjectRow(85, "staff_started", "Web Element");
+    AddFormItemRow(60, 25, "EditBox");
+    GeneratorFixture::SetFormItemColumn(60, 25, "Web_SubMatter_ID", "85");
+    for (long item : {21L, 22L, 23L, 25L})
         GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
     const char* const buttons[][2] = {{"Save", "Button Save"},
                                       {"Load", "Button Load"},
@@ -142,6 +157,21 @@ void AddStaffWebForm(GeneratorFixture& model)
         AddObjectRow(id, button[0], button[1]);
         AddMemberRow(60, id);
         AddFormItemRow(60, id, button[1]);
+        ++id;
+    }
+    // The kinds of buttons that select, delete and add rows, each beside its desktop twin's work.
+    const char* const rowButtons[][2] = {{"Find", "Button Select"}, {"Wipe", "Button Clean Database"},
+                                         {"Append", "Button Add"},  {"Drop", "Button Select Deleting"},
+                                         {"Fine", "Button OK"},     {"Fresh", "Button Save New"}};
+    id = 90;
+    for (const auto& button : rowButtons) {
+        AddObjectRow(id, button[0], button[1]);
+        AddMemberRow(60, id);
+        AddFormItemRow(60, id, button[1]);
+        GeneratorFixture::SetFormItemColumn(60, id, "Database_TableID", "20");
+        // The table the button selects from or deletes in.
+        if (CString(button[1]).Find("Select") >= 0 || CString(button[1]) == "Button Clean Database")
+            GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "20");
         ++id;
     }
     GeneratorFixture::SetFormItemColumn(60, 63, "Web_SubMatter_ID", "83");
@@ -363,7 +393,12 @@ WebProgram GenerateAndBuildWeb(int serverKind, const CString& projectName,
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     AddBuildWaitScript(dialogs);
     setenv("BUILD_TYPE", "None", 1);
-    setenv("CXXFLAGS", ORVO_GENERATED_CXX_FLAGS, 1);
+    // Warnings are errors with the GNU compiler of the plain build: the web program compiles clean
+    // as the desktop program does.
+    std::string flags = ORVO_GENERATED_CXX_FLAGS;
+    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
+        flags += " -Werror";
+    setenv("CXXFLAGS", flags.c_str(), 1);
     setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
     setenv("CXX", ORVO_GENERATED_CXX, 1);
     setenv("CC", ORVO_GENERATED_CC, 1);
@@ -402,42 +437,158 @@ struct CgiAnswer
     std::string body;
 };
 
-// Runs the program as a web server runs a CGI program: the request in its environment, the body
-// on its standard input; remoteUser is the user the server authenticated, if any.
-CgiAnswer RunCgi(const CString& program, const std::string& method, const std::string& body,
-                 const std::string& contentType = "application/x-www-form-urlencoded", const std::string& query = "",
-                 const std::string& contentLength = "", const std::string& remoteUser = "")
+// One request as a web server hands it to a CGI program.
+struct CgiRequest
 {
-    const std::string input = NormalizePath(AfxGetTempFolder() + "/cgi_body.txt").GetString();
-    std::ofstream(input, std::ios::binary) << body;
-    auto quote = [](const std::string& text) {
-        std::string quoted = "'";
-        for (char c : text)
-            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return quoted + "'";
-    };
-    std::string command = "env -i PATH=/usr/bin:/bin REQUEST_METHOD=" + quote(method) + " QUERY_STRING=" + quote(query) +
-                          " CONTENT_TYPE=" + quote(contentType) + " CONTENT_LENGTH=" +
-                          quote(contentLength.empty() ? std::to_string(body.size()) : contentLength) +
-                          " SCRIPT_NAME=/cgi-bin/Staffing " +
-                          (remoteUser.empty() ? std::string() : "REMOTE_USER=" + quote(remoteUser) + " ") +
-                          quote(program.GetString()) + " < " + quote(input) +
-                          " 2>>" + quote(NormalizePath(AfxGetTempFolder() + "/cgi_errors.txt").GetString());
+    std::string method = "GET";
+    std::string body;
+    std::string contentType = "application/x-www-form-urlencoded";
+    std::string query;
+    std::string contentLength; // empty: the body's length
+    std::string user;          // the user the server authenticated, if any
+    std::string environment;   // more variables, as "NAME='value' ..."
+    // The account's variables: empty for the test's own home and data-source file; "none" for a
+    // user without a home or a data-source file of its own (as a server's user runs it).
+    std::string account;
+    bool token = true; // a POST carries the token of the page the program shows its user
+};
+
+std::string ShellQuote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The home the program sees: a folder of the test's own, never the real account's.
+std::string TestHome()
+{
+    const std::string home = NormalizePath(AfxGetTempFolder() + "/cgi_home").GetString();
+    std::error_code ignored;
+    std::filesystem::create_directories(home, ignored);
+    return home;
+}
+
+std::string AccountVariables(const CgiRequest& request)
+{
+    if (request.account == "none")
+        return std::string();
+    if (!request.account.empty())
+        return request.account + " ";
+    const char* odbcIni = std::getenv("ODBCINI");
+    return "HOME=" + ShellQuote(TestHome()) + " " + (odbcIni ? "ODBCINI=" + ShellQuote(odbcIni) + " " : std::string());
+}
+
+// The command line that runs the program as a web server runs a CGI program: the request in its
+// environment (and nothing of the test's), the body from the input file.
+std::string CgiCommand(const CString& program, const CgiRequest& request, const std::string& input)
+{
+    return "env -i PATH=/usr/bin:/bin " + AccountVariables(request) + "REQUEST_METHOD=" + ShellQuote(request.method) +
+           " QUERY_STRING=" + ShellQuote(request.query) + " CONTENT_TYPE=" + ShellQuote(request.contentType) +
+           " CONTENT_LENGTH=" +
+           ShellQuote(request.contentLength.empty() ? std::to_string(request.body.size()) : request.contentLength) +
+           " SCRIPT_NAME=/cgi-bin/Staffing HTTP_HOST=staff.example " +
+           (request.user.empty() ? std::string() : "REMOTE_USER=" + ShellQuote(request.user) + " ") +
+           request.environment + " " + ShellQuote(program.GetString()) + " < " + ShellQuote(input) + " 2>>" +
+           ShellQuote(NormalizePath(AfxGetTempFolder() + "/cgi_errors.txt").GetString());
+}
+
+CgiAnswer SplitAnswer(const std::string& output, int exitCode)
+{
     CgiAnswer answer;
-    FILE* pipe = popen(command.c_str(), "r");
+    answer.exitCode = exitCode;
+    size_t blank = output.find("\r\n\r\n");
+    answer.header = blank == std::string::npos ? output : output.substr(0, blank);
+    answer.body = blank == std::string::npos ? std::string() : output.substr(blank + 4);
+    return answer;
+}
+
+CgiAnswer RunCgiRequest(const CString& program, CgiRequest request);
+
+// The token the program writes into its page for the user, as a browser would read it.
+std::string PageToken(const CString& program, const std::string& user, const std::string& account = "")
+{
+    CgiRequest get;
+    get.user = user;
+    get.account = account;
+    const std::string body = RunCgiRequest(program, get).body;
+    const std::string marker = "name=\"_orvo_token\" value=\"";
+    const size_t at = body.find(marker);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t begin = at + marker.size();
+    return body.substr(begin, body.find('"', begin) - begin);
+}
+
+CgiRequest WithToken(const CString& program, CgiRequest request)
+{
+    if (request.token && request.method == "POST" && request.body.find("_orvo_token=") == std::string::npos)
+        request.body += "&_orvo_token=" + PageToken(program, request.user, request.account);
+    return request;
+}
+
+CgiAnswer RunCgiRequest(const CString& program, CgiRequest request)
+{
+    request = WithToken(program, request);
+    const std::string input = NormalizePath(AfxGetTempFolder() + "/cgi_body.txt").GetString();
+    std::ofstream(input, std::ios::binary) << request.body;
+    FILE* pipe = popen(CgiCommand(program, request, input).c_str(), "r");
     if (!pipe)
-        return answer;
+        return CgiAnswer();
     std::string output;
     char buffer[4096];
     size_t read = 0;
     while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
         output.append(buffer, read);
     int status = pclose(pipe);
-    answer.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    size_t blank = output.find("\r\n\r\n");
-    answer.header = blank == std::string::npos ? output : output.substr(0, blank);
-    answer.body = blank == std::string::npos ? std::string() : output.substr(blank + 4);
-    return answer;
+    return SplitAnswer(output, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+}
+
+// Runs the program as a web server runs a CGI program: the request in its environment, the body
+// on its standard input; remoteUser is the user the server authenticated, if any. A POST carries
+// the token of the user's page.
+CgiAnswer RunCgi(const CString& program, const std::string& method, const std::string& body,
+                 const std::string& contentType = "application/x-www-form-urlencoded", const std::string& query = "",
+                 const std::string& contentLength = "", const std::string& remoteUser = "")
+{
+    CgiRequest request;
+    request.method = method;
+    request.body = body;
+    request.contentType = contentType;
+    request.query = query;
+    request.contentLength = contentLength;
+    request.user = remoteUser;
+    return RunCgiRequest(program, request);
+}
+
+// Runs the requests all at once, as a busy server does, and gives their answers in order.
+std::vector<CgiAnswer> RunCgiTogether(const CString& program, std::vector<CgiRequest> requests)
+{
+    const std::string folder = NormalizePath(AfxGetTempFolder() + "/cgi_together").GetString();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
+    std::string script;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        requests[i] = WithToken(program, requests[i]);
+        const std::string input = folder + "/in" + std::to_string(i);
+        std::ofstream(input, std::ios::binary) << requests[i].body;
+        script += "( " + CgiCommand(program, requests[i], input) + " > " + ShellQuote(folder + "/out" + std::to_string(i)) +
+                  "; echo $? > " + ShellQuote(folder + "/status" + std::to_string(i)) + " ) &\n";
+    }
+    script += "wait\n";
+    std::ofstream(folder + "/run.sh") << script;
+    EXPECT_EQ(std::system(("sh " + ShellQuote(folder + "/run.sh")).c_str()), 0);
+    std::vector<CgiAnswer> answers;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        std::ifstream out(folder + "/out" + std::to_string(i), std::ios::binary);
+        std::string output((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+        int status = -1;
+        std::ifstream(folder + "/status" + std::to_string(i)) >> status;
+        answers.push_back(SplitAnswer(output, status));
+    }
+    return answers;
 }
 
 std::string StaffDatabase()
@@ -553,8 +704,11 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Send_68", "input", "submit"},        {"Read_69", "input", "submit"},
                                  {"Book_70", "input", "submit"},        {"Ping_71", "input", "submit"},
                                  {"Pong_72", "input", "submit"},        {"Tap_73", "input", "submit"},
-                                 {"Update_74", "input", "submit"},
-                                 {"_orvo_form", "input", "hidden"}};
+                                 {"Update_74", "input", "submit"},      {"staff_started", "input", "text"},
+                                 {"Find_90", "input", "submit"},        {"Wipe_91", "input", "submit"},
+                                 {"Append_92", "input", "submit"},      {"Drop_93", "input", "submit"},
+                                 {"Fine_94", "input", "submit"},        {"Fresh_95", "input", "submit"},
+                                 {"_orvo_form", "input", "hidden"},     {"_orvo_token", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
         const ParsedControl* control = ControlNamed(form, e.name);
@@ -777,7 +931,16 @@ TEST_F(WebProgramTest, TheIisKindBuildsTheSameProgram)
     CgiAnswer apache = RunCgi(StaffProgram().program, "GET", "");
     CgiAnswer other = RunCgi(iis.program, "GET", "");
     EXPECT_EQ(other.header, apache.header);
-    EXPECT_EQ(other.body, apache.body);
+    // Each program has a form key of its own, made with its release folder, and so its own tokens.
+    auto withoutToken = [](std::string body) {
+        const std::string marker = "name=\"_orvo_token\" value=\"";
+        const size_t at = body.find(marker);
+        if (at != std::string::npos)
+            body.erase(at + marker.size(), 64);
+        return body;
+    };
+    EXPECT_NE(other.body, apache.body);
+    EXPECT_EQ(withoutToken(other.body), withoutToken(apache.body));
 }
 
 // A fault in a generated web form's source stops the build, and the message names the file and
@@ -800,6 +963,354 @@ TEST_F(WebProgramTest, AFaultInTheGeneratedSourceFailsTheBuildNamingFileAndLine)
         boxes += std::string(box.GetString()) + "\n";
     EXPECT_NE(boxes.find("Staff_Web_60WebForm.cpp:" + std::to_string(faultLine) + ":"), std::string::npos)
         << broken.Explain();
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string PageText(const CgiAnswer& answer)
+{
+    std::string texts;
+    for (const std::string& text : Parse(answer.body).texts)
+        texts += text + "\n";
+    return texts;
+}
+
+// As a busy server runs it: requests at once are each answered and each Save is stored, and the
+// program writes nothing into the account's data sources (the test's file, holding another
+// program's entry, and the real account's file stay byte for byte as they were).
+TEST_F(WebProgramTest, RequestsAtOnceAreAllAnsweredAndStoredAndNoDataSourceIsWritten)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    const char* odbcIni = std::getenv("ODBCINI");
+    ASSERT_NE(odbcIni, nullptr);
+    std::ofstream(odbcIni, std::ios::app) << "[OtherProgram]\nDriver=SQLite3\nDatabase=/srv/other/db/Other.mdb\n";
+    const std::string sourcesBefore = FileBytes(odbcIni);
+    const char* realHome = std::getenv("HOME");
+    const std::string realSources = realHome ? FileBytes(std::string(realHome) + "/.odbc.ini") : std::string();
+
+    std::vector<CgiRequest> gets(32);
+    for (const CgiAnswer& answer : RunCgiTogether(StaffProgram().program, gets)) {
+        EXPECT_EQ(answer.exitCode, 0);
+        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << answer.body;
+    }
+    std::vector<CgiRequest> saves(48);
+    std::set<std::string> wanted;
+    for (size_t i = 0; i < saves.size(); ++i) {
+        saves[i].method = "POST";
+        saves[i].body = "staff_name=P" + std::to_string(i) + "&staff_hours=" + std::to_string(i) + "&Save_61=Save";
+        wanted.insert("P" + std::to_string(i) + "|" + std::to_string(i));
+    }
+    for (const CgiAnswer& answer : RunCgiTogether(StaffProgram().program, saves)) {
+        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << answer.body;
+        EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body;
+    }
+    const std::vector<std::string> rows = StaffRows();
+    EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()), wanted);
+    EXPECT_EQ(rows.size(), wanted.size());
+    EXPECT_EQ(FileBytes(odbcIni), sourcesBefore);
+    if (realHome)
+        EXPECT_EQ(FileBytes(std::string(realHome) + "/.odbc.ini"), realSources);
+}
+
+// Two copies of the program under one account (a test copy and the live one) each keep their own
+// rows; and a copy runs as a server's user runs it: without a home, or with a data-source file it
+// cannot write.
+TEST_F(WebProgramTest, TwoCopiesKeepTheirOwnRowsAndAUserWithoutAHomeRunsTheProgram)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const std::string copyFolder = NormalizePath(AfxGetTempFolder() + "/Staffing copy").GetString();
+    std::error_code ignored;
+    std::filesystem::remove_all(copyFolder, ignored);
+    std::filesystem::copy(StaffProgram().folder.GetString(), copyFolder, std::filesystem::copy_options::recursive);
+    const CString copy = CString(copyFolder.c_str()) + "/Staffing";
+    const std::string copyDatabase = copyFolder + "/db/Depot.mdb";
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    ExecuteOnDatabase(copyDatabase, "DELETE FROM Staff");
+    for (int i = 0; i < 20; ++i)
+        RunCgi(i % 2 ? copy : StaffProgram().program, "POST",
+               "staff_name=" + std::string(i % 2 ? "Copy" : "Live") + std::to_string(i) + "&staff_hours=1&Save_61=Save");
+    EXPECT_EQ(StaffRows(), (std::vector<std::string>{"Live0|1", "Live2|1", "Live4|1", "Live6|1", "Live8|1", "Live10|1",
+                                                     "Live12|1", "Live14|1", "Live16|1", "Live18|1"}));
+    EXPECT_EQ(QueryWithSqlite(copyDatabase.c_str(), "SELECT User_Name FROM Staff ORDER BY rowid"),
+              (std::vector<std::string>{"Copy1", "Copy3", "Copy5", "Copy7", "Copy9", "Copy11", "Copy13", "Copy15",
+                                        "Copy17", "Copy19"}));
+
+    struct Case
+    {
+        const char* title;
+        std::string account;
+    };
+    const Case cases[] = {{"no home and no data-source file", "none"},
+                          {"a home and a data-source file in a folder that does not exist",
+                           "HOME=/nonexistent/home ODBCINI=/nonexistent/home/.odbc.ini"},
+                          {"a data-source file that is a folder", "HOME=" + ShellQuote(TestHome()) + " ODBCINI=" +
+                                                                      ShellQuote(TestHome())}};
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(copyDatabase, "DELETE FROM Staff");
+        CgiRequest get;
+        get.account = c.account;
+        EXPECT_EQ(RunCgiRequest(copy, get).header, "Content-Type: text/html; charset=utf-8") << c.title;
+        CgiRequest save = get;
+        save.method = "POST";
+        save.body = "staff_name=Www&staff_hours=3&Save_61=Save";
+        CgiAnswer saved = RunCgiRequest(copy, save);
+        EXPECT_NE(PageText(saved).find("The record is saved."), std::string::npos) << c.title << ": " << saved.body;
+        EXPECT_EQ(QueryWithSqlite(copyDatabase.c_str(), "SELECT User_Name, Hours FROM Staff"),
+                  (std::vector<std::string>{"Www|3"}))
+            << c.title;
+    }
+}
+
+// A POST is taken only from the program's own pages: with the token of its form for its user, and
+// without an Origin (or Referer) of another site. The administrator's password change of a page
+// of another site, posted with the administrator's credentials, is refused with 403.
+TEST_F(WebProgramTest, RequestsOfOtherSitesAreRefused)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const std::string annToken = PageToken(StaffProgram().program, "Ann");
+    const std::string bobToken = PageToken(StaffProgram().program, "Bob");
+    const std::string nobodyToken = PageToken(StaffProgram().program, "");
+    ASSERT_EQ(annToken.size(), 64u);
+    EXPECT_NE(annToken, bobToken);
+    EXPECT_NE(annToken, nobodyToken);
+    struct Case
+    {
+        const char* title;
+        std::string token;       // empty: none
+        std::string environment; // the browser's Origin or Referer
+        bool stored;
+    };
+    const Case cases[] = {
+        {"no token", "", "", false},
+        {"the token of another user", bobToken, "", false},
+        {"the token of the page without a user", nobodyToken, "", false},
+        {"a made-up token", std::string(64, '0'), "", false},
+        {"the right token from a foreign Origin", annToken, "HTTP_ORIGIN='https://evil.example'", false},
+        {"the right token from an Origin of the host's name in another port", annToken,
+         "HTTP_ORIGIN='https://staff.example:8443'", false},
+        {"the right token from a foreign Referer", annToken, "HTTP_REFERER='https://evil.example/staff.htm'", false},
+        {"the right token", annToken, "", true},
+        {"the right token from the program's own Origin", annToken, "HTTP_ORIGIN='https://staff.example'", true},
+        {"the right token from the program's own page", annToken,
+         "HTTP_REFERER='http://Staff.Example/cgi-bin/Staffing'", true},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
+                                           "'old', 'Administrator')");
+        CgiRequest request;
+        request.method = "POST";
+        request.user = "Ann";
+        request.token = false;
+        request.environment = c.environment;
+        request.body = "staff_name=Ann&staff_hours=0&staff_password=evil&Update_74=U" +
+                       (c.token.empty() ? std::string() : "&_orvo_token=" + c.token);
+        CgiAnswer answer = RunCgiRequest(StaffProgram().program, request);
+        EXPECT_EQ(answer.exitCode, 0) << c.title;
+        if (c.stored) {
+            EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title;
+            EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
+                      (std::vector<std::string>{"evil|0"}))
+                << c.title;
+        } else {
+            EXPECT_EQ(answer.header.rfind("Status: 403", 0), 0u) << c.title << ": " << answer.header;
+            EXPECT_NE(answer.body.find("nothing was done"), std::string::npos) << c.title << ": " << answer.body;
+            EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
+                      (std::vector<std::string>{"old|2"}))
+                << c.title;
+        }
+    }
+}
+
+// Values that are no values of their fields are refused with 400 naming the field, nothing stored;
+// HEAD gets the page's headers alone.
+TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    struct Case
+    {
+        const char* title;
+        std::string body;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a NUL in a name", "staff_name=A%00B&staff_hours=1&Save_61=Save", "staff_name"},
+        {"a name that is no UTF-8", "staff_name=%C3%28&staff_hours=1&Save_61=Save", "staff_name"},
+        {"an overlong UTF-8 slash", "staff_name=%C0%AF&staff_hours=1&Save_61=Save", "staff_name"},
+        {"a field's name that is no UTF-8", "staff_name=A&%FF=1&Save_61=Save", "?"},
+        {"hours past the range of a long", "staff_name=A&staff_hours=99999999999999999999&Save_61=Save", "staff_hours"},
+        {"hours in hexadecimal", "staff_name=A&staff_hours=-0x10&Save_61=Save", "staff_hours"},
+        {"hours with letters after the digits", "staff_name=A&staff_hours=12abc&Save_61=Save", "staff_hours"},
+        {"a day February does not have", "staff_name=A&staff_started=2023-02-29&Save_61=Save", "staff_started"},
+        {"a date with a time past the day", "staff_name=A&staff_started=2024-01-02+24%3A00&Save_61=Save", "staff_started"},
+        {"a date in another order", "staff_name=A&staff_started=02.01.2024&Save_61=Save", "staff_started"},
+    };
+    for (const Case& c : cases) {
+        CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
+        EXPECT_EQ(answer.header.rfind("Status: 400", 0), 0u) << c.title << ": " << answer.header;
+        EXPECT_NE(answer.body.find(std::string("'") + c.field + "'"), std::string::npos) << c.title << ": " << answer.body;
+        EXPECT_TRUE(StaffRows().empty()) << c.title;
+    }
+    // A number in range, with a sign or blanks around it, is taken; two signs are not.
+    RunCgi(StaffProgram().program, "POST", "staff_name=A&staff_hours=%2B-5&Save_61=Save");
+    RunCgi(StaffProgram().program, "POST", "staff_name=B&staff_hours=+2147483647&Save_61=Save");
+    RunCgi(StaffProgram().program, "POST", "staff_name=C&staff_hours=%20-7%20&Save_61=Save");
+    EXPECT_EQ(StaffRows(), (std::vector<std::string>{"B|2147483647", "C|-7"}));
+
+    CgiAnswer head = RunCgi(StaffProgram().program, "HEAD", "");
+    EXPECT_EQ(head.exitCode, 0);
+    EXPECT_EQ(head.header, "Content-Type: text/html; charset=utf-8");
+    EXPECT_EQ(head.body, "");
+}
+
+// A key is a key: Save refuses an empty key and one a record holds already, the database refuses a
+// second row of a key too, so that a second "Ann" with a password of one's own cannot log in as
+// Ann; writing into the existing record (Update) goes on. The generated administrator (its
+// position stored as "Administrator:3") presses the administrator's button.
+TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    struct Case
+    {
+        const char* title;
+        const char* body;
+        const char* shown;
+        std::vector<std::string> rows; // afterwards
+        const char* user = "";
+        const char* first = nullptr; // a POST before
+    };
+    const Case cases[] = {
+        {"Save of an empty key", "staff_name=&staff_hours=1&staff_password=x&Save_61=Save",
+         "Nothing is stored: the key 'User_Name' is empty.", {"Ann|it's|2"}},
+        {"Save of a key held already", "staff_name=Ann&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {"Ann|it's|2"}},
+        {"Save of a new key", "staff_name=Bo&staff_hours=5&staff_password=b&Save_61=Save", "The record is saved.",
+         {"Ann|it's|2", "Bo|b|5"}},
+        {"Update of the key's record", "staff_name=Ann&staff_hours=5&staff_password=&Update_74=U", "The record is saved.",
+         {"Ann|it's|5"}},
+        {"Login as Ann with the password of a refused second Ann",
+         "staff_name=Ann&staff_hours=&staff_password=mine&Login_64=Login", "The user name or the password is not right.",
+         {"Ann|it's|2"}, "", "staff_name=Ann&staff_hours=5&staff_password=mine&Save_61=Save"},
+        {"the generated administrator on the administrator's button", "staff_name=Ann&staff_hours=2&to_orders=Orders",
+         "Orders", {"Ann|it's|2"}, "administrator"},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
+                                           "'it''s', 'Clerk')");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Password, Position) VALUES ('administrator', '', "
+                                           "'Administrator:3')");
+        if (c.first)
+            RunCgi(StaffProgram().program, "POST", c.first);
+        CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body, "application/x-www-form-urlencoded", "", "", c.user);
+        EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(),
+                                  "SELECT User_Name, Password, Hours FROM Staff WHERE User_Name <> 'administrator' "
+                                  "ORDER BY rowid"),
+                  c.rows)
+            << c.title;
+    }
+    // The database itself keeps the key required and single.
+    EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT [notnull] FROM pragma_table_info('Staff') WHERE name = "
+                                                       "'User_Name'"),
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT count(*) FROM pragma_index_list('Staff') WHERE [unique] = 1"),
+              (std::vector<std::string>{"1"}));
+}
+
+// The release folder holds what the program needs to run and nothing of the build; the form key is
+// its owner's alone.
+TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    for (const char* gone : {"CMakeLists.txt", "Build_Log.txt", "Staffing.mak", "build"})
+        EXPECT_FALSE(std::filesystem::exists((StaffProgram().folder + "/" + gone).GetString())) << gone;
+    const std::filesystem::path key = (StaffProgram().folder + "/db/_web_form.key").GetString();
+    ASSERT_TRUE(std::filesystem::exists(key));
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_GE(std::filesystem::file_size(key), 64u);
+}
+
+// Each kind of button that reads, selects, deletes or adds rows does on the page what its desktop
+// twin does in a form view, the date field both ways: Save stores it, Load shows it, Select shows
+// the row of the values typed, Select Deleting deletes it, Clean Database deletes every row of the
+// form's table, Add stores a new row and empties the form, OK stores nothing, Save New stores a
+// new row only (a key held already is refused).
+TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const char* const started = "SELECT User_Name, Hours, Started FROM Staff ORDER BY rowid";
+    struct Case
+    {
+        const char* title;
+        const char* body;
+        const char* shown;
+        std::map<std::string, std::string> values; // controls of the page afterwards
+        std::vector<std::string> rows;             // empty: as before
+    };
+    const Case cases[] = {
+        {"Save with a date", "staff_name=Cy&staff_hours=1&staff_started=2024-03-04+05%3A06%3A07&Save_61=Save",
+         "The record is saved.", {{"staff_started", "2024-03-04 05:06:07"}},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Cy|1|2024-03-04 05:06:07"}},
+        {"Save with a day alone", "staff_name=Cy&staff_hours=1&staff_started=2024-03-04&Save_61=Save",
+         "The record is saved.", {{"staff_started", "2024-03-04 00:00:00"}},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Cy|1|2024-03-04 00:00:00"}},
+        {"Load showing the date", "staff_name=Ann&staff_hours=&staff_started=&Load_62=Load", "",
+         {{"staff_hours", "2"}, {"staff_started", "2024-01-02 10:00:00"}}, {}},
+        {"Select of the row of the hours typed", "staff_name=&staff_hours=7&Find_90=Find", "",
+         {{"staff_name", "O'Brien"}, {"staff_hours", "7"}}, {}},
+        {"Select of the row of the name typed", "staff_name=Ann&staff_hours=&Find_90=Find", "",
+         {{"staff_hours", "2"}, {"staff_started", "2024-01-02 10:00:00"}}, {}},
+        {"Select of values no row holds", "staff_name=&staff_hours=99&Find_90=Find",
+         "No record matches the values of the form.", {}, {}},
+        {"Select Deleting of the row of the name typed", "staff_name=O%27Brien&staff_hours=&Drop_93=Drop",
+         "The record is deleted.", {{"staff_name", ""}}, {"Ann|2|2024-01-02 10:00:00"}},
+        {"Select Deleting of values no row holds", "staff_name=Zed&staff_hours=&Drop_93=Drop",
+         "No record matches the values of the form.", {}, {}},
+        {"Clean Database", "staff_name=Ann&staff_hours=2&Wipe_91=Wipe",
+         "Every record of the tables of this form is deleted.", {{"staff_name", ""}}, {"-"}},
+        {"Add", "staff_name=Di&staff_hours=3&Append_92=Append", "The record is added.", {{"staff_name", ""}},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Di|3|NULL"}},
+        {"Add of a key held already", "staff_name=Ann&staff_hours=3&Append_92=Append",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {{"staff_name", "Ann"}}, {}},
+        {"OK", "staff_name=Di&staff_hours=3&Fine_94=OK", "", {{"staff_name", "Di"}, {"staff_hours", "3"}}, {}},
+        {"Save New", "staff_name=Di&staff_hours=3&Fresh_95=Fresh", "The record is saved.", {},
+         {"Ann|2|2024-01-02 10:00:00", "O'Brien|7|NULL", "Di|3|NULL"}},
+        {"Save New of a key held already", "staff_name=Ann&staff_hours=3&Fresh_95=Fresh",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {}, {}},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position, Started) VALUES "
+                                           "('Ann', 2, 'x', 'Administrator', '2024-01-02 10:00:00')");
+        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
+                                           "'pw', 'Clerk')");
+        const std::vector<std::string> before = QueryWithSqlite(StaffDatabase().c_str(), started);
+        CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
+        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title << ": " << answer.body;
+        EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        ParsedPage page = Parse(answer.body);
+        ASSERT_FALSE(page.forms.empty()) << c.title;
+        for (const auto& [name, value] : c.values) {
+            const ParsedControl* control = ControlNamed(page.forms.back(), name);
+            ASSERT_NE(control, nullptr) << c.title << ": " << name;
+            EXPECT_EQ(control->value, value) << c.title << ": " << name;
+        }
+        std::vector<std::string> rows = QueryWithSqlite(StaffDatabase().c_str(), started);
+        for (std::string& row : rows)
+            if (row.size() > 4 && row.compare(row.size() - 4, 4, ".000") == 0)
+                row.erase(row.size() - 4);
+        const std::vector<std::string> wanted =
+            c.rows.empty() ? before : c.rows == std::vector<std::string>{"-"} ? std::vector<std::string>{} : c.rows;
+        EXPECT_EQ(rows, wanted) << c.title;
+    }
 }
 
 } // namespace

@@ -18,12 +18,12 @@
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "generator/forms/FormTexts.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
@@ -957,7 +957,10 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
             AddIncludeLine(includeLines, IncludeLineOf(targetName + "Dlg.h"));
         } else if (flags & kWebFormTarget) {
             target.targetClass = "C" + targetName + "WebForm";
-            AddIncludeLine(includeLines, IncludeLineOf(targetName + "WebForm.h"));
+            // A desktop program has no class of a web form (only the web run writes one): its
+            // browser button opens the form's page instead.
+            if (m_nWebServerMode != 0 || targetId == m_nSubmitItemId)
+                AddIncludeLine(includeLines, IncludeLineOf(targetName + "WebForm.h"));
         } else {
             target.targetClass = "C" + targetName + "View";
             AddIncludeLine(includeLines, IncludeLineOf(targetName + "View.h"));

@@ -502,8 +502,8 @@ protected:
     void ListAll(const TempFolder& project)
     {
         for (LPCTSTR folder : {"res", "User Picture", "使用者图片"})
-            m_generator->ListPictureResources("\\\\", project.Path() + "\\" + folder, m_icons, m_bitmaps, m_jpegs,
-                                              m_avis);
+            m_generator->ListPictureResources(CString(folder) + "/", project.Path() + "\\" + folder, m_icons, m_bitmaps,
+                                              m_jpegs, m_avis);
     }
 
     CString m_icons = ";", m_bitmaps = ";", m_jpegs = ";", m_avis = ";";
@@ -524,23 +524,25 @@ TEST_F(PictureResourcesTest, EachPictureNameIsListedOnceWithItsIdAndPath)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No files found\n\n");
 
     const CCodeGenerator& g = *m_generator;
+    // Each row names its file relative to the project; Photo.jpeg would give Photo.JPG's id again and
+    // is left out (and logged).
     EXPECT_EQ(g.m_strAllIconFromResFile_AddInRcFile, "AllIconFromResFile_AddInRcFile(1, 2)\r\n"
-                                                      "IDR_RESOURCE__LOGO__ICON;  \\\\Logo.ico;\r\n"
-                                                      "IDR_RESOURCE__A_B__ICON;  \\\\a b.ico;\r\n");
+                                                      "IDR_RESOURCE__LOGO__ICON;  res/Logo.ico;\r\n"
+                                                      "IDR_RESOURCE__A_B__ICON;  User Picture/a b.ico;\r\n");
     EXPECT_EQ(g.m_strAllBitmapFromResFile_AddInRcFile, "AllBitmapFromResFile_AddInRcFile(1, 2)\r\n"
-                                                        "IDR_RESOURCE__LOGO__BITMAP;  \\\\Logo.bmp;\r\n"
-                                                        "IDR_RESOURCE__PHOTO__JPEG;  \\\\old\\\\Photo.JPG;\r\n"
-                                                        "IDR_RESOURCE__PHOTO__JPEG;  \\\\Photo.jpeg;\r\n");
+                                                        "IDR_RESOURCE__LOGO__BITMAP;  res/Logo.bmp;\r\n"
+                                                        "IDR_RESOURCE__PHOTO__JPEG;  res/old/Photo.JPG;\r\n");
     EXPECT_EQ(g.m_strAllAviFromResFile_AddInRcFile, "AllAviFromResFile_AddInRcFile(1, 2)\r\n"
-                                                     "IDR_RESOURCE__ZZ__AVI;  \\\\zz.avi;\r\n");
+                                                     "IDR_RESOURCE__ZZ__AVI;  res/zz.avi;\r\n");
     EXPECT_EQ(m_icons, ";Logo.ico;a b.ico;");
     EXPECT_EQ(m_bitmaps, ";Logo.bmp;");
-    EXPECT_EQ(m_jpegs, ";Photo.JPG;Photo.jpeg;");
+    EXPECT_EQ(m_jpegs, ";Photo.JPG;");
     EXPECT_EQ(m_avis, ";zz.avi;");
     EXPECT_EQ(g.m_strPictureIds, (std::vector<CString>{"IDR_RESOURCE__LOGO__BITMAP", "IDR_RESOURCE__LOGO__ICON",
                                                          "IDR_RESOURCE__PHOTO__JPEG", "IDR_RESOURCE__ZZ__AVI",
-                                                         "IDR_RESOURCE__PHOTO__JPEG", "IDR_RESOURCE__A_B__ICON"}));
-    EXPECT_EQ(g.m_nPictureIdCount, 6);
+                                                         "IDR_RESOURCE__A_B__ICON"}));
+    EXPECT_EQ(g.m_nPictureIdCount, 5);
+    EXPECT_NE(m_model.LogText().Find("User Picture/Photo.jpeg"), -1) << m_model.LogText();
 }
 
 TEST_F(PictureResourcesTest, BrowserIdsOnlyWithAWebButton)
@@ -560,8 +562,8 @@ TEST_F(PictureResourcesTest, BrowserIdsOnlyWithAWebButton)
     m_generator->AddBrowserResources();
     EXPECT_GOLDEN(texts(*m_generator).Str(), "FormResources_browser.txt");
     EXPECT_EQ(m_generator->m_nNextResourceValue, 135);
-    EXPECT_EQ(m_generator->m_nNextCommandValue, 10004);
-    EXPECT_EQ(m_generator->m_nNextControlValue, 20007);
+    EXPECT_EQ(m_generator->m_nNextCommandValue, 10005);
+    EXPECT_EQ(m_generator->m_nNextControlValue, 20009);
     EXPECT_EQ(m_generator->m_nNextSymedValue, 30003);
 }
 
@@ -638,7 +640,7 @@ TEST_F(PictureResourcesTest, TheFragmentsOfTwoFormsMakeAScriptTheLayerReadsAndBu
             std::string row = rows.substr(at, end - at);
             size_t cut = row.find(";  ");
             std::string path = row.substr(cut + 3, row.size() - cut - 4);
-            script += row.substr(0, cut) + " " + block.type + " \"res" + path + "\"\r\n";
+            script += row.substr(0, cut) + " " + block.type + " \"" + path + "\"\r\n";
             at = end + 2;
         }
     }

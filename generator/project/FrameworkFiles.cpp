@@ -5,7 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -18,6 +18,7 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/sys/Profile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -94,7 +95,11 @@ void CCodeGenerator::AddModelStringTable()
 
 void CCodeGenerator::CopyResourceFolders()
 {
-    const CString sources[] = {m_strFramesFolder + "res", ProgramDirectory + "\\User Picture",
+    // A frame without pictures of its own has those of the window program.
+    CString framePictures = m_strFramesFolder + "res";
+    if (!AfxIsDirectory(framePictures))
+        framePictures = ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\res";
+    const CString sources[] = {framePictures, ProgramDirectory + "\\User Picture",
                                ProgramDirectory + "\\使用者图片"};
     const CString targets[] = {"res", "User Picture", "使用者图片"};
     // The seen-name lists are shared: a picture name listed from one folder is not listed again.
@@ -104,8 +109,13 @@ void CCodeGenerator::CopyResourceFolders()
         if (!AfxIsDirectory(target))
             AfxCreateDirectory(target);
         theModelService.CopyResourceFolder("GeneralApplication", m_strProjectName, sources[i], target);
-        ListPictureResources("\\\\", target, icons, bitmaps, jpegs, videos);
+        ListPictureResources(targets[i] + "/", target, icons, bitmaps, jpegs, videos);
     }
+    // A button's picture that no picture folder holds has no resource: its button stays plain.
+    for (const auto& [id, file] : m_buttonPictures)
+        if (std::find(m_strPictureIds.begin(), m_strPictureIds.end(), id) == m_strPictureIds.end())
+            theApp.WriteLog("The picture '" + file + "' of a button is in none of the picture folders (res, User "
+                            "Picture, 使用者图片): the button shows no picture.");
     AddBrowserResources();
     CopyWebPages();
 }
@@ -114,9 +124,18 @@ void CCodeGenerator::CopyWebPages()
 {
     // A web program shows the model's pages from its located folder beside the program. Only a
     // folder below the project is filled: the program finds its pages there and nowhere else.
+    // A program with browser buttons opens them from its folder "WWW".
     const CString pages = theApp.m_strProjectFolder + "\\WWW";
-    if (m_nWebServerMode == 0 || !AfxIsDirectory(pages))
+    if (!AfxIsDirectory(pages))
         return;
+    if (m_nWebServerMode == 0) {
+        if (m_bHasButtonWeb > 0) {
+            if (!AfxIsDirectory(m_strProjectFolder + "WWW"))
+                AfxCreateDirectory(m_strProjectFolder + "WWW");
+            theModelService.CopyResourceFolder("", "", pages, m_strProjectFolder + "WWW");
+        }
+        return;
+    }
     CString located = m_strHtmlDirectory;
     located.Replace("\\\\", "\\");
     const std::string relative = NormalizePath(located).GetString();
@@ -236,6 +255,8 @@ CString CCodeGenerator::ApplicationSourceText(const CString& common)
     text += m_strButtonUsedBy_Get_Position_From_UserNameID + "\r\n";
     text += EmptyDatabaseText();
     text += m_strWebFormAppText + "\r\n\r\n";
+    // The testing programs name their start process in their record.
+    text += "Start_Process_Name = " + m_strStartProcessName + ";\r\n\r\n";
     if (m_nWebServerMode != 0) {
         text += "Target_WebPage_File = " + m_strSubmitPageFile + ";\r\n";
         text += m_strReceivingDataLine + "\r\n";
@@ -425,8 +446,9 @@ void CCodeGenerator::WriteFrameworkFiles()
 
     auto set = [&](int r, const CString& key, const CString& output, const CString& parameters, BOOL written) {
         FileRow& row = rows[r];
-        // A key with its own folder names it; the others are patterns of the kind's frame.
-        row.patternPath = key.Left(1) == "\\" ? frames + key : m_strFramesFolder + key;
+        // A key with its own folder names it; the others are patterns of the kind's frame, or of
+        // the frame it inherits from.
+        row.patternPath = key.Left(1) == "\\" ? frames + key : FramePatternPath(m_strFramesFolder + key);
         row.outputPath = m_strProjectFolder + output;
         row.parameterText = parameters;
         row.written = written;
@@ -492,6 +514,8 @@ void CCodeGenerator::WriteFrameworkFiles()
           {"_IEHtmlView.h", "_IEHtmlView.cpp", "_IEHtmlDoc.h", "_IEHtmlDoc.cpp", "_IEHtmlFrm.h", "_IEHtmlFrm.cpp",
            "_IEHtmlDocument2.h", "_IEHtmlDocument2.cpp", "_IEHtmlObj.h", "_ShowIEInfoDlg.h", "_ShowIEInfoDlg.cpp"},
           m_bHasButtonWeb >= 1);
+    // The trace client of a remote-controlled program; no other kind has these rows.
+    range(46, {"ClientSocketH", "ClientSocketCPP"}, {"ClientSocket.h", "ClientSocket.cpp"}, remote);
     range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, {"_CommonOpenSource.h", "_CommonOpenSource.cpp"},
           m_bUsesCommonOpenSource >= 1);
     // The memory drawing header goes with the support sources that list it, and with the grid

@@ -295,6 +295,8 @@ CString CCodeGenerator::ProjectFilesParameterText()
 {
     CString text = "Project_Is_WebApplication = " + IntToText(m_nWebServerMode) + ";\r\n";
     text += "GeneralApplication = " + m_strProjectName + ";\r\n\r\n";
+    // A program with browser buttons links the page view and the entry that shows its pages.
+    text += m_bHasButtonWeb > 0 ? "Project_Has_IEHtmlView = 1;\r\n\r\n" : "Project_Has_IEHtmlView = ;\r\n\r\n";
     m_strLinkLibraries.Empty();
     text += "GeneralLinkLibList =" + m_strLinkLibraries + ";\r\n\r\n";
     // The make file runs on this machine: the folder in its on-disk form.
@@ -306,43 +308,73 @@ CString CCodeGenerator::ProjectFilesParameterText()
     return text;
 }
 
+CString CCodeGenerator::FramePatternPath(const CString& patternPath) const
+{
+    auto found = [](const CString& path) {
+        return AfxIsRegularFile(path) || AfxIsRegularFile(path + "__PATTERN") ||
+               !theFormStore.LoadBuiltInPattern(1, CString(), -1, path, 0).IsEmpty();
+    };
+    if (found(patternPath))
+        return patternPath;
+    const CString frames = "\\Project Frames\\";
+    int at = patternPath.Find(frames);
+    int split = patternPath.ReverseFind('\\');
+    if (at < 0 || split < at + frames.GetLength())
+        return patternPath;
+    CString inherited = patternPath.Left(at + frames.GetLength()) + "GeneralApplication" + patternPath.Mid(split);
+    return found(inherited) ? inherited : patternPath;
+}
+
 BOOL CCodeGenerator::WriteProjectFilesOfKind(const CString& projectName)
 {
     CString parameters = ProjectFilesParameterText();
     ++m_nSourceFiles;
 
-    CString base, projectKey, workspaceKey, makeKey;
-    if (m_bProgram == 1) {
-        base = projectName;
-        projectKey = "GeneralApplication\\GeneralApplicationDSP";
-        workspaceKey = "GeneralApplication\\GeneralApplicationDSW";
-        makeKey = "GeneralApplication\\GeneralApplicationMAK";
-    } else {
-        LPCTSTR frame = (m_bTestingStatement == 1 || m_bTestingGroupData != 0) ? "GeneralTesting"
-                        : m_bTestingGlobalState == 1                          ? "GeneralStateControl"
-                                                                                : "GeneralCommunication";
-        base = frame;
-        projectKey = CString(frame) + "\\" + frame + ".dsp";
-        workspaceKey = CString(frame) + "\\GeneralApplicationDSW";
-        makeKey = CString(frame) + "\\GeneralApplicationMAK";
+    // The files by kind: a window program (the server services too) names them after itself,
+    // the others after their frame; the first row that applies wins.
+    struct KindFiles
+    {
+        BOOL applies;
+        const char* frame;
+        const char* projectKey; // null: the frame's "GeneralApplicationDSP"
+    };
+    const KindFiles kinds[] = {
+        {m_bProgram == 1 || m_bServerService == 1, "GeneralApplication", nullptr},
+        {m_bTestingStatement == 1 || m_bTestingGroupData != 0, "GeneralTesting", "GeneralTesting.dsp"},
+        {m_bTestingGlobalState == 1, "GeneralStateControl", "GeneralStateControl.dsp"},
+        {m_bRemoteControl == 1, "GeneralCommunication", "GeneralCommunication.dsp"}};
+    const KindFiles* kind = nullptr;
+    for (const KindFiles& row : kinds)
+        if (row.applies) {
+            kind = &row;
+            break;
+        }
+    if (!kind) {
+        ReportProjectFileFailure("The run's kind of software has no project files: " + m_strKindId);
+        return FALSE;
     }
-    const CString frames = ProgramDirectory + "\\Language\\Project Frames\\";
-    auto expand = [&](const CString& key, const CString& output, CString* pResult) {
-        return ExpandProjectPattern(frames + key, "\\" + key, 1, CString(), -1, parameters, output, pResult,
+    const CString frame = kind->frame;
+    const CString base = kind->projectKey ? frame : projectName;
+    const CString frames = ProgramDirectory + "\\Language\\Project Frames\\" + frame + "\\";
+    const CString projectPattern = FramePatternPath(frames + (kind->projectKey ? kind->projectKey : "GeneralApplicationDSP"));
+    const CString workspacePattern = FramePatternPath(frames + "GeneralApplicationDSW");
+    const CString makePattern = FramePatternPath(frames + "GeneralApplicationMAK");
+    auto expand = [&](const CString& pattern, const CString& output, CString* pResult) {
+        return ExpandProjectPattern(pattern, pattern, 1, CString(), -1, parameters, output, pResult,
                                     "the file '" + (output.IsEmpty() ? m_strProjectFolder + base + ".mak" : output) + "'");
     };
-    if (!expand(projectKey, m_strProjectFolder + base + ".dsp", nullptr))
+    if (!expand(projectPattern, m_strProjectFolder + base + ".dsp", nullptr))
         return FALSE;
-    if (!expand(workspaceKey, m_strProjectFolder + base + ".dsw", nullptr))
+    if (!expand(workspacePattern, m_strProjectFolder + base + ".dsw", nullptr))
         return FALSE;
 
     // The build step writes the make file again from these.
-    theApp.m_strMakePattern = frames + makeKey;
+    theApp.m_strMakePattern = makePattern;
     theApp.m_strMakeParameters = parameters;
 
     // Make-file commands begin with a tab, which the pattern writes as "'\t'".
     CString makeText;
-    if (!expand(makeKey, CString(), &makeText))
+    if (!expand(makePattern, CString(), &makeText))
         return FALSE;
     makeText = ExpandTabEscapes(makeText);
     CString makePath = m_strProjectFolder + base + ".mak";
@@ -350,5 +382,5 @@ BOOL CCodeGenerator::WriteProjectFilesOfKind(const CString& projectName)
         return FALSE;
 
     // The make file drives CMake, which reads the project's list of sources from here.
-    return expand("GeneralApplication\\GeneralApplicationCMAKE", m_strProjectFolder + "CMakeLists.txt", nullptr);
+    return expand(FramePatternPath(frames + "GeneralApplicationCMAKE"), m_strProjectFolder + "CMakeLists.txt", nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "generator/PatternEngine.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Embedded.h"
 #include "platform/core/Path.h"
@@ -375,16 +376,78 @@ TEST_F(MainProgramTest, ProjectFilesShareOneParameterTextAndHandTheMakeFileOver)
     EXPECT_EQ(Files()["Sales.mak"], "all:\r\n\tcmake --build build\r\n");
 }
 
-TEST_F(MainProgramTest, GlobalStateProjectFilesAreNamedAfterTheirFrame)
+// The project files of each kind: a window program (the server services too) names them after
+// itself, the others after their frame; a frame holds only the patterns it changes and takes the
+// rest from the window program's frame.
+TEST_F(MainProgramTest, ProjectFilesByKindComeFromTheFrameOrTheWindowProgram)
 {
-    m_generator->m_bProgram = 0;
-    m_generator->m_bTestingGlobalState = 1;
-    Build();
-    EXPECT_EQ(CallsOf("\\GeneralStateControl\\GeneralStateControl.dsp").at(0).outputPath,
-              Folder() + "\\GeneralStateControl.dsp");
-    EXPECT_EQ(CallsOf("\\GeneralStateControl\\GeneralApplicationDSW").at(0).outputPath,
-              Folder() + "\\GeneralStateControl.dsw");
-    EXPECT_EQ(Files().count("GeneralStateControl.mak"), 1u);
+    struct Case
+    {
+        int CCodeGenerator::*flag;
+        const char* frame;
+        const char* base;
+        const char* projectKey;
+        const char* workspaceFrame;
+    };
+    const Case cases[] = {
+        {&CCodeGenerator::m_bServerService, "GeneralApplication", "Sales", "GeneralApplicationDSP", "GeneralApplication"},
+        {&CCodeGenerator::m_bTestingStatement, "GeneralTesting", "GeneralTesting", "GeneralTesting.dsp", "GeneralTesting"},
+        {&CCodeGenerator::m_bTestingGroupData, "GeneralTesting", "GeneralTesting", "GeneralTesting.dsp", "GeneralTesting"},
+        {&CCodeGenerator::m_bTestingGlobalState, "GeneralStateControl", "GeneralStateControl", "GeneralStateControl.dsp",
+         "GeneralStateControl"},
+        {&CCodeGenerator::m_bRemoteControl, "GeneralCommunication", "GeneralCommunication", "GeneralCommunication.dsp",
+         "GeneralCommunication"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base + std::string(" of ") + c.frame);
+        TearDown();
+        SetUp();
+        m_generator->m_bProgram = 0;
+        (*m_generator).*c.flag = 1;
+        m_generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + c.frame + "\\";
+        Build();
+        const CString base = Folder() + "\\" + c.base;
+        EXPECT_EQ(CallsOf(CString("\\") + c.frame + "\\" + c.projectKey).at(0).outputPath, base + ".dsp");
+        EXPECT_EQ(CallsOf(CString("\\") + c.workspaceFrame + "\\GeneralApplicationDSW").at(0).outputPath, base + ".dsw");
+        EXPECT_EQ(CallsOf("\\GeneralApplication\\GeneralApplicationCMAKE").at(0).outputPath, Folder() + "\\CMakeLists.txt");
+        EXPECT_EQ(Files().count(std::string(c.base) + ".mak"), 1u);
+        EXPECT_EQ(theApp.m_strMakePattern,
+                  ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\GeneralApplicationMAK");
+        // Only the remote-controlled program has the trace client.
+        EXPECT_EQ(CallsOf("\\GeneralCommunication\\ClientSocketCPP").size(), c.flag == &CCodeGenerator::m_bRemoteControl ? 1u : 0u);
+        EXPECT_EQ(m_generator->m_bDataError, 0) << m_model.LogText();
+        std::filesystem::remove_all(NormalizePath(Folder()).Str());
+    }
+}
+
+TEST_F(MainProgramTest, FramePatternPathTakesTheFramesOwnElseTheWindowPrograms)
+{
+    const CString frames = ProgramDirectory + "\\Language\\Project Frames\\";
+    struct Case
+    {
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"GeneralTesting\\GeneralApplicationCPP", "GeneralTesting\\GeneralApplicationCPP"},          // the frame's own file
+        {"GeneralTesting\\GeneralApplicationMAK", "GeneralApplication\\GeneralApplicationMAK"},      // inherited file
+        {"GeneralCommunication\\GeneralApplicationCPP", "GeneralCommunication\\GeneralApplicationCPP"}, // own, in the store
+        {"GeneralCommunication\\ChildFrmCPP", "GeneralApplication\\ChildFrmCPP"},  // neither file nor stored text
+        {"GeneralApplication\\StdAfxH", "GeneralApplication\\StdAfxH"},
+        {"GeneralTesting\\NoSuchPattern", "GeneralTesting\\NoSuchPattern"}}; // found nowhere: the frame's own path
+    for (const Case& c : cases)
+        EXPECT_EQ(m_generator->FramePatternPath(frames + c.key), frames + c.expected) << c.key;
+
+    // A pattern found nowhere fails in the engine, whose reason is logged, and flags the run.
+    SavedValue<decltype(CPatternEngine::s_pRecorder)> recorder(CPatternEngine::s_pRecorder);
+    CPatternEngine::s_pRecorder = nullptr;
+    CString text;
+    EXPECT_FALSE(m_generator->ExpandProjectPattern(m_generator->FramePatternPath(frames + "GeneralTesting\\NoSuchPattern"),
+                                                   frames + "GeneralTesting\\NoSuchPattern", 1, CString(), -1, "a = 1;\r\n",
+                                                   CString(), &text, "a test file"));
+    EXPECT_EQ(m_generator->m_bDataError, 1);
+    CString log = m_model.LogText();
+    EXPECT_NE(log.Find("NoSuchPattern"), -1) << log;
+    EXPECT_NE(log.Find("13. "), -1) << log; // the engine's reason, in the interface's language
 }
 
 TEST_F(MainProgramTest, MakeFileThatCannotBeCreatedIsReportedLoggedAndFlagged)
@@ -508,6 +571,92 @@ TEST_F(ResourceTextTest, FramePicturesArriveUnderTheProjectsName)
 } // namespace
 
 namespace {
+
+// The pictures of the three folders, expanded by the frame's resource script and header patterns:
+// each file is named once under its path in the project, each id defined once, and the script
+// passes the resource checker; without one of its files it fails, naming the file. Two names of
+// one id (Photo.JPG, Photo.jpeg) keep the first and log the second; a button's picture outside the
+// folders is logged.
+TEST_F(ResourceTextTest, PicturesOfTheThreeFoldersAreEmbeddedOnceEach)
+{
+    ExecuteModelSql("DELETE FROM STRING_TABLE");
+    const CString project = NormalizePath(Folder());
+    for (LPCTSTR name : {"res/Picture/save.ico", "User Picture/a b.bmp", "使用者图片/照片.jpg", "res/Photo.JPG",
+                         "res/Photo.jpeg", "User Picture/clip.avi"}) {
+        std::filesystem::create_directories(std::filesystem::path((project + "/" + name).Str()).parent_path());
+        WriteFileBytes(project + "/" + name, std::string("picture ") + name);
+    }
+    // The forms' buttons named two pictures, one of them outside the picture folders.
+    m_generator->m_buttonPictures = {{"IDR_RESOURCE__SAVE__ICON", "res\\Picture\\save.ico"},
+                                     {"IDR_RESOURCE__ELSEWHERE__ICON", "C:\\pics\\elsewhere.ico"}};
+    m_generator->CopyResourceFolders();
+    EXPECT_NE(m_model.LogText().Find("The picture 'C:\\pics\\elsewhere.ico' of a button is in none of the picture folders"), -1)
+        << m_model.LogText();
+    EXPECT_EQ(m_model.LogText().Find("save.ico' of a button"), -1) << m_model.LogText();
+    m_patterns.expands = [](const CString&) { return true; };
+    CString common = m_generator->CommonParameterText();
+    CString script, header;
+    CString frames = ProgramDirectory + "\\Language\\Project Frames\\GeneralApplication\\";
+    ASSERT_TRUE(m_generator->ExpandProjectPattern(frames + "GeneralApplicationRC", "\\GeneralApplication\\GeneralApplicationRC",
+                                                  1, "\\GeneralApplication", 6, m_generator->ResourceScriptText(common),
+                                                  CString(), &script, "the resource script"))
+        << m_model.LogText();
+    ASSERT_TRUE(m_generator->ExpandProjectPattern(frames + "ResourceH", "\\GeneralApplication\\ResourceH", 1,
+                                                  "\\GeneralApplication", 11, m_generator->ResourceHeaderText(common),
+                                                  CString(), &header, "the resource header"))
+        << m_model.LogText();
+
+    const struct
+    {
+        const char* statement;
+        const char* id;
+    } pictures[] = {
+        {"IDR_RESOURCE__SAVE__ICON ICON \"res/Picture/save.ico\"", "IDR_RESOURCE__SAVE__ICON"},
+        {"IDR_RESOURCE__TOOLBAR__BITMAP BITMAP \"res/Toolbar.bmp\"", "IDR_RESOURCE__TOOLBAR__BITMAP"},
+        {"IDR_RESOURCE__A_B__BITMAP BITMAP \"User Picture/a b.bmp\"", "IDR_RESOURCE__A_B__BITMAP"},
+        {"IDR_RESOURCE__PHOTO__JPEG JPEG \"res/Photo.JPG\"", "IDR_RESOURCE__PHOTO__JPEG"},
+        // The converter's message is shown, and its id is the name as it stands.
+        {"IDR_RESOURCE__照片__JPEG JPEG \"使用者图片/照片.jpg\"", "IDR_RESOURCE__照片__JPEG"},
+        {"IDR_RESOURCE__CLIP__AVI AVI \"User Picture/clip.avi\"", "IDR_RESOURCE__CLIP__AVI"},
+    };
+    for (const auto& picture : pictures) {
+        EXPECT_EQ(Occurrences(script, picture.statement), 1) << picture.statement << "\n" << script;
+        EXPECT_EQ(Occurrences(header, CString("#define ") + picture.id + " "), 1) << picture.id << "\n" << header;
+    }
+    EXPECT_EQ(Occurrences(script, "Photo.jpeg"), 0);
+    EXPECT_NE(m_model.LogText().Find("res/Photo.jpeg"), -1) << m_model.LogText();
+
+    // The checker's reading: the script, its headers and the files it names from the project.
+    const std::string scriptBytes = script.Str(), headerBytes = header.Str();
+    const std::string commands = ReadFileBytes(GoldenFilePath(__FILE__, "../../../platform/ui/CommandIds.h").c_str());
+    ASSERT_FALSE(commands.empty());
+    const AfxEmbeddedFile files[] = {{"platform/ui/CommandIds.h", commands.data(), commands.size()},
+                                     {"Resource.h", headerBytes.data(), headerBytes.size()},
+                                     {"Sales.rc", scriptBytes.data(), scriptBytes.size()}};
+    auto check = [&](std::string& faults) {
+        std::map<std::string, std::string> read;
+        std::vector<std::unique_ptr<AfxEmbeddedFile>> named;
+        CResourceTable table;
+        table.SetFileSource([&](const std::string& name) -> const AfxEmbeddedFile* {
+            const std::string path = (project + "/").Str() + name;
+            if (!std::filesystem::is_regular_file(path))
+                return nullptr;
+            std::string& bytes = read[name] = ReadFileBytes(path.c_str());
+            named.push_back(std::make_unique<AfxEmbeddedFile>(AfxEmbeddedFile{name.c_str(), bytes.data(), bytes.size()}));
+            return named.back().get();
+        });
+        const BOOL parsed = table.Parse(files, 3);
+        for (const ResourceError& error : table.GetErrors())
+            faults += error.Text().Str() + "\n";
+        return parsed;
+    };
+    std::string faults;
+    EXPECT_TRUE(check(faults)) << faults;
+    std::filesystem::remove((project + "/使用者图片/照片.jpg").Str());
+    faults.clear();
+    EXPECT_FALSE(check(faults));
+    EXPECT_NE(faults.find("使用者图片/照片.jpg"), std::string::npos) << faults;
+}
 
 // The resource header of the string-table model, expanded by the frame's resource header
 // pattern, is a header the layer's resource reader takes without a fault.

@@ -2,10 +2,13 @@
 // main-program writer lists the pictures of the folders it copied into the project and adds the
 // browser's resources when a form has a "Button Web"; both only append to the generator's
 // collecting texts and counters, from which the resource script and header are written later.
+// A picture row names its file relative to the project with "/" ("res/Picture/save.ico"), so
+// that the resource script can embed it.
 
 #include "generator/CodeGenerator.h"
 
 #include "common/NameTidy.h"
+#include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
 #include "generator/project/ResourceDefines.h"
@@ -80,7 +83,7 @@ void CCodeGenerator::ListPictureFolder(const CString& prefix, const CString& fol
         }
         if (entry.is_directory(error)) {
             if (name != "." && name != "..")
-                ListPictureFolder(prefix + name + "\\\\", folder + "\\" + name, root, seen);
+                ListPictureFolder(prefix + name + "/", folder + "\\" + name, root, seen);
             continue;
         }
         int dot = name.ReverseFind('.');
@@ -98,10 +101,17 @@ void CCodeGenerator::ListPictureFolder(const CString& prefix, const CString& fol
         CString& names = *seen[kind->list];
         if (names.Find(";" + name + ";") >= 0)
             continue;
-        names += name + ";";
         CString id;
         MakeProgrammingName("IDR_Resource__" + name.Left(dot) + kind->suffix, id);
         id.MakeUpper();
+        // Two names of one id (Photo.JPG and Photo.jpeg) would define the id twice and leave the
+        // resource script two resources of one name: the first one listed stays.
+        if (std::find(m_strPictureIds.begin(), m_strPictureIds.end(), id) != m_strPictureIds.end()) {
+            theApp.WriteLog("The picture '" + prefix + name + "' is left out of the resources: its id " + id +
+                            " is that of a picture listed before it.");
+            continue;
+        }
+        names += name + ";";
         this->*kind->rows += id + ";  " + prefix + name + ";\r\n";
         m_strPictureIds.push_back(id);
         ++m_nPictureIdCount;

@@ -1,6 +1,6 @@
 #include "generator/project/TreeToDatabase.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -159,6 +159,7 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
     CString columns, insertColumns, values;
     BOOL hasPassword = FALSE, hasName = FALSE;
     BOOL firstField = TRUE;
+    std::vector<CString> keyColumns;
     for (CGenMatterRecord* field : m_linksByContainer[containerId]) {
         auto found = m_matterById.find(field->m_nNumber2);
         if (found == m_matterById.end()) {
@@ -175,7 +176,17 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
                            " holds ']', which no column name may hold.";
             AfxThrowDBLayerException(AFX_SQL_ERROR, m_strContext);
         }
-        const CString sqlType = TrimmedRight(matter->m_strText10);
+        CString sqlType = TrimmedRight(matter->m_strText10);
+        // A key column is a key: every row has one and no two rows the same (an auto key is the
+        // table's own INTEGER PRIMARY KEY already).
+        const BOOL isKey = matter->m_strText7.Left(12) == "Database Key";
+        if (isKey && !sqlType.IsEmpty()) {
+            CString upper = sqlType;
+            upper.MakeUpper();
+            if (upper.Right(8) != "NOT NULL")
+                sqlType = (upper.Right(5) == " NULL" ? sqlType.Left(sqlType.GetLength() - 5) : sqlType) + " NOT NULL";
+            keyColumns.push_back(column);
+        }
         if (sqlType.IsEmpty())
             ReportGenerationNote(CString("Error ! Please check the database table 'User_Data_Type_Definition' in your model.\n") +
                                  "The Data_Type: '" + matter->m_strText7 + "' has no correct Data_SQL_Code.\n" +
@@ -232,6 +243,8 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
     if (columns.Right(1) == ",")
         columns = columns.Left(columns.GetLength() - 1);
     Execute("CREATE TABLE " + tableName + "(" + columns + ")");
+    for (const CString& key : keyColumns)
+        Execute("CREATE UNIQUE INDEX [" + tableName + "_Key_" + key + "] ON " + tableName + " ([" + key + "])");
     if (hasPassword && hasName) {
         m_strContext = "Error1! the set " + tableName + "'s record did not be inserted.\n" + "The record name: '" +
                        containerDataType + "'    " + "and its type: '" + memberClassName + "'.";

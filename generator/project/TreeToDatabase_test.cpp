@@ -4,7 +4,7 @@
 
 #include "generator/project/TreeToDatabase.h"
 
-#include "app/RegistryValues.h"
+#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
 #include "platform/core/Path.h"
@@ -95,6 +95,12 @@ TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersTheProjectsDataSour
     EXPECT_EQ(QueryWithSqlite(file, "SELECT name, type FROM pragma_table_info('Staff') ORDER BY cid"),
               (std::vector<std::string>{"User_Name|TEXT", "Password|TEXT", "Position|TEXT", "Hired|DATETIME",
                                         "Remark|TEXT"}));
+    // The key column is required and single; no other column is either.
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT name FROM pragma_table_info('Staff') WHERE [notnull] = 1"),
+              (std::vector<std::string>{"User_Name"}));
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT i.name FROM pragma_index_list('Staff') AS l, pragma_index_info(l.name) AS i "
+                                    "WHERE l.[unique] = 1"),
+              (std::vector<std::string>{"User_Name"}));
     EXPECT_EQ(QueryWithSqlite(file, "SELECT name, type FROM pragma_table_info('_FormFile_UsedBy_Actor') WHERE pk = 1"),
               (std::vector<std::string>{"Tag|INTEGER"}));
     // The first user: administrator, the Administrator's position, a date that reads as a time.

@@ -88,7 +88,7 @@ bool CLine__7::Load(CString _sFilter)
 
 bool CLine__7::Load_CLineSet(CString _sFilter)
 {
-    CLineSet _Set;
+    CLineSet _Set(&theDatabaseRegister.m_database);
     _Set.m_strFilter = _sFilter;
     if (!_Set.Open())
         return false;
@@ -111,7 +111,7 @@ bool CLine__7::Save(bool _bCreate_New, bool _bSave_Existed)
 // _bCreate_New; the database numbers an automatic key itself.
 bool CLine__7::Save_CLineSet(bool _bCreate_New, bool _bSave_Existed)
 {
-    CLineSet _Set;
+    CLineSet _Set(&theDatabaseRegister.m_database);
     _Set.m_strFilter = "[Line_ID] = " + theCnv.Long_To_String(*Line_ID);
     if (!_Set.Open())
         return false;
@@ -143,7 +143,7 @@ bool CLine__7::Save_CLineSet(bool _bCreate_New, bool _bSave_Existed)
 // The record at position _nSel of the whole table.
 bool CLine__7::ListSelect(int _nSel)
 {
-    CLineSet _Set;
+    CLineSet _Set(&theDatabaseRegister.m_database);
     if (!_Set.Open())
         return false;
     for (int _i = 0; _i < _nSel && !_Set.IsEOF(); _i++)
@@ -160,7 +160,7 @@ bool CLine__7::ListSelect(int _nSel)
 
 bool CLine__7::ListUpdate(int _nSel)
 {
-    CLineSet _Set;
+    CLineSet _Set(&theDatabaseRegister.m_database);
     if (!_Set.Open())
         return false;
     for (int _i = 0; _i < _nSel && !_Set.IsEOF(); _i++)

@@ -14,7 +14,7 @@
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 

@@ -5,7 +5,7 @@
 
 #include "generator/web/DataAssignmentCodeGenerator.h"
 
-#include "app/UserCalculationLibrary.h"
+#include "model/UserCalculationLibrary.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -326,33 +326,5 @@ CString CCodeGenerator::WebFormSummaryText(const WebFormBody& body) const
 
 void CCodeGenerator::ReadWebFormTargetPage(WebFormBody& body)
 {
-    body.targetPageFile.Empty();
-    long pageId = -1;
-    {
-        CWebSubmitSet submit(theModelDatabase.m_pDatabase);
-        submit.m_strFilter = "Submit_Form_Matter_ID = " + IntToText((int)body.formId);
-        submit.Open();
-        if (!submit.IsEOF())
-            pageId = submit.m_Web_Page_Matter_ID;
-        submit.Close();
-    }
-    if (pageId < 0)
-        return;
-    CString page;
-    {
-        CMatterSet matter(theModelDatabase.m_pDatabase);
-        matter.m_strFilter = "Matter_ID = " + IntToText((int)pageId);
-        matter.Open();
-        if (!matter.IsEOF())
-            page = matter.m_FormShow_Name;
-        matter.Close();
-    }
-    // Only the file name is taken: the generated program reads the page from its own HTML folder,
-    // so no folder of the model's page name may reach it.
-    const int cut = std::max(page.ReverseFind('/'), page.ReverseFind('\\'));
-    page = page.Mid(cut + 1);
-    page.TrimLeft();
-    if (page.IsEmpty() || page == "." || page == "..")
-        return;
-    body.targetPageFile = page;
+    body.targetPageFile = WebFormPageFile(body.formId);
 }

@@ -228,6 +228,9 @@ public:
     // Draws a picture file's bytes stretched into the rectangle; the display list keeps the bytes
     // and the screen decodes them. FALSE when there are none.
     BOOL DrawPicture(LPCRECT lpRect, std::shared_ptr<const BitmapPixels> picture);
+    // Draws an icon resource at its own size with its top left corner at (x, y); FALSE when the
+    // program has no such icon. (Icons are resources: defined beside them, in platform/ui.)
+    BOOL DrawIcon(int x, int y, HICON hIcon);
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);

@@ -640,16 +640,7 @@ CString CHtmlElement::Value() const
     if (m_strTag == "SELECT") {
         // The selected option's value: the first option marked selected, else (one choice) the
         // first option; an option without a value gives its text.
-        std::vector<CHtmlElement*> options;
-        for (CHtmlElement* e : m_pDoc->m_elements) {
-            if (e->m_strTag != "OPTION")
-                continue;
-            for (CHtmlElement* up = e->m_pParent; up; up = up->m_pParent)
-                if (up == this) {
-                    options.push_back(e);
-                    break;
-                }
-        }
+        const std::vector<CHtmlElement*> options = Options();
         CHtmlElement* chosen = nullptr;
         for (CHtmlElement* o : options) {
             BOOL bSelected = FALSE;
@@ -668,6 +659,69 @@ CString CHtmlElement::Value() const
         return bValue ? value : chosen->InnerText();
     }
     return Attribute("value");
+}
+
+std::vector<CHtmlElement*> CHtmlElement::Options() const
+{
+    std::vector<CHtmlElement*> options;
+    for (CHtmlElement* e : m_pDoc->m_elements) {
+        if (e->m_strTag != "OPTION")
+            continue;
+        for (CHtmlElement* up = e->m_pParent; up; up = up->m_pParent)
+            if (up == this) {
+                options.push_back(e);
+                break;
+            }
+    }
+    return options;
+}
+
+void CHtmlElement::SetAttribute(const char* name, const CString& value)
+{
+    for (auto& a : m_attributes)
+        if (a.first == name) {
+            a.second = value;
+            return;
+        }
+    m_attributes.emplace_back(name, value);
+}
+
+BOOL CHtmlElement::SetValue(const CString& value)
+{
+    if (m_strTag == "INPUT") {
+        SetAttribute("value", value);
+        return TRUE;
+    }
+    if (m_strTag == "TEXTAREA") {
+        m_content.clear();
+        m_content.push_back({value, nullptr});
+        return TRUE;
+    }
+    if (m_strTag != "SELECT")
+        return FALSE;
+    // The option of that value (or, without a value, of that text) becomes the only one selected;
+    // a value no option has changes nothing.
+    CHtmlElement* chosen = nullptr;
+    for (CHtmlElement* o : Options()) {
+        BOOL bValue = FALSE;
+        const CString own = o->Attribute("value", &bValue);
+        if ((bValue ? own : o->InnerText()) == value) {
+            chosen = o;
+            break;
+        }
+    }
+    if (!chosen)
+        return FALSE;
+    for (CHtmlElement* o : Options()) {
+        auto& attributes = o->m_attributes;
+        for (size_t i = 0; i < attributes.size(); ++i)
+            if (attributes[i].first == "selected") {
+                attributes.erase(attributes.begin() + (std::ptrdiff_t)i);
+                break;
+            }
+    }
+    chosen->SetAttribute("selected", "selected");
+    return TRUE;
 }
 
 CHtmlElement* CHtmlElement::Form() const

@@ -298,6 +298,13 @@ public:
     CString InnerText() const;
     CString Type() const;
     CString Value() const;
+    // Changes the value a form field holds, as a person typing or picking would: an INPUT's value,
+    // a TEXTAREA's text, the option of a SELECT (by its value, else its text) selected alone.
+    // FALSE for another element, and for a SELECT without an option of that value.
+    BOOL SetValue(const CString& value);
+    void SetAttribute(const char* name, const CString& value);
+    // A SELECT's OPTION elements in tree order.
+    std::vector<CHtmlElement*> Options() const;
     CHtmlElement* Parent() const { return m_pParent; }
     const std::vector<CHtmlElement*>& Children() const { return m_children; }
     // The FORM ancestor, or NULL.

@@ -249,6 +249,34 @@ TEST(HtmlDomTest, FieldsGiveTheirRawTypesValuesAndViews)
     EXPECT_EQ(View<IHTMLFormElement>(doc["customer"], IID_IHTMLFormElement), nullptr);
 }
 
+TEST(HtmlDomTest, FieldsTakeANewValueAsAPersonWouldGiveIt)
+{
+    Doc doc(kShop);
+    struct Case
+    {
+        const char* id;
+        const char* value;
+        BOOL taken;
+        const char* after;
+    } cases[] = {
+        {"customer", "Ann", TRUE, "Ann"},  // an INPUT without a value attribute gets one
+        {"hidden", "8", TRUE, "8"},
+        {"note", "two\nlines", TRUE, "two\nlines"},
+        {"colour", "r", TRUE, "r"},        // by the option's value
+        {"colour", "Blue", TRUE, "Blue"},  // by the text of an option without value
+        {"colour", "Green", FALSE, "Blue"}, // no such option: the selection stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.value);
+        CHtmlElement* e = doc[c.id];
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->SetValue(c.value), c.taken);
+        EXPECT_EQ(e->Value(), c.after);
+    }
+    // A form holds no value of its own.
+    EXPECT_FALSE(doc.p->Find("FORM", TRUE)->SetValue("x"));
+}
+
 TEST(HtmlDomTest, ElementsAndAnchorsReadAsTheCaptureExpects)
 {
     Doc doc(kShop);

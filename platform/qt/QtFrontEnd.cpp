@@ -120,6 +120,9 @@ PeerKind KindOf(const WindowRecord& w)
         UINT type = w.style & SS_TYPEMASK;
         if ((type >= SS_BLACKRECT && type <= SS_WHITEFRAME) || (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME))
             return PeerKind::Frame;
+        // A picture static paints its picture itself, as an owner-drawn button does.
+        if (type == SS_ICON || type == SS_BITMAP)
+            return PeerKind::Window;
         return PeerKind::Static;
     }
     if (ClassIs(w, "BUTTON")) {
@@ -298,6 +301,63 @@ void PostCharacters(const QString& text)
         AfxPumpPendingMessages();
     }
 }
+
+// Whether windows go to a desktop that can maximize them (not the offscreen platform of the tests,
+// whose pictures keep the sizes the program gave).
+bool HasWindowManager()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// The byte position in a window's text of a position in the text its peer shows (UTF-16 units,
+// and one line feed where the text has CR LF).
+int BytePosOfShown(const CString& text, int shownPos)
+{
+    int units = 0, i = 0;
+    const int length = text.GetLength();
+    while (i < length && units < shownPos) {
+        if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') {
+            i += 2;
+            units += 1;
+            continue;
+        }
+        const int next = NextCharPos(text, i);
+        units += next - i == 4 ? 2 : 1; // a character beyond the first plane is two UTF-16 units
+        i = next;
+    }
+    return i;
+}
+
+// A person selected text in an edit peer with the mouse, as the platform's fields let one (a
+// click places the caret, a drag, a double and a triple click select): the window's selection
+// follows, as it would under the same clicks on Windows. Selections send no notification.
+void TakeShownSelection(HWND hWnd, int anchor, int cursor, bool comboEdit)
+{
+    if (!AfxFindWindow(hWnd))
+        return;
+    const CString text = AfxGetWindowText(hWnd);
+    const int from = BytePosOfShown(text, anchor), to = BytePosOfShown(text, cursor);
+    if (comboEdit)
+        SendMessage(hWnd, CB_SETEDITSEL, 0, MAKELPARAM(from, to));
+    else
+        SendMessage(hWnd, EM_SETSEL, (WPARAM)from, (LPARAM)to);
+}
+
+void FollowLineSelection(QObject* context, QLineEdit* edit, HWND hWnd, bool comboEdit)
+{
+    auto take = [edit, hWnd, comboEdit] {
+        const int cursor = edit->cursorPosition();
+        int anchor = cursor;
+        if (edit->hasSelectedText())
+            anchor = edit->selectionStart() == cursor ? edit->selectionEnd() : edit->selectionStart();
+        TakeShownSelection(hWnd, anchor, cursor, comboEdit);
+    };
+    QObject::connect(edit, &QLineEdit::selectionChanged, context, take);
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, context, take);
+}
+
+// The lines a drop-down list shows at least when it has them.
+const int kDroppedLinesAtLeast = 20;
 
 // The band of a top-level window's menu bar, which its peer shows above the client area.
 int MenuBand(const WindowRecord& w)
@@ -827,15 +887,24 @@ void CQtFrontEnd::Create(HWND hWnd)
     case PeerKind::GroupBox:
         widget = new QGroupBox(parent);
         break;
-    case PeerKind::LineEdit:
-        widget = new QLineEdit(parent);
-        static_cast<QLineEdit*>(widget)->setFrame(true);
+    case PeerKind::LineEdit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(true);
+        FollowLineSelection(this, edit, hWnd, false);
+        widget = edit;
         break;
+    }
     case PeerKind::TextEdit: {
         auto* edit = new QPlainTextEdit(parent);
         edit->setLineWrapMode((w->style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy((w->style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy((w->style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        auto take = [edit, hWnd] {
+            const QTextCursor cursor = edit->textCursor();
+            TakeShownSelection(hWnd, cursor.anchor(), cursor.position(), false);
+        };
+        QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this, take);
+        QObject::connect(edit, &QPlainTextEdit::selectionChanged, this, take);
         widget = edit;
         break;
     }
@@ -853,6 +922,8 @@ void CQtFrontEnd::Create(HWND hWnd)
         auto* combo = new DropDownComboBox(this, hWnd, parent);
         combo->setEditable(peer->kind == PeerKind::ComboEdit);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        if (combo->lineEdit())
+            FollowLineSelection(this, combo->lineEdit(), hWnd, true);
         // A line picked from the dropped list is the user's pick; the record decides what shows.
         QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, hWnd](int index) {
             UserSelect(hWnd, index);
@@ -999,6 +1070,13 @@ void CQtFrontEnd::ApplyWindowChange(HWND hWnd, WindowChange change)
         return;
     WindowRecord* w = AfxFindWindow(hWnd);
     QWidget* widget = peer->widget;
+    // A control whose new style makes it another kind (a button made owner-drawn after it was
+    // made, as a picture button class does) gets the peer of its new kind.
+    if (change == WindowChange::Style && w && w->hParent && KindOf(*w) != peer->kind) {
+        Destroy(hWnd);
+        Create(hWnd);
+        return;
+    }
     switch (change) {
     case WindowChange::Capture:
         // A drag that leaves the window keeps reaching it.
@@ -1025,6 +1103,9 @@ void CQtFrontEnd::ApplyWindowChange(HWND hWnd, WindowChange change)
             QRect area(w->rect.left + insets.left, w->rect.top + insets.top - band,
                        std::max(1, (int)(w->rect.Width() - insets.left - insets.right) + vBar),
                        std::max(1, (int)(w->rect.Height() - insets.top - insets.bottom) + band + hBar));
+            // A window the window manager maximized keeps the size it gave.
+            if (w->maximized && widget->isMaximized())
+                return;
             // Only a window with a sizing frame lets the person size it.
             if (w->style & WS_THICKFRAME) {
                 widget->setMinimumSize(0, 0);
@@ -1042,8 +1123,14 @@ void CQtFrontEnd::ApplyWindowChange(HWND hWnd, WindowChange change)
             offset = ClientOffset(*parent);
         int height = w->rect.Height();
         // A drop-down combo box's rectangle holds its dropped list; the box is one line high.
-        if (peer->kind == PeerKind::ComboEdit || peer->kind == PeerKind::ComboList)
+        if (peer->kind == PeerKind::ComboEdit || peer->kind == PeerKind::ComboList) {
             height = std::min(height, widget->sizeHint().height());
+            // The dropped list shows the lines that rectangle holds, and a long list a good page
+            // of them at least.
+            auto* combo = static_cast<QComboBox*>(widget);
+            const int line = std::max(1, combo->fontMetrics().height() + 2);
+            combo->setMaxVisibleItems(std::max(kDroppedLinesAtLeast, (w->rect.Height() - height) / line));
+        }
         widget->setGeometry(w->rect.left + offset.x(), w->rect.top + offset.y(), w->rect.Width(), height);
         MarkDirty(hWnd);
         return;
@@ -1053,6 +1140,8 @@ void CQtFrontEnd::ApplyWindowChange(HWND hWnd, WindowChange change)
             return;
         if (!w->hParent && w->minimized && (w->style & WS_VISIBLE))
             widget->showMinimized();
+        else if (!w->hParent && w->maximized && (w->style & WS_VISIBLE) && HasWindowManager())
+            widget->showMaximized(); // the window manager sizes it; the record follows (Resize)
         else
             widget->setVisible((w->style & WS_VISIBLE) != 0);
         // A window that became the active one while hidden (a dialog focuses its first control
@@ -1297,9 +1386,13 @@ void CQtFrontEnd::Flush()
                 DWORD start = 0, end = 0;
                 SendMessage(hWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
                 int from = CharPos(text, (int)start), to = CharPos(text, (int)end);
-                if (from == to)
+                // A selection the person is dragging keeps its anchor where the range is the same.
+                const int shownFrom = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                const int shownTo = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+                const bool same = std::min(from, to) == shownFrom && std::max(from, to) == shownTo;
+                if (!same && from == to)
                     edit->setCursorPosition(to);
-                else
+                else if (!same)
                     edit->setSelection(from, to - from);
             }
             if (peer->kind == PeerKind::LineEdit)
@@ -1348,9 +1441,13 @@ void CQtFrontEnd::Flush()
                 return QString::fromUtf8(before.GetString(), before.GetLength()).replace("\r\n", "\n").size();
             };
             QTextCursor cursor = edit->textCursor();
-            cursor.setPosition(shownPos(start));
-            cursor.setPosition(shownPos(end), QTextCursor::KeepAnchor);
-            edit->setTextCursor(cursor);
+            const int from = shownPos(start), to = shownPos(end);
+            // A selection the person is dragging keeps its anchor where the range is the same.
+            if (std::min(from, to) != cursor.selectionStart() || std::max(from, to) != cursor.selectionEnd()) {
+                cursor.setPosition(from);
+                cursor.setPosition(to, QTextCursor::KeepAnchor);
+                edit->setTextCursor(cursor);
+            }
             break;
         }
         case PeerKind::ListBox: {
@@ -1846,8 +1943,23 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     TrackModifierKeys(event);
+    // The dropped list of a combo box is a popup of its own: the keys page and pick in it as the
+    // platform's lists do, and a pick comes back through activated().
+    if ((kind == PeerKind::ComboEdit || kind == PeerKind::ComboList) && target->window() != widget->window())
+        return false;
     if (event->type() == QEvent::KeyRelease)
         return true;
+    const bool textField = kind == PeerKind::LineEdit || kind == PeerKind::TextEdit || kind == PeerKind::ComboEdit ||
+                           kind == PeerKind::ComboSimple;
+    if (event->type() == QEvent::KeyPress && textField && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        // The platform's key for selecting a field's whole text.
+        if (kind == PeerKind::ComboEdit || kind == PeerKind::ComboSimple)
+            SendMessage(hWnd, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+        else
+            SendMessage(hWnd, EM_SETSEL, 0, (LPARAM)-1);
+        MarkDirty(hWnd);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         UINT modifiers = 0;
@@ -1982,6 +2094,11 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
             QPoint p = target->mapTo(widget, mouse->position().toPoint());
             UserMouse(hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, ClientPoint(p), press ? MK_LBUTTON : 0);
         }
+        // The left button places the caret and selects as the platform's fields do (a drag, a
+        // double and a triple click); the window takes the selection (FollowLineSelection).
+        if (mouse && widget && kind != PeerKind::ComboSimple && (left || (mouse->buttons() & Qt::LeftButton) ||
+                                                                 (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)))
+            return false;
         if (kind == PeerKind::ComboSimple && simpleList && target == simpleList->viewport() && press && left) {
             QModelIndex index = simpleList->indexAt(mouse->position().toPoint());
             if (index.isValid())
@@ -1993,8 +2110,11 @@ bool CQtFrontEnd::eventFilter(QObject* watched, QEvent* event)
         auto* combo = static_cast<QComboBox*>(widget.data());
         if (mouse && left && press)
             UserMouse(hWnd, WM_LBUTTONDOWN, ClientPoint(target->mapTo(widget, mouse->position().toPoint())), MK_LBUTTON);
-        // Qt drops the list; the pick comes back through activated().
-        return target == combo->lineEdit() && mouse;
+        // Qt drops the list; the pick comes back through activated(). In the box's own text the
+        // left button places the caret and selects as in any field.
+        if (widget && target == combo->lineEdit() && mouse)
+            return !(left || (mouse->buttons() & Qt::LeftButton) || (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton));
+        return false;
     }
     case PeerKind::ScrollBar:
         return false; // actionTriggered tells the parent

@@ -5,9 +5,9 @@
 
 #include "platform/qt/QtTestSupport_test.h"
 
-#include "app/DialogTestSupport_test.h"
-#include "app/ListOpenDlg.h"
-#include "app/NameInputDlg.h"
+#include "dialogs/DialogTestSupport_test.h"
+#include "dialogs/ListOpenDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WindowRecord.h"
 #include "platform/ui/Keyboard.h"

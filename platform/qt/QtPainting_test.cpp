@@ -1,17 +1,22 @@
 // Painting on screen: a recorded test picture with every kind of drawing call, replayed with
 // QPainter, gives the image of QPainter called directly with the same primitives, in two mapping
 // modes; XOR drawn twice restores the picture; a window's WM_PAINT and client-DC drawing reach its
-// peer; text is measured in the font it is drawn with.
+// peer; text is measured in the font it is drawn with; a picture static and an owner-drawn button
+// show the icon they draw.
 
 #include "platform/qt/QtPainting.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtTestSupport_test.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
+#include "resource.h"
 
 #include <QDir>
 #include <QImage>
@@ -462,4 +467,70 @@ TEST(QtPainting, AFocusOutlineShowsDottedAndDrawnAgainIsGone)
     dc.DrawFocusRect(CRect(48, 48, 336, 240));
     EXPECT_EQ(Differences(Replayed(dc), under), 0);
     EXPECT_EQ(Replayed(dc), under);
+}
+
+namespace {
+
+// A button made owner-drawn after it was made, as a picture button class does: a grey face with
+// an icon at (4, 4).
+class CIconFaceButton : public CButton
+{
+public:
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        CDC* pDC = CDC::FromHandle(item->hDC);
+        pDC->FillSolidRect(&item->rcItem, RGB(192, 192, 192));
+        pDC->DrawIcon(4, 4, reinterpret_cast<HICON>((UINT_PTR)IDI_TREE_GREEN));
+    }
+};
+
+// The icon's own pixels, as Qt reads its file.
+QImage IconImage()
+{
+    HRSRC hInfo = FindResource(nullptr, MAKEINTRESOURCE(IDI_TREE_GREEN), RT_GROUP_ICON);
+    const auto* data = static_cast<const uchar*>(LockResource(LoadResource(nullptr, hInfo)));
+    return QImage::fromData(data, (int)SizeofResource(nullptr, hInfo)).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// A picture static and an owner-drawn button show the icon's pixels where they draw it.
+TEST(QtPainting, APictureStaticAndAnOwnerDrawnButtonShowTheirIcon)
+{
+    auto frontEnd = AttachTestFrontEnd(false);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "TestPictures", "Pictures", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    CStatic picture;
+    CString name;
+    name.Format("#%d", IDI_TREE_GREEN);
+    ASSERT_TRUE(picture.Create(name, WS_CHILD | WS_VISIBLE | SS_ICON, CRect(10, 10, 42, 42), &parent, 10));
+    CIconFaceButton button;
+    ASSERT_TRUE(button.Create("Save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(60, 10, 140, 40), &parent, 11));
+    button.ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
+
+    const QImage icon = IconImage();
+    ASSERT_FALSE(icon.isNull());
+    frontEnd->Flush();
+    QCoreApplication::processEvents();
+    frontEnd->Flush();
+    QWidget* pictureWidget = frontEnd->PeerWidget(picture.m_hWnd);
+    QWidget* buttonWidget = frontEnd->PeerWidget(button.m_hWnd);
+    ASSERT_NE(pictureWidget, nullptr);
+    ASSERT_NE(buttonWidget, nullptr);
+    const QImage shownPicture = pictureWidget->grab().toImage();
+    const QImage shownButton = buttonWidget->grab().toImage();
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) != 255)
+                continue;
+            ++opaque;
+            EXPECT_EQ(QColor(shownPicture.pixel(x, y)), QColor(icon.pixel(x, y))) << x << "," << y;
+            EXPECT_EQ(QColor(shownButton.pixel(4 + x, 4 + y)), QColor(icon.pixel(x, y))) << x << "," << y;
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(QColor(shownButton.pixel(2, 2)), QColor(192, 192, 192));
+    QImage whole = parent.m_hWnd ? frontEnd->PeerWidget(parent.m_hWnd)->grab().toImage() : QImage();
+    Save(whole, "picture-button");
+    parent.DestroyWindow();
 }

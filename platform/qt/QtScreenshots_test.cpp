@@ -10,6 +10,7 @@
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TreeCtrl.h"
@@ -259,11 +260,30 @@ TEST_F(QtScreenshotTest, EveryDialogTemplateShowsWithoutFaults)
         // below its height), the technical leader's and the general process form (controls of no
         // extent, labels cut at their boxes) and the quality examiner's (controls of no extent, its
         // two closing rules of "=" overlapping).
-        if (id == 114 || id == 10114 || id == 116 || id == 10116 || id == 3008 || id == 110 || id == 10110 ||
-            id == 109 || id == 10109 || id == 111 || id == 10111 || id == 108 || id == 10108)
-            continue;
+        // Their labels still show whole, as every label does, but for the labels of no extent
+        // (never seen) and the rules of "=" that run past their boxes as drawn.
+        auto excused = [id](const std::string& fault) {
+            if (fault.find("leaves 0 by 0") != std::string::npos)
+                return true;
+            // The process design form's staff and budget labels are narrower than their texts in
+            // any face (40 units for 20 characters, 25 for six Chinese ones): cut as drawn.
+            if ((id == 114 || id == 10114) &&
+                (fault.find("control 23628 ") != std::string::npos || fault.find("control 23629 ") != std::string::npos))
+                return true;
+            const size_t open = fault.find("(STATIC \"");
+            const size_t close = fault.find("\")", open);
+            if (open == std::string::npos || close == std::string::npos)
+                return false;
+            const std::string text = fault.substr(open + 9, close - open - 9);
+            return text.find_first_not_of("= ") == std::string::npos;
+        };
+        const bool labelsOnly = id == 114 || id == 10114 || id == 116 || id == 10116 || id == 3008 || id == 110 ||
+                                id == 10110 || id == 109 || id == 10109 || id == 111 || id == 10111 || id == 108 ||
+                                id == 10108;
         for (const std::string& fault : faults)
-            ADD_FAILURE() << "template " << id << " (\"" << tmpl.caption << "\"): " << fault;
+            if (!labelsOnly || (fault.find("(STATIC ") != std::string::npos && fault.find(" overlap") == std::string::npos &&
+                                fault.find(" outside ") == std::string::npos && !excused(fault)))
+                ADD_FAILURE() << "template " << id << " (\"" << tmpl.caption << "\"): " << fault;
     }
     EXPECT_GT(chinese, 0) << "the Chinese templates were not checked";
 }
@@ -280,6 +300,12 @@ TEST_F(QtScreenshotTest, TemplatesTakeTheBaseUnitsOfTheirFont)
     EXPECT_GT(large.cy, small.cy);
     QFontMetrics metrics(AfxQtFont(AfxDialogFontOf(*english)));
     EXPECT_EQ(small.cy, metrics.height());
+    // A template is laid out a little wider where its labels need it to show whole.
+    const CSize units = AfxTemplateBaseUnits(*english);
+    EXPECT_EQ(units.cy, small.cy);
+    EXPECT_GE(units.cx, small.cx);
+    EXPECT_LE(units.cx, small.cx + std::max<LONG>(1, (small.cx + 3) / 4));
+    small = units;
 
     CDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_NAME_INPUT, nullptr));

@@ -10,3 +10,6 @@
 #define ID_DV_MAINONLY 766
 #define ID_DV_CAPS 767
 #define ID_DV_NUM 768
+#define IDD_DV_TALL 769
+#define IDC_DV_FAR 770
+#define ID_DV_CLOSE_ALL 771

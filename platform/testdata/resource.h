@@ -25,3 +25,5 @@
 #define IDB_TINY 700
 #define IDB_NOT_A_PICTURE 701
 #define IDB_FRAME_STRIP 702
+#define IDI_SAVE16 703
+#define IDJ_PHOTO 704

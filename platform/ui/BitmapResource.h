@@ -5,6 +5,10 @@
 #include "platform/core/Types.h"
 #include "platform/gdi/GdiObject.h"
 
+#include <memory>
+
+class CDC;
+
 // A new bitmap from the resource (MAKEINTRESOURCE id or name); NULL when the program has no such
 // bitmap or its file cannot be read. The module handle may be NULL or AfxGetResourceHandle().
 HBITMAP LoadBitmap(HINSTANCE hInstance, LPCTSTR lpBitmapName);
@@ -17,3 +21,16 @@ HBITMAP LoadBitmap(HINSTANCE hInstance, LPCTSTR lpBitmapName);
 // nothing here, every bitmap keeps its pixels); NULL when the file cannot be read or decoded, or
 // for another type or source. The size arguments are ignored: the bitmap keeps its own size.
 HANDLE LoadImage(HINSTANCE hInstance, LPCTSTR lpszName, UINT uType, int cx, int cy, UINT fuLoad);
+
+// The file bytes of an icon (RT_GROUP_ICON or RT_ICON), bitmap (RT_BITMAP) or "JPEG" resource, as
+// a picture kept as its file that CDC::DrawPicture paints; null when the program has no such
+// resource. The same resource gives the same picture every time.
+std::shared_ptr<const BitmapPixels> AfxLoadResourcePicture(LPCTSTR lpszName, LPCTSTR lpszType);
+
+// The size of an icon file's first image; (0, 0) when the bytes are no icon file.
+SIZE AfxIconFileSize(const std::vector<unsigned char>& bytes);
+
+// Paints the picture resource the name gives into the rectangle: an icon at its own size in the
+// top left corner, a bitmap or JPEG picture stretched to it. An icon is looked for first when
+// bIconFirst is set, else a bitmap and a JPEG picture first. FALSE when no resource has the name.
+BOOL AfxDrawResourcePicture(CDC& dc, LPCTSTR lpszName, BOOL bIconFirst, const RECT& rect);

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/ControlProcs.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -24,6 +25,7 @@ public:
             return m_check | (m_pushed ? BST_PUSHED : 0) | (GetFocus() == w.hWnd ? BST_FOCUS : 0);
         case BM_SETSTATE:
             m_pushed = wParam != 0;
+            RedrawOwnerDrawn(w);
             return 0;
         case BM_SETSTYLE:
             w.style = (w.style & ~0xFFFFu) | (DWORD)(wParam & 0xFFFF);
@@ -46,6 +48,7 @@ public:
                 return 0;
             }
             m_pushed = true;
+            RedrawOwnerDrawn(w);
             {
                 HWND hWnd = w.hWnd;
                 SetFocus(hWnd);
@@ -55,6 +58,7 @@ public:
         case WM_LBUTTONUP: {
             bool wasPushed = m_pushed;
             m_pushed = false;
+            RedrawOwnerDrawn(w);
             HWND hWnd = w.hWnd;
             if (GetCapture() == hWnd)
                 ReleaseCapture();
@@ -75,13 +79,20 @@ public:
             }
             return 0;
         case WM_SETFOCUS:
+            RedrawOwnerDrawn(w);
             if (w.style & BS_NOTIFY)
                 AfxNotifyParent(w.hWnd, BN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
             m_pushed = false;
+            RedrawOwnerDrawn(w);
             if (w.style & BS_NOTIFY)
                 AfxNotifyParent(w.hWnd, BN_KILLFOCUS);
+            return 0;
+        case WM_PAINT:
+            if (type != BS_OWNERDRAW)
+                break;
+            PaintOwnerDrawn(w);
             return 0;
         case WM_GETDLGCODE:
             switch (type) {
@@ -101,6 +112,33 @@ public:
     }
 
 private:
+    // An owner-drawn button asks its parent to draw it (WM_DRAWITEM), which hands the request on
+    // to the button's own class (CButton::DrawItem).
+    void PaintOwnerDrawn(WindowRecord& w)
+    {
+        const HWND hWnd = w.hWnd;
+        const HWND hParent = w.hParent;
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = w.nID;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = (m_pushed ? ODS_SELECTED : 0) | (GetFocus() == hWnd ? ODS_FOCUS : 0) |
+                         (IsWindowEnabled(hWnd) ? 0 : ODS_DISABLED);
+        item.hwndItem = hWnd;
+        CPaintDC dc(CWnd::FromHandle(hWnd));
+        item.hDC = dc.GetSafeHdc();
+        ::GetClientRect(hWnd, &item.rcItem);
+        if (hParent)
+            SendMessage(hParent, WM_DRAWITEM, (WPARAM)item.CtlID, (LPARAM)&item);
+    }
+
+    // An owner-drawn button shows its pressed and focused looks: it is drawn again when they change.
+    static void RedrawOwnerDrawn(const WindowRecord& w)
+    {
+        if ((w.style & BS_TYPEMASK) == BS_OWNERDRAW)
+            InvalidateRect(w.hWnd, nullptr, TRUE);
+    }
+
     static bool IsCheckable(UINT type)
     {
         return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE ||
@@ -151,4 +189,19 @@ std::unique_ptr<WindowClassProc> AfxNewButtonProc()
 BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT)
+{
+    // A class that makes its buttons owner-drawn draws them.
+}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM)
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    if (pResult)
+        *pResult = TRUE;
+    return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlProcs.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageMap.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/gdi/TextMetrics.h"
 
 #include <cstring>
 #include <map>
@@ -137,6 +139,99 @@ CSize AfxGetDialogBaseUnits(const LOGFONT& font)
     return CSize(kBaseUnitX, kBaseUnitY);
 }
 
+bool AfxIsTextLabel(const ResDialogControl& control)
+{
+    if (control.className.CompareNoCase("STATIC") != 0 || control.text.IsEmpty())
+        return false;
+    const UINT type = control.style & SS_TYPEMASK;
+    return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
+}
+
+CString AfxLabelShownText(const ResDialogControl& control)
+{
+    if (control.style & SS_NOPREFIX)
+        return control.text;
+    CString shown;
+    for (int i = 0; i < control.text.GetLength(); ++i) {
+        if (control.text[i] == '&' && i + 1 < control.text.GetLength())
+            ++i;
+        shown += control.text[i];
+    }
+    return shown;
+}
+
+bool AfxLabelFits(const ResDialogTemplate& tmpl, const ResDialogControl& control, CSize baseUnits)
+{
+    CTextMeasure* pMeasure = AfxGetTextMeasure();
+    const LOGFONT font = AfxDialogFontOf(tmpl);
+    auto width = [&](const CString& text) {
+        return pMeasure ? pMeasure->TextWidth(font, text, text.GetLength())
+                        : AfxTextWidth(AfxGetFontMetrics(font.lfFaceName, font.lfHeight), text, text.GetLength());
+    };
+    const int lineHeight = pMeasure ? pMeasure->Metrics(font).height : AfxGetFontMetrics(font.lfFaceName, font.lfHeight).height;
+    CRect r(control.x, control.y, control.x + control.cx, control.y + control.cy);
+    AfxMapDialogRect(&r, baseUnits);
+    // A pixel to spare: the screen lays text out in fractions of a pixel.
+    const int room = r.Width() - 1;
+    const CString text = AfxLabelShownText(control);
+    const UINT type = control.style & SS_TYPEMASK;
+    const int lines = std::max(1, r.Height() / std::max(1, lineHeight));
+    if (lines == 1 || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP) {
+        // Each line the text breaks itself into stands alone.
+        int start = 0;
+        for (int i = 0; i <= text.GetLength(); ++i)
+            if (i == text.GetLength() || text[i] == '\n') {
+                CString line = text.Mid(start, i - start);
+                line.Remove('\r');
+                if (width(line) > room)
+                    return false;
+                start = i + 1;
+            }
+        return true;
+    }
+    // Words wrap onto the lines the height holds; a word wider than a line does not fit.
+    int used = 1;
+    CString current;
+    int start = 0;
+    for (int i = 0; i <= text.GetLength(); ++i) {
+        const bool end = i == text.GetLength();
+        if (!end && text[i] != ' ' && text[i] != '\n')
+            continue;
+        CString word = text.Mid(start, i - start);
+        word.Remove('\r');
+        CString joined = current.IsEmpty() ? word : current + " " + word;
+        if (width(joined) <= room) {
+            current = joined;
+        } else {
+            if (width(word) > room)
+                return false;
+            ++used;
+            current = word;
+        }
+        if (!end && text[i] == '\n') {
+            ++used;
+            current.Empty();
+        }
+        start = i + 1;
+    }
+    return used <= lines;
+}
+
+CSize AfxTemplateBaseUnits(const ResDialogTemplate& tmpl)
+{
+    CSize units = AfxGetDialogBaseUnits(AfxDialogFontOf(tmpl));
+    if (!AfxGetFrontEnd())
+        return units;
+    // Widened a pixel at a time, at most a quarter, until the labels show whole; a label that still
+    // does not fit then is cut as it was drawn.
+    const int widest = units.cx + std::max(1, (int)(units.cx + 3) / 4);
+    for (const ResDialogControl& c : tmpl.controls)
+        if (AfxIsTextLabel(c))
+            while (units.cx < widest && !AfxLabelFits(tmpl, c, units))
+                ++units.cx;
+    return units;
+}
+
 // The font object of a dialog font; dialogs share them for the program's life, as they share
 // their templates. The handles are never deleted: the table of drawing objects may be gone by the
 // time static objects are destroyed.
@@ -228,7 +323,7 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
     // Dialog units become pixels with the base units of the dialog's font: fixed headless, measured
     // from the real font on screen, so that a template looks as it was drawn.
     LOGFONT font = AfxDialogFontOf(*tmpl);
-    m_sizeBaseUnits = AfxGetDialogBaseUnits(font);
+    m_sizeBaseUnits = AfxTemplateBaseUnits(*tmpl);
     HFONT hFont = DialogFontHandle(font);
     CRect rect(tmpl->x, tmpl->y, tmpl->x + tmpl->cx, tmpl->y + tmpl->cy);
     AfxMapDialogRect(&rect, m_sizeBaseUnits);

@@ -108,6 +108,30 @@ BEGIN_MESSAGE_MAP(CTestMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_DV_NUM, OnUpdateNum)
 END_MESSAGE_MAP()
 
+// A form larger than the screen, whose frame is sized to show all of it, as the program's forms do.
+class CTallFormView : public CFormView
+{
+    DECLARE_DYNCREATE(CTallFormView)
+
+public:
+    CTallFormView() : CFormView(IDD_DV_TALL) {}
+    void OnInitialUpdate() override
+    {
+        ResizeParentToFit(FALSE);
+        CFormView::OnInitialUpdate();
+    }
+};
+IMPLEMENT_DYNCREATE(CTallFormView, CFormView)
+
+// A window's rectangle in its parent's client coordinates.
+CRect RectInParent(CWnd* pWnd)
+{
+    CRect r;
+    pWnd->GetWindowRect(&r);
+    pWnd->GetParent()->ScreenToClient(&r);
+    return r;
+}
+
 // An application with a main frame and the form template; the frame deletes itself when closed.
 struct MdiFixture : ::testing::Test
 {
@@ -499,4 +523,107 @@ TEST_F(MdiFixture, ClosingTheFrameOrEndingTheSessionAsksEveryDocument)
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     MSG msg;
     EXPECT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_QUIT) << "the program ends with its main window";
+}
+
+TEST_F(MdiFixture, AFormLargerThanTheMdiAreaOpensInsideItAndScrollsToWhatItHides)
+{
+    CMultiDocTemplate tall(IDR_DV_FORM, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTallFormView));
+    ASSERT_NE(tall.OpenDocumentFile(nullptr), nullptr);
+    CMDIChildWnd* child = frame->MDIGetActive();
+    auto* view = dynamic_cast<CTallFormView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CRect area;
+    ::GetClientRect(frame->m_hWndMDIClient, &area);
+    CRect placed = RectInParent(child);
+    EXPECT_EQ(placed, area) << "a window larger than the area is cut to it, its corner at the area's";
+    EXPECT_GT(view->GetScrollLimit(SB_VERT), 0);
+    EXPECT_GT(view->GetScrollLimit(SB_HORZ), 0);
+
+    // Tab to the far field brings it into view; the wheel scrolls back three lines a notch.
+    ASSERT_TRUE(UserClick(IDC_DV_NAME));
+    ASSERT_TRUE(UserKey(VK_TAB));
+    ASSERT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_DV_FAR);
+    CRect far = RectInParent(view->GetDlgItem(IDC_DV_FAR));
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_TRUE(client.PtInRect(far.TopLeft()) && far.right <= client.right && far.bottom <= client.bottom)
+        << far.left << "," << far.top << " in " << client.right << "x" << client.bottom;
+    const CPoint scrolled = view->GetDeviceScrollPosition();
+    EXPECT_GT(scrolled.y, 0);
+    ASSERT_TRUE(UserMouse(view->m_hWnd, WM_MOUSEWHEEL, CPoint(5, 5), MAKEWPARAM(0, WHEEL_DELTA)));
+    EXPECT_LT(view->GetDeviceScrollPosition().y, scrolled.y);
+    EXPECT_EQ(RectInParent(view->GetDlgItem(IDC_DV_FAR)).top - far.top, scrolled.y - view->GetDeviceScrollPosition().y)
+        << "the controls move with the scrolling";
+
+    // The area grows (the main window maximized): the window grows back towards the size it
+    // wanted. Once moved by other means it stays where it was put.
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    frame->SetWindowPos(nullptr, 0, 0, frameRect.Width() + 200, frameRect.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+    ::GetClientRect(frame->m_hWndMDIClient, &area);
+    EXPECT_EQ(RectInParent(child), area);
+    child->SetWindowPos(nullptr, 30, 40, 300, 200, SWP_NOZORDER);
+    frame->SetWindowPos(nullptr, 0, 0, frameRect.Width(), frameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(RectInParent(child), CRect(30, 40, 330, 240));
+}
+
+TEST_F(MdiFixture, AWindowPlacedPartlyOutsideTheAreaIsBroughtInsideAndKeepsItsSizeWhereItFits)
+{
+    struct Case
+    {
+        CRect wanted;
+        const char* what;
+    };
+    CRect area;
+    ::GetClientRect(frame->m_hWndMDIClient, &area);
+    const Case cases[] = {
+        {CRect(-150, 10, 150, 210), "off the left edge"},
+        {CRect(area.right - 100, area.bottom - 50, area.right + 200, area.bottom + 150), "off the far corner"},
+        {CRect(20, 20, 320, 220), "inside"},
+    };
+    for (const Case& c : cases) {
+        CFrameWnd* pChild = tmpl.CreateNewFrame(tmpl.CreateNewDocument(), nullptr);
+        ASSERT_NE(pChild, nullptr);
+        pChild->SetWindowPos(nullptr, c.wanted.left, c.wanted.top, c.wanted.Width(), c.wanted.Height(), SWP_NOZORDER);
+        tmpl.InitialUpdateFrame(pChild, pChild->GetActiveDocument(), TRUE);
+        const CRect placed = RectInParent(pChild);
+        EXPECT_EQ(placed.Size(), c.wanted.Size()) << c.what;
+        EXPECT_TRUE(placed.left >= 0 && placed.top >= 0 && placed.right <= area.right && placed.bottom <= area.bottom) << c.what;
+        if (CRect(area).PtInRect(c.wanted.TopLeft()) && c.wanted.right <= area.right && c.wanted.bottom <= area.bottom) {
+            EXPECT_EQ(placed, c.wanted) << c.what;
+        }
+    }
+}
+
+TEST_F(MdiFixture, TheWindowMenuListsTheOpenWindowsWithTheActiveOneCheckedAndActivatesTheChosen)
+{
+    Open("A");
+    Open("B");
+    Open("C");
+    CMDIChildWnd* active = frame->MDIGetActive();
+    auto windowMenu = [&] { return frame->GetMenu()->GetSubMenu(1); };
+    auto listed = [&] {
+        CMenu* pMenu = windowMenu();
+        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)pMenu->m_hMenu, 1);
+        std::vector<std::string> entries;
+        for (UINT i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+            CString text;
+            pMenu->GetMenuString(i, text, MF_BYPOSITION);
+            const UINT state = pMenu->GetMenuState(i, MF_BYPOSITION);
+            entries.push_back((state & MF_SEPARATOR) ? "-" : std::string(text) + ((state & MF_CHECKED) ? " *" : ""));
+        }
+        return entries;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Close All", "-", "&1 A", "&2 B", "&3 C *"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Close All", "-", "&1 A", "&2 B", "&3 C *"})) << "listed once";
+
+    ASSERT_TRUE(UserCommand(AFX_IDM_FIRST_MDICHILD));
+    ASSERT_NE(frame->MDIGetActive(), active);
+    CString title;
+    frame->MDIGetActive()->GetWindowText(title);
+    EXPECT_EQ(title, "A");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Close All", "-", "&1 A *", "&2 B", "&3 C"}));
+
+    frame->MDIGetActive()->MDIDestroy();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Close All", "-", "&1 B", "&2 C *"}));
 }

@@ -19,6 +19,9 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Scrolls the view so that the control (or the child of the view holding it) shows, as far as
+    // the window lets it; a control that shows already leaves the view where it is.
+    void ScrollToControl(HWND hCtl);
 
 protected:
     UINT m_nIDTemplate;

@@ -1,12 +1,15 @@
 #include "platform/ui/HeadlessScript.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalScripts.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/UiChecks.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
 #include <cstdio>
@@ -96,6 +99,14 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
             if (step.rest.empty())
                 throw ParseError{lineNo, "\"picture\" needs a file"};
         }
+        if (step.verb == "dump") {
+            // The control's id, then the file: the rest of the line, blanks inside it kept.
+            size_t idStart = line.find_first_not_of(" \t", 4);
+            size_t idEnd = idStart == std::string::npos ? std::string::npos : line.find_first_of(" \t", idStart);
+            step.rest = idEnd == std::string::npos ? std::string() : Trim(line.substr(idEnd));
+            if (step.rest.empty())
+                throw ParseError{lineNo, "\"dump\" takes a control id and a file: dump <id> <file>"};
+        }
         if (step.verb == "type") {
             // The text is everything after the control id, blanks inside it kept.
             size_t idStart = line.find_first_not_of(" \t", 4);
@@ -104,7 +115,8 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
         }
         static const std::pair<const char*, size_t> arity[] = {{"command", 1}, {"click", 1}, {"select", 2},
             {"doubleclick", 2}, {"wait", 1}, {"answer", 1}, {"dialog", 1}};
-        bool known = step.verb == "type" || step.verb == "key" || step.verb == "menu" || step.verb == "picture";
+        bool known = step.verb == "type" || step.verb == "key" || step.verb == "menu" || step.verb == "picture" ||
+                     step.verb == "dump";
         for (const auto& [verb, count] : arity) {
             if (step.verb == verb) {
                 known = true;
@@ -217,6 +229,11 @@ private:
                 Fail("the picture of the main window could not be saved");
             return;
         }
+        if (step.verb == "dump") {
+            if (number(0, a))
+                Dump((int)a, step.rest);
+            return;
+        }
         if (step.verb == "click") {
             if (number(0, a))
                 done = UserClick((int)a);
@@ -311,6 +328,66 @@ private:
             return;
         }
         Fail("the menu bar has no menu \"" + popupText + "\" (it has: " + shown + ")");
+    }
+
+    // Asks the window to paint now and writes what it drew.
+    void Dump(int nID, const std::string& file)
+    {
+        HWND hWnd = nullptr;
+        if (nID == 0) {
+            CWinApp* app = AfxGetApp();
+            auto* pFrame = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
+            CView* pView = pFrame ? pFrame->GetActiveView() : nullptr;
+            if (!pView) {
+                Fail("the main frame has no active view");
+                return;
+            }
+            hWnd = pView->GetSafeHwnd();
+        } else {
+            hWnd = AfxFindUserControl(nID);
+            if (!hWnd) {
+                Fail("the active window has no control " + std::to_string(nID));
+                return;
+            }
+        }
+        std::string text;
+        AfxSetPaintObserver([&](HWND hPainted, const CDisplayList& list) {
+            if (hPainted == hWnd)
+                text = DumpText(list);
+        });
+        ::InvalidateRect(hWnd, nullptr, TRUE);
+        ::SendMessage(hWnd, WM_PAINT, 0, 0);
+        AfxSetPaintObserver(nullptr);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out)
+            Fail("the file \"" + file + "\" cannot be written");
+    }
+
+    // FNV-1a over the bytes, 32 bits.
+    static uint32_t Checksum(const std::vector<unsigned char>& bytes)
+    {
+        uint32_t hash = 2166136261u;
+        for (unsigned char byte : bytes)
+            hash = (hash ^ byte) * 16777619u;
+        return hash;
+    }
+
+    static std::string DumpText(const CDisplayList& list)
+    {
+        std::string text;
+        for (const DrawCall& call : list.Calls()) {
+            text += CDisplayList::DumpCall(call, list.StateOf(call)).GetString();
+            if (call.kind == DrawCall::Bitmap && call.bitmap && !call.bitmap->encoded.empty()) {
+                char extra[64];
+                std::snprintf(extra, sizeof extra, " bytes=%zu fnv1a=%08x", call.bitmap->encoded.size(),
+                              Checksum(call.bitmap->encoded));
+                text += extra;
+            }
+            text += "\n";
+        }
+        return text;
     }
 
     void InstallScope(const Step& step)

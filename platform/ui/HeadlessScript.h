@@ -15,6 +15,11 @@
 //   doubleclick <id> <index>  double-clicks a line of a list box (UserDoubleClick)
 //   key <virtual key> [shift] [ctrl] [alt]   presses a key (UserKey)
 //   wait <milliseconds>       lets the clock move on (AdvanceClock)
+//   dump <id> <file>          writes what the control drew when it last painted (it is asked to
+//                             paint at once), found as "click" finds it, 0 for the main frame's
+//                             active view: one line per drawing call as CDisplayList::Dump writes
+//                             it; a picture kept as its file's bytes adds "bytes=" and their
+//                             count and "fnv1a=" and their FNV-1a checksum (32 bits, hexadecimal)
 //   picture <file>            saves a picture of the main window as the screen shows it (a PNG
 //                             file); only a run on a display can take one
 //   answer <button>           answers the next message box: ok, cancel, yes, no, abort, retry,

@@ -1,17 +1,24 @@
 #include "platform/ui/MDIFrameWnd.h"
 
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowRecord.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowTable.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_WM_INITMENUPOPUP()
     ON_WM_CLOSE()
     ON_WM_QUERYENDSESSION()
     ON_WM_DESTROY()
@@ -55,6 +62,15 @@ public:
         case WM_MDIRESTORE:
             ::ShowWindow((HWND)wParam, SW_RESTORE);
             return 0;
+        case WM_SIZE: {
+            LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+            const WindowRecord* w = AfxFindWindow(m_hWnd);
+            std::vector<HWND> children = w ? w->children : std::vector<HWND>();
+            for (HWND hChild : children)
+                if (auto* pChild = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hChild)))
+                    pChild->FollowClient();
+            return result;
+        }
         case WM_MDISETMENU: {
             HWND hFrame = ::GetParent(m_hWnd);
             HMENU hOld = ::GetMenu(hFrame);
@@ -127,6 +143,32 @@ CMDIClientWnd* ClientOf(const CMDIFrameWnd* pFrame)
 {
     return pFrame ? dynamic_cast<CMDIClientWnd*>(CWnd::FromHandlePermanent(pFrame->m_hWndMDIClient)) : nullptr;
 }
+
+// The Window menu of a menu bar: the last popup holding one of the window commands (arrange,
+// cascade, tile), else the popup titled "Window".
+HMENU WindowMenuOf(HMENU hBar)
+{
+    const int count = ::GetMenuItemCount(hBar);
+    for (int i = count - 1; i >= 0; --i) {
+        HMENU hPopup = ::GetSubMenu(hBar, i);
+        for (int j = 0; hPopup && j < ::GetMenuItemCount(hPopup); ++j) {
+            UINT nID = ::GetMenuItemID(hPopup, j);
+            if (nID >= ID_WINDOW_NEW && nID <= ID_WINDOW_NEW + 0xF)
+                return hPopup;
+        }
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        char title[64] = {};
+        ::GetMenuString(hBar, (UINT)i, title, sizeof title, MF_BYPOSITION);
+        CString text(title);
+        text.Remove('&');
+        if (::GetSubMenu(hBar, i) && text.CompareNoCase("Window") == 0)
+            return ::GetSubMenu(hBar, i);
+    }
+    return nullptr;
+}
+
+const UINT kWindowListLimit = 9;
 
 } // namespace
 
@@ -211,8 +253,63 @@ CView* CMDIFrameWnd::GetActiveView() const
     return pChild ? pChild->GetActiveView() : CFrameWnd::GetActiveView();
 }
 
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    HMENU hWindowMenu = pPopupMenu && !bSysMenu ? WindowMenuOf(::GetMenu(m_hWnd)) : nullptr;
+    if (hWindowMenu && hWindowMenu == pPopupMenu->m_hMenu) {
+        // The list of the last opening goes, with the separator before it.
+        for (int i = ::GetMenuItemCount(hWindowMenu) - 1; i >= 0; --i) {
+            UINT nID = ::GetMenuItemID(hWindowMenu, i);
+            if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + kWindowListLimit)
+                ::DeleteMenu(hWindowMenu, (UINT)i, MF_BYPOSITION);
+        }
+        int last = ::GetMenuItemCount(hWindowMenu) - 1;
+        if (last >= 0 && (::GetMenuState(hWindowMenu, (UINT)last, MF_BYPOSITION) & MF_SEPARATOR))
+            ::DeleteMenu(hWindowMenu, (UINT)last, MF_BYPOSITION);
+        // The shown document windows in the order they were opened.
+        m_windowList.clear();
+        if (const WindowRecord* w = AfxFindWindow(m_hWndMDIClient))
+            for (HWND hChild : w->children)
+                if (::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE)
+                    m_windowList.push_back(hChild);
+        std::sort(m_windowList.begin(), m_windowList.end(), [](HWND a, HWND b) { return (uintptr_t)a < (uintptr_t)b; });
+        if (m_windowList.size() > kWindowListLimit)
+            m_windowList.resize(kWindowListLimit);
+        if (!m_windowList.empty())
+            ::AppendMenu(hWindowMenu, MF_SEPARATOR, 0, nullptr);
+        HWND hActive = m_hWndMDIClient ? (HWND)::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) : nullptr;
+        for (size_t i = 0; i < m_windowList.size(); ++i) {
+            CString text;
+            text.Format("&%d %s", (int)i + 1, (LPCTSTR)AfxGetWindowText(m_windowList[i]));
+            ::AppendMenu(hWindowMenu, MF_STRING | (m_windowList[i] == hActive ? MF_CHECKED : MF_UNCHECKED),
+                         AFX_IDM_FIRST_MDICHILD + i, text);
+        }
+    }
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    // An entry of the Window menu's list: the frame handles it, whatever the child's route says.
+    if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + kWindowListLimit) {
+        const size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+        HWND hChild = index < m_windowList.size() ? m_windowList[index] : nullptr;
+        if (!hChild || !::IsWindow(hChild))
+            return FALSE;
+        if (nCode == (int)CN_UPDATE_COMMAND_UI) {
+            auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+            pCmdUI->Enable(TRUE);
+            pCmdUI->SetCheck((HWND)::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) == hChild);
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND && !pHandlerInfo) {
+            MDIActivate(CWnd::FromHandle(hChild));
+            // A minimized window comes back as it activates.
+            if (::IsIconic(hChild))
+                ::ShowWindow(hChild, SW_RESTORE);
+        }
+        return nCode == CN_COMMAND;
+    }
     // The active child (its view, its document, the child itself) comes before the main frame.
     if (CMDIChildWnd* pChild = MDIGetActive())
         if (pChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
@@ -322,8 +419,108 @@ void CMDIChildWnd::MDIRestore()
     ShowWindow(SW_RESTORE);
 }
 
+namespace {
+
+// The windows their MDI area is placing now (a placement may place another window meanwhile).
+std::vector<HWND>& WindowsBeingPlaced()
+{
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+struct PlacingScope
+{
+    explicit PlacingScope(HWND hWnd) { WindowsBeingPlaced().push_back(hWnd); }
+    ~PlacingScope() { WindowsBeingPlaced().pop_back(); }
+};
+
+} // namespace
+
+BOOL AfxIsWindowBeingPlaced(HWND hWnd)
+{
+    const std::vector<HWND>& windows = WindowsBeingPlaced();
+    return std::find(windows.begin(), windows.end(), hWnd) != windows.end();
+}
+
+CRect CMDIChildWnd::RectInClient() const
+{
+    CRect r;
+    GetWindowRect(&r);
+    if (CWnd* pClient = GetParent())
+        pClient->ScreenToClient(&r);
+    return r;
+}
+
+void CMDIChildWnd::PlaceInsideClient(const CRect& wanted)
+{
+    m_rectWanted = wanted;
+    m_bPlaced = true;
+    CRect area;
+    if (CWnd* pClient = GetParent())
+        pClient->GetClientRect(&area);
+    m_rectPlaced = AfxFitRectInside(wanted, area);
+    if (RectInClient() != m_rectPlaced) {
+        PlacingScope placing(m_hWnd);
+        SetWindowPos(nullptr, m_rectPlaced.left, m_rectPlaced.top, m_rectPlaced.Width(), m_rectPlaced.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CMDIChildWnd::FollowClient()
+{
+    CWnd* pClient = GetParent();
+    if (!pClient || IsIconic())
+        return;
+    if (IsZoomed()) {
+        CRect area;
+        pClient->GetClientRect(&area);
+        PlacingScope placing(m_hWnd);
+        SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    // A window the person (or the program) moved or sized since it was placed stays where it is.
+    if (m_bPlaced && RectInClient() == m_rectPlaced)
+        PlaceInsideClient(m_rectWanted);
+    else
+        m_bPlaced = false;
+}
+
+namespace {
+
+// Reads a document window's placement for AfxGetWantedWindowRect, which the class does not
+// publish: the window's own members, through the class that keeps them.
+struct PlacementOf : CMDIChildWnd
+{
+    static bool Wanted(const CMDIChildWnd& child, CRect& wanted)
+    {
+        if (!(child.*(&PlacementOf::m_bPlaced)) || (child.*(&PlacementOf::RectInClient))() != child.*(&PlacementOf::m_rectPlaced))
+            return false;
+        wanted = child.*(&PlacementOf::m_rectWanted);
+        return true;
+    }
+};
+
+} // namespace
+
+BOOL AfxGetWantedWindowRect(HWND hWnd, LPRECT lpRect)
+{
+    if (!lpRect || !::GetWindowRect(hWnd, lpRect))
+        return FALSE;
+    const auto* pChild = dynamic_cast<const CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
+    CRect wanted;
+    if (!pChild || !PlacementOf::Wanted(*pChild, wanted))
+        return TRUE;
+    CPoint origin(0, 0);
+    ::ClientToScreen(::GetParent(hWnd), &origin);
+    wanted.OffsetRect(origin);
+    *lpRect = wanted;
+    return TRUE;
+}
+
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
+    if (!(GetStyle() & WS_VISIBLE) && !IsZoomed() && !IsIconic())
+        PlaceInsideClient(RectInClient());
     ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
     MDIActivate();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/FrameWnd.h"
 
 #include <memory>
+#include <vector>
 
 class CMDIChildWnd;
 
@@ -44,6 +45,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Asks the document of every child whether its frame may close; FALSE at the first refusal.
     BOOL CanCloseAllChildren();
+    // The Window menu lists the open document windows below its own entries, the active one
+    // checked (refreshed as the menu opens); choosing one activates it.
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     // Closing the frame (or the session ending) asks every child's document, not only the active one.
     void OnClose();
     BOOL OnQueryEndSession();
@@ -53,6 +57,8 @@ public:
 
 protected:
     std::unique_ptr<CWnd> m_pClient;
+    // The document windows the Window menu lists, in its order.
+    std::vector<HWND> m_windowList;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -70,7 +76,17 @@ public:
     void MDIDestroy();
     void MDIMaximize();
     void MDIRestore();
+    // The first showing places the window inside the MDI area (PlaceInsideClient).
     void ActivateFrame(int nCmdShow = -1) override;
+    // Places the window at `wanted` (in the MDI area's client coordinates) as far as the area lets
+    // it: moved inside it, and cut to its size where it is larger, so that the person sees its
+    // caption and can reach all of it (a form view scrolls what the cut hides). The window keeps
+    // wanting that rectangle and follows the area as it grows or shrinks, until something else
+    // moves or sizes it.
+    void PlaceInsideClient(const CRect& wanted);
+    // The MDI area changed size: a maximized window fills it again, a placed one is placed again
+    // from what it wants.
+    void FollowClient();
     // The main frame translates the child's keys.
     BOOL PreTranslateMessage(MSG*) override { return FALSE; }
 
@@ -80,5 +96,11 @@ public:
     HMENU m_hMenuShared = nullptr;
 
 protected:
+    // The window's rectangle in the MDI area: what it wants and where it was placed.
+    CRect RectInClient() const;
+    CRect m_rectWanted;
+    CRect m_rectPlaced;
+    bool m_bPlaced = false;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,12 @@
 
 namespace {
 
+std::function<void(HWND, const CDisplayList&)>& PaintObserver()
+{
+    static std::function<void(HWND, const CDisplayList&)> observer;
+    return observer;
+}
+
 HWND SafeHandle(CWnd* pWnd)
 {
     return pWnd ? pWnd->m_hWnd : nullptr;
@@ -29,8 +35,16 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_ps{m_hDC, TRUE, RECT{0, 0, 0, 0
     }
 }
 
+void AfxSetPaintObserver(std::function<void(HWND, const CDisplayList&)> observer)
+{
+    PaintObserver() = std::move(observer);
+}
+
 CPaintDC::~CPaintDC()
 {
+    if (PaintObserver())
+        if (HWND hWnd = SafeHandle(m_pWnd))
+            PaintObserver()(hWnd, GetDisplayList());
     HandOver(m_pWnd, GetDisplayList(), &m_ps.rcPaint);
 }
 

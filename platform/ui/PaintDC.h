@@ -7,6 +7,8 @@
 
 #include "platform/gdi/DC.h"
 
+#include <functional>
+
 class CWnd;
 
 struct PAINTSTRUCT
@@ -34,3 +36,7 @@ public:
 
     CWnd* m_pWnd;
 };
+
+// Who else is told of each finished WM_PAINT of a window, beside the front end: the headless
+// script's "dump" step watches the paint it asks for. nullptr removes it.
+void AfxSetPaintObserver(std::function<void(HWND, const CDisplayList&)> observer);

@@ -15,14 +15,16 @@ bool EndsWithNoCase(const std::string& text, const char* tail)
     return text.size() >= n && CString(text.substr(text.size() - n).c_str()).CompareNoCase(tail) == 0;
 }
 
+// A byte of a UTF-8 character belongs to an identifier, as the compiler takes such identifiers
+// too: a picture named in Chinese gets an id in Chinese, defined in the id header.
 bool IsIdentStart(char c)
 {
-    return std::isalpha((unsigned char)c) || c == '_';
+    return std::isalpha((unsigned char)c) || c == '_' || (unsigned char)c >= 0x80;
 }
 
 bool IsIdentChar(char c)
 {
-    return std::isalnum((unsigned char)c) || c == '_';
+    return std::isalnum((unsigned char)c) || c == '_' || (unsigned char)c >= 0x80;
 }
 
 // Counts one level of a nesting (an expression, a popup menu) for as long as it is read.

@@ -124,16 +124,19 @@ TEST(Resources, IdHeadersAreReadBeforeEveryScriptAndMayUseLaterNames)
 TEST(Resources, InlineDataAndNamesOfCustomResources)
 {
     ParsedFiles parsed({
-        {"ids.h", "#define IDR_X 7\n"},
+        {"ids.h", "#define IDR_X 7\n#define IDR_RESOURCE__照片__JPEG 8\n"},
         {"a.rc", "IDR_X MYTYPE { \"hi\" 1, -1, 65535 , 2L }\n"
                  "Unnamed MYTYPE BEGIN \"x\" END\n"
-                 "\"Quoted Name\" 300 BEGIN \"q\" END\n"},
+                 "\"Quoted Name\" 300 BEGIN \"q\" END\n"
+                 "IDR_RESOURCE__照片__JPEG JPEG { \"j\" }\n"},
     });
     ASSERT_TRUE(parsed.ok) << parsed.Errors();
     EXPECT_EQ(Bytes(parsed.table.FindCustom("MyType", MAKEINTRESOURCE(7))),
               std::string("hi\x01\x00\xFF\xFF\xFF\xFF\x02\x00\x00\x00", 12));
     EXPECT_EQ(Bytes(parsed.table.FindCustom("MYTYPE", "unnamed")), "x");
     EXPECT_EQ(Bytes(parsed.table.FindCustom(MAKEINTRESOURCE(300), "QUOTED NAME")), "q");
+    // An id may be named in Chinese (a picture's file name), as the compiler allows.
+    EXPECT_EQ(Bytes(parsed.table.FindCustom("JPEG", MAKEINTRESOURCE(8))), "j");
 }
 
 TEST(Resources, EveryFaultIsReportedWithFileLineAndReason)

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/ScrollBar.h"
 
@@ -12,6 +13,7 @@ BEGIN_MESSAGE_MAP(CScrollView, CView)
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 const SIZE CScrollView::sizeDefault = {0, 0};
@@ -171,6 +173,23 @@ void CScrollView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     ScrollTo(SB_VERT, ScrollCode(SB_VERT, nSBCode, nPos));
 }
 
+BOOL CScrollView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    // Three lines a notch, at most a page, along the vertical bar or else the horizontal one.
+    const int nBar = GetScrollLimit(SB_VERT) > 0 ? SB_VERT : GetScrollLimit(SB_HORZ) > 0 ? SB_HORZ : -1;
+    if (nBar < 0)
+        return FALSE;
+    const int line = nBar == SB_VERT ? m_lineDev.cy : m_lineDev.cx;
+    const int page = nBar == SB_VERT ? m_pageDev.cy : m_pageDev.cx;
+    int displacement = -zDelta * 3 * line / WHEEL_DELTA;
+    if (page > 0)
+        displacement = std::clamp(displacement, -page, page);
+    if (displacement == 0)
+        return FALSE;
+    ScrollTo(nBar, GetScrollPos(nBar) + displacement);
+    return TRUE;
+}
+
 void CScrollView::ResizeParentToFit(BOOL bShrinkOnly)
 {
     CFrameWnd* pFrame = GetParentFrame();
@@ -188,4 +207,13 @@ void CScrollView::ResizeParentToFit(BOOL bShrinkOnly)
     }
     pFrame->SetWindowPos(nullptr, 0, 0, frame.Width() + dx, frame.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     pFrame->RecalcLayout();
+    // A document window already shown stays inside its MDI area; the view scrolls what that hides.
+    // (One about to show is placed there as it shows.)
+    auto* pChild = dynamic_cast<CMDIChildWnd*>(pFrame);
+    if (pChild && (pChild->GetStyle() & WS_VISIBLE) && !pChild->IsZoomed()) {
+        CRect wanted;
+        pChild->GetWindowRect(&wanted);
+        pChild->GetParent()->ScreenToClient(&wanted);
+        pChild->PlaceInsideClient(wanted);
+    }
 }

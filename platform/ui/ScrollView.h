@@ -27,6 +27,8 @@ public:
     void OnSize(UINT nType, int cx, int cy);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // The wheel scrolls the view as its bars would.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
 
 protected:
     void UpdateBars();

@@ -1,6 +1,9 @@
 #include "platform/ui/Static.h"
 
+#include "platform/ui/BitmapResource.h"
 #include "platform/ui/ControlProcs.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
@@ -32,6 +35,23 @@ public:
         }
         case STM_GETICON:
             return (LRESULT)m_hIcon;
+        case WM_PAINT: {
+            // A picture static paints the resource its text names (or the icon set on it); a
+            // name no resource has paints nothing. Other statics are drawn by the screen itself.
+            const UINT type = w.style & SS_TYPEMASK;
+            if (type != SS_ICON && type != SS_BITMAP)
+                break;
+            const HWND hWnd = w.hWnd;
+            const CString name = w.text;
+            CPaintDC dc(CWnd::FromHandle(hWnd));
+            CRect client;
+            ::GetClientRect(hWnd, &client);
+            if (m_hIcon)
+                dc.DrawIcon(0, 0, m_hIcon);
+            else if (!name.IsEmpty())
+                AfxDrawResourcePicture(dc, name, type == SS_ICON, client);
+            return 0;
+        }
         }
         return DefaultProc(w, message, wParam, lParam);
     }

@@ -603,6 +603,15 @@ CRect AfxNonClientInsets(HWND hWnd)
     return insets;
 }
 
+CRect AfxFitRectInside(const RECT& wanted, const RECT& area)
+{
+    const int cx = std::max(0, (int)std::min(wanted.right - wanted.left, area.right - area.left));
+    const int cy = std::max(0, (int)std::min(wanted.bottom - wanted.top, area.bottom - area.top));
+    const int x = std::clamp((int)wanted.left, (int)area.left, std::max((int)area.left, (int)area.right - cx));
+    const int y = std::clamp((int)wanted.top, (int)area.top, std::max((int)area.top, (int)area.bottom - cy));
+    return CRect(x, y, x + cx, y + cy);
+}
+
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
 {
     WindowRecord* w = AfxFindWindow(hWnd);

@@ -55,6 +55,10 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, POINT* lpPoints, UINT cPoints);
 HWND WindowFromPoint(POINT Point);
 // The widths of a window's frame, caption, menu bar and scroll bars on each side.
 CRect AfxNonClientInsets(HWND hWnd);
+// Where a window that wants the rectangle `wanted` lies inside `area` (both in the same
+// coordinates): where it wants while it fits; else moved in from the far edges, and cut to the
+// area's size when it is larger, so its top left corner is always inside.
+CRect AfxFitRectInside(const RECT& wanted, const RECT& area);
 
 BOOL SetWindowText(HWND hWnd, LPCTSTR lpString);
 int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount);

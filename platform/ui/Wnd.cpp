@@ -264,6 +264,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     } else if (message == WM_NOTIFY) {
         if (!OnNotify(wParam, lParam, &lResult))
             return FALSE;
+    } else if (message == WM_DRAWITEM && ReflectDrawItem(lParam, &lResult)) {
+        // An owner-drawn control draws itself (its DrawItem), as the class library reflects it.
     } else {
         UINT key = message;
         AFX_CTLCOLOR ctl = {};
@@ -325,6 +327,13 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     }
     AFX_NOTIFY notify = {pResult, pNMHDR};
     return OnCmdMsg((UINT)pNMHDR->idFrom, (int)MAKELONG(pNMHDR->code, WM_NOTIFY), &notify, nullptr);
+}
+
+BOOL CWnd::ReflectDrawItem(LPARAM lParam, LRESULT* pResult)
+{
+    auto* pItem = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    CWnd* pChild = pItem ? FromHandlePermanent(pItem->hwndItem) : nullptr;
+    return pChild && pChild != this && pChild->OnChildNotify(WM_DRAWITEM, 0, lParam, pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -504,6 +513,11 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     CRect r;
     GetWindowRect(&r);
     CPoint topLeft(area.left + (area.Width() - r.Width()) / 2, area.top + (area.Height() - r.Height()) / 2);
+    // As Windows centres a window: a window larger than its owner stays on the screen, its caption
+    // and left edge where the person can reach them.
+    if (!w->hParent)
+        topLeft = AfxFitRectInside(CRect(topLeft, r.Size()), CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)))
+                      .TopLeft();
     if (w->hParent)
         ::ScreenToClient(w->hParent, &topLeft);
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

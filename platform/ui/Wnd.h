@@ -29,6 +29,36 @@ struct AFX_CTLCOLOR
     UINT nCtlType;
 };
 
+// Owner drawing (WM_DRAWITEM, sent to the control's parent and reflected to the control): the
+// kind of control, what changed and how the item stands.
+#define ODT_MENU 1
+#define ODT_LISTBOX 2
+#define ODT_COMBOBOX 3
+#define ODT_BUTTON 4
+#define ODT_STATIC 5
+#define ODA_DRAWENTIRE 0x0001
+#define ODA_SELECT 0x0002
+#define ODA_FOCUS 0x0004
+#define ODS_SELECTED 0x0001
+#define ODS_GRAYED 0x0002
+#define ODS_DISABLED 0x0004
+#define ODS_CHECKED 0x0008
+#define ODS_FOCUS 0x0010
+
+struct DRAWITEMSTRUCT
+{
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    UINT_PTR itemData;
+};
+typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
+
 class CWnd : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWnd)
@@ -81,6 +111,9 @@ public:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // A control's chance to handle its own notification (reflected message-map entries).
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Hands a WM_DRAWITEM to the control it is about, when that control has a class of its own;
+    // FALSE when it has none or does not draw itself.
+    BOOL ReflectDrawItem(LPARAM lParam, LRESULT* pResult);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Offers a message to the windows from its target up to hWndStop (and hWndStop itself).
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);

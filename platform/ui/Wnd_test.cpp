@@ -143,3 +143,28 @@ TEST(Wnd, ACommandThatFailsWithAnExceptionIsReportedAndTheProgramGoesOn)
     EXPECT_EQ(wnd.worked, 1);
     EXPECT_TRUE(::IsWindow(wnd.m_hWnd));
 }
+
+TEST(Wnd, ACentredWindowLargerThanTheScreenKeepsItsCornerOnTheScreen)
+{
+    struct Case
+    {
+        int cx, cy;
+        CPoint corner;
+    };
+    const int screenX = GetSystemMetrics(SM_CXSCREEN), screenY = GetSystemMetrics(SM_CYSCREEN);
+    const Case cases[] = {
+        {400, 300, CPoint((screenX - 400) / 2, (screenY - 300) / 2)}, // fits: centred
+        {screenX + 142, 500, CPoint(0, (screenY - 500) / 2)},         // wider: at the left edge
+        {300, screenY + 40, CPoint((screenX - 300) / 2, 0)},          // taller: at the top
+    };
+    for (const Case& c : cases) {
+        CWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, "TestParent", "Wide", WS_POPUP | WS_CAPTION, 0, 0, c.cx, c.cy, nullptr, nullptr));
+        wnd.CenterWindow();
+        CRect r;
+        wnd.GetWindowRect(&r);
+        EXPECT_EQ(r.TopLeft(), c.corner) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.Size(), CSize(c.cx, c.cy));
+        wnd.DestroyWindow();
+    }
+}

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +65,9 @@ TEST(HeadlessRuns, ScriptOutcomes)
         {"dialog without scope", "command 0xE140\n", 1, "script.txt:1: step \"command 0xE140\" failed: dialog"},
         {"answer left over", "answer ok\n", 1, "script.txt:1: step \"answer ok\" failed: no message box came"},
         {"faulty script", "dialog 100\nclick 1\n", 1, "script.txt:1: the dialog scope is not closed"},
+        {"dump without a view", "dump 0 view.txt\n", 1, "script.txt:1: step \"dump 0 view.txt\" failed: the main frame has no active view"},
+        {"dump of no control", "dump 4242 x.txt\n", 1, "failed: the active window has no control 4242"},
+        {"dump without a file", "dump 1\n", 1, "script.txt:1: \"dump\" takes a control id and a file"},
     };
     for (const Case& c : cases) {
         RunResult run = RunHeadless(HEADLESS_PROBE, c.script, TempFolder("probe"));
@@ -72,6 +77,40 @@ TEST(HeadlessRuns, ScriptOutcomes)
         else
             EXPECT_EQ(run.errors, "") << c.name;
     }
+}
+
+// FNV-1a of a file's bytes, 32 bits, as the dump step writes it.
+std::string ChecksumOf(const fs::path& file, size_t& size)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    uint32_t hash = 2166136261u;
+    for (unsigned char byte : bytes)
+        hash = (hash ^ byte) * 16777619u;
+    size = bytes.size();
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", hash);
+    return text;
+}
+
+// The About box's icon is a picture static: its dump is the icon file's bytes at the icon's size;
+// the OK button, drawn by the screen, dumps nothing.
+TEST(HeadlessRuns, DumpWritesTheLastPaintOfAControl)
+{
+    const fs::path work = TempFolder("probe_dump");
+    fs::remove_all(work);
+    const std::string icon = (work / "icon dump.txt").string(), button = (work / "ok.txt").string();
+    const std::string script = "dialog 100\n  dump -1 " + icon + "\n  dump 1 " + button + "\n  click 1\nend\ncommand 0xE140\n";
+    RunResult run = RunHeadless(HEADLESS_PROBE, script.c_str(), work);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    size_t size = 0;
+    const std::string checksum = ChecksumOf(fs::path(HALVANE_TESTDATA) / ".." / ".." / "res" / "Halvane.ico", size);
+    std::ifstream in(icon);
+    std::string dump((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(dump, "Bitmap 0,0,32,32 from=0,0,0,0 of=0x0 rop=0x00CC0020 bytes=" + std::to_string(size) + " fnv1a=" + checksum + "\n");
+    EXPECT_TRUE(fs::exists(button));
+    EXPECT_EQ(fs::file_size(button), 0u);
+    fs::remove_all(work);
 }
 
 // Halvane in a program folder of its own: the program file and its database.

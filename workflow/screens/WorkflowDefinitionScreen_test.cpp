@@ -2,7 +2,7 @@
 // button step, in English and in the native language, and the context menu of a box, as the
 // screen shows them (offscreen). The pictures go to build/screenshots/.
 
-#include "app/ButtonTransferDlg.h"
+#include "dialogs/ButtonTransferDlg.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "model/ProcessObject.h"

@@ -14,7 +14,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
-#include "generator/RepairTransaction.h"
+#include "common/RepairTransaction.h"
 #include "generator/forms/FormTexts.h"
 #include "platform/ui/MessageBox.h"
 

@@ -161,6 +161,7 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
     const CString shortName = lastD >= 0 ? body.classBase.Left(lastD) : body.classBase;
     const BOOL listKind = OpensDialogForm(item);
     CString function;
+    SetWebButtonPageFile(KindOf(item), item.m_nNumber7);
     BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, IdOf(item),
                                object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,

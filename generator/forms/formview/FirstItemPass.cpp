@@ -129,4 +129,6 @@ void CCodeGenerator::ReadButtonPicture(long formId, long itemId, CString& kind, 
     MakeProgrammingName(name.Left(dot), programmingName);
     resourceId = "IDR_RESOURCE__" + programmingName + suffix;
     resourceId.MakeUpper();
+    if (!suffix.IsEmpty())
+        m_buttonPictures.emplace_back(resourceId, picture);
 }

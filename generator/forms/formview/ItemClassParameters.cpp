@@ -180,6 +180,9 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     text += runTargetBlock + "\r\n\r\n";
     text += "Is_Client_Application = TRUE ;\r\n\r\n";
     text += itemValueBlock + "\r\n\r\n";
+    // A browser button opens the page of the web form it links to.
+    if (itemKind == "Button Web")
+        text += "Web_Page_File = " + m_strWebButtonPageFile + ";\r\n";
 
     // 2. A target that is a process is announced before any pattern work.
     if (targetKind == "Process")

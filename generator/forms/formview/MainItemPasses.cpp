@@ -405,6 +405,7 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
     const CString baseName = lastV >= 0 ? body.classBase.Left(lastV) : body.classBase;
     const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(KindOf(item));
     CString function;
+    SetWebButtonPageFile(KindOf(item), item.m_nNumber7);
     BuildFormViewClassParameters(body.formId, baseName, body.classBase, object.m_nNumber1, item.m_nNumber13,
                                  object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                  target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,

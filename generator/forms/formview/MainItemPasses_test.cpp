@@ -798,12 +798,33 @@ TEST_F(FormViewPassesTest, WhatAButtonFindsOutAboutItsTarget)
          },
          "DialogFormView_Process = COrders_7View;\r\n",
          "#include \"Orders_7View.h\";\r\n#include \"Orders_7Doc.h\";\r\n"},
-        {"a web form",
+        {"a web form that the run writes",
          [](FormViewPassesTest& t) {
              t.Object(50, "Shop", "Web Form");
              t.Opener(101, "Button Web", 50, 0x8000);
+             t.G().m_nSubmitItemId = 50;
          },
          "DialogFormView_Process = CShop_50WebForm;\r\n", "#include \"Shop_50WebForm.h\";\r\n"},
+        // A desktop program's browser button opens the form's page; the form has no class there.
+        {"a web form that the run does not write",
+         [](FormViewPassesTest& t) {
+             t.Object(50, "Shop", "Web Form");
+             t.Opener(101, "Button Web", 50, 0x8000);
+             t.G().m_nSubmitItemId = -1;
+         },
+         "DialogFormView_Process = CShop_50WebForm;\r\nRun_A_Dialog_Form_SHowName", ""},
+        // Its function gets the page of the form's submit row, the file name alone.
+        {"a web form with its page",
+         [](FormViewPassesTest& t) {
+             t.Object(50, "Shop", "Web Form");
+             t.Opener(101, "Button Web", 50, 0x8000);
+             ExecuteModelSql("INSERT INTO Matter (Matter_ID, Name, FormShow_Name) VALUES (150, 'Shop Page', "
+                             "'C:\\site\\WWW\\shop.htm')");
+             ExecuteModelSql("DELETE FROM WEB_SUBMIT WHERE Submit_Form_Matter_ID = 50");
+             ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) "
+                             "VALUES (150, 50, '')");
+         },
+         "\r\nWeb_Page_File = shop.htm;\r\n", ""},
         {"a Button Delete on the table Stock, with a run text",
          [](FormViewPassesTest& t) {
              t.Object(60, "Stock", "Database Table")->m_strText11 = "Stock in hand";

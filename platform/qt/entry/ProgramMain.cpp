@@ -3,12 +3,17 @@
 // script named by ORVO_HEADLESS_SCRIPT is played (HeadlessScript.h); with one, every window gets
 // its on-screen peer and the message loop runs on Qt's event loop. A script on a display is
 // played on the windows as the screen shows them (its "picture" steps save what it shows), with
-// its own answers to the message boxes.
+// its own answers to the message boxes. Built with ORVO_ENTRY_PAGE_ENGINE, the entry also makes
+// the page engine on screen, so that the program's page views show their pages.
 
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/QtSocketNotifiers.h"
 #include "platform/ui/HeadlessScript.h"
 #include "platform/ui/WinApp.h"
+
+#if ORVO_ENTRY_PAGE_ENGINE
+#include "platform/qt/web/QtHtmlViewEngine.h"
+#endif
 
 #include <QApplication>
 #include <QWidget>
@@ -28,6 +33,9 @@ int main(int argc, char** argv)
         options.bPresentMessageBoxes = false;
         options.bRunMessageLoop = false;
         CQtFrontEnd frontEnd(options);
+#if ORVO_ENTRY_PAGE_ENGINE
+        CQtHtmlViewEngine pageEngine(frontEnd);
+#endif
         AfxSetScriptPictureTaker([&frontEnd](HWND hWnd, const char* path) -> BOOL {
             for (int i = 0; i < 3; ++i) {
                 frontEnd.Flush();
@@ -41,6 +49,9 @@ int main(int argc, char** argv)
         return code;
     }
     CQtFrontEnd frontEnd;
+#if ORVO_ENTRY_PAGE_ENGINE
+    CQtHtmlViewEngine pageEngine(frontEnd);
+#endif
     // Sockets wake the toolkit's loop.
     CQtSocketNotifiers socketNotifiers;
     return AfxWinMain(argc, argv);
