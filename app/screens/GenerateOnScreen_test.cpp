@@ -5,8 +5,8 @@
 // Yes. Runs under xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise).
 
 #include "app/MainFrame.h"
-#include "app/NameInputDlg.h"
-#include "app/ProgramDirectoryDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "app/StartupDialogs.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"

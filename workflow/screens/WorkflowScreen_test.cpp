@@ -4,7 +4,7 @@
 // which runs with the offscreen platform; the pictures go to build/screenshots/.
 
 #include "app/MainFrameTestSupport_test.h"
-#include "app/NewMultiExistedDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
