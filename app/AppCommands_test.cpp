@@ -44,6 +44,8 @@ BOOL AppEnables(UINT nID)
 
 } // namespace
 
+// Window Software (1970) and the Tools generators follow the frame's open-model rule: the menu
+// test on screen reads them.
 TEST(AppCommands, UpdateRulesByPhaseAndOpenModel)
 {
     SavedValue<int> phase(theApp.m_nWorkingPhase);
@@ -59,10 +61,9 @@ TEST(AppCommands, UpdateRulesByPhaseAndOpenModel)
         {ID_SYSTEM_SYMBOL_NAMING, 0, 1, 0, 1},   {ID_USER_DATA_TYPE, 0, 1, 0, 1},
         {1972, 0, 1, 1, 0},                      {1974, 0, 1, 1, 0},
         {1975, 0, 1, 1, 0},                      {1976, 0, 1, 1, 0},
-        {1970, 1, 1, 1, 0},                      {1971, 0, 0, 0, 0},
-        {1977, 0, 0, 0, 0},                      {23204, 0, 0, 0, 0},
-        {23239, 0, 0, 0, 0},                     {23158, 1, 1, 1, 1},
-        {23161, 1, 1, 1, 1},
+        {1971, 0, 0, 0, 0},                      {1977, 0, 0, 0, 0},
+        {23204, 0, 0, 0, 0},                     {23239, 0, 0, 0, 0},
+        {23158, 1, 1, 1, 1},                     {23161, 1, 1, 1, 1},
     };
     {
         ModelFixture model;

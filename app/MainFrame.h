@@ -91,6 +91,9 @@ public:
     void OnUpdateSetAutoSave(CCmdUI* pCmdUI);
     void OnCloseAll();
     void OnUpdateModelCommand(CCmdUI* pCmdUI);
+    // Tools > Database Design/Sevice Generator and Internet Design/Generator: offered while a
+    // model is open, and they do nothing yet.
+    void OnToolsGenerator() {}
     void OnUpdateMatterDirectory(CCmdUI* pCmdUI);
     void OnCreateComponents();
 

@@ -27,6 +27,10 @@
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -46,6 +50,8 @@ void WriteWorkingCopyDbq()
 {
     SetRegString(HKEY_CURRENT_USER, CString(kDataSourcesKey) + ModelDataSourceName, "DBQ",
                  theApp.m_strWorkingCopyPath);
+    // A run killed from here on leaves work that the next start keeps beside this model.
+    NoteWorkingCopyModel(theApp.m_strWorkingCopyPath, theApp.m_strModelPath);
 }
 
 // Copies a model file into the working copy. Nothing of an earlier database may stay beside the
@@ -54,6 +60,28 @@ BOOL CopyIntoWorkingCopy(const CString& modelPath)
 {
     RemoveDatabaseCompanions(theApp.m_strWorkingCopyPath);
     return CopyFromModelFile(modelPath, theApp.m_strWorkingCopyPath);
+}
+
+// Whether the working copy is a whole database that can be read: its header reads, and the file
+// holds every page the header counts.
+bool WorkingCopySettled(const CString& copy)
+{
+    FILE* file = AfxFopen(copy, "rb");
+    if (!file)
+        return false;
+    unsigned char header[100];
+    const size_t read = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (read != sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return false;
+    unsigned long pageSize = (unsigned long)header[16] << 8 | header[17];
+    if (pageSize == 1)
+        pageSize = 65536;
+    const unsigned long pages = (unsigned long)header[28] << 24 | (unsigned long)header[29] << 16 |
+                                (unsigned long)header[30] << 8 | header[31];
+    std::error_code error;
+    const auto size = std::filesystem::file_size(NormalizePath(copy).GetString(), error);
+    return !error && (pages == 0 || size >= (std::uintmax_t)pageSize * pages);
 }
 
 // Shows the copy-back failure and writes it to the error log.
@@ -256,10 +284,12 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         // What a save killed before its rename left beside the model goes now.
         CReplacementFile::RemoveStaleTemporaries(m_strModelPath);
         BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyIntoWorkingCopy(m_strModelPath);
-        // The windows stay painted while the clock is polled.
+        // The wait lets the copy settle: it ends as soon as the working copy is a whole database
+        // that can be read, and never lasts beyond 10 s; the windows stay painted meanwhile.
         DWORD copied = GetTickCount();
-        while (GetTickCount() - copied < 10000)
+        do
             AfxWaitPainted(100);
+        while (bCopied && !WorkingCopySettled(m_strWorkingCopyPath) && GetTickCount() - copied < 10000);
         if (!m_strWorkingCopyPath.IsEmpty())
             RotateBackup(m_strModelPath + "_KeepLast");
         if (m_strWorkingCopyPath.IsEmpty() || !bCopied) {
@@ -457,6 +487,7 @@ BOOL COrvoApp::CloseModel()
         return TRUE;
     if (!m_bSaveModel) {
         theModelDatabase.Close();
+        ForgetWorkingCopyModel(m_strWorkingCopyPath);
         return TRUE;
     }
     SaveDirectoryDiagrams();
@@ -464,8 +495,10 @@ BOOL COrvoApp::CloseModel()
     if (m_strWorkingCopyPath.IsEmpty())
         return TRUE;
     CFileCopier copier;
-    if (copier.Copy(m_strWorkingCopyPath, m_strModelPath))
+    if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
+        ForgetWorkingCopyModel(m_strWorkingCopyPath);
         return TRUE;
+    }
     ReportMirrorError();
     m_bKeepWorkingCopy = 1;
     return FALSE;

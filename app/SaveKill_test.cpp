@@ -19,6 +19,7 @@
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -187,6 +188,8 @@ std::vector<std::string> Leftovers(const std::string& folder)
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
+        if (name.find("(recovered ") != std::string::npos)
+            continue; // the killed run's work, kept on purpose
         if (name.find(".orvo-new-") != std::string::npos || name.find("-journal") != std::string::npos ||
             name.find("-wal") != std::string::npos || name.rfind("http", 0) == 0)
             found.push_back(entry.path().string());
@@ -209,7 +212,17 @@ TEST(SaveKillChild, DISABLED_Run)
     const char* model = std::getenv("ORVO_KILL_MODEL");
     ASSERT_TRUE(role && model);
     NativeLanguageMode = 0;
+    // The clean start finds the killed run's working copy and says where its work is kept (unless
+    // the copy holds nothing its model lacks): that box is answered.
+    MessageBoxScript boxes;
+    int recoveryBoxes = 0;
+    CMessageBoxService::Instance().SetPresenter([&recoveryBoxes](const MessageBoxRecord& box) {
+        recoveryBoxes += CString(box.text).Find("Orvo ended last time without closing its model") == 0;
+        return IDOK;
+    });
     theApp.RegisterModelDsn();
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    Report("recovered " + std::to_string(recoveryBoxes));
     DialogScript dialogs;
     dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
     ASSERT_TRUE(theApp.OpenDocumentFile(model));
@@ -226,6 +239,7 @@ TEST(SaveKillChild, DISABLED_Run)
     theModelDatabase.Close();
     theApp.FreeDirectoryDiagrams();
     AfxDeleteFile(theApp.m_strWorkingCopyPath);
+    ForgetWorkingCopyModel(theApp.m_strWorkingCopyPath);
     RemoveModelDataSource(ModelDataSourceName);
     UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
     theApp.m_nWorkingCopyLock = -1;
@@ -291,10 +305,22 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNe
 
         Child starter("start", runFolder, model);
         ASSERT_TRUE(starter.Started());
+        const std::string said = starter.NextLine();
         EXPECT_EQ(starter.NextLine(), "ended") << starter.Log();
         EXPECT_EQ(starter.Wait(), 0) << starter.Log();
         EXPECT_EQ(Leftovers(runFolder + "/tmp"), std::vector<std::string>());
         EXPECT_EQ(Leftovers(project), std::vector<std::string>());
+        // The killed run's work was kept beside the model when it held more than the model (the
+        // start said so), and goes before the next run.
+        int recovered = 0;
+        for (const auto& entry : fs::directory_iterator(project))
+            if (entry.path().filename().string().find("(recovered ") != std::string::npos &&
+                entry.path().extension() == ".mdb") {
+                ++recovered;
+                fs::remove(entry.path());
+                fs::remove(entry.path().string() + "-journal");
+            }
+        EXPECT_EQ("recovered " + std::to_string(recovered), said);
         std::vector<std::string> after = ObjectsOf(model, runFolder + "/scratch.db", integrity);
         EXPECT_EQ(integrity, "ok");
         EXPECT_EQ(after.size(), objects.size());

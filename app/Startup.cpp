@@ -88,6 +88,17 @@ BOOL COrvoApp::InitInstance()
         delete pFrame;
         return FALSE;
     }
+    // In native-language mode the frame carries the native twin of its menu: it shows whenever no
+    // document window puts its own menu up.
+    if (NativeLanguageMode == 1) {
+        if (HMENU hNative = ::LoadMenu(IDR_MAINFRAME_NATIVE)) {
+            HMENU hLoaded = pFrame->m_hMenuDefault;
+            ::SetMenu(pFrame->m_hWnd, hNative);
+            pFrame->m_hMenuDefault = hNative;
+            if (hLoaded)
+                ::DestroyMenu(hLoaded);
+        }
+    }
     RegisterModelDsn();
     ProgramDirectory = CutBuildFolder(GetProgramDirectory());
 
@@ -103,7 +114,7 @@ BOOL COrvoApp::InitInstance()
     if (!AfxGetMainWnd())
         return FALSE;
 
-    m_hDefaultMenu = ::LoadMenu(IDR_MAINFRAME);
+    m_hDefaultMenu = ::LoadMenu(NativeLanguageMode == 1 ? IDR_MAINFRAME_NATIVE : IDR_MAINFRAME);
     m_nCmdShow = SW_SHOWMAXIMIZED;
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();
@@ -142,6 +153,7 @@ int COrvoApp::ExitInstance()
             UnlockWorkingCopy(m_nWorkingCopyLock, m_strWorkingCopyPath, FALSE);
         } else {
             AfxDeleteFile(m_strWorkingCopyPath);
+            ForgetWorkingCopyModel(m_strWorkingCopyPath);
             RemoveModelDataSource(ModelDataSourceName);
             UnlockWorkingCopy(m_nWorkingCopyLock, m_strWorkingCopyPath, TRUE);
         }

@@ -21,6 +21,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
 
@@ -31,6 +32,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -221,6 +225,71 @@ TEST_F(WorkingCopyTest, AStartDeletesWhatKilledRunsLeftWithEverythingOfIt)
         theApp.m_nWorkingCopyLock = -1;
         AfxDeleteFile(held + "-journal");
     }
+}
+
+// A killed run's working copy that holds a model's work (its note names the model) is kept beside
+// that model, with its journal, before the start clears the number, and the start says where; one
+// whose note is gone (its work was written back) goes without a word.
+TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelAndTheStartSaysWhere)
+{
+    TempFolder models;
+    const CString model = models.Path() + "/shop.qel";
+    Touch(model);
+    // The message goes to the error log as well: the log of the model last opened.
+    SavedValue<CString> modelPath(theApp.m_strModelPath);
+    theApp.m_strModelPath = model;
+    EmptyRecycleFolder();
+    ::mkdir(RecycleFolder(), 0700);
+    // Number 2 with work, number 7 (a number the start clears) with work, 8 without a note.
+    for (int n : {2, 7, 8}) {
+        const CString copy = RecycleFolder() + "/http" + Number(n);
+        FILE* file = AfxFopen(copy, "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(n == 8 ? "saved" : (n == 2 ? "work of run 2" : "work of run 7"), file);
+        std::fclose(file);
+        Touch(copy + ".lock");
+        if (n != 8)
+            NoteWorkingCopyModel(copy, model);
+    }
+    Touch(RecycleFolder() + "/http7-journal");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    theApp.CreateWorkingCopy();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const CString text = boxes.LastText();
+    EXPECT_EQ(text.Find("Orvo ended last time without closing its model"), 0) << text.GetString();
+    // Two files beside the model, named after it, holding the two runs' work; run 7's journal
+    // went along with its copy.
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(models.Path().GetString())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("shop (recovered ", 0) == 0)
+            kept.push_back(entry.path().string());
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    std::vector<std::string> copies, journals, work;
+    for (const std::string& path : kept)
+        (path.size() > 8 && path.substr(path.size() - 8) == "-journal" ? journals : copies).push_back(path);
+    ASSERT_EQ(journals.size(), 1u);
+    EXPECT_NE(std::find(copies.begin(), copies.end(), journals[0].substr(0, journals[0].size() - 8)), copies.end());
+    for (const std::string& path : copies) {
+        EXPECT_GE(text.Find(CString(path.c_str())), 0) << path;
+        FILE* file = AfxFopen(CString(path.c_str()), "rb");
+        ASSERT_NE(file, nullptr);
+        char buffer[32] = {};
+        (void)!std::fread(buffer, 1, sizeof buffer - 1, file);
+        std::fclose(file);
+        work.push_back(buffer);
+    }
+    std::sort(work.begin(), work.end());
+    EXPECT_EQ(work, (std::vector<std::string>{"work of run 2", "work of run 7"}));
+    // The stale copies are cleared as before, their notes with them; the start took number 3.
+    for (int n : {2, 7, 8}) {
+        EXPECT_FALSE(AfxFileExists(RecycleFolder() + "/http" + Number(n))) << n;
+        EXPECT_FALSE(AfxFileExists(RecycleFolder() + "/http" + Number(n) + ".model")) << n;
+    }
+    EXPECT_EQ(theApp.m_strWorkingCopyPath, RecycleFolder() + "/http3");
+    EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + ".model"));
 }
 
 TEST_F(WorkingCopyTest, ARecycleFolderThatIsALinkIsNotUsed)

@@ -12,13 +12,18 @@
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,11 +39,105 @@ CString NumberText(int n)
 }
 
 const char* const kDatabaseCompanions[] = {"-journal", "-wal", "-shm"};
+const char kModelNote[] = ".model";
+
+// The work of killed runs kept at this start, for the one message that says where.
+std::vector<CString>& KeptWork()
+{
+    static std::vector<CString> kept;
+    return kept;
+}
+
+CString ReadModelNote(const CString& path)
+{
+    CString modelPath;
+    if (FILE* file = AfxFopen(path + kModelNote, "rb")) {
+        char buffer[4096];
+        size_t length = std::fread(buffer, 1, sizeof buffer, file);
+        std::fclose(file);
+        modelPath = CString(buffer, (int)length);
+    }
+    return modelPath;
+}
+
+bool SameBytes(const CString& a, const CString& b)
+{
+    FILE* fa = AfxFopen(a, "rb");
+    FILE* fb = fa ? AfxFopen(b, "rb") : nullptr;
+    bool same = fa && fb;
+    while (same) {
+        char ba[65536], bb[65536];
+        size_t na = std::fread(ba, 1, sizeof ba, fa);
+        size_t nb = std::fread(bb, 1, sizeof bb, fb);
+        same = na == nb && std::memcmp(ba, bb, na) == 0;
+        if (na == 0)
+            break;
+    }
+    if (fa)
+        std::fclose(fa);
+    if (fb)
+        std::fclose(fb);
+    return same;
+}
+
+// A stale working copy whose note names a model holds the work of a run that was killed: it is
+// copied, with its journal, beside that model as "<model> (recovered <date time>)<ext>" (in the
+// models folder when the model's folder is gone). FALSE when it could not be kept: it must then
+// stay where it is. A copy identical to its model holds nothing to keep.
+bool KeepUnsavedWork(const CString& path)
+{
+    if (!AfxIsRegularFile(path) || !AfxFileExists(path + kModelNote))
+        return true;
+    CString modelPath = ReadModelNote(path);
+    if (!modelPath.IsEmpty() && AfxIsRegularFile(modelPath) && SameBytes(path, modelPath))
+        return true;
+    int separator = std::max(modelPath.ReverseFind('\\'), modelPath.ReverseFind('/'));
+    CString folder = separator >= 0 ? modelPath.Left(separator) : CString();
+    // The kept file is named the way its model is (its folder separator too).
+    CString slash = separator >= 0 ? modelPath.Mid(separator, 1) : CString("\\");
+    CString base = modelPath.Mid(separator + 1);
+    CString extension = ".qel";
+    int dot = base.ReverseFind('.');
+    if (dot > 0) {
+        extension = base.Mid(dot);
+        base = base.Left(dot);
+    }
+    if (base.IsEmpty())
+        base = "Orvo model";
+    if (folder.IsEmpty() || !AfxIsDirectory(folder)) {
+        folder = "C:\\ORVO";
+        slash = "\\";
+        if (!AfxIsDirectory(folder))
+            AfxCreateDirectory(folder);
+    }
+    struct tm now = AfxLocalTime(AfxGetCurrentTime());
+    char stamp[64];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &now);
+    for (int n = 1; n < 100; ++n) {
+        CString target = folder + slash + base + " (recovered " + stamp + (n > 1 ? " " + NumberText(n) : CString()) + ")" +
+                         extension;
+        if (AfxFileExists(target))
+            continue;
+        if (!AfxCopyFile(path, target, TRUE))
+            return false;
+        // A journal of an interrupted write belongs to the copy: it goes along, so that the first
+        // read there rolls it back as it would have here.
+        for (const char* companion : kDatabaseCompanions)
+            if (AfxFileExists(path + companion) && !AfxCopyFile(path + companion, target + companion, TRUE)) {
+                AfxDeleteFile(target);
+                return false;
+            }
+        KeptWork().push_back(target);
+        return true;
+    }
+    return false;
+}
 
 // Whether anything of a working copy is there: the file, its lock file or a companion.
 bool AnyPartExists(const CString& path)
 {
-    if (AfxFileExists(path) || AfxFileExists(path + ".lock"))
+    if (AfxFileExists(path) || AfxFileExists(path + ".lock") || AfxFileExists(path + kModelNote) ||
+        AfxFileExists(path + kModelNote + "~"))
         return true;
     for (const char* companion : kDatabaseCompanions)
         if (AfxFileExists(path + companion))
@@ -55,7 +154,13 @@ void DeleteStaleCopy(const CString& path, const CString& dataSource)
     int fd = LockWorkingCopy(path);
     if (fd < 0)
         return;
+    if (!KeepUnsavedWork(path)) {
+        UnlockWorkingCopy(fd, path, FALSE);
+        return;
+    }
     AfxDeleteFile(path);
+    AfxDeleteFile(path + kModelNote);
+    AfxDeleteFile(path + kModelNote + "~");
     RemoveDatabaseCompanions(path);
     RemoveModelDataSource(dataSource);
     UnlockWorkingCopy(fd, path, TRUE);
@@ -73,7 +178,7 @@ int WorkingCopyNumber(const CString& name)
     if (end == 4)
         return -1;
     CString rest = name.Mid(end);
-    bool part = rest.IsEmpty() || rest == ".lock";
+    bool part = rest.IsEmpty() || rest == ".lock" || rest == kModelNote || rest == CString(kModelNote) + "~";
     for (const char* companion : kDatabaseCompanions)
         part = part || rest == companion;
     return part ? atoi(name.Mid(4, end - 4)) : -1;
@@ -116,6 +221,9 @@ CString PrivateRecycleFolder()
 // Creates the chosen working copy exclusively (an empty file); FALSE when it cannot be made.
 bool CreateExclusively(const CString& path)
 {
+    if (!KeepUnsavedWork(path))
+        return false;
+    AfxDeleteFile(path + kModelNote);
     if (AfxFileExists(path))
         AfxDeleteFile(path);
     RemoveDatabaseCompanions(path);
@@ -185,12 +293,55 @@ void UnlockWorkingCopy(int fd, const CString& path, BOOL bRemove)
     ::close(fd);
 }
 
+void NoteWorkingCopyModel(const CString& path, const CString& modelPath)
+{
+    if (path.IsEmpty() || modelPath.IsEmpty())
+        return;
+    if (ReadModelNote(path) == modelPath)
+        return;
+    // Written beside and renamed into place: a run killed meanwhile leaves the old note whole.
+    const CString fresh = path + kModelNote + "~";
+    FILE* file = AfxFopen(fresh, "wb");
+    if (!file)
+        return;
+    const bool written = std::fwrite(modelPath.GetString(), 1, (size_t)modelPath.GetLength(), file) ==
+                         (size_t)modelPath.GetLength();
+    if (std::fclose(file) == 0 && written)
+        ::rename(NormalizePath(fresh), NormalizePath(path + kModelNote));
+    AfxDeleteFile(fresh);
+}
+
+void ForgetWorkingCopyModel(const CString& path)
+{
+    if (!path.IsEmpty())
+        AfxDeleteFile(path + kModelNote);
+}
+
 void COrvoApp::CreateWorkingCopy()
+{
+    KeptWork().clear();
+    ChooseWorkingCopy();
+    if (KeptWork().empty())
+        return;
+    // Nothing of a killed run goes without a word: where its work now lies.
+    CString list;
+    for (const CString& kept : KeptWork())
+        list += "\n" + kept;
+    CString text;
+    AfxFormatString1(text, NativeLanguageMode == 1 ? IDS_KILLED_WORK_KEPT + 10000 : IDS_KILLED_WORK_KEPT, list);
+    AfxMessageBox(text, MB_OK);
+    WriteLog(text);
+    KeptWork().clear();
+}
+
+void COrvoApp::ChooseWorkingCopy()
 {
     m_strProgramFolder = GetProgramDirectory() + "\\";
     m_strEmptyModelPath = m_strProgramFolder + "res\\empty.mdb";
     m_strProgramTitle.LoadString(1);
     if (m_nWorkingCopyLock >= 0) {
+        // This run's own copy: its note is no killed run's.
+        ForgetWorkingCopyModel(m_strWorkingCopyPath);
         UnlockWorkingCopy(m_nWorkingCopyLock, m_strWorkingCopyPath, TRUE);
         m_nWorkingCopyLock = -1;
     }

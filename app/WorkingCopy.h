@@ -7,7 +7,8 @@
 // holds a lock on its working copy (a lock file beside it, "<copy>.lock") for its whole run. A
 // working copy that some instance holds is never deleted, reused or registered over; one that no
 // instance holds was left by a run that ended without its exit (killed, crashed), and a start
-// deletes it with its journal and lock file.
+// deletes it with its journal and lock file. A copy that still holds a model's work (its note
+// "<copy>.model" names the model) is first kept beside that model, and the start says where.
 
 #include "platform/core/String.h"
 
@@ -31,3 +32,9 @@ void RemoveDatabaseCompanions(const CString& path);
 int LockWorkingCopy(const CString& path);
 // Gives a lock back (and deletes the lock file when bRemove is set).
 void UnlockWorkingCopy(int fd, const CString& path, BOOL bRemove);
+
+// The note of a working copy: the model file whose work it holds. Written whenever the data
+// source is pointed at the copy with a model in it; forgotten once the work was written back or
+// given up.
+void NoteWorkingCopyModel(const CString& path, const CString& modelPath);
+void ForgetWorkingCopyModel(const CString& path);

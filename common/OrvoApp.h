@@ -217,6 +217,8 @@ public:
 
     // ---- Working copy, its data source, and the project file commands ----
     void CreateWorkingCopy();
+    // The number and file of this run's working copy (CreateWorkingCopy's choice).
+    void ChooseWorkingCopy();
     void RegisterModelDsn();
     LONG CheckAccessDriver();
     // Opens a model file (the file dialog without a path); non-zero when a model was opened.

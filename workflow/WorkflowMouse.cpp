@@ -123,6 +123,10 @@ void CWorkflowView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_ptLastDown = point;
     m_nLastDownFlags = nFlags;
+    // A press with Ctrl held links without the dialog even when the key went to another window
+    // (the view had no keyboard focus): the press itself tells the key's state.
+    if (nFlags & MK_CONTROL)
+        m_bCtrlDown = TRUE;
     m_pClickedProcess = nullptr;
     CWorkflowDoc* pDoc = GetDocument();
     if (!(theApp.m_nWorkingPhase & 2) || !pDoc)
@@ -827,10 +831,13 @@ void CWorkflowView::TrackStateLinkLine(CPoint point)
     CPoint lp = point;
     dc.DPtoLP(&lp);
     if (m_bLinkLineFresh) {
+        // The line starts where the first end was picked, whatever way the mouse went since: the
+        // pick decides the link's previous box, so the first move must not take its place.
         m_bLinkLineFresh = FALSE;
-        dc.MoveTo(m_ptDragEnd);
+        dc.MoveTo(m_ptDragStart);
         dc.LineTo(lp.x, lp.y);
-        m_ptDragStart = lp;
+        m_ptDragEnd = lp;
+        GetDocument()->m_bChanged = TRUE;
     } else {
         dc.MoveTo(m_ptDragStart);
         dc.LineTo(m_ptDragEnd.x, m_ptDragEnd.y);

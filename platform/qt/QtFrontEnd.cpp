@@ -398,7 +398,9 @@ void FillMenu(QMenu* menu, HMENU hMenu, HWND hOwner, int nIndex, UINT* pChosen)
     int count = GetMenuItemCount(hMenu);
     for (int i = 0; i < count; ++i) {
         UINT state = GetMenuState(hMenu, (UINT)i, MF_BYPOSITION);
-        if (state & MF_SEPARATOR) {
+        // A popup's state carries its item count in the high byte, which can look like the
+        // separator flag: only a plain item is a separator.
+        if (!(state & MF_POPUP) && (state & MF_SEPARATOR)) {
             menu->addSeparator();
             continue;
         }

@@ -4,6 +4,7 @@
 // which runs with the offscreen platform; the pictures go to build/screenshots/.
 
 #include "app/MainFrameTestSupport_test.h"
+#include "dialogs/NewMultiExistedDlg.h"
 #include "common/Globals.h"
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
@@ -18,6 +19,10 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowApi.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
+#include "testing/SqliteQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -143,4 +148,84 @@ TEST_F(WorkflowScreenTest, LinkingTwoBoxesShowsTheRubberLine)
     EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-linking.png")));
     WorkflowLinkMode = 0;
     ReleaseCapture();
+}
+
+// A connected workflow drawn as a person draws it, on screen points: Add State-Link, a press on the
+// first box, the mouse straight off towards the second box (no move over the first one), a press
+// on the second box and the state's name typed; the second link with Ctrl held at the presses (the
+// key itself never reaches the view), and an end link into empty space. Every link keeps the box
+// it starts at.
+TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFirstBox)
+{
+    long flow = 40;
+    model->AddProcessRow(flow, "Draw Order", "Process");
+    const long steps[] = {41, 42, 43};
+    const char* names[] = {"Take", "Pack", "Send"};
+    for (int i = 0; i < 3; ++i) {
+        model->AddProcessRow(steps[i], names[i], "Process");
+        model->AddSubProcess(flow, steps[i]);
+        model->AddBox(201 + i, flow, steps[i], 100 + 300 * i, -150);
+    }
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    // The screen point of a logical point of the diagram.
+    auto screen = [view](CPoint logical) {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        dc.LPtoDP(&logical);
+        view->ClientToScreen(&logical);
+        return logical;
+    };
+    // The boxes fit their names when the diagram opens: the centre of each as it stands.
+    auto boxCentre = [&](int i) {
+        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+            if (pBox->m_nTag == 201 + i)
+                return screen(pBox->m_rcBox.CenterPoint());
+        }
+        ADD_FAILURE() << "no box " << 201 + i;
+        return CPoint();
+    };
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    auto link = [&](CPoint from, CPoint to, UINT keys, const char* typed) {
+        EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+        UserMouse(WM_LBUTTONDOWN, from, MK_LBUTTON | keys);
+        UserMouse(WM_LBUTTONUP, from, keys);
+        UserMouse(WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2 + 20), keys);
+        UserMouse(WM_MOUSEMOVE, to, keys);
+        if (typed)
+            dialogs.Add<CNewMultiExistedDlg>([typed](CNewMultiExistedDlg&) {
+                UserType(IDC_NME_NEW_NAME, typed);
+                UserClick(IDC_NME_ACCEPT);
+            });
+        EXPECT_TRUE(UserMouse(WM_LBUTTONDOWN, to, MK_LBUTTON | keys));
+        UserMouse(WM_LBUTTONUP, to, keys);
+        Settle();
+    };
+    link(boxCentre(0), boxCentre(1), 0, "Taken");
+    link(boxCentre(1), boxCentre(2), MK_CONTROL, nullptr);
+    link(boxCentre(2), screen(CPoint(560, -320)), 0, "Sent");
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    QWidget* peer = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-drawn.png")));
+    frame->CloseAllChildren();
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
+    frame->MDIGetActive()->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-drawn-reopened.png")));
+    frame->CloseAllChildren();
+
+    const std::vector<std::string> rows = QueryWithSqlite(
+        model->ModelPath(), "SELECT l.PreviousProcessTag, l.NextProcessTag, s.Workflow_State_Name, s.Workflow_StateShow_Name FROM "
+                            "WORKFLOW_PROCESS_LINK_BY_STATE l JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag "
+                            "WHERE l.WorkflowProcess_ID = 40 ORDER BY l.PreviousProcessTag");
+    EXPECT_EQ(rows, (std::vector<std::string>{"201|202|to_Pack|Taken", "202|203|to_Send|to_Send", "203|-1|Ended|Sent"}));
 }
