@@ -13,6 +13,7 @@
 #include "formrules/FormStore.h"
 #include "generator/OutputFiles.h"
 #include "generator/PatternEngine.h"
+#include "generator/GenerationReport.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
@@ -36,7 +37,7 @@ CString Lines(std::initializer_list<const char*> lines)
 
 void CCodeGenerator::ReportProjectFileFailure(const CString& message)
 {
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
     SetError(1);
 }
@@ -92,7 +93,7 @@ void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassNam
         return;
     SeedResourceCounters();
     if (!hasStart && !m_bFolderGiven)
-        AfxMessageBox(CString("Caution! You must indicate a 'starting state' in a workflow of a process.\n") +
+        TellUser(CString("Caution! You must indicate a 'starting state' in a workflow of a process.\n") +
                           "Otherwise, the new generated program must be started at menu 'Form' on main menu bar.",
                       MB_OK);
     CString sourcePath = m_strProjectFolder + "main_start_program" + ".cpp";

@@ -138,7 +138,7 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
     } catch (CException* e) {
         e->Delete();
         CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file.";
-        AfxMessageBox(text, MB_OK);
+        TellUser(text, MB_OK);
         theApp.WriteLog(text);
         // What ran before the failure stays; nothing after it runs.
         if (m_database.IsOpen())
