@@ -25,6 +25,12 @@ class CView;
 #define MAIN_TIMER_PHASE_TEXT 2
 #define MAIN_TIMER_SAVE_REMINDER 3
 
+// Files of CMainFrame:
+//   app/CreateComponents.cpp
+//   app/MainFrame.cpp
+//   app/MainFrameCommands.cpp
+//   app/ModelWindows.cpp
+//   app/shared/MainFrameEdit.cpp
 class CMainFrame : public CMDIFrameWnd, public CShellServices
 {
     DECLARE_DYNAMIC(CMainFrame)

@@ -50,6 +50,13 @@ private:
     void DeleteItems();
 };
 
+// Files of CIEHtmlView:
+//   browser/FormIntroduction.cpp
+//   browser/HtmlDefinition.cpp
+//   browser/IEHtmlView.cpp
+//   browser/ItemSettings.cpp
+//   browser/ShowSetting.cpp
+//   browser/ValueLinkCycles.cpp
 class CIEHtmlView : public CHtmlView
 {
     DECLARE_DYNCREATE(CIEHtmlView)

@@ -106,6 +106,21 @@ struct CPageScan
     std::unordered_set<std::string> pageDataEntries;
 };
 
+// Files of CWebCaptureSink:
+//   browser/ButtonKinds.cpp
+//   browser/ButtonRules.cpp
+//   browser/ButtonSteps.cpp
+//   browser/ButtonWorkflow.cpp
+//   browser/CaptureBinding.cpp
+//   browser/CaptureElement.cpp
+//   browser/ClickCapture.cpp
+//   browser/DefaultLoginForm.cpp
+//   browser/FormChecks.cpp
+//   browser/FormFieldAnalysis.cpp
+//   browser/InitialValueLinks.cpp
+//   browser/PageBinding.cpp
+//   browser/PageScan.cpp
+//   browser/WebCaptureSink.cpp
 class CWebCaptureSink : public CHtmlDocEventSink
 {
 public:

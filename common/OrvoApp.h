@@ -28,6 +28,31 @@ class CObList;
 // The most entries of the user function table.
 #define MAX_USER_FUNCTIONS 1000
 
+// Files of COrvoApp:
+//   app/AppCommands.cpp
+//   app/DisplayFont.cpp
+//   app/DocTemplates.cpp
+//   app/GeneratorCommands.cpp
+//   app/Language.cpp
+//   app/OpenedModel.cpp
+//   app/OrvoApp.cpp
+//   app/ProjectFiles.cpp
+//   app/Startup.cpp
+//   app/StartupDialogs.cpp
+//   app/WebProgramCommands.cpp
+//   app/WorkingCopy.cpp
+//   common/AppUtilities.cpp
+//   common/CrossLabels.cpp
+//   common/DataTypeGuess.cpp
+//   common/ErrorLog.cpp
+//   common/FileUtilities.cpp
+//   common/HelpFile.cpp
+//   common/IdentifierCheck.cpp
+//   common/NodeNameChecks.cpp
+//   common/ProcessWalks.cpp
+//   diagram/DirectoryDiagram.cpp
+//   generator/web/WebOutline.cpp
+//   model/UserCalculationLibrary.cpp
 class COrvoApp : public CWinApp
 {
 public:

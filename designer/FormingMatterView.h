@@ -47,6 +47,9 @@ CSize GrowExtentYUp(RECT& extent, int x, int y);
 // An update handler that leaves its command enabled.
 void EmptyHandler(CCmdUI* pCmdUI);
 
+// Files of CFormingMatterDoc:
+//   designer/FormItemRemoval.cpp
+//   designer/FormingMatterDoc.cpp
 class CFormingMatterDoc : public CDocument
 {
     DECLARE_DYNCREATE(CFormingMatterDoc)
@@ -94,6 +97,20 @@ private:
     void WriteItemColumns(CFormSubMatterSet& set, CFormSubMatterObject* pItem, BOOL bNewRow, long storedTableId);
 };
 
+// Files of CFormingMatterView:
+//   designer/FormClosingCheck.cpp
+//   designer/FormDesignDocument.cpp
+//   designer/FormItemCommands.cpp
+//   designer/FormItemDefinition.cpp
+//   designer/FormItemLinks.cpp
+//   designer/FormItemPlacement.cpp
+//   designer/FormItemRemoval.cpp
+//   designer/FormItemRules.cpp
+//   designer/FormPrinting.cpp
+//   designer/FormReturnValue.cpp
+//   designer/FormViewCommands.cpp
+//   designer/FormingMatterMouse.cpp
+//   designer/FormingMatterView.cpp
 class CFormingMatterView : public CScrollView
 {
     DECLARE_DYNCREATE(CFormingMatterView)

@@ -64,6 +64,16 @@ private:
     unsigned m_nVersion = ++s_nLastVersion;
 };
 
+// Files of CGraphicsContainer:
+//   diagram/ContainerClick.cpp
+//   diagram/ContainerCopy.cpp
+//   diagram/ContainerDrop.cpp
+//   diagram/ContainerEdit.cpp
+//   diagram/ContainerGeometry.cpp
+//   diagram/ContainerPlace.cpp
+//   diagram/GraphicsContainer.cpp
+//   diagram/ObjectDeletionGuard.cpp
+//   diagram/RemovedNodeRecords.cpp
 class CGraphicsContainer : public CGraphicsNode, public CGraphicsOwner
 {
     DECLARE_SERIAL(CGraphicsContainer)

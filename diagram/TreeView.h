@@ -92,6 +92,18 @@ struct CImportActorList;
 #define TREE_VIEW_TIMER 4
 #define TREE_VIEW_TIMER_PERIOD 2000
 
+// Files of CTreeView:
+//   diagram/ComponentImport.cpp
+//   diagram/CustomerOrder.cpp
+//   diagram/ProcessPlanning.cpp
+//   diagram/TreeColoring.cpp
+//   diagram/TreeDisplay.cpp
+//   diagram/TreePrinting.cpp
+//   diagram/TreeSearch.cpp
+//   diagram/TreeView.cpp
+//   diagram/TreeViewAdding.cpp
+//   diagram/TreeViewCommands.cpp
+//   diagram/TreeViewEditing.cpp
 class CTreeView : public CScrollView
 {
     DECLARE_DYNCREATE(CTreeView)
@@ -410,6 +422,10 @@ protected:
 };
 
 // The Object directory's view: a directory view with the relation links between its Objects.
+//
+// Files of CTreeInheritTypeView:
+//   diagram/TreePrinting.cpp
+//   diagram/TreeViewAdding.cpp
 class CTreeInheritTypeView : public CTreeView
 {
     DECLARE_DYNCREATE(CTreeInheritTypeView)

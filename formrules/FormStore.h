@@ -24,6 +24,25 @@ struct CFormCatalogue;
 // square. The form designer and the workflow diagram draw their heads with it.
 void DrawFilledArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY, double headLength, double widthFactor);
 
+// Files of CFormStore:
+//   formrules/ArrowHead.cpp
+//   formrules/ButtonShowingRules.cpp
+//   formrules/ButtonValueLists.cpp
+//   formrules/DialogReturnVariables.cpp
+//   formrules/DynamicButtonTest.cpp
+//   formrules/ExpressionBuilder.cpp
+//   formrules/FormButtonChecks.cpp
+//   formrules/FormCatalogue.cpp
+//   formrules/FormCorrections.cpp
+//   formrules/FormDataObjects.cpp
+//   formrules/FormItems.cpp
+//   formrules/FormObjectOpen.cpp
+//   formrules/FormStore.cpp
+//   formrules/FormStoreLookups.cpp
+//   formrules/ItemDefinitionFromWorkflow.cpp
+//   formrules/MatterDeletionGuard.cpp
+//   formrules/RuleStatements.cpp
+//   generator/store/BuiltInPatterns.cpp
 class CFormStore
 {
 public:

@@ -10,6 +10,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 
@@ -35,13 +36,13 @@ void CCodeGenerator::CheckItemInPass(CGenMatterRecord* item)
     const CString kind = item->m_strText1;
     CString idText = IdText(item->m_nNumber2);
     if (OpensDialog(kind) && item->m_nNumber7 < 0)
-        AfxMessageBox("Caution  ! your ' " + kind + " ' ( its id = " + idText + " ) " +
+        TellUser("Caution  ! your ' " + kind + " ' ( its id = " + idText + " ) " +
                           "did not link to a dialog.You may delete it or fix it.",
                       MB_OK);
     else if (kind == "Button Delete Record" && item->m_nNumber7 < 0)
         ReportError("Caution  ! your button 'Delete Record' ( its id = " + idText + " ) " + "did not link to a table.\n");
     else if (OpensDialog(kind) && item->m_strText9.IsEmpty())
-        AfxMessageBox("Caution! your '" + kind + "' ( its id = " + idText + " ) " +
+        TellUser("Caution! your '" + kind + "' ( its id = " + idText + " ) " +
                           "did not define its returned data.\n" + "The generated codes will not be a complete project.\n",
                       MB_OK);
     else if (kind == "Directory Tree" && (item->m_strText9.IsEmpty() || item->m_strText10.IsEmpty()))
@@ -200,7 +201,7 @@ void CCodeGenerator::HideUnlinkedButtons()
                 known = formTables.emplace(item->m_nNumber1, table).first;
             }
             if (known->second == -1) {
-                AfxMessageBox("Warning! In this form has no database data. So this 'Button Save' (ID= " +
+                TellUser("Warning! In this form has no database data. So this 'Button Save' (ID= " +
                                   IdText(item->m_nNumber2) + " ) is useless.\n" +
                                   "You need delete it or add database data on the form ! ",
                               MB_OK);

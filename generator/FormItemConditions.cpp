@@ -12,6 +12,7 @@
 #include "formrules/FormStore.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ItemDataFormat.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -38,7 +39,7 @@ void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* 
     if (CGenMatterRecord* webObject = FindObject(web->m_nNumber3))
         web->m_strText3 = webObject->m_strText9;
     if (item->m_strText10.IsEmpty())
-        AfxMessageBox("Error! to open form again !!!", MB_OK);
+        TellUser("Error! to open form again !!!", MB_OK);
     if (!member)
         // Without a member record the item is named after its own object.
         if (CGenMatterRecord* own = FindObject(item->m_nNumber2)) {
@@ -130,7 +131,7 @@ void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRe
             head.Trim();
         }
         if (head == function) {
-            AfxMessageBox("Caution! See the definition of the item '" + item->m_strText11 + "' in form (ID=" +
+            TellUser("Caution! See the definition of the item '" + item->m_strText11 + "' in form (ID=" +
                               IntToText((int)item->m_nNumber1) + ").\n" + "It has a reset value expression '" +
                               function + "(" + expression + ")" + "'.\n" +
                               "Please design the two same function symbols in one resetting data box.",

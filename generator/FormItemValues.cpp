@@ -15,6 +15,7 @@
 #include "formrules/FormStore.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -68,7 +69,7 @@ void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRec
 
     const CString tableMissing = " ) has not set its 'deleting database table' name.";
     if (kind == "Button Delete" && item->m_nNumber7 == -1)
-        AfxMessageBox("Caution! A 'Button Delete' (id = " + itemIdText + tableMissing, MB_OK);
+        TellUser("Caution! A 'Button Delete' (id = " + itemIdText + tableMissing, MB_OK);
     else if (kind == "Button Delete Record" && item->m_nNumber7 == -1)
         ReportError("Caution! A 'Button Delete Record' (id = " + itemIdText + tableMissing);
     else if (kind == "Button Login" && item->m_nNumber7 == -1)

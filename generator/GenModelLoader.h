@@ -11,6 +11,10 @@
 
 class CObList;
 
+// Files of CGenModelLoader:
+//   generator/GenModelLoader.cpp
+//   generator/LoginTableCheck.cpp
+//   generator/ProcessLoader.cpp
 class CGenModelLoader
 {
 public:

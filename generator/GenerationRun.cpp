@@ -3,7 +3,6 @@
 
 #include "generator/CodeGenerator.h"
 
-#include "dialogs/HelpEditDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
@@ -72,11 +71,7 @@ void ShowGenerationErrorList()
 {
     if (GenerationErrorText.IsEmpty())
         return;
-    CHelpEditDlg dlg;
-    dlg.m_strText = GenerationErrorText;
-    dlg.m_strTitle = "Some errors must fixed before compiling:";
-    dlg.m_bHideCancel = 1;
-    dlg.DoModal();
+    GenerationReporter().ShowErrorList("Some errors must fixed before compiling:", GenerationErrorText);
 }
 
 int CCodeGenerator::Generate()
@@ -89,7 +84,7 @@ int CCodeGenerator::Generate()
     if (!m_bFolderGiven) {
         if (folderDlg.DoModal() != IDOK) {
             CString text = "Return from 'Choosing A Directory Name' ";
-            AfxMessageBox(text, MB_OK);
+            TellUser(text, MB_OK);
             theApp.WriteLog(text);
             SetError(1);
             return 0;
@@ -97,7 +92,7 @@ int CCodeGenerator::Generate()
         m_strOutputFolder = folderDlg.m_strDirectory;
     }
     if (m_bDataError || !GenerationErrorText.IsEmpty()) {
-        AfxMessageBox("Data error can not create software !", MB_OK);
+        TellUser("Data error can not create software !", MB_OK);
         ShowGenerationErrorList();
         return 0;
     }
@@ -109,7 +104,7 @@ int CCodeGenerator::Generate()
     // appears in the working folder for a refused name.
     if (m_strOutputFolder.Find('\\') < 0 && m_strOutputFolder.Find('/') < 0) {
         CString text = "Error ! the file address: '" + m_strOutputFolder + "'  is not corrent, try again.";
-        AfxMessageBox(text, MB_OK);
+        TellUser(text, MB_OK);
         theApp.WriteLog(text);
         SetError(1);
         return 0;
@@ -299,7 +294,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                     CString question = "Note: this dialog/form: " + object->m_strText11 + "(id= " + idText +
                                        ") is not called by other forms, you must set it in menu 'Table' list if you want call it.\n" +
                                        "Do you allow to add this form name in the menu 'Table' list ? ";
-                    if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+                    if (TellUser(question, MB_YESNO) == IDYES) {
                         onMenu = 1;
                         kind = form ? "Form On Menu" : "Dialog On Menu";
                     }

@@ -7,6 +7,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -93,7 +94,7 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
             CString text = "Error! If you desire the table (name=" + table->m_strText1 + ") \n" +
                            "as a 'login-password-management' database table for 'Button User By' checking, \n" +
                            "you should set its 'User_Name' or 'User_ID' as database Key word.\n";
-            AfxMessageBox(text, MB_OK);
+            TellUser(text, MB_OK);
             bErrorFlag = 1;
             theApp.WriteLog(text);
         }
@@ -119,7 +120,7 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
         CString text = CString("Warning! A web page's submit 'Button Make Message' needs:\n") +
                        " a 'Language/build/Submit Data Regulation' file with its one item "
                        "'[Button Make Message:Form_SubMatter]',\n";
-        AfxMessageBox(text, MB_OK);
+        TellUser(text, MB_OK);
         theApp.WriteLog(text);
     }
 }

@@ -8,6 +8,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -207,7 +208,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
         if (!process || process->m_strText1.IsEmpty()) {
             CString text = "Wrong! the process (ID= " + idText + " ) in Process_Matter Set but not defined in Process Set.";
-            AfxMessageBox(text);
+            TellUser(text);
             theApp.WriteLog(text);
             continue;
         }

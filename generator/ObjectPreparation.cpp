@@ -224,7 +224,7 @@ void CCodeGenerator::WalkObjects()
             ReportError("Error! the object name '" + name + "' (ID = " + idText + " )  is not English word !." +
                         "Please fix it.");
         if (matters.m_Programming_Object_Name.IsEmpty())
-            AfxMessageBox("Note! the object programming name '" + matters.m_Programming_Object_Name + "' (ID = " +
+            TellUser("Note! the object programming name '" + matters.m_Programming_Object_Name + "' (ID = " +
                               idText + " )  is not English word !.",
                           MB_OK);
         if (!exempt && !IsFileOrTypeName(name))
@@ -429,7 +429,7 @@ void CCodeGenerator::CheckMessageTableExists()
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
         if (object->m_strText7 == "Database Table Message")
             return;
-    AfxMessageBox(CString("Error! there are no object whose data type is 'Database Table Message'.\n") +
+    TellUser(CString("Error! there are no object whose data type is 'Database Table Message'.\n") +
                       "Without an objet (an message correction table) any waiting form can not work." +
                       "You must add an object whose data type is 'Database Table Message'," +
                       "or to auto-generate it from menu bar 'Components/Form Waiting And Response'.",
@@ -722,7 +722,7 @@ void CCodeGenerator::FindMessageVariables()
             m_strMessageNameVariable = variable;
     }
     if (m_strMessageNameVariable.IsEmpty())
-        AfxMessageBox(CString("Error! The 'Meesage File Name' did not get for such 'Button Open Message'.\n") +
+        TellUser(CString("Error! The 'Meesage File Name' did not get for such 'Button Open Message'.\n") +
                           "Please check your 'Form Message Queue' whether has the data name 'Message File Name'.",
                       MB_OK);
 }

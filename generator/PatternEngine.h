@@ -16,6 +16,14 @@
 #include <unordered_map>
 #include <vector>
 
+// Files of CPatternEngine:
+//   generator/PatternControl.cpp
+//   generator/PatternDispatch.cpp
+//   generator/PatternEngine.cpp
+//   generator/PatternExpressions.cpp
+//   generator/PatternLoopStatements.cpp
+//   generator/PatternMatch.cpp
+//   generator/PatternParameters.cpp
 class CPatternEngine : public CObject
 {
 public:

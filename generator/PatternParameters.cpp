@@ -6,6 +6,7 @@
 #include "common/TextConversions.h"
 #include "common/TextFiles.h"
 #include "generator/PatternText.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -671,7 +672,7 @@ BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CSt
     }
     if (pair < 0) {
         if (m_nParameterCount > 0)
-            AfxMessageBox("Probably, you can not find the variable: \"" + name + "\" its value !", MB_OK);
+            TellUser("Probably, you can not find the variable: \"" + name + "\" its value !", MB_OK);
         RaisePatternError(12, "In the pattern file, we can not find the definitionin of variable '" + name +
                                   "' which is located at the begining of [" + PatternTextHead(*window, 512) + "]" +
                                   PatternTextTail(*produced, 512),

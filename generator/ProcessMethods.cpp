@@ -9,6 +9,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cstring>
@@ -379,7 +380,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
         CString Y, N, X;
         int counter = 0;
         auto warn = [&]() {
-            AfxMessageBox("Warning! One question command has two conflit exit-state names: " + CString("'") + Y +
+            TellUser("Warning! One question command has two conflit exit-state names: " + CString("'") + Y +
                           "' and " + "'" + N + "'. \n" + "Please fix their exit-state typed names to be 'yes' and 'no'.");
         };
         for (CGenMatterRecord* link : outLinks) {
@@ -454,7 +455,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
     if (!C.IsEmpty() && C.Right(1) == ";") {
         CString text = "Why did not treate this statement '" + C + "' as a command  ?\n" +
                        "Please check its mane string in process tree. ";
-        AfxMessageBox(text);
+        TellUser(text);
         theApp.WriteLog(text);
         return;
     }

@@ -14,6 +14,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -340,7 +341,7 @@ void CCodeGenerator::CheckCallDimensions(const CGenMatterRecord* process, long c
                    ", its Tag=" + IntToText(callTag) + "),\n" + " its parameters: \"" + process->m_strText11 +
                    "\"\n" + "with its values: \"" + values + "\"\n" + " have different dimention nummbers.\n" +
                    "Do you want to return to fix the above problem ?";
-    if (AfxMessageBox(text, MB_YESNO) == IDYES)
+    if (TellUser(text, MB_YESNO) == IDYES)
         SetError(1);
     theApp.WriteLog(text);
 }

@@ -9,6 +9,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -218,7 +219,7 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
                            "' in parameters can not be quoted by process.\n" +
                            "you will meet a compiler error! To get correct program code, You should define its " +
                            "storary type to be 'static', or its data type to be 'global'.";
-            AfxMessageBox(text);
+            TellUser(text);
             theApp.WriteLog(text);
         }
     }

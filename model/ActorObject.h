@@ -9,6 +9,9 @@
 class CActorSet;
 class CModelItemTree;
 
+// Files of CActorObject:
+//   model/ActorBookPage.cpp
+//   model/ActorObject.cpp
 class CActorObject : public CModelObject
 {
 public:

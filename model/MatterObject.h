@@ -18,6 +18,9 @@ class CGraphicsTreeNode;
 class CMatterSet;
 class CModelItemTree;
 
+// Files of CMatterObject:
+//   model/MatterBookPage.cpp
+//   model/MatterObject.cpp
 class CMatterObject : public CModelObject
 {
 public:

@@ -32,6 +32,53 @@ struct FinalStatementButton {
     CString ruleText;
 };
 
+// Files of CModelService:
+//   books/FormDefinitionBook.cpp
+//   formrules/ButtonDataItems.cpp
+//   formrules/ButtonGenerationChecks.cpp
+//   formrules/DataReferences.cpp
+//   formrules/DatabaseTableLinks.cpp
+//   formrules/ExpressionBuilder.cpp
+//   formrules/FieldFilterText.cpp
+//   formrules/FormUseChecks.cpp
+//   formrules/GeneratorLookups.cpp
+//   formrules/ItemChoiceLists.cpp
+//   formrules/KeyWordCheck.cpp
+//   formrules/LoginTables.cpp
+//   formrules/MemberDataType.cpp
+//   formrules/ObjectStorageCheck.cpp
+//   formrules/ObjectUse.cpp
+//   formrules/ObjectUseChecks.cpp
+//   formrules/ProcessButtonChecks.cpp
+//   formrules/ProcessCoding.cpp
+//   formrules/ProgramLaunchLine.cpp
+//   formrules/ProjectFolders.cpp
+//   formrules/SeparatedText.cpp
+//   formrules/SubmitLinks.cpp
+//   formrules/TransferCheck.cpp
+//   formrules/TransferSource.cpp
+//   formrules/UnplacedFormItems.cpp
+//   formrules/VariableRenaming.cpp
+//   formrules/VisibleVariables.cpp
+//   formrules/WebFormParameterBlocks.cpp
+//   formrules/WebPageTargets.cpp
+//   formrules/WorkflowDataFlow.cpp
+//   model/ConversionMacros.cpp
+//   model/DataAssignmentItems.cpp
+//   model/DataTypeServices.cpp
+//   model/DatabaseKeyCheck.cpp
+//   model/DesignedForms.cpp
+//   model/IdNameTexts.cpp
+//   model/MatterDeletionGuard.cpp
+//   model/MemberCreation.cpp
+//   model/MemberNameMatch.cpp
+//   model/NewRows.cpp
+//   model/OwnerLookups.cpp
+//   model/StepVariables.cpp
+//   model/TransferLines.cpp
+//   model/TypeConversionRules.cpp
+//   model/UnnamedRows.cpp
+//   model/WebPageObjects.cpp
 class CModelService
 {
 public:

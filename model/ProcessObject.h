@@ -21,6 +21,10 @@ BOOL IsNamedProgramCategory(const CString& category);
 // TRUE for a name ending in ";" or "?": a program command or question.
 BOOL EndsAsProgramCommand(const CString& name);
 
+// Files of CProcessObject:
+//   model/ProcessBookPage.cpp
+//   model/ProcessObject.cpp
+//   model/ProcessSave.cpp
 class CProcessObject : public CModelObject
 {
 public:

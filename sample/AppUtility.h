@@ -7,6 +7,9 @@
 #include "platform/core/String.h"
 #include "platform/core/Time.h"
 
+// Files of CAppUtility:
+//   sample/AppUtility.cpp
+//   sample/AppUtilityDates.cpp
 class CAppUtility
 {
 public:

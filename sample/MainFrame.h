@@ -7,6 +7,9 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 
+// Files of CMainFrame:
+//   sample/MainFrame.cpp
+//   app/shared/MainFrameEdit.cpp (Copy and Paste, shared with the tool)
 class CMainFrame : public CMDIFrameWnd
 {
     DECLARE_DYNAMIC(CMainFrame)

@@ -70,6 +70,9 @@ public:
     CString m_strLinkToEndStates; // per condition: "state:tag" or empty, joined by ";"
 };
 
+// Files of CDataAssignmentView:
+//   workflow/DataAssignmentValues.cpp
+//   workflow/DataAssignmentView.cpp
 class CDataAssignmentView : public COrvoFormView
 {
     DECLARE_DYNCREATE(CDataAssignmentView)

@@ -8,10 +8,18 @@
 // Coordinates are low-English logical units (0.01 inch) with y growing upward: diagram points
 // have y <= 0 and a rectangle's top is greater than its bottom.
 //
-// The sources are split by concern: WorkflowView.cpp (members, life cycle, window messages),
-// WorkflowDrawing.cpp (boxes, captions, overlays), WorkflowLinks.cpp (state links and self-loops),
-// WorkflowGeometry.cpp (arrowheads, border points), WorkflowCommands.cpp (modes, commands, keys)
-// and WorkflowColors.cpp (node colours).
+// Files of CWorkflowView:
+//   workflow/WorkflowView.cpp (members, life cycle, window messages)
+//   workflow/WorkflowDrawing.cpp (boxes, captions, overlays)
+//   workflow/WorkflowLinks.cpp (state links and self-loops)
+//   workflow/WorkflowGeometry.cpp (arrowheads, border points)
+//   workflow/WorkflowCommands.cpp (modes, commands, keys)
+//   workflow/WorkflowColors.cpp (node colours)
+//   workflow/WorkflowAdding.cpp (placing boxes of every kind, their process rows and steps)
+//   workflow/WorkflowDefinitions.cpp (double click, context menus, the definition dialogs)
+//   workflow/WorkflowLinking.cpp (drawing and tying state links)
+//   workflow/WorkflowMouse.cpp (left button, moves, dragging, hit tests, deleting)
+//   workflow/WorkflowPrinting.cpp (printing, metafile export, Change Font)
 
 #include "common/FileUtilities.h"
 #include "platform/core/ObList.h"

@@ -20,6 +20,14 @@ class CListBox;
 // The number of controls switched by the layout masks.
 #define MODULAR_LAYOUT_CONTROL_COUNT 35
 
+// Files of CProcessModularCodesDlg:
+//   editor/modular/AssignData.cpp
+//   editor/modular/CategoryLayout.cpp
+//   editor/modular/LibraryFiles.cpp
+//   editor/modular/LibrarySearch.cpp
+//   editor/modular/ParameterHandlers.cpp
+//   editor/modular/ParameterMatching.cpp
+//   editor/modular/ProcessModularCodesDlg.cpp
 class CProcessModularCodesDlg : public CScrollingDlg
 {
 public:

@@ -33,6 +33,10 @@ class CListBox;
 #define BUILDER_SOURCE_STEP_PROCESS 8
 #define BUILDER_SOURCE_SECOND_NAMED 16
 
+// Files of CProgramBuilderDlg:
+//   expression/builder/ProgramBuilderDlg.cpp
+//   expression/builder/BuilderInsert.cpp (the item at the caret, Send, Insert)
+//   expression/builder/BuilderNames.cpp (names, constant values, the name buttons)
 class CProgramBuilderDlg : public CScrollingDlg
 {
 public:

@@ -6,6 +6,9 @@
 
 #include "expression/checker/ExpressionCheckerBase.h"
 
+// Files of CExpressionChecker:
+//   expression/checker/ExpressionChecker.cpp
+//   expression/checker/OperandBalancing.cpp
 class CExpressionChecker : public CExpressionCheckerBase
 {
 public:

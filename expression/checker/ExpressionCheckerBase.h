@@ -18,6 +18,16 @@
 // classes kept for one called function.
 #define CHECKER_LIST_SIZE 20
 
+// Files of CExpressionCheckerBase:
+//   expression/checker/ExpressionCheckerBase.cpp
+//   expression/checker/ExpressionWalk.cpp
+//   expression/checker/NextOperator.cpp
+//   expression/checker/OperandBalancing.cpp
+//   expression/checker/OperandTyping.cpp
+//   expression/checker/OperatorReduction.cpp
+//   expression/checker/OperatorSplitter.cpp
+//   expression/checker/TranslationEntry.cpp
+//   expression/checker/TypeConversion.cpp
 class CExpressionCheckerBase
 {
 public:

@@ -67,6 +67,11 @@ public:
 
 class CObList;
 
+// Files of CProgramCodingDlg:
+//   expression/coding/ProgramCodingDlg.cpp
+//   expression/coding/ProgramCodingElements.cpp
+//   expression/coding/ProgramCodingOk.cpp
+//   expression/coding/ProgramCodingPaste.cpp
 class CProgramCodingDlg : public CDialog
 {
 public:

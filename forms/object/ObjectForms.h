@@ -15,6 +15,11 @@ class CListBox;
 class CComboBox;
 class CDialog;
 
+// Files of CMatterFormBase:
+//   forms/object/ObjectFormMembers.cpp
+//   forms/object/ObjectFormStore.cpp
+//   forms/object/ObjectFormTypes.cpp
+//   forms/object/ObjectForms.cpp
 class CMatterFormBase : public COrvoFormView
 {
     DECLARE_DYNAMIC(CMatterFormBase)

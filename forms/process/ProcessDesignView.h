@@ -71,6 +71,13 @@ CString CallWithName(const CString& call, const CString& programmingName);
 // least n - 1 separators and a non-blank text after the (n - 1)-th.
 BOOL IsParameterDataComplete(const CString& text, int n);
 
+// Files of CProcessDesignView:
+//   forms/process/ProcessDesignView.cpp
+//   forms/process/ProcessFormHandlers.cpp
+//   forms/process/ProcessFormModular.cpp
+//   forms/process/ProcessFormOk.cpp
+//   forms/process/ProcessFormStore.cpp
+//   forms/process/ProcessFormVariables.cpp
 class CProcessDesignView : public COrvoFormView
 {
     DECLARE_DYNCREATE(CProcessDesignView)

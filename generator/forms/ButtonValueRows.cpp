@@ -7,6 +7,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cstring>
@@ -114,7 +115,7 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
             CString conversion;
             Conversion found = ConversionOf(targetType, sourceType, conversion);
             if (found == Conversion::Error || found == Conversion::Fatal) {
-                AfxMessageBox("Error ! the data type '" + targetType + "' of " + receiverName + " ( id = " + idText +
+                TellUser("Error ! the data type '" + targetType + "' of " + receiverName + " ( id = " + idText +
                                   " )\n" + "can not match the data type '" + sourceType + "' of " + value + "." +
                                   "Please fix their data type to be matched, then make compile again.",
                               MB_OK);

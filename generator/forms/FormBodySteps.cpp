@@ -25,6 +25,7 @@
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
@@ -96,7 +97,7 @@ CString JoinIds(const std::vector<CCodeGenerator::FormResetEntry>& entries, size
 void ReportInBothLanguages(const CString& english, const CString& chinese)
 {
     const CString& message = NativeLanguageMode != 0 ? chinese : english;
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
 }
 
@@ -287,7 +288,7 @@ void CCodeGenerator::AddFormGridTableRows(CString& rows, BOOL reportFullGrid)
                     ";" + m_strGridColumnNames[g][j] + ";" + shown + ";" + IntToText(j) + ";\r\n";
         }
         if (reportFullGrid && j == 30)
-            AfxMessageBox("Error!", MB_OK);
+            TellUser("Error!", MB_OK);
     }
 }
 
@@ -372,7 +373,7 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
         faults = std::min(faults, 1);
     for (int n = 0; n < faults; ++n) {
         const CString message = "Error! the tree control (ID= " + IntToText((int)IdOf(item)) + ") data is wrong";
-        AfxMessageBox(message, MB_OK);
+        TellUser(message, MB_OK);
         theApp.WriteLog(message);
     }
     // A level that was not read matches no object; an empty id text is still asked about.
@@ -779,7 +780,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
                                              &rows.functionCounter, &calculation, &listFlag, &rows.calculations,
                                              &rows.itemNames, &rows.items, &rows.listCounter)) {
             const CString message = "The following 'Form Rest Value' expression is wrong:\r\n" + reset;
-            AfxMessageBox(message, MB_OK);
+            TellUser(message, MB_OK);
             theApp.WriteLog(message);
         }
     }
@@ -851,7 +852,7 @@ const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord&
                                                " its data type: '"
                                          : CString("Error! The datatype: '")) +
                             object.m_strText7 + "' did not existed in database table 'CUserDataTypeDefinitionSet'";
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
     return nullptr;
 }

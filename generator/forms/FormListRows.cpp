@@ -9,6 +9,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
                             : "Error ! The form (id = " + IntToText((int)formId) +
                                   " ) has more than ten grid tables;\nthe grid of the item (id = " +
                                   IntToText((int)item->m_nNumber2) + " ) and later grids are left out.\n";
-                    AfxMessageBox(message, MB_OK);
+                    TellUser(message, MB_OK);
                     theApp.WriteLog(message);
                     SetError(1);
                     tooManyReported = TRUE;
@@ -192,7 +193,7 @@ long CCodeGenerator::BuildListItemInitialValues(long, CString, long* tableCount,
             } else {
                 *block += "; ";
                 CString message = "Wrong ! The Data Type ' " + dataType + " '  Has No Defined Initial Value !!!";
-                AfxMessageBox(message, MB_OK);
+                TellUser(message, MB_OK);
                 theApp.WriteLog(message);
             }
             *block += link->m_strText10 + ";\r\n";

@@ -12,6 +12,7 @@
 #include "formrules/FormTableOrder.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
@@ -79,7 +80,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
                             : "Error ! The form (id = " + IntToText((int)formId) +
                                   " ) shows members of more than ten database tables;\nthe items of the table (id = " +
                                   IntToText((int)table) + " ) and of later tables are left out.\n";
-                    AfxMessageBox(message, MB_OK);
+                    TellUser(message, MB_OK);
                     theApp.WriteLog(message);
                     SetError(1);
                     tooManyReported = TRUE;
@@ -142,7 +143,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
                       "their 'database Equale-To' and 'reset' values are pointing to each other or circle.1.\n";
         if (!resetList.IsEmpty())
             message += "Try to delete a reset definition of object list: " + theModelService.RefreshIdListNames(resetList);
-        AfxMessageBox(message, MB_OK);
+        TellUser(message, MB_OK);
         theApp.WriteLog(message);
         giveBack();
         SetError(1);

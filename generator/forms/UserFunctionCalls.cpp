@@ -22,6 +22,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
@@ -136,7 +137,7 @@ struct Call
 
 void Report(const CString& message)
 {
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
 }
 

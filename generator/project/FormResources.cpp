@@ -17,6 +17,7 @@
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
 #include "generator/project/ResourceDefines.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
@@ -167,7 +168,7 @@ BOOL CCodeGenerator::AddResourceSymbols(int count, CString* identifiers)
         }
         const SymbolKind& kind = kSymbolKinds[SymbolKindOf(prefix)];
         if (identifier.IsEmpty()) {
-            AfxMessageBox(kind.emptyMessage, MB_OK);
+            TellUser(kind.emptyMessage, MB_OK);
             SetError(1);
             return FALSE;
         }
@@ -381,12 +382,12 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
 
     const CString formText = "The form  '" + formTitle + "' (id = " + IntToText((int)formId) + ")  is designed too ";
     if (W2 > largestX2 + 200 &&
-        AfxMessageBox(formText + "wide than required. Do you want go back to fix this problem ?", MB_YESNO) == IDYES) {
+        TellUser(formText + "wide than required. Do you want go back to fix this problem ?", MB_YESNO) == IDYES) {
         SetError(1);
         return FALSE;
     }
     if (H > largestY2 + 200 &&
-        AfxMessageBox(formText + "high than required or no text box. Do you want go back to fix this problem ?",
+        TellUser(formText + "high than required or no text box. Do you want go back to fix this problem ?",
                       MB_YESNO) == IDYES) {
         SetError(1);
         return FALSE;
@@ -414,7 +415,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
 {
     // A refused form shows its reason, flags the run and adds nothing to the resource texts.
     auto refuse = [this](const CString& text) {
-        AfxMessageBox(text, MB_OK);
+        TellUser(text, MB_OK);
         SetError(1);
         return FALSE;
     };
@@ -558,7 +559,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
             if (third < 0) {
                 CString text = "Error: a form's object (id = " + IntToText((int)formId) +
                                ")  has a wrong 'Button Atribute': \n" + attribute;
-                AfxMessageBox(text, MB_OK);
+                TellUser(text, MB_OK);
                 theApp.WriteLog(text);
             } else {
                 AcceleratorRow row;

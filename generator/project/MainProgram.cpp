@@ -14,6 +14,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/OutputFiles.h"
 #include "generator/PatternEngine.h"
+#include "generator/GenerationReport.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
@@ -38,7 +39,7 @@ CString Lines(std::initializer_list<const char*> lines)
 
 void CCodeGenerator::ReportProjectFileFailure(const CString& message)
 {
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
     SetError(1);
 }
@@ -97,7 +98,7 @@ void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassNam
         return;
     SeedResourceCounters();
     if (!hasStart && !m_bFolderGiven)
-        AfxMessageBox(CString("Caution! You must indicate a 'starting state' in a workflow of a process.\n") +
+        TellUser(CString("Caution! You must indicate a 'starting state' in a workflow of a process.\n") +
                           "Otherwise, the new generated program must be started at menu 'Form' on main menu bar.",
                       MB_OK);
     CString sourcePath = m_strProjectFolder + "main_start_program" + ".cpp";

@@ -12,6 +12,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <memory>
@@ -173,7 +174,7 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
             }
         }
         if (type.IsEmpty())
-            AfxMessageBox("Error !. Please check you user data (id=" + IntToText(link->m_nNumber2) + ").\n" +
+            TellUser("Error !. Please check you user data (id=" + IntToText(link->m_nNumber2) + ").\n" +
                               "It is a wrong user data name that will cause some error later.",
                           MB_OK);
         AppendFieldRow(text, link->m_strText2, link->m_strText9, acceptItemClass, type, initial, "\r\n");

@@ -58,7 +58,7 @@ void ShowOwnerlessBox(const CString& text, LPCTSTR caption)
 void ReportUnwritten(const CString& path, const CString& reason)
 {
     CString text = "The database of the project could not be written: " + path + FileFailureLines(path, reason);
-    AfxMessageBox(text, MB_OK);
+    TellUser(text, MB_OK);
     theApp.WriteLog(text);
 }
 
@@ -151,7 +151,7 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
         e->Delete();
         CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file." +
                        FileFailureLines(m_database.IsOpen() ? m_database.GetDatabaseFile() : dbFolder + "\\", reason);
-        AfxMessageBox(text, MB_OK);
+        TellUser(text, MB_OK);
         theApp.WriteLog(text);
         // What ran before the failure stays; nothing after it runs.
         if (m_database.IsOpen())

@@ -2,6 +2,7 @@
 // order of the resource identifiers given out from 3200.
 
 #include "generator/store/PatternCatalogue.h"
+#include "generator/GenerationReport.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -409,7 +410,7 @@ int ResolvePatternResourceId(int frameKind, CString defaultFolder, int Intput_Ou
             folder = "\\GeneralCommunication";
     }
     if ((name.IsEmpty() || folder.IsEmpty()) && Intput_Output_Number >= 0)
-        AfxMessageBox("The variable  'Intput_Output_Number' still usefull !", MB_OK);
+        TellUser("The variable  'Intput_Output_Number' still usefull !", MB_OK);
     if (patternName)
         *patternName = name;
     return FindPatternResourceId(folder, name);

@@ -14,6 +14,7 @@
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
+#include "generator/GenerationReport.h"
 #include "common/RepairTransaction.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
@@ -145,7 +146,7 @@ BOOL CDataAssignmentCodeGenerator::GenerateDataAssignmentCode(long processId, CS
                                         ") did not have a 'Initial Value' in the first top table.\n " +
                                         "Note: Any 'Database Key' object  must have a 'Initial Value' in the first top "
                                         "table.\n ";
-                AfxMessageBox(message, MB_OK);
+                TellUser(message, MB_OK);
                 members.Close();
                 theApp.WriteLog(message);
                 return FALSE;

@@ -52,6 +52,10 @@ struct DataAssignmentBlocks
     CString itemNames;    // ResetValueCalculation_Items_VarName
 };
 
+// Files of CDataAssignmentCodeGenerator:
+//   generator/web/DataAssignmentCodeGenerator.cpp
+//   generator/web/DataAssignmentLists.cpp
+//   generator/web/DataAssignmentResetValues.cpp
 class CDataAssignmentCodeGenerator
 {
 public:

@@ -3,6 +3,7 @@
 // tables that neither give nor take values go first.
 
 #include "generator/web/DataAssignmentCodeGenerator.h"
+#include "generator/GenerationReport.h"
 
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -189,7 +190,7 @@ BOOL CDataAssignmentCodeGenerator::CheckEqualToResetLoop(long processId, DataAss
                           "它们的' 指定值' 和 '重置值' 的定义是相互构成死循环的.4.\n"
                     : "Error ! The form (id = " + id + " ) has two items, \n" +
                           "their 'database Equale-To' and 'reset' values are pointing to each other or circle.4.\n";
-            AfxMessageBox(message, MB_OK);
+            TellUser(message, MB_OK);
             theApp.WriteLog(message);
             for (size_t r = count; r-- > 0;)
                 if (!isPlaced(tables[r].table)) {

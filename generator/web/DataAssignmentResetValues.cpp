@@ -14,6 +14,7 @@
 #include "common/TextConversions.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/forms/UserFunctionCalls.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
@@ -168,7 +169,7 @@ CString CDataAssignmentCodeGenerator::TranslateFormResetValue(CString kind, int*
     CString fullList = "0";
     if (!TranslateItemFunctionExpression(pCallCounter, id, itemName, className, table, &translation, &fullList, lists,
                                          &blocks.calculations, &blocks.itemNames, &blocks.items, pReferenceCounter))
-        AfxMessageBox("The following 'Form Rest Value' expression is wrong:\r\n" + resetText, MB_OK);
+        TellUser("The following 'Form Rest Value' expression is wrong:\r\n" + resetText, MB_OK);
     translation.Replace("{{", "(");
     translation.Replace("}}", ")");
     blocks.assignments += translation + ";  " + fullList + ";  " + resetText + ";" + IntToText(listGroup) + ";\r\n";
@@ -263,7 +264,7 @@ BOOL CDataAssignmentCodeGenerator::TranslateFunctionArgument(int* pCallCounter, 
         else if (position >= 0)
             number = position + lists.N() + 1;
         else
-            AfxMessageBox("The iterm name '" + label + "'  is wrong.\n" +
+            TellUser("The iterm name '" + label + "'  is wrong.\n" +
                               "You can not find it in the assignment form of process '" +
                               IntToText((int)m_nProcessId) + "'",
                           MB_OK);

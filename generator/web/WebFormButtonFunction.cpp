@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
@@ -170,7 +171,7 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
         if (!theModelService.GetMessageFieldNames(itemId, &tableName, &tableIdText, &unused1, &unused2, &unused3,
                                                   &unused4)) {
             const CString idText = IntToText((int)itemId);
-            AfxMessageBox("Error! the 'Button Make Message'  (id=" + idText + ")  do not have a correct definition.\n" +
+            TellUser("Error! the 'Button Make Message'  (id=" + idText + ")  do not have a correct definition.\n" +
                               "Please open the form definition on which there is a button 'Button Make Message:" +
                               idText + ".\n'" +
                               "Double click the button to open its definition, then click the radio button 'Check "

@@ -12,6 +12,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
@@ -40,7 +41,7 @@ CString LevelIdText(const CString& level)
 
 void ShowAndLog(const CString& message)
 {
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
 }
 
@@ -261,15 +262,15 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
     const CString formPart = "Error! This Web page's form (id=" + IntToText((int)body.formId) +
                              ")  has a button that can be used by an indicated position person.\n";
     if (nameCount == 0 && idCount == 0) {
-        AfxMessageBox(formPart + "You must set one data named 'User_Name', or one data named 'User_ID' in the web page's form.",
+        TellUser(formPart + "You must set one data named 'User_Name', or one data named 'User_ID' in the web page's form.",
                       MB_OK);
         return;
     }
     CString idVariable, nameVariable;
     if (nameCount == 2) {
-        AfxMessageBox(formPart + "You can not allow two data that contain words 'User_Name' in the web page form.", MB_OK);
+        TellUser(formPart + "You can not allow two data that contain words 'User_Name' in the web page form.", MB_OK);
     } else if (idCount == 2) {
-        AfxMessageBox(formPart + "You can not allow two data that contain words 'User_ID' in the web page form.", MB_OK);
+        TellUser(formPart + "You can not allow two data that contain words 'User_ID' in the web page form.", MB_OK);
     } else {
         if (idCount == 1) {
             CString programmingName;
@@ -292,13 +293,13 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
 
     const CString fix = "Please fix the problem, or you delete the requirement 'buttob user by' for your all button.";
     if (m_strPositionSetName.IsEmpty())
-        AfxMessageBox("Warning ! There are no database table that can be selected as such a 'Password' "
+        TellUser("Warning ! There are no database table that can be selected as such a 'Password' "
                       "login-password-management set.\nA login-password-management set must contain:\n"
                       "(1) a name 'Password' in the set.\n(2) a name 'User_Name' or a 'User_Id' as a key word in the set.\n" +
                           fix,
                       MB_OK);
     else if (!m_bPositionSetUserNameIsKey && !m_bPositionSetUserIdIsKey)
-        AfxMessageBox("Warning ! The set (id=" + m_strPositionSetName +
+        TellUser("Warning ! The set (id=" + m_strPositionSetName +
                           ") has been selected as a 'Password' login-password-management' set.\n"
                           "But its field name 'User_Name' or 'User_Id' must a key word in the set.\n" + fix,
                       MB_OK);

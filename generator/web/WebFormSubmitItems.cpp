@@ -11,6 +11,7 @@
 #include "common/TextScan.h"
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
@@ -88,7 +89,7 @@ BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
         if (webId < 0 && IsIntegerText(informal))
             webId = TextToLong(informal);
         if (webId < 0) {
-            AfxMessageBox("Error! The submit relative to submit button only has a name ''" + programmingName + "'.\n" +
+            TellUser("Error! The submit relative to submit button only has a name ''" + programmingName + "'.\n" +
                               "It has no its 'Submit_Sub_Matter_ID' in a sub_tree of the form.",
                           MB_OK);
             SetError(1);
@@ -106,7 +107,7 @@ BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
             items.Close();
         }
         if (itemId < 0) {
-            AfxMessageBox("Error! The submit relative to submit button only has a 'Web_SubMatter_ID' = '" +
+            TellUser("Error! The submit relative to submit button only has a 'Web_SubMatter_ID' = '" +
                               IntToText((int)webId) + "'.\n" + "It has no its 'SubMatter_ID' in database data on form.",
                           MB_OK);
             SetError(1);
@@ -138,7 +139,7 @@ BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
                 if (tag < 0)
                     tag = links.m_WorkflowState_Tag;
                 else
-                    AfxMessageBox("Error! Not allow two 'beging-state's in this workflow (id = " + itemText + ")" +
+                    TellUser("Error! Not allow two 'beging-state's in this workflow (id = " + itemText + ")" +
                                       "Please delete other 'beging-state' and only remain one 'beging-state'.",
                                   MB_OK);
             }
@@ -180,7 +181,7 @@ BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
                 className = types.m_Class_Name;
             types.Close();
             if (className != "CString")
-                AfxMessageBox("Error! the object '" + userName + "' (id=" + IntToText((int)userNameId) +
+                TellUser("Error! the object '" + userName + "' (id=" + IntToText((int)userNameId) +
                                   ")  data type must be a 'string'.",
                               MB_OK);
         }

@@ -2,6 +2,7 @@
 // text file in "WWW\CUSTOMER ORDERS" of the project folder, named after the project.
 
 #include "generator/web/WebOutlineSurvey.h"
+#include "generator/GenerationReport.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -250,10 +251,10 @@ void COrvoApp::OnOutputWebProjectInitialFile()
     }
     EndWaitCursor();
     if (!written) {
-        AfxMessageBox("Can't open the 'Customer Order' file", MB_OK);
+        TellUser("Can't open the 'Customer Order' file", MB_OK);
         return;
     }
     Beep(1000, 1000);
-    AfxMessageBox("Succeed! The process has created a 'Customer Order' initial data in the following file:\n" + path,
+    TellUser("Succeed! The process has created a 'Customer Order' initial data in the following file:\n" + path,
                   MB_OK);
 }

@@ -102,6 +102,10 @@ struct CELLRUN
     COLORREF crBack;
 };
 
+// Files of CDC:
+//   platform/gdi/DC.cpp
+//   platform/gdi/DCCells.cpp
+//   platform/ui/BitmapResource.cpp
 class CDC
 {
 public:

@@ -138,6 +138,9 @@ struct BITMAP
     void* bmBits;
 };
 
+// Files of CBitmap:
+//   platform/gdi/GdiObject.cpp
+//   platform/ui/BitmapResource.cpp
 class CBitmap : public CGdiObject
 {
 public:

@@ -50,6 +50,9 @@ public:
     virtual void PeerChanged(HWND hWnd, QWidget* pPeer, WindowChange change) = 0;
 };
 
+// Files of CQtFrontEnd:
+//   platform/qt/QtFrontEnd.cpp
+//   platform/qt/QtPrinting.cpp
 class CQtFrontEnd : public QObject, public CFrontEnd
 {
 public:

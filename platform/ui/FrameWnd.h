@@ -29,6 +29,9 @@ struct CCreateContext
 class CCmdUI;
 class CControlBar;
 
+// Files of CFrameWnd:
+//   platform/ui/FrameWnd.cpp
+//   platform/ui/ToolBar.cpp
 class CFrameWnd : public CWnd
 {
     DECLARE_DYNAMIC(CFrameWnd)

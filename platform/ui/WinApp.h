@@ -14,6 +14,10 @@ class CDocTemplate;
 class CDocument;
 class CWnd;
 
+// Files of CWinApp:
+//   platform/ui/CommandLineInfo.cpp
+//   platform/ui/Printing.cpp
+//   platform/ui/WinApp.cpp
 class CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)

@@ -12,6 +12,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ const CGenMatterRecord* CCodeGenerator::FindDialogItemDataType(const CGenMatterR
             return type;
     const CString message = "Error! The datatype: '" + object.m_strText7 +
                             "' did not existed in database table 'CUserDataTypeDefinitionSet'";
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
     return nullptr;
 }
@@ -160,7 +161,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const CString& dataClass = object.m_strText4;
     if (std::none_of(std::begin(kAcceptedDataClasses), std::end(kAcceptedDataClasses),
                      [&](const char* name) { return dataClass == name; }))
-        AfxMessageBox("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
+        TellUser("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
                           IntToText((int)body.formId) + ") has a not proper data class '" + dataClass + "'.\n" +
                           "Please chech it, other wise this designed model can not be translated to be a software.",
                       MB_OK);

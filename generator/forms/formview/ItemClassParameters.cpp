@@ -9,6 +9,7 @@
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <memory>
@@ -186,7 +187,7 @@ BOOL CCodeGenerator::BuildItemClassParameters(
 
     // 2. A target that is a process is announced before any pattern work.
     if (targetKind == "Process")
-        AfxMessageBox(targetKind, MB_OK);
+        TellUser(targetKind, MB_OK);
 
     // 3, 4. The pattern of the item's kind; a message button needs the queue's record set once.
     if (itemKind == "Button Make Message" && pIncludeText)
@@ -215,7 +216,7 @@ BOOL CCodeGenerator::ExpandItemFunctionPattern(const CString& patternName, const
     // text and the error flag.
     const CString debugName = "Error__" + patternName.Mid(patternName.ReverseFind('\\') + 1);
     const CString message = "Error ! please see the REMAINED File: " + patternName + "  and its data in " + debugName;
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
     engine->WriteDebugFile(text, debugName, m_strOutputFolder);
     if (pFunctionText)

@@ -10,6 +10,7 @@
 #include "generator/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -230,7 +231,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
                                            "CTime",   "unsigned long", "unsigned int", "CTreeCtrl"};
     if (std::none_of(std::begin(kClasses), std::end(kClasses),
                      [&](const char* name) { return objectClass == name; }))
-        AfxMessageBox("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
+        TellUser("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
                           IntToText((int)FormOf(item)) + ") has a not proper data class '" + objectClass + "'.\n" +
                           "Please chech it, other wise this designed model can not be translated to be a software.",
                       MB_OK);
