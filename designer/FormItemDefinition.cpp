@@ -472,26 +472,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         }
         set.Close();
     }
-    for (const TableItem& other : m_otherItems) {
-        const int k = FindMatter(other.nId);
-        if (k < 0)
-            continue;
-        const CString id = IdText(other.nId);
-        AddChoice(dlg.m_pDataItemList, other.nId, m_astrMatterNames[k] + " :" + id,
-                  m_astrMatterShowNames[k] + " :" + id, theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]),
-                  -1, -1);
-    }
-    for (const FormSnapshot::Row& row : snapshot.rows) {
-        const int k = FindMatter(row.id);
-        if (!StartsWith(row.itemType, "Button") || k < 0)
-            continue;
-        const CString id = IdText(row.id), kind = "(" + row.itemType + ")    ::    ";
-        const CString className = theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]);
-        AddChoice(dlg.m_pDataItemList, row.id, kind + m_astrMatterNames[k] + " :" + id,
-                  kind + m_astrMatterShowNames[k] + " :" + id, className);
-        AddChoice(dlg.m_pDataItemList, row.id, kind + "! " + m_astrMatterNames[k] + " :" + id,
-                  kind + "! " + m_astrMatterShowNames[k] + " :" + id, className);
-    }
+    // An item's buttons stand with four blanks after "::" and each also negated.
+    AddOtherAndButtonChoices(dlg, snapshot, ")    ::    ", TRUE);
     const struct
     {
         const char* text;
@@ -794,6 +776,32 @@ void CFormingMatterView::DefineForm(FormSnapshot& snapshot)
     Invalidate(TRUE);
 }
 
+void CFormingMatterView::AddOtherAndButtonChoices(CFormItemDefinitionDlg& dlg, const FormSnapshot& snapshot,
+                                                  const CString& buttonSeparator, BOOL bNegatedButtons)
+{
+    for (const TableItem& other : m_otherItems) {
+        const int k = FindMatter(other.nId);
+        if (k < 0)
+            continue;
+        const CString id = IdText(other.nId);
+        AddChoice(dlg.m_pDataItemList, other.nId, m_astrMatterNames[k] + " :" + id,
+                  m_astrMatterShowNames[k] + " :" + id, theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]),
+                  -1, -1);
+    }
+    for (const FormSnapshot::Row& row : snapshot.rows) {
+        const int k = FindMatter(row.id);
+        if (!StartsWith(row.itemType, "Button") || k < 0)
+            continue;
+        const CString id = IdText(row.id), kind = "(" + row.itemType + buttonSeparator;
+        const CString className = theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]);
+        AddChoice(dlg.m_pDataItemList, row.id, kind + m_astrMatterNames[k] + " :" + id,
+                  kind + m_astrMatterShowNames[k] + " :" + id, className);
+        if (bNegatedButtons)
+            AddChoice(dlg.m_pDataItemList, row.id, kind + "! " + m_astrMatterNames[k] + " :" + id,
+                      kind + "! " + m_astrMatterShowNames[k] + " :" + id, className);
+    }
+}
+
 void CFormingMatterView::PrepareFormDefinition(CFormItemDefinitionDlg& dlg, FormSnapshot& snapshot)
 {
     CFormingMatterDoc* pDoc = GetDocument();
@@ -840,24 +848,8 @@ void CFormingMatterView::PrepareFormDefinition(CFormItemDefinitionDlg& dlg, Form
         }
         set.Close();
     }
-    for (const TableItem& other : m_otherItems) {
-        const int k = FindMatter(other.nId);
-        if (k < 0)
-            continue;
-        const CString id = IdText(other.nId);
-        AddChoice(dlg.m_pDataItemList, other.nId, m_astrMatterNames[k] + " :" + id,
-                  m_astrMatterShowNames[k] + " :" + id, theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]),
-                  -1, -1);
-    }
-    for (const FormSnapshot::Row& row : snapshot.rows) {
-        const int k = FindMatter(row.id);
-        if (!StartsWith(row.itemType, "Button") || k < 0)
-            continue;
-        const CString id = IdText(row.id), kind = "(" + row.itemType + ")    ::   ";
-        AddChoice(dlg.m_pDataItemList, row.id, kind + m_astrMatterNames[k] + " :" + id,
-                  kind + m_astrMatterShowNames[k] + " :" + id,
-                  theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]));
-    }
+    // The form's buttons stand with three blanks after "::", without the negated entry.
+    AddOtherAndButtonChoices(dlg, snapshot, ")    ::   ", FALSE);
     // Only the items of this form are offered.
     for (POSITION pos = dlg.m_pDataItemList->GetHeadPosition(); pos;) {
         const POSITION at = pos;

@@ -505,6 +505,10 @@ protected:
     void DefineForm(FormSnapshot& snapshot);
     // The item definition dialog preset for the form object itself, with its data lines.
     void PrepareFormDefinition(CFormItemDefinitionDlg& dlg, FormSnapshot& snapshot);
+    // The data choices of the other items and of the form's buttons, which an item's and the
+    // form's definitions share; the two spell the buttons' separator differently.
+    void AddOtherAndButtonChoices(CFormItemDefinitionDlg& dlg, const FormSnapshot& snapshot,
+                                  const CString& buttonSeparator, BOOL bNegatedButtons);
     void LinkMakeMessageButton(CFormSubMatterObject* pItem);
     void EndItemDefinition(long itemId);
     // The checks and repairs of OnDestroy.

@@ -159,11 +159,6 @@ CListBox* CNewMultiExistedDlg::List() const
     return static_cast<CListBox*>(GetDlgItem(IDC_NME_LIST));
 }
 
-void CNewMultiExistedDlg::ShowControl(int nID, BOOL bShow)
-{
-    GetDlgItem(nID)->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
 void CNewMultiExistedDlg::ShowAccept(BOOL bShow)
 {
     ShowControl(IDC_NME_ACCEPT, bShow);

@@ -15,6 +15,7 @@
 // find controls for C 1 otherwise. In multi-new mode (m_bMultiNew) the new choice asks for up to
 // 20 names and creates a member object of m_nParentID for each at once.
 
+#include "common/DialogControls.h"
 #include "dialogs/ScrollingDlg.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/GdiObject.h"
@@ -122,7 +123,7 @@ protected:
 
     CTreeCtrl* Tree() const;
     CListBox* List() const;
-    void ShowControl(int nID, BOOL bShow);
+    void ShowControl(int nID, BOOL bShow) { ShowDlgControl(this, nID, bShow); }
     void ShowAccept(BOOL bShow);
     BOOL IsNewShown() const { return m_bNewAllowed == 1 && m_nChoice == 0; }
     BOOL IsListShown() const;

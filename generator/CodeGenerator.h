@@ -1009,6 +1009,12 @@ private:
     BOOL AddFormMenuCommand(BOOL bDialog, long formId, CString commandName, CString className, CString templateId,
                             CString documentClass, CString formName, CString showName, CString commandId,
                             long width, long height, int onMenu, long processOpenId);
+    // A form's row in the application's form functions, without its closing ";": the form's size
+    // in dialog units, the actors it is used by and the login user's declaration. Shared by the
+    // dialog, form view and web form writers.
+    CString FormFunctionRow(long formId, const CString& commandName, const CString& className,
+                            const CString& templateId, const CString& documentClass, const CString& formName,
+                            long width, long height, int onMenu, long processOpenId);
 
 public:
     // ---- The object class files: one header and source pair per root object, its classes in
@@ -1340,9 +1346,11 @@ private:
     void AddFormListResetSource(const CGenMatterRecord& item, CString& rows);
     // The form an item opens, into the run targets, and the Enter-key binding of its button.
     void NoteFormRunTargetAndEnterKey(const CGenMatterRecord& item, std::vector<long>& runTargets);
-    // One control function row per item of the form whose object has a data type.
+    // One control function row per item of the form whose object has a data type; onRow is told
+    // each item with its used-by text as the row holds it. The web form trims that text.
     void AddFormControlFunctionRows(long formId, const CString& identifier, const CString& classBase,
-                                    const CString& stem, CString& rows);
+                                    const CString& stem, CString& rows, BOOL bTrimUsedBy = FALSE,
+                                    const std::function<void(const CGenMatterRecord&, const CString&)>& onRow = {});
     // The form's items with a reset value, in FORM_SUBMATTER order, then in the order in which
     // no entry reads a later one. An entry reads another through ":" and its id; bBareIdsRead
     // counts an id that stands alone too. A circle is reported and left in its order.
@@ -1494,7 +1502,10 @@ private:
     // The first item pass: includes, groups, command-map rows and picture buttons, then the
     // directory trees and the list locations (forms/dialog/DialogFirstItemPass.cpp).
     void RunDialogFirstItemPass(DialogFormBody& body);
-    void AddDialogSupportIncludes(DialogFormBody& body, const CGenMatterRecord& item);
+    // The includes an item needs in a dialog's or web form's class (the Edit Window's sources set
+    // the scroll mark); the web form writer shares them.
+    void AddDialogSupportIncludes(CString& scrollMark, CString& includeLines, CString& headerIncludes,
+                                  const CGenMatterRecord& item);
     BOOL AddDialogCommandRows(DialogFormBody& body, const CGenMatterRecord& item);
     // The run targets, the Enter key and the login checks; the control function rows
     // (forms/dialog/DialogItemPasses.cpp).

@@ -202,12 +202,6 @@ void CStateDefinitionDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_SD_NATIVE_NAME, m_strNativeName);
 }
 
-void CStateDefinitionDlg::ShowControl(int nId, BOOL bShow)
-{
-    if (CWnd* pControl = GetDlgItem(nId))
-        pControl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
 CListBox* CStateDefinitionDlg::PreviousList()
 {
     return static_cast<CListBox*>(GetDlgItem(IDC_SD_PREVIOUS_LIST));

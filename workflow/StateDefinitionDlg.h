@@ -5,6 +5,7 @@
 // process's own workflow it enters, and whether the whole project starts at it. The workflow view
 // opens it (with the link situation) and writes the results back into its document.
 
+#include "common/DialogControls.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
@@ -78,7 +79,7 @@ protected:
     void OnPreviousListSelChange();
 
 private:
-    void ShowControl(int nId, BOOL bShow);
+    void ShowControl(int nId, BOOL bShow) { ShowDlgControl(this, nId, bShow); }
     CListBox* PreviousList();
     // The text of the chosen end states as stored: ",12,15," (empty for none).
     CString ChosenEndStateTags() const;

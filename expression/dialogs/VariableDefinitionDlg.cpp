@@ -124,18 +124,6 @@ void CVariableDefinitionDlg::WriteMembers()
     m_bWriting = bWasWriting;
 }
 
-void CVariableDefinitionDlg::ShowControl(int nID, BOOL bShow)
-{
-    if (CWnd* pControl = GetDlgItem(nID))
-        pControl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-void CVariableDefinitionDlg::EnableControl(int nID, BOOL bEnable)
-{
-    if (CWnd* pControl = GetDlgItem(nID))
-        pControl->EnableWindow(bEnable);
-}
-
 BOOL CVariableDefinitionDlg::OnInitDialog()
 {
     // What the start writes into the boxes is not the user's typing.

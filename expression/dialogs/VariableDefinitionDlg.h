@@ -8,6 +8,7 @@
 //
 // The template comes from entry 10 of the dialog-template table (217, Chinese 10217).
 
+#include "common/DialogControls.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
 
@@ -62,8 +63,8 @@ protected:
 private:
     // Writes every member to its control; the change notices this causes are not the user's.
     void WriteMembers();
-    void ShowControl(int nID, BOOL bShow);
-    void EnableControl(int nID, BOOL bEnable);
+    void ShowControl(int nID, BOOL bShow) { ShowDlgControl(this, nID, bShow); }
+    void EnableControl(int nID, BOOL bEnable) { EnableDlgControl(this, nID, bEnable); }
     // TRUE when the variable is used in the model: the usage warning has then been shown.
     BOOL VariableInUse();
     // The initial-value check: a value that fails is refused with its message (FALSE); a typed

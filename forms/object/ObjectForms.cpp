@@ -142,28 +142,6 @@ void CMatterFormBase::DoDataExchange(CDataExchange* pDX)
 
 // ---- Small helpers ----
 
-CListBox* CMatterFormBase::List(int nID)
-{
-    return dynamic_cast<CListBox*>(GetDlgItem(nID));
-}
-
-CComboBox* CMatterFormBase::Combo(int nID)
-{
-    return dynamic_cast<CComboBox*>(GetDlgItem(nID));
-}
-
-void CMatterFormBase::ShowControl(int nID, BOOL bShow)
-{
-    if (CWnd* pWnd = GetDlgItem(nID))
-        pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-void CMatterFormBase::EnableControl(int nID, BOOL bEnable)
-{
-    if (CWnd* pWnd = GetDlgItem(nID))
-        pWnd->EnableWindow(bEnable);
-}
-
 BOOL CMatterFormBase::RunWithoutReload(CDialog& dlg)
 {
     m_bIgnoreActivation = 1;

@@ -7,6 +7,7 @@
 // design flag selects the design form's ways where the two differ. The document owns the
 // Object; the form only points to it.
 
+#include "common/DialogControls.h"
 #include "dialogs/OrvoFormView.h"
 #include "platform/gdi/GdiObject.h"
 
@@ -120,10 +121,10 @@ protected:
     // Runs a dialog with the reload guard set, so that the form's activation at its end does not
     // reload the form; TRUE on IDOK.
     BOOL RunWithoutReload(CDialog& dlg);
-    CListBox* List(int nID);
-    CComboBox* Combo(int nID);
-    void ShowControl(int nID, BOOL bShow);
-    void EnableControl(int nID, BOOL bEnable);
+    CListBox* List(int nID) { return DlgListBox(this, nID); }
+    CComboBox* Combo(int nID) { return DlgComboBox(this, nID); }
+    void ShowControl(int nID, BOOL bShow) { ShowDlgControl(this, nID, bShow); }
+    void EnableControl(int nID, BOOL bEnable) { EnableDlgControl(this, nID, bEnable); }
     // Puts the members into the controls; the change notifications this sends are not typing.
     void PutMembers();
     // The phase holds one of the bits of the mask: TRUE. Otherwise the members go back into the

@@ -206,28 +206,6 @@ void CProcessDesignView::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PD_DAILY_STAFF, m_nDailyStaff);
 }
 
-CListBox* CProcessDesignView::List(int nID)
-{
-    return dynamic_cast<CListBox*>(GetDlgItem(nID));
-}
-
-CComboBox* CProcessDesignView::Combo(int nID)
-{
-    return dynamic_cast<CComboBox*>(GetDlgItem(nID));
-}
-
-void CProcessDesignView::ShowControl(int nID, BOOL bShow)
-{
-    if (CWnd* pControl = GetDlgItem(nID))
-        pControl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-void CProcessDesignView::EnableControl(int nID, BOOL bEnable)
-{
-    if (CWnd* pControl = GetDlgItem(nID))
-        pControl->EnableWindow(bEnable);
-}
-
 void CProcessDesignView::ShowString(UINT nID, BOOL bNativeTwin)
 {
     CString text;

@@ -7,6 +7,7 @@
 // project's "ProcessCode_Comment_Book" folder. The document owns the process object; the form
 // only points to it.
 
+#include "common/DialogControls.h"
 #include "dialogs/OrvoFormView.h"
 #include "editor/Colorizer.h"
 #include "forms/process/ProcessFormRole.h"
@@ -292,10 +293,10 @@ protected:
     void AnalyseDescription(const CString& text, CString& parameterTypes, CString* pTypes, int& nTypes,
                             CString& quoted);
 
-    CListBox* List(int nID);
-    CComboBox* Combo(int nID);
-    void ShowControl(int nID, BOOL bShow);
-    void EnableControl(int nID, BOOL bEnable);
+    CListBox* List(int nID) { return DlgListBox(this, nID); }
+    CComboBox* Combo(int nID) { return DlgComboBox(this, nID); }
+    void ShowControl(int nID, BOOL bShow) { ShowDlgControl(this, nID, bShow); }
+    void EnableControl(int nID, BOOL bEnable) { EnableDlgControl(this, nID, bEnable); }
     // Shows a string resource in English or native wording (id + 10000) by the language mode.
     void ShowString(UINT nID, BOOL bNativeTwin = TRUE);
     // The working phase lacks every bit of the mask: the members go back into the controls and

@@ -74,6 +74,23 @@ BOOL CCodeGenerator::AddFormMenuCommand(BOOL bDialog, long formId, CString comma
     if (mapped)
         m_strAppFileOnCommandInMsgMap += map;
 
+    const CString row = FormFunctionRow(formId, commandName, className, templateId, documentClass, formName, width,
+                                         height, onMenu, processOpenId);
+    if (bDialog) {
+        m_strAppFileFunctionDefinition_DialogOnMenu += row + ";\r\n";
+    } else {
+        m_strAppFileFunctionDefinition_FormView += row + ";" + showName + ";\r\n";
+    }
+    if (onMenu != 0)
+        m_strMenuFormCommandList += showName + ";" + commandId + ";\r\n";
+    return TRUE;
+}
+
+CString CCodeGenerator::FormFunctionRow(long formId, const CString& commandName, const CString& className,
+                                        const CString& templateId, const CString& documentClass,
+                                        const CString& formName, long width, long height, int onMenu,
+                                        long processOpenId)
+{
     // The form's size in dialog units; a drawing scale not yet set counts as 1.
     double scaleX = theApp.m_dScaleX, scaleY = theApp.m_dScaleY;
     if (scaleX == 0 || scaleY == 0) {
@@ -97,17 +114,9 @@ BOOL CCodeGenerator::AddFormMenuCommand(BOOL bDialog, long formId, CString comma
     CString loginClass, loginObject;
     SplitLoginUserDeclaration(loginClass, loginObject);
 
-    CString row = m_strProjectName + "; " + formName + "; " + IntToText((int)formId) + "; " + commandName + "; " +
-                  className + "; " + templateId + "; " + documentClass + "; " + IntToText((int)units) + "; " +
-                  IntToText((int)lines) + "; " + loginClass + "; " + loginObject + "; " + usedBy + ";" +
-                  (onMenu != 0 ? IntToText(onMenu) : CString()) + ";" +
-                  (processOpenId > 0 ? IntToText((int)processOpenId) : CString());
-    if (bDialog) {
-        m_strAppFileFunctionDefinition_DialogOnMenu += row + ";\r\n";
-    } else {
-        m_strAppFileFunctionDefinition_FormView += row + ";" + showName + ";\r\n";
-    }
-    if (onMenu != 0)
-        m_strMenuFormCommandList += showName + ";" + commandId + ";\r\n";
-    return TRUE;
+    return m_strProjectName + "; " + formName + "; " + IntToText((int)formId) + "; " + commandName + "; " +
+           className + "; " + templateId + "; " + documentClass + "; " + IntToText((int)units) + "; " +
+           IntToText((int)lines) + "; " + loginClass + "; " + loginObject + "; " + usedBy + ";" +
+           (onMenu != 0 ? IntToText(onMenu) : CString()) + ";" +
+           (processOpenId > 0 ? IntToText((int)processOpenId) : CString());
 }

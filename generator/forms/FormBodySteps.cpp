@@ -507,7 +507,8 @@ void CCodeGenerator::NoteFormRunTargetAndEnterKey(const CGenMatterRecord& item, 
 }
 
 void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& identifier, const CString& classBase,
-                                                const CString& stem, CString& rows)
+                                                const CString& stem, CString& rows, BOOL bTrimUsedBy,
+                                                const std::function<void(const CGenMatterRecord&, const CString&)>& onRow)
 {
     // One row per item whose object has a data type.
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
@@ -535,12 +536,16 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
         control.MakeUpper();
         // Used-by names are separated by "$" in the row, as ";" ends its fields.
         CString usedBy = item->m_strText5;
+        if (bTrimUsedBy)
+            usedBy.TrimRight();
         usedBy.Replace(";", "$");
         rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? link->m_strText6 : CString()) + "; " +
                 object->m_strText1 + "; " + objectId + "; " + FormControlClassOf(kind) + "; " + object->m_strText4 + "; " +
                 kind + "; " + ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " + ((item->m_nNumber9 & 0x4) ? "1" : "0") +
                 "; " + item->m_strText7 + "; " + item->m_strText8 + "; IDC_" + stem + control + "_" + objectId + "; " +
                 usedBy + "; \r\n";
+        if (onRow)
+            onRow(*item, usedBy);
     }
 }
 

@@ -4,12 +4,20 @@
 // made per GenerateWebFormBody call and dropped on every return.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormBodyInputs.h"
 
 #include <vector>
 
-struct CCodeGenerator::WebFormBody : FormBodyInputs
+struct CCodeGenerator::WebFormBody : FormBodyInputs, FormBodyBlocks
 {
+    WebFormBody() : FormBodyBlocks("WebForm")
+    {
+        // A web form's item value rows have one field more: the web item.
+        itemValueDefinitions =
+            "\r\nFormItemValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
+    }
+
     // The inputs beyond those of FormBodyInputs (stem B + "WEBFORM", identifier B + "WebForm" in
     // identifier characters only, classBase B + "WebForm", dialogId "IDD_" + stem + "_DIALOG";
     // includeLines under "sIncludeAddInOneFormWebFormFile(1)", headerIncludes under
@@ -17,55 +25,19 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs
     CString setListBlock;
     CString parentListBlock; // kept, placed in no text
 
-    // ---- The blocks, each made with its heading (the numbers the web writers know them by) ----
+    // ---- The blocks of the web form alone, each made with its heading (the numbers the web
+    // writers know them by; 5, 7 to 16 and 23 to 42 are those of FormBodyBlocks) ----
     CString submitUsedBy = "\r\nSubmitItemUsedByDefinitionInFormWebFormFile(1,2,3,4,5,6,7,8)\r\n";       // 1
     CString formProcesses = "\r\nFormProcessDefinitionInFormWebFormFile(1,2,3,4)\r\n";                   // 2
     CString messagePages = "\r\nButtonSendMessageWebPage(1,2,3)\r\n";                                    // 3
     CString transferTargets =
         "\r\nButtonTransferToRunTargetWebPage(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15)\r\n";                  // 4
-    CString matterShowNameId = "\r\nMatterShowNameID_InFormWebFormFile(1,2,3)\r\n";                      // 5
     CString webItemDefinitions = "\r\nFormItem_WebItemDefinitionListInFormWebFormFile(1,2,3,4,5,6,7)\r\n"; // 6
-    CString itemValueDefinitions =
-        "\r\nFormItemValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";          // 7
-    CString nonItemValueDefinitions =
-        "\r\nNonFormItemValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10)\r\n";                   // 8
-    CString constantNames = "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n";            // 9
-    CString constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3, 4)\r\n";                              // 10
-    CString databaseData = "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n";                   // 11
-    CString checkSameData = "\r\nFormCheckTheSameData(1, 2, 3)\r\n";                                     // 12
-    CString buttonClassNames = "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n";              // 13
-    CString selectRules = "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n";                                    // 14
-    CString gridTableRows = "\r\nOnGridTableInFile(1, 2, 3, 4, 5, 6 )\r\n";                              // 15
-    CString dataMapControls = "\r\nItemControlInDataMapOfFormWebFormFile(1,2, 3)\r\n";                   // 16
     // 17 to 22 are the generator's command and grid blocks.
-    CString buttonFunctions = "\r\nButtonFunctionDefinitionInFormWebFormFile = \r\n";                    // 23
-    CString textBoxChangeFunctions = "\r\nTextboxChangeFunctionInFormWebFormFile(1, 2, 3, 4)\r\n";       // 24
-    CString buttonUsedBy = "\r\nButtonUsedByDefinitionInFormWebFormFile(1,2,3)\r\n";                     // 25
-    CString controlFunctions =
-        "\r\nAllControlFunctionDefinitionInFormWebFormFile(1,2,3,4,5,6,7,8,9,10, 11, 12, 13, 14,15)\r\n";  // 26
-    CString runStatements = "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";          // 27
-    CString editBoxFunctions =
-        "\r\nEditBoxControlFunctionDefinitionInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";        // 28
-    CString nonEditBoxFunctions =
-        "\r\nNonEditBoxControlFunctionDefinitionInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";     // 29
-    CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";                                              // 30
     // Per button of the form: its id, the name its function is kept under (the object's name, "_"
     // and the id), the element name of its submit control on the page (the captured element's
     // name, else that same name) and its used-by actors ('$' between them, empty for everyone).
     CString webButtons = "\r\nWebButtonElementListInFormWebFormFile(1,2,3,4)\r\n";
-    CString treeDefinitions =
-        "\r\nTreeSetValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";           // 31
-    CString treeSendValues = "\r\nTreeSendValueInFormWebFormFile(1, 2, 3, 4, 5, 6, 7)\r\n";              // 32
-    CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";                                          // 33
-    CString resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";        // 34
-    CString resetNoListVar = "\r\nResetValueCalculation_NoListVar(1, 2, 3, 4, 5)\r\n";                   // 35
-    CString resetCalculations = "\r\nResetValueCalculation(1, 2,3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";       // 36
-    CString resetItems = "\r\nResetValueCalculation_Items(1, 2,3,4,5,6,7,8,9)\r\n";                      // 37
-    CString resetItemNames = "\r\nResetValueCalculation_Items_VarName(1,2,3,4,5)\r\n";                   // 38
-    CString listResetSources = "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n";                     // 39
-    CString itemDeclarations = "\r\nFormItemDeclareListInFormWebFormHFile(1, 2)\r\n";                    // 40
-    CString nonItemDeclarations = "\r\nNonFormItemDeclareListInFormWebFormHFile(1, 2, 3)\r\n";           // 41
-    CString controlBoxData = "\r\nControlBoxDataListInFormWebForm(1,2,3,4,5)\r\n";                       // 42
 
     // ---- Tables and marks of the passes ----
     // The form's own return variables in list order (at most 100; the rest is logged once).

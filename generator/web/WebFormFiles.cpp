@@ -11,8 +11,6 @@
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 
-#include <cmath>
-
 long CCodeGenerator::WriteWebFormFiles(long formId, long, long initialClean, CString baseName, CString name,
                                        CString showName, CString, CString*, long onMenu, long waitingFormId)
 {
@@ -114,33 +112,11 @@ BOOL CCodeGenerator::AddWebFormMenuCommand(long formId, CString commandName, CSt
     if (onMenu != 0)
         m_strAppFileOnCommandInMsgMap += map;
 
-    // The form's size in dialog units; a drawing scale not yet set counts as 1.
-    double scaleX = theApp.m_dScaleX, scaleY = theApp.m_dScaleY;
-    if (scaleX == 0 || scaleY == 0) {
-        theApp.WriteLog("The drawing scale is 0; the size of the form (id = " + IntToText((int)formId) +
-                        " ) is written at the scale 1.");
-        if (scaleX == 0)
-            scaleX = 1;
-        if (scaleY == 0)
-            scaleY = 1;
-    }
-    const long units = (long)std::trunc(width * 729.0 / (scaleX * 968.0));
-    const long lines = (long)std::trunc(height * 4986.0 / (scaleY * 6910.0));
-    CString usedBy;
-    for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-        if (transfer->m_nNumber1 == formId) {
-            usedBy = transfer->m_strText3;
-            usedBy.Replace(";", "$");
-            break;
-        }
-    CString loginClass, loginObject;
-    SplitLoginUserDeclaration(loginClass, loginObject);
     // A web form has no row on the 'Table' menu.
-    m_strAppFileFunctionDefinition_WebForm +=
-        m_strProjectName + "; " + formName + "; " + IntToText((int)formId) + "; " + commandName + "; " + className +
-        "; " + templateId + "; " + documentClass + "; " + IntToText((int)units) + "; " + IntToText((int)lines) + "; " +
-        loginClass + "; " + loginObject + "; " + usedBy + ";" + (onMenu != 0 ? IntToText(onMenu) : CString()) + ";" +
-        (processOpenId > 0 ? IntToText((int)processOpenId) : CString()) + ";\r\n";
+    m_strAppFileFunctionDefinition_WebForm += FormFunctionRow(formId, commandName, className, templateId,
+                                                              documentClass, formName, width, height, onMenu,
+                                                              processOpenId) +
+                                              ";\r\n";
     return TRUE;
 }
 

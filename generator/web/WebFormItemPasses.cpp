@@ -27,8 +27,6 @@ const size_t kUsualUserCandidates = 200;
 
 long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
-CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
-
 // The text of one level of a tree definition after its first ":" (the whole level without one),
 // trimmed.
 CString LevelIdText(const CString& level)
@@ -64,22 +62,7 @@ void CCodeGenerator::RunWebFormFirstItemPass(WebFormBody& body)
         if (item->m_nNumber1 != body.formId)
             continue;
         const CString& kind = item->m_strText1;
-        if (kind == "Edit Window") {
-            body.scrollMark = "1";
-            if (body.includeLines.Find(IncludeLine("_coloreditwnd.h")) < 0)
-                body.includeLines += "#include \"_coloreditwnd.h\";\r\n"
-                                     "#include \"_colorizer.h\";\r\n"
-                                     "#include \"_scripttext.h\";\r\n"
-                                     "#include \"_undoframe.h\";\r\n"
-                                     "#include \"_CommonOpenSource.h\";\r\n"
-                                     "//#include \"_memdc.h\";\r\n"
-                                     "#include \"_grammarcolorizer.h\";\r\n"
-                                     "#include \"_scrolldialog.h\";\r\n";
-        } else if (kind == "Button Web") {
-            AddBrowserIncludes(body.includeLines);
-        } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(IdOf(*item))) {
-            AddIncludeLine(body.headerIncludes, IncludeLine("_CommonOpenSource.h"));
-        }
+        AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
         AddFormItemGroupRows(*item, body.groupKeys);
         if (AddWebFormCommandRows(body, *item) && kind == "Directory Tree")
             AddWebFormTreeRows(body, *item);
@@ -179,42 +162,13 @@ void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
 
 void CCodeGenerator::RunWebFormControlFunctionPass(WebFormBody& body)
 {
-    for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
-            continue;
-        const CGenMatterRecord* object = FindObjectRecord(IdOf(*item));
-        if (!object)
-            continue;
-        bool typed = false;
-        for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            if (type->m_strText1 == object->m_strText7) {
-                typed = true;
-                break;
-            }
-        if (!typed)
-            continue;
-        const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
-        const CString& kind = item->m_strText1;
-        const CString objectId = IntToText((int)object->m_nNumber1);
-        CString setClass = " ";
-        if (link && item->m_strText4.Left(14) == "Database Table")
-            setClass = "C" + link->m_strText1 + "Set";
-        CString control = "_FORM_" + object->m_strText1;
-        control.MakeUpper();
-        // Used-by names are separated by "$" in the row, as ";" ends its fields.
-        CString usedBy = item->m_strText5;
-        usedBy.TrimRight();
-        usedBy.Replace(";", "$");
-        body.controlFunctions += body.identifier + "; " + body.classBase + "; " + setClass + "; " +
-                                 (link ? link->m_strText6 : CString()) + "; " + object->m_strText1 + "; " + objectId +
-                                 "; " + FormControlClassOf(kind) + "; " + object->m_strText4 + "; " + kind + "; " +
-                                 ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " +
-                                 ((item->m_nNumber9 & 0x4) ? "1" : "0") + "; " + item->m_strText7 + "; " +
-                                 item->m_strText8 + "; IDC_" + body.stem + control + "_" + objectId + "; " + usedBy +
-                                 "; \r\n";
-        if (m_bWebProgram > 0 && !usedBy.IsEmpty())
-            AddWebFormButtonUserRow(body, *item);
-    }
+    // A web form's used-by list loses its trailing blanks; in a web program an item used by some
+    // actors gets the row of its user fields.
+    AddFormControlFunctionRows(body.formId, body.identifier, body.classBase, body.stem, body.controlFunctions, TRUE,
+                               [&](const CGenMatterRecord& item, const CString& usedBy) {
+                                   if (m_bWebProgram > 0 && !usedBy.IsEmpty())
+                                       AddWebFormButtonUserRow(body, item);
+                               });
 }
 
 void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatterRecord& item)

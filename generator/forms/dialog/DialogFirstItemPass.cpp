@@ -32,7 +32,10 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
             body.lastItemOfId[IdOf(*item)] = item;
         }
     for (CGenMatterRecord* item : items) {
-        AddDialogSupportIncludes(body, *item);
+        AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
+        // The dialog's class holds its edit windows.
+        if (item->m_strText1 == "Edit Window")
+            AddIncludeLine(body.headerIncludes, IncludeLine("_coloreditwnd.h"));
         AddFormItemGroupRows(*item, body.groupKeys);
         if (AddDialogCommandRows(body, *item) && item->m_strText1 == "Directory Tree") {
             // A tree reports a wrong definition once; an entry of its list without ":" is passed
@@ -45,26 +48,25 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
     }
 }
 
-void CCodeGenerator::AddDialogSupportIncludes(DialogFormBody& body, const CGenMatterRecord& item)
+void CCodeGenerator::AddDialogSupportIncludes(CString& scrollMark, CString& includeLines, CString& headerIncludes,
+                                              const CGenMatterRecord& item)
 {
     const CString& kind = item.m_strText1;
     if (kind == "Edit Window") {
-        body.scrollMark = "1";
-        // The dialog's class holds its edit windows.
-        AddIncludeLine(body.headerIncludes, IncludeLine("_coloreditwnd.h"));
-        if (body.includeLines.Find(IncludeLine("_coloreditwnd.h")) < 0)
-            body.includeLines += "#include \"_coloreditwnd.h\";\r\n"
-                                 "#include \"_colorizer.h\";\r\n"
-                                 "#include \"_scripttext.h\";\r\n"
-                                 "#include \"_undoframe.h\";\r\n"
-                                 "#include \"_CommonOpenSource.h\";\r\n"
-                                 "//#include \"_memdc.h\";\r\n"
-                                 "#include \"_grammarcolorizer.h\";\r\n"
-                                 "#include \"_scrolldialog.h\";\r\n";
+        scrollMark = CString("1");
+        if (includeLines.Find(IncludeLine("_coloreditwnd.h")) < 0)
+            includeLines += "#include \"_coloreditwnd.h\";\r\n"
+                            "#include \"_colorizer.h\";\r\n"
+                            "#include \"_scripttext.h\";\r\n"
+                            "#include \"_undoframe.h\";\r\n"
+                            "#include \"_CommonOpenSource.h\";\r\n"
+                            "//#include \"_memdc.h\";\r\n"
+                            "#include \"_grammarcolorizer.h\";\r\n"
+                            "#include \"_scrolldialog.h\";\r\n";
     } else if (kind == "Button Web") {
-        AddBrowserIncludes(body.includeLines);
+        AddBrowserIncludes(includeLines);
     } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(IdOf(item))) {
-        AddIncludeLine(body.headerIncludes, IncludeLine("_CommonOpenSource.h"));
+        AddIncludeLine(headerIncludes, IncludeLine("_CommonOpenSource.h"));
     }
 }
 

@@ -4,6 +4,7 @@
 // made per GenerateDialogFormBody call and dropped on every return.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormBodyInputs.h"
 
 #include <unordered_map>
@@ -15,48 +16,17 @@ struct CCodeGenerator::DialogButtonTarget : FormItemTarget
     std::vector<FormReturnVariable> returnVariables;
 };
 
-struct CCodeGenerator::DialogFormBody : FormBodyInputs
+struct CCodeGenerator::DialogFormBody : FormBodyInputs, FormBodyBlocks
 {
+    DialogFormBody() : FormBodyBlocks("Dlg") {}
+
     // The inputs beyond those of FormBodyInputs (identifier B + "DlgForm" in identifier
     // characters only, classBase B + "Dlg", dialogId "IDD_" + stem + "_DIALOG"; includeLines
     // under "sIncludeAddInOneFormDlgFile(1)", headerIncludes under "IncludeAddInFormDlg_HFile(1)").
     CString setListBlock;
     CString parentListBlock;  // kept, placed in no text
 
-    // ---- The blocks, each made with its heading ----
-    CString matterShowNameId = "\r\nMatterShowNameID_InFormDlgFile(1,2,3)\r\n";
-    CString itemValueDefinitions = "\r\nFormItemValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
-    CString nonItemValueDefinitions = "\r\nNonFormItemValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10)\r\n";
-    CString constantNames = "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n";
-    CString constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3, 4)\r\n";
-    CString databaseData = "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n";
-    CString checkSameData = "\r\nFormCheckTheSameData(1, 2, 3)\r\n";
-    CString buttonClassNames = "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n";
-    CString selectRules = "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n";
-    CString gridTableRows = "\r\nOnGridTableInFile(1, 2, 3, 4, 5, 6 )\r\n";
-    CString dataMapControls = "\r\nItemControlInDataMapOfFormDlgFile(1,2, 3)\r\n";
-    CString buttonFunctions = "\r\nButtonFunctionDefinitionInFormDlgFile = \r\n";
-    CString textBoxChangeFunctions = "\r\nTextboxChangeFunctionInFormDlgFile(1, 2, 3, 4)\r\n";
-    CString buttonUsedBy = "\r\nButtonUsedByDefinitionInFormDlgFile(1,2,3)\r\n";
-    CString controlFunctions =
-        "\r\nAllControlFunctionDefinitionInFormDlgFile(1,2,3,4,5,6,7,8,9,10, 11, 12, 13, 14,15)\r\n";
-    CString runStatements = "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
-    CString editBoxFunctions = "\r\nEditBoxControlFunctionDefinitionInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
-    CString nonEditBoxFunctions =
-        "\r\nNonEditBoxControlFunctionDefinitionInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
-    CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";
-    CString treeDefinitions = "\r\nTreeSetValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
-    CString treeSendValues = "\r\nTreeSendValueInFormDlgFile(1, 2, 3, 4, 5, 6, 7)\r\n";
-    CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";
-    CString resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
-    CString resetNoListVar = "\r\nResetValueCalculation_NoListVar(1, 2, 3, 4, 5)\r\n";
-    CString resetCalculations = "\r\nResetValueCalculation(1, 2,3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
-    CString resetItems = "\r\nResetValueCalculation_Items(1, 2,3,4,5,6,7,8,9)\r\n";
-    CString resetItemNames = "\r\nResetValueCalculation_Items_VarName(1,2,3,4,5)\r\n";
-    CString listResetSources = "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n";
-    CString itemDeclarations = "\r\nFormItemDeclareListInFormDlgHFile(1, 2)\r\n";
-    CString nonItemDeclarations = "\r\nNonFormItemDeclareListInFormDlgHFile(1, 2, 3)\r\n";
-    CString controlBoxData = "\r\nControlBoxDataListInFormDlg(1,2,3,4,5)\r\n";
+    // The blocks, each made with its heading, are those of FormBodyBlocks.
 
     // ---- Tables and marks of the passes ----
     // The dialog's own return variables in list order.

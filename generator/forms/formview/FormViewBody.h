@@ -4,53 +4,26 @@
 // made per GenerateFormViewBody call and dropped on every return.
 
 #include "generator/CodeGenerator.h"
+#include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormBodyInputs.h"
 
 #include <vector>
 
-struct CCodeGenerator::FormViewBody : FormBodyInputs
+struct CCodeGenerator::FormViewBody : FormBodyInputs, FormBodyBlocks
 {
+    FormViewBody() : FormBodyBlocks("View")
+    {
+        // The form view's pattern writes these two headings without the blank the others have.
+        constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3,4)\r\n";
+        resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10,11)\r\n";
+    }
+
     // The inputs are those of FormBodyInputs: identifier is the form class name, classBase
     // B + "View", dialogId "IDD_" + stem + "_FORM"; includeLines are under
     // "sIncludeAddInOneFormViewFile(1)", headerIncludes under "IncludeAddInFormView_HFile(1)";
     // loadSaveBlocks may receive one include line.
 
-    // ---- The blocks, each made with its heading ----
-    CString matterShowNameId = "\r\nMatterShowNameID_InFormViewFile(1,2,3)\r\n";
-    CString itemValueDefinitions =
-        "\r\nFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
-    CString nonItemValueDefinitions = "\r\nNonFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10)\r\n";
-    CString constantNames = "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n";
-    CString constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3,4)\r\n";
-    CString databaseData = "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n";
-    CString checkSameData = "\r\nFormCheckTheSameData(1, 2, 3)\r\n";
-    CString buttonClassNames = "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n";
-    CString selectRules = "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n";
-    CString gridTableRows = "\r\nOnGridTableInFile(1, 2, 3, 4, 5, 6 )\r\n";
-    CString dataMapControls = "\r\nItemControlInDataMapOfFormViewFile(1,2, 3)\r\n";
-    CString textBoxChangeFunctions = "\r\nTextboxChangeFunctionInFormViewFile(1, 2, 3, 4)\r\n";
-    CString buttonFunctions = "\r\nButtonFunctionDefinitionInFormViewFile = \r\n";
-    CString buttonUsedBy = "\r\nButtonUsedByDefinitionInFormViewFile(1,2,3)\r\n";
-    CString controlFunctions =
-        "\r\nAllControlFunctionDefinitionInFormViewFile(1,2,3,4,5,6,7,8,9,10, 11, 12, 13, 14,15)\r\n";
-    CString runStatements = "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
-    CString editBoxFunctions =
-        "\r\nEditBoxControlFunctionDefinitionInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
-    CString nonEditBoxFunctions =
-        "\r\nNonEditBoxControlFunctionDefinitionInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n";
-    CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";
-    CString treeDefinitions = "\r\nTreeSetValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
-    CString treeSendValues = "\r\nTreeSendValueInFormViewFile(1, 2, 3, 4, 5, 6, 7)\r\n";
-    CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";
-    CString resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10,11)\r\n";
-    CString resetNoListVar = "\r\nResetValueCalculation_NoListVar(1, 2, 3, 4, 5)\r\n";
-    CString resetCalculations = "\r\nResetValueCalculation(1, 2,3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
-    CString resetItems = "\r\nResetValueCalculation_Items(1, 2,3,4,5,6,7,8,9)\r\n";
-    CString resetItemNames = "\r\nResetValueCalculation_Items_VarName(1,2,3,4,5)\r\n";
-    CString listResetSources = "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n";
-    CString itemDeclarations = "\r\nFormItemDeclareListInFormViewHFile(1, 2)\r\n";
-    CString nonItemDeclarations = "\r\nNonFormItemDeclareListInFormViewHFile(1, 2, 3)\r\n";
-    CString controlBoxData = "\r\nControlBoxDataListInFormView(1,2,3,4,5)\r\n";
+    // The blocks, each made with its heading, are those of FormBodyBlocks.
 
     // ---- Tables and marks of the passes ----
     // The form's return variables in list order: name, id text and class of each.

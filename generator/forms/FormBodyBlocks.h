@@ -1,0 +1,65 @@
+#pragma once
+// The parameter blocks the dialog form, form view and web form writers share, each made with its
+// heading. The headings differ only by the family's word in them ("Dlg", "View" or "WebForm");
+// the few a family's pattern spells otherwise are set by that family's body.
+
+#include "platform/core/String.h"
+
+struct FormBodyBlocks
+{
+    explicit FormBodyBlocks(const CString& family)
+        : matterShowNameId("\r\nMatterShowNameID_InForm" + family + "File(1,2,3)\r\n"),
+          itemValueDefinitions("\r\nFormItemValueDefinitionListInForm" + family +
+                               "File(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n"),
+          nonItemValueDefinitions("\r\nNonFormItemValueDefinitionListInForm" + family +
+                                  "File(1,2,3,4,5,6,7,8,9,10)\r\n"),
+          dataMapControls("\r\nItemControlInDataMapOfForm" + family + "File(1,2, 3)\r\n"),
+          buttonFunctions("\r\nButtonFunctionDefinitionInForm" + family + "File = \r\n"),
+          textBoxChangeFunctions("\r\nTextboxChangeFunctionInForm" + family + "File(1, 2, 3, 4)\r\n"),
+          buttonUsedBy("\r\nButtonUsedByDefinitionInForm" + family + "File(1,2,3)\r\n"),
+          controlFunctions("\r\nAllControlFunctionDefinitionInForm" + family +
+                           "File(1,2,3,4,5,6,7,8,9,10, 11, 12, 13, 14,15)\r\n"),
+          editBoxFunctions("\r\nEditBoxControlFunctionDefinitionInForm" + family +
+                           "File(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n"),
+          nonEditBoxFunctions("\r\nNonEditBoxControlFunctionDefinitionInForm" + family +
+                              "File(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n"),
+          treeDefinitions("\r\nTreeSetValueDefinitionListInForm" + family + "File(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n"),
+          treeSendValues("\r\nTreeSendValueInForm" + family + "File(1, 2, 3, 4, 5, 6, 7)\r\n"),
+          itemDeclarations("\r\nFormItemDeclareListInForm" + family + "HFile(1, 2)\r\n"),
+          nonItemDeclarations("\r\nNonFormItemDeclareListInForm" + family + "HFile(1, 2, 3)\r\n"),
+          controlBoxData("\r\nControlBoxDataListInForm" + family + "(1,2,3,4,5)\r\n")
+    {
+    }
+
+    CString matterShowNameId;
+    CString itemValueDefinitions;
+    CString nonItemValueDefinitions;
+    CString constantNames = "\r\nSet_Constants_In_List_ComboBox_ItsNames(1, 2, 3, 4, 5)\r\n";
+    CString constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3, 4)\r\n";
+    CString databaseData = "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n";
+    CString checkSameData = "\r\nFormCheckTheSameData(1, 2, 3)\r\n";
+    CString buttonClassNames = "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n";
+    CString selectRules = "\r\nFormButtonSelectRule(1,2,3,4,5)\r\n";
+    CString gridTableRows = "\r\nOnGridTableInFile(1, 2, 3, 4, 5, 6 )\r\n";
+    CString dataMapControls;
+    CString buttonFunctions;
+    CString textBoxChangeFunctions;
+    CString buttonUsedBy;
+    CString controlFunctions;
+    CString runStatements = "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n";
+    CString editBoxFunctions;
+    CString nonEditBoxFunctions;
+    CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";
+    CString treeDefinitions;
+    CString treeSendValues;
+    CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";
+    CString resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
+    CString resetNoListVar = "\r\nResetValueCalculation_NoListVar(1, 2, 3, 4, 5)\r\n";
+    CString resetCalculations = "\r\nResetValueCalculation(1, 2,3, 4, 5, 6, 7, 8, 9, 10, 11)\r\n";
+    CString resetItems = "\r\nResetValueCalculation_Items(1, 2,3,4,5,6,7,8,9)\r\n";
+    CString resetItemNames = "\r\nResetValueCalculation_Items_VarName(1,2,3,4,5)\r\n";
+    CString listResetSources = "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n";
+    CString itemDeclarations;
+    CString nonItemDeclarations;
+    CString controlBoxData;
+};
