@@ -430,17 +430,31 @@ BOOL CheckProgramBuildTools()
 
 int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& programPath)
 {
+    GeneratedBuild build;
+    if (!StartGeneratedBuild(pGenerator, build, 0)) {
+        programPath = build.programPath;
+        return 0;
+    }
+    return FinishGeneratedBuild(build, programPath);
+}
+
+int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int jobs)
+{
+    CString& programPath = build.programPath;
+    const CString& makePattern = theApp.m_strMakePattern;
+    const CString& makeParameters = theApp.m_strMakeParameters;
     // 1. The tools: cmake, a compiler, make and the platform package.
     if (!CheckProgramBuildTools())
         return 0;
-    if (m_strMakePattern.IsEmpty() || m_strMakeParameters.IsEmpty()) {
+    if (makePattern.IsEmpty() || makeParameters.IsEmpty()) {
         theApp.WriteLog("The build was skipped: the run wrote no make file.");
         programPath.Empty();
         return 0;
     }
-    auto flagError = [this]() {
-        if (m_pCodeGenerator)
-            m_pCodeGenerator->SetError(1);
+    build.pFlagged = theApp.m_pCodeGenerator;
+    auto flagError = [&build]() {
+        if (build.pFlagged)
+            build.pFlagged->SetError(1);
     };
 
     // 2, 3. The release folder, under the release root; a program left by an earlier build goes.
@@ -486,11 +500,11 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
     // the testing and remote-controlled programs name theirs after the frame.
     if (!inPlace || !AfxIsRegularFile(makePath)) {
         CString parameters = "Project_MakeFile_Directory = " + QuotePathForCommandLine(NormalizePath(releaseFolder)) +
-                             ";\r\n\r\n" + m_strMakeParameters;
-        int frames = m_strMakePattern.Find("Project Frames");
-        CString storeKey = frames >= 0 ? m_strMakePattern.Mid(frames + 14) : CString();
+                             ";\r\n\r\n" + makeParameters;
+        int frames = makePattern.Find("Project Frames");
+        CString storeKey = frames >= 0 ? makePattern.Mid(frames + 14) : CString();
         CString makeText;
-        if (!pGenerator->ExpandProjectPattern(m_strMakePattern, storeKey, 1, CString(), -1, parameters, CString(), &makeText,
+        if (!pGenerator->ExpandProjectPattern(makePattern, storeKey, 1, CString(), -1, parameters, CString(), &makeText,
                                               "the make file '" + makePath + "'")) {
             programPath.Empty();
             return 0;
@@ -518,7 +532,10 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
     start.outputFile = logPath;
     start.bOwnProcessGroup = TRUE;
     start.environment.push_back("OrvoPlatform_ROOT=" + ProgramPlatformPackage());
-    CProgramRun run;
+    // Builds side by side share the processors: each compiles with its part of them.
+    if (jobs > 0)
+        start.environment.push_back("CMAKE_BUILD_PARALLEL_LEVEL=" + IntToText(jobs));
+    CProgramRun& run = build.run;
     UINT started = AfxStartProgramIn("make -f " + QuotePathForCommandLine(NormalizePath(makePath)), &run, start);
     if (started == WINEXEC_FILE_NOT_FOUND || started == WINEXEC_PATH_NOT_FOUND || started == WINEXEC_BAD_FORMAT) {
         ReportBuild(EnvironmentHelp(inPlace) + StartFailureReason(started));
@@ -531,8 +548,29 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
         return 0;
     }
 
+    build.name = name;
+    build.releaseFolder = releaseFolder;
+    build.logPath = logPath;
+    build.makePath = makePath;
+    build.bInPlace = inPlace;
+    return 1;
+}
+
+int FinishGeneratedBuild(GeneratedBuild& build, CString& programPath)
+{
+    programPath = build.programPath;
+    const CString& name = build.name;
+    const CString& releaseFolder = build.releaseFolder;
+    const CString& logPath = build.logPath;
+    const CString& makePath = build.makePath;
+    const BOOL inPlace = build.bInPlace;
+    CProgramRun& run = build.run;
+    auto flagError = [&build]() {
+        if (build.pFlagged)
+            build.pFlagged->SetError(1);
+    };
     // 11. The build is waited for; messages go on meanwhile.
-    m_strBuiltProgram = programPath;
+    theApp.m_strBuiltProgram = programPath;
     CBuildProgressDlg progress(&run);
     progress.m_strProgram = name;
     if (progress.DoModal() != IDOK || progress.m_bCancelled) {

@@ -5,6 +5,8 @@
 
 #include "app/WebProgramCommands.h"
 
+#include "app/ProgramBuild.h"
+
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
@@ -25,8 +27,12 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
+#include <sched.h>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -251,6 +257,88 @@ public:
     ~CCurrentWebGenerator() { theApp.m_pCodeGenerator = nullptr; }
     CCurrentWebGenerator(const CCurrentWebGenerator&) = delete;
     CCurrentWebGenerator& operator=(const CCurrentWebGenerator&) = delete;
+};
+
+// The processors this program may run on (its affinity), at least one.
+int UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return std::max(1, (int)std::thread::hardware_concurrency());
+}
+
+// The builds of Generate All, side by side: while one project builds, the next is generated and
+// its build started, up to as many builds as there are processors, each compiling with two jobs
+// (a build's configuring, precompiled header and link leave a processor idle most of the time).
+// Their ends are judged in the order they were started, each logged, reported and flagged as a
+// single build is; after a failure no build is started, those running are waited for.
+class CWebBuildQueue
+{
+public:
+    CWebBuildQueue() : m_nLimit(UsableProcessors()) {}
+    ~CWebBuildQueue() { FinishAll(); }
+    CWebBuildQueue(const CWebBuildQueue&) = delete;
+    CWebBuildQueue& operator=(const CWebBuildQueue&) = delete;
+
+    // Starts the build of the generated project; FALSE when it or an earlier one failed.
+    BOOL Start(std::unique_ptr<CCodeGenerator> generator)
+    {
+        // A project of the same name builds into the same release folder: the earlier goes first.
+        auto sameFolder = [&]() {
+            for (const auto& pending : m_pending)
+                if (pending->generator->m_strProjectName == generator->m_strProjectName)
+                    return true;
+            return false;
+        };
+        while (!m_bFailed && !m_pending.empty() && ((int)m_pending.size() >= m_nLimit || sameFolder()))
+            FinishOldest();
+        if (m_bFailed)
+            return FALSE;
+        auto entry = std::make_unique<Entry>();
+        entry->generator = std::move(generator);
+        if (!StartGeneratedBuild(entry->generator.get(), entry->build, kJobsEach)) {
+            m_bFailed = TRUE;
+            return FALSE;
+        }
+        m_pending.push_back(std::move(entry));
+        return TRUE;
+    }
+    // Waits for every running build; FALSE when one failed.
+    BOOL FinishAll()
+    {
+        while (!m_pending.empty())
+            FinishOldest();
+        return !m_bFailed;
+    }
+
+private:
+    static constexpr int kJobsEach = 2;
+    struct Entry
+    {
+        std::unique_ptr<CCodeGenerator> generator;
+        GeneratedBuild build;
+    };
+
+    void FinishOldest()
+    {
+        std::unique_ptr<Entry> entry = std::move(m_pending.front());
+        m_pending.pop_front();
+        CString programPath;
+        if (!FinishGeneratedBuild(entry->build, programPath)) {
+            m_bFailed = TRUE;
+            return;
+        }
+        if (!FinishWebRelease(programPath, entry->generator->m_strProjectFolder)) {
+            AfxMessageBox("The form key of " + programPath + " could not be written into its 'db' folder.", MB_OK);
+            m_bFailed = TRUE;
+        }
+    }
+
+    int m_nLimit;
+    BOOL m_bFailed = FALSE;
+    std::deque<std::unique_ptr<Entry>> m_pending;
 };
 
 } // namespace
@@ -532,6 +620,10 @@ void COrvoApp::GenerateWebProgram(int serverKind)
             allNames.push_back(DefaultProjectName(entry, keptName->Stored()));
     }
     CWebEntryGenerators generators(TheWebRunSharesPreparation);
+    // Generate All builds side by side; a single project, or builds stood in for, one at a time.
+    std::unique_ptr<CWebBuildQueue> builds;
+    if (all && !TheWebProjectBuilder)
+        builds = std::make_unique<CWebBuildQueue>();
     for (size_t e = 0; e < chosen.size(); ++e) {
         const WebSubmitEntry& entry = chosen[e];
         CString name = all ? allNames[e] : DefaultProjectName(entry, ReadModelProjectName());
@@ -570,6 +662,11 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         }
         if (result == 0)
             return;
+        if (builds) {
+            if (!builds->Start(std::move(generator)))
+                return;
+            continue;
+        }
         CString programPath;
         const int built = TheWebProjectBuilder ? TheWebProjectBuilder(generator.get(), programPath)
                                                : BuildGeneratedProject(generator.get(), programPath);
@@ -581,6 +678,8 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         }
     }
 
+    if (builds && !builds->FinishAll())
+        return;
     // 7. Done, once for every project.
     Beep(1000, 1000);
     AfxMessageBox("Coding process has Completed!", MB_OK);

@@ -4,6 +4,8 @@
 
 #include "app/WebProgramCommands.h"
 
+#include "app/BuildProgressDlg.h"
+
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
 #include "dialogs/SelectOneDlg.h"
@@ -20,6 +22,7 @@
 #include "generator/GenModelRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/Beeps.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -39,6 +42,8 @@
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <sched.h>
+#include <cstdlib>
 
 namespace {
 
@@ -450,6 +455,67 @@ TEST_F(WebProgramCommandsTest, AFailedBuildEndsTheCommandAtThatEntry)
     EXPECT_EQ(m_built.size(), 1u);
     EXPECT_FALSE(Completed());
     EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+}
+
+// Generate All builds with the command's own build, side by side: a stand-in make (first in PATH)
+// makes the program of its make file's name, and fails for one project. The first project's make
+// waits until the second one's has started, which only builds side by side see. Each build is
+// judged on its own: the others' programs are in their release folders, the failure is shown with
+// its cause, and the command does not say it completed.
+TEST_F(WebProgramCommandsTest, GenerateAllBuildsSideBySideAndReportsEachBuild)
+{
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) < 2)
+        GTEST_SKIP() << "one processor: the builds run one after another";
+    ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = ''");
+    AddPage(90, "Lone Page", {91}, false);
+    AddPage(80, "Customer Page", {81, 82});
+    TempFolder tools;
+    const CString started = tools.Path() + "/second_started";
+    {
+        std::FILE* make = std::fopen((tools.Path() + "/make").GetString(), "w");
+        ASSERT_NE(make, nullptr);
+        std::fprintf(make,
+                     "#!/bin/sh\n"
+                     "name=$(basename \"$2\" .mak)\n"
+                     "case \"$name\" in\n"
+                     "Default_Project_Name) i=0; while [ ! -f '%s' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n"
+                     "  [ -f '%s' ] || { echo 'error: built alone'; exit 2; } ;;\n"
+                     "Customer_Page81) touch '%s'; echo 'main.cpp:1: error: the stand-in build failed'; exit 2 ;;\n"
+                     "esac\n"
+                     "echo \"built $name\"; printf 'program' > \"$name\"\n",
+                     started.GetString(), started.GetString(), started.GetString());
+        std::fclose(make);
+        std::filesystem::permissions((tools.Path() + "/make").GetString(), std::filesystem::perms::owner_all);
+    }
+    const char* path = std::getenv("PATH");
+    const std::string keptPath = path ? path : "";
+    setenv("PATH", (tools.Path() + ":" + keptPath.c_str()).GetString(), 1);
+    TheWebProjectBuilder = nullptr;
+    PickLine(3);
+    for (int i = 0; i < 3; ++i) {
+        AcceptFolderAndRun(false);
+        m_dialogs.Add<CBuildProgressDlg>([](CBuildProgressDlg& dlg) {
+            dlg.m_pRun->WaitForEnd(60000);
+            AdvanceClock(200);
+        });
+    }
+    theApp.OnGenerateWebIis();
+    setenv("PATH", keptPath.c_str(), 1);
+    for (const char* name : {"Default_Project_Name", "Customer_Page82"})
+        EXPECT_TRUE(AfxIsRegularFile(CString("C:\\Product_Released\\") + name + "\\" + name)) << name;
+    EXPECT_FALSE(AfxIsRegularFile("C:\\Product_Released\\Customer_Page81\\Customer_Page81"));
+    const std::vector<CString> boxes = m_model.BoxTexts();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                        CString("Error! Window operating system did not support to create codes!\n"
+                                "main.cpp:1: error: the stand-in build failed")),
+              boxes.end());
+    const CString log = m_model.LogText();
+    for (const char* line : {"built Default_Project_Name", "built Customer_Page82", "the stand-in build failed"})
+        EXPECT_GE(log.Find(line), 0) << line;
+    EXPECT_FALSE(Completed());
+    EXPECT_EQ(ProjectName(), "");
 }
 
 TEST_F(WebProgramCommandsTest, ModelErrorsAreShownAndEndTheCommand)

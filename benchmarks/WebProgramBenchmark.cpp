@@ -9,8 +9,8 @@
 //
 // --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
 // --build runs Command with the build of every project (cmake and the compiler, as the command
-// runs them; the release folders go to a data folder of the run's own) and reports the build's
-// part and the projects built.
+// runs them: side by side, as many as the processors the run may use; the release folders go to
+// a data folder of the run's own) and checks that every project's program was built.
 
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
@@ -178,18 +178,15 @@ void Command(benchmark::State& state)
     theApp.m_strProjectFolder = bench.OutputPath() + "/command";
     TheWebRunSharesPreparation = !g_prepareEach;
     int built = 0;
-    double buildSeconds = 0;
-    TheWebProjectBuilder = [&built, &buildSeconds](CCodeGenerator* pGenerator, CString& programPath) {
-        ++built;
-        if (!g_build)
+    // With --build the command builds as a designer runs it (Generate All: side by side); the
+    // programs in the release folders are counted afterwards.
+    if (g_build)
+        TheWebProjectBuilder = nullptr;
+    else
+        TheWebProjectBuilder = [&built](CCodeGenerator*, CString&) {
+            ++built;
             return 1;
-        const auto begin = std::chrono::steady_clock::now();
-        const int result = theApp.BuildGeneratedProject(pGenerator, programPath);
-        buildSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        if (!result)
-            --built;
-        return result;
-    };
+        };
     for (auto _ : state) {
         DialogScript dialogs;
         if (kForms > 1)
@@ -205,8 +202,13 @@ void Command(benchmark::State& state)
                 AddBuildWaitScript(dialogs);
         }
         theApp.OnGenerateWebApache();
+        if (g_build)
+            for (int i = 0; i < kForms; ++i) {
+                const CString name = CString("Site_") + std::to_string(i).c_str();
+                if (AfxIsRegularFile("C:\\Product_Released\\" + name + "\\" + name))
+                    ++built;
+            }
     }
-    state.counters["build_s"] = buildSeconds;
     if (built != kForms * (int)state.iterations())
     {
         std::string boxes;
