@@ -129,7 +129,15 @@ void PlainWrite(benchmark::State& state)
     std::vector<std::pair<std::string, std::string>> files;
     const std::string plain = NormalizePath(bench.output.Path() + "/Plain").Str();
     std::filesystem::create_directories(plain);
-    for (const auto& entry : std::filesystem::directory_iterator(NormalizePath(bench.output.Path() + "/Bench").Str()))
+    // Run first (the benchmarks in any order), the plain writes have the generator's files written
+    // once to copy.
+    const std::string written = NormalizePath(bench.output.Path() + "/Bench").Str();
+    if (!std::filesystem::is_directory(written)) {
+        int count = 0;
+        for (const auto& [root, name] : bench.roots)
+            bench.generator->WriteObjectClassFiles(root, root, name, bench.output.Path() + "/Bench", count);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(written))
         if (entry.is_regular_file())
             files.emplace_back(plain + "/" + entry.path().filename().string(), FileBytes(entry.path()));
     size_t total = 0;
