@@ -360,10 +360,14 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
         boxes.Answer(layout.answer);
         boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
         ASSERT_TRUE(UserCommand(3036));
-        CClientDC dc(pView);
-        pView->OnPrepareDC(&dc);
-        CPoint at(200, -100);
-        dc.LPtoDP(&at);
+        // Form units to the view's pixels; each device context goes at once, before the view does.
+        auto toDevice = [&](CPoint point) {
+            CClientDC dc(pView);
+            pView->OnPrepareDC(&dc);
+            dc.LPtoDP(&point);
+            return point;
+        };
+        const CPoint at = toDevice(CPoint(200, -100));
         UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, at);
         UserMouse(pView->m_hWnd, WM_LBUTTONUP, at);
         Settle();
@@ -394,8 +398,7 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
         // Press on the box's middle, the hand's moves 60 pixels right and 40 down, the release.
         const std::vector<CPoint> hand = {{0, 0}, {1, 1}, {3, 0}, {15, 10}, {30, 20}, {45, 30}, {60, 40}};
         auto dragOnScreen = [&] {
-            CPoint press((pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2);
-            dc.LPtoDP(&press);
+            const CPoint press = toDevice(CPoint((pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2));
             QWidget* peer = frontEnd->PeerWidget(pView->m_hWnd);
             ASSERT_NE(peer, nullptr);
             // Qt gives the press to the widget under the pointer and the rest of the drag to it.
@@ -415,8 +418,7 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
             send(QEvent::MouseButtonRelease, hand.back());
         };
         auto dragByUserActions = [&] {
-            CPoint press((pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2);
-            dc.LPtoDP(&press);
+            const CPoint press = toDevice(CPoint((pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2));
             UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, press);
             for (size_t i = 1; i < hand.size(); ++i)
                 UserMouse(pView->m_hWnd, WM_MOUSEMOVE, press + hand[i], MK_LBUTTON);
