@@ -81,7 +81,9 @@ struct Designer
     }
     ~Designer()
     {
-        frame->DestroyWindow();
+        // The program's exit destroys a main window still standing; only one it left goes here.
+        if (theApp.m_pMainFrame == frame)
+            frame->DestroyWindow();
         theApp.m_pMainWnd = nullptr;
         theApp.m_pMainFrame = nullptr;
         theApp.FreeDocTemplates();
