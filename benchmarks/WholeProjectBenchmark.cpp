@@ -142,6 +142,12 @@ void PlainWrite(benchmark::State& state)
     const fs::path written = NormalizePath(bench.output.Path() + "/Bench").Str();
     const fs::path plain = NormalizePath(bench.output.Path() + "/Plain").Str();
     std::vector<std::pair<fs::path, std::string>> files;
+    // Run first (the benchmarks in any order), the plain writes have the project written once to
+    // copy.
+    if (!fs::is_directory(written) || fs::is_empty(written)) {
+        bench.ClearOutput();
+        bench.Prepare()->WriteProjectFiles(nullptr, nullptr);
+    }
     for (const auto& entry : fs::recursive_directory_iterator(written))
         if (entry.is_regular_file())
             files.emplace_back(fs::relative(entry.path(), written), FileBytes(entry.path()));
