@@ -5,10 +5,10 @@
 // same rows once (Matter, Matter_SubMatter and the forms' items). Then the import of the
 // component those 60 elements make into an empty model with a "Database" in the Object directory,
 // next to inserting the same rows plainly, one INSERT each, in one transaction. Each round of the
-// import starts from a fresh empty model, prepared outside the measure. Built with the tests, run
-// by hand:
+// import starts from a fresh empty model, prepared outside the measure. Each measure is one round;
+// the medians come from repetitions. Built with the tests, run by hand:
 //
-//     build/bin/orvo_benchmark_component
+//     build/bin/orvo_benchmark_component --benchmark_repetitions=3
 
 #include "app/ComponentFile.h"
 #include "dialogs/ComponentListDlg.h"
@@ -96,15 +96,9 @@ SourceModel& Source()
     return *g_source;
 }
 
-void ClosureOfOneAdd(benchmark::State& state)
+// The component of a closure's entries, for the import and the plain inserts.
+void MakeComponent(const CString& entries)
 {
-    SourceModel& source = Source();
-    CString entries;
-    for (auto _ : state) {
-        CComponentListDlg dlg;
-        dlg.CollectComponentClosure("", source.firstForm, "Form_0", entries);
-    }
-    // The component of the closure, for the import below.
     std::vector<CComponentElement> elements;
     for (int start = 0; start < entries.GetLength();) {
         int end = entries.Find(';', start);
@@ -134,6 +128,36 @@ void ClosureOfOneAdd(benchmark::State& state)
             return true;
         });
     }
+}
+
+CString ClosureEntries(SourceModel& source)
+{
+    CString entries;
+    CComponentListDlg dlg;
+    dlg.CollectComponentClosure("", source.firstForm, "Form_0", entries);
+    return entries;
+}
+
+// The benchmarks run in any order: the import and the plain inserts make the component from the
+// large model first where no closure has made it yet (outside their measure).
+bool HaveComponent(benchmark::State& state)
+{
+    if (g_componentText.IsEmpty())
+        MakeComponent(ClosureEntries(Source()));
+    if (g_elements != 60 || g_plain.items.size() != 2000) {
+        state.SkipWithError("the closure did not reach 40 forms and 20 tables with 2,000 items");
+        return false;
+    }
+    return true;
+}
+
+void ClosureOfOneAdd(benchmark::State& state)
+{
+    SourceModel& source = Source();
+    CString entries;
+    for (auto _ : state)
+        entries = ClosureEntries(source);
+    MakeComponent(entries);
     state.counters["elements"] = (double)g_elements;
     state.counters["items"] = (double)g_plain.items.size();
     state.counters["objects"] = (double)source.objects;
@@ -190,10 +214,8 @@ void FreshTarget()
 
 void ImportTheComponent(benchmark::State& state)
 {
-    if (g_componentText.IsEmpty()) {
-        state.SkipWithError("run the closure first (it makes the component)");
+    if (!HaveComponent(state))
         return;
-    }
     long matter = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -215,6 +237,8 @@ void ImportTheComponent(benchmark::State& state)
 
 void InsertSameRowsPlainly(benchmark::State& state)
 {
+    if (!HaveComponent(state))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         FreshTarget();
@@ -245,10 +269,10 @@ void InsertSameRowsPlainly(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ClosureOfOneAdd)->Name("Component10000Objects/ClosureOfOneAdd")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(ReadSameRowsOnce)->Name("Component10000Objects/ReadSameRowsOnce")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(ImportTheComponent)->Name("Component10000Objects/Import")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(InsertSameRowsPlainly)->Name("Component10000Objects/InsertSameRowsPlainly")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(ClosureOfOneAdd)->Name("Component10000Objects/ClosureOfOneAdd")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReadSameRowsOnce)->Name("Component10000Objects/ReadSameRowsOnce")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportTheComponent)->Name("Component10000Objects/Import")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InsertSameRowsPlainly)->Name("Component10000Objects/InsertSameRowsPlainly")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
