@@ -114,6 +114,9 @@ BOOL CModelService::SyncWebItemNameWithSubmitForm()
     for (; !submits.IsEOF(); submits.MoveNext())
         entries.push_back({submits.m_Submit_Sub_Matter_ID, submits.m_Web_Page_Matter_ID, submits.m_Name});
     submits.Close();
+    // A model without submitted web items has no name to compare: the objects are not read.
+    if (entries.empty())
+        return TRUE;
 
     // Only the mismatch found last is treated in one call; the next call finds the one before it.
     bool bFound = false;

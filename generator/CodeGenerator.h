@@ -237,6 +237,19 @@ public:
     // since the owner of a submit form names the project.
     static void AddOrphanFormItems();
 
+    // What the table phase reads of the member pairs and the form items once, for the steps after
+    // the orphan repair: the pairs in table order (read again where the repair added some), and
+    // the form items' login facts (a button used by a login, the last such item, a login button).
+    struct CTablePhaseReads
+    {
+        std::vector<std::pair<long, long>> pairs; // Matter_SubMatter: owner, member
+        BOOL pairsCurrent = FALSE;
+        BOOL usedBy = FALSE;
+        long usedById = -1;
+        BOOL loginButton = FALSE;
+    };
+    static void AddOrphanFormItems(CTablePhaseReads& reads);
+
     // Stores the value in the error flag; every check of the preparation passes 1.
     void SetError(int value);
     // Deletes the records of every list and the lists themselves.
@@ -760,12 +773,12 @@ private:
     void WalkObjects();
     void FillButtonTable(long buttonId);
     void CheckMessageTableExists();
-    void BuildMemberRecords();
+    void BuildMemberRecords(CTablePhaseReads& reads);
     void FindMessageButtonTable();
     void BuildKeyFilterTexts();
     void ResolveTopObjects();
     void SetLoginUserTexts();
-    void CheckLoginForm();
+    void CheckLoginForm(const CTablePhaseReads& reads);
     void FindMessageVariables();
     void BuildSubProcessPairs();
     void CompleteProcessObjectLinks();
@@ -804,6 +817,9 @@ private:
     void CheckSubmitAddresses();
     void ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
     void PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item);
+    // An item text with its labels' current names (programming names where asked); most item texts
+    // are empty, and an empty text has no label to look up.
+    static CString ItemTextWithNames(const CString& text, BOOL programmingNames = FALSE);
     CString TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item);
     // A condition checked and translated by a new expression checker; one it cannot read is
     // logged and fails the run (the checker shows its own warning).

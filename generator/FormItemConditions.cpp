@@ -74,7 +74,7 @@ void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* 
         theFormStore.CollectListItemsOfForm(item->m_nNumber1, special, m_pFormTransferList);
         row.m_Form_Special = special;
     }
-    item->m_strText9 = theModelService.GetTextWithNames(row.m_Form_Special, 0);
+    item->m_strText9 = ItemTextWithNames(row.m_Form_Special);
 
     CollectItemFilter(item);
     CheckItemInPass(item);
@@ -97,7 +97,7 @@ void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* 
 // the item itself keeps only its right part.
 void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item)
 {
-    CString text = theModelService.GetTextWithNames(row.m_ResetData, 0);
+    CString text = ItemTextWithNames(row.m_ResetData);
     text.Trim();
     text.Replace("\\&", ";");
     text.Replace("\\;", ";");
@@ -156,7 +156,7 @@ void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRe
 // expression checker, every item label turned into the item's variable.
 CString CCodeGenerator::TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead)
 {
-    CString text = theModelService.GetTextWithNames(condition, 0);
+    CString text = ItemTextWithNames(condition);
     text.Trim();
     if (text.IsEmpty())
         text = "FALSE";

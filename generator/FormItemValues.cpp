@@ -52,6 +52,14 @@ CString EqualToFilterText(const CString& column, const CString& variable, const 
 
 } // namespace
 
+CString CCodeGenerator::ItemTextWithNames(const CString& text, BOOL programmingNames)
+{
+    if (text.IsEmpty())
+        return CString();
+    return programmingNames ? theModelService.GetTextWithProgrammingNames(text, 0)
+                            : theModelService.GetTextWithNames(text, 0);
+}
+
 void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item)
 {
     const CString kind = row.m_Item_Type;
@@ -84,7 +92,7 @@ void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRec
             ReportError("Error  ! the 'Button Login' (id=" + itemIdText + ") " +
                         "must be appointed two items to check as a user name and a password.\n" +
                         "You should define them for the 'Button Login' in a form (id=" + formIdText + ").");
-        item->m_strText2 = theModelService.GetTextWithNames(row.m_Same_Database_Data, 0);
+        item->m_strText2 = ItemTextWithNames(row.m_Same_Database_Data);
     } else if (kind == "Button Change") {
         // The values of this form whose keys the opened form returns, in the opened form's order.
         CString values, wanted;
@@ -101,13 +109,13 @@ void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRec
         transfers.Close();
         CString handed;
         theFormStore.SelectListValuesByKeys(values, row.m_Form_Special, wanted, handed);
-        item->m_strText2 = theModelService.GetTextWithNames(handed, 0);
+        item->m_strText2 = ItemTextWithNames(handed);
     } else if (kind.Left(6) == "Button" || kind == "Directory Tree") {
-        item->m_strText2 = theModelService.GetTextWithNames(row.m_Same_Database_Data, 0);
+        item->m_strText2 = ItemTextWithNames(row.m_Same_Database_Data);
     } else {
         CString filter = row.m_Filter_Rule;
         theModelService.ExpandBracketMatterIds(filter);
-        item->m_strText2 = theModelService.GetTextWithProgrammingNames(filter, 0);
+        item->m_strText2 = ItemTextWithNames(filter, TRUE);
         if (item->m_nNumber4 > -1) {
             CGenMatterRecord* own = FindObject(item->m_nNumber2);
             CGenMatterRecord* equal = FindObject(item->m_nNumber4);
@@ -134,7 +142,7 @@ CString CCodeGenerator::TranslateSelectCondition(CFormSubMatterSet& row, CGenMat
     if (condition.IsEmpty())
         condition = kind == "Button Select" ? "TRUE" : "FALSE";
     theModelService.ExpandBracketMatterIds(condition);
-    CString text = theModelService.GetTextWithProgrammingNames(condition, 0);
+    CString text = ItemTextWithNames(condition, TRUE);
     if (item->m_strText1 == "Button Select All")
         return "TRUE";
     return TranslateBoolCondition(text);
@@ -158,7 +166,7 @@ CString CCodeGenerator::TranslateBoolCondition(CString text)
 // library it starts are recorded with the others.
 void CCodeGenerator::PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item)
 {
-    item->m_strText3 = theModelService.GetTextWithNames(row.m_Run_Process_Form_Dialog, 0);
+    item->m_strText3 = ItemTextWithNames(row.m_Run_Process_Form_Dialog);
     if (!m_objectIds.empty() && item->m_strText3.Find(':') >= 0)
         RenameLabelsById(0, item->m_strText3, m_objectIds.data(), m_objectNames.data(), (int)m_objectIds.size(), 0);
     CGenModelLoader loader;

@@ -409,15 +409,16 @@ void CCodeGenerator::FillButtonTable(long buttonId)
 void CCodeGenerator::PrepareDatabaseTables()
 {
     CheckMessageTableExists();
-    AddOrphanFormItems();
-    BuildMemberRecords();
+    CTablePhaseReads reads;
+    AddOrphanFormItems(reads);
+    BuildMemberRecords(reads);
     FindMessageButtonTable();
     BuildKeyFilterTexts();
     ResolveTopObjects();
     if (m_nLoginUserItemId >= 0)
         SetLoginUserTexts();
     else
-        CheckLoginForm();
+        CheckLoginForm(reads);
     StepProgress(8);
     FindMessageVariables();
 }
@@ -439,29 +440,51 @@ void CCodeGenerator::CheckMessageTableExists()
 
 void CCodeGenerator::AddOrphanFormItems()
 {
+    CTablePhaseReads reads;
+    AddOrphanFormItems(reads);
+}
+
+// The member pairs as the table holds them, in its order.
+static void ReadMemberPairs(std::vector<std::pair<long, long>>& pairs)
+{
+    pairs.clear();
+    CMatterSubMatterSet rows(theModelDatabase.m_pDatabase);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext())
+        pairs.emplace_back(rows.m_Matter_ID, rows.m_SubMatter_ID);
+    rows.Close();
+}
+
+void CCodeGenerator::AddOrphanFormItems(CTablePhaseReads& reads)
+{
+    ReadMemberPairs(reads.pairs);
+    reads.pairsCurrent = TRUE;
     std::unordered_set<long> members;
-    long pairCount = 0;
-    {
-        CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
-        pairs.Open();
-        for (; !pairs.IsEOF(); pairs.MoveNext()) {
-            members.insert(pairs.m_SubMatter_ID);
-            ++pairCount;
-        }
-        pairs.Close();
-    }
+    for (const auto& pair : reads.pairs)
+        members.insert(pair.second);
+    const size_t pairCount = reads.pairs.size();
     std::vector<std::pair<long, long>> orphans;
     std::set<std::pair<long, long>> listed;
     {
         CFormSubMatterSet items(theModelDatabase.m_pDatabase);
         items.Open();
-        for (; !items.IsEOF(); items.MoveNext())
+        for (; !items.IsEOF(); items.MoveNext()) {
             if (!members.count(items.m_SubMatter_ID) && listed.emplace(items.m_FormingMatter_ID, items.m_SubMatter_ID).second)
                 orphans.emplace_back(items.m_FormingMatter_ID, items.m_SubMatter_ID);
+            CString used = items.m_Button_Used_By;
+            used.Trim();
+            if (!used.IsEmpty()) {
+                reads.usedBy = TRUE;
+                reads.usedById = items.m_SubMatter_ID;
+            }
+            if (items.m_Item_Type == "Button Login")
+                reads.loginButton = TRUE;
+        }
         items.Close();
     }
     if (pairCount == 0 || orphans.empty())
         return;
+    reads.pairsCurrent = FALSE;
     CRepairTransaction repair;
     CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
     pairs.Open();
@@ -475,17 +498,17 @@ void CCodeGenerator::AddOrphanFormItems()
     repair.Commit();
 }
 
-void CCodeGenerator::BuildMemberRecords()
+void CCodeGenerator::BuildMemberRecords(CTablePhaseReads& reads)
 {
     m_pMemberList = new CObList(10);
     CFirstRecordIndex objects(RecordsOf(m_pObjectList));
     std::vector<long> unnamed;
-    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
-    pairs.Open();
-    for (; !pairs.IsEOF(); pairs.MoveNext()) {
+    if (!reads.pairsCurrent)
+        ReadMemberPairs(reads.pairs);
+    for (const auto& [owner, memberId] : reads.pairs) {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = pairs.m_Matter_ID;
-        record->m_nNumber2 = pairs.m_SubMatter_ID;
+        record->m_nNumber1 = owner;
+        record->m_nNumber2 = memberId;
         record->m_nNumber4 = -1;
         if (CGenMatterRecord* owner = objects.Find(record->m_nNumber1)) {
             record->m_strText1 = owner->m_strText1;
@@ -525,9 +548,10 @@ void CCodeGenerator::BuildMemberRecords()
             delete record;
         }
     }
-    pairs.Close();
     if (unnamed.empty())
         return;
+    // The repair below deletes member pairs: a later reader reads them again.
+    reads.pairsCurrent = FALSE;
     CRepairTransaction repair;
     for (long id : unnamed)
         theModelService.DeleteMatterIfUnnamed(id);
@@ -676,25 +700,12 @@ void CCodeGenerator::SetLoginUserTexts()
     }
 }
 
-void CCodeGenerator::CheckLoginForm()
+// The form items' login facts come from the orphan repair's read: nothing between it and this check
+// writes form items.
+void CCodeGenerator::CheckLoginForm(const CTablePhaseReads& reads)
 {
-    long usedById = -1;
-    BOOL usedBy = FALSE, loginButton = FALSE;
-    CFormSubMatterSet items(theModelDatabase.m_pDatabase);
-    items.Open();
-    for (; !items.IsEOF(); items.MoveNext()) {
-        CString used = items.m_Button_Used_By;
-        used.Trim();
-        if (!used.IsEmpty()) {
-            usedBy = TRUE;
-            usedById = items.m_SubMatter_ID;
-        }
-        if (items.m_Item_Type == "Button Login")
-            loginButton = TRUE;
-    }
-    items.Close();
-    if (usedBy && m_nSubmitItemId < 0 && !loginButton)
-        ReportError("Error! some box/button's (id=" + IntToText(usedById) +
+    if (reads.usedBy && m_nSubmitItemId < 0 && !reads.loginButton)
+        ReportError("Error! some box/button's (id=" + IntToText(reads.usedById) +
                     ") 'm_Button_Used_By' in set 'CFormSubMatterSet' is not empty.\n" +
                     "So, (i) you must build a dialog form for 'login with password', \n" +
                     "and (ii) one of editbox data of the form must chose the data type 'Login User Actor',\n");
