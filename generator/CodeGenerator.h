@@ -854,6 +854,9 @@ private:
     std::vector<std::pair<long, long>> m_loginButtons;
     // The data filters of each form, per table in the order the tables first had a filter.
     std::map<long, std::vector<std::pair<long, CString>>> m_itemFilters;
+    // The table of each form the item pass read: the last of its items' tables in table order
+    // (the pass and its checks write no item's table).
+    std::unordered_map<long, long> m_formItemTables;
     // The cycles reported, each as its sorted ids between ";" marks.
     CString m_strReportedCycles;
 

@@ -191,13 +191,9 @@ void CCodeGenerator::HideUnlinkedButtons()
                         table = transfer->m_nNumber3;
                         break;
                     }
-                CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-                rows.m_strFilter = "FormingMatter_ID  = " + formIdText;
-                rows.Open();
-                for (; !rows.IsEOF(); rows.MoveNext())
-                    if (rows.m_Database_TableID > -1)
-                        table = rows.m_Database_TableID;
-                rows.Close();
+                auto items = m_formItemTables.find(item->m_nNumber1);
+                if (items != m_formItemTables.end())
+                    table = items->second;
                 known = formTables.emplace(item->m_nNumber1, table).first;
             }
             if (known->second == -1) {

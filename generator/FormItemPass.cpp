@@ -35,6 +35,7 @@ void CCodeGenerator::PrepareFormItems()
     IndexObjectsAndMembers();
     m_loginButtons.clear();
     m_itemFilters.clear();
+    m_formItemTables.clear();
 
     m_pFormItemList = new CObList(10);
     m_pFormItemDetailList = new CObList(10);
@@ -46,6 +47,8 @@ void CCodeGenerator::PrepareFormItems()
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (m_nSubmitItemId > 0 && rows.m_FormingMatter_ID != m_nSubmitItemId)
             continue;
+        if (rows.m_Database_TableID > -1)
+            m_formItemTables[rows.m_FormingMatter_ID] = rows.m_Database_TableID;
         auto item = std::make_unique<CGenMatterRecord>();
         auto web = std::make_unique<CGenMatterRecord>();
         ReadFormItemRecord(rows, item.get(), web.get());

@@ -587,6 +587,10 @@ TEST_F(FormItemPassTest, ButtonChecksReportWhatAButtonLacks)
         AddFormItemRow(40, id, "Button Delete");
         SetNumber(40, id, "Run_A_Dialog_Form", 20);
     }
+    // A third form holds database data through an item's table: its save button stays.
+    AddFormItemRow(80, 160, "EditBox");
+    SetNumber(80, 160, "Database_TableID", 20);
+    AddFormItemRow(80, 161, "Button Save New");
     DialogScript dialogs;
     for (int run = 0; run < 2; ++run)
         dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
@@ -623,11 +627,14 @@ TEST_F(FormItemPassTest, ButtonChecksReportWhatAButtonLacks)
         EXPECT_TRUE(HasBox(boxes, "Warning! In this form has no database data. So this 'Button Save' (ID= " +
                                       IntToText(id) + " ) is useless.\nYou need delete it or add database data on "
                                                       "the form ! "));
+    EXPECT_FALSE(HasBox(boxes, "Warning! In this form has no database data. So this 'Button Save' (ID= 161 ) is "
+                               "useless.\nYou need delete it or add database data on the form ! "));
     EXPECT_EQ(generator->m_bDataError, 1);
 
     // Buttons that cannot work are hidden; a delete button in a grid group stays.
     for (auto [item, hidden] : {std::pair{41, "TRUE"}, std::pair{42, "FALSE"}, std::pair{47, "FALSE"},
-                                std::pair{48, "TRUE"}, std::pair{58, "TRUE"}, std::pair{59, "TRUE"}})
+                                std::pair{48, "TRUE"}, std::pair{58, "TRUE"}, std::pair{59, "TRUE"},
+                                std::pair{161, "FALSE"}})
         EXPECT_EQ(Item(*generator, item)->m_strText7, hidden) << item;
     EXPECT_EQ(generator->m_nDeleteButtonCount, 51);
     ASSERT_EQ(generator->m_nDeleteButtonItemIds.size(), 51u);
