@@ -147,6 +147,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -817,9 +818,9 @@ private:
     void CheckSubmitAddresses();
     void ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
     void PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item);
-    // An item text with its labels' current names (programming names where asked); most item texts
-    // are empty, and an empty text has no label to look up.
-    static CString ItemTextWithNames(const CString& text, BOOL programmingNames = FALSE);
+    // An item text with its labels' current names (programming names where asked). Most item texts
+    // are empty or the same few words without a label: such a text is expanded once per run.
+    CString ItemTextWithNames(const CString& text, BOOL programmingNames = FALSE);
     CString TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item);
     // A condition checked and translated by a new expression checker; one it cannot read is
     // logged and fails the run (the checker shows its own warning).
@@ -857,6 +858,8 @@ private:
     // The table of each form the item pass read: the last of its items' tables in table order
     // (the pass and its checks write no item's table).
     std::unordered_map<long, long> m_formItemTables;
+    // The expansions of the item texts without a label, by text (ItemTextWithNames).
+    std::unordered_map<std::string, CString> m_labelFreeItemTexts;
     // The cycles reported, each as its sorted ids between ";" marks.
     CString m_strReportedCycles;
 

@@ -56,8 +56,18 @@ CString CCodeGenerator::ItemTextWithNames(const CString& text, BOOL programmingN
 {
     if (text.IsEmpty())
         return CString();
-    return programmingNames ? theModelService.GetTextWithProgrammingNames(text, 0)
-                            : theModelService.GetTextWithNames(text, 0);
+    // A label takes a colon (the full-width one outside plain ASCII): a plain ASCII text without a
+    // colon names no element, and its expansion depends on the text alone.
+    BOOL labelFree = text.Find(':') < 0;
+    for (int i = 0; labelFree && i < text.GetLength(); ++i)
+        labelFree = (unsigned char)text[i] < 0x80;
+    if (!labelFree)
+        return programmingNames ? theModelService.GetTextWithProgrammingNames(text, 0)
+                                : theModelService.GetTextWithNames(text, 0);
+    auto [known, added] = m_labelFreeItemTexts.try_emplace(std::string(text.GetString(), text.GetLength()));
+    if (added)
+        known->second = theModelService.GetTextWithNames(text, 0);
+    return known->second;
 }
 
 void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item)

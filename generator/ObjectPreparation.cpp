@@ -29,7 +29,8 @@ namespace {
 
 BOOL BeginsWith(const CString& text, LPCTSTR start)
 {
-    return text.Left((int)strlen(start)) == start;
+    const size_t length = std::strlen(start);
+    return (size_t)text.GetLength() >= length && std::memcmp(text.GetString(), start, length) == 0;
 }
 
 BOOL BeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
