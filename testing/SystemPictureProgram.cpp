@@ -28,12 +28,12 @@ void AddNotesProgramModel(GeneratorFixture& model)
     AddMemberRow(60, 62);
     AddFormItemRow(60, 62, "Picture");
     GeneratorFixture::SetFormItemColumn(60, 62, "Form_Picture", "'res\\Toolbar.bmp'");
-    // A box on the title and a "Button Load" (63) that shows the note of the title typed.
+    // A box on the title and a "Button Load" (64) that shows the note of the title typed.
     AddFormItemRow(60, 93, "EditBox");
     GeneratorFixture::SetFormItemColumn(60, 93, "Database_TableID", "90");
-    AddObjectRow(63, "Load", "Button Load");
-    AddMemberRow(60, 63);
-    AddFormItemRow(60, 63, "Button Load");
+    AddObjectRow(64, "Load", "Button Load");
+    AddMemberRow(60, 64);
+    AddFormItemRow(60, 64, "Button Load");
 
     // The dialog "Notes Dialog" (70, on the menu): a box on the text, a "Button Save" (71) whose
     // picture is the toolbar's bitmap, and a "Button Cancel" (72) that closes it.

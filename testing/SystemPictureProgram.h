@@ -4,9 +4,9 @@
 // (Note_Text, 92) and a title (Note_Title, 93), and the form "Notes Form" (60, on the menu) with
 // an "Edit Window" on the text, a "Button Save" (61) whose picture is the frame's
 // res/Picture/save.ico, a "Picture" item (62, "Logo") of the frame's res/Toolbar.bmp, a box on the
-// title and a "Button Load" (63) that shows the note of the title typed; and the dialog "Notes Dialog" (70, on the menu) with an "Edit Window" on the
-// text, a "Button Save" (71, "Store") whose picture is res/Toolbar.bmp and a "Button Cancel" (72,
-// "Close"). Generated with Window Software and built once per test program.
+// title and a "Button Load" (64) that shows the note of the title typed; and the dialog "Notes
+// Dialog" (70, on the menu) with an "Edit Window" on the text, a "Button Save" (71, "Store") whose
+// picture is res/Toolbar.bmp and a "Button Cancel" (72, "Close"). Generated with Window Software and built once per test program.
 //
 //     const GeneratedProgram& program = NotesProgram();
 //     ASSERT_TRUE(program.built) << program.Explain();

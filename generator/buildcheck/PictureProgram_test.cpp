@@ -107,7 +107,7 @@ TEST_F(PictureProgramTest, LoadShowsTheNoteInTheEditWindowColouredAndSaveKeepsIt
     std::string output;
     const std::string steps = "command " + ResourceIdOf(program, "ID_NOTES_FORM_60VIEW_FORM") + "\n" +
                               "type " + NotesControlOf(program, "NOTE_TITLE_93") + " First\n" +
-                              "click " + NotesControlOf(program, "LOAD_63") + "\n" +
+                              "click " + NotesControlOf(program, "LOAD_64") + "\n" +
                               "dump " + NotesControlOf(program, "NOTE_TEXT_92") + " " + dump + "\n" +
                               "answer ok\nclick " + NotesControlOf(program, "SAVE_61") + "\n";
     ASSERT_EQ(RunProgramHeadless(program.program, steps, output), 0) << steps << "\n" << output;
