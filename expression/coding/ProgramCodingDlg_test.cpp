@@ -917,6 +917,84 @@ TEST_F(ProgramCodingTest, OkChecksAndStoresEachKind)
     }
 }
 
+// A form item's text is typed and OK pressed as a designer does, with a process picked last in a
+// directory (which has nothing to do with the form): what the generation would refuse is refused
+// here, with the checker's reason, the builder open and the text kept; a good text is stored.
+TEST_F(ProgramCodingTest, OkRefusesAFormItemsTextTheGenerationWouldRefuseAndTellsWhy)
+{
+    const long kNote = 67;
+    AddObjectRow(kNote, "Note", "Text");
+    AddMemberRow(kForm, kNote);
+    AddFormItemRow(kForm, kNote, "EditBox");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Equal_To_Data = -1 WHERE SubMatter_ID = 67");
+    const SavedValue<CString> process(SelectedProcessId);
+    SelectedProcessId = "300";
+    const CString notText = "Caution! the data 'Text'  does not have its desired data type 'char,int,long'.\n"
+                            "Please go back ! to correct the error data: Text";
+    struct Case
+    {
+        int mode;          // the builder's kind
+        const char* column;
+        const char* kind;  // the item's data type, or the kind of text
+        const char* typed;
+        const char* reason; // the refusal, or null: accepted
+        const char* stored; // the column after OK
+    };
+    const Case cases[] = {
+        {-10, "ResetData", "Text", "\"\"<<Text>> Name:2", notText, "old"},
+        {-10, "ResetData", "Text", "\"\"<<Text>> Amount:62", notText, "old"},
+        {-10, "ResetData", "Text", "Remark",
+         "Caution! the data 'Remark'  does not have its desired data type 'CString'.\n"
+         "Please go back ! to correct the error data: Remark",
+         "old"},
+        {-10, "ResetData", "Text", "\"a\" +", "Error! the operator  '+'  lost a right-side item  in expression '+'.",
+         "old"},
+        {-10, "ResetData", "Text", "\"a\" + Amount:62", nullptr, "\"a\"+theCnv.Long_To_String(:62)"},
+        {-10, "ResetData", "Text", "\"\"", nullptr, "\"\""},
+        {-10, "ResetData", "Text", "Amount:62", nullptr, "theCnv.Long_To_String(:62)"},
+        {-2, "Condition_Of_Hiding", "Condition", "Amount:62 > Limit",
+         "Caution! the data 'Limit'  does not have its desired data type ''.\n"
+         "Please go back ! to correct the error data: Limit",
+         "old"},
+        {-2, "Condition_Of_Hiding", "Condition", "Amount:62 > 1", nullptr, ":62>1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET ") + c.column + " = 'old' WHERE SubMatter_ID = 67");
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            UserClick(23206); // typing on
+            UserClick(dlg.m_pEditor->m_hWnd);
+            UserKey(VK_END, MK_CONTROL);
+            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            if (c.reason)
+                boxes.Answer(IDOK);
+            UserClick(3086);
+            if (!c.reason)
+                return;
+            EXPECT_TRUE(dlg.ContinueModal()) << "the builder stays";
+            EXPECT_EQ(EditorText(dlg), c.typed) << "the text is kept";
+            boxes.Answer(IDYES);
+            UserClick(3106);
+        });
+        const CString result = theFormStore.EditExpressionInBuilder(c.mode, "", kForm, kNote, "Note", "Reset",
+                                                                    "old", c.kind, 1);
+        CString sql;
+        sql.Format("SELECT %s FROM FORM_SUBMATTER WHERE SubMatter_ID = 67", c.column);
+        EXPECT_EQ(Cell(sql), c.stored);
+        if (c.reason) {
+            ASSERT_EQ(boxes.Texts().size(), 2u);
+            EXPECT_EQ(boxes.Texts()[0], c.reason);
+            EXPECT_EQ(result, "old");
+        } else {
+            EXPECT_TRUE(boxes.Texts().empty());
+            EXPECT_EQ(result, c.stored);
+        }
+    }
+}
+
 TEST_F(ProgramCodingTest, AMirroringItemTakesOnlyAnEmptyResetValueUnlessItMirrorsItself)
 {
     const CString refused = "Error! This reset definition can not be changed except changing be empty:\n";

@@ -78,6 +78,11 @@ CString FormItemFilter(long formId, long itemId)
     return "FormingMatter_ID = " + IntToText((int)formId) + " AND   SubMatter_ID= " + IntToText((int)itemId);
 }
 
+// The texts of a form item are read by the generated form's code, where no process is running: they
+// are checked with no process known, as the generator checks them. A process picked last in a
+// directory would otherwise let any plain name through here that the generation then refuses.
+const CString kNoProcess = "-1";
+
 } // namespace
 
 void CProgramCodingDlg::OnOkButton()
@@ -150,7 +155,7 @@ void CProgramCodingDlg::OnOkButton()
             return;
     } else {
         if (kind == -2 || kind == -3 || kind == -5)
-            if (!Check(m_strText, "BOOL", "", "", m_strSearchKey3))
+            if (!Check(m_strText, "BOOL", "", "", kNoProcess))
                 return;
         if (!StoreFormItem(kind))
             return;
@@ -227,7 +232,7 @@ BOOL CProgramCodingDlg::StoreResetValue(long kind)
                           "Must change the data type be 'Text' for your 'Reste Data' item !",
                       MB_OK);
     BOOL shown = TRUE;
-    if (!Check(m_strText, cls, m_strSearchKey1, m_strSearchKey2, m_strSearchKey3, &shown))
+    if (!Check(m_strText, cls, m_strSearchKey1, m_strSearchKey2, kNoProcess, &shown))
         return FALSE;
     m_bReturnText = shown;
     if (!theModelService.CheckResetCircularDefinition(formId, itemId, m_strText))
