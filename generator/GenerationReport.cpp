@@ -2,7 +2,10 @@
 // text window, and stays in use until another reporter is installed.
 #include "generator/GenerationReport.h"
 
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 #include "dialogs/HelpEditDlg.h"
@@ -27,6 +30,19 @@ public:
 CBoxReporter s_boxReporter;
 CGenerationReporter* s_pReporter = &s_boxReporter;
 
+CString s_place;
+
+CString MatterName(long id)
+{
+    CMatterSet rows(theModelDatabase.m_pDatabase);
+    rows.m_strFilter = "Matter_ID = " + IntToText((int)id);
+    CString name;
+    if (rows.Open() && !rows.IsEOF())
+        name = rows.m_Name;
+    rows.Close();
+    return name;
+}
+
 } // namespace
 
 void InstallGenerationReporter(CGenerationReporter* reporter)
@@ -46,6 +62,32 @@ int TellUser(const CString& text, UINT flags)
 
 #include <algorithm>
 #include <cstring>
+
+CGenerationPlace::CGenerationPlace(long nFormId, long nItemId) : m_strOuter(s_place)
+{
+    s_place = "In the form '" + MatterName(nFormId) + "' (id = " + IntToText((int)nFormId) + "), the item '" +
+              MatterName(nItemId) + "' (id = " + IntToText((int)nItemId) + ").";
+}
+
+CGenerationPlace::~CGenerationPlace()
+{
+    s_place = m_strOuter;
+}
+
+CString GenerationPlace()
+{
+    return s_place;
+}
+
+CString AtGenerationPlace(const CString& message)
+{
+    return s_place.IsEmpty() ? message : message + "\n" + s_place;
+}
+
+CString RefusedTextEntry(const CString& reason, const CString& text)
+{
+    return AtGenerationPlace(reason.IsEmpty() ? text : reason + "\n" + text);
+}
 
 void ReportGenerationError(const CString& text, int& bErrorFlag)
 {
