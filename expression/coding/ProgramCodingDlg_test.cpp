@@ -3,6 +3,7 @@
 
 #include "expression/coding/PasteFunctionDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
+#include "expression/StatementEditor.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelDatabase.h"
@@ -27,6 +28,16 @@
 #include <vector>
 
 namespace {
+
+// The lines under the statement editor's end-of-text message.
+CString EndOfText(int line, int column, const char* last)
+{
+    CString place;
+    place.Format("Line %d, column %d: the text ends with '%s', where the end of a statement was expected: ';', a "
+                 "name, a number, a text in quotes or ')'.",
+                 line, column, last);
+    return place;
+}
 
 CString EditorText(CProgramCodingDlg& dlg)
 {
@@ -199,7 +210,8 @@ TEST_F(ProgramCodingTest, CancelAsksAndEnterChecksAsOkDoes)
                       UserClick(3106);
                   }),
               IDCANCEL);
-    EXPECT_EQ(m_boxes.Texts()[m_boxes.Texts().size() - 2], "Error ocurred at the end of the text. Please check it.");
+    EXPECT_EQ(m_boxes.Texts()[m_boxes.Texts().size() - 2],
+              "Error ocurred at the end of the text. Please check it.\n" + EndOfText(1, 7, "+"));
     EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), "");
 }
 
@@ -992,6 +1004,59 @@ TEST_F(ProgramCodingTest, OkRefusesAFormItemsTextTheGenerationWouldRefuseAndTell
             EXPECT_TRUE(boxes.Texts().empty());
             EXPECT_EQ(result, c.stored);
         }
+    }
+}
+
+// Process code typed in the statement editor: a text that ends where no statement can end is
+// refused with where its last character stands and what was expected there; the editor stays
+// with the text and the process keeps its code.
+TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWasExpected)
+{
+    ExecuteModelSql("UPDATE PROCESS SET Program_Codes = 'old' WHERE Process_ID = 301");
+    struct Case
+    {
+        const char* typed;
+        int line, column;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"a = b +", 1, 7, "+"},
+        {"a = 1;\nb = a *", 2, 7, "*"},
+        {"a = 1;\n\n  b = (a", 3, 8, "a"}, // ends on a name: no end message, the checker's own
+        {"a = \"x\" + \xE5\x95\x86", 1, 11, "\xE5\x95\x86"},
+        {"b = (a]", 1, 7, "]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool endFault = CString(c.last) != "a";
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            UserClick(23206); // typing on
+            UserClick(dlg.m_pEditor->m_hWnd);
+            UserKey(VK_END, MK_CONTROL);
+            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            boxes.Answer(IDOK);
+            UserClick(3086);
+            EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
+            CString kept = EditorText(dlg); // every line ends in a line feed when there are several
+            kept.TrimRight();
+            EXPECT_EQ(kept, c.typed) << "the text is kept";
+            boxes.Answer(IDYES);
+            UserClick(3106);
+        });
+        const CString result = RunStatementEditor(-8, "", m_form.get(), kChildProcess, "", "", "old",
+                                                  "Program Coding", 0);
+        EXPECT_EQ(result, "old");
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        if (endFault) {
+            EXPECT_EQ(boxes.Texts()[0],
+                      "Error ocurred at the end of the text. Please check it.\n" + EndOfText(c.line, c.column, c.last));
+        } else {
+            EXPECT_EQ(boxes.Texts()[0].Find("Error ocurred at the end of the text."), -1) << boxes.Texts()[0];
+        }
+        EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), "old");
     }
 }
 
