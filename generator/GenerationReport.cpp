@@ -30,7 +30,16 @@ public:
 CBoxReporter s_boxReporter;
 CGenerationReporter* s_pReporter = &s_boxReporter;
 
-CString s_place;
+// The form item in hand; its line is composed when a message first needs it, so that items whose
+// texts pass cost no look-up.
+struct Place
+{
+    long formId = -1;
+    long itemId = -1;
+    bool set = false;
+    CString line; // composed, or empty
+};
+Place s_place;
 
 CString MatterName(long id)
 {
@@ -63,25 +72,30 @@ int TellUser(const CString& text, UINT flags)
 #include <algorithm>
 #include <cstring>
 
-CGenerationPlace::CGenerationPlace(long nFormId, long nItemId) : m_strOuter(s_place)
+CGenerationPlace::CGenerationPlace(long nFormId, long nItemId)
+    : m_nOuterFormId(s_place.formId), m_nOuterItemId(s_place.itemId), m_bOuterSet(s_place.set)
 {
-    s_place = "In the form '" + MatterName(nFormId) + "' (id = " + IntToText((int)nFormId) + "), the item '" +
-              MatterName(nItemId) + "' (id = " + IntToText((int)nItemId) + ").";
+    s_place = Place{nFormId, nItemId, true, CString()};
 }
 
 CGenerationPlace::~CGenerationPlace()
 {
-    s_place = m_strOuter;
+    s_place = Place{m_nOuterFormId, m_nOuterItemId, m_bOuterSet, CString()};
 }
 
 CString GenerationPlace()
 {
-    return s_place;
+    if (s_place.set && s_place.line.IsEmpty())
+        s_place.line = "In the form '" + MatterName(s_place.formId) + "' (id = " + IntToText((int)s_place.formId) +
+                       "), the item '" + MatterName(s_place.itemId) + "' (id = " + IntToText((int)s_place.itemId) +
+                       ").";
+    return s_place.line;
 }
 
 CString AtGenerationPlace(const CString& message)
 {
-    return s_place.IsEmpty() ? message : message + "\n" + s_place;
+    const CString place = GenerationPlace();
+    return place.IsEmpty() ? message : message + "\n" + place;
 }
 
 CString RefusedTextEntry(const CString& reason, const CString& text)

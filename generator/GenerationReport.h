@@ -44,7 +44,9 @@ public:
     CGenerationPlace& operator=(const CGenerationPlace&) = delete;
 
 private:
-    CString m_strOuter;
+    long m_nOuterFormId;
+    long m_nOuterItemId;
+    bool m_bOuterSet;
 };
 
 // The line naming the form item in hand ("In the form 'Order Form' (id = 30), the item 'Note'
