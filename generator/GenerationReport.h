@@ -32,6 +32,32 @@ CGenerationReporter& GenerationReporter();
 // A message (flags MB_OK) or a question (MB_YESNO) to the user; returns the answer.
 int TellUser(const CString& text, UINT flags = MB_OK);
 
+// The form item whose texts the generator reads while an object of this class lives (the innermost
+// one counts): messages about those texts name the form and the item, which the designer
+// otherwise has to search the whole model for.
+class CGenerationPlace
+{
+public:
+    CGenerationPlace(long nFormId, long nItemId);
+    ~CGenerationPlace();
+    CGenerationPlace(const CGenerationPlace&) = delete;
+    CGenerationPlace& operator=(const CGenerationPlace&) = delete;
+
+private:
+    long m_nOuterFormId;
+    long m_nOuterItemId;
+    bool m_bOuterSet;
+};
+
+// The line naming the form item in hand ("In the form 'Order Form' (id = 30), the item 'Note'
+// (id = 32)."); empty outside every place.
+CString GenerationPlace();
+// The message with that line under it; the message alone outside every place.
+CString AtGenerationPlace(const CString& message);
+// The log entry of a text the expression checker refused: its reason (when it gave one), the
+// text it returned, and the place.
+CString RefusedTextEntry(const CString& reason, const CString& text);
+
 void ReportGenerationError(const CString& text, int& bErrorFlag);
 void ReportGenerationNote(const CString& text);
 

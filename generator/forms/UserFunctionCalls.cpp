@@ -137,8 +137,9 @@ struct Call
 
 void Report(const CString& message)
 {
-    TellUser(message, MB_OK);
-    theApp.WriteLog(message);
+    const CString text = AtGenerationPlace(message);
+    TellUser(text, MB_OK);
+    theApp.WriteLog(text);
 }
 
 } // namespace

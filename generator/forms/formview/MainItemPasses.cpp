@@ -162,6 +162,7 @@ void CCodeGenerator::AddFormViewResetRows(FormViewBody& body, const CGenMatterRe
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
+    const CGenerationPlace place(body.formId, IdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
