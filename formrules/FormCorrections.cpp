@@ -9,8 +9,6 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsTree.h"
 #include "model/DirectoryNodes.h"
 #include "platform/ui/MessageBox.h"
 
@@ -60,12 +58,8 @@ void RelabelSaveNewButton(long buttonId)
     }
     object.Close();
 
-    if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, buttonId)) {
-        pNode->m_strDataType = "Button Save New";
-        CString native = "新值才存";
-        pNode->SetLabels("Save New", native);
-        pNode->m_bModified = 1;
-    }
+    CString native = "新值才存";
+    RetypeDirectoryNode(DIRECTORY_CONTAINER_OBJECT, buttonId, "Button Save New", "Save New", native);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "formrules/FormStore.h"
 
 #include "dialogs/FormItemDefinitionDlg.h"
-#include "books/ResourceStrings.h"
+#include "common/ResourceStrings.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -9,7 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 

@@ -12,9 +12,6 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
-#include "diagram/GraphicsObject.h"
 #include "model/ModelItem.h"
 #include "platform/ui/MessageBox.h"
 
@@ -59,30 +56,6 @@ void CModelService::ListDesignedForms(CObList* pForms, CObList* pDialogs, CObLis
         pList->AddTail(pItem);
     }
     objects.Close();
-}
-
-void CModelService::UpdateDiagramNodeTexts(CString kind, CString idText, CString label)
-{
-    CDirectoryDiagram* pDiagram = kind == "Matter"    ? theApp.m_pObjectDiagram
-                                  : kind == "Process" ? theApp.m_pProcessDiagram
-                                  : kind == "Actor"   ? theApp.m_pActorDiagram
-                                                      : nullptr;
-    if (!pDiagram || !pDiagram->m_pContainer)
-        return;
-    CGraphicsObject* pNode = pDiagram->m_pContainer->FindNode(idText);
-    if (!pNode)
-        return;
-    CString native = pNode->GetNativeLabelRef();
-    if (kind == "Matter" && IsIntegerText(idText)) {
-        CMatterSet object(theModelDatabase.m_pDatabase);
-        object.m_strFilter = "Matter_ID = " + idText;
-        object.Open();
-        if (!object.IsEOF())
-            native = object.m_FormShow_Name;
-        object.Close();
-    }
-    pNode->SetLabels(label, native);
-    pNode->m_bModified = 1;
 }
 
 void CModelService::OpenHelpFile(CString fileName, int bFullPath)

@@ -8,7 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "diagram/GraphicsContainer.h"
+#include "model/DirectoryNodes.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
@@ -134,7 +134,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
                           "You may delete the entire web page,\n" + "but you can not delete its a part of data.\n",
                       "注意！网页是从外部载入的一个完整数据结构。\n可以删除整个网页，\n但不能删除其中的一部分数据。\n");
 
-    if (!CGraphicsContainer::CanDeleteObject(id))
+    if (!CanDeleteDirectoryObject(id))
         return FALSE;
     if (formLike && !CheckObjectUsedAsProcessForm(id))
         return FALSE;

@@ -19,8 +19,6 @@
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
 #include "common/TextScan.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
 #include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 #include "model/ModelObject.h"
@@ -78,8 +76,7 @@ long CreateWebServer()
     pServer->m_strShowName = "WWW";
     pServer->m_strDataType = "Web Server";
     CMatterObject::Save(pServer.get());
-    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-        pObjects->SetNodeParent(IdText(serverId), "-1");
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, IdText(serverId), "-1");
     return serverId;
 }
 
@@ -339,8 +336,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
     });
     if (!bWritten)
         return pageId;
-    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-        pObjects->SetNodeParent(IdText(pageId), IdText(serverId));
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, IdText(pageId), IdText(serverId));
     processId = newProcess;
     AddDirectoryNode(DIRECTORY_CONTAINER_PROCESS, processId, processName, processShowName, "Process", "", "");
     return pageId;
