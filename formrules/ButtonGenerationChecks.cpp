@@ -5,7 +5,7 @@
 
 #include "model/ModelService.h"
 
-#include "dialogs/SelectOneDlg.h"
+#include "common/UserReport.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -215,12 +215,11 @@ CString NameIdList(const std::vector<long>& ids)
 // The designer picks the button's table among the offered ones; -1 when the dialog is cancelled.
 long ChooseTable(const RecordedButton& button, const std::vector<long>& offered, const CString& pageItems)
 {
-    CSelectOneDlg dialog(nullptr);
-    dialog.m_strTitle = ChoiceTitle(button.kind, button.itemId);
-    dialog.m_strNameList = NameIdList(offered);
-    dialog.m_strCompareList = pageItems;
-    if (dialog.DoModal() == IDOK && dialog.m_nSelectedID > -1)
-        return dialog.m_nSelectedID;
+    long chosen = -1;
+    if (GenerationReporter().ChooseOne(ChoiceTitle(button.kind, button.itemId), NameIdList(offered), pageItems,
+                                       chosen) == IDOK &&
+        chosen > -1)
+        return chosen;
     return -1;
 }
 

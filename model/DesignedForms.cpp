@@ -3,8 +3,6 @@
 
 #include "model/ModelService.h"
 
-#include "dialogs/HelpDlg.h"
-#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/HelpFile.h"
 #include "common/ListText.h"
@@ -12,6 +10,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "model/ModelItem.h"
 #include "platform/ui/MessageBox.h"
 
@@ -67,24 +66,15 @@ void CModelService::OpenHelpFile(CString fileName, int bFullPath)
     const CString unwritable = NativeLanguageMode ? "无法打开帮助文件" : "Can't open the help file for writting back";
     CString text;
     if (!ReadHelpText(path, text)) {
-        AfxMessageBox(unreadable, MB_OK);
+        TellUser(unreadable, MB_OK);
         return;
     }
     // In the technical phase the native interface edits the texts in the help-edit dialog;
     // otherwise the help dialog shows them, editable only in that phase.
-    if (NativeLanguageMode && technicalPhase) {
-        CHelpEditDlg dlg;
-        dlg.m_strText = text;
-        dlg.m_bReadOnly = 0;
-        dlg.DoModal();
-        text = dlg.m_strText;
-    } else {
-        CHelpDlg dlg;
-        dlg.m_strText = text;
-        dlg.m_bReadOnly = technicalPhase ? 0 : 1;
-        dlg.DoModal();
-        text = dlg.m_strText;
-    }
+    if (NativeLanguageMode && technicalPhase)
+        text = GenerationReporter().ShowHelpText(text, TRUE, FALSE);
+    else
+        text = GenerationReporter().ShowHelpText(text, FALSE, technicalPhase ? FALSE : TRUE);
     if (!WriteHelpText(path, text))
-        AfxMessageBox(unwritable, MB_OK);
+        TellUser(unwritable, MB_OK);
 }
