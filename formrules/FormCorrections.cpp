@@ -9,6 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "model/DirectoryNodes.h"
 #include "platform/ui/MessageBox.h"
 
@@ -78,7 +79,7 @@ BOOL CFormStore::ConvertCreateButtonToSaveNew(long formId, BOOL showNote)
         rows.m_Item_Type = "Button Save New";
         rows.Update();
         if (showNote)
-            AfxMessageBox(NativeLanguageMode ? "为提防不必要的群体重复创建，这个'创建'按钮(编号= " + IntToText((int)buttonId) +
+            TellUser(NativeLanguageMode ? "为提防不必要的群体重复创建，这个'创建'按钮(编号= " + IntToText((int)buttonId) +
                                                    ") 改为一个【新值才存】按钮较为妥当."
                                              : CString("Note. the 'save new record button' will changed to be a 'Button Save' ."));
     }
@@ -171,7 +172,7 @@ BOOL CFormStore::CheckPhalanxGridTable(long formId)
         if (CheckOnePhalanxForm(form))
             continue;
         const CString id = IntToText((int)form);
-        AfxMessageBox(NativeLanguageMode
+        TellUser(NativeLanguageMode
                           ? "提醒! 窗体 ( 编号 = " + id + ") 已被定义去展示一个图形数据的方阵.\n" +
                                 "所以，此窗体上必须严格只加进一个'表格'(Grid Table)，表格多了少了都不能定义一个方阵。请更正! "
                           : "Note! the form (ID = " + id + ") has been designed to show a picture-data phalanx.\n" +
