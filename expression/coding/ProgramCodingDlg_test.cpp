@@ -3,7 +3,7 @@
 
 #include "expression/coding/PasteFunctionDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelDatabase.h"
