@@ -80,6 +80,17 @@ CString ItemText(CWnd& wnd, int id)
     return text;
 }
 
+// Types the text over the editor's whole text, as a user does: typing on, a click in the
+// editor, the whole text selected with the keys.
+void TypeOver(CProgramCodingDlg& dlg, const char* text)
+{
+    UserClick(23206); // typing on
+    UserClick(dlg.m_pEditor->m_hWnd);
+    UserKey(VK_END, MK_CONTROL);
+    UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+    UserType(dlg.m_pEditor->m_hWnd, text);
+}
+
 bool Visible(CProgramCodingDlg& dlg, UINT id)
 {
     return dlg.GetDlgItem((int)id)->IsWindowVisible() != FALSE;
@@ -976,11 +987,7 @@ TEST_F(ProgramCodingTest, OkRefusesAFormItemsTextTheGenerationWouldRefuseAndTell
         MessageBoxScript boxes;
         DialogScript dialogs;
         dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-            UserClick(23206); // typing on
-            UserClick(dlg.m_pEditor->m_hWnd);
-            UserKey(VK_END, MK_CONTROL);
-            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            TypeOver(dlg, c.typed);
             if (c.reason)
                 boxes.Answer(IDOK);
             UserClick(3086);
@@ -1032,11 +1039,7 @@ TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWa
         MessageBoxScript boxes;
         DialogScript dialogs;
         dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-            UserClick(23206); // typing on
-            UserClick(dlg.m_pEditor->m_hWnd);
-            UserKey(VK_END, MK_CONTROL);
-            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            TypeOver(dlg, c.typed);
             boxes.Answer(IDOK);
             UserClick(3086);
             EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
@@ -1093,11 +1096,7 @@ TEST_F(ProgramCodingTest, TheStatementEditorStoresNoTranslationThatDropsWhatWasT
         MessageBoxScript boxes;
         DialogScript dialogs;
         dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-            UserClick(23206); // typing on
-            UserClick(dlg.m_pEditor->m_hWnd);
-            UserKey(VK_END, MK_CONTROL);
-            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            TypeOver(dlg, c.typed);
             for (size_t i = 0; i < c.boxes.size(); ++i)
                 boxes.Answer(IDOK);
             UserClick(3086);
@@ -1200,11 +1199,7 @@ TEST_F(ProgramCodingTest, AHidingConditionIsWrittenWithTheListThePadAndTheSelect
     EXPECT_EQ(shown, "Amount:62>theCnv.Double_To_Long(Price:13)");
     dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
         EXPECT_EQ(EditorText(dlg), shown);
-        UserClick(23206); // typing on
-        UserClick(dlg.m_pEditor->m_hWnd);
-        UserKey(VK_END, MK_CONTROL);
-        UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-        UserType(dlg.m_pEditor->m_hWnd, "Amount:62 >");
+        TypeOver(dlg, "Amount:62 >");
         EXPECT_EQ(EditorText(dlg), "Amount:62 >");
         m_boxes.Answer(IDOK);
         UserClick(3086);
