@@ -1069,9 +1069,9 @@ TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWa
 // statement is stored as before, also after a message of the checker that loses nothing.
 TEST_F(ProgramCodingTest, TheStatementEditorStoresNoTranslationThatDropsWhatWasTyped)
 {
-    const CString declaration = ", where a statement (an assignment or a call) was expected: variables are declared "
-                                "in the Variable Definition Dialog, not in the code. Nothing is stored: the text stays "
-                                "as typed, to be corrected.";
+    const CString declaration = "'.\nA statement (an assignment or a call) was expected there;\nvariables are "
+                                "declared in the Variable Definition Dialog, not in the code.\nNothing is stored: the "
+                                "text stays as typed, to be corrected.";
     const CString notStatement = "its data type is not in required type set 'statement'.";
     struct Case
     {
@@ -1082,8 +1082,8 @@ TEST_F(ProgramCodingTest, TheStatementEditorStoresNoTranslationThatDropsWhatWasT
     const Case cases[] = {
         {"int count = 0;", nullptr,
          {"Error!  the item  'count=0'  in  an expression  \" 0\",\n" + notStatement,
-          "Line 1, column 1: the check drops 'int'" + declaration}},
-        {"f(Title:64, Amount:62);\n  long n = 1;", nullptr, {"Line 2, column 3: the check drops 'long'" + declaration}},
+          "Line 1, column 1: the check drops 'int" + declaration}},
+        {"f(Title:64, Amount:62);\n  long n = 1;", nullptr, {"Line 2, column 3: the check drops 'long" + declaration}},
         {"x y", nullptr,
          {"Caution! the data 'x y'  does not have its desired data type 'Statement'.\nPlease go back ! to correct the "
           "error data: x y"}},

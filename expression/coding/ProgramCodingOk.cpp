@@ -118,13 +118,13 @@ CString Expected(const CString& cls, const CString& dropped)
     static const char* const kClassWords[] = {"int", "long", "char", "BOOL", "double", "CString", "CTime"};
     for (const char* word : kClassWords)
         if (dropped == word)
-            return "a statement (an assignment or a call) was expected: variables are declared in the Variable "
-                   "Definition Dialog, not in the code";
+            return "A statement (an assignment or a call) was expected there;\n"
+                   "variables are declared in the Variable Definition Dialog, not in the code.";
     if (cls.CompareNoCase("Statement") == 0)
-        return "a statement (an assignment or a call) was expected";
+        return "A statement (an assignment or a call) was expected there.";
     if (cls.CompareNoCase("BOOL") == 0)
-        return "a condition was expected";
-    return (cls.IsEmpty() ? CString("a value") : "a value of class '" + cls + "'") + " was expected";
+        return "A condition was expected there.";
+    return (cls.IsEmpty() ? CString("A value") : "A value of class '" + cls + "'") + " was expected there.";
 }
 
 // Checks the text for the class; on success the text becomes its translation. The checker has
@@ -151,8 +151,8 @@ BOOL Check(CString& text, const CString& cls, const CString& spareId, const CStr
     if (dropped >= 0) {
         const CString& typed = pTyped != nullptr ? *pTyped : text;
         AfxMessageBox(LineAndColumn(typed, PositionInTyped(checked, dropped, typed)) + ": the check drops '" +
-                          checked[dropped].text + "', where " + Expected(cls, checked[dropped].text) +
-                          ". Nothing is stored: the text stays as typed, to be corrected.",
+                          checked[dropped].text + "'.\n" + Expected(cls, checked[dropped].text) +
+                          "\nNothing is stored: the text stays as typed, to be corrected.",
                       MB_OK);
         return FALSE;
     }
