@@ -109,14 +109,24 @@ private:
     QImage m_last;
 };
 
-// Types the text over the builder's whole text with the mouse and the keys, as a person does.
-void TypeOverOnScreen(CProgramCodingDlg& dlg, const char* text)
+// Types the text over the builder's whole text with the mouse and the keys and presses OK, as a
+// person does; the builder must stay with the text as typed. The picture of the last box over the
+// builder is saved under the name; Cancel, answered Yes, ends the builder.
+void TypeRefusedOnScreen(CProgramCodingDlg& dlg, ShownBoxes& boxes, const char* typed, const char* picture)
 {
+    boxes.hBuilder = dlg.m_hWnd;
     ClickOnScreen(dlg.GetDlgItem(23206)->m_hWnd); // To Manual Edit
     ClickOnScreen(dlg.m_pEditor->m_hWnd);
     UserKey(VK_END, MK_CONTROL);
     UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-    UserType(dlg.m_pEditor->m_hWnd, text);
+    UserType(dlg.m_pEditor->m_hWnd, typed);
+    ClickOnScreen(dlg.GetDlgItem(3086)->m_hWnd); // OK
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "the builder stays";
+    CString kept;
+    dlg.m_pEditor->GetText(kept);
+    EXPECT_EQ(kept, typed);
+    EXPECT_TRUE(boxes.SaveOverBuilder(picture));
+    ClickOnScreen(dlg.GetDlgItem(3106)->m_hWnd); // Cancel, answered Yes
 }
 
 } // namespace
@@ -138,26 +148,16 @@ TEST_F(QtProgramCoding, TheBuilderRefusesABrokenResetValueWithTheCheckersReason)
 
     ShownBoxes boxes(*frontEnd);
     DialogScript dialogs;
-    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-        boxes.hBuilder = dlg.m_hWnd;
-        TypeOverOnScreen(dlg, typed);
-        ClickOnScreen(dlg.GetDlgItem(3086)->m_hWnd); // OK
-        EXPECT_TRUE(dlg.IsWindowVisible()) << "the builder stays";
-        CString kept;
-        dlg.m_pEditor->GetText(kept);
-        EXPECT_EQ(kept, typed);
-        ASSERT_EQ(boxes.texts.size(), 1u);
-        EXPECT_EQ(boxes.texts[0], "Caution! the data 'Text'  does not have its desired data type 'char,int,long'.\n"
-                                  "Please go back ! to correct the error data: Text");
-        EXPECT_TRUE(boxes.SaveOverBuilder("program-coding-refusal.png"));
-        ClickOnScreen(dlg.GetDlgItem(3106)->m_hWnd); // Cancel, answered Yes
-    });
+    dialogs.Add<CProgramCodingDlg>(
+        [&](CProgramCodingDlg& dlg) { TypeRefusedOnScreen(dlg, boxes, typed, "program-coding-refusal.png"); });
     const CString result = theFormStore.EditExpressionInBuilder(-10, "", kForm, 67, "Note",
                                                                 "***   Reset Value To The Form Item:   ***   ", "old",
                                                                 "Text", 1);
     SelectedProcessId = savedProcess;
     EXPECT_EQ(result, "old");
-    EXPECT_EQ(boxes.texts.size(), 2u) << "the refusal and Cancel's question";
+    ASSERT_EQ(boxes.texts.size(), 2u) << "the refusal and Cancel's question";
+    EXPECT_EQ(boxes.texts[0], "Caution! the data 'Text'  does not have its desired data type 'char,int,long'.\n"
+                              "Please go back ! to correct the error data: Text");
 }
 
 // The statement editor of a process, typed in and confirmed with the mouse: a declaration the
@@ -171,23 +171,13 @@ TEST_F(QtProgramCoding, TheStatementEditorKeepsADeclarationAsTypedAndSaysWhere)
     const char* typed = "int count = 0;";
     ShownBoxes boxes(*frontEnd);
     DialogScript dialogs;
-    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-        boxes.hBuilder = dlg.m_hWnd;
-        TypeOverOnScreen(dlg, typed);
-        ClickOnScreen(dlg.GetDlgItem(3086)->m_hWnd); // OK
-        EXPECT_TRUE(dlg.IsWindowVisible()) << "the editor stays";
-        CString kept;
-        dlg.m_pEditor->GetText(kept);
-        EXPECT_EQ(kept, typed);
-        ASSERT_EQ(boxes.texts.size(), 2u) << "the checker's message and where the text loses a word";
-        EXPECT_EQ(boxes.texts[1].Find("Line 1, column 1: the check drops 'int'.\n"), 0) << boxes.texts[1];
-        EXPECT_TRUE(boxes.SaveOverBuilder("statement-editor-declaration.png"));
-        ClickOnScreen(dlg.GetDlgItem(3106)->m_hWnd); // Cancel, answered Yes
-    });
+    dialogs.Add<CProgramCodingDlg>(
+        [&](CProgramCodingDlg& dlg) { TypeRefusedOnScreen(dlg, boxes, typed, "statement-editor-declaration.png"); });
     long formId = kForm;
     std::unique_ptr<CMatterObject> form(CMatterObject::LoadOrCreate(formId));
     EXPECT_EQ(RunStatementEditor(-8, "", form.get(), kChildProcess, "", "***   Add code as a program command:", "old",
                                  "Program Coding", 0),
               "old");
-    EXPECT_EQ(boxes.texts.size(), 3u) << "and Cancel's question";
+    ASSERT_EQ(boxes.texts.size(), 3u) << "the checker's message, where the text loses a word, Cancel's question";
+    EXPECT_EQ(boxes.texts[1].Find("Line 1, column 1: the check drops 'int'.\n"), 0) << boxes.texts[1];
 }
