@@ -7,7 +7,7 @@
 #include "designer/FormingMatterView.h"
 
 #include "dialogs/FormItemDefinitionDlg.h"
-#include "books/ResourceStrings.h"
+#include "common/ResourceStrings.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"

@@ -10,7 +10,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ItemDataFormat.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"

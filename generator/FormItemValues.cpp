@@ -13,7 +13,7 @@
 #include "common/TextConversions.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "formrules/FormStore.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"

@@ -1,5 +1,4 @@
-// The generator's reporter and its installer: the box reporter shows the program's boxes and the
-// text window, and stays in use until another reporter is installed.
+// What the generator reports: errors and notes told and logged, the lines of a file failure.
 #include "generator/GenerationReport.h"
 
 #include "common/ModelDatabase.h"
@@ -7,28 +6,11 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "platform/core/Path.h"
-#include "platform/ui/MessageBox.h"
-#include "dialogs/HelpEditDlg.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
-
-class CBoxReporter : public CGenerationReporter
-{
-public:
-    int Tell(const CString& text, UINT flags) override { return AfxMessageBox(text, flags); }
-
-    void ShowErrorList(const CString& title, const CString& text) override
-    {
-        CHelpEditDlg dlg;
-        dlg.m_strText = text;
-        dlg.m_strTitle = title;
-        dlg.m_bHideCancel = 1;
-        dlg.DoModal();
-    }
-};
-
-CBoxReporter s_boxReporter;
-CGenerationReporter* s_pReporter = &s_boxReporter;
 
 // The form item in hand; its line is composed when a message first needs it, so that items whose
 // texts pass cost no look-up.
@@ -53,24 +35,6 @@ CString MatterName(long id)
 }
 
 } // namespace
-
-void InstallGenerationReporter(CGenerationReporter* reporter)
-{
-    s_pReporter = reporter ? reporter : &s_boxReporter;
-}
-
-CGenerationReporter& GenerationReporter()
-{
-    return *s_pReporter;
-}
-
-int TellUser(const CString& text, UINT flags)
-{
-    return s_pReporter->Tell(text, flags);
-}
-
-#include <algorithm>
-#include <cstring>
 
 CGenerationPlace::CGenerationPlace(long nFormId, long nItemId)
     : m_nOuterFormId(s_place.formId), m_nOuterItemId(s_place.itemId), m_bOuterSet(s_place.set)

@@ -3,7 +3,7 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/OpenedModel.h"
+#include "common/ElementKinds.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

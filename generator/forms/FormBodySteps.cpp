@@ -21,7 +21,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
 #include "generator/forms/FormTexts.h"

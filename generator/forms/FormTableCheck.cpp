@@ -10,7 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormTableOrder.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
