@@ -1,7 +1,7 @@
 // The expression builder on screen (offscreen), English and Chinese: a half-written hiding
 // condition with its placeholder selected and the pad filtered for it. Saved as pictures.
 
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "formrules/FormStore.h"
 #include "platform/qt/QtTestSupport_test.h"
