@@ -12,7 +12,7 @@
 #include "common/ModelTables.h"
 #include "model/MatterObject.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/html/HtmlDom.h"
 #include "testing/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/core/Path.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinThread.h"

@@ -13,7 +13,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsObject.h"

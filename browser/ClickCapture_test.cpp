@@ -4,7 +4,7 @@
 #include "browser/CaptureFixture_test.h"
 #include "browser/CaptureText.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "app/MainFrame.h"
 #include "common/ModelDatabase.h"
 #include "platform/ui/MessageQueue.h"

@@ -14,7 +14,7 @@
 #include "common/NameTidy.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsTree.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 #include "model/ModelRows.h"

@@ -4,7 +4,7 @@
 #include "browser/CaptureFixture_test.h"
 #include "dialogs/SelectOneDlg.h"
 #include "browser/CaptureText.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsTree.h"
 #include "model/ModelRows.h"

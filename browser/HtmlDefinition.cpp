@@ -11,7 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "model/MatterObject.h"
 #include "model/ModelRows.h"
 #include "model/ModelService.h"

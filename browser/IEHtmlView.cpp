@@ -8,7 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"

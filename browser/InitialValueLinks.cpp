@@ -11,7 +11,7 @@
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "model/MatterObject.h"
 #include "model/ModelRows.h"
 #include "platform/db/SqlQuote.h"

@@ -5,7 +5,7 @@
 #include "browser/CaptureText.h"
 #include "common/ModelDatabase.h"
 #include "designer/DesignerGlobals.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "model/ModelRows.h"
 #include "testing/MessageBoxScript.h"
 

@@ -4,7 +4,7 @@
 
 #include "browser/CaptureFixture_test.h"
 #include "dialogs/ComponentListDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"

@@ -3,7 +3,7 @@
 // selected last and of the one before it, the real-form view switch, Find ID, and the one-shot
 // settings that the object directory and the Add commands hand to the next opening or placement.
 
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/core/String.h"
 
 // Copies of the item selected last and of the one selected before it; a cleared copy has

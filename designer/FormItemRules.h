@@ -2,7 +2,7 @@
 // Look-ups shared by the designer's item rules (links, conditions, returned values, button links
 // and moving groups).
 
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 

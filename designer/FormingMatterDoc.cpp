@@ -95,6 +95,11 @@ BOOL IsShownCondition(const CString& condition)
     return condition == "FALSE" || condition == "!TRUE" || condition == "false" || condition == "0";
 }
 
+long FormIdOfDocument(const CFormingMatterDoc* pDoc)
+{
+    return pDoc != nullptr && pDoc->m_pFormObject != nullptr ? pDoc->m_pFormObject->m_nMatterID : -1;
+}
+
 CFormingMatterDoc::~CFormingMatterDoc()
 {
     DeleteAllObjects(&m_listItems);

@@ -4,7 +4,7 @@
 // and written back to them; the view draws the items as a sketch, selects them, nudges them with
 // the arrow keys and offers the context menu of the form kind and working phase.
 
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/MetaFile.h"

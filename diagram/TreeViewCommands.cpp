@@ -5,7 +5,7 @@
 #include "diagram/TreeView.h"
 
 #include "common/ShellServices.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "dialogs/NameInputDlg.h"
 #include "common/BracketScan.h"
 #include "common/FileUtilities.h"

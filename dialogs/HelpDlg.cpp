@@ -39,13 +39,13 @@ BOOL CHelpDlg::OnInitDialog()
     area.DeflateRect(2, 2);
     m_pEditor = std::make_unique<CColorEditWnd>(this, area, 0, 4, 100, "Courier New", TRUE);
     m_pEditor->AddCharSpacing(1);
-    m_pEditor->SetColorizer(&m_colorizer);
+    m_pEditor->SetColorizer(m_pColorizer.get());
     m_pEditor->SetSelectionBkColor(RGB(0, 0, 0));
     m_pEditor->m_bReadOnly = m_bReadOnly;
     m_pEditor->SetSel(0, 0, 0, 0);
     m_pEditor->SetText(m_strText);
     m_pEditor->ClearUndo();
-    m_colorizer.LoadKeywords("Keywords.ini");
+    m_pColorizer->LoadKeywords("Keywords.ini");
     m_pEditor->SetFocus();
     m_pEditor->UpdateCaret(TRUE);
     return FALSE;

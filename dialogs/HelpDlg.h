@@ -4,7 +4,9 @@
 // holds the editor's whole text, its lines joined by line feeds.
 
 #include "dialogs/ScrollingDlg.h"
-#include "editor/ColorEditWnd.h"
+#include "platform/edit/ColorEditHooks.h"
+#include "platform/edit/ColorEditWnd.h"
+#include "platform/edit/Colorizer.h"
 #include "platform/gdi/GdiObject.h"
 
 #include <memory>
@@ -20,8 +22,9 @@ public:
     CBrush m_brush;
     CString m_strTitle;
     HICON m_hIcon = nullptr;
-    // The editor's colorizer; declared before the editor, so that it outlives it.
-    CGrammarColorizer m_colorizer;
+    // The editor's colorizer, the one the program's colour edit hooks give (the tool's grammar
+    // colorizer); declared before the editor, so that it outlives it.
+    std::unique_ptr<CColorizer> m_pColorizer = ColorEditNewColorizer();
     std::unique_ptr<CColorEditWnd> m_pEditor;
 
 protected:

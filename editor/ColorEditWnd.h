@@ -7,5 +7,6 @@
 
 // Sets the tool's colour edit hooks: the key table and context menu in the interface language
 // (resources 50 and 51, their natives at id + 10000), the notes in that language, the program
-// folder of the model, and the double click's text dialog with names for the ids.
+// folder of the model, the double click's text dialog with names for the ids, and the grammar
+// colorizer as the program's colorizer.
 void InstallToolColorEditHooks();

@@ -58,6 +58,11 @@ CString ProgramFolder()
     return ProgramDirectory;
 }
 
+std::unique_ptr<CColorizer> NewColorizer()
+{
+    return std::make_unique<CGrammarColorizer>();
+}
+
 } // namespace
 
 void InstallToolColorEditHooks()
@@ -68,5 +73,6 @@ void InstallToolColorEditHooks()
     hooks.pfnShowWithNames = ShowWithNames;
     hooks.pfnNativeTexts = NativeTexts;
     hooks.pfnProgramFolder = ProgramFolder;
+    hooks.pfnNewColorizer = NewColorizer;
     AfxSetColorEditHooks(hooks);
 }

@@ -1,4 +1,4 @@
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 
 #include "expression/coding/ProgramCodingDlg.h"
 #include "model/MatterObject.h"
@@ -33,4 +33,10 @@ CString RunStatementEditor(int mode, CString unused, CMatterObject* pForm, long 
     ++call.count;
     // The builder's OK answer always counts here: its text is the result.
     return RunProgramCodingDialog(title, mode, pForm, elementId, itemName, text, kind, (BOOL)keepNameIds, false);
+}
+
+CString RunExpressionBuilder(long mode, CMatterObject* pForm, long elementId, CString itemName, CString title,
+                             CString text, CString kind, BOOL keepNameIds)
+{
+    return RunProgramCodingDialog(title, mode, pForm, elementId, itemName, text, kind, keepNameIds, true);
 }

@@ -11,8 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "designer/FormingMatterView.h"
-#include "expression/checker/ConditionExpressionChecker.h"
+#include "formrules/ConditionExpressionChecker.h"
 #include "formrules/ItemReferences.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
@@ -117,7 +116,7 @@ void CFormStore::ShowButtonShowingRules(CFormingMatterDoc* pDoc, long selectedId
 {
     (void)selectedId, (void)selectedHiding;
     SetCursor(WaitCursor);
-    const long formId = pDoc != nullptr && pDoc->m_pFormObject != nullptr ? pDoc->m_pFormObject->m_nMatterID : -1;
+    const long formId = FormIdOfDocument(pDoc);
     const CString formText = IntToText((int)formId);
 
     std::vector<long> startButtons;

@@ -2,7 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/ListText.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"

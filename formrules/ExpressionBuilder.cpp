@@ -3,13 +3,13 @@
 
 #include "formrules/FormStore.h"
 
-#include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
+#include "formrules/StatementEditor.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
@@ -38,8 +38,7 @@ CString CFormStore::EditExpressionInBuilder(long elementCode, CString unused, lo
                 kindWord = dataType;
         }
     }
-    return RunProgramCodingDialog(title, elementCode, pForm.get(), itemId, furtherText, text, kindWord, (BOOL)flag,
-                                  true);
+    return RunExpressionBuilder(elementCode, pForm.get(), itemId, furtherText, title, text, kindWord, (BOOL)flag);
 }
 
 BOOL CModelService::CheckResetCircularDefinition(long formId, long itemId, CString newReset)

@@ -2,7 +2,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"

@@ -7,7 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "formrules/ItemReferences.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"

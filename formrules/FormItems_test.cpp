@@ -1,7 +1,7 @@
 #include "formrules/FormStore.h"
 
 #include "common/ListText.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "testing/SystemModelFixture.h"
 #include "testing/SystemModelRows.h"

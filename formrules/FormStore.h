@@ -19,12 +19,17 @@ struct CFormCatalogue;
 #define FORM_STORE_UNBOUND_ITEMS 100
 #define FORM_STORE_TABLE_ORDER 10
 
+// The model id of the form a designer document shows, -1 for no document or a document without
+// its form object. Defined with the designer's document (designer/FormingMatterDoc.cpp).
+long FormIdOfDocument(const CFormingMatterDoc* pDoc);
+
 // A filled head at the tip of a line coming from (fromX, fromY), at most headLength units long,
 // its back corners widthFactor times the length off the axis; nearly square back edges are made
 // square. The form designer and the workflow diagram draw their heads with it.
 void DrawFilledArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY, double headLength, double widthFactor);
 
 // Files of CFormStore:
+//   dialogs/ItemDefinitionFromWorkflow.cpp
 //   formrules/ArrowHead.cpp
 //   formrules/ButtonShowingRules.cpp
 //   formrules/ButtonValueLists.cpp
@@ -39,7 +44,6 @@ void DrawFilledArrowHead(CDC* dc, int tipX, int tipY, int fromX, int fromY, doub
 //   formrules/FormObjectOpen.cpp
 //   formrules/FormStore.cpp
 //   formrules/FormStoreLookups.cpp
-//   formrules/ItemDefinitionFromWorkflow.cpp
 //   formrules/MatterDeletionGuard.cpp
 //   formrules/RuleStatements.cpp
 //   generator/store/BuiltInPatterns.cpp
@@ -180,7 +184,7 @@ public:
     static CString WebPageLocation(CString showName);
 
     // ---- Item definition opened from the workflow, with its catalogue
-    // (formrules/ItemDefinitionFromWorkflow.cpp, formrules/FormCatalogue.cpp) ----
+    // (dialogs/ItemDefinitionFromWorkflow.cpp, formrules/FormCatalogue.cpp) ----
     // Runs the item definition dialog for the button of a workflow node (the form's own
     // definition when the form has no items), and after OK offers to load the form's top table by
     // its keys. The process id is not used.

@@ -3,7 +3,7 @@
 
 #include "model/ModelService.h"
 
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -9,7 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "expression/checker/ExpressionChecker.h"
+#include "formrules/ExpressionChecker.h"
 #include "model/ModelService.h"
 
 void CFormStore::SplitIfStatement(const CString& ruleText, CString& conditions, CString& actions,

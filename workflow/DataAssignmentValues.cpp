@@ -6,7 +6,7 @@
 #include "workflow/DataAssignmentView.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "common/DataTypeClass.h"
 #include "common/Globals.h"
 #include "common/ListText.h"

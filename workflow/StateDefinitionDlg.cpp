@@ -1,7 +1,7 @@
 #include "workflow/StateDefinitionDlg.h"
 
 #include "dialogs/ChooseNameDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

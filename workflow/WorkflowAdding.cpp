@@ -5,7 +5,7 @@
 #include "workflow/WorkflowView.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -7,7 +7,7 @@
 #include "dialogs/ButtonTransferDlg.h"
 #include "common/ShellServices.h"
 #include "dialogs/NameInputDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "dialogs/StringTableDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"

@@ -12,7 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"

@@ -12,7 +12,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "designer/FormingMatterView.h"
 #include "designer/DesignerGlobals.h"
 #include "model/MatterObject.h"

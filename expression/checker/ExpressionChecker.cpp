@@ -1,4 +1,4 @@
-#include "expression/checker/ExpressionChecker.h"
+#include "formrules/ExpressionChecker.h"
 
 CExpressionChecker::CExpressionChecker() : CExpressionCheckerBase(Dialect::Expression) {}
 

@@ -1,7 +1,7 @@
 // One step of the walk: the next item off the text, its operand typed or translated for the
 // operator it belongs to, and the operator pushed onto both stacks.
 
-#include "expression/checker/ExpressionCheckerBase.h"
+#include "formrules/ExpressionCheckerBase.h"
 
 namespace {
 

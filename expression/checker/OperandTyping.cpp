@@ -1,13 +1,13 @@
 // The class of an operand: literals, declarations, the special names of generated code, object
 // references and process variables, looked up in the model where needed.
 
-#include "expression/checker/ConditionExpressionChecker.h"
+#include "formrules/ConditionExpressionChecker.h"
 
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"

@@ -5,10 +5,10 @@
 #include "common/ListText.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "expression/checker/CheckerTestModel.h"
-#include "expression/checker/ConditionExpressionChecker.h"
-#include "expression/checker/ExpressionChecker.h"
+#include "formrules/ConditionExpressionChecker.h"
+#include "formrules/ExpressionChecker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The entry of both checkers: the translation loop of walk steps and reductions, and the result
 // text with its class.
 
-#include "expression/checker/ExpressionCheckerBase.h"
+#include "formrules/ExpressionCheckerBase.h"
 
 namespace {
 

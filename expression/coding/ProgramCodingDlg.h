@@ -6,6 +6,7 @@
 
 #include "editor/ColorEditWnd.h"
 #include "editor/Colorizer.h"
+#include "formrules/StatementEditor.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
@@ -14,18 +15,6 @@
 #include <memory>
 
 class CMatterObject;
-
-// What the text is and where the builder's OK stores it (m_nTargetKind): a data-assignment
-// step's process id (0 or more), or one of these codes.
-#define BUILDER_KIND_NONE -1
-#define BUILDER_KIND_HIDING -2
-#define BUILDER_KIND_UNABLE -3
-#define BUILDER_KIND_FORM_ITEM -4
-#define BUILDER_KIND_FILTER -5
-#define BUILDER_KIND_BUTTON_ATTRIBUTE -6
-#define BUILDER_KIND_STATE_CONDITION -7
-#define BUILDER_KIND_PROCESS_CODE -8
-#define BUILDER_KIND_RESET_VALUE -10
 
 #define BUILDER_TABLE_IDS 200
 

@@ -3,7 +3,7 @@
 
 #include "expression/coding/PasteFunctionDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
-#include "expression/StatementEditor.h"
+#include "formrules/StatementEditor.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelDatabase.h"
@@ -78,6 +78,17 @@ CString ItemText(CWnd& wnd, int id)
     CString text;
     wnd.GetDlgItemText(id, text);
     return text;
+}
+
+// Types the text over the editor's whole text, as a user does: typing on, a click in the
+// editor, the whole text selected with the keys.
+void TypeOver(CProgramCodingDlg& dlg, const char* text)
+{
+    UserClick(23206); // typing on
+    UserClick(dlg.m_pEditor->m_hWnd);
+    UserKey(VK_END, MK_CONTROL);
+    UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+    UserType(dlg.m_pEditor->m_hWnd, text);
 }
 
 bool Visible(CProgramCodingDlg& dlg, UINT id)
@@ -976,11 +987,7 @@ TEST_F(ProgramCodingTest, OkRefusesAFormItemsTextTheGenerationWouldRefuseAndTell
         MessageBoxScript boxes;
         DialogScript dialogs;
         dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-            UserClick(23206); // typing on
-            UserClick(dlg.m_pEditor->m_hWnd);
-            UserKey(VK_END, MK_CONTROL);
-            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            TypeOver(dlg, c.typed);
             if (c.reason)
                 boxes.Answer(IDOK);
             UserClick(3086);
@@ -1032,11 +1039,7 @@ TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWa
         MessageBoxScript boxes;
         DialogScript dialogs;
         dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-            UserClick(23206); // typing on
-            UserClick(dlg.m_pEditor->m_hWnd);
-            UserKey(VK_END, MK_CONTROL);
-            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            TypeOver(dlg, c.typed);
             boxes.Answer(IDOK);
             UserClick(3086);
             EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
@@ -1057,6 +1060,66 @@ TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWa
             EXPECT_EQ(boxes.Texts()[0].Find("Error ocurred at the end of the text."), -1) << boxes.Texts()[0];
         }
         EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), "old");
+    }
+}
+
+// Statements typed in the statement editor and OK pressed: a translation that would leave out a
+// word the user typed (the class word of a declaration, with or without the checker's own message)
+// is not stored; the editor stays with the text and says where and what was expected. A good
+// statement is stored as before, also after a message of the checker that loses nothing.
+TEST_F(ProgramCodingTest, TheStatementEditorStoresNoTranslationThatDropsWhatWasTyped)
+{
+    const CString declaration = "'.\nA statement (an assignment or a call) was expected there;\nvariables are "
+                                "declared in the Variable Definition Dialog, not in the code.\nNothing is stored: the "
+                                "text stays as typed, to be corrected.";
+    const CString notStatement = "its data type is not in required type set 'statement'.";
+    struct Case
+    {
+        const char* typed;
+        const char* stored; // null: the editor stays and the process keeps its code
+        std::vector<CString> boxes;
+    };
+    const Case cases[] = {
+        {"int count = 0;", nullptr,
+         {"Error!  the item  'count=0'  in  an expression  \" 0\",\n" + notStatement,
+          "Line 1, column 1: the check drops 'int" + declaration}},
+        {"f(Title:64, Amount:62);\n  long n = 1;", nullptr, {"Line 2, column 3: the check drops 'long" + declaration}},
+        {"x y", nullptr,
+         {"Caution! the data 'x y'  does not have its desired data type 'Statement'.\nPlease go back ! to correct the "
+          "error data: x y"}},
+        {"f(Title:64, Amount:62);", "f(Title:64,Amount:62)", {}},
+        {"Amount:62 = 5;", "Amount:62=5", {"Error!  the item  'Amount:62=5'  in  an expression  \" 5\",\n" + notStatement}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExecuteModelSql("UPDATE PROCESS SET Program_Codes = 'old' WHERE Process_ID = 301");
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            TypeOver(dlg, c.typed);
+            for (size_t i = 0; i < c.boxes.size(); ++i)
+                boxes.Answer(IDOK);
+            UserClick(3086);
+            if (c.stored != nullptr) {
+                EXPECT_FALSE(dlg.ContinueModal()) << "the editor closes";
+                return;
+            }
+            EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
+            CString kept = EditorText(dlg);
+            kept.TrimRight();
+            EXPECT_EQ(kept, c.typed) << "the text is kept";
+            boxes.Answer(IDYES);
+            UserClick(3106);
+        });
+        const CString result = RunStatementEditor(-8, "", m_form.get(), kChildProcess, "", "", "old",
+                                                  "Program Coding", 0);
+        const CString stored = c.stored != nullptr ? c.stored : "old";
+        EXPECT_EQ(result, stored);
+        EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), stored);
+        std::vector<CString> shown = boxes.Texts();
+        if (c.stored == nullptr && !shown.empty())
+            shown.pop_back(); // Cancel's question
+        EXPECT_EQ(shown, c.boxes);
     }
 }
 
@@ -1136,11 +1199,7 @@ TEST_F(ProgramCodingTest, AHidingConditionIsWrittenWithTheListThePadAndTheSelect
     EXPECT_EQ(shown, "Amount:62>theCnv.Double_To_Long(Price:13)");
     dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
         EXPECT_EQ(EditorText(dlg), shown);
-        UserClick(23206); // typing on
-        UserClick(dlg.m_pEditor->m_hWnd);
-        UserKey(VK_END, MK_CONTROL);
-        UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
-        UserType(dlg.m_pEditor->m_hWnd, "Amount:62 >");
+        TypeOver(dlg, "Amount:62 >");
         EXPECT_EQ(EditorText(dlg), "Amount:62 >");
         m_boxes.Answer(IDOK);
         UserClick(3086);

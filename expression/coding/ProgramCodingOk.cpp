@@ -12,12 +12,14 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "expression/checker/ExpressionChecker.h"
+#include "formrules/ExpressionChecker.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
+
+#include <vector>
 
 namespace {
 
@@ -29,10 +31,110 @@ CString ReducedLabels(CString text)
     return text;
 }
 
+// The words of a text with where they begin: runs of letters, digits, "_" and the bytes of wide
+// characters (inside quotes too).
+struct Word
+{
+    int pos;
+    CString text;
+};
+
+bool IsWordByte(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+           (unsigned char)ch > 127;
+}
+
+std::vector<Word> WordsOf(const CString& text)
+{
+    std::vector<Word> words;
+    const int length = text.GetLength();
+    for (int i = 0; i < length;) {
+        if (!IsWordByte(text[i])) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < length && IsWordByte(text[end]))
+            ++end;
+        words.push_back({i, text.Mid(i, end - i)});
+        i = end;
+    }
+    return words;
+}
+
+// The first word of the checked text that its translation no longer holds in the same order, or
+// -1 when it holds them all. A translation only adds (conversions, brackets) and drops blanks;
+// a word it drops is something the user typed that would be lost.
+int FirstDroppedWord(const std::vector<Word>& checked, const CString& translated)
+{
+    const std::vector<Word> kept = WordsOf(translated);
+    size_t next = 0;
+    for (size_t i = 0; i < checked.size(); ++i) {
+        while (next < kept.size() && kept[next].text.CompareNoCase(checked[i].text) != 0)
+            ++next;
+        if (next == kept.size())
+            return (int)i;
+        ++next;
+    }
+    return -1;
+}
+
+// Line and column (counted from 1, in characters: a character of several bytes counts once) of
+// the byte at pos.
+CString LineAndColumn(const CString& text, int pos)
+{
+    const int lineStart = text.Left(pos).ReverseFind('\n') + 1;
+    int line = 1;
+    for (int i = 0; i < lineStart; ++i)
+        line += text[i] == '\n';
+    int column = 1;
+    for (int i = lineStart; i < pos; ++i)
+        column += ((unsigned char)text[i] & 0xC0) != 0x80;
+    return "Line " + IntToText(line) + ", column " + IntToText(column);
+}
+
+// Where the index-th word of the checked text stands in the typed text, of which the checked text
+// is a copy with the names of its labels left out.
+int PositionInTyped(const std::vector<Word>& checked, int index, const CString& typed)
+{
+    const std::vector<Word> words = WordsOf(typed);
+    size_t at = 0;
+    for (int i = 0; i <= index; ++i) {
+        while (at < words.size() && words[at].text != checked[i].text)
+            ++at;
+        if (at == words.size())
+            return checked[index].pos < typed.GetLength() ? checked[index].pos : 0;
+        if (i < index)
+            ++at;
+    }
+    return words[at].pos;
+}
+
+// What the checker wanted, in the user's words; a class word typed before a name is a declaration,
+// which the checker reads as the name's class and leaves out of the code.
+CString Expected(const CString& cls, const CString& dropped)
+{
+    static const char* const kClassWords[] = {"int", "long", "char", "BOOL", "double", "CString", "CTime"};
+    for (const char* word : kClassWords)
+        if (dropped == word)
+            return "A statement (an assignment or a call) was expected there;\n"
+                   "variables are declared in the Variable Definition Dialog, not in the code.";
+    if (cls.CompareNoCase("Statement") == 0)
+        return "A statement (an assignment or a call) was expected there.";
+    if (cls.CompareNoCase("BOOL") == 0)
+        return "A condition was expected there.";
+    return (cls.IsEmpty() ? CString("A value") : "A value of class '" + cls + "'") + " was expected there.";
+}
+
 // Checks the text for the class; on success the text becomes its translation. The checker has
-// shown its message on failure.
+// shown its message on failure. The checker also succeeds with a translation that leaves out what
+// it could not read (after an error it has shown, or silently: the class word of a declaration
+// such as "long n = 1"): a translation is taken only when it keeps every word of the text;
+// otherwise the user is told where the text loses which word and the check fails, so that the
+// editor stays with the text as typed (typed: the editor's text before its labels were reduced).
 BOOL Check(CString& text, const CString& cls, const CString& spareId, const CString& spareText,
-           const CString& processId, BOOL* pbShowMessage = nullptr)
+           const CString& processId, BOOL* pbShowMessage = nullptr, const CString* pTyped = nullptr)
 {
     CExpressionChecker checker;
     checker.m_strSpareId = spareId;
@@ -44,6 +146,16 @@ BOOL Check(CString& text, const CString& cls, const CString& spareId, const CStr
     checker.TranslateExpression(-1, translated, type, 0, &success, 0);
     if (!success)
         return FALSE;
+    const std::vector<Word> checked = WordsOf(text);
+    const int dropped = FirstDroppedWord(checked, translated);
+    if (dropped >= 0) {
+        const CString& typed = pTyped != nullptr ? *pTyped : text;
+        AfxMessageBox(LineAndColumn(typed, PositionInTyped(checked, dropped, typed)) + ": the check drops '" +
+                          checked[dropped].text + "'.\n" + Expected(cls, checked[dropped].text) +
+                          "\nNothing is stored: the text stays as typed, to be corrected.",
+                      MB_OK);
+        return FALSE;
+    }
     if (pbShowMessage != nullptr)
         *pbShowMessage = checker.m_bShowMessage;
     text = translated;
@@ -91,20 +203,12 @@ bool IsStatementEnd(char last)
 // message: the line and column (counted from 1, in characters) of the text's last character.
 CString EndOfTextPlace(const CString& text)
 {
-    int last = text.GetLength() - 1;
+    const int last = text.GetLength() - 1;
     // A character of several bytes is named whole.
     int start = last;
     while (start > 0 && ((unsigned char)text[start] & 0xC0) == 0x80)
         --start;
-    const int lineStart = text.Left(start).ReverseFind('\n') + 1;
-    int line = 1;
-    for (int i = 0; i < lineStart; ++i)
-        line += text[i] == '\n';
-    int column = 1;
-    for (int i = lineStart; i < start; ++i)
-        column += ((unsigned char)text[i] & 0xC0) != 0x80;
-    return "Line " + IntToText(line) + ", column " + IntToText(column) + ": the text ends with '" +
-           text.Mid(start, last + 1 - start) +
+    return LineAndColumn(text, start) + ": the text ends with '" + text.Mid(start, last + 1 - start) +
            "', where the end of a statement was expected: ';', a name, a number, a text in quotes or ')'.";
 }
 
@@ -154,9 +258,12 @@ void CProgramCodingDlg::OnOkButton()
         }
         rows.Close();
     } else if (kind == -7) {
+        const CString typed = m_strText;
         m_strText = ReducedLabels(m_strText);
-        if (!Check(m_strText, "BOOL", "", "", m_strSearchKey3))
+        if (!Check(m_strText, "BOOL", "", "", m_strSearchKey3, nullptr, &typed)) {
+            m_strText = typed;
             return;
+        }
         CWorkflowStateSet states(theModelDatabase.m_pDatabase);
         states.m_strFilter = "Tag = " + IntToText((int)m_pParams->m_nElementId);
         if (states.Open() && !states.IsEOF()) {
@@ -168,10 +275,13 @@ void CProgramCodingDlg::OnOkButton()
     } else if (kind == -8) {
         if (m_pParams->m_nElementId < 0)
             return;
+        const CString typed = m_strText;
         m_strText = ReducedLabels(m_strText);
         if (m_strText.GetLength() < 1000) {
-            if (!Check(m_strText, "Statement", m_strSearchKey1, m_strSearchKey2, m_strSearchKey3))
+            if (!Check(m_strText, "Statement", m_strSearchKey1, m_strSearchKey2, m_strSearchKey3, nullptr, &typed)) {
+                m_strText = typed;
                 return;
+            }
         } else {
             AfxMessageBox(CString("This big size text version seems to be a standard modular data.\n") +
                               "It should be a tested before. Its grammer correctness will be checked again in compiling "

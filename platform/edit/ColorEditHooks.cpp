@@ -1,6 +1,7 @@
 #include "platform/edit/ColorEditHooks.h"
 
 #include "platform/core/Path.h"
+#include "platform/edit/Colorizer.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Resources.h"
@@ -75,4 +76,9 @@ BOOL ColorEditNativeTexts()
 CString ColorEditProgramFolder()
 {
     return Hooks().pfnProgramFolder ? Hooks().pfnProgramFolder() : AfxGetProgramFolder();
+}
+
+std::unique_ptr<CColorizer> ColorEditNewColorizer()
+{
+    return Hooks().pfnNewColorizer ? Hooks().pfnNewColorizer() : std::make_unique<CColorizer>();
 }

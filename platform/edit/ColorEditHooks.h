@@ -6,10 +6,14 @@
 //   show with names none: a double click selects the word under the mouse and nothing more
 //   native texts    the window's own notes in English
 //   program folder  AfxGetProgramFolder(): where a bare keyword file name is looked up
+//   colorizer       a plain keyword colorizer (CColorizer) with no words
 
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <memory>
+
+class CColorizer;
 class CMenu;
 class CWnd;
 
@@ -27,6 +31,9 @@ struct ColorEditHooks
     BOOL (*pfnNativeTexts)() = nullptr;
     // The folder of the program's own files.
     CString (*pfnProgramFolder)() = nullptr;
+    // A new colorizer of the program's own, for a window that colours its text as the program's
+    // script editors do.
+    std::unique_ptr<CColorizer> (*pfnNewColorizer)() = nullptr;
 };
 
 // Sets the hooks of every colour edit window made from now on.
@@ -38,3 +45,4 @@ HACCEL ColorEditLoadKeys();
 BOOL ColorEditLoadContextMenu(CMenu& menu);
 BOOL ColorEditNativeTexts();
 CString ColorEditProgramFolder();
+std::unique_ptr<CColorizer> ColorEditNewColorizer();

@@ -9,6 +9,9 @@
 // and no array is ever written past its end. A push beyond a stack's end or a list longer than
 // its array is refused, shown as an error and remembered in m_bLimitExceeded, which fails the
 // translation.
+//
+// The checkers' declarations sit with the form rules, which check their conditions with them; the
+// checkers' work is done in expression/checker/.
 
 #include "platform/core/String.h"
 

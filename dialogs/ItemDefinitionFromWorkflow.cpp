@@ -2,7 +2,7 @@
 // are loaded, the catalogue gives the dialog its choices, and after OK the item record takes the
 // dialog's values and the form's top table may be set to load by its keys.
 
-#include "formrules/ItemDefinitionRecord.h"
+#include "dialogs/ItemDefinitionRecord.h"
 #include "formrules/FormStore.h"
 
 #include "dialogs/FormItemDefinitionDlg.h"
@@ -13,7 +13,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
-#include "designer/FormSubMatterObject.h"
+#include "formrules/FormSubMatterObject.h"
 #include "formrules/FormCatalogue.h"
 #include "model/MatterObject.h"
 #include "model/ModelObject.h"
