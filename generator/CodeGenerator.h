@@ -147,6 +147,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -1152,8 +1153,22 @@ private:
     void AddCppInclude(const CString& line);
     // Splits a ';'-separated include text and adds each trimmed, non-empty piece not yet there.
     static void AddIncludePieces(std::vector<CString>& table, const CString& text);
-    // Writes the two files of the pair from the texts; FALSE after a reported failure.
+    // Writes the two files of the pair from the texts; FALSE after a reported failure. While the
+    // class files of a web run are held, the texts go to the held pair instead.
     BOOL WriteClassFilePair(const CString& headerPath, const CString& sourcePath);
+    // A web run compiles only the object classes its files reach (the web make file leaves out a
+    // class whose header no other file of the project includes), so it holds each pair in memory
+    // until all are made and writes and lists only those: a Generate All of many pages would
+    // otherwise write every class of the model into every project.
+    struct CHeldClassFiles
+    {
+        CString name, headerPath, sourcePath;
+        std::string header, source;
+    };
+    BOOL m_bHoldClassFiles = FALSE;
+    std::vector<CHeldClassFiles> m_heldClassFiles;
+    // Writes and lists the held pairs the project reaches; FALSE after a reported failure.
+    BOOL WriteReachedClassFiles();
 
 public:
     // ---- The function of one form item: its parameter text and its function pattern

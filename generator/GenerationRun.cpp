@@ -332,8 +332,10 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     // 5. The support sources the project and make files list.
     AddSupportSourceEntries();
 
-    // 6. The object class files.
+    // 6. The object class files; a web run writes those its other files reach.
     int classFiles = 0;
+    m_heldClassFiles.clear();
+    m_bHoldClassFiles = m_bWebProgram != 0;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         if (object->m_nNumber1 != object->m_nNumber4)
             continue;
@@ -346,11 +348,20 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         ShowLines(pTitleText, pLineText, "Build Object File:", object->m_strText1);
         WriteObjectClassFiles(object->m_nNumber1, object->m_nNumber4, object->m_strText1, folder, classFiles);
         if (m_bRunStopped) {
+            m_bHoldClassFiles = FALSE;
+            m_heldClassFiles.clear();
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
             return;
         }
         if (m_strKindId == "ID_AUTO_CLASS_FILE_SET")
             ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
+    }
+    if (m_bHoldClassFiles) {
+        m_bHoldClassFiles = FALSE;
+        if (!WriteReachedClassFiles()) {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            return;
+        }
     }
 
     // 7. The main program, for every kind but the class set. The server services are the window
