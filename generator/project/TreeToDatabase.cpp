@@ -1,6 +1,5 @@
 #include "generator/project/TreeToDatabase.h"
 
-#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -281,56 +280,24 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
         ReportUnwritten(NormalizePath(databasePath), std::strerror(errno));
         return FALSE;
     }
-    RegisterDsn(m_strDataSourceName, "Translate Empty Model File", databasePath);
-    SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\" + m_strDataSourceName, "DBQ", databasePath);
-    try {
-        m_database.Open(nullptr, FALSE, FALSE, "ODBC;DSN=" + m_strDataSourceName, TRUE);
-    } catch (CException* e) {
-        e->Delete();
-        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + m_strDataSourceName, "CTree_To_Database::CreateEmptyMDB");
+    // Opened by its file name, as the generated program opens it: nothing is registered in the
+    // account's data sources, which would otherwise gain a source for every project generated and
+    // keep it. A brace ends a value written in braces, so a path holding one is not taken.
+    const CString path = NormalizePath(databasePath);
+    BOOL opened = FALSE;
+    if (path.Find('}') < 0) {
+        try {
+            opened = m_database.Open(nullptr, FALSE, FALSE,
+                                     "ODBC;DRIVER={Microsoft Access Driver (*.mdb)};DBQ={" + path + "};", TRUE);
+        } catch (CException* e) {
+            e->Delete();
+        }
+    }
+    if (!opened) {
+        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + path, "CTree_To_Database::CreateEmptyMDB");
         return FALSE;
     }
     m_database.BeginTrans();
     return TRUE;
 }
 
-void CTree_To_Database::RegisterDsn(CString dataSourceName, CString description, CString databasePath)
-{
-    const CString key = "SOFTWARE\\ODBC\\odbc.ini\\" + dataSourceName;
-    const CString jet = key + "\\Engines\\Jet";
-    SetRegString(HKEY_CURRENT_USER, key, "", "");
-    SetRegString(HKEY_CURRENT_USER, key, "Description", description);
-    SetRegString(HKEY_CURRENT_USER, key, "Driver",
-                 GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)", "Driver"));
-    SetRegDWord(HKEY_CURRENT_USER, key, "DriverID", 25);
-    SetRegString(HKEY_CURRENT_USER, key, "FIL", "MS Access;");
-    SetRegDWord(HKEY_CURRENT_USER, key, "Safe Transactions", 0);
-    SetRegString(HKEY_CURRENT_USER, key, "UID", "CTree_To_Database");
-    SetRegString(HKEY_CURRENT_USER, key + "\\Engines", "", "");
-    SetRegString(HKEY_CURRENT_USER, jet, "", "");
-    SetRegString(HKEY_CURRENT_USER, jet, "ImplicitCommitSync", "Yes");
-    SetRegDWord(HKEY_CURRENT_USER, jet, "MaxBufferSize", 512);
-    SetRegDWord(HKEY_CURRENT_USER, jet, "Page Timeout", 5);
-    SetRegDWord(HKEY_CURRENT_USER, jet, "Threads", 3);
-    SetRegString(HKEY_CURRENT_USER, jet, "UserCommitSync", "Yes");
-    SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", dataSourceName,
-                 "Microsoft Access Driver (*.mdb)");
-    // Last, as the value that changes from one project to the next: the values before it are
-    // then read from the file as it was.
-    SetRegString(HKEY_CURRENT_USER, key, "DefaultDir", databasePath.Left(std::max(databasePath.ReverseFind('\\'), 0)));
-}
-
-CString CTree_To_Database::GetRegString(HKEY hRoot, CString keyPath, CString valueName)
-{
-    return ::GetRegString(hRoot, keyPath, valueName);
-}
-
-void CTree_To_Database::SetRegString(HKEY hRoot, CString keyPath, CString valueName, CString value)
-{
-    ::SetRegString(hRoot, keyPath, valueName, value);
-}
-
-void CTree_To_Database::SetRegDWord(HKEY hRoot, CString keyPath, CString valueName, DWORD value)
-{
-    ::SetRegDWord(hRoot, keyPath, valueName, value);
-}
