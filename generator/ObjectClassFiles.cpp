@@ -383,51 +383,56 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     m_strGlobalVariableSection = mainVariableSection;
 }
 
-BOOL CCodeGenerator::WriteReachedClassFiles()
+std::unordered_set<std::string> CCodeGenerator::IncludedByListedFiles() const
 {
-    std::vector<CHeldClassFiles> held;
-    held.swap(m_heldClassFiles);
-    // The headers the project's other files include: the files listed so far (the forms and the
-    // record sets; a support source not yet copied includes no class), the main program's start
-    // class, and every held pair but its own header, as the web make file counts them.
+    // The files listed so far are the forms and the record sets (a support source not yet copied
+    // includes no class).
     std::unordered_set<std::string> included;
     const CString folder = NormalizePath(m_strOutputFolder);
     for (const CString* list : {&m_strMakeFileCPPFile, &m_strMakeFileHFile}) {
-        const std::string rows = list->Str();
+        const std::string& rows = list->Str();
         size_t start = 0;
         while (start < rows.size()) {
             size_t end = rows.find('\n', start);
             if (end == std::string::npos)
                 end = rows.size();
-            std::string row = rows.substr(start, end - start);
+            const std::string row = rows.substr(start, end - start);
             start = end + 1;
             const size_t first = row.find(';');
             const size_t second = first == std::string::npos ? first : row.find(';', first + 1);
             if (second == std::string::npos)
                 continue;
             const std::string extension = row.substr(first + 1, second - first - 1);
-            if (extension != "cpp" && extension != "h")
-                continue;
-            const std::string text = ReadWholeFile(folder + "/" + row.substr(0, first).c_str() + "." + extension.c_str());
-            AddIncludedFiles(text, included);
+            if (extension == "cpp" || extension == "h")
+                AddIncludedFiles(ReadWholeFile(folder + "/" + row.substr(0, first).c_str() + "." + extension.c_str()),
+                                 included);
         }
     }
     if (!m_strStartProcessInclude.IsEmpty())
         AddIncludedFiles(("#include \"" + m_strStartProcessInclude + "\"").Str(), included);
+    return included;
+}
+
+void CCodeGenerator::AddHeldIncludes(const CHeldClassFiles& pair, std::unordered_set<std::string>& included)
+{
+    AddIncludedFiles(pair.header, included);
+    AddIncludedFiles(pair.source, included);
+}
+
+std::string CCodeGenerator::HeaderKey(const CString& name)
+{
+    CString header = name + ".h";
+    header.MakeLower();
+    return header.Str();
+}
+
+BOOL CCodeGenerator::WriteHeldClassFiles()
+{
+    std::vector<CHeldClassFiles> held;
+    held.swap(m_heldClassFiles);
+    std::stable_sort(held.begin(), held.end(),
+                     [](const CHeldClassFiles& a, const CHeldClassFiles& b) { return a.order < b.order; });
     for (const CHeldClassFiles& pair : held) {
-        std::unordered_set<std::string> own;
-        AddIncludedFiles(pair.header, own);
-        AddIncludedFiles(pair.source, own);
-        CString self = pair.name + ".h";
-        self.MakeLower();
-        own.erase(self.Str());
-        included.insert(own.begin(), own.end());
-    }
-    for (const CHeldClassFiles& pair : held) {
-        CString header = pair.name + ".h";
-        header.MakeLower();
-        if (!included.count(header.Str()))
-            continue;
         AddSourceEntry(pair.name, TRUE);
         AddSourceEntry(pair.name, FALSE);
         ++m_nSourceFiles;
