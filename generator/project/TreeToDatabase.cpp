@@ -74,6 +74,17 @@ void CTree_To_Database::Execute(const CString& statement)
     m_database.ExecuteSQL(statement);
 }
 
+void CTree_To_Database::InsertRows(const CString& head, const std::vector<CString>& rows)
+{
+    const size_t kRowsPerStatement = 100;
+    for (size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+        CString statement = head;
+        for (size_t i = first; i < rows.size() && i < first + kRowsPerStatement; ++i)
+            statement += (i == first ? "" : ",") + rows[i];
+        Execute(statement);
+    }
+}
+
 BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString administratorRef, const CString* actorTables,
                                            int actorTableCount, CString dataSourceName)
 {
@@ -128,23 +139,28 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                 "[FormID] LONG NULL," + "[FormFile Name] Text(255) NULL," + "[Form Type] Text(255) NULL," +
                 "[Use By] Memo NULL," + "[Forbid IP_Adresses] Memo NULL," + "[Description] Memo NULL," +
                 "[Wide Rate] Numeric NULL," + "[Hight Rate] Numeric NULL" + ")");
-        // 5. One row per form.
-        m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        // 5. One row per form; 6. one row per web page with users. The rows go in statements of
+        // up to 100 rows each: a Generate All writes the rows of every page into every project,
+        // and a statement per row made that the larger part of each project's database.
+        const CString formColumns = "INSERT INTO _FormFile_UsedBy_Actor([FormID],[FormFile Name],[Form Type],[Use By],"
+                                    "[Forbid IP_Adresses],[Description],[Wide Rate],[Hight Rate]) VALUES ";
+        std::vector<CString> rows;
         for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
             if (form->m_strText6 == "Web Form")
                 continue;
-            Execute(CString("INSERT INTO _FormFile_UsedBy_Actor([FormID],[FormFile Name],[Form Type],[Use By],") +
-                    "[Forbid IP_Adresses],[Description],[Wide Rate],[Hight Rate]) " + "VALUES (" +
-                    Quoted(IntToText(form->m_nNumber1)) + "," + Quoted(form->m_strText6) + "," +
-                    Quoted(form->m_strText7) + "," + Quoted(form->m_strText3) + "," + Quoted(CString()) + "," +
-                    Quoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
+            rows.push_back("(" + Quoted(IntToText(form->m_nNumber1)) + "," + Quoted(form->m_strText6) + "," +
+                           Quoted(form->m_strText7) + "," + Quoted(form->m_strText3) + "," + Quoted(CString()) + "," +
+                           Quoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
         }
-        // 6. One row per web page with users.
-        m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        InsertRows(formColumns, rows);
+        rows.clear();
         for (CGenMatterRecord* page : RecordsOf(m_pWebPageUsers))
-            Execute("INSERT INTO _FormFile_UsedBy_Actor([FormFile Name],[Use By],[Forbid IP_Adresses],[Description]) " +
-                    CString("VALUES (") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
-                    Quoted(CString()) + "," + Quoted(CString()) + ")");
+            rows.push_back(CString("(") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
+                           Quoted(CString()) + "," + Quoted(CString()) + ")");
+        m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        InsertRows("INSERT INTO _FormFile_UsedBy_Actor([FormFile Name],[Use By],[Forbid IP_Adresses],[Description]) VALUES ",
+                   rows);
     } catch (CException* e) {
         const CString reason = AfxExceptionText(e);
         e->Delete();

@@ -53,6 +53,8 @@ private:
     void BuildTable(long containerId, const CString& tableName, const CString& containerDataType,
                     const CString& memberClassName, const CString& administratorRef);
     void Execute(const CString& statement);
+    // Inserts the rows ("(...)" each) in statements of up to 100 rows that begin with head.
+    void InsertRows(const CString& head, const std::vector<CString>& rows);
 
     std::unordered_map<long, CGenMatterRecord*> m_matterById;
     std::unordered_map<long, std::vector<CGenMatterRecord*>> m_linksByContainer;
