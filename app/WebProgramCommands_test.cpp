@@ -39,9 +39,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <vector>
 #include <sched.h>
 #include <cstdlib>
 
@@ -741,13 +743,83 @@ TEST(WebProgramPreparation, SharedPreparationWritesTheFilesOfEntriesPreparedAlon
     // The runs kept the forms' items.
     for (long form : kWebEntryForms)
         EXPECT_EQ(CountRows<CFormSubMatterSet>("FormingMatter_ID = " + IntToText((int)form)), 5) << form;
-    // Each project includes its own header where the small model's form process is called.
-    for (const CString& name : names) {
+    // Each project's web form includes the project's own header; the class of the small model's
+    // order, which no page reaches, is written into no project (its build would leave it out).
+    for (int i = 0; i < 4; ++i) {
+        CString folder = names[i];
+        folder.Replace('_', ' ');
+        const std::string form = IntToText((int)kWebEntryForms[i]).Str();
+        auto file = shared.find(std::string(folder.GetString()) + "/Web_Form_" + form + "_" + form + "WebForm.cpp");
+        ASSERT_NE(file, shared.end()) << folder;
+        EXPECT_NE(file->second.find("#include \"" + std::string(names[i].GetString()) + ".h\""), std::string::npos)
+            << names[i];
+        EXPECT_EQ(shared.count(std::string(folder.GetString()) + "/Order.cpp"), 0u) << folder;
+        EXPECT_EQ(shared.count(std::string(folder.GetString()) + "/Order.h"), 0u) << folder;
+    }
+}
+
+
+// The section names of a data-source file, in order.
+std::vector<std::string> DataSourceSections(const std::string& path)
+{
+    std::vector<std::string> sections;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '[')
+            sections.push_back(line);
+    return sections;
+}
+
+// Generate All writes no data source into the designer's own data-source file: ten runs leave it
+// holding the sources it held before them (each project's database is opened by its file name).
+TEST(WebProgramPreparation, TenGenerateAllRunsAddNoDataSource)
+{
+    TempFolder output;
+    GeneratorFixture model;
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+    theApp.m_strProjectFolder = output.Path() + "/models";
+    AddWebEntriesModel(model);
+    const std::string file = NormalizePath(output.Path() + "/odbc.ini").Str();
+    {
+        std::ofstream seed(file);
+        seed << "[ODBC Data Sources]\nKept=SQLite3\n\n[Kept]\nDriver=SQLite3\nDatabase=/nowhere/kept.db\n";
+    }
+    const char* before = std::getenv("ODBCINI");
+    const std::string kept = before ? before : "";
+    setenv("ODBCINI", file.c_str(), 1);
+    const std::vector<std::string> sections = DataSourceSections(file);
+
+    int projects = 0;
+    TheWebProjectBuilder = [&projects](CCodeGenerator*, CString&) {
+        ++projects;
+        return 1;
+    };
+    for (int run = 0; run < 10; ++run) {
+        model.ClearBoxes();
+        DialogScript dialogs;
+        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
+            UserSelect(IDC_SELECT_ONE_LIST, 4);
+            UserClick(IDC_SELECT_ONE_ACCEPT);
+        });
+        for (int i = 0; i < 4; ++i)
+            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        theApp.OnGenerateWebApache();
+        std::vector<CString> boxes = model.BoxTexts();
+        EXPECT_FALSE(boxes.empty() || boxes.back() != "Coding process has Completed!") << model.LogText();
+    }
+    const std::vector<std::string> after = DataSourceSections(file);
+    if (before)
+        setenv("ODBCINI", kept.c_str(), 1);
+    else
+        unsetenv("ODBCINI");
+    EXPECT_EQ(projects, 40);
+    EXPECT_EQ(after, sections);
+    // Every project still has its database.
+    for (const char* name : kWebEntryNames) {
         CString folder = name;
         folder.Replace('_', ' ');
-        auto file = shared.find(std::string(folder.GetString()) + "/Order.cpp");
-        ASSERT_NE(file, shared.end()) << folder;
-        EXPECT_NE(file->second.find("#include \"" + std::string(name.GetString()) + ".h\""), std::string::npos) << name;
+        EXPECT_TRUE(AfxIsRegularFile(theApp.m_strProjectFolder + "/" + folder + "/db/Depot.mdb")) << name;
     }
 }
 

@@ -156,6 +156,8 @@ std::string GenerateEntries(double& prepare, double& write)
 void GenerateAll(benchmark::State& state)
 {
     double prepare = 0, write = 0;
+    // The model is made before the measured runs.
+    TheBench();
     for (auto _ : state) {
         const std::string failure = GenerateEntries(prepare, write);
         if (!failure.empty())

@@ -149,6 +149,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1174,8 +1175,31 @@ private:
     void AddCppInclude(const CString& line);
     // Splits a ';'-separated include text and adds each trimmed, non-empty piece not yet there.
     static void AddIncludePieces(std::vector<CString>& table, const CString& text);
-    // Writes the two files of the pair from the texts; FALSE after a reported failure.
+    // Writes the two files of the pair from the texts; FALSE after a reported failure. While the
+    // class files of a web run are held, the texts go to the held pair instead.
     BOOL WriteClassFilePair(const CString& headerPath, const CString& sourcePath);
+    // A web run compiles only the object classes its files reach (the web make file leaves out a
+    // class whose header no other file of the project includes), so it makes only the pairs whose
+    // header the project's other files or the pairs made so far include, holds them in memory and
+    // then writes and lists them in model order: a Generate All of many pages would otherwise
+    // write every class of the model into every project.
+    struct CHeldClassFiles
+    {
+        CString name, headerPath, sourcePath;
+        std::string header, source;
+        size_t order = 0; // the root's place among the model's roots
+    };
+    BOOL m_bHoldClassFiles = FALSE;
+    std::vector<CHeldClassFiles> m_heldClassFiles;
+    // The files (small letters) that the files listed so far and the main program's start class
+    // include.
+    std::unordered_set<std::string> IncludedByListedFiles() const;
+    // Adds the files a held pair includes.
+    static void AddHeldIncludes(const CHeldClassFiles& pair, std::unordered_set<std::string>& included);
+    // The key of a root's header among included files.
+    static std::string HeaderKey(const CString& name);
+    // Writes and lists the held pairs in model order; FALSE after a reported failure.
+    BOOL WriteHeldClassFiles();
 
 public:
     // ---- The function of one form item: its parameter text and its function pattern

@@ -332,8 +332,9 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     // 5. The support sources the project and make files list.
     AddSupportSourceEntries();
 
-    // 6. The object class files.
+    // 6. The object class files; a web run makes those its other files reach.
     int classFiles = 0;
+    std::vector<CGenMatterRecord*> roots;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         if (object->m_nNumber1 != object->m_nNumber4)
             continue;
@@ -343,14 +344,54 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                            "Please change the name in root node in object directory tree.";
             ReportGenerationError(text, m_bDataError);
         }
+        roots.push_back(object);
+    }
+    auto writeRoot = [&](CGenMatterRecord* object) {
         ShowLines(pTitleText, pLineText, "Build Object File:", object->m_strText1);
         WriteObjectClassFiles(object->m_nNumber1, object->m_nNumber4, object->m_strText1, folder, classFiles);
-        if (m_bRunStopped) {
+        if (m_bRunStopped)
+            return FALSE;
+        if (m_strKindId == "ID_AUTO_CLASS_FILE_SET")
+            ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
+        return TRUE;
+    };
+    if (!m_bWebProgram) {
+        for (CGenMatterRecord* object : roots)
+            if (!writeRoot(object)) {
+                SetCursor(LoadCursor(nullptr, IDC_ARROW));
+                return;
+            }
+    } else {
+        // Passes over the roots until no pair made adds a header: a root is made once the
+        // project's files or a pair made before include its header.
+        m_heldClassFiles.clear();
+        m_bHoldClassFiles = TRUE;
+        std::unordered_set<std::string> included = IncludedByListedFiles();
+        std::vector<bool> made(roots.size(), false);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = 0; i < roots.size(); ++i) {
+                if (made[i] || !included.count(HeaderKey(roots[i]->m_strText1)))
+                    continue;
+                made[i] = grew = true;
+                const size_t heldBefore = m_heldClassFiles.size();
+                if (!writeRoot(roots[i])) {
+                    m_bHoldClassFiles = FALSE;
+                    m_heldClassFiles.clear();
+                    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+                    return;
+                }
+                if (m_heldClassFiles.size() > heldBefore) {
+                    m_heldClassFiles.back().order = i;
+                    AddHeldIncludes(m_heldClassFiles.back(), included);
+                }
+            }
+        }
+        m_bHoldClassFiles = FALSE;
+        if (!WriteHeldClassFiles()) {
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
             return;
         }
-        if (m_strKindId == "ID_AUTO_CLASS_FILE_SET")
-            ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
     }
 
     // 7. The main program, for every kind but the class set. The server services are the window

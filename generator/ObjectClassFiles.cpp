@@ -8,14 +8,20 @@
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/OutputFiles.h"
+#include "generator/project/SourceTidy.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -57,13 +63,20 @@ const CString kLineEnd = "\r\n";
 const CString kClassWord = "class ";
 const CString kDeclarationEnd = ";\r\n";
 
-// A class file written piece by piece through a buffer of its own.
+// A class file written piece by piece through a buffer of its own, or kept in a text when the
+// pair is held.
 class CClassFileWriter
 {
 public:
-    explicit CClassFileWriter(const CString& path)
-        : m_buffer(std::make_unique<char[]>(kBufferSize)), m_file(OpenOutputFileAsIs(path, "wb"))
+    // Into the file at path, or into *pText when given.
+    CClassFileWriter(const CString& path, std::string* pText) : m_file(nullptr), m_pText(pText)
     {
+        if (m_pText) {
+            m_pText->clear();
+            return;
+        }
+        m_buffer = std::make_unique<char[]>(kBufferSize);
+        m_file = OpenOutputFileAsIs(path, "wb");
         if (m_file)
             std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
     }
@@ -75,18 +88,22 @@ public:
     CClassFileWriter(const CClassFileWriter&) = delete;
     CClassFileWriter& operator=(const CClassFileWriter&) = delete;
 
-    BOOL IsOpen() const { return m_file != nullptr; }
+    BOOL IsOpen() const { return m_file != nullptr || m_pText != nullptr; }
     void Put(std::initializer_list<const CString*> pieces)
     {
         for (const CString* piece : pieces) {
             const size_t length = (size_t)piece->GetLength();
-            if (m_ok && length > 0 && std::fwrite(piece->GetString(), 1, length, m_file) != length)
+            if (m_pText)
+                m_pText->append(piece->GetString(), length);
+            else if (m_ok && length > 0 && std::fwrite(piece->GetString(), 1, length, m_file) != length)
                 m_ok = FALSE;
         }
     }
     // FALSE when a piece or the close failed.
     BOOL Close()
     {
+        if (m_pText)
+            return TRUE;
         BOOL ok = std::fclose(m_file) == 0 && m_ok;
         m_file = nullptr;
         return ok;
@@ -96,8 +113,41 @@ private:
     static constexpr size_t kBufferSize = 1 << 16;
     std::unique_ptr<char[]> m_buffer;
     FILE* m_file;
+    std::string* m_pText = nullptr;
     BOOL m_ok = TRUE;
 };
+
+// Writes a held file; FALSE when it could not be written whole.
+BOOL WriteHeldFile(const CString& path, const std::string& text)
+{
+    FILE* file = OpenOutputFileAsIs(path, "wb");
+    if (!file)
+        return FALSE;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+// The whole file; empty when it cannot be read.
+std::string ReadWholeFile(const CString& path)
+{
+    std::ifstream in(path.GetString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The files the include lines of a text name, in small letters.
+void AddIncludedFiles(std::string_view text, std::unordered_set<std::string>& included)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string file = IncludedFile(text.substr(start, end - start));
+        if (!file.empty())
+            included.insert(std::move(file));
+        start = end + 1;
+    }
+}
 
 } // namespace
 
@@ -256,10 +306,12 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     ResetHeaderSections();
     InitGlobalSections();
 
-    // 2. The project lists.
-    AddSourceEntry(N, TRUE);
-    AddSourceEntry(N, FALSE);
-    ++m_nSourceFiles;
+    // 2. The project lists; a held pair is listed once the project is known to reach it.
+    if (!m_bHoldClassFiles) {
+        AddSourceEntry(N, TRUE);
+        AddSourceEntry(N, FALSE);
+        ++m_nSourceFiles;
+    }
 
     // 3. and 4. The output folder and the two files.
     CString outputFolder = m_strProjectFolder.Left(m_strProjectFolder.GetLength() - 1);
@@ -323,9 +375,74 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     BuildObjectClasses(m_nCurrentClass, rootId);
 
     // 12. to 14. The two files.
-    if (!m_bRunStopped)
+    if (!m_bRunStopped) {
+        if (m_bHoldClassFiles)
+            m_heldClassFiles.push_back({N, headerPath, sourcePath, std::string(), std::string()});
         WriteClassFilePair(headerPath, sourcePath);
+    }
     m_strGlobalVariableSection = mainVariableSection;
+}
+
+std::unordered_set<std::string> CCodeGenerator::IncludedByListedFiles() const
+{
+    // The files listed so far are the forms and the record sets (a support source not yet copied
+    // includes no class).
+    std::unordered_set<std::string> included;
+    const CString folder = NormalizePath(m_strOutputFolder);
+    for (const CString* list : {&m_strMakeFileCPPFile, &m_strMakeFileHFile}) {
+        const std::string& rows = list->Str();
+        size_t start = 0;
+        while (start < rows.size()) {
+            size_t end = rows.find('\n', start);
+            if (end == std::string::npos)
+                end = rows.size();
+            const std::string row = rows.substr(start, end - start);
+            start = end + 1;
+            const size_t first = row.find(';');
+            const size_t second = first == std::string::npos ? first : row.find(';', first + 1);
+            if (second == std::string::npos)
+                continue;
+            const std::string extension = row.substr(first + 1, second - first - 1);
+            if (extension == "cpp" || extension == "h")
+                AddIncludedFiles(ReadWholeFile(folder + "/" + row.substr(0, first).c_str() + "." + extension.c_str()),
+                                 included);
+        }
+    }
+    if (!m_strStartProcessInclude.IsEmpty())
+        AddIncludedFiles(("#include \"" + m_strStartProcessInclude + "\"").Str(), included);
+    return included;
+}
+
+void CCodeGenerator::AddHeldIncludes(const CHeldClassFiles& pair, std::unordered_set<std::string>& included)
+{
+    AddIncludedFiles(pair.header, included);
+    AddIncludedFiles(pair.source, included);
+}
+
+std::string CCodeGenerator::HeaderKey(const CString& name)
+{
+    CString header = name + ".h";
+    header.MakeLower();
+    return header.Str();
+}
+
+BOOL CCodeGenerator::WriteHeldClassFiles()
+{
+    std::vector<CHeldClassFiles> held;
+    held.swap(m_heldClassFiles);
+    std::stable_sort(held.begin(), held.end(),
+                     [](const CHeldClassFiles& a, const CHeldClassFiles& b) { return a.order < b.order; });
+    for (const CHeldClassFiles& pair : held) {
+        AddSourceEntry(pair.name, TRUE);
+        AddSourceEntry(pair.name, FALSE);
+        ++m_nSourceFiles;
+        for (const CString* path : {&pair.headerPath, &pair.sourcePath})
+            if (!WriteHeldFile(*path, path == &pair.headerPath ? pair.header : pair.source)) {
+                ReportError("Error! The class file '" + *path + "' can not be written.");
+                return FALSE;
+            }
+    }
+    return TRUE;
 }
 
 BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString& sourcePath)
@@ -338,7 +455,8 @@ BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString
         return FALSE;
     };
 
-    CClassFileWriter header(headerPath);
+    CHeldClassFiles* held = m_bHoldClassFiles && !m_heldClassFiles.empty() ? &m_heldClassFiles.back() : nullptr;
+    CClassFileWriter header(headerPath, held ? &held->header : nullptr);
     if (!header.IsOpen())
         return reportFailure(headerPath);
     header.Put({&m_strHFileHead, &m_strHIncludeSection});
@@ -368,7 +486,7 @@ BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString
     if (!header.Close())
         return reportFailure(headerPath);
 
-    CClassFileWriter source(sourcePath);
+    CClassFileWriter source(sourcePath, held ? &held->source : nullptr);
     if (!source.IsOpen())
         return reportFailure(sourcePath);
     source.Put({&m_strCppFileHead});

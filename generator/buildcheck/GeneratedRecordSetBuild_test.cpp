@@ -9,6 +9,7 @@
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
+#include "platform/db/DataSource.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -93,12 +94,18 @@ TEST_F(GeneratedRecordSetBuildTest, TheSetOfATableCompilesOpensItsDataSourceAndK
     PatternRecording frames;
     frames.writeFiles = true;
     frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
+    AfxRemoveDataSource("Store"); // left by an earlier run of this check
     ASSERT_EQ(generator->Generate(), 1);
     ASSERT_EQ(generator->m_bDataError, 0) << m_model.LogText();
     ASSERT_TRUE(AfxIsRegularFile(project + "/StockSet.cpp"));
 
     // Configured and built as an outside program over the package, then run: its data source
-    // "Store" (the project's name) comes from this test's odbc.ini (CTest gives every test program its own).
+    // "Store" (the project's name, the set's own connect text) comes from this test's odbc.ini
+    // (CTest gives every test program its own). The generator registers no data source: a
+    // generated program opens its database by file name and hands the connection to its sets,
+    // so the check registers the one the set names by itself.
+    ASSERT_FALSE(AfxIsDataSourceRegistered("Store"));
+    ASSERT_TRUE(AfxRegisterDataSource("Store", NormalizePath(project + "/db/Depot.mdb"), "record set check"));
     std::string output;
     std::string build = NormalizePath(m_work.Path() + "/build").Str();
     std::string configure = std::string("'") + ORVO_CMAKE_COMMAND + "' -C '" + ORVO_RECORDSET_CHECK_CACHE +

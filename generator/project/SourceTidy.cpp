@@ -10,9 +10,6 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-// The file an include line names, in small letters; empty for any other line.
 std::string IncludedFile(std::string_view line)
 {
     size_t at = line.find_first_not_of(" \t");
@@ -31,8 +28,6 @@ std::string IncludedFile(std::string_view line)
     std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return (char)std::tolower(c); });
     return file;
 }
-
-} // namespace
 
 std::string TidyGeneratedSource(const std::string& text)
 {

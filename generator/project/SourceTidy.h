@@ -7,6 +7,10 @@
 #include "platform/core/String.h"
 
 #include <string>
+#include <string_view>
+
+// The file an include line names ("..." or <...>), in small letters; empty for any other line.
+std::string IncludedFile(std::string_view line);
 
 // The text with one line ending throughout, the one most of its lines end with (CR LF on a tie),
 // and every #include line whose file (letter case aside) an earlier line of the text includes

@@ -1,6 +1,5 @@
 #include "generator/project/TreeToDatabase.h"
 
-#include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -75,6 +74,17 @@ void CTree_To_Database::Execute(const CString& statement)
     m_database.ExecuteSQL(statement);
 }
 
+void CTree_To_Database::InsertRows(const CString& head, const std::vector<CString>& rows)
+{
+    const size_t kRowsPerStatement = 100;
+    for (size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+        CString statement = head;
+        for (size_t i = first; i < rows.size() && i < first + kRowsPerStatement; ++i)
+            statement += (i == first ? "" : ",") + rows[i];
+        Execute(statement);
+    }
+}
+
 BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString administratorRef, const CString* actorTables,
                                            int actorTableCount, CString dataSourceName)
 {
@@ -129,23 +139,28 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                 "[FormID] LONG NULL," + "[FormFile Name] Text(255) NULL," + "[Form Type] Text(255) NULL," +
                 "[Use By] Memo NULL," + "[Forbid IP_Adresses] Memo NULL," + "[Description] Memo NULL," +
                 "[Wide Rate] Numeric NULL," + "[Hight Rate] Numeric NULL" + ")");
-        // 5. One row per form.
-        m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        // 5. One row per form; 6. one row per web page with users. The rows go in statements of
+        // up to 100 rows each: a Generate All writes the rows of every page into every project,
+        // and a statement per row made that the larger part of each project's database.
+        const CString formColumns = "INSERT INTO _FormFile_UsedBy_Actor([FormID],[FormFile Name],[Form Type],[Use By],"
+                                    "[Forbid IP_Adresses],[Description],[Wide Rate],[Hight Rate]) VALUES ";
+        std::vector<CString> rows;
         for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
             if (form->m_strText6 == "Web Form")
                 continue;
-            Execute(CString("INSERT INTO _FormFile_UsedBy_Actor([FormID],[FormFile Name],[Form Type],[Use By],") +
-                    "[Forbid IP_Adresses],[Description],[Wide Rate],[Hight Rate]) " + "VALUES (" +
-                    Quoted(IntToText(form->m_nNumber1)) + "," + Quoted(form->m_strText6) + "," +
-                    Quoted(form->m_strText7) + "," + Quoted(form->m_strText3) + "," + Quoted(CString()) + "," +
-                    Quoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
+            rows.push_back("(" + Quoted(IntToText(form->m_nNumber1)) + "," + Quoted(form->m_strText6) + "," +
+                           Quoted(form->m_strText7) + "," + Quoted(form->m_strText3) + "," + Quoted(CString()) + "," +
+                           Quoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
         }
-        // 6. One row per web page with users.
-        m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        InsertRows(formColumns, rows);
+        rows.clear();
         for (CGenMatterRecord* page : RecordsOf(m_pWebPageUsers))
-            Execute("INSERT INTO _FormFile_UsedBy_Actor([FormFile Name],[Use By],[Forbid IP_Adresses],[Description]) " +
-                    CString("VALUES (") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
-                    Quoted(CString()) + "," + Quoted(CString()) + ")");
+            rows.push_back(CString("(") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
+                           Quoted(CString()) + "," + Quoted(CString()) + ")");
+        m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
+        InsertRows("INSERT INTO _FormFile_UsedBy_Actor([FormFile Name],[Use By],[Forbid IP_Adresses],[Description]) VALUES ",
+                   rows);
     } catch (CException* e) {
         const CString reason = AfxExceptionText(e);
         e->Delete();
@@ -281,56 +296,24 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
         ReportUnwritten(NormalizePath(databasePath), std::strerror(errno));
         return FALSE;
     }
-    RegisterDsn(m_strDataSourceName, "Translate Empty Model File", databasePath);
-    SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\" + m_strDataSourceName, "DBQ", databasePath);
-    try {
-        m_database.Open(nullptr, FALSE, FALSE, "ODBC;DSN=" + m_strDataSourceName, TRUE);
-    } catch (CException* e) {
-        e->Delete();
-        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + m_strDataSourceName, "CTree_To_Database::CreateEmptyMDB");
+    // Opened by its file name, as the generated program opens it: nothing is registered in the
+    // account's data sources, which would otherwise gain a source for every project generated and
+    // keep it. A brace ends a value written in braces, so a path holding one is not taken.
+    const CString path = NormalizePath(databasePath);
+    BOOL opened = FALSE;
+    if (path.Find('}') < 0) {
+        try {
+            opened = m_database.Open(nullptr, FALSE, FALSE,
+                                     "ODBC;DRIVER={Microsoft Access Driver (*.mdb)};DBQ={" + path + "};", TRUE);
+        } catch (CException* e) {
+            e->Delete();
+        }
+    }
+    if (!opened) {
+        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + path, "CTree_To_Database::CreateEmptyMDB");
         return FALSE;
     }
     m_database.BeginTrans();
     return TRUE;
 }
 
-void CTree_To_Database::RegisterDsn(CString dataSourceName, CString description, CString databasePath)
-{
-    const CString key = "SOFTWARE\\ODBC\\odbc.ini\\" + dataSourceName;
-    const CString jet = key + "\\Engines\\Jet";
-    SetRegString(HKEY_CURRENT_USER, key, "", "");
-    SetRegString(HKEY_CURRENT_USER, key, "Description", description);
-    SetRegString(HKEY_CURRENT_USER, key, "Driver",
-                 GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\ODBC\\ODBCINST.INI\\Microsoft Access Driver (*.mdb)", "Driver"));
-    SetRegDWord(HKEY_CURRENT_USER, key, "DriverID", 25);
-    SetRegString(HKEY_CURRENT_USER, key, "FIL", "MS Access;");
-    SetRegDWord(HKEY_CURRENT_USER, key, "Safe Transactions", 0);
-    SetRegString(HKEY_CURRENT_USER, key, "UID", "CTree_To_Database");
-    SetRegString(HKEY_CURRENT_USER, key + "\\Engines", "", "");
-    SetRegString(HKEY_CURRENT_USER, jet, "", "");
-    SetRegString(HKEY_CURRENT_USER, jet, "ImplicitCommitSync", "Yes");
-    SetRegDWord(HKEY_CURRENT_USER, jet, "MaxBufferSize", 512);
-    SetRegDWord(HKEY_CURRENT_USER, jet, "Page Timeout", 5);
-    SetRegDWord(HKEY_CURRENT_USER, jet, "Threads", 3);
-    SetRegString(HKEY_CURRENT_USER, jet, "UserCommitSync", "Yes");
-    SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", dataSourceName,
-                 "Microsoft Access Driver (*.mdb)");
-    // Last, as the value that changes from one project to the next: the values before it are
-    // then read from the file as it was.
-    SetRegString(HKEY_CURRENT_USER, key, "DefaultDir", databasePath.Left(std::max(databasePath.ReverseFind('\\'), 0)));
-}
-
-CString CTree_To_Database::GetRegString(HKEY hRoot, CString keyPath, CString valueName)
-{
-    return ::GetRegString(hRoot, keyPath, valueName);
-}
-
-void CTree_To_Database::SetRegString(HKEY hRoot, CString keyPath, CString valueName, CString value)
-{
-    ::SetRegString(hRoot, keyPath, valueName, value);
-}
-
-void CTree_To_Database::SetRegDWord(HKEY hRoot, CString keyPath, CString valueName, DWORD value)
-{
-    ::SetRegDWord(hRoot, keyPath, valueName, value);
-}

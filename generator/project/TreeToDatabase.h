@@ -26,18 +26,14 @@ public:
     CTree_To_Database(const CTree_To_Database&) = delete;
     CTree_To_Database& operator=(const CTree_To_Database&) = delete;
 
-    // Builds the database in outputFolder + "\db"; its data source is named dataSourceName (the
-    // project name). TRUE when the run reached its end, also after a failed statement that was
+    // Builds the database in outputFolder + "\db", opened by its file name; dataSourceName (the
+    // project name) is no longer registered anywhere. TRUE when the run reached its end, also after a failed statement that was
     // reported (m_bStatementFailed then says so); FALSE when the empty database is missing or
-    // the data source cannot be opened.
+    // the database cannot be opened.
     BOOL ImportModelFromTxt(CString outputFolder, CString administratorRef, const CString* actorTables,
                             int actorTableCount, CString dataSourceName);
-    // Copies the empty database to the path, registers the data source and opens it.
+    // Copies the empty database to the path and opens it by its file name.
     BOOL CreateEmptyMDB(CString databasePath);
-    void RegisterDsn(CString dataSourceName, CString description, CString databasePath);
-    CString GetRegString(HKEY hRoot, CString keyPath, CString valueName);
-    void SetRegString(HKEY hRoot, CString keyPath, CString valueName, CString value);
-    void SetRegDWord(HKEY hRoot, CString keyPath, CString valueName, DWORD value);
 
     // The lists of the prepared model (owned by the generator).
     CObList* m_pMatters = nullptr;
@@ -57,6 +53,8 @@ private:
     void BuildTable(long containerId, const CString& tableName, const CString& containerDataType,
                     const CString& memberClassName, const CString& administratorRef);
     void Execute(const CString& statement);
+    // Inserts the rows ("(...)" each) in statements of up to 100 rows that begin with head.
+    void InsertRows(const CString& head, const std::vector<CString>& rows);
 
     std::unordered_map<long, CGenMatterRecord*> m_matterById;
     std::unordered_map<long, std::vector<CGenMatterRecord*>> m_linksByContainer;

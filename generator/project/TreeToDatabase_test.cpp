@@ -1,6 +1,6 @@
 // The generated application's database, read back with SQLite: its statements, tables and column
-// types, the first user row of a login table, the actor and form rows, the data source named
-// after the project, and what happens to an earlier database and to a failed statement.
+// types, the first user row of a login table, the actor and form rows, no data source registered,
+// and what happens to an earlier database and to a failed statement.
 
 #include "generator/project/TreeToDatabase.h"
 
@@ -83,7 +83,7 @@ CString Joined(const std::vector<CString>& statements)
     return text;
 }
 
-TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersTheProjectsDataSource)
+TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersNoDataSource)
 {
     AddShop();
     auto generator = m_model.Prepare("Sales");
@@ -115,9 +115,9 @@ TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersTheProjectsDataSour
                                         "3|5|Clerk|Keeps the shop's books"}));
     EXPECT_EQ(QueryWithSqlite(file, "SELECT [FormID], [FormFile Name], [Form Type], [Description] FROM _FormFile_UsedBy_Actor"),
               (std::vector<std::string>{"30|Order Form|Form|The clerk's form"}));
-    // The data source is the project's own.
-    EXPECT_EQ(NormalizePath(GetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\Sales", "DBQ")),
-              NormalizePath(m_output.Path() + "\\db\\Shop.mdb"));
+    // The database is opened by its file name: the account's data sources gain nothing.
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\Sales", "DBQ"), "");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", "Sales"), "");
 }
 
 TEST_F(TreeToDatabaseTest, WithoutADatabaseObjectTheDefaultFileAndWithTwoOneFile)

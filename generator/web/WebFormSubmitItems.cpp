@@ -16,6 +16,9 @@
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 // The file name of a page path: after its last "\", or its last "/" when it has none.
@@ -27,17 +30,24 @@ CString PageFileName(const CString& path)
     return path.Mid(cut + 1);
 }
 
-// The first non-empty Page_Used_By of the page's WEB_SUBMIT rows.
-CString PageUsers(long pageId)
+// The first non-empty Page_Used_By of each page's WEB_SUBMIT rows, read in one pass: a page that
+// has none is not in the map.
+std::unordered_map<long, CString> UsersOfPages()
 {
-    CString users;
+    std::unordered_map<long, CString> users;
     CWebSubmitSet submit(theModelDatabase.m_pDatabase);
-    submit.m_strFilter = "Web_Page_Matter_ID = " + IntToText((int)pageId);
     submit.Open();
-    for (; !submit.IsEOF() && users.IsEmpty(); submit.MoveNext())
-        users = submit.m_Page_Used_By;
+    for (; !submit.IsEOF(); submit.MoveNext())
+        if (!submit.m_Page_Used_By.IsEmpty())
+            users.emplace(submit.m_Web_Page_Matter_ID, submit.m_Page_Used_By);
     submit.Close();
     return users;
+}
+
+CString PageUsers(const std::unordered_map<long, CString>& users, long pageId)
+{
+    auto found = users.find(pageId);
+    return found == users.end() ? CString() : found->second;
 }
 
 } // namespace
@@ -236,19 +246,24 @@ void CCodeGenerator::FindUserFields(long formId, CString& userName, long& userNa
 
 void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
 {
-    // Every web page of the model, with the actors that may use it.
+    // Every web page of the model, with the actors that may use it; the users of all pages are
+    // read once rather than once per page.
+    const std::unordered_map<long, CString> pageUsers = UsersOfPages();
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         if (object->m_strText7 != "Web Page")
             continue;
         CString file = PageFileName(object->m_strText11);
         file.TrimRight();
-        CString users = theModelService.ExpandActorIds(0, PageUsers(object->m_nNumber1));
+        CString users = theModelService.ExpandActorIds(0, PageUsers(pageUsers, object->m_nNumber1));
         users.Replace(";", "\\;");
         users = theModelService.ExpandActorIds(0, users);
         body.messagePages += IntToText((int)object->m_nNumber1) + "; " + file + "; " + users + ";\r\n ";
     }
 
-    // The form's transfer definitions.
+    // The form's transfer definitions. The first object of each page file name, read once when
+    // the form has a target.
+    std::unordered_map<std::string, long> pageOfFile;
+    bool pagesRead = false;
     for (CGenMatterRecord* target : RecordsOf(m_pSubmitTargetList)) {
         if (target->m_nNumber1 != body.formId)
             continue;
@@ -275,17 +290,18 @@ void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
         // The users of the page whose file name is the target's.
         CString users;
         {
-            long pageId = -1;
-            CMatterSet matter(theModelDatabase.m_pDatabase);
-            matter.Open();
-            for (; !matter.IsEOF(); matter.MoveNext())
-                if (PageFileName(matter.m_FormShow_Name) == page) {
-                    pageId = matter.m_Matter_ID;
-                    break;
-                }
-            matter.Close();
+            if (!pagesRead) {
+                pagesRead = true;
+                CMatterSet matter(theModelDatabase.m_pDatabase);
+                matter.Open();
+                for (; !matter.IsEOF(); matter.MoveNext())
+                    pageOfFile.emplace(PageFileName(matter.m_FormShow_Name).Str(), matter.m_Matter_ID);
+                matter.Close();
+            }
+            auto found = pageOfFile.find(page.Str());
+            const long pageId = found == pageOfFile.end() ? -1 : found->second;
             if (pageId > -1) {
-                users = PageUsers(pageId);
+                users = PageUsers(pageUsers, pageId);
                 users.Replace(";", "$");
                 users = theModelService.ExpandActorIds(0, users);
             }
