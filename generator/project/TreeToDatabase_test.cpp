@@ -85,6 +85,9 @@ CString Joined(const std::vector<CString>& statements)
 
 TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersNoDataSource)
 {
+    // A source of that name left in the test's data-source file by an earlier build goes first.
+    DeleteRegValue(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\ODBC.INI\\Sales", "DBQ");
+    DeleteRegValue(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources", "Sales");
     AddShop();
     auto generator = m_model.Prepare("Sales");
     m_model.ClearBoxes();
