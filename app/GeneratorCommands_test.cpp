@@ -140,6 +140,46 @@ TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheGenerationAndAreShown)
     EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Resource"));
 }
 
+// A Text box whose stored reset value the checker refuses (as an earlier builder let it through):
+// the run ends with its error, and every message about the text names the form and the item, in
+// its box and in the error log.
+TEST_F(GeneratorCommandsTest, ARefusedItemTextIsNamedByItsFormAndItem)
+{
+    AddObjectRow(32, "Note", "Text");
+    AddMemberRow(30, 32);
+    AddFormItemRow(30, 32, "EditBox");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = Name WHERE Matter_ID = 32");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET ResetData = "
+                    "'theCnv.Long_To_String(theCnv.String_To_Long(\"\")<<Text>>theCnv.String_To_Long(:31))' "
+                    "WHERE SubMatter_ID = 32");
+    AnswerName("New Shop");
+    m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+    m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    m_model.m_nYesNoAnswer = IDYES;
+    PatternRecording frames;
+    frames.writeFiles = true;
+    frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
+    m_model.ClearBoxes();
+    theApp.OnGenerateWindowSoftware();
+
+    const CString place = "In the form 'Order Form' (id = 30), the item 'Note' (id = 32).";
+    const CString refusal = "Caution! the data 'Text'  does not have its desired data type 'char,int,long'.\n"
+                            "Please go back ! to correct the error data: Text";
+    const std::vector<CString> boxes = m_model.BoxTexts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Data error can not create software !");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), refusal + "\n" + place), boxes.end());
+    for (const CString& box : boxes)
+        if (box.Find("<<Text>>") >= 0 || box.Find("'Text'") >= 0) {
+            EXPECT_GE(box.Find("\n" + place), 0) << box;
+        }
+    // The log keeps the checker's reason with the place under the text (its lines end in CR LF).
+    const std::string log = ReadFileBytes(theApp.m_strModelPath + "_Log");
+    const size_t reason = log.find("Please go back ! to correct the error data: Text");
+    ASSERT_NE(reason, std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(place), reason), std::string::npos) << log;
+}
+
 // The six other kinds, one per row: what each command gives its generator, with the folder
 // dialog cancelled (nothing is written), and what it leaves in the model.
 struct KindRow

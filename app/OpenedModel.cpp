@@ -53,15 +53,6 @@ BOOL Contains(const CString& text, LPCTSTR part)
 
 } // namespace
 
-CString GetElementKindName(int kind)
-{
-    if (kind < 0 || kind > 3)
-        return CString();
-    CString text;
-    text.LoadString(IDS_KIND_DATA_OBJECT + kind);
-    return text;
-}
-
 CString UserFunctionCategory(const CString& returnClass, const CString& paramClasses)
 {
     if (Contains(returnClass, "ObList") || Contains(returnClass, "Object List") || Contains(paramClasses, "ObList") ||

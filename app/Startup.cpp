@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "common/TraceLink.h"
 #include "app/WorkingCopy.h"
+#include "editor/ColorEditWnd.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "platform/core/Path.h"
@@ -75,6 +76,7 @@ BOOL COrvoApp::InitInstance()
         return FALSE;
     }
     LoadEditorSettings();
+    InstallToolColorEditHooks();
     CrossCursor = ::LoadCursor(nullptr, IDC_CROSS);
     WaitCursor = ::LoadCursor(nullptr, IDC_WAIT);
     ArrowCursor = ::LoadCursor(nullptr, IDC_ARROW);

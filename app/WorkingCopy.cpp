@@ -236,24 +236,6 @@ bool CreateExclusively(const CString& path)
 
 } // namespace
 
-CString CutBuildFolder(const CString& folder)
-{
-    int pos = folder.ReverseFind('\\');
-    int slash = folder.ReverseFind('/');
-    if (slash > pos)
-        pos = slash;
-    CString last = folder.Mid(pos + 1);
-    last.MakeUpper();
-    if (pos >= 0 && (last == "DEBUG" || last == "RELEASE"))
-        return folder.Left(pos);
-    return folder;
-}
-
-CString GetProgramDirectory()
-{
-    return CutBuildFolder(AfxGetProgramFolder());
-}
-
 CString WorkingCopyDataSourceName(int n)
 {
     return CString(kModelDataSourceBase) + "  (" + NumberText(n) + ")";

@@ -10,12 +10,8 @@
 // deletes it with its journal and lock file. A copy that still holds a model's work (its note
 // "<copy>.model" names the model) is first kept beside that model, and the start says where.
 
+#include "common/FileUtilities.h"
 #include "platform/core/String.h"
-
-// The folder of the running program, with a last folder Debug or Release (any case) cut off.
-CString GetProgramDirectory();
-// The folder with a last folder named Debug or Release (compared in upper case) cut off.
-CString CutBuildFolder(const CString& folder);
 
 // The data source name of the working copy with a number: "Marlo Model  (" + n + ")".
 CString WorkingCopyDataSourceName(int n);

@@ -48,6 +48,7 @@ struct Editor
     Editor()
     {
         ProgramDirectory = AfxGetProgramFolder();
+        InstallToolColorEditHooks();
         colorizer = std::make_unique<CGrammarColorizer>();
         editor = std::make_unique<CColorEditWnd>(&parent, CRect(0, 0, 640, 600), 0, 4, 100, "Courier New", TRUE);
         editor->AddCharSpacing(1);

@@ -6,7 +6,7 @@
 
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/project/TreeToDatabase.h"
 #include "platform/core/Path.h"
 #include "testing/SystemGeneratorFixture.h"

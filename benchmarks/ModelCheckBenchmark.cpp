@@ -8,7 +8,7 @@
 //     build/bin/orvo_benchmark_modelcheck
 
 #include "benchmarks/BenchmarkModel.h"
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 #include "check/ModelChecker.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"

@@ -1,7 +1,7 @@
 #include "books/HtmlBookDlg.h"
 
 #include "common/RegistryValues.h"
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "model/ModelObject.h"

@@ -1,4 +1,4 @@
-#include "books/PrintItems.h"
+#include "common/PrintItems.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObject.h"

@@ -1,7 +1,7 @@
 #include "check/ConditionParser.h"
 
-#include "books/HtmlWriter.h"
-#include "books/ResourceStrings.h"
+#include "common/HtmlWriter.h"
+#include "common/ResourceStrings.h"
 #include "model/ModelItem.h"
 #include "platform/core/ObList.h"
 

@@ -1,7 +1,7 @@
 #include "check/ConditionParser.h"
 #include "check/ModelChecker.h"
 
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 #include "common/ListText.h"
 #include "model/ModelItem.h"
 

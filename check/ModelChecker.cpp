@@ -1,8 +1,8 @@
 #include "check/ModelChecker.h"
 
 #include "common/RegistryValues.h"
-#include "books/HtmlWriter.h"
-#include "books/ResourceStrings.h"
+#include "common/HtmlWriter.h"
+#include "common/ResourceStrings.h"
 #include "check/ConditionParser.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

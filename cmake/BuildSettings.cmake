@@ -26,7 +26,7 @@ foreach(h core/Types.h core/String.h core/Object.h core/Exception.h core/Time.h 
 endforeach()
 set(ORVO_PCH_SYSTEM ${ORVO_PCH_PLATFORM})
 foreach(h common/ModelDatabase.h common/ExtRecordset.h common/OrvoApp.h common/Globals.h
-    model/ProjectInfo.h model/ModelItem.h)
+    common/ProjectInfo.h model/ModelItem.h)
   list(APPEND ORVO_PCH_SYSTEM ${CMAKE_SOURCE_DIR}/${h})
 endforeach()
 set(ORVO_PCH_TESTING <gtest/gtest.h> ${CMAKE_SOURCE_DIR}/testing/TempFolder.h

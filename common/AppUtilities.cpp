@@ -4,7 +4,6 @@
 
 #include "common/OrvoApp.h"
 
-#include "dialogs/ProjectManagementDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -120,29 +119,4 @@ BOOL COrvoApp::CheckObjectUsableOnForm(long nObjectID)
     AfxMessageBox(error, MB_OK);
     WriteLog(error);
     return FALSE;
-}
-
-BOOL COrvoApp::EditProjectManagement()
-{
-    CProjectManagementDlg dlg;
-    if (dlg.DoModal() == IDCANCEL)
-        return FALSE;
-    try {
-        CProjectWorkingGroupSet members(theModelDatabase.m_pDatabase);
-        members.m_strFilter = "Member_Name = '" + SqlQuote(m_strMemberName) + "'";
-        members.Open();
-        if (!members.IsEOF()) {
-            members.Edit();
-            members.m_Project_Manager = dlg.m_bManager;
-            members.m_Model_Designer = dlg.m_bModelDesigner;
-            members.m_Developing_Worker = dlg.m_bDevelopingWorker;
-            members.m_Quality_Examiner = dlg.m_bQualityExaminer;
-            members.m_Document_Officer = dlg.m_bDocumentOfficer;
-            members.m_Technical_Leader = dlg.m_bTechnicalLeader;
-            members.Update();
-        }
-    } catch (CDBException* e) {
-        e->Delete();
-    }
-    return TRUE;
 }

@@ -51,3 +51,8 @@ BOOL CopyToModelFile(const CString& sourcePath, const CString& destinationPath);
 // Copies the model file to the working database, unscrambling a scrambled file and copying any
 // other unchanged; the destination is replaced only when complete. FALSE on any failure.
 BOOL CopyFromModelFile(const CString& sourcePath, const CString& destinationPath);
+
+// The folder of the running program, with a last folder Debug or Release (any case) cut off.
+CString GetProgramDirectory();
+// The folder with a last folder named Debug or Release (compared in upper case) cut off.
+CString CutBuildFolder(const CString& folder);

@@ -6,9 +6,9 @@
 
 #include "common/OrvoApp.h"
 
-#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/NameTidy.h"
+#include "common/UserReport.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/core/StdioFile.h"
@@ -55,16 +55,16 @@ BOOL WriteHelpText(const CString& path, const CString& text)
 void COrvoApp::EditHelpFile(CString fileName)
 {
     ResetDialogIdTable();
-    CHelpEditDlg dlg;
     CString path = ProgramDirectory + "\\System Data Files\\" + fileName;
-    if (!ReadHelpText(path, dlg.m_strText)) {
-        AfxMessageBox("Can't open the help file");
+    CString text;
+    if (!ReadHelpText(path, text)) {
+        TellUser("Can't open the help file");
         return;
     }
-    dlg.m_bReadOnly = (m_nWorkingPhase & kTechnicalSpecificationPhase) ? 0 : 1;
-    dlg.DoModal();
+    const BOOL bReadOnly = (m_nWorkingPhase & kTechnicalSpecificationPhase) ? FALSE : TRUE;
+    text = GenerationReporter().ShowHelpText(text, TRUE, bReadOnly);
 
     // Whatever button closed the dialog the file is written again.
-    if (!WriteHelpText(path, dlg.m_strText))
-        AfxMessageBox("Can't open the help file for writting back");
+    if (!WriteHelpText(path, text))
+        TellUser("Can't open the help file for writting back");
 }

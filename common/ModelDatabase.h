@@ -4,7 +4,7 @@
 // its m_pDatabase; the connection is opened when a project opens and is closed and reopened
 // around every file operation on the working copy.
 
-#include "model/ProjectInfo.h"
+#include "common/ProjectInfo.h"
 #include "platform/core/Object.h"
 #include "platform/db/Database.h"
 

@@ -42,16 +42,17 @@ class CObList;
 //   app/WebProgramCommands.cpp
 //   app/WorkingCopy.cpp
 //   common/AppUtilities.cpp
-//   common/CrossLabels.cpp
 //   common/DataTypeGuess.cpp
 //   common/ErrorLog.cpp
 //   common/FileUtilities.cpp
 //   common/HelpFile.cpp
 //   common/IdentifierCheck.cpp
-//   common/NodeNameChecks.cpp
-//   common/ProcessWalks.cpp
+//   diagram/CrossLabels.cpp
 //   diagram/DirectoryDiagram.cpp
+//   diagram/NodeNameChecks.cpp
+//   dialogs/ProjectManagementDlg.cpp
 //   generator/web/WebOutline.cpp
+//   model/ProcessWalks.cpp
 //   model/UserCalculationLibrary.cpp
 class COrvoApp : public CWinApp
 {

@@ -7,7 +7,7 @@
 #include "designer/FormingMatterView.h"
 
 #include "dialogs/FormItemDefinitionDlg.h"
-#include "books/ResourceStrings.h"
+#include "common/ResourceStrings.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"
@@ -88,6 +88,29 @@ BOOL ReadMatter(long id, CString& showName, CString& dataType)
     }
     set.Close();
     return found;
+}
+
+// The show name typed in the dialog: the item and its object's row take it at once (the form's
+// save writes the object row of display-only items only); an emptied field gives back the name.
+// Double quotes become single ones, since the name is written into the generated program's texts.
+void TakeTypedShowName(CFormSubMatterObject* pItem, CString typed)
+{
+    typed.Trim();
+    typed.Replace("\"", "'");
+    if (typed.IsEmpty())
+        typed = pItem->Name;
+    if (typed == pItem->FormShow_Name)
+        return;
+    pItem->FormShow_Name = typed;
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Matter_ID = " + IdText(pItem->SubMatter_ID);
+    set.Open(-1, 0, 0);
+    if (!set.IsEOF()) {
+        set.Edit();
+        set.m_FormShow_Name = typed;
+        set.Update();
+    }
+    set.Close();
 }
 
 // The kinds whose link shows the owner table when the owner is one.
@@ -570,8 +593,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     if (StartsWith(dlg.m_strItemType, "Button") && dlg.m_strItemType != pItem->Item_Type)
         pItem->Item_Type = pItem->Name = pItem->Data_Type = dlg.m_strItemType;
     pItem->Programming_Object_Name = dlg.m_strProgrammingName;
-    if (pItem->FormShow_Name.IsEmpty())
-        pItem->FormShow_Name = pItem->Name;
+    TakeTypedShowName(pItem, dlg.m_strNativeName);
     pItem->RowCharNo = dlg.m_nBoxWidth;
     pItem->Line_Number = dlg.m_nBoxHeight;
     if (StartsWith(pItem->Item_Type, "EditBox") || StartsWith(pItem->Item_Type, "Radio Button") ||

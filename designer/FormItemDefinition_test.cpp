@@ -349,6 +349,35 @@ TEST_F(ItemDefinitionTest, OkStoresTheDefinitionIntoTheItem)
     EXPECT_EQ(Item(pView, 106)->Item_Type, "EditBox");
 }
 
+// A show name typed in the dialog stays: the item, its object's row and the next double click show
+// it; an emptied field gives the item's name back.
+TEST_F(ItemDefinitionTest, TheShowNameTypedInTheDialogIsKept)
+{
+    CFormingMatterView* pView = OpenDesigner(DesignerFixture::kOrderEntry);
+    ASSERT_NE(pView, nullptr);
+    RealFormViewMode = 0;
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"Customer Name", "Customer Name"}, {"The \"best\" amount ", "The 'best' amount"}, {"", "Amount"}};
+    for (const auto& c : cases) {
+        Define(pView, kAmountX, kAmountY, [&](Dlg&) {
+            UserType(Dlg::IDC_NATIVE_NAME, c.typed);
+            UserClick(IDOK);
+        });
+        EXPECT_EQ(Item(pView, 53)->FormShow_Name, c.kept) << c.typed;
+        EXPECT_EQ(Item(pView, 53)->Name, "Amount");
+        EXPECT_EQ(Rows("SELECT FormShow_Name FROM Matter WHERE Matter_ID = 53"), std::vector<std::string>{c.kept});
+        CString shown;
+        Define(pView, kAmountX, kAmountY, [&](Dlg& dlg) {
+            dlg.GetDlgItemText(Dlg::IDC_NATIVE_NAME, shown);
+            UserClick(IDCANCEL);
+        });
+        EXPECT_EQ(shown, c.kept);
+    }
+}
+
 TEST_F(ItemDefinitionTest, TheAutoKeyOfASaveNewFormEntersTheReturnListOnce)
 {
     ExecuteModelSql("UPDATE Matter SET Data_Type = 'Database Auto Key' WHERE Matter_ID = 51");

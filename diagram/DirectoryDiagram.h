@@ -7,6 +7,7 @@
 // 1 Object, 2 Actor), the deletion kinds (1 Object, 2 Process, 3 Actor) and the nodes' kind texts
 // ("Matter", "Process", "Actor"). The conversions live here and nowhere else.
 
+#include "model/DirectoryNodes.h"
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
@@ -17,10 +18,8 @@ class CGraphicsContainer;
 #define DIRECTORY_KIND_PROCESS 1
 #define DIRECTORY_KIND_ACTOR 2
 
-// Indexes of COrvoApp::GetDirectoryContainer.
-#define DIRECTORY_CONTAINER_PROCESS 0
-#define DIRECTORY_CONTAINER_OBJECT 1
-#define DIRECTORY_CONTAINER_ACTOR 2
+// Indexes of COrvoApp::GetDirectoryContainer: DIRECTORY_CONTAINER_PROCESS, _OBJECT, _ACTOR
+// (model/DirectoryNodes.h, where the model reads them).
 
 // The container index of a node kind text ("Matter", "Process", "Actor"); -1 for another text.
 int DirectoryContainerIndexOfKind(const CString& kindText);

@@ -5,7 +5,6 @@
 #include "diagram/TreeView.h"
 
 #include "common/ShellServices.h"
-#include "app/ModelWindows.h"
 #include "expression/StatementEditor.h"
 #include "dialogs/NameInputDlg.h"
 #include "common/BracketScan.h"

@@ -29,6 +29,9 @@ class CListBox;
 class CGraphicsContainer;
 class CGraphicsObject;
 
+// Files of CNewMultiExistedDlg:
+//   diagram/ChooserTree.cpp (the directory tree)
+//   dialogs/NewMultiExistedDlg.cpp
 class CNewMultiExistedDlg : public CScrollingDlg
 {
 public:

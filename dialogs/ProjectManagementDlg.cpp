@@ -5,6 +5,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "platform/db/DBException.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
@@ -126,4 +127,29 @@ HBRUSH CProjectManagementDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     return theApp.MakeCtlColorBrush(pDC, nCtlColor, &m_brush);
+}
+
+BOOL COrvoApp::EditProjectManagement()
+{
+    CProjectManagementDlg dlg;
+    if (dlg.DoModal() == IDCANCEL)
+        return FALSE;
+    try {
+        CProjectWorkingGroupSet members(theModelDatabase.m_pDatabase);
+        members.m_strFilter = "Member_Name = '" + SqlQuote(m_strMemberName) + "'";
+        members.Open();
+        if (!members.IsEOF()) {
+            members.Edit();
+            members.m_Project_Manager = dlg.m_bManager;
+            members.m_Model_Designer = dlg.m_bModelDesigner;
+            members.m_Developing_Worker = dlg.m_bDevelopingWorker;
+            members.m_Quality_Examiner = dlg.m_bQualityExaminer;
+            members.m_Document_Officer = dlg.m_bDocumentOfficer;
+            members.m_Technical_Leader = dlg.m_bTechnicalLeader;
+            members.Update();
+        }
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    return TRUE;
 }

@@ -5,7 +5,7 @@
 
 #include "model/ModelService.h"
 
-#include "dialogs/SelectOneDlg.h"
+#include "common/UserReport.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -215,12 +215,11 @@ CString NameIdList(const std::vector<long>& ids)
 // The designer picks the button's table among the offered ones; -1 when the dialog is cancelled.
 long ChooseTable(const RecordedButton& button, const std::vector<long>& offered, const CString& pageItems)
 {
-    CSelectOneDlg dialog(nullptr);
-    dialog.m_strTitle = ChoiceTitle(button.kind, button.itemId);
-    dialog.m_strNameList = NameIdList(offered);
-    dialog.m_strCompareList = pageItems;
-    if (dialog.DoModal() == IDOK && dialog.m_nSelectedID > -1)
-        return dialog.m_nSelectedID;
+    long chosen = -1;
+    if (GenerationReporter().ChooseOne(ChoiceTitle(button.kind, button.itemId), NameIdList(offered), pageItems,
+                                       chosen) == IDOK &&
+        chosen > -1)
+        return chosen;
     return -1;
 }
 
@@ -395,13 +394,13 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
         } else if (candidates.size() > 1) {
             const CString opening = NativeLanguageMode ? "小心! 网页 '" + button.pageName + "' 有一个按钮 '"
                                                        : "Caution! the web page  '" + button.pageName + "' has a button  '";
-            AfxMessageBox(opening + button.kind + "',\n" + OpenTableLine(button.kind) +
+            TellUser(opening + button.kind + "',\n" + OpenTableLine(button.kind) +
                               "So, you need choose a certain database table name for this " + button.kind + ".",
                           MB_OK);
             table = ChooseTable(button, candidates, pageList);
         } else if (askFlag != 0) {
             if (!pageItems.empty() || !boundItems.empty())
-                AfxMessageBox("Caution! the web page  '" + button.pageName + "' has a button  '" + button.kind + "',\n" +
+                TellUser("Caution! the web page  '" + button.pageName + "' has a button  '" + button.kind + "',\n" +
                                   MissingTableLine(button.kind) +
                                   "So, you should choose a database table name for the web form.",
                               MB_OK);
@@ -472,7 +471,7 @@ BOOL CModelService::CheckButtonFinalProcesses()
             const CString formText = IdToText(button.formId);
             const CString itemText = IdToText(button.itemId);
             if (!IsIdText(idText)) {
-                AfxMessageBox("Error!, In teh form (id =" + formText + ") \n " + "the button (id = " + itemText +
+                TellUser("Error!, In teh form (id =" + formText + ") \n " + "the button (id = " + itemText +
                                   ")'s " + "final process (id =" + processId + ") did not define correctly.\n  " +
                                   "Please go back to complete it.",
                               MB_OK);
@@ -488,7 +487,7 @@ BOOL CModelService::CheckButtonFinalProcesses()
             process.Close();
             methodParameters.TrimLeft();
             if (found && !methodParameters.IsEmpty()) {
-                AfxMessageBox("Error!, In teh form (id =" + formText + "), \n " + "the button (id = " + itemText +
+                TellUser("Error!, In teh form (id =" + formText + "), \n " + "the button (id = " + itemText +
                                   ")'s " + "final process process (id =" + processId +
                                   ") did not complete 'parametter setting'.\n  " + "Please go back to complete it.",
                               MB_OK);

@@ -4,7 +4,7 @@
 
 #include "formrules/FormStore.h"
 
-#include "dialogs/HelpEditDlg.h"
+#include "common/UserReport.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -135,11 +135,8 @@ void CFormStore::ShowButtonShowingRules(CFormingMatterDoc* pDoc, long selectedId
     for (long button : startButtons)
         report += BuildStartButtonRules(pDoc, formText, button);
 
-    CHelpEditDlg dlg;
-    dlg.m_strText = report;
-    dlg.m_bReadOnly = (theApp.m_nWorkingPhase & 2) ? 1 : 0;
     SetCursor(ArrowCursor);
-    dlg.DoModal();
+    GenerationReporter().ShowHelpText(report, TRUE, (theApp.m_nWorkingPhase & 2) ? TRUE : FALSE);
     SetCursor(WaitCursor);
     DynamicButtonTestMode = 0;
 }

@@ -1,7 +1,7 @@
 #include "formrules/FormStore.h"
 
 #include "common/ListText.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "testing/SystemModelFixture.h"
 #include "testing/SystemModelRows.h"

@@ -7,6 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/UserReport.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
@@ -146,7 +147,7 @@ CString BindFormItem(const CString& name, const std::set<long>& formItems)
     if (bCandidate)
         return candidateName + ":" + IntToText((int)nCandidate);
 
-    AfxMessageBox("The data (name = '" + name +
+    TellUser("The data (name = '" + name +
                       "') in left side of rule/reset_value does not exist in current loading web page!\n"
                       "Please add this data in web form or delete this rule/reset_value.",
                   MB_OK);

@@ -9,6 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
@@ -67,7 +68,7 @@ BOOL CModelService::CheckResetCircularDefinition(long formId, long itemId, CStri
                                          "\tthis item's reseted value contains 'some' item,\n"
                                          "\tbut the 'some' item's reseted value also contains this item.\n "
                                          "Please check, and change your 'reset' definition");
-        AfxMessageBox(message);
+        TellUser(message);
         theApp.WriteLog(message);
         return FALSE;
     }

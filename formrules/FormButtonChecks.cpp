@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <vector>
@@ -120,7 +121,7 @@ BOOL CFormStore::CheckSequenceTableUse(CString sequence, long nFormId, long nTab
                   "But a related data of set " + DecimalText(otherTable) +
                   "can not get value\tby 'Equale To', So, it need be deleted also.\r\n" +
                   "For clear view and avoid from error, please remove all deleting record in one form/dialog!";
-    AfxMessageBox(message);
+    TellUser(message);
     return FALSE;
 }
 
@@ -151,12 +152,12 @@ BOOL CFormStore::CheckSelectButtonRule(long nFormId, long nButtonId, CString ite
             if (!dependent)
                 continue;
             if (NativeLanguageMode == 1)
-                AfxMessageBox("提醒! \r\n" + ("(1) 这种窗体( 编号 =" + form) + ") 拥有多数据库表. 有些表的输入数据可能依赖于其他表中的数据\r\n " +
+                TellUser("提醒! \r\n" + ("(1) 这种窗体( 编号 =" + form) + ") 拥有多数据库表. 有些表的输入数据可能依赖于其他表中的数据\r\n " +
                               "你选择的表是不是一个独立的数据库表.\r\n" +
                               "(2) 然后，你必须清楚地了解你的 '选择规则' 已经掌控了这些可能的输入记录。" +
                               "但从效力上讲, '选择按钮'( 编号 =" + button + ") 最好选择位于窗体上顶层的其他数据库表.");
             else
-                AfxMessageBox("Warning! \r\n" + ("(1) This form/dialod (ID=" + form) +
+                TellUser("Warning! \r\n" + ("(1) This form/dialod (ID=" + form) +
                               ") owns multi database tables. Some table's input data might depend on other table data.\r\n" +
                               "If your selected table is not a independent database table, i.e. its input record are depended on other table data, \r\n" +
                               "(2) Then you must clearly understand that your 'select rule' has handled such possibly input record. \r\n" +
@@ -181,7 +182,7 @@ BOOL CFormStore::CheckSelectButtonRule(long nFormId, long nButtonId, CString ite
         else
             message = "Warning! A 'Button Select' (id = " + button + ") did not set its loading 'Select Rule'.\n" +
                       "Please choose 'SET-VALUE' on the menu bar, and set its loading 'Select Rule'.";
-        AfxMessageBox(message);
+        TellUser(message);
         GenerationErrorText += "\r\n ======================= \r\n" + message;
     }
     return TRUE;
@@ -204,10 +205,10 @@ BOOL CFormStore::CanDeleteDataLine(long nFormId, long nItemId, CString ruleText,
 
     if (ruleText.Find(":" + line + ";") >= 0) {
         if (NativeLanguageMode == 1)
-            AfxMessageBox("注意! 要删除的数据 '" + dataLine + "' 已被用于" + "窗体 ( 编号= " + form + ") 里项目 ( 编号= " + item +
+            TellUser("注意! 要删除的数据 '" + dataLine + "' 已被用于" + "窗体 ( 编号= " + form + ") 里项目 ( 编号= " + item +
                           ") 的定义中.\n" + "你必须首先删除此数据在那些定义中的使用.(注12)");
         else
-            AfxMessageBox(DataLineUseText(dataLine, nItemId, nFormId) +
+            TellUser(DataLineUseText(dataLine, nItemId, nFormId) +
                           "You must change that definition first before deleting this data line.");
         return FALSE;
     }
@@ -236,12 +237,12 @@ BOOL CFormStore::CanDeleteDataLine(long nFormId, long nItemId, CString ruleText,
             if (variable != line || value.IsEmpty())
                 continue;
             if (NativeLanguageMode == 1)
-                AfxMessageBox("注意! 要删除的数据 '" + dataLine + "' 已被用于" + "窗体 ( 编号= " + form + ") 里项目按钮 ( 编号= " +
+                TellUser("注意! 要删除的数据 '" + dataLine + "' 已被用于" + "窗体 ( 编号= " + form + ") 里项目按钮 ( 编号= " +
                               item + ") 的结束操作的定义:\n" + "本视体的结束数据 ( 编号= " + value + ") " +
                               "转送值给另一视体( 编号= " + ":" + form + ") 里的数据 ( 编号= " + variable + ").\n" +
                               "因此你要改动数据 ( 编号= " + variable + ")，你必须要先删除此数据在那些结束操作的定义中的使用.(注7)");
             else
-                AfxMessageBox(DataLineUseText(dataLine, nItemId, nFormId) + "Data (ID= " + value +
+                TellUser(DataLineUseText(dataLine, nItemId, nFormId) + "Data (ID= " + value +
                               ")  will send value to (ID= " + variable + ")." +
                               "You must change that definition first before deleting this data line.");
             return FALSE;

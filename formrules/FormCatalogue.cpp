@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "designer/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -35,7 +36,7 @@ void CFormStore::BuildItemDefinitionCatalogue(long itemId, long formId, CObList*
         for (; !objects.IsEOF(); objects.MoveNext()) {
             ++seen;
             if (seen > kObjectWarningCount && !warned) {
-                AfxMessageBox("Herr1 nMatter_Ind is too big!");
+                TellUser("Herr1 nMatter_Ind is too big!");
                 warned = TRUE;
             }
             const long id = objects.m_Matter_ID;

@@ -9,8 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsTree.h"
+#include "common/UserReport.h"
 #include "model/DirectoryNodes.h"
 #include "platform/ui/MessageBox.h"
 
@@ -60,12 +59,8 @@ void RelabelSaveNewButton(long buttonId)
     }
     object.Close();
 
-    if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, buttonId)) {
-        pNode->m_strDataType = "Button Save New";
-        CString native = "新值才存";
-        pNode->SetLabels("Save New", native);
-        pNode->m_bModified = 1;
-    }
+    CString native = "新值才存";
+    RetypeDirectoryNode(DIRECTORY_CONTAINER_OBJECT, buttonId, "Button Save New", "Save New", native);
 }
 
 } // namespace
@@ -84,7 +79,7 @@ BOOL CFormStore::ConvertCreateButtonToSaveNew(long formId, BOOL showNote)
         rows.m_Item_Type = "Button Save New";
         rows.Update();
         if (showNote)
-            AfxMessageBox(NativeLanguageMode ? "为提防不必要的群体重复创建，这个'创建'按钮(编号= " + IntToText((int)buttonId) +
+            TellUser(NativeLanguageMode ? "为提防不必要的群体重复创建，这个'创建'按钮(编号= " + IntToText((int)buttonId) +
                                                    ") 改为一个【新值才存】按钮较为妥当."
                                              : CString("Note. the 'save new record button' will changed to be a 'Button Save' ."));
     }
@@ -177,7 +172,7 @@ BOOL CFormStore::CheckPhalanxGridTable(long formId)
         if (CheckOnePhalanxForm(form))
             continue;
         const CString id = IntToText((int)form);
-        AfxMessageBox(NativeLanguageMode
+        TellUser(NativeLanguageMode
                           ? "提醒! 窗体 ( 编号 = " + id + ") 已被定义去展示一个图形数据的方阵.\n" +
                                 "所以，此窗体上必须严格只加进一个'表格'(Grid Table)，表格多了少了都不能定义一个方阵。请更正! "
                           : "Note! the form (ID = " + id + ") has been designed to show a picture-data phalanx.\n" +

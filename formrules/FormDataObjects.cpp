@@ -10,6 +10,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "formrules/FormTableOrder.h"
 #include "platform/ui/MessageBox.h"
 
@@ -82,7 +83,7 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
             if (name.IsEmpty()) {
                 rows.Close();
                 const CString message = "Error! A matter name is empty in 'Matter Set'";
-                AfxMessageBox(message, MB_OK);
+                TellUser(message, MB_OK);
                 theApp.WriteLog(message);
                 return FALSE;
             }
@@ -175,7 +176,7 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
         else
             message = "Error ! The form (id = " + DecimalText(formId) + " ) has two items, \n" +
                       "their 'database Equale-To' and 'reset' values are pointing to each other or circle.5.\n";
-        AfxMessageBox(message, MB_OK);
+        TellUser(message, MB_OK);
         theApp.WriteLog(message);
         giveBack();
         return FALSE;

@@ -6,12 +6,13 @@
 #include "formrules/FormStore.h"
 
 #include "dialogs/FormItemDefinitionDlg.h"
-#include "books/ResourceStrings.h"
+#include "common/ResourceStrings.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "designer/FormSubMatterObject.h"
 #include "formrules/FormCatalogue.h"
 #include "model/MatterObject.h"
@@ -234,9 +235,9 @@ void WarnAboutUnlinkedButton(const CFormSubMatterObject& record)
                                    "Button Run", "Button Display All", "Button Open", "Button Make Message",
                                    "Button Open Message"}) &&
         record.Run_A_Dialog_Form < 0 && record.Run_Process_Form_Dialog.IsEmpty())
-        AfxMessageBox("Caution! your button ( its id = " + id + " ) " + "does nothing (not link to a dialog).");
+        TellUser("Caution! your button ( its id = " + id + " ) " + "does nothing (not link to a dialog).");
     else if (record.Item_Type == "Button Select Deleting" && record.Run_A_Dialog_Form < 0)
-        AfxMessageBox(NativeLanguageMode ? "注意! 你的 按钮‘删除’ ( its id = " + id + " ) " + "还没有链接一个数据库."
+        TellUser(NativeLanguageMode ? "注意! 你的 按钮‘删除’ ( its id = " + id + " ) " + "还没有链接一个数据库."
                                          : "Caution! your button ' Delete ' ( its id = " + id + " ) " +
                                                "did not link to a table.");
 }
@@ -334,7 +335,7 @@ void OfferKeyLoadingOfTopTable(const CFormStore& store, CObList& items, const CF
                              "So, this table items suppose to be loaded full data (not empty).\n"
                              "Please see the Matter definition form (id = " +
                                  IdText(formId) + " ).";
-    if (AfxMessageBox(question, MB_YESNO) != IDNO)
+    if (TellUser(question, MB_YESNO) != IDNO)
         return;
     // Every key item takes its own value; the rows change together or not at all.
     CModelObject::WriteInTransaction([&] {
@@ -419,7 +420,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
         return;
     }
     if (record->SubMatter_ID <= 0) {
-        AfxMessageBox(LoadResString(IDS_PROCESS_DELETED));
+        TellUser(LoadResString(IDS_PROCESS_DELETED));
         return;
     }
 
@@ -538,7 +539,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
         CollectFormDataObjects(dlg.m_nFormId, &m_nUnboundItems, m_UnboundItemIds, &m_nTableOrder, m_TableOrder,
                                dependentCounts, dependentTexts);
         if (m_TableOrder[0] == ownerId && (dlg.m_strEqualToObject == "-1" || dlg.m_strEqualToObject.IsEmpty()))
-            AfxMessageBox("This EditBox data has data type 'Database Auto Key', and need load unique recored.\n"
+            TellUser("This EditBox data has data type 'Database Auto Key', and need load unique recored.\n"
                           "If you do not want to load all record for this database table,\n"
                           "you need set the 'this item initial value' in the following definition form!");
     }
@@ -551,7 +552,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
         return;
     if (record->SubMatter_ID != dlg.m_nItemId) {
         // The dialog answered for another item: nothing of it belongs to this record.
-        AfxMessageBox("Show me this case ZZZ !!!");
+        TellUser("Show me this case ZZZ !!!");
         return;
     }
     CopyItemDefinitionIntoRecord(dlg, *record);

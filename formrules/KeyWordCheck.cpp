@@ -7,6 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "formrules/ItemHolders.h"
 #include "platform/ui/MessageBox.h"
 
@@ -23,7 +24,7 @@ struct UsedTable { long id; bool hasKey; bool hasFiltered; };
 void LogAndShow(const CString& message)
 {
     theApp.WriteLog(message);
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
 }
 
 } // namespace

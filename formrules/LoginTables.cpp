@@ -6,6 +6,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "formrules/WebFormHelpers.h"
 #include "platform/ui/MessageBox.h"
 
@@ -91,7 +92,7 @@ BOOL CModelService::CheckPasswordTableDefined()
         links.Close();
     }
     if (!found)
-        AfxMessageBox(CString("Error! You need to build up a 'Password Management' table with a 'User_Name' field.\n") +
+        TellUser(CString("Error! You need to build up a 'Password Management' table with a 'User_Name' field.\n") +
                           "Without 'password management form' and 'passowd set', your requirement 'Button Used By' "
                           "can not be impremented in your project.",
                       MB_OK);

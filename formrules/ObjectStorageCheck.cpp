@@ -8,6 +8,7 @@
 #include "common/ModelLinkCache.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "formrules/ObjectUseText.h"
 #include "model/ProcessObject.h"
 #include "resources/resource.h"
@@ -26,14 +27,14 @@ BOOL RefuseStorage(long matterId)
 {
     const CString text = StorageText(IDS_OBJECT_CANNOT_BE_CALLED, true, matterId, CString());
     theApp.WriteLog(text);
-    AfxMessageBox(text, MB_OK);
+    TellUser(text, MB_OK);
     return FALSE;
 }
 
 BOOL ReportTeamLead(long matterId, const CString& storage)
 {
     const CString text = StorageText(IDS_OBJECT_STORAGE_TEAM_LEAD, false, matterId, storage);
-    AfxMessageBox(text, MB_OK);
+    TellUser(text, MB_OK);
     theApp.WriteLog(text);
     return RefuseStorage(matterId);
 }
@@ -60,7 +61,7 @@ bool WriteStorage(long matterId, const CString& storage, bool makePublic)
 BOOL AskStatic(long matterId)
 {
     const CString question = StorageText(IDS_OBJECT_STORAGE_QUESTION, true, matterId, StaticObjectStorageType);
-    if (AfxMessageBox(question, MB_YESNO) == IDYES && WriteStorage(matterId, StaticObjectStorageType, true))
+    if (TellUser(question, MB_YESNO) == IDYES && WriteStorage(matterId, StaticObjectStorageType, true))
         return TRUE;
     return RefuseStorage(matterId);
 }
@@ -162,7 +163,7 @@ BOOL CModelService::CheckObjectStorageType(BOOL ask, long workflowTag, long proc
             return ReportTeamLead(matterId, G);
         const CString question = StorageText(IDS_OBJECT_GLOBAL_STORAGE_QUESTION, false, matterId, G);
         theApp.WriteLog(question);
-        if (AfxMessageBox(question, MB_YESNO) == IDYES && WriteStorage(matterId, G, false))
+        if (TellUser(question, MB_YESNO) == IDYES && WriteStorage(matterId, G, false))
             return TRUE;
         return RefuseStorage(matterId);
     }

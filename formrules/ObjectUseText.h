@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "platform/ui/MessageBox.h"
 
 inline CString UseIdText(long value)
@@ -15,6 +16,6 @@ inline CString UseIdText(long value)
 // the OK button, and answers FALSE for the guard to return.
 inline BOOL RefuseUse(const CString& english, const CString& chinese = CString())
 {
-    AfxMessageBox(NativeLanguageMode == 1 && !chinese.IsEmpty() ? chinese : english, MB_OK);
+    TellUser(NativeLanguageMode == 1 && !chinese.IsEmpty() ? chinese : english, MB_OK);
     return FALSE;
 }

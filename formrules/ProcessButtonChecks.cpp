@@ -5,6 +5,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/UserReport.h"
 #include "formrules/ObjectUseText.h"
 
 #include <algorithm>
@@ -77,20 +78,20 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
                 continue;
             const CString kind = set.m_Item_Type, id = UseIdText(entry->objectId);
             if (kind == "Button Login" && set.m_Run_A_Dialog_Form == -1) {
-                AfxMessageBox("Error! The  '" + kind + "' (id=" + id +
+                TellUser("Error! The  '" + kind + "' (id=" + id +
                                   ") has not set its 'login password database table' name'.\nYou need complete it.",
                               MB_OK);
             } else if (kind == "Button Select All" && set.m_Filter_Rule != "TRUE") {
                 set.Edit();
                 set.m_Filter_Rule = "TRUE";
                 set.Update();
-                AfxMessageBox("Note! The  '" + kind + "' (id=" + id + "), its  'select rule' has been set as 'TRUE'.\n",
+                TellUser("Note! The  '" + kind + "' (id=" + id + "), its  'select rule' has been set as 'TRUE'.\n",
                               MB_OK);
             } else if (kind == "Button Select" && set.m_Filter_Rule.IsEmpty()) {
-                AfxMessageBox("Error! The  '" + kind + "' (id=" + id + "), its  'select rule' is not correct.\nYou need fix it.",
+                TellUser("Error! The  '" + kind + "' (id=" + id + "), its  'select rule' is not correct.\nYou need fix it.",
                               MB_OK);
             } else if (kind == "Button Select Deleting" && (set.m_Filter_Rule.IsEmpty() || set.m_Filter_Rule == "TRUE")) {
-                AfxMessageBox("Caution! The  '" + kind + "' (id=" + id +
+                TellUser("Caution! The  '" + kind + "' (id=" + id +
                                   ") will delete all data,\nbeause its 'Select Delete Rule' = 'TRUE.",
                               MB_OK);
             }
@@ -104,7 +105,7 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
         for (; !set.IsEOF(); set.MoveNext()) {
             ButtonEntry* entry = FindEntry(entries, set.m_SubMatterID, false);
             if (entry != nullptr && set.m_SubMatterID != -1 && selectFlag && set.m_Target_Address.IsEmpty())
-                AfxMessageBox("Warning! The  'Button Transfer' (id=" + UseIdText(entry->objectId) +
+                TellUser("Warning! The  'Button Transfer' (id=" + UseIdText(entry->objectId) +
                                   "), its  'transfer target address' did not be set.\nYou need do it.",
                               MB_OK);
         }
@@ -112,7 +113,7 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
         if (empty && selectFlag)
             for (const ButtonEntry& entry : entries)
                 if (entry.kind.Left(15) == "Button Transfer")
-                    AfxMessageBox("Warning! The  'Button Transfer' (id=" + UseIdText(entry.objectId) +
+                    TellUser("Warning! The  'Button Transfer' (id=" + UseIdText(entry.objectId) +
                                       "), its  'transfer target address' did not be set.\nYou need fix it.",
                                   MB_OK);
     }
@@ -183,7 +184,7 @@ BOOL CModelService::CheckProcessNotRunByButtons(long processId, CString programm
     const CString pattern = "::" + programmingName + "(";
     for (const FinalStatementButton& button : buttons)
         if (button.ruleText.Find(pattern) >= 0) {
-            AfxMessageBox("你必须先删除窗体 (编号= " + UseIdText(button.formId) + ") 的按钮 (编号= " +
+            TellUser("你必须先删除窗体 (编号= " + UseIdText(button.formId) + ") 的按钮 (编号= " +
                               UseIdText(button.itemId) + ") 定义里的结束操作中\n进程 '" + pattern + " ' 的出现. ",
                           MB_OK);
             return FALSE;

@@ -9,10 +9,8 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextScan.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
-#include "diagram/GraphicsObject.h"
 #include "formrules/ObjectUseText.h"
+#include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 
 #include <memory>
@@ -98,12 +96,9 @@ CString CModelService::GetProcessCommandText(long processId, long workflowTag, C
             set.Update();
         }
         set.Close();
-        if (command && theApp.m_pProcessDiagram != nullptr && theApp.m_pProcessDiagram->m_pContainer != nullptr) {
-            CGraphicsObject* node = theApp.m_pProcessDiagram->m_pContainer->FindNode(UseIdText(processId));
-            if (node != nullptr) {
-                CString native = codeText;
-                node->SetLabels(codeText, native);
-            }
+        if (command) {
+            CString native = codeText;
+            RelabelDirectoryNode(DIRECTORY_CONTAINER_PROCESS, UseIdText(processId), codeText, native);
         }
     }
 

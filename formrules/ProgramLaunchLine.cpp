@@ -5,6 +5,7 @@
 
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "platform/core/Path.h"
 #include "platform/ui/FileDialog.h"
 
@@ -41,13 +42,11 @@ int FindLibraryFolder(const CString& path)
 CString CModelService::InsertWinExecCommand()
 {
     const CString filter = theApp.MakeFileFilter("Software Product", ".exe", "");
-    CFileDialog dialog(TRUE, "Software", "*.exe;*.*", OFN_HIDEREADONLY, filter);
     const CString initialFolder = ProgramDirectory + "\\Library\\Software Lib";
-    dialog.m_ofn.lpstrTitle = "Select an executable software name!";
-    dialog.m_ofn.lpstrInitialDir = initialFolder;
-    CString path;
-    if (dialog.DoModal() == IDOK)
-        path = SystemPathForm(dialog.GetPathName());
+    CString path, chosen;
+    if (GenerationReporter().ChooseFileToOpen("Select an executable software name!", initialFolder, "Software",
+                                              "*.exe;*.*", OFN_HIDEREADONLY, filter, chosen))
+        path = SystemPathForm(chosen);
     if (path.IsEmpty())
         return "";
 

@@ -9,6 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
+#include "common/UserReport.h"
 #include "platform/core/FileFind.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -78,7 +79,7 @@ void ClearOutputFolder(const CString& folder)
             ? "文件夹 '" + folder + "' 不是生成的项目文件夹，其中有别的文件。\n生成前要删除这些文件吗？选“否”则保留全部文件。"
             : "The folder '" + folder + "' was not made by a generation run and holds files of its own.\n" +
                   "Delete them before generating? No keeps every file.";
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (TellUser(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
     RemoveGeneratedFiles(folder, ".mdb.model.", SparedBookFolders, OpenModelFiles(folder));
@@ -244,7 +245,7 @@ void CModelService::CopyResourceFolder(CString nameFrom, CString nameTo, CString
         if (!AfxCopyFile(source, target, FALSE)) {
             const CString message = "Wrong ! Failed to copy a resource file '" + source + "'\n" +
                                     "to the new resource file '" + target + "'";
-            AfxMessageBox(message, MB_OK);
+            TellUser(message, MB_OK);
             theApp.WriteLog(message);
         }
     }

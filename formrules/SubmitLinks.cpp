@@ -8,6 +8,7 @@
 #include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "model/ModelObject.h"
 #include "platform/ui/MessageBox.h"
 
@@ -146,7 +147,7 @@ BOOL CModelService::SyncWebItemNameWithSubmitForm()
     page.Close();
 
     const CString item = IntToText((int)nItem);
-    AfxMessageBox("Caution! an error was happened in the Web page  '" + pageName + "'\n" + "One web item name  '" +
+    TellUser("Caution! an error was happened in the Web page  '" + pageName + "'\n" + "One web item name  '" +
                       submitName + "'  has an another name  '" + modelName + "' (id=" + item +
                       ")  in a designing model.\n" + "Now, we have changed the web item name to be the name '" +
                       modelName + "' in CSubmitFormSet.\n" + "Please make the same name in your related 'HTML' Web file !!!",

@@ -4,6 +4,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/UserReport.h"
 #include "formrules/ObjectUseText.h"
 
 #include <vector>
@@ -167,7 +168,7 @@ BOOL CModelService::WarnVariableUsage(CString oldName, CString newName, long pro
         if (warnOnly) {
             if (!found)
                 return FALSE;
-            AfxMessageBox(warning, MB_OK);
+            TellUser(warning, MB_OK);
             return TRUE;
         }
         db->CommitTrans();
@@ -177,7 +178,7 @@ BOOL CModelService::WarnVariableUsage(CString oldName, CString newName, long pro
             db->Rollback();
         const CString reason = e->m_strError;
         e->Delete();
-        AfxMessageBox("Error! The variable '" + oldName + "' could not be renamed: " + reason, MB_OK);
+        TellUser("Error! The variable '" + oldName + "' could not be renamed: " + reason, MB_OK);
         return FALSE;
     }
     return changed;

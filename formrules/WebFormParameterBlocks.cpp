@@ -9,7 +9,8 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "common/UserReport.h"
+#include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 
@@ -91,7 +92,7 @@ int CModelService::BuildUserDataFieldList(long nTableId, CString* paramText, COb
             }
         }
         if (codeType.IsEmpty())
-            AfxMessageBox("Error !. Please check you user data (id=" + IntToText((int)member->m_nNumber2) + ").\n" +
+            TellUser("Error !. Please check you user data (id=" + IntToText((int)member->m_nNumber2) + ").\n" +
                               "It is a wrong user data name that will cause some error later.",
                           MB_OK);
         *paramText += itemClass + ";  " + codeType + ";  " + initialValue + ";\r\n";
@@ -128,7 +129,7 @@ long CModelService::BuildFieldNameValueList(long nItemId, CString* paramText, CO
     CString targetIdText = address.Mid(colon + 1);
     targetIdText.Trim();
     if (!IsIdText(targetIdText)) {
-        AfxMessageBox("Error of a set id.", MB_OK);
+        TellUser("Error of a set id.", MB_OK);
         *paramText += "\r\n";
         return -1;
     }

@@ -1,6 +1,6 @@
 #include "formrules/WebFormModel_test.h"
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/GenModelRecord.h"
 #include "platform/core/ObList.h"
 #include "testing/Golden.h"

@@ -11,6 +11,7 @@
 #include "common/OrvoApp.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "formrules/WebFormHelpers.h"
 #include "platform/ui/MessageBox.h"
 
@@ -222,7 +223,7 @@ int CheckStartOfWorkflow(long object, const CString& objectId, CString& neededId
         const CString formText = IdToText(target.form);
         if (!result.IsEmpty() && settled != target.form) {
             const CString message = CannotTransferMessage(formText, cleaned);
-            AfxMessageBox(message, MB_OK);
+            TellUser(message, MB_OK);
             theApp.WriteLog(message);
             return -1;
         }
@@ -272,7 +273,7 @@ int CModelService::CheckNeededDataOfWebFile(CString neededIds, CString objectId)
                   "因此, 当前的工作流程需要安排更多的数据载入.\n\n";
     else
         message = CannotTransferMessage(objectId, list);
-    AfxMessageBox(message, MB_OK);
+    TellUser(message, MB_OK);
     theApp.WriteLog(message);
     return -1;
 }
@@ -287,7 +288,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
     if (neededIds.IsEmpty())
         return 1;
     if (visitedPath.Find(";" + reference + ";") >= 0) {
-        AfxMessageBox("Caution! From circl-looped starting state (tag = " + reference +
+        TellUser("Caution! From circl-looped starting state (tag = " + reference +
                           " ) it did not loading or typing enough data for the following data's values:\n" + neededIds,
                       MB_OK);
         return -1;
@@ -334,7 +335,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
                 if (!anyState) {
                     predecessors.push_back(box);
                 } else if (initial) {
-                    AfxMessageBox("Caution! No one end-state of workflow process (tag = " + box +
+                    TellUser("Caution! No one end-state of workflow process (tag = " + box +
                                       " ) has link to the next exit-state (tag = " + cameFrom + ")\n" +
                                       "Please let the next-state to link some of the end-state in the workflow process",
                                   MB_OK);
@@ -430,7 +431,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
         CString box = next;
         if (IsIdText(box))
             return CheckWorkflowDataFlow(objectId, box, reference, visitedPath, neededIds);
-        AfxMessageBox("Error! From the starting previous state tag (tag = " + next + " ) is not a number.\n", MB_OK);
+        TellUser("Error! From the starting previous state tag (tag = " + next + " ) is not a number.\n", MB_OK);
         return -1;
     }
     return 0;

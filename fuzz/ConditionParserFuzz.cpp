@@ -4,7 +4,7 @@
 // Input: the condition text (up to its first NUL byte). Crashes, sanitizer reports and
 // time-outs are findings; the result itself is not judged.
 
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 #include "check/ConditionParser.h"
 #include "common/ListText.h"
 #include "fuzz/FuzzSupport.h"

@@ -4,7 +4,7 @@
 // number 1, the child id in number 2 and a cache of the chain's end in number 4, which every link
 // on the way keeps so that later climbs stop at the first cached link.
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 
 #include <unordered_map>
 #include <vector>

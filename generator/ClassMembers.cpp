@@ -7,7 +7,7 @@
 #include "common/LabelText.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
 #include <algorithm>

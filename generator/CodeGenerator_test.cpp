@@ -7,7 +7,7 @@
 #include "app/MainFrame.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/PreparationProgress.h"
 #include "platform/ui/Cursor.h"
 #include "testing/Golden.h"

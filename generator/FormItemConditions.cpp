@@ -10,7 +10,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ItemDataFormat.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
@@ -156,6 +156,7 @@ void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRe
 // expression checker, every item label turned into the item's variable.
 CString CCodeGenerator::TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead)
 {
+    const CGenerationPlace place(row.m_FormingMatter_ID, row.m_SubMatter_ID);
     CString text = theModelService.GetTextWithNames(condition, 0);
     text.Trim();
     if (text.IsEmpty())

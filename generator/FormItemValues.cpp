@@ -13,7 +13,7 @@
 #include "common/TextConversions.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "formrules/FormStore.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
@@ -126,6 +126,7 @@ void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRec
 // The condition under which a select button takes a record, as generated code.
 CString CCodeGenerator::TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item)
 {
+    const CGenerationPlace place(row.m_FormingMatter_ID, row.m_SubMatter_ID);
     const CString& kind = row.m_Item_Type;
     CString condition = row.m_Filter_Rule;
     condition.TrimRight();
@@ -144,11 +145,12 @@ CString CCodeGenerator::TranslateBoolCondition(CString text)
 {
     CExpressionChecker checker;
     checker.m_strProcessId = "-1";
+    checker.m_strPlace = GenerationPlace();
     CString type = "BOOL";
     int success = 1;
     text = checker.TranslateExpression(-1, text, type, FALSE, &success, 0);
     if (!success) {
-        theApp.WriteLog(text);
+        theApp.WriteLog(RefusedTextEntry(checker.m_strShownError, text));
         SetError(1);
     }
     return text;

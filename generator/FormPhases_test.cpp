@@ -7,7 +7,7 @@
 #include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemGeneratorFixture.h"

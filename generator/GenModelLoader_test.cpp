@@ -3,7 +3,7 @@
 
 #include "generator/GenModelLoader.h"
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "common/ListText.h"
 #include "platform/core/ObList.h"
 #include "testing/OrvoTest.h"

@@ -3,7 +3,7 @@
 // processes ...). It has the shape of CGenMatterRecord, thirteen texts and thirteen numbers, so
 // that the services reading either kind of list read both the same way.
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 
 class CGenModelRecord : public CGenMatterRecord
 {

@@ -1,36 +1,38 @@
 #pragma once
-// How the generator tells the user what it finds, through one reporter. The reporter shows a
-// message or a question as a box with the given flags (MB_OK, MB_YESNO) and returns its answer
-// (IDOK, IDYES, IDNO), and shows the error list in the text window. The box reporter, the one in
-// use until another is installed, shows the program's ordinary boxes, so tests script them as
-// any box.
+// How the generator tells the user what it finds: through the one reporter of common/UserReport.h
+// (TellUser, the error list).
 //
 // An error is shown with an OK button, raises the run's error flag and is written to the error
 // log with the same text; a warning or a note is shown and logged and leaves the flag alone.
 // Neither stops the preparation.
 
-#include "platform/core/String.h"
-#include "platform/ui/MessageBox.h"
+#include "common/UserReport.h"
 
-class CGenerationReporter
+// The form item whose texts the generator reads while an object of this class lives (the innermost
+// one counts): messages about those texts name the form and the item, which the designer
+// otherwise has to search the whole model for.
+class CGenerationPlace
 {
 public:
-    virtual ~CGenerationReporter() = default;
-    // A message or a question; the answer of the box (IDOK for a message).
-    virtual int Tell(const CString& text, UINT flags) = 0;
-    // A list of errors under its title, in the text window without Cancel.
-    virtual void ShowErrorList(const CString& title, const CString& text) = 0;
+    CGenerationPlace(long nFormId, long nItemId);
+    ~CGenerationPlace();
+    CGenerationPlace(const CGenerationPlace&) = delete;
+    CGenerationPlace& operator=(const CGenerationPlace&) = delete;
+
+private:
+    long m_nOuterFormId;
+    long m_nOuterItemId;
+    bool m_bOuterSet;
 };
 
-// Installs the reporter the generator tells the user through (not owned); nullptr restores the
-// box reporter.
-void InstallGenerationReporter(CGenerationReporter* reporter);
-
-// The reporter in use.
-CGenerationReporter& GenerationReporter();
-
-// A message (flags MB_OK) or a question (MB_YESNO) to the user; returns the answer.
-int TellUser(const CString& text, UINT flags = MB_OK);
+// The line naming the form item in hand ("In the form 'Order Form' (id = 30), the item 'Note'
+// (id = 32)."); empty outside every place.
+CString GenerationPlace();
+// The message with that line under it; the message alone outside every place.
+CString AtGenerationPlace(const CString& message);
+// The log entry of a text the expression checker refused: its reason (when it gave one), the
+// text it returned, and the place.
+CString RefusedTextEntry(const CString& reason, const CString& text);
 
 void ReportGenerationError(const CString& text, int& bErrorFlag);
 void ReportGenerationNote(const CString& text);

@@ -9,7 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/CreateFilesDlg.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"

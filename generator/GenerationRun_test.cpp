@@ -10,7 +10,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/sys/TickClock.h"

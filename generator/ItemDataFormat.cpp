@@ -1,7 +1,7 @@
 #include "generator/ItemDataFormat.h"
 
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "generator/ItemDataFormat.h"
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "common/ListText.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/OrvoTest.h"

@@ -5,7 +5,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/OutputFiles.h"
 #include "platform/core/Path.h"

@@ -7,7 +7,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
 #include "testing/Golden.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small services of the object and process phases of the model preparation.
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 
 #include <initializer_list>
 #include <memory>

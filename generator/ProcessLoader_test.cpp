@@ -5,7 +5,7 @@
 
 #include "common/ListText.h"
 #include "common/ModelTables.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/ObList.h"
 #include "testing/Golden.h"

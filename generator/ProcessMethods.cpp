@@ -7,7 +7,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"

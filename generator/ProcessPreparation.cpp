@@ -11,7 +11,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/ChainEnd.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"

@@ -4,8 +4,6 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsTree.h"
 #include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
 #include "model/ModelRows.h"
@@ -36,10 +34,7 @@ int CActorObject::LoadFromRecord(CActorSet* pSet)
         return 0;
     m_nActorID = set->m_Actor_ID;
     m_strDescription = set->m_Description;
-    if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID)) {
-        m_strName = pNode->m_strLabel;
-        m_strShowName = pNode->m_strNativeLabel;
-    } else {
+    if (!ReadDirectoryNodeLabels(DIRECTORY_CONTAINER_ACTOR, m_nActorID, m_strName, m_strShowName)) {
         // An actor the directory does not hold keeps the names of its row.
         m_strName = set->m_Name;
         m_strShowName = set->m_ActorShow_Name;
@@ -47,24 +42,6 @@ int CActorObject::LoadFromRecord(CActorSet* pSet)
     MakeProgrammingName(m_strName, m_strProgrammingName);
     set->Close();
     return 1;
-}
-
-void CActorObject::LoadSubActors()
-{
-    DeleteAllObjects(&m_subActorList);
-    CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID);
-    if (pNode == nullptr)
-        return;
-    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr;) {
-        long nChildID = DirectoryNodeId(pNode->m_childNames.GetNext(pos));
-        CGraphicsTreeNode* pChild = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, nChildID);
-        if (pChild == nullptr)
-            continue;
-        CActorLink* pLink = new CActorLink;
-        pLink->m_nActorID = nChildID;
-        pLink->m_strName = pChild->m_strLabel;
-        m_subActorList.AddTail(pLink);
-    }
 }
 
 void CActorObject::LoadDuties()
@@ -162,12 +139,7 @@ BOOL CActorObject::SaveToDatabase()
             pSet->m_Programming_Actor_Name = m_strProgrammingName;
             pSet->m_Description = m_strDescription;
         }
-        if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID)) {
-            pNode->SetLabels(m_strName, m_strShowName);
-            pNode->m_bModified = 1;
-        } else {
-            AddDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID, m_strName, m_strShowName, "Actor", "", "");
-        }
+        RelabelOrAddDirectoryNode(DIRECTORY_CONTAINER_ACTOR, m_nActorID, m_strName, m_strShowName, "Actor");
         if (bRow)
             pSet->Update();
         pSet->Close();

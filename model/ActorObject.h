@@ -10,6 +10,7 @@ class CActorSet;
 class CModelItemTree;
 
 // Files of CActorObject:
+//   diagram/DirectoryNodes.cpp
 //   model/ActorBookPage.cpp
 //   model/ActorObject.cpp
 class CActorObject : public CModelObject

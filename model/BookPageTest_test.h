@@ -3,7 +3,7 @@
 // the element pages of the HTML book: the tests put there the pictures, documents and pages that
 // should exist, write a page on a file opened as the book opens it and compare its bytes.
 
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 #include "common/ModelDatabase.h"
 #include "model/ModelObject.h"
 #include "model/ProcessModel_test.h"

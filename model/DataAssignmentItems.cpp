@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "model/ModelObject.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
@@ -199,7 +200,7 @@ BOOL CModelService::CheckEqualToResetLoop(
             UINT nID = IDS_ASSIGNMENT_TABLE_CYCLE + (NativeLanguageMode != 0 ? 10000 : 0);
             CString message;
             AfxFormatString1(message, nID, CModelObject::KeyText(nProcessID));
-            AfxMessageBox(message, MB_OK);
+            TellUser(message, MB_OK);
             theApp.WriteLog(message);
             order.push_back(nStuck);
             orderCount = (int)order.size();

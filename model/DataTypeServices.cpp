@@ -6,6 +6,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
@@ -123,7 +124,7 @@ struct TypeLists
 
 void ShowMessage(const CString& english, const CString& native)
 {
-    AfxMessageBox(NativeLanguageMode ? native : english, MB_OK);
+    TellUser(NativeLanguageMode ? native : english, MB_OK);
 }
 
 
@@ -235,7 +236,7 @@ BOOL CheckValueExpression(CModelService& service, CString expression, const CStr
                     return FALSE;
                 }
             } else if (!expected.IsEmpty() && !service.IsAssignableClass(expected, "", part)) {
-                AfxMessageBox("Error: The constant '" + part + "' " +
+                TellUser("Error: The constant '" + part + "' " +
                                   "can not be sent to a different data type's object (ID=" + targetItem + ")",
                               MB_OK);
                 return FALSE;

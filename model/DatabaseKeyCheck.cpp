@@ -4,6 +4,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ BOOL CModelService::CheckDatabaseTablesHaveKey()
             ? "错误！数据库表（ID = " + d + " ）\n没有数据类型为“数据库自动计数关键词...”或“数据库关键词...”的字段物件。\n请给它加一个关键词字段。"
             : "Error! A database table (ID = " + d + " )  \n did not have a field object which data type is "
               "'Database Auto Key...'  or 'Database Key...' \nPlease fix it.";
-        AfxMessageBox(message, MB_OK);
+        TellUser(message, MB_OK);
         return FALSE;
     }
     return TRUE;

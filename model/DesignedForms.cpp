@@ -3,8 +3,6 @@
 
 #include "model/ModelService.h"
 
-#include "dialogs/HelpDlg.h"
-#include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/HelpFile.h"
 #include "common/ListText.h"
@@ -12,9 +10,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
-#include "diagram/GraphicsObject.h"
+#include "common/UserReport.h"
 #include "model/ModelItem.h"
 #include "platform/ui/MessageBox.h"
 
@@ -61,30 +57,6 @@ void CModelService::ListDesignedForms(CObList* pForms, CObList* pDialogs, CObLis
     objects.Close();
 }
 
-void CModelService::UpdateDiagramNodeTexts(CString kind, CString idText, CString label)
-{
-    CDirectoryDiagram* pDiagram = kind == "Matter"    ? theApp.m_pObjectDiagram
-                                  : kind == "Process" ? theApp.m_pProcessDiagram
-                                  : kind == "Actor"   ? theApp.m_pActorDiagram
-                                                      : nullptr;
-    if (!pDiagram || !pDiagram->m_pContainer)
-        return;
-    CGraphicsObject* pNode = pDiagram->m_pContainer->FindNode(idText);
-    if (!pNode)
-        return;
-    CString native = pNode->GetNativeLabelRef();
-    if (kind == "Matter" && IsIntegerText(idText)) {
-        CMatterSet object(theModelDatabase.m_pDatabase);
-        object.m_strFilter = "Matter_ID = " + idText;
-        object.Open();
-        if (!object.IsEOF())
-            native = object.m_FormShow_Name;
-        object.Close();
-    }
-    pNode->SetLabels(label, native);
-    pNode->m_bModified = 1;
-}
-
 void CModelService::OpenHelpFile(CString fileName, int bFullPath)
 {
     ResetDialogIdTable();
@@ -94,24 +66,15 @@ void CModelService::OpenHelpFile(CString fileName, int bFullPath)
     const CString unwritable = NativeLanguageMode ? "无法打开帮助文件" : "Can't open the help file for writting back";
     CString text;
     if (!ReadHelpText(path, text)) {
-        AfxMessageBox(unreadable, MB_OK);
+        TellUser(unreadable, MB_OK);
         return;
     }
     // In the technical phase the native interface edits the texts in the help-edit dialog;
     // otherwise the help dialog shows them, editable only in that phase.
-    if (NativeLanguageMode && technicalPhase) {
-        CHelpEditDlg dlg;
-        dlg.m_strText = text;
-        dlg.m_bReadOnly = 0;
-        dlg.DoModal();
-        text = dlg.m_strText;
-    } else {
-        CHelpDlg dlg;
-        dlg.m_strText = text;
-        dlg.m_bReadOnly = technicalPhase ? 0 : 1;
-        dlg.DoModal();
-        text = dlg.m_strText;
-    }
+    if (NativeLanguageMode && technicalPhase)
+        text = GenerationReporter().ShowHelpText(text, TRUE, FALSE);
+    else
+        text = GenerationReporter().ShowHelpText(text, FALSE, technicalPhase ? FALSE : TRUE);
     if (!WriteHelpText(path, text))
-        AfxMessageBox(unwritable, MB_OK);
+        TellUser(unwritable, MB_OK);
 }

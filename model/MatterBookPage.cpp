@@ -2,8 +2,8 @@
 
 #include "model/MatterObject.h"
 
-#include "books/HtmlWriter.h"
-#include "books/ResourceStrings.h"
+#include "common/HtmlWriter.h"
+#include "common/ResourceStrings.h"
 #include "common/TextFiles.h"
 #include "model/HtmlBookPages.h"
 #include "model/ModelItem.h"

@@ -8,7 +8,8 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "diagram/GraphicsContainer.h"
+#include "common/UserReport.h"
+#include "model/DirectoryNodes.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 
@@ -25,7 +26,7 @@ CString Num(long value)
 // Shows a refusal in the interface's language; always FALSE, the guard's answer.
 BOOL Refuse(const CString& english, const CString& native)
 {
-    AfxMessageBox(NativeLanguageMode ? native : english, MB_OK);
+    TellUser(NativeLanguageMode ? native : english, MB_OK);
     return FALSE;
 }
 
@@ -134,7 +135,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
                           "You may delete the entire web page,\n" + "but you can not delete its a part of data.\n",
                       "注意！网页是从外部载入的一个完整数据结构。\n可以删除整个网页，\n但不能删除其中的一部分数据。\n");
 
-    if (!CGraphicsContainer::CanDeleteObject(id))
+    if (!CanDeleteDirectoryObject(id))
         return FALSE;
     if (formLike && !CheckObjectUsedAsProcessForm(id))
         return FALSE;
@@ -301,7 +302,7 @@ BOOL CModelService::CheckPresetValueUse(long matterId, BOOL bAskForm)
         const CString form = Num(items.m_FormingMatter_ID);
         if (bAskForm && items.m_SubMatter_ID == matterId) {
             items.Close();
-            AfxMessageBox(NativeLanguageMode ? "请到窗体 (编号 = " + form + ") 中去改变它的定义。"
+            TellUser(NativeLanguageMode ? "请到窗体 (编号 = " + form + ") 中去改变它的定义。"
                                              : "Please change it in a dialog/form (ID = " + form + ")",
                           MB_OK);
             return FALSE;
@@ -310,12 +311,12 @@ BOOL CModelService::CheckPresetValueUse(long matterId, BOOL bAskForm)
             const CString item = Num(items.m_SubMatter_ID);
             items.Close();
             if (NativeLanguageMode)
-                AfxMessageBox("注意！要改动的的节点(编号 = " + nameText + ") 也出现在" + "窗体 (编号= " + form + ")上的\n" +
+                TellUser("注意！要改动的的节点(编号 = " + nameText + ") 也出现在" + "窗体 (编号= " + form + ")上的\n" +
                                   "一个数据 (编号= " + item + ")" + "的预置值里.\n " +
                                   "你必须首先清除这个预置值，否则上述节点不能改动.\n ",
                               MB_OK);
             else
-                AfxMessageBox("Caution! the changing Node (ID= " + nameText + ") occurred \n" +
+                TellUser("Caution! the changing Node (ID= " + nameText + ") occurred \n" +
                                   "in a Preset Value of data (ID = " + item + ") " + "in the form (ID=" + form + ")\n" +
                                   "you must delete the preset value first.\n",
                               MB_OK);

@@ -19,6 +19,7 @@ class CMatterSet;
 class CModelItemTree;
 
 // Files of CMatterObject:
+//   diagram/MatterDirectory.cpp
 //   model/MatterBookPage.cpp
 //   model/MatterObject.cpp
 class CMatterObject : public CModelObject

@@ -1,6 +1,6 @@
 #include "model/MatterObject.h"
 
-#include "books/PrintItems.h"
+#include "common/PrintItems.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelTables.h"

@@ -9,7 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "diagram/GraphicsContainer.h"
+#include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelRows.h"
@@ -157,16 +157,7 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
                 set.m_SubMatter_ID = memberId;
             });
         }
-        CGraphicsContainer* pDirectory = CMatterObject::GetDirectory();
-        if (pDirectory != nullptr) {
-            if (call.bLookUp && !dataType.IsEmpty()) {
-                if (CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pDirectory->FindNode(newId))) {
-                    pNode->m_strDataType = dataType;
-                    pNode->m_bModified = 1;
-                }
-            }
-            pDirectory->SetNodeParent(newId, CModelObject::KeyText(ownerId));
-        }
+        PlaceMemberNode(newId, ownerId, call.bLookUp ? dataType : CString());
     }
     return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "model/ModelItem.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
@@ -88,14 +89,14 @@ BOOL CModelObject::RemoveSelectedListItem(CListBox* pListBox, CObList* pList, UI
         return FALSE;
     int nSelected = pListBox->GetCurSel();
     if (nSelected < 0) {
-        AfxMessageBox(IDS_NO_ITEM_SELECTED, MB_OK);
+        TellUser(IDS_NO_ITEM_SELECTED, MB_OK);
         return FALSE;
     }
     CString strEntry;
     pListBox->GetText(nSelected, strEntry);
     CString strQuestion;
     AfxFormatString1(strQuestion, nQuestionID, strEntry);
-    if (AfxMessageBox(strQuestion, MB_YESNO) != IDYES)
+    if (TellUser(strQuestion, MB_YESNO) != IDYES)
         return FALSE;
     CObject* pItem = static_cast<CObject*>(pListBox->GetItemDataPtr(nSelected));
     if (pList != nullptr && pItem != nullptr) {

@@ -34,6 +34,7 @@ struct FinalStatementButton {
 
 // Files of CModelService:
 //   books/FormDefinitionBook.cpp
+//   diagram/DirectoryNodes.cpp
 //   formrules/ButtonDataItems.cpp
 //   formrules/ButtonGenerationChecks.cpp
 //   formrules/DataReferences.cpp

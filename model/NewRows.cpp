@@ -7,28 +7,9 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
+#include "model/DirectoryNodes.h"
 #include "model/ModelObject.h"
 #include "model/ModelRows.h"
-
-namespace {
-
-// Adds the node of a new element to its directory, under the parent when there is one.
-void AddDirectoryNode(int which, const CString& id, const CString& label, CString nativeLabel, LPCTSTR kind,
-                      long parentId)
-{
-    CGraphicsContainer* pDirectory = theApp.GetDirectoryContainer(which);
-    if (pDirectory == nullptr)
-        return;
-    CGraphicsTreeNode* pNode = new CGraphicsTreeNode(id, label, nativeLabel, kind, "", new CGraphicsTextBox);
-    pNode->SetRect(CRect(0, 0, 10, -10));
-    pDirectory->AddObject(pNode);
-    if (parentId >= 0)
-        pDirectory->SetNodeParent(id, CModelObject::KeyText(parentId));
-}
-
-} // namespace
 
 void CModelService::CreateProcessRecord(long nInformalNumber, CString name, long* pProcessID, long nParentID,
                                         CString category, long nMatterID, BOOL bAppendID)
@@ -71,7 +52,7 @@ void CModelService::CreateProcessRecord(long nInformalNumber, CString name, long
             set.m_Sub_ID = id;
         });
     }
-    AddDirectoryNode(DIRECTORY_CONTAINER_PROCESS, CModelObject::KeyText(id), finalName, name, "Process", nParentID);
+    AddDirectoryNodeUnder(DIRECTORY_CONTAINER_PROCESS, CModelObject::KeyText(id), finalName, name, "Process", nParentID);
 }
 
 void CModelService::CreateMemberRecord(CString& name, long* pMatterID, long nOwnerID, CString dataType,
@@ -111,5 +92,5 @@ void CModelService::CreateMemberRecord(CString& name, long* pMatterID, long nOwn
         DeleteMatterIfUnnamed(nOwnerID);
         DeleteMatterIfUnnamed(id);
     }
-    AddDirectoryNode(DIRECTORY_CONTAINER_OBJECT, CModelObject::KeyText(id), name, givenName, "Matter", nOwnerID);
+    AddDirectoryNodeUnder(DIRECTORY_CONTAINER_OBJECT, CModelObject::KeyText(id), name, givenName, "Matter", nOwnerID);
 }

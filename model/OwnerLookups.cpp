@@ -6,7 +6,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
-#include "common/ProcessWalks.h"
+#include "model/ProcessWalks.h"
 #include "common/TextConversions.h"
 
 #include <set>

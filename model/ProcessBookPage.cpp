@@ -2,8 +2,8 @@
 
 #include "model/ProcessObject.h"
 
-#include "books/HtmlWriter.h"
-#include "books/ResourceStrings.h"
+#include "common/HtmlWriter.h"
+#include "common/ResourceStrings.h"
 #include "common/OrvoApp.h"
 #include "model/ActorObject.h"
 #include "model/HtmlBookPages.h"

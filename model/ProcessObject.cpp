@@ -6,11 +6,8 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
-#include "common/ProcessWalks.h"
+#include "model/ProcessWalks.h"
 #include "common/TextConversions.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
-#include "diagram/GraphicsTree.h"
 #include "model/ActorObject.h"
 #include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
@@ -64,11 +61,9 @@ int CProcessObject::LoadFromRecord(CProcessSet* pSet)
         return 0;
 
     m_nProcessID = set->m_Process_ID;
-    CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_PROCESS, m_nProcessID);
-    if (pNode != nullptr) {
-        m_strName = pNode->m_strLabel;
-        m_strProcessShowName = pNode->m_strNativeLabel;
-    } else {
+    const BOOL bHasNode =
+        ReadDirectoryNodeLabels(DIRECTORY_CONTAINER_PROCESS, m_nProcessID, m_strName, m_strProcessShowName);
+    if (!bHasNode) {
         // A process the directory does not hold keeps the names of its row.
         m_strName = set->m_Name;
         m_strProcessShowName = set->m_ProcessShow_Name;
@@ -130,8 +125,8 @@ int CProcessObject::LoadFromRecord(CProcessSet* pSet)
         set->Edit();
         set->m_ProcessShow_Name = m_strProcessShowName;
         set->Update();
-        if (pNode != nullptr)
-            pNode->SetLabels(m_strName, m_strProcessShowName);
+        if (bHasNode)
+            RelabelDirectoryNode(DIRECTORY_CONTAINER_PROCESS, KeyText(m_nProcessID), m_strName, m_strProcessShowName);
     }
 
     m_strOwnerMatterName.Empty();
@@ -165,49 +160,6 @@ void CProcessObject::LoadMatters()
         m_matterList.AddHead(pLink);
     }
     set.Close();
-}
-
-void CProcessObject::LoadAllProcessLinks()
-{
-    DeleteAllObjects(&m_processList);
-    CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS);
-    if (pContainer == nullptr)
-        return;
-    for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos != nullptr;) {
-        CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->m_treeNodes.GetNext(pos));
-        if (pNode == nullptr)
-            continue;
-        CProcessLink* pLink = new CProcessLink;
-        pLink->m_nProcessID = DirectoryNodeId(pNode->m_strName);
-        pLink->m_strName = pNode->m_strLabel;
-        pLink->m_strThirdText = pNode->GetText();
-        m_processList.AddTail(pLink);
-    }
-}
-
-void CProcessObject::LoadSubProcesses()
-{
-    DeleteAllObjects(&m_subProcessList);
-    DeleteAllObjects(&m_sixthList);
-    CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS);
-    CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_PROCESS, m_nProcessID);
-    if (pContainer == nullptr || pNode == nullptr)
-        return;
-    for (POSITION pos = pNode->m_childNames.GetHeadPosition(); pos != nullptr;) {
-        CGraphicsTreeNode* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->FindNode(pNode->m_childNames.GetNext(pos)));
-        if (pChild == nullptr)
-            continue;
-        long nChildID = DirectoryNodeId(pChild->m_strName);
-        BOOL bListed = FALSE;
-        for (POSITION p = m_processList.GetHeadPosition(); p != nullptr && !bListed;)
-            bListed = static_cast<CProcessLink*>(m_processList.GetNext(p))->m_nProcessID == nChildID;
-        if (!bListed)
-            continue;
-        CProcessLink* pLink = new CProcessLink;
-        pLink->m_nProcessID = nChildID;
-        pLink->m_strName = pChild->m_strLabel;
-        m_subProcessList.AddTail(pLink);
-    }
 }
 
 void CProcessObject::LoadActorsAndForms()

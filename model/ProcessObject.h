@@ -22,6 +22,7 @@ BOOL IsNamedProgramCategory(const CString& category);
 BOOL EndsAsProgramCommand(const CString& name);
 
 // Files of CProcessObject:
+//   diagram/DirectoryNodes.cpp
 //   model/ProcessBookPage.cpp
 //   model/ProcessObject.cpp
 //   model/ProcessSave.cpp

@@ -8,9 +8,6 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
-#include "diagram/GraphicsTree.h"
 #include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
 #include "model/ModelRows.h"
@@ -80,34 +77,6 @@ BOOL IsCommandEndSymbol(const CString& character)
     return bFound;
 }
 
-// The process's class mark on its node, and the "Folder" type of an object of a class type that
-// a process belongs to.
-void MarkProcessClass(CGraphicsTreeNode* pNode, long nProcessID)
-{
-    long nMatterID = -1;
-    BOOL bHasObject = FALSE;
-    {
-        CProcessMatterSet link(theModelDatabase.m_pDatabase);
-        link.m_strFilter = "Process_ID = " + CModelObject::KeyText(nProcessID);
-        link.Open();
-        if (!link.IsEOF()) {
-            nMatterID = link.m_Matter_ID;
-            bHasObject = TRUE;
-        }
-        link.Close();
-    }
-    if (!bHasObject) {
-        pNode->m_strNote.Empty();
-        pNode->GetTextBox()->m_strNote.Empty();
-        return;
-    }
-    const CString matterId = CModelObject::KeyText(nMatterID);
-    pNode->m_strNote = "  ( :" + matterId + " )";
-    pNode->GetTextBox()->m_strNote = pNode->m_strNote;
-
-    CGraphicsContainer::ApplyFolderRule(matterId);
-}
-
 } // namespace
 
 long NextProcessMatterTag()
@@ -147,15 +116,7 @@ void CProcessObject::SaveProcessRecord()
     pSet->m_Process_Category = m_strCategory;
     const CString savedCategory = m_strCategory;
 
-    CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_PROCESS, m_nProcessID);
-    if (pNode == nullptr) {
-        AddDirectoryNode(DIRECTORY_CONTAINER_PROCESS, m_nProcessID, m_strName, m_strProcessShowName, "Process",
-                         savedCategory, m_strNewNodeColor);
-    } else {
-        pNode->SetLabels(m_strName, m_strProcessShowName);
-        MarkProcessClass(pNode, m_nProcessID);
-        pNode->m_bModified = 1;
-    }
+    UpdateProcessNode(m_nProcessID, m_strName, m_strProcessShowName, savedCategory, m_strNewNodeColor);
 
     pSet->m_Name = m_strName;
 

@@ -1,4 +1,4 @@
-#include "model/ProjectInfo.h"
+#include "common/ProjectInfo.h"
 
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"

@@ -1,6 +1,6 @@
 #include "model/RelationObject.h"
 
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -1,7 +1,7 @@
 #include "model/RelationObject.h"
 
-#include "books/HtmlWriter.h"
-#include "books/ResourceStrings.h"
+#include "common/HtmlWriter.h"
+#include "common/ResourceStrings.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
+#include "common/UserReport.h"
 #include "model/ModelItem.h"
 #include "model/ModelObject.h"
 #include "platform/db/SqlQuote.h"
@@ -114,7 +115,7 @@ void StoreMessageString(const CString& stringId, const CString& format, int nPla
     set.Update();
     set.Close();
     if (bNew)
-        AfxMessageBox(IDS_NEW_STRING_IN_TABLE + (NativeLanguageMode != 0 ? 10000 : 0), MB_OK);
+        TellUser(IDS_NEW_STRING_IN_TABLE + (NativeLanguageMode != 0 ? 10000 : 0), MB_OK);
 }
 
 CString ProgrammingNameOf(const CString& name)

@@ -5,6 +5,7 @@
 #include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/UserReport.h"
 #include "model/ModelObject.h"
 #include "model/ModelRows.h"
 #include "platform/ui/MessageBox.h"
@@ -41,7 +42,7 @@ void CModelService::DeleteMatterIfUnnamed(long nMatterID)
         }
     });
     if (bWritten && bDeleted)
-        AfxMessageBox("A redundant 'MatterSet' record without name.", MB_OK);
+        TellUser("A redundant 'MatterSet' record without name.", MB_OK);
 }
 
 namespace {

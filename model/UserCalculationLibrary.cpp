@@ -3,6 +3,7 @@
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 
@@ -224,10 +225,10 @@ void BuildParameterClasses(int i, const CString& parameterText)
         ++next;
         alias.Trim();
         if (!alias.IsEmpty() && alias != modelClass && (alias.Right(5) == "_List") != (modelClass.Right(5) == "_List"))
-            AfxMessageBox(check, MB_OK);
+            TellUser(check, MB_OK);
         if (!classes.IsEmpty()) {
             if (modelClass.IsEmpty())
-                AfxMessageBox(check, MB_OK);
+                TellUser(check, MB_OK);
             classes += ",";
         }
         classes += modelClass;
@@ -296,7 +297,7 @@ void ConvertUserCalculationLibrary()
     CString headerPath;
     FILE* header = OpenLibraryFile("_User_Calculation.h", &headerPath);
     if (!header) {
-        AfxMessageBox("20. The 'Userself Definided Function' File Does Not Exist And Can Not Be Read: " + CString(kCrLf) +
+        TellUser("20. The 'Userself Definided Function' File Does Not Exist And Can Not Be Read: " + CString(kCrLf) +
                           headerPath + kCrLf +
                           "So, User Can Not Add Other More Functions To Be Used In Your Designing Dotument! ",
                       MB_OK);
@@ -309,7 +310,7 @@ void ConvertUserCalculationLibrary()
     FILE* headerRemainder = OpenFileCreatingDirectories(headerRemainderPath, "wb");
     if (!headerRemainder) {
         CloseFile(header);
-        AfxMessageBox("21. And Its Old Copy File Does Not Exist : " + CString(kCrLf) + headerRemainderPath + kCrLf +
+        TellUser("21. And Its Old Copy File Does Not Exist : " + CString(kCrLf) + headerRemainderPath + kCrLf +
                           "So, You Can Not Can Continue your Designing Anymore ! ",
                       MB_OK);
         return;
@@ -342,7 +343,7 @@ void ConvertUserCalculationLibrary()
     FILE* convert = OpenLibraryFile("_Convert.h", &convertPath);
     if (!convert) {
         CloseFile(headerRemainder);
-        AfxMessageBox("20. The File Does Not Exist And Can Not Be Read: " + CString(kCrLf) + convertPath, MB_OK);
+        TellUser("20. The File Does Not Exist And Can Not Be Read: " + CString(kCrLf) + convertPath, MB_OK);
         return;
     }
     const int firstConversion = theApp.m_nUserFunctionCount;
@@ -377,7 +378,7 @@ void ConvertUserCalculationLibrary()
     if (std::fclose(headerRemainder) != 0)
         written = FALSE;
     if (!written) {
-        AfxMessageBox("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + headerRemainderPath, MB_OK);
+        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + headerRemainderPath, MB_OK);
         return;
     }
 
@@ -385,13 +386,13 @@ void ConvertUserCalculationLibrary()
     CString sourcePath, secondSourcePath;
     FILE* source = OpenLibraryFile("_User_Calculation.cpp", &sourcePath, &secondSourcePath);
     if (!source) {
-        AfxMessageBox("22. The File Does Not Exist And Can Not Be Read: " + CString(kCrLf) + secondSourcePath, MB_OK);
+        TellUser("22. The File Does Not Exist And Can Not Be Read: " + CString(kCrLf) + secondSourcePath, MB_OK);
         return;
     }
     const CString sourceRemainderPath = UserCalculationRemainderPath(FALSE);
     FILE* sourceRemainder = OpenFileCreatingDirectories(sourceRemainderPath, "wb");
     if (!sourceRemainder) {
-        AfxMessageBox("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + sourceRemainderPath, MB_OK);
+        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + sourceRemainderPath, MB_OK);
         CloseFile(source);
         return;
     }
@@ -413,7 +414,7 @@ void ConvertUserCalculationLibrary()
     if (std::fclose(sourceRemainder) != 0)
         written = FALSE;
     if (!written)
-        AfxMessageBox("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + sourceRemainderPath, MB_OK);
+        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + sourceRemainderPath, MB_OK);
 }
 
 void ReplaceIndexColons(CString& text)

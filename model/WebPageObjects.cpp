@@ -6,9 +6,7 @@
 #include "model/ModelService.h"
 
 #include "common/ShellServices.h"
-#include "dialogs/NameInputDlg.h"
 #include "common/RegistryValues.h"
-#include "dialogs/SelectOneDlg.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -19,8 +17,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
 #include "common/TextScan.h"
-#include "diagram/DirectoryDiagram.h"
-#include "diagram/GraphicsContainer.h"
+#include "common/UserReport.h"
 #include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 #include "model/ModelObject.h"
@@ -37,8 +34,6 @@
 
 namespace {
 
-// The index of the name entry dialog in the dialog-template table.
-const int kNameInputDialogEntry = 14;
 // The part of a page file that is read for the capture's hints.
 const int kPageTextLimit = 30000;
 
@@ -78,8 +73,7 @@ long CreateWebServer()
     pServer->m_strShowName = "WWW";
     pServer->m_strDataType = "Web Server";
     CMatterObject::Save(pServer.get());
-    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-        pObjects->SetNodeParent(IdText(serverId), "-1");
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, IdText(serverId), "-1");
     return serverId;
 }
 
@@ -89,13 +83,10 @@ BOOL ChooseWebPageFile(CString& path)
     const CString folder = theApp.m_strProjectFolder + "\\WWW";
     const CString title = NativeLanguageMode ? "目录树添加新节点时选择网页地址"
                                              : "Choose a web page address when tree is adding in a new node";
-    CFileDialog dialog(TRUE, "MODEL", "*.html;*.htm", OFN_HIDEREADONLY,
-                       theApp.MakeFileFilter("Choose A Web Page !", "html", "html;*.htm"));
-    dialog.m_ofn.lpstrTitle = title;
-    dialog.m_ofn.lpstrInitialDir = folder;
-    if (dialog.DoModal() != IDOK)
+    if (!GenerationReporter().ChooseFileToOpen(title, folder, "MODEL", "*.html;*.htm", OFN_HIDEREADONLY,
+                                               theApp.MakeFileFilter("Choose A Web Page !", "html", "html;*.htm"),
+                                               path))
         return FALSE;
-    path = dialog.GetPathName();
     return !path.IsEmpty();
 }
 
@@ -121,7 +112,7 @@ BOOL TakeModelSnapshot(const CString& pagePath)
     theApp.SaveDirectoryDiagrams();
     theModelDatabase.Close();
     if (!CopyToModelFile(theApp.m_strWorkingCopyPath, theApp.m_strModelPath + ".Before." + SnapshotName(pagePath))) {
-        AfxMessageBox(IDS_MIRROR_COPY_ERROR, MB_OK);
+        TellUser(IDS_MIRROR_COPY_ERROR, MB_OK);
         theApp.LogStringResource(IDS_MIRROR_COPY_ERROR);
     }
     SetRegString(HKEY_CURRENT_USER, "SOFTWARE\\ODBC\\odbc.ini\\" + ModelDataSourceName, "DBQ",
@@ -143,16 +134,13 @@ BOOL HasPageExtension(const CString& path)
 // empty.
 BOOL AskInternetAddress(CString& path)
 {
-    DialogIdTable[kNameInputDialogEntry] = NativeLanguageMode ? IDD_NAME_INPUT + 10000 : IDD_NAME_INPUT;
-    CNameInputDlg dialog(nullptr);
-    dialog.m_strTitle = NativeLanguageMode ? "网页地址" : "Type your internet address:";
-    dialog.m_strPrompt = NativeLanguageMode ? "网页地址:" : "Internet web address:";
-    dialog.m_strName = "http://";
-    // An address is no identifier: the name check would refuse every one.
-    dialog.m_bNoNameCheck = 1;
-    if (dialog.DoModal() != IDOK || dialog.m_strName.IsEmpty())
+    // An address is no identifier: the question asks with the name check off.
+    CString address = "http://";
+    if (!GenerationReporter().AskText(NativeLanguageMode ? "网页地址" : "Type your internet address:",
+                                      NativeLanguageMode ? "网页地址:" : "Internet web address:", address) ||
+        address.IsEmpty())
         return FALSE;
-    path = dialog.m_strName;
+    path = address;
     return TRUE;
 }
 
@@ -199,7 +187,7 @@ BOOL CopyAndReadPage(const CString& path, const CString& webFolder, const CStrin
         AfxCopyFile(path, copy, FALSE);
     FILE* file = AfxFopen(copy, "rb");
     if (file == nullptr) {
-        AfxMessageBox("Error! The File  '" + fileName + "'  Can Not Be Read: \n", MB_OK);
+        TellUser("Error! The File  '" + fileName + "'  Can Not Be Read: \n", MB_OK);
         return FALSE;
     }
     ReadTextFromFile(text, kPageTextLimit, file);
@@ -228,18 +216,18 @@ void ChooseSourceTable()
         return true;
     });
     if (lastId < 0) {
-        AfxMessageBox("Warning! There is no database table existed.", MB_OK);
+        TellUser("Warning! There is no database table existed.", MB_OK);
         return;
     }
     if (!CapturePendingText.IsEmpty()) {
         CaptureSourceTableId = lastId;
         return;
     }
-    CSelectOneDlg dialog(nullptr);
-    dialog.m_strTitle = "Select a database table as the selected web's data source:";
-    dialog.m_strNameList = list;
-    if (dialog.DoModal() != IDCANCEL && dialog.m_nSelectedID > -1)
-        CaptureSourceTableId = dialog.m_nSelectedID;
+    long chosen = -1;
+    if (GenerationReporter().ChooseOne("Select a database table as the selected web's data source:", list, "",
+                                       chosen) != IDCANCEL &&
+        chosen > -1)
+        CaptureSourceTableId = chosen;
 }
 
 // The message that refuses the page when a member of the server has its base name or the name the
@@ -339,8 +327,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
     });
     if (!bWritten)
         return pageId;
-    if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-        pObjects->SetNodeParent(IdText(pageId), IdText(serverId));
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, IdText(pageId), IdText(serverId));
     processId = newProcess;
     AddDirectoryNode(DIRECTORY_CONTAINER_PROCESS, processId, processName, processShowName, "Process", "", "");
     return pageId;
@@ -395,7 +382,7 @@ CString CModelService::AddWebPageObject(CString pagePath, CString mode, CString,
     if (!bExisting) {
         CString duplicate = FindDuplicatePage(serverId, page);
         if (!duplicate.IsEmpty()) {
-            AfxMessageBox(duplicate, MB_OK);
+            TellUser(duplicate, MB_OK);
             return duplicate;
         }
         pageId = CreatePage(serverId, page, processId);

@@ -3,7 +3,7 @@
 #include "app/MainFrame.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PreparationProgress.h"
 #include "platform/sys/TickClock.h"

@@ -4,7 +4,7 @@
 #include "testing/SystemGeneratorFixture.h"
 
 #include "common/ListText.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,11 @@ void AddNotesProgramModel(GeneratorFixture& model)
     AddObjectRow(90, "Notes", "Database Table");
     AddObjectRow(91, "Note_Id", "Database Auto Key");
     AddObjectRow(92, "Note_Text", "Database Text");
+    AddObjectRow(93, "Note_Title", "Database Text");
     AddMemberRow(40, 90);
     AddMemberRow(90, 91);
     AddMemberRow(90, 92);
+    AddMemberRow(90, 93);
 
     AddObjectRow(60, "Notes Form", "Form On Menu");
     AddMemberRow(12, 60);
@@ -26,6 +28,12 @@ void AddNotesProgramModel(GeneratorFixture& model)
     AddMemberRow(60, 62);
     AddFormItemRow(60, 62, "Picture");
     GeneratorFixture::SetFormItemColumn(60, 62, "Form_Picture", "'res\\Toolbar.bmp'");
+    // A box on the title and a "Button Load" (64) that shows the note of the title typed.
+    AddFormItemRow(60, 93, "EditBox");
+    GeneratorFixture::SetFormItemColumn(60, 93, "Database_TableID", "90");
+    AddObjectRow(64, "Load", "Button Load");
+    AddMemberRow(60, 64);
+    AddFormItemRow(60, 64, "Button Load");
 
     // The dialog "Notes Dialog" (70, on the menu): a box on the text, a "Button Save" (71) whose
     // picture is the toolbar's bitmap, and a "Button Cancel" (72) that closes it.
@@ -47,7 +55,9 @@ void AddNotesProgramModel(GeneratorFixture& model)
     GeneratorFixture::SetFormItemColumn(60, 92, "Y2", "-90");
     GeneratorFixture::SetFormItemColumn(60, 62, "Y1", "-100");
     GeneratorFixture::SetFormItemColumn(60, 62, "Y2", "-120");
-    ExecuteModelSql("UPDATE Matter SET Y = -160 WHERE Matter_ID = 60");
+    GeneratorFixture::SetFormItemColumn(60, 93, "Y1", "-130");
+    GeneratorFixture::SetFormItemColumn(60, 93, "Y2", "-150");
+    ExecuteModelSql("UPDATE Matter SET Y = -180 WHERE Matter_ID = 60");
     GeneratorFixture::SetFormItemColumn(70, 92, "Y2", "-90");
 }
 

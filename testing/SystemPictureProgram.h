@@ -1,11 +1,12 @@
 #pragma once
 // The notes program, for end-to-end tests of forms with pictures: the fixture model without forms
 // gets a table "Notes" (90) in the database Depot (40) with an automatic key (91) and a text
-// (Note_Text, 92), and the form "Notes Form" (60, on the menu) with an "Edit Window" on the text, a "Button
-// Save" (61) whose picture is the frame's res/Picture/save.ico and a "Picture" item (62, "Logo")
-// of the frame's res/Toolbar.bmp; and the dialog "Notes Dialog" (70, on the menu) with an "Edit Window" on the
-// text, a "Button Save" (71, "Store") whose picture is res/Toolbar.bmp and a "Button Cancel" (72,
-// "Close"). Generated with Window Software and built once per test program.
+// (Note_Text, 92) and a title (Note_Title, 93), and the form "Notes Form" (60, on the menu) with
+// an "Edit Window" on the text, a "Button Save" (61) whose picture is the frame's
+// res/Picture/save.ico, a "Picture" item (62, "Logo") of the frame's res/Toolbar.bmp, a box on the
+// title and a "Button Load" (64) that shows the note of the title typed; and the dialog "Notes
+// Dialog" (70, on the menu) with an "Edit Window" on the text, a "Button Save" (71, "Store") whose
+// picture is res/Toolbar.bmp and a "Button Cancel" (72, "Close"). Generated with Window Software and built once per test program.
 //
 //     const GeneratedProgram& program = NotesProgram();
 //     ASSERT_TRUE(program.built) << program.Explain();

@@ -1329,7 +1329,8 @@ TEST_F(VariableListTest, APersonDefinesALocalVariableAndCodesAStepWithIt)
         UserType(dlg.m_pEditor->m_hWnd, "a = b +");
         boxes.Answer(IDOK);
         UserClick(3086);
-        EXPECT_EQ(boxes.LastText(), "Error ocurred at the end of the text. Please check it.");
+        EXPECT_EQ(boxes.LastText().Find("Error ocurred at the end of the text. Please check it.\nLine 1, column 7: "), 0)
+            << boxes.LastText();
         EXPECT_TRUE(dlg.ContinueModal()) << "the dialog stays";
         boxes.Answer(IDYES);
         UserClick(3106);

@@ -3,12 +3,13 @@
 
 #include "workflow/WorkflowView.h"
 
-#include "app/OpenedModel.h"
+#include "common/ElementKinds.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/TextScan.h"
 #include "designer/FormingMatterView.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
@@ -101,8 +102,16 @@ BOOL CWorkflowView::TraceOrSelectionColor(const CWorkflowProcessObject* pBox, CO
     return FALSE;
 }
 
-CString CWorkflowView::BoxCaption(CWorkflowProcessObject* pBox, const CString& strName)
+CString DiagramName(const CString& name, const CString& showName)
 {
+    if (showName.IsEmpty() || (NativeLanguageMode == 0 && HasDoubleByteChars(showName)))
+        return name;
+    return showName;
+}
+
+CString CWorkflowView::BoxCaption(CWorkflowProcessObject* pBox)
+{
+    const CString strName = DiagramName(pBox->m_strName, pBox->m_strShowName);
     if (pBox->m_bForeignStep)
         return strName + "::" + IdText(pBox->m_nProcessId);
     if (Lookups().OwnerMatter(pBox->m_nProcessId) == GetDocument()->m_strOwnerObjectId)
@@ -213,7 +222,7 @@ void CWorkflowView::PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF cr
     const COLORREF crOldBack = pDC->SetBkColor(crCaptionBack);
 
     // Caption and fitting.
-    const CString caption = BoxCaption(pBox, pBox->m_strName);
+    const CString caption = BoxCaption(pBox);
     if (pBox->m_strShowName.IsEmpty())
         pBox->m_strShowName = pBox->m_strName;
     FitTextRect(pBox->m_rcBox, caption);
@@ -410,7 +419,7 @@ void CWorkflowView::RepaintHeadCaption(COLORREF crBack)
     dc.Ellipse(CaptionEllipse(pLink->m_rcKeptCaption));
     dc.SelectObject(pOldPen);
     CRect text = pLink->m_rcKeptCaption;
-    dc.DrawText(pLink->m_strStateName, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.DrawText(DiagramName(pLink->m_strStateName, pLink->m_strStateShowName), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc.SetBkColor(m_crSavedBack);
     dc.SetTextColor(crOldText);
     if (pOldFont)

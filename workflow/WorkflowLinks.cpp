@@ -88,7 +88,7 @@ void CWorkflowView::DrawStateLinks(CDC* pDC)
         const POINT c = GetRectCenter(pLink->m_rcKeptCaption.left, pLink->m_rcKeptCaption.top,
                                       pLink->m_rcKeptCaption.right, pLink->m_rcKeptCaption.bottom);
         m_rcWork.SetRect(c.x, c.y, c.x, c.y);
-        const CSize extent = pDC->GetTextExtent(pLink->m_strStateName);
+        const CSize extent = pDC->GetTextExtent(DiagramName(pLink->m_strStateName, pLink->m_strStateShowName));
         InflateRectYUp(m_rcWork, extent.cx / 2, extent.cy / 2);
         pLink->m_rcKeptCaption = m_rcWork;
         DrawStateLink(pDC, pDoc, pLink);
@@ -160,11 +160,11 @@ void CWorkflowView::DrawStateLink(CDC* pDC, CWorkflowDoc* pDoc, CWorkflowLink* p
                 }
         }
     }
+    const CString shown = DiagramName(pLink->m_strStateName, pLink->m_strStateShowName);
     if (posPrevious && posNext && posPrevious == posNext)
-        DrawSelfLoopLink(pDC, pLink->m_strStateName, bEndResolved, posPrevious, posNext);
+        DrawSelfLoopLink(pDC, shown, bEndResolved, posPrevious, posNext);
     else
-        DrawLinkConnectors(pDC, pDoc, pLink->m_nStateTag, pLink->m_strStateName, bEndResolved, bBeginResolved,
-                           posPrevious, posNext);
+        DrawLinkConnectors(pDC, pDoc, pLink->m_nStateTag, shown, bEndResolved, bBeginResolved, posPrevious, posNext);
 }
 
 void CWorkflowView::DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nStateTag, CString strStateName,
@@ -212,45 +212,45 @@ void CWorkflowView::DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nState
             pDC->MoveTo(C);
             pDC->LineTo(D);
             DrawArrowHead(pDC, D.x, D.y, C.x, C.y);
-            return;
-        }
-        // First leg, from the previous box to the caption.
-        int Y1;
-        if (std::abs(P.y - C.y) < 70 || (nextBelow && C.y > P.y) || (!nextBelow && C.y < P.y)) {
-            Y1 = nextBelow ? std::max(P.y, C.y) + 40 : std::min(P.y, C.y) - 40;
-            const int X1 = leftOfPrevious ? P.x - 20 : P.x + 20;
-            const POINT A = border(rp, {X1, Y1}, P);
-            endMarker(A);
-            pDC->MoveTo(A);
-            pDC->LineTo(X1, Y1);
-            pDC->LineTo(C.x, Y1);
         } else {
-            Y1 = nextBelow ? P.y - 20 : P.y + 20;
-            const POINT A = border(rp, {C.x, Y1}, P);
-            endMarker(A);
-            pDC->MoveTo(A);
-            pDC->LineTo(C.x, Y1);
+            // First leg, from the previous box to the caption.
+            int Y1;
+            if (std::abs(P.y - C.y) < 70 || (nextBelow && C.y > P.y) || (!nextBelow && C.y < P.y)) {
+                Y1 = nextBelow ? std::max(P.y, C.y) + 40 : std::min(P.y, C.y) - 40;
+                const int X1 = leftOfPrevious ? P.x - 20 : P.x + 20;
+                const POINT A = border(rp, {X1, Y1}, P);
+                endMarker(A);
+                pDC->MoveTo(A);
+                pDC->LineTo(X1, Y1);
+                pDC->LineTo(C.x, Y1);
+            } else {
+                Y1 = nextBelow ? P.y - 20 : P.y + 20;
+                const POINT A = border(rp, {C.x, Y1}, P);
+                endMarker(A);
+                pDC->MoveTo(A);
+                pDC->LineTo(C.x, Y1);
+            }
+            const POINT B = border(target, {C.x, Y1}, C);
+            pDC->LineTo(B);
+            DrawLongArrowHead(pDC, B.x, B.y, C.x, Y1);
+            // Second leg, from the caption to the next box.
+            POINT D, from;
+            if (std::abs(N.y - C.y) < 70 || (nextBelow && C.y < N.y) || (!nextBelow && C.y > N.y)) {
+                const int Y2 = nextBelow ? std::min(N.y, C.y) - 40 : std::max(N.y, C.y) + 40;
+                const int X2 = leftOfNext ? N.x - 20 : N.x + 20;
+                pDC->LineTo(C.x, Y2);
+                pDC->LineTo(X2, Y2);
+                from = {X2, Y2};
+            } else {
+                const int Y2 = nextBelow ? N.y + 20 : N.y - 20;
+                pDC->LineTo(C.x, Y2);
+                from = {C.x, Y2};
+            }
+            D = border(rn, from, N);
+            pDC->LineTo(D);
+            DrawArrowHead(pDC, D.x, D.y, from.x, from.y);
+            beginMarker(D);
         }
-        const POINT B = border(target, {C.x, Y1}, C);
-        pDC->LineTo(B);
-        DrawLongArrowHead(pDC, B.x, B.y, C.x, Y1);
-        // Second leg, from the caption to the next box.
-        POINT D, from;
-        if (std::abs(N.y - C.y) < 70 || (nextBelow && C.y < N.y) || (!nextBelow && C.y > N.y)) {
-            const int Y2 = nextBelow ? std::min(N.y, C.y) - 40 : std::max(N.y, C.y) + 40;
-            const int X2 = leftOfNext ? N.x - 20 : N.x + 20;
-            pDC->LineTo(C.x, Y2);
-            pDC->LineTo(X2, Y2);
-            from = {X2, Y2};
-        } else {
-            const int Y2 = nextBelow ? N.y + 20 : N.y - 20;
-            pDC->LineTo(C.x, Y2);
-            from = {C.x, Y2};
-        }
-        D = border(rn, from, N);
-        pDC->LineTo(D);
-        DrawArrowHead(pDC, D.x, D.y, from.x, from.y);
-        beginMarker(D);
     } else if (pPrevious) {
         pPrevious->m_strCategory.Trim();
         if (!((pPrevious->m_strCategory == "Process" || pPrevious->m_strCategory.IsEmpty()) &&
@@ -376,9 +376,9 @@ void CWorkflowView::DrawSelfLoopLink(CDC* pDC, CString strStateName, BOOL bEndRe
     CRect text = m_rcWork;
     pDC->DrawText(strStateName, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
 
-    // The box again, over the loop, with the caption the box painter gave it: the diagram shows
-    // model names, and a box fitted to another text would change size at every paint.
-    const CString caption = BoxCaption(pBox, pBox->m_strName);
+    // The box again, over the loop, with the caption the box painter gave it: a box fitted to
+    // another text would change size at every paint.
+    const CString caption = BoxCaption(pBox);
     FitTextRect(pBox->m_rcBox, caption);
     const BOOL dottedBox = pBox->m_strCategory == "Program Form Waiting" || !pBox->m_bDefined;
     CPen boxPen(dottedBox ? PS_DOT : PS_SOLID, dottedBox ? 1 : 4, RGB(0, 0, 0));

@@ -122,6 +122,12 @@ struct MAPPEDFILE
 BOOL MapFileReadWrite(LPCTSTR lpszFileName, LPCTSTR lpszMapName, MAPPEDFILE* pMapping, DWORD dwCreation, DWORD dwSize);
 BOOL UnmapFile(MAPPEDFILE* pMapping);
 
+// The text by which the diagram shows a box or a state: its show name, which holds what the user
+// typed in the chooser (the model name is made up where the typed text is no identifier or the
+// interface is native), or the model name where the show name is empty. The English interface
+// shows a show name in native script by the model name instead.
+CString DiagramName(const CString& name, const CString& showName);
+
 class CWorkflowView : public CScrollView
 {
     DECLARE_DYNCREATE(CWorkflowView)
@@ -381,8 +387,9 @@ protected:
     void PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF crFill, COLORREF crCaptionBack, BoxPainter painter);
     // The single-box painters: the head box of the list, repainted on a client DC or the given one.
     void RepaintHeadBox(CDC* pDC, COLORREF crFill, BoxPainter painter);
-    // The box's caption: name, ":" or "::" and its process id as ownership asks.
-    CString BoxCaption(CWorkflowProcessObject* pBox, const CString& strName);
+    // The box's caption: its diagram name (DiagramName), ":" or "::" and its process id as
+    // ownership asks.
+    CString BoxCaption(CWorkflowProcessObject* pBox);
     // The fill of a box by the trace and selection rules; FALSE when neither holds.
     BOOL TraceOrSelectionColor(const CWorkflowProcessObject* pBox, COLORREF& color) const;
     void DrawEndMarker(CDC* pDC, POINT point);

@@ -4,7 +4,7 @@
 #include "expression/builder/ProgramBuilderDlg.h"
 
 #include "common/Globals.h"
-#include "editor/ScriptText.h"
+#include "platform/edit/ScriptText.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 

@@ -104,14 +104,20 @@ void CExpressionCheckerBase::ShowError(const CString& strText)
 {
     if (m_bShowMessage != 1)
         return;
-    AfxMessageBox(strText, MB_OK, 0);
+    m_strShownError = strText;
+    AfxMessageBox(Placed(strText), MB_OK, 0);
     m_bShowMessage = 0;
 }
 
 void CExpressionCheckerBase::ShowCaution(const CString& strText)
 {
     if (m_bShowMessage == 1)
-        AfxMessageBox(strText, MB_OK, 0);
+        AfxMessageBox(Placed(strText), MB_OK, 0);
+}
+
+CString CExpressionCheckerBase::Placed(const CString& strText) const
+{
+    return m_strPlace.IsEmpty() ? strText : strText + "\n" + m_strPlace;
 }
 
 void CExpressionCheckerBase::ReportLimit(const CString& strEnglish, const CString& strNative)

@@ -64,6 +64,12 @@ public:
     CString m_strSpareId;
     CString m_strSpareText;
     CString m_strProcessId;
+    // Where the checked text stands, named for a user who cannot see it (the generator names the
+    // form and item it works on); when set, it stands on a line of its own under every message
+    // box the checker shows.
+    CString m_strPlace;
+    // The error message of this checker as it was shown (without the place); empty while none.
+    CString m_strShownError;
     // 1 until the checker has shown its one error message.
     int m_bShowMessage;
     // TRUE once a stack or a list would have grown past its fixed size.
@@ -146,6 +152,8 @@ protected:
     void ShowError(const CString& strText);
     // A caution: shown while m_bShowMessage is 1, which it leaves as it is.
     void ShowCaution(const CString& strText);
+    // The text of a box the checker shows: the message, and the place under it when one is set.
+    CString Placed(const CString& strText) const;
     // Reports a fixed limit that the translation would have passed.
     void ReportLimit(const CString& strEnglish, const CString& strNative);
 

@@ -196,9 +196,9 @@ BOOL CExpressionCheckerBase::ResolveOperandType(CString& strOperand, CString& st
     m_bShowMessage = 0;
     if (condition && NativeLanguageMode == 1 && strRequired.Left(7) == "CString") {
         const CString literal = ProposedLiteral(strOperand);
-        AfxMessageBox("注意！如果你把数据(变量) " + strOperand + " 改写为一个新的数据:" + literal + ".\n" +
+        AfxMessageBox(Placed("注意！如果你把数据(变量) " + strOperand + " 改写为一个新的数据:" + literal + ".\n" +
                           "这个新数据，它不具有其所需的数据类型: '" + strRequired + "'.\n" + "请退回去! 改写数据: " +
-                          strOperand + "为一个新的数据: " + literal + "，否则，你的错误设计可能生成不了正确软件!!!",
+                          strOperand + "为一个新的数据: " + literal + "，否则，你的错误设计可能生成不了正确软件!!!"),
                       MB_OK, 0);
     }
     return FALSE;

@@ -487,7 +487,8 @@ void CExpressionCheckerBase::CorrectAssignment(int nLeft, int nOperator, const C
         const int first = equals.front();
         const int length = text.GetLength();
         if (first > 0 && first < length - 1 && IsWordOrBlank(text.GetAt(first - 1)) && IsWordOrBlank(text.GetAt(first + 1)) &&
-            AfxMessageBox("A single symbol '=' will be changed to the logic symbole \"==\". Are you sure?", MB_YESNO, 0) ==
+            AfxMessageBox(Placed("A single symbol '=' will be changed to the logic symbole \"==\". Are you sure?"),
+                          MB_YESNO, 0) ==
                 IDYES) {
             for (auto it = equals.rbegin(); it != equals.rend(); ++it) {
                 const int pos = *it;

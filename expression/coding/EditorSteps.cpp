@@ -1,7 +1,7 @@
 #include "expression/coding/EditorSteps.h"
 
 #include "editor/ColorEditWnd.h"
-#include "editor/ScriptText.h"
+#include "platform/edit/ScriptText.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 
 #include "expression/coding/PasteFunctionDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
+#include "expression/StatementEditor.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
 #include "common/ModelDatabase.h"
@@ -27,6 +28,16 @@
 #include <vector>
 
 namespace {
+
+// The lines under the statement editor's end-of-text message.
+CString EndOfText(int line, int column, const char* last)
+{
+    CString place;
+    place.Format("Line %d, column %d: the text ends with '%s', where the end of a statement was expected: ';', a "
+                 "name, a number, a text in quotes or ')'.",
+                 line, column, last);
+    return place;
+}
 
 CString EditorText(CProgramCodingDlg& dlg)
 {
@@ -199,7 +210,8 @@ TEST_F(ProgramCodingTest, CancelAsksAndEnterChecksAsOkDoes)
                       UserClick(3106);
                   }),
               IDCANCEL);
-    EXPECT_EQ(m_boxes.Texts()[m_boxes.Texts().size() - 2], "Error ocurred at the end of the text. Please check it.");
+    EXPECT_EQ(m_boxes.Texts()[m_boxes.Texts().size() - 2],
+              "Error ocurred at the end of the text. Please check it.\n" + EndOfText(1, 7, "+"));
     EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), "");
 }
 
@@ -914,6 +926,137 @@ TEST_F(ProgramCodingTest, OkChecksAndStoresEachKind)
         if (c.paraVar != nullptr) {
             EXPECT_EQ(ItemCell(c.element, "Para_Var"), c.paraVar);
         }
+    }
+}
+
+// A form item's text is typed and OK pressed as a designer does, with a process picked last in a
+// directory (which has nothing to do with the form): what the generation would refuse is refused
+// here, with the checker's reason, the builder open and the text kept; a good text is stored.
+TEST_F(ProgramCodingTest, OkRefusesAFormItemsTextTheGenerationWouldRefuseAndTellsWhy)
+{
+    const long kNote = 67;
+    AddObjectRow(kNote, "Note", "Text");
+    AddMemberRow(kForm, kNote);
+    AddFormItemRow(kForm, kNote, "EditBox");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Equal_To_Data = -1 WHERE SubMatter_ID = 67");
+    const SavedValue<CString> process(SelectedProcessId);
+    SelectedProcessId = "300";
+    const CString notText = "Caution! the data 'Text'  does not have its desired data type 'char,int,long'.\n"
+                            "Please go back ! to correct the error data: Text";
+    struct Case
+    {
+        int mode;          // the builder's kind
+        const char* column;
+        const char* kind;  // the item's data type, or the kind of text
+        const char* typed;
+        const char* reason; // the refusal, or null: accepted
+        const char* stored; // the column after OK
+    };
+    const Case cases[] = {
+        {-10, "ResetData", "Text", "\"\"<<Text>> Name:2", notText, "old"},
+        {-10, "ResetData", "Text", "\"\"<<Text>> Amount:62", notText, "old"},
+        {-10, "ResetData", "Text", "Remark",
+         "Caution! the data 'Remark'  does not have its desired data type 'CString'.\n"
+         "Please go back ! to correct the error data: Remark",
+         "old"},
+        {-10, "ResetData", "Text", "\"a\" +", "Error! the operator  '+'  lost a right-side item  in expression '+'.",
+         "old"},
+        {-10, "ResetData", "Text", "\"a\" + Amount:62", nullptr, "\"a\"+theCnv.Long_To_String(:62)"},
+        {-10, "ResetData", "Text", "\"\"", nullptr, "\"\""},
+        {-10, "ResetData", "Text", "Amount:62", nullptr, "theCnv.Long_To_String(:62)"},
+        {-2, "Condition_Of_Hiding", "Condition", "Amount:62 > Limit",
+         "Caution! the data 'Limit'  does not have its desired data type ''.\n"
+         "Please go back ! to correct the error data: Limit",
+         "old"},
+        {-2, "Condition_Of_Hiding", "Condition", "Amount:62 > 1", nullptr, ":62>1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET ") + c.column + " = 'old' WHERE SubMatter_ID = 67");
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            UserClick(23206); // typing on
+            UserClick(dlg.m_pEditor->m_hWnd);
+            UserKey(VK_END, MK_CONTROL);
+            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            if (c.reason)
+                boxes.Answer(IDOK);
+            UserClick(3086);
+            if (!c.reason)
+                return;
+            EXPECT_TRUE(dlg.ContinueModal()) << "the builder stays";
+            EXPECT_EQ(EditorText(dlg), c.typed) << "the text is kept";
+            boxes.Answer(IDYES);
+            UserClick(3106);
+        });
+        const CString result = theFormStore.EditExpressionInBuilder(c.mode, "", kForm, kNote, "Note", "Reset",
+                                                                    "old", c.kind, 1);
+        CString sql;
+        sql.Format("SELECT %s FROM FORM_SUBMATTER WHERE SubMatter_ID = 67", c.column);
+        EXPECT_EQ(Cell(sql), c.stored);
+        if (c.reason) {
+            ASSERT_EQ(boxes.Texts().size(), 2u);
+            EXPECT_EQ(boxes.Texts()[0], c.reason);
+            EXPECT_EQ(result, "old");
+        } else {
+            EXPECT_TRUE(boxes.Texts().empty());
+            EXPECT_EQ(result, c.stored);
+        }
+    }
+}
+
+// Process code typed in the statement editor: a text that ends where no statement can end is
+// refused with where its last character stands and what was expected there; the editor stays
+// with the text and the process keeps its code.
+TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWasExpected)
+{
+    ExecuteModelSql("UPDATE PROCESS SET Program_Codes = 'old' WHERE Process_ID = 301");
+    struct Case
+    {
+        const char* typed;
+        int line, column;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"a = b +", 1, 7, "+"},
+        {"a = 1;\nb = a *", 2, 7, "*"},
+        {"a = 1;\n\n  b = (a", 3, 8, "a"}, // ends on a name: no end message, the checker's own
+        {"a = \"x\" + \xE5\x95\x86", 1, 11, "\xE5\x95\x86"},
+        {"b = (a]", 1, 7, "]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool endFault = CString(c.last) != "a";
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+            UserClick(23206); // typing on
+            UserClick(dlg.m_pEditor->m_hWnd);
+            UserKey(VK_END, MK_CONTROL);
+            UserKey(VK_HOME, MK_CONTROL | MK_SHIFT);
+            UserType(dlg.m_pEditor->m_hWnd, c.typed);
+            boxes.Answer(IDOK);
+            UserClick(3086);
+            EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
+            CString kept = EditorText(dlg); // every line ends in a line feed when there are several
+            kept.TrimRight();
+            EXPECT_EQ(kept, c.typed) << "the text is kept";
+            boxes.Answer(IDYES);
+            UserClick(3106);
+        });
+        const CString result = RunStatementEditor(-8, "", m_form.get(), kChildProcess, "", "", "old",
+                                                  "Program Coding", 0);
+        EXPECT_EQ(result, "old");
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        if (endFault) {
+            EXPECT_EQ(boxes.Texts()[0],
+                      "Error ocurred at the end of the text. Please check it.\n" + EndOfText(c.line, c.column, c.last));
+        } else {
+            EXPECT_EQ(boxes.Texts()[0].Find("Error ocurred at the end of the text."), -1) << boxes.Texts()[0];
+        }
+        EXPECT_EQ(Cell("SELECT Program_Codes FROM PROCESS WHERE Process_ID = 301"), "old");
     }
 }
 

@@ -78,6 +78,41 @@ CString FormItemFilter(long formId, long itemId)
     return "FormingMatter_ID = " + IntToText((int)formId) + " AND   SubMatter_ID= " + IntToText((int)itemId);
 }
 
+// Whether process code may end with the character: the statement's own end, a name, a number, a
+// text or a closing bracket.
+bool IsStatementEnd(char last)
+{
+    return (last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || (last >= '0' && last <= '9') ||
+           last == '_' || last == ' ' || last == '\'' || last == '"' || last == ')' || last == '\r' || last == '\n' ||
+           last == '\0';
+}
+
+// Where process code ends wrongly and what belongs there, for the lines under the end-of-text
+// message: the line and column (counted from 1, in characters) of the text's last character.
+CString EndOfTextPlace(const CString& text)
+{
+    int last = text.GetLength() - 1;
+    // A character of several bytes is named whole.
+    int start = last;
+    while (start > 0 && ((unsigned char)text[start] & 0xC0) == 0x80)
+        --start;
+    const int lineStart = text.Left(start).ReverseFind('\n') + 1;
+    int line = 1;
+    for (int i = 0; i < lineStart; ++i)
+        line += text[i] == '\n';
+    int column = 1;
+    for (int i = lineStart; i < start; ++i)
+        column += ((unsigned char)text[i] & 0xC0) != 0x80;
+    return "Line " + IntToText(line) + ", column " + IntToText(column) + ": the text ends with '" +
+           text.Mid(start, last + 1 - start) +
+           "', where the end of a statement was expected: ';', a name, a number, a text in quotes or ')'.";
+}
+
+// The texts of a form item are read by the generated form's code, where no process is running: they
+// are checked with no process known, as the generator checks them. A process picked last in a
+// directory would otherwise let any plain name through here that the generation then refuses.
+const CString kNoProcess = "-1";
+
 } // namespace
 
 void CProgramCodingDlg::OnOkButton()
@@ -101,10 +136,9 @@ void CProgramCodingDlg::OnOkButton()
         const char last = m_strText[m_strText.GetLength() - 1];
         if (last == ';') {
             m_strText = m_strText.Left(m_strText.GetLength() - 1);
-        } else if (!((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || (last >= '0' && last <= '9') ||
-                     last == '_' || last == ' ' || last == '\'' || last == '"' || last == ')' || last == '\r' ||
-                     last == '\n' || last == '\0')) {
-            AfxMessageBox("Error ocurred at the end of the text. Please check it.", MB_OK);
+        } else if (!IsStatementEnd(last)) {
+            AfxMessageBox("Error ocurred at the end of the text. Please check it.\n" + EndOfTextPlace(m_strText),
+                          MB_OK);
             return;
         }
     }
@@ -150,7 +184,7 @@ void CProgramCodingDlg::OnOkButton()
             return;
     } else {
         if (kind == -2 || kind == -3 || kind == -5)
-            if (!Check(m_strText, "BOOL", "", "", m_strSearchKey3))
+            if (!Check(m_strText, "BOOL", "", "", kNoProcess))
                 return;
         if (!StoreFormItem(kind))
             return;
@@ -227,7 +261,7 @@ BOOL CProgramCodingDlg::StoreResetValue(long kind)
                           "Must change the data type be 'Text' for your 'Reste Data' item !",
                       MB_OK);
     BOOL shown = TRUE;
-    if (!Check(m_strText, cls, m_strSearchKey1, m_strSearchKey2, m_strSearchKey3, &shown))
+    if (!Check(m_strText, cls, m_strSearchKey1, m_strSearchKey2, kNoProcess, &shown))
         return FALSE;
     m_bReturnText = shown;
     if (!theModelService.CheckResetCircularDefinition(formId, itemId, m_strText))

@@ -12,7 +12,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
-#include "editor/ScriptText.h"
+#include "platform/edit/ScriptText.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
 #include "platform/ui/ComboBox.h"

@@ -1,8 +1,9 @@
 // Pictures and edit windows in a generated program: the notes form's Save button shows the frame's
 // save.ico (a picture button) and its "Picture" item the toolbar's bitmap, the notes dialog's Store
 // button the toolbar's bitmap, all drawn from the program's embedded resources; the text typed into
-// the form's and the dialog's "Edit Window" is saved as a row. The program runs headless and its
-// "dump" steps write what the button and the picture drew.
+// the form's and the dialog's "Edit Window" is saved as a row, and Load shows a saved note in the
+// form's edit window, its words coloured. The program runs headless and its "dump" steps write
+// what the button, the picture and the edit window drew.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -87,6 +88,42 @@ TEST_F(PictureProgramTest, ThePictureButtonAndThePictureShowTheirFilesAndSaveSti
     EXPECT_EQ(bottom - top, 16);
     EXPECT_EQ(logo.find("Bitmap "), 0u) << logo;
     EXPECT_NE(logo.find(PictureMark(frames + "Toolbar.bmp")), std::string::npos) << logo;
+}
+
+// Load puts the note of the title typed into the edit window, which colours its statement words,
+// numbers and comments; Save stores the text as it was loaded.
+TEST_F(PictureProgramTest, LoadShowsTheNoteInTheEditWindowColouredAndSaveKeepsIt)
+{
+    const GeneratedProgram& program = NotesProgram();
+    ASSERT_TRUE(program.built) << program.Explain();
+    // The edit window is the platform's, with the program's own colorizer.
+    const std::string colorizer = FileText((program.outputFolder + "/_GrammarColorizer.cpp").GetString());
+    EXPECT_NE(colorizer.find("\"WHILE\""), std::string::npos);
+    ExecuteOnDatabase(DepotDatabaseOf(program), "DELETE FROM Notes");
+    ExecuteOnDatabase(DepotDatabaseOf(program),
+                      "INSERT INTO Notes (Note_Title, Note_Text) VALUES ('First', 'IF a > 12\r\n// done')");
+    const std::string dump = NormalizePath(AfxGetTempFolder()).GetString() + std::string("/edit window.txt");
+    std::remove(dump.c_str());
+    std::string output;
+    const std::string steps = "command " + ResourceIdOf(program, "ID_NOTES_FORM_60VIEW_FORM") + "\n" +
+                              "type " + NotesControlOf(program, "NOTE_TITLE_93") + " First\n" +
+                              "click " + NotesControlOf(program, "LOAD_64") + "\n" +
+                              "dump " + NotesControlOf(program, "NOTE_TEXT_92") + " " + dump + "\n" +
+                              "answer ok\nclick " + NotesControlOf(program, "SAVE_61") + "\n";
+    ASSERT_EQ(RunProgramHeadless(program.program, steps, output), 0) << steps << "\n" << output;
+    EXPECT_EQ(QueryWithSqlite(DepotDatabaseOf(program).c_str(), "SELECT Note_Title || '|' || Note_Text FROM Notes"),
+              (std::vector<std::string>{"First|IF a > 12\r\n// done", "First|IF a > 12\r\n// done"}));
+    // Each coloured piece is a run of its own, in its colour: the word, the number, the comment.
+    const std::string drawn = FileText(dump);
+    auto colourOf = [&](const std::string& run) {
+        const size_t at = drawn.find(run);
+        const size_t colour = at == std::string::npos ? at : drawn.find("color=", at);
+        return colour == std::string::npos ? std::string() : drawn.substr(colour + 6, 7);
+    };
+    EXPECT_EQ(colourOf("\"IF\""), "#0000A0") << drawn;
+    EXPECT_EQ(colourOf("\"12\""), "#800080") << drawn;
+    EXPECT_EQ(colourOf("\"// done\""), "#008000") << drawn;
+    EXPECT_EQ(colourOf("\" a > \""), "#000000") << drawn;
 }
 
 // The dialog's Store button shows the toolbar's bitmap beside its caption and still saves.

@@ -5,7 +5,7 @@
 
 #include "common/ListText.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"

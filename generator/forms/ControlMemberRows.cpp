@@ -4,7 +4,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
 // Member links: number 1 the container, 2 the member, 7 the container is a table; text 1 the

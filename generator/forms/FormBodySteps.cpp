@@ -21,7 +21,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
 #include "generator/forms/FormTexts.h"
@@ -784,7 +784,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
         if (!TranslateItemFunctionExpression(idText, objectName, objectClass, controlId, (int)formId,
                                              &rows.functionCounter, &calculation, &listFlag, &rows.calculations,
                                              &rows.itemNames, &rows.items, &rows.listCounter)) {
-            const CString message = "The following 'Form Rest Value' expression is wrong:\r\n" + reset;
+            const CString message = AtGenerationPlace("The following 'Form Rest Value' expression is wrong:\r\n" + reset);
             TellUser(message, MB_OK);
             theApp.WriteLog(message);
         }
@@ -828,12 +828,13 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
     if (calculation.Find('=') < 0 && IsSingleResetStatement(statement)) {
         CExpressionChecker checker;
         checker.m_strProcessId = "-1";
+        checker.m_strPlace = GenerationPlace();
         CString type = object ? object->m_strText4 : CString();
         CString source = reset;
         int success = 1;
         text = checker.TranslateExpression(-1, source, type, FALSE, &success, 0);
         if (!success) {
-            theApp.WriteLog(text);
+            theApp.WriteLog(RefusedTextEntry(checker.m_strShownError, text));
             SetError(1);
         }
     } else {

@@ -6,7 +6,7 @@
 
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/forms/dialog/DialogFormBody.h"
 

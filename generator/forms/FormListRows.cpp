@@ -6,7 +6,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"

@@ -7,7 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/ObjectRecords.h"
 

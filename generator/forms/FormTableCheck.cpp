@@ -10,7 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormTableOrder.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
@@ -134,13 +134,9 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
     if (slots.empty())
         return 1;
     if (OrderFormTables(slots, order) >= 0) {
-        CString message;
-        if (NativeLanguageMode == 1)
-            message = "错误 ! 窗体(编号 = " + IntToText((int)formId) + " ) 有两个项, \n" +
-                      "它们的' 指定值' 和 '重置值' 的定义是相互构成死循环的.1.\n";
-        else
-            message = "Error ! The form (id = " + IntToText((int)formId) + " ) has two items, \n" +
-                      "their 'database Equale-To' and 'reset' values are pointing to each other or circle.1.\n";
+        // The report is in English whatever the interface language: the error log is read as one.
+        CString message = "Error ! The form (id = " + IntToText((int)formId) + " ) has two items, \n" +
+                          "their 'database Equale-To' and 'reset' values are pointing to each other or circle.1.\n";
         if (!resetList.IsEmpty())
             message += "Try to delete a reset definition of object list: " + theModelService.RefreshIdListNames(resetList);
         TellUser(message, MB_OK);

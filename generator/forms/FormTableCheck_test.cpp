@@ -4,6 +4,7 @@
 #include "generator/forms/FormWriterTesting.h"
 
 #include "model/ModelService.h"
+#include "testing/SavedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,11 @@ TEST_F(FormTableCheckTest, TheWorkedOrdersAndCircles)
     }
 }
 
+// Shown and logged in English also with the native-language interface.
 TEST_F(FormTableCheckTest, ACircleThroughAnAutoKeyResetNamesTheItemsToMend)
 {
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 1;
     AddTables();
     Row(90, 11, "EditBox");
     Row(90, 21, "EditBox");

@@ -4,7 +4,7 @@
 // FORM_SUBMATTER rows where a writer reads them.
 
 #include "generator/CodeGenerator.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemGeneratorFixture.h"

@@ -19,7 +19,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/GenerationReport.h"
@@ -137,8 +137,9 @@ struct Call
 
 void Report(const CString& message)
 {
-    TellUser(message, MB_OK);
-    theApp.WriteLog(message);
+    const CString text = AtGenerationPlace(message);
+    TellUser(text, MB_OK);
+    theApp.WriteLog(text);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/OrvoApp.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/project/ResourceDefines.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Resources.h"

@@ -4,7 +4,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "platform/core/Path.h"

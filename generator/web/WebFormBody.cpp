@@ -12,7 +12,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
 #include "generator/forms/FormTexts.h"

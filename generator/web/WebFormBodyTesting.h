@@ -8,7 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "generator/forms/FormWriterTesting.h"
 #include "testing/Golden.h"

@@ -5,7 +5,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "testing/Golden.h"
 #include "testing/SystemEnglishTest.h"

@@ -12,7 +12,8 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
+#include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 
@@ -104,6 +105,7 @@ void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
     if (!item.m_strText6.IsEmpty()) {
         FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                            body.resetItems,       body.functionCounter, body.listCounter};
+        const CGenerationPlace place(body.formId, IdOf(item));
         CString calculation;
         AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
         AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);

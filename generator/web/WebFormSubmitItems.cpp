@@ -9,7 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"

@@ -1,7 +1,8 @@
 // The workflow window as the screen shows it (offscreen): "Handle Order" open in the main frame,
 // its boxes, state ellipses, connectors and self-loop, in English and with the native-language
-// interface (the diagram shows model names in both). Built into the front end's test program,
-// which runs with the offscreen platform; the pictures go to build/screenshots/.
+// interface (the English one shows native-script show names by the model names). Built into the
+// front end's test program, which runs with the offscreen platform; the pictures go to
+// build/screenshots/.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
@@ -31,7 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,33 @@ protected:
     std::unique_ptr<CQtFrontEnd> frontEnd;
     std::unique_ptr<WorkflowFixture> model;
 };
+
+// The texts a paint of the view draws, in the order drawn.
+// A device context that records what is drawn on a surface large enough for the whole diagram.
+class RecordingDC : public CDC
+{
+public:
+    RecordingDC() { SetSurfaceBounds({0, 0, 4000, 4000}); }
+};
+
+std::vector<std::string> DrawnTexts(CWorkflowView* view)
+{
+    RecordingDC dc;
+    view->OnPrepareDC(&dc);
+    view->OnDraw(&dc);
+    std::vector<std::string> texts;
+    const CString dump = dc.GetDisplayList().Dump();
+    for (int at = dump.Find("DrawText "); at >= 0; at = dump.Find("DrawText ", at + 1)) {
+        const int open = dump.Find('"', at), close = dump.Find('"', open + 1);
+        texts.push_back(std::string(dump.Mid(open + 1, close - open - 1)));
+    }
+    return texts;
+}
+
+bool Drawn(const std::vector<std::string>& texts, const char* text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 } // namespace
 
@@ -212,6 +243,10 @@ TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFir
     link(boxCentre(1), boxCentre(2), MK_CONTROL, nullptr);
     link(boxCentre(2), screen(CPoint(560, -320)), 0, "Sent");
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    // Every link shows its state, also the ones drawn straight between two boxes.
+    const std::vector<std::string> texts = DrawnTexts(view);
+    for (const char* state : {"Taken", "to_Send", "Sent"})
+        EXPECT_TRUE(Drawn(texts, state)) << state;
     QWidget* peer = frontEnd->PeerWidget(frame->m_hWnd);
     ASSERT_NE(peer, nullptr);
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
@@ -228,4 +263,104 @@ TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFir
                             "WORKFLOW_PROCESS_LINK_BY_STATE l JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag "
                             "WHERE l.WorkflowProcess_ID = 40 ORDER BY l.PreviousProcessTag");
     EXPECT_EQ(rows, (std::vector<std::string>{"201|202|to_Pack|Taken", "202|203|to_Send|to_Send", "203|-1|Ended|Sent"}));
+}
+
+// Names typed in the choosers with the native-language interface (the program's default): a box
+// placed with Add-Process > Process and named CheckStock, then a state typed Entered between the
+// box before it and the new one. The model names are made up (the process "Process__" and its id,
+// the state from the next box's name); the diagram shows what was typed.
+TEST_F(WorkflowScreenTest, ABoxAndAStateNamedByTypingShowTheirTypedNames)
+{
+    NativeLanguageMode = 1;
+    long flow = 40;
+    model->AddProcessRow(flow, "Stock Order", "Process");
+    model->AddProcessRow(41, "Take", "Process");
+    model->AddSubProcess(flow, 41);
+    model->AddBox(201, flow, 41, 100, -150);
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto screen = [view](CPoint logical) {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        dc.LPtoDP(&logical);
+        view->ClientToScreen(&logical);
+        return logical;
+    };
+    auto boxCentre = [&](long process) {
+        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+            if (pBox->m_nProcessId == process)
+                return screen(pBox->m_rcBox.CenterPoint());
+        }
+        ADD_FAILURE() << "no box of process " << process;
+        return CPoint();
+    };
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    auto typeInChooser = [&](const char* typed) {
+        dialogs.Add<CNewMultiExistedDlg>([typed](CNewMultiExistedDlg&) {
+            UserType(IDC_NME_NEW_NAME, typed);
+            UserClick(IDC_NME_ACCEPT);
+        });
+    };
+
+    // Add-Process > Process, a press on empty space, CheckStock typed.
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS));
+    typeInChooser("CheckStock");
+    const CPoint place = screen(CPoint(450, -150));
+    UserMouse(WM_LBUTTONDOWN, place, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, place);
+    Settle();
+    const std::vector<std::string> added = QueryWithSqlite(
+        model->ModelPath(), "SELECT Process_ID, Name, ProcessShow_Name FROM PROCESS WHERE Process_ID = (SELECT MAX(Process_ID) FROM PROCESS)");
+    ASSERT_EQ(added.size(), 1u);
+    const std::string id = added[0].substr(0, added[0].find('|'));
+    EXPECT_EQ(added[0], id + "|Process__" + id + "|CheckStock");
+
+    // Add State-Link from Take to the new box, Entered typed.
+    const CPoint from = boxCentre(41), to = boxCentre(std::stol(id));
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+    UserMouse(WM_LBUTTONDOWN, from, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, from);
+    UserMouse(WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2 + 20));
+    UserMouse(WM_MOUSEMOVE, to);
+    typeInChooser("Entered");
+    UserMouse(WM_LBUTTONDOWN, to, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, to);
+    Settle();
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    EXPECT_EQ(QueryWithSqlite(model->ModelPath(),
+                              "SELECT s.Workflow_State_Name, s.Workflow_StateShow_Name FROM WORKFLOW_PROCESS_LINK_BY_STATE l "
+                              "JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE l.WorkflowProcess_ID = 40 AND "
+                              "l.PreviousProcessTag = 201"),
+              std::vector<std::string>{"to_Process|Entered"});
+
+    // The window shows the typed names, also after it was closed and opened again; the begin
+    // state the new box received shows its native name.
+    frame->CloseAllChildren();
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
+    frame->MDIGetActive()->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> texts = DrawnTexts(view);
+    for (const char* shown : {"CheckStock", "Entered", "Take"})
+        EXPECT_TRUE(Drawn(texts, shown)) << shown;
+    EXPECT_FALSE(Drawn(texts, ("Process__" + id).c_str()));
+    EXPECT_FALSE(Drawn(texts, "to_Process"));
+    QWidget* peer = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-typed-names.png")));
+    // The English interface shows the same typed names: they are in Latin script.
+    NativeLanguageMode = 0;
+    const std::vector<std::string> english = DrawnTexts(view);
+    for (const char* shown : {"CheckStock", "Entered"})
+        EXPECT_TRUE(Drawn(english, shown)) << shown;
+    frame->CloseAllChildren();
 }

@@ -5,7 +5,7 @@
 #include "generator/forms/dialog/DialogFormBody.h"
 
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 

@@ -11,7 +11,8 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
+#include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 #include "model/ModelService.h"
@@ -116,6 +117,7 @@ void CCodeGenerator::AddDialogResetValueRows(DialogFormBody& body, const CGenMat
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
+    const CGenerationPlace place(body.formId, IdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddDialogResetCalculationRows(body, item, calculation);

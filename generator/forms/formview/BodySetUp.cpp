@@ -4,7 +4,7 @@
 
 #include "generator/forms/formview/FormViewBody.h"
 
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 
 void CCodeGenerator::SetUpFormViewBody(FormViewBody& body)
 {

@@ -7,7 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/GenerationReport.h"
@@ -162,6 +162,7 @@ void CCodeGenerator::AddFormViewResetRows(FormViewBody& body, const CGenMatterRe
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
+    const CGenerationPlace place(body.formId, IdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);

@@ -5,7 +5,7 @@
 #include "generator/forms/formview/FormViewBody.h"
 
 #include "common/TextConversions.h"
-#include "generator/GenMatterRecord.h"
+#include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
 void CCodeGenerator::RunFormViewSecondItemPass(FormViewBody& body)

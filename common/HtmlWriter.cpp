@@ -1,4 +1,4 @@
-#include "books/HtmlWriter.h"
+#include "common/HtmlWriter.h"
 
 #include "common/TextFiles.h"
 

@@ -1,4 +1,4 @@
-#include "books/ResourceStrings.h"
+#include "common/ResourceStrings.h"
 
 CString LoadResString(UINT nID)
 {

@@ -1,4 +1,4 @@
-#include "common/ProcessWalks.h"
+#include "model/ProcessWalks.h"
 
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"

@@ -1,4 +1,4 @@
-#include "editor/ScriptText.h"
+#include "platform/edit/ScriptText.h"
 
 #include "platform/gdi/SysColor.h"
 
@@ -24,8 +24,7 @@ void CScriptText::CheckColorSources()
     now.wordsVersion = m_pColorizer->GetWordsVersion();
     now.keywordCount = m_pColorizer->m_Keywords.size();
     now.upperCase = m_pColorizer->m_bUpperCase;
-    if (auto* pGrammar = dynamic_cast<const CGrammarColorizer*>(m_pColorizer))
-        now.grammarWordCount = pGrammar->m_nGrammarWordCount;
+    now.colorizerState = m_pColorizer->GetColorState();
     now.cellBack = GetSysColor(COLOR_INFOBK);
     if (!(now == m_ColorSources)) {
         m_ColorSources = now;

@@ -1,6 +1,6 @@
 // The line store: its lines, one colour entry per column of each line, and the longest line.
 
-#include "editor/ScriptText.h"
+#include "platform/edit/ScriptText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // line's length, the longest line and the colour entries are all in columns. A column never falls
 // inside a character: ScriptColumnToByte snaps it to the character's first column.
 
-#include "editor/Colorizer.h"
+#include "platform/edit/Colorizer.h"
 #include "platform/core/StringArray.h"
 #include "platform/gdi/DC.h"
 
@@ -95,7 +95,7 @@ private:
         unsigned wordsVersion = 0;
         size_t keywordCount = 0;
         BOOL upperCase = FALSE;
-        int grammarWordCount = 0;
+        int colorizerState = 0;
         COLORREF cellBack = 0;
         bool operator==(const ColorSources&) const = default;
     };

@@ -1,10 +1,7 @@
-#include "editor/ColorEditWnd.h"
+#include "platform/edit/ColorEditWnd.h"
 
-#include "dialogs/HelpEditDlg.h"
-#include "common/Globals.h"
-#include "common/TextConversions.h"
-#include "editor/MemDC.h"
-#include "model/ModelService.h"
+#include "platform/edit/ColorEditHooks.h"
+#include "platform/edit/MemDC.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/Caret.h"
 #include "platform/ui/Clipboard.h"
@@ -33,13 +30,17 @@ const int LeftMargin = 10;
 // Lines per wheel notch (120 of delta).
 const int WheelLines = 5;
 
-// The editor's accelerator table and context menu; the native ones are at id + 10000.
-const UINT EditorAccelerators = 50;
-const UINT EditorContextMenu = 51;
-
-UINT InLanguage(UINT nID)
+// Digits, with a sign and blanks around them allowed.
+BOOL IsIntegerText(CString text)
 {
-    return NativeLanguageMode == 1 ? nID + 10000 : nID;
+    text.Trim();
+    int i = (!text.IsEmpty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    if (i >= text.GetLength())
+        return FALSE;
+    for (; i < text.GetLength(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return FALSE;
+    return TRUE;
 }
 
 // Word moves class characters on ASCII: blanks, letters and digits, and everything else (any
@@ -149,7 +150,7 @@ CColorEditWnd::CColorEditWnd(CWnd* pParent, const RECT& rect, UINT nControlId, i
                              LPCTSTR lpszFaceName, BOOL bHorzScrollBar)
     : m_nTabSize(std::max(1, nTabSize)), m_crBackground(GetSysColor(COLOR_INFOBK)), m_nControlId(nControlId)
 {
-    m_hAccel = LoadAccelerators(InLanguage(EditorAccelerators));
+    m_hAccel = ColorEditLoadKeys();
     if (!m_Font.CreatePointFont(nPointSize, lpszFaceName))
         return;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | (bHorzScrollBar ? WS_HSCROLL : 0);
@@ -981,7 +982,7 @@ void CColorEditWnd::CheckOperator(const CString& left, const CString& text)
     index.TrimLeft(' ');
     if (!IsIntegerText(index))
         return;
-    CString message = NativeLanguageMode == 1
+    CString message = ColorEditNativeTexts()
                           ? "\xE6\x8F\x90\xE9\x86\x92, \xE4\xB8\x8D\xE8\xA6\x81\xE5\xBF\x98\xE8\xAE\xB0\xE5\x9C\xA8\xE5\xAD\x97\xE7\xAC\xA6"
                             "\xE4\xB8\xB2 " +
                                 text +
@@ -1512,28 +1513,20 @@ void CColorEditWnd::OnLButtonDblClk(UINT, CPoint point)
     ShowCaret();
     m_bClicked = TRUE;
 
-    // The whole text in the text dialog, with names for the ids; OK gives it back.
+    // The program may show the whole text, with names for the ids; OK gives it back.
+    auto showWithNames = AfxGetColorEditHooks().pfnShowWithNames;
+    if (!showWithNames)
+        return;
     CString text;
     GetText(text);
-    text.Replace("\n", "\r\n");
-    text.Replace("\xE2\x80\x9C", "\r\n");
-    text.Replace("\xE2\x80\x9D", "\r\n");
-    theModelService.ConvertIdsToNames(text, 1);
-    CHelpEditDlg dlg(GetParent());
-    dlg.m_strText = text;
-    dlg.m_strTitle = NativeLanguageMode == 1 ? "\xE7\x9C\x9F\xE5\xAE\x9E\xE7\x9A\x84\xE4\xB8\xAD\xE6\x96\x87\xE5\x86\x85\xE5\xAE\xB9"
-                                               "\xE6\x98\xBE\xE7\xA4\xBA\xE4\xB8\xBA:"
-                                             : "Show text file:";
-    dlg.m_bHideCancel = 0;
-    dlg.m_bReadOnly = m_bReadOnly;
     HWND hSelf = m_hWnd;
-    INT_PTR answer = dlg.DoModal();
+    BOOL taken = showWithNames(GetParent(), text, m_bReadOnly);
     if (!::IsWindow(hSelf))
         return;
     // The person goes on typing where they double-clicked.
     SetFocus();
-    if (answer == IDOK && !m_bReadOnly)
-        ReplaceAllText(theModelService.GetTextWithNames(dlg.m_strText, 0));
+    if (taken && !m_bReadOnly)
+        ReplaceAllText(text);
 }
 
 // ---- Clipboard ----
@@ -1699,7 +1692,7 @@ void CColorEditWnd::OnContextMenu(CWnd*, CPoint point)
         ClientToScreen(&point);
     }
     CMenu menu;
-    if (!menu.LoadMenu(InLanguage(EditorContextMenu)))
+    if (!ColorEditLoadContextMenu(menu))
         return;
     CMenu* pPopup = menu.GetSubMenu(0);
     if (!pPopup)

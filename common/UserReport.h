@@ -1,0 +1,55 @@
+#pragma once
+// How the model, the rules and the generator tell the user what they find and ask what they need,
+// through one reporter. The reporter shows a message or a question as a box with the given flags
+// (MB_OK, MB_YESNO) and returns its answer (IDOK, IDYES, IDNO), shows the error list in the text
+// window, and asks for a text, a choice from a list, a file or a look at a help text. The box
+// reporter, the one in use until another is installed, shows the program's ordinary boxes and
+// dialogs, so tests script them as any box or dialog.
+
+#include "platform/core/String.h"
+#include "platform/ui/MessageBox.h"
+
+class CGenerationReporter
+{
+public:
+    virtual ~CGenerationReporter() = default;
+    // A message or a question; the answer of the box (IDOK for a message).
+    virtual int Tell(const CString& text, UINT flags) = 0;
+    // A list of errors under its title, in the text window without Cancel.
+    virtual void ShowErrorList(const CString& title, const CString& text) = 0;
+
+    // The questions below have defaults: the text of a string resource goes to Tell, and the
+    // dialogs are the box reporter's, so that a reporter need only take what it wants.
+
+    // A message or a question with the text of a string resource.
+    virtual int TellResource(UINT nIDPrompt, UINT flags);
+    // A text typed in the name input dialog (its name check off), which starts with the answer's
+    // text; FALSE when cancelled, else the answer holds what was typed.
+    virtual BOOL AskText(const CString& title, const CString& prompt, CString& answer);
+    // The pick-one dialog over a list of "name:id;" entries, with the compare list when one is
+    // given: the dialog's answer (IDOK, IDCANCEL), the id chosen in selectedId (-1 for none).
+    virtual int ChooseOne(const CString& title, const CString& nameList, const CString& compareList,
+                          long& selectedId);
+    // A file to open picked in the file dialog (flags OFN_*, filter as the file dialog takes it);
+    // FALSE when cancelled, else the path chosen.
+    virtual BOOL ChooseFileToOpen(const CString& title, const CString& initialFolder, LPCTSTR lpszDefExt,
+                                  LPCTSTR lpszFileName, DWORD flags, const CString& filter, CString& path);
+    // A help text shown (editable unless bReadOnly), in the help editor when bEditor, else in the
+    // help dialog; the text as the dialog leaves it.
+    virtual CString ShowHelpText(const CString& text, BOOL bEditor, BOOL bReadOnly);
+};
+
+// Installs the reporter the user is told through (not owned); nullptr restores the box reporter.
+void InstallGenerationReporter(CGenerationReporter* reporter);
+
+// The reporter in use.
+CGenerationReporter& GenerationReporter();
+
+// The box reporter, which shows the ordinary boxes and dialogs. It is defined with the dialogs it
+// shows (dialogs/BoxReporter.cpp).
+CGenerationReporter& BoxReporter();
+
+// A message (flags MB_OK) or a question (MB_YESNO) to the user; returns the answer.
+int TellUser(const CString& text, UINT flags = MB_OK);
+// The same with the text of a string resource.
+int TellUser(UINT nIDPrompt, UINT flags);
