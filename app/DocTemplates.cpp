@@ -12,6 +12,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "workflow/DataAssignmentView.h"
 #include "workflow/WorkflowView.h"
+#include "resource.h"
 
 namespace {
 
@@ -44,24 +45,36 @@ CMultiDocTemplate* CachedTemplate(CMultiDocTemplate*& pCache, UINT nMenu, CRunti
     return pCache;
 }
 
+// A directory's template. In the Designing phase the three directories carry the main frame's
+// commands (menus 31, 61 and 68 are its menu), so in native-language mode they take the main
+// frame's native menu, on templates of their own: a window open in one language keeps its
+// template when the language changes.
+CMultiDocTemplate* TreeTemplate(CMultiDocTemplate*& pCache, CMultiDocTemplate*& pNativeCache, const PhaseMenus& menus,
+                                CRuntimeClass* pView)
+{
+    if ((theApp.m_nWorkingPhase & 2) && NativeLanguageMode == 1)
+        return CachedTemplate(pNativeCache, IDR_MAINFRAME_NATIVE, RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CMDIChildWnd),
+                              pView);
+    return CachedTemplate(pCache, MenuOfPhase(menus), RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CMDIChildWnd), pView);
+}
+
 } // namespace
 
 CMultiDocTemplate* COrvoApp::GetObjectTreeTemplate()
 {
-    return CachedTemplate(m_pObjectTreeTemplate, MenuOfPhase({31, 54, 44, 48, 40}), RUNTIME_CLASS(CTreeDoc),
-                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTreeInheritTypeView));
+    return TreeTemplate(m_pObjectTreeTemplate, m_pNativeTreeTemplate[0], {31, 54, 44, 48, 40},
+                        RUNTIME_CLASS(CTreeInheritTypeView));
 }
 
 CMultiDocTemplate* COrvoApp::GetProcessTreeTemplate()
 {
-    return CachedTemplate(m_pProcessTreeTemplate, MenuOfPhase({61, 66, 64, 65, 63}), RUNTIME_CLASS(CTreeDoc),
-                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTreeView));
+    return TreeTemplate(m_pProcessTreeTemplate, m_pNativeTreeTemplate[1], {61, 66, 64, 65, 63},
+                        RUNTIME_CLASS(CTreeView));
 }
 
 CMultiDocTemplate* COrvoApp::GetActorTreeTemplate()
 {
-    return CachedTemplate(m_pActorTreeTemplate, MenuOfPhase({68, 73, 71, 72, 70}), RUNTIME_CLASS(CTreeDoc),
-                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTreeView));
+    return TreeTemplate(m_pActorTreeTemplate, m_pNativeTreeTemplate[2], {68, 73, 71, 72, 70}, RUNTIME_CLASS(CTreeView));
 }
 
 CMultiDocTemplate* COrvoApp::GetWorkflowTemplate()
@@ -100,7 +113,8 @@ void COrvoApp::FreeDocTemplates()
     for (CMultiDocTemplate** ppTemplate :
          {&m_pObjectTreeTemplate, &m_pProcessTreeTemplate, &m_pActorTreeTemplate, &m_pWorkflowTemplate,
           &m_pFormDesignTemplate[0], &m_pFormDesignTemplate[1], &m_pFormDesignTemplate[2], &m_pNativeFormDesignTemplate[0],
-          &m_pNativeFormDesignTemplate[1], &m_pNativeFormDesignTemplate[2], &m_pWebPageTemplate,
+          &m_pNativeFormDesignTemplate[1], &m_pNativeFormDesignTemplate[2], &m_pNativeTreeTemplate[0],
+          &m_pNativeTreeTemplate[1], &m_pNativeTreeTemplate[2], &m_pWebPageTemplate,
           &m_pDataAssignmentTemplate}) {
         delete *ppTemplate;
         *ppTemplate = nullptr;

@@ -4,6 +4,8 @@
 #include "app/MainFrameTestSupport_test.h"
 #include "common/Globals.h"
 #include "platform/ui/Menu.h"
+#include "resource.h"
+#include "testing/SavedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,8 @@ protected:
 
 TEST_F(DocTemplatesTest, EachTemplateTakesTheMenuOfThePhaseItWasMadeIn)
 {
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
     struct Case
     {
         int phase;
@@ -62,6 +66,26 @@ TEST_F(DocTemplatesTest, EachTemplateTakesTheMenuOfThePhaseItWasMadeIn)
     theApp.FreeDocTemplates();
     EXPECT_EQ(theApp.m_pObjectTreeTemplate, nullptr);
     EXPECT_EQ(theApp.GetObjectTreeTemplate()->GetResourceID(), 44u);
+
+    // In native-language mode the directories of the Designing phase show the main frame's native
+    // menu, on templates of their own; the other phases keep their menus.
+    NativeLanguageMode = 1;
+    theApp.FreeDocTemplates();
+    theApp.m_nWorkingPhase = 2;
+    CMultiDocTemplate* native[3] = {theApp.GetObjectTreeTemplate(), theApp.GetProcessTreeTemplate(),
+                                    theApp.GetActorTreeTemplate()};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(native[i], theApp.m_pNativeTreeTemplate[i]);
+        EXPECT_EQ(native[i]->GetResourceID(), (UINT)IDR_MAINFRAME_NATIVE);
+    }
+    CString first;
+    CMenu::FromHandle(native[0]->m_hMenuShared)->GetMenuString(0, first, MF_BYPOSITION);
+    EXPECT_EQ(first, "文件(&F)");
+    EXPECT_EQ(theApp.GetWorkflowTemplate()->GetResourceID(), 30u) << "no native workflow menu exists";
+    NativeLanguageMode = 0;
+    EXPECT_EQ(theApp.GetObjectTreeTemplate()->GetResourceID(), 31u);
+    theApp.FreeDocTemplates();
+    EXPECT_EQ(theApp.m_pNativeTreeTemplate[0], nullptr);
 }
 
 TEST_F(DocTemplatesTest, TheFormDesignerHasOneTemplatePerKindAndResetsTheDialogTableBeforeKindZero)

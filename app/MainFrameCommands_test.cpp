@@ -3,6 +3,7 @@
 // and Debug.
 
 #include "app/MainFrameTestSupport_test.h"
+#include "dialogs/HelpEditDlg.h"
 #include "dialogs/NameInputDlg.h"
 #include "common/ModelTables.h"
 #include "platform/core/Path.h"
@@ -308,4 +309,34 @@ TEST_F(MainFrameCommandsTest, RtfExportWritesAnEmptyFileOnlyForAFormAndReportsAF
     frame->SendMessage(WM_COMMAND, ID_EXPORT_RTF);
     EXPECT_EQ(boxes.LastText(), "Warning! Cannot create file '" + answer + "', that is possibly a permission problem.");
     EXPECT_NE(ReadFileBytes(theApp.m_strModelPath + "_Log").find("Cannot create file"), std::string::npos);
+}
+
+// Help > Help File shows the main window's help text that the program folder holds, read-only
+// outside the Technical Specification phase.
+TEST_F(MainFrameCommandsTest, HelpFileShowsTheMainWindowsHelpTextFromTheProgramFolder)
+{
+    const std::string installed =
+        ReadFileBytes(NormalizePath(ProgramDirectory + "/System Data Files/_MainFrame_Help_File.help"));
+    ASSERT_FALSE(installed.empty()) << "the program folder has no help text for the main window";
+    // A copy of the program folder's help files: the dialog writes its text back when it closes.
+    TempFolder folder;
+    ASSERT_TRUE(AfxCreateDirectory(folder.Path() + "/System Data Files"));
+    ASSERT_TRUE(WriteFileBytes(folder.Path() + "/System Data Files/_MainFrame_Help_File.help", installed));
+    SavedValue<CString> programDirectory(ProgramDirectory);
+    ProgramDirectory = folder.Path();
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    theApp.m_nWorkingPhase = 2;
+
+    DialogScript dialogs;
+    CString shown;
+    BOOL bReadOnly = FALSE;
+    dialogs.Add<CHelpEditDlg>([&](CHelpEditDlg& dlg) {
+        shown = dlg.m_strText;
+        bReadOnly = dlg.m_bReadOnly;
+        UserClick(IDOK);
+    });
+    EXPECT_TRUE(UserCommand(ID_HELP_FILE));
+    EXPECT_NE(shown.Find("Working phases"), -1) << shown;
+    EXPECT_NE(shown.Find("File > Check Project > Definition Forms"), -1) << shown;
+    EXPECT_TRUE(bReadOnly);
 }

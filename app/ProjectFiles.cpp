@@ -84,6 +84,31 @@ bool WorkingCopySettled(const CString& copy)
     return !error && (pages == 0 || size >= (std::uintmax_t)pageSize * pages);
 }
 
+// Whether two files hold the same bytes; FALSE when either cannot be read.
+bool SameFileBytes(const CString& first, const CString& second)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(NormalizePath(first).GetString(), error);
+    if (error || size != std::filesystem::file_size(NormalizePath(second).GetString(), error) || error)
+        return false;
+    FILE* a = AfxFopen(first, "rb");
+    FILE* b = a ? AfxFopen(second, "rb") : nullptr;
+    bool same = a && b;
+    char bufferA[65536], bufferB[65536];
+    while (same) {
+        const size_t readA = std::fread(bufferA, 1, sizeof bufferA, a);
+        const size_t readB = std::fread(bufferB, 1, sizeof bufferB, b);
+        same = readA == readB && std::memcmp(bufferA, bufferB, readA) == 0;
+        if (readA < sizeof bufferA)
+            break;
+    }
+    if (a)
+        std::fclose(a);
+    if (b)
+        std::fclose(b);
+    return same;
+}
+
 // Shows the copy-back failure and writes it to the error log.
 void ReportMirrorError()
 {
@@ -147,23 +172,42 @@ BOOL OpenModelDatabase()
     return FALSE;
 }
 
+// The folder the Open dialog starts in: the folder of the model worked on last in this run, else
+// of the latest entry of the recent-file list, so that a person finds the models the program made
+// (a start with a project name, Save As) beside each other; without either, the program's example
+// folder, or its model folder, made when missing.
+CString OpenDialogFolder()
+{
+    CString last = theApp.m_strModelPath;
+    if (last.IsEmpty() && theApp.m_recentFiles.GetSize() > 0)
+        last = theApp.m_recentFiles[0];
+    int sep = LastSeparator(last);
+    if (sep > 0 && AfxIsDirectory(last.Left(sep)))
+        return NormalizePath(last.Left(sep));
+    CString folder = ProgramDirectory + "\\Example Package";
+    if (!AfxIsDirectory(folder)) {
+        folder = ProgramDirectory + "\\模型包";
+        if (!AfxIsDirectory(folder))
+            AfxCreateDirectory(folder);
+    }
+    return folder;
+}
+
 // The file-dialog part of Open: the chosen path after its checks, or empty when the user
 // cancelled or the choice was refused (bCancelled tells which).
 CString ChooseModelFile(BOOL& bCancelled)
 {
     bCancelled = FALSE;
-    CString folder = ProgramDirectory + "\\Example Package";
-    UINT nTitle = IDS_OPEN_PROJECT_TITLE;
-    if (!AfxIsDirectory(folder)) {
-        folder = ProgramDirectory + "\\模型包";
-        nTitle = IDS_OPEN_PROJECT_TITLE + 10000;
-        if (!AfxIsDirectory(folder))
-            AfxCreateDirectory(folder);
-    }
+    CString folder = OpenDialogFolder();
+    // The caption and the file types speak the language of the menus; the types list the
+    // extensions of the model files the program writes itself (".qel" first: a start with a
+    // project name and Save As write it) as the one pattern they stand for.
+    const bool bNative = NativeLanguageMode == 1;
     CString title;
-    title.LoadString(nTitle);
-    CFileDialog dlg(TRUE, "MDB", "*.mdb;*.model", OFN_HIDEREADONLY,
-                    "软件进程模型 (*.model;*.mdb) | *.* | All File (*.*)| *.*||");
+    title.LoadString(bNative ? IDS_OPEN_PROJECT_TITLE + 10000 : IDS_OPEN_PROJECT_TITLE);
+    CFileDialog dlg(TRUE, "qel", "", OFN_HIDEREADONLY,
+                    bNative ? "软件进程模型 (*.qel;*.model;*.mdb)|*.qel;*.model;*.mdb|所有文件 (*.*)|*.*||"
+                            : "Software Process Model (*.qel;*.model;*.mdb)|*.qel;*.model;*.mdb|All Files (*.*)|*.*||");
     dlg.m_ofn.lpstrInitialDir = folder;
     dlg.m_ofn.lpstrTitle = title;
     if (dlg.DoModal() != IDOK) {
@@ -223,6 +267,12 @@ BOOL COrvoApp::RotateBackup(const CString& base)
         text.Format("%s%d", (LPCTSTR)base, n);
         return text;
     };
+    // A slot that already holds the model file as it is keeps its place: opening the same model
+    // twice (a start with a project name opens it, then offers Open Project) must not push the
+    // backup of the state before the last save out of the two slots.
+    for (int i = 1; i <= 2; ++i)
+        if (SameFileBytes(m_strModelPath, slot(i)))
+            return TRUE;
     int n = 1;
     while (n <= 2 && AfxFileExists(slot(n)))
         ++n;
@@ -336,10 +386,10 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
 
 void COrvoApp::OnOpenProject()
 {
-    // A start or an Open Project that ends without a model ends the program through the main
-    // window's close, which guards unsaved work and removes the working copy at exit.
-    if (!OpenDocumentFile(nullptr))
-        CloseMainWindow();
+    // An Open that ends without a model leaves the program where the person was: a model that was
+    // open stays open, an empty main window stays. Only the start's own Open ends the program
+    // when it leaves no model (InitInstance).
+    OpenDocumentFile(nullptr);
 }
 
 void COrvoApp::OnUpdateOpenProject(CCmdUI* pCmdUI)
@@ -403,7 +453,8 @@ void COrvoApp::OnSaveProject()
         } else {
             base = m_strModelPath + "_KeepLast";
         }
-        if (!RotateBackup(base))
+        // A save that changes nothing keeps the backups as they are.
+        if (!SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base))
             ReportMirrorError();
         CFileCopier copier;
         if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {

@@ -133,16 +133,71 @@ TEST_F(ProjectFilesTest, SavesRotateTheBackupsAndAnAutoSaveRequestWritesItsOwn)
     AfxDeleteFile(m_strModel + "_KeepLast1");
     const CString keep = m_strModel + "_KeepLast";
     const std::vector<std::pair<bool, bool>> slots = {{true, false}, {true, true}, {true, false}};
+    long id = 7100;
     for (const auto& expected : slots) {
+        AddObjectRow(++id, "Saved Object", "Folder"); // every save writes a changed model
         theApp.OnSaveProject();
         EXPECT_EQ(AfxFileExists(keep + "1") != 0, expected.first);
         EXPECT_EQ(AfxFileExists(keep + "2") != 0, expected.second);
     }
     theApp.m_bAutoSaveRequest = 1;
+    AddObjectRow(++id, "Saved Object", "Folder");
     theApp.OnSaveProject();
     EXPECT_TRUE(AfxIsRegularFile(m_folder.Path() + "\\~shop.mdb_AutoSave1"));
     EXPECT_EQ(theApp.m_bAutoSaveRequest, 0);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
+}
+
+// The Open dialog speaks the menus' language, lists the model files the program writes (".qel"
+// first) and starts in the folder of the model worked on; its Cancel leaves the open model open.
+TEST_F(ProjectFilesTest, TheOpenDialogOffersTheModelsOwnTypesAndItsCancelChangesNothing)
+{
+    OpenModel(m_strModel);
+    const CString workingCopy = theApp.m_strWorkingCopyPath;
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO); // 1921: the question before another model replaces this one
+    dialogs.Add<CFileDialog>([&](CFileDialog& dlg) {
+        CString caption;
+        dlg.GetWindowText(caption);
+        EXPECT_EQ(caption, "Open Project");
+        const std::vector<CFileDialog::FilterEntry> types = dlg.GetFilterEntries();
+        ASSERT_EQ(types.size(), 2u);
+        EXPECT_EQ(types[0].description, "Software Process Model (*.qel;*.model;*.mdb)");
+        EXPECT_EQ(types[0].patterns, "*.qel;*.model;*.mdb");
+        EXPECT_EQ(types[1].patterns, "*.*");
+        EXPECT_EQ(dlg.GetInitialFolder(), NormalizePath(m_folder.Path()));
+        UserClick(IDCANCEL);
+    });
+    theApp.OnOpenProject();
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(theApp.m_strModelPath, m_strModel);
+    EXPECT_EQ(theApp.m_strWorkingCopyPath, workingCopy);
+}
+
+// A backup that holds the model file as it is stands for it: opening the same model twice, as a
+// start with a project name does, and saving a model that did not change keep the backup of the
+// state before the last save.
+TEST_F(ProjectFilesTest, TheModelAsItIsIsNotBackedUpTwice)
+{
+    const CString keep = m_strModel + "_KeepLast";
+    ASSERT_TRUE(WriteFileBytes(keep + "1", "before the last save"));
+    AfxDeleteFile(keep + "2");
+    OpenModel(m_strModel);
+    EXPECT_EQ(ReadFileBytes(keep + "2"), ReadFileBytes(m_strModel));
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO); // the work of the first open is not wanted
+    OpenModel(m_strModel);
+    EXPECT_EQ(ReadFileBytes(keep + "1"), "before the last save");
+    EXPECT_EQ(ReadFileBytes(keep + "2"), ReadFileBytes(m_strModel));
+
+    // The first save keeps the model as opened (slot 2 has it); a second one without a change
+    // finds the model as it is in a slot as well.
+    theApp.OnSaveProject();
+    const std::string saved = ReadFileBytes(m_strModel);
+    theApp.OnSaveProject();
+    EXPECT_EQ(ReadFileBytes(keep + "1"), "before the last save");
+    EXPECT_EQ(ReadFileBytes(m_strModel), saved);
 }
 
 // A model file that cannot be written (a file stands where its folder should be): nothing says it

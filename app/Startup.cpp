@@ -125,7 +125,11 @@ BOOL COrvoApp::InitInstance()
     pFrame->SetTimer(MAIN_TIMER_SAVE_REMINDER, 30000);
     pFrame->m_strTitle = "Tavi Language main window";
 
-    OnOpenProject();
+    // The project to work on. A start that ends without a model ends the program, through the
+    // main window's close, which guards unsaved work and removes the working copy at exit; a
+    // model opened from the command line stays when the person cancels.
+    if (!OpenDocumentFile(nullptr) && !IsModelOpen())
+        CloseMainWindow();
     if (!AfxGetMainWnd())
         return FALSE;
     RepairModelAtStartup();

@@ -242,7 +242,10 @@ BOOL COrvoApp::ShowCoverPage()
     dlg.m_strProjectName = info.m_strProjectName.IsEmpty() ? CString("Default Project Name") : info.m_strProjectName;
     dlg.m_strChiefDesigner = info.m_strChiefDesigner;
     dlg.m_strVersionDate = info.m_timeLastModified.Format(kTimeFormat);
-    dlg.m_bPhaseEnabled[0] = 1;
+    // Every phase can be chosen: the commands of the other phases (the model check, the testing
+    // programs, the auto-save setting, the specification definitions) have no other road.
+    for (int& bEnabled : dlg.m_bPhaseEnabled)
+        bEnabled = 1;
     if (dlg.DoModal() != IDOK)
         return FALSE;
     if (m_nWorkingPhase == 1 && !EditProjectManagement())

@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogTestSupport_test.h"
 #include "dialogs/HelpEditDlg.h"
+#include "dialogs/ProjectManagementDlg.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "platform/db/Database.h"
@@ -27,23 +28,41 @@ protected:
 
 } // namespace
 
-TEST_F(StartupDialogsTest, APhaseButtonSetsThePhaseAndEmptiesTheTemplateCache)
+// Every phase can be chosen on the cover page: each button sets its phase and empties the
+// template cache (the next windows get that phase's menus); Managing goes on through the project
+// management dialog, whose way back to the cover page is a FALSE.
+TEST_F(StartupDialogsTest, EveryPhaseButtonSetsItsPhaseAndEmptiesTheTemplateCache)
 {
-    theApp.m_nWorkingPhase = 0;
-    theApp.GetWorkflowTemplate();
-    ASSERT_NE(theApp.m_pWorkflowTemplate, nullptr);
     theModelDatabase.m_projectInfo.m_strProjectName.Empty();
-    DialogScript dialogs;
-    dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg& dlg) {
-        EXPECT_EQ(ControlText(dlg, IDC_WP_PROJECT_NAME), "Default Project Name");
-        for (int nID : {IDC_WP_TECH_SPEC, IDC_WP_ASSEMBLING, IDC_WP_VALIDATING, IDC_WP_ORGANIZING, IDC_WP_MANAGING})
-            EXPECT_FALSE(dlg.GetDlgItem(nID)->IsWindowEnabled()) << nID;
-        UserClick(IDC_WP_DESIGNING);
-    });
-    EXPECT_TRUE(theApp.ShowCoverPage());
-    EXPECT_EQ(theApp.m_nWorkingPhase, 2);
-    EXPECT_EQ(theApp.m_pWorkflowTemplate, nullptr);
+    struct Case
+    {
+        int nButton;
+        int nPhase;
+    };
+    const Case cases[] = {{IDC_WP_DESIGNING, 2},  {IDC_WP_TECH_SPEC, 32},  {IDC_WP_ASSEMBLING, 4},
+                          {IDC_WP_VALIDATING, 8}, {IDC_WP_ORGANIZING, 16}, {IDC_WP_MANAGING, 1}};
+    for (const Case& c : cases) {
+        theApp.m_nWorkingPhase = 0;
+        theApp.GetWorkflowTemplate();
+        ASSERT_NE(theApp.m_pWorkflowTemplate, nullptr);
+        DialogScript dialogs;
+        dialogs.Add<CWorkingPhaseDlg>([&](CWorkingPhaseDlg& dlg) {
+            EXPECT_EQ(ControlText(dlg, IDC_WP_PROJECT_NAME), "Default Project Name");
+            for (const Case& other : cases)
+                EXPECT_TRUE(dlg.GetDlgItem(other.nButton)->IsWindowEnabled()) << other.nButton;
+            UserClick(c.nButton);
+        });
+        if (c.nPhase == 1)
+            dialogs.Add<CProjectManagementDlg>([](CProjectManagementDlg&) { UserClick(IDOK); });
+        EXPECT_TRUE(theApp.ShowCoverPage()) << c.nButton;
+        EXPECT_EQ(theApp.m_nWorkingPhase, c.nPhase);
+        EXPECT_EQ(theApp.m_pWorkflowTemplate, nullptr) << c.nButton;
+    }
 
+    DialogScript dialogs;
+    dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_MANAGING); });
+    dialogs.Add<CProjectManagementDlg>([](CProjectManagementDlg&) { UserClick(IDCANCEL); });
+    EXPECT_FALSE(theApp.ShowCoverPage());
     dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_EXIT); });
     EXPECT_FALSE(theApp.ShowCoverPage());
 }

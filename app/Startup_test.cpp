@@ -366,14 +366,15 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
     NativeLanguageMode = 0;
     EmptyRecycleFolder();
     CString modelPath = "C:\\ORVO\\odbcshop.qel";
-    AfxDeleteFile(modelPath);
+    for (const char* file : {"", "_KeepLast1", "_KeepLast2"})
+        AfxDeleteFile(modelPath + file);
     theApp.m_strCmdLine = "shop";
 
     DialogScript dialogs;
     MessageBoxScript boxes;
     auto chooseDesigning = [](CWorkingPhaseDlg& dlg) {
         EXPECT_TRUE(dlg.GetDlgItem(IDC_WP_DESIGNING)->IsWindowEnabled());
-        EXPECT_FALSE(dlg.GetDlgItem(IDC_WP_MANAGING)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_WP_MANAGING)->IsWindowEnabled());
         EXPECT_TRUE(dlg.GetDlgItem(IDC_WP_EXIT)->IsWindowEnabled());
         UserClick(IDC_WP_DESIGNING);
     };
@@ -406,11 +407,15 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
         ++children;
     EXPECT_EQ(children, 3);
 
-    // Two opens left both backups; the save's rotation starts over with the first.
-    EXPECT_TRUE(AfxIsRegularFile(modelPath + "_KeepLast2"));
+    // The first open kept the new model, the second (its work written back first) the model
+    // with that work; the save finds the model as it is in the second backup and keeps both.
+    const std::string first = ReadFileBytes(NormalizePath(modelPath + "_KeepLast1"));
+    const std::string second = ReadFileBytes(NormalizePath(modelPath + "_KeepLast2"));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(second, ReadFileBytes(NormalizePath(modelPath)));
     theApp.OnSaveProject();
-    EXPECT_TRUE(AfxIsRegularFile(modelPath + "_KeepLast1"));
-    EXPECT_FALSE(AfxIsRegularFile(modelPath + "_KeepLast2"));
+    EXPECT_EQ(ReadFileBytes(NormalizePath(modelPath + "_KeepLast1")), first);
+    EXPECT_EQ(ReadFileBytes(NormalizePath(modelPath + "_KeepLast2")), second);
     EXPECT_EQ(theStatusBar.GetPaneText(0), "Process saved");
     EXPECT_TRUE(COrvoApp::IsModelOpen());
 

@@ -287,6 +287,8 @@ public:
     CMultiDocTemplate* m_pFormDesignTemplate[3] = {nullptr, nullptr, nullptr};
     // The same three with the native menus (13001, 13009, 13006).
     CMultiDocTemplate* m_pNativeFormDesignTemplate[3] = {nullptr, nullptr, nullptr};
+    // The object, process and actor directories in the Designing phase with the native menu.
+    CMultiDocTemplate* m_pNativeTreeTemplate[3] = {nullptr, nullptr, nullptr};
     CMultiDocTemplate* m_pWebPageTemplate = nullptr;
     CMultiDocTemplate* m_pDataAssignmentTemplate = nullptr;
 

@@ -148,7 +148,8 @@ void RebuildDirectoriesFromModel()
         if (pDiagram)
             pDiagram->LoadFromModel();
     for (CMultiDocTemplate* pTemplate :
-         {theApp.m_pObjectTreeTemplate, theApp.m_pProcessTreeTemplate, theApp.m_pActorTreeTemplate}) {
+         {theApp.m_pObjectTreeTemplate, theApp.m_pProcessTreeTemplate, theApp.m_pActorTreeTemplate,
+          theApp.m_pNativeTreeTemplate[0], theApp.m_pNativeTreeTemplate[1], theApp.m_pNativeTreeTemplate[2]}) {
         if (!pTemplate)
             continue;
         for (POSITION pos = pTemplate->GetFirstDocPosition(); pos;)

@@ -1,4 +1,6 @@
 #include "platform/qt/QtFrontEnd.h"
+
+#include "platform/ui/FileDialog.h"
 #include "platform/qt/QtPrinting.h"
 
 #include "platform/gdi/DC.h"
@@ -683,6 +685,7 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
         AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
         AfxSetPrintDialogPresenter(
             [this](CPrintDialog& dialog, CString& printer) { return PresentPrintDialog(dialog, printer); });
+        AfxSetFileDialogPresenter([this](CFileDialog& dialog, CString& path) { return PresentFileDialog(dialog, path); });
     }
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop's end of the session reaches the main window as WM_QUERYENDSESSION and
@@ -751,6 +754,7 @@ CQtFrontEnd::~CQtFrontEnd()
         CMessageBoxService::Instance().SetPresenter(nullptr);
         AfxSetPopupMenuPresenter(nullptr);
         AfxSetPrintDialogPresenter(nullptr);
+        AfxSetFileDialogPresenter(nullptr);
     }
     for (auto& entry : m_peers)
         if (entry.second->widget && !entry.second->widget->parentWidget())

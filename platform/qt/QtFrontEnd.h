@@ -30,6 +30,7 @@
 
 class QPainter;
 
+class CFileDialog;
 class CPrintDialog;
 class CStatusBar;
 struct ClipboardBridge;
@@ -53,6 +54,7 @@ public:
 // Files of CQtFrontEnd:
 //   platform/qt/QtFrontEnd.cpp
 //   platform/qt/QtPrinting.cpp
+//   platform/qt/QtFileDialog.cpp
 class CQtFrontEnd : public QObject, public CFrontEnd
 {
 public:
@@ -102,6 +104,11 @@ public:
     void PaintChildCaption(const WindowRecord& w, QPainter& painter);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Qt's file chooser in place of the layer's file dialog: its folder, file types, title and
+    // default extension; TRUE with the chosen path, FALSE when the person cancelled. A program run
+    // presents every file dialog so (with the message boxes); a test may install it itself.
+    BOOL PresentFileDialog(CFileDialog& dialog, CString& chosenPath);
 
     class Peer;
 
