@@ -1,4 +1,5 @@
 #include "diagram/TreeView.h"
+#include "resource.h"
 
 #include "common/ShellServices.h"
 #include "common/Globals.h"
@@ -35,7 +36,7 @@ BEGIN_MESSAGE_MAP(CTreeView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_TREE_ADD_NODE, OnUpdateAlwaysEnabled)
     ON_COMMAND(ID_TREE_DELETE, OnDeleteNode)
     ON_WM_RBUTTONDOWN()
-    ON_COMMAND(1823, OnDirectoryFont)
+    ON_COMMAND(ID_CHANGE_FONT, OnDirectoryFont)
     ON_WM_LBUTTONDBLCLK()
     ON_COMMAND(ID_TREE_EXPORT_EMF, OnExportDiagramToEmf)
     ON_COMMAND(ID_TREE_COPY, OnCopyNode)

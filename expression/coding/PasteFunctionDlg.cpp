@@ -1,4 +1,5 @@
 #include "expression/coding/PasteFunctionDlg.h"
+#include "resource.h"
 
 #include "common/Globals.h"
 #include "common/ListText.h"
@@ -13,8 +14,8 @@ const int kDialogIdEntry = 24;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPasteFunctionDlg, CDialog)
-    ON_LBN_SELCHANGE(23157, OnSelchangeCategoryList)
-    ON_LBN_SELCHANGE(23158, OnSelchangeFunctionList)
+    ON_LBN_SELCHANGE(IDC_PASTE_FUNCTION_CATEGORIES, OnSelchangeCategoryList)
+    ON_LBN_SELCHANGE(IDC_PASTE_FUNCTION_FUNCTIONS, OnSelchangeFunctionList)
 END_MESSAGE_MAP()
 
 CPasteFunctionDlg::CPasteFunctionDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
