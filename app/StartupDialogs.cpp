@@ -243,7 +243,7 @@ BOOL COrvoApp::ShowCoverPage()
     dlg.m_strChiefDesigner = info.m_strChiefDesigner;
     dlg.m_strVersionDate = info.m_timeLastModified.Format(kTimeFormat);
     // Every phase can be chosen: the commands of the other phases (the model check, the testing
-    // programs, the auto-save setting, the specification definitions) have no other road.
+    // programs, the auto-save setting, the later phases' definitions) have no other road.
     for (int& bEnabled : dlg.m_bPhaseEnabled)
         bEnabled = 1;
     if (dlg.DoModal() != IDOK)

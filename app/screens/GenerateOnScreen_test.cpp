@@ -35,35 +35,6 @@
 
 namespace {
 
-QString WithoutMnemonic(QString text)
-{
-    return text.remove('&');
-}
-
-// Opens the menus of the path in the window's menu bar as a click opens them (their entries are
-// filled then, after the update rules ran) and gives the last entry; null when one is missing.
-QAction* MenuEntry(QWidget* top, const QStringList& path)
-{
-    QMenuBar* bar = top ? top->findChild<QMenuBar*>() : nullptr;
-    if (!bar)
-        return nullptr;
-    QList<QAction*> actions = bar->actions();
-    for (int level = 0; level < path.size(); ++level) {
-        QAction* found = nullptr;
-        for (QAction* action : actions)
-            if (WithoutMnemonic(action->text()) == path[level])
-                found = action;
-        if (!found || level + 1 == path.size())
-            return found;
-        QMenu* menu = found->menu();
-        if (!menu)
-            return nullptr;
-        emit menu->aboutToShow();
-        actions = menu->actions();
-    }
-    return nullptr;
-}
-
 struct MenuRun
 {
     bool english = true;

@@ -1,7 +1,7 @@
 // The working phases and the Open dialog taken as a person takes them on an X display. The cover
 // page's phase buttons are pressed where the screen shows them; the files are chosen in Qt's file
 // chooser, where the model's name is typed. One run opens a model through the chooser (the wait
-// from Enter to the cover page measured); the other chooses Technical Specification, cancels the
+// from Enter to the cover page measured); the other chooses the second phase on the cover page, cancels the
 // start's Open at its question (the model stays), finds the phase's commands enabled in the menu bar and runs the
 // model check from File > Check Project > Definition Forms. Runs under xvfb-run (CTest starts it
 // so when xvfb-run is installed, and skips it otherwise); the pictures go to build/screenshots/.
@@ -119,35 +119,6 @@ bool ListShows(QFileDialog* chooser, const QString& name)
         if (list->model()->index(row, 0, root).data().toString() == name)
             return true;
     return false;
-}
-
-QString WithoutMnemonic(QString text)
-{
-    return text.remove('&');
-}
-
-// Opens the menus of the path in the window's menu bar as a click opens them (their entries are
-// filled then, after the update rules ran) and gives the last entry; null when one is missing.
-QAction* MenuEntry(QWidget* top, const QStringList& path)
-{
-    QMenuBar* bar = top ? top->findChild<QMenuBar*>() : nullptr;
-    if (!bar)
-        return nullptr;
-    QList<QAction*> actions = bar->actions();
-    for (int level = 0; level < path.size(); ++level) {
-        QAction* found = nullptr;
-        for (QAction* action : actions)
-            if (WithoutMnemonic(action->text()) == path[level])
-                found = action;
-        if (!found || level + 1 == path.size())
-            return found;
-        QMenu* menu = found->menu();
-        if (!menu)
-            return nullptr;
-        emit menu->aboutToShow();
-        actions = menu->actions();
-    }
-    return nullptr;
 }
 
 // The program as main runs it, with a project name on the command line, every file dialog shown
@@ -286,10 +257,10 @@ TEST(PhasesOnScreen, AModelIsOpenedThroughTheFileChooserByTypingItsName)
         SavePicture(windowPicture, "open-project-opened.png");
 }
 
-// Technical Specification chosen on the cover page; the start's Open cancelled at its question keeps
+// The second phase chosen on the cover page; the start's Open cancelled at its question keeps
 // the model; the phase's commands are enabled in the menu bar (and Project Information is not);
 // File > Check Project > Definition Forms writes the check report named in the chooser.
-TEST(PhasesOnScreen, TheModelCheckRunsInTechnicalSpecificationFromTheMenu)
+TEST(PhasesOnScreen, TheModelCheckRunsFromTheMenuInTheSecondPhase)
 {
     if (!UnderXvfb())
         GTEST_SKIP() << "xvfb-run is not installed: the program is not started on a display";
@@ -391,5 +362,5 @@ TEST(PhasesOnScreen, TheModelCheckRunsInTechnicalSpecificationFromTheMenu)
     const std::string report = ReadFileBytes(reports.File("check-report.HTM"));
     EXPECT_NE(report.find("<"), std::string::npos) << "no check report was written";
     ASSERT_FALSE(menuPicture.isNull());
-    SavePicture(menuPicture, "phase-technical-specification.png");
+    SavePicture(menuPicture, "phase-two-model-check.png");
 }

@@ -3,6 +3,13 @@
 // display needed) and a front end attached for one test.
 
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/qt/QtText.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QWidget>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,4 +95,29 @@ inline int MissingGlyphs(const QString& text, const QFont& font)
         for (quint32 glyph : run.glyphIndexes())
             missing += glyph == 0;
     return missing;
+}
+
+// Opens the menus of the path in the window's menu bar as a click opens them (their entries are
+// filled then, after the update rules ran) and gives the last entry; null when one is missing.
+// Entries are matched by their text without mnemonics.
+inline QAction* MenuEntry(QWidget* top, const QStringList& path)
+{
+    QMenuBar* bar = top ? top->findChild<QMenuBar*>() : nullptr;
+    if (!bar)
+        return nullptr;
+    QList<QAction*> actions = bar->actions();
+    for (int level = 0; level < path.size(); ++level) {
+        QAction* found = nullptr;
+        for (QAction* action : actions)
+            if (AfxQtWithoutMnemonics(action->text()) == path[level])
+                found = action;
+        if (!found || level + 1 == path.size())
+            return found;
+        QMenu* menu = found->menu();
+        if (!menu)
+            return nullptr;
+        emit menu->aboutToShow();
+        actions = menu->actions();
+    }
+    return nullptr;
 }

@@ -111,6 +111,30 @@ bool Drawn(const std::vector<std::string>& texts, const char* text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The screen point of a logical point of the view's diagram.
+CPoint ScreenPoint(CWorkflowView* view, CPoint logical)
+{
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    dc.LPtoDP(&logical);
+    view->ClientToScreen(&logical);
+    return logical;
+}
+
+// The screen point of the centre of the first box that matches, as it stands (the boxes fit their
+// names when the diagram opens); a failure naming the box sought and the origin when none does.
+template <class Matches>
+CPoint BoxCentreOnScreen(CWorkflowView* view, Matches matches, const std::string& sought)
+{
+    for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
+        auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
+        if (matches(*pBox))
+            return ScreenPoint(view, pBox->m_rcBox.CenterPoint());
+    }
+    ADD_FAILURE() << "no box " << sought;
+    return CPoint();
+}
+
 } // namespace
 
 // The window's picture goes to the project's book at every paint that changed the drawing.
@@ -204,23 +228,10 @@ TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFir
     Settle();
     auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
-    // The screen point of a logical point of the diagram.
-    auto screen = [view](CPoint logical) {
-        CClientDC dc(view);
-        view->OnPrepareDC(&dc);
-        dc.LPtoDP(&logical);
-        view->ClientToScreen(&logical);
-        return logical;
-    };
-    // The boxes fit their names when the diagram opens: the centre of each as it stands.
-    auto boxCentre = [&](int i) {
-        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
-            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
-            if (pBox->m_nTag == 201 + i)
-                return screen(pBox->m_rcBox.CenterPoint());
-        }
-        ADD_FAILURE() << "no box " << 201 + i;
-        return CPoint();
+    auto screen = [view](CPoint logical) { return ScreenPoint(view, logical); };
+    auto boxCentre = [view](int i) {
+        return BoxCentreOnScreen(view, [i](const CWorkflowProcessObject& box) { return box.m_nTag == 201 + i; },
+                                 std::to_string(201 + i));
     };
     DialogScript dialogs;
     MessageBoxScript boxes;
@@ -284,24 +295,14 @@ TEST_F(WorkflowScreenTest, ABoxAndAStateNamedByTypingShowTheirTypedNames)
     Settle();
     auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
-    auto screen = [view](CPoint logical) {
-        CClientDC dc(view);
-        view->OnPrepareDC(&dc);
-        dc.LPtoDP(&logical);
-        view->ClientToScreen(&logical);
-        return logical;
-    };
-    auto boxCentre = [&](long process) {
-        for (POSITION pos = view->GetDocument()->m_processList.GetHeadPosition(); pos;) {
-            auto* pBox = static_cast<CWorkflowProcessObject*>(view->GetDocument()->m_processList.GetNext(pos));
-            if (pBox->m_nProcessId == process)
-                return screen(pBox->m_rcBox.CenterPoint());
-        }
-        ADD_FAILURE() << "no box of process " << process;
-        return CPoint();
+    auto screen = [view](CPoint logical) { return ScreenPoint(view, logical); };
+    auto boxCentre = [view](long process) {
+        return BoxCentreOnScreen(view, [process](const CWorkflowProcessObject& box) { return box.m_nProcessId == process; },
+                                 "of process " + std::to_string(process));
     };
     DialogScript dialogs;
     MessageBoxScript boxes;
+    static const char kStateName[] = "Clerk's 已录入";
     auto typeInChooser = [&](const char* typed) {
         dialogs.Add<CNewMultiExistedDlg>([typed](CNewMultiExistedDlg&) {
             UserType(IDC_NME_NEW_NAME, typed);
@@ -322,14 +323,14 @@ TEST_F(WorkflowScreenTest, ABoxAndAStateNamedByTypingShowTheirTypedNames)
     const std::string id = added[0].substr(0, added[0].find('|'));
     EXPECT_EQ(added[0], id + "|Process__" + id + "|CheckStock");
 
-    // Add State-Link from Take to the new box, Entered typed.
+    // Add State-Link from Take to the new box, a name with a blank, an apostrophe and Chinese typed.
     const CPoint from = boxCentre(41), to = boxCentre(std::stol(id));
     EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
     UserMouse(WM_LBUTTONDOWN, from, MK_LBUTTON);
     UserMouse(WM_LBUTTONUP, from);
     UserMouse(WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2 + 20));
     UserMouse(WM_MOUSEMOVE, to);
-    typeInChooser("Entered");
+    typeInChooser(kStateName);
     UserMouse(WM_LBUTTONDOWN, to, MK_LBUTTON);
     UserMouse(WM_LBUTTONUP, to);
     Settle();
@@ -338,7 +339,7 @@ TEST_F(WorkflowScreenTest, ABoxAndAStateNamedByTypingShowTheirTypedNames)
                               "SELECT s.Workflow_State_Name, s.Workflow_StateShow_Name FROM WORKFLOW_PROCESS_LINK_BY_STATE l "
                               "JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE l.WorkflowProcess_ID = 40 AND "
                               "l.PreviousProcessTag = 201"),
-              std::vector<std::string>{"to_Process|Entered"});
+              std::vector<std::string>{std::string("to_Process|") + kStateName});
 
     // The window shows the typed names, also after it was closed and opened again; the begin
     // state the new box received shows its native name.
@@ -349,7 +350,7 @@ TEST_F(WorkflowScreenTest, ABoxAndAStateNamedByTypingShowTheirTypedNames)
     view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     const std::vector<std::string> texts = DrawnTexts(view);
-    for (const char* shown : {"CheckStock", "Entered", "Take"})
+    for (const char* shown : {"CheckStock", kStateName, "Take"})
         EXPECT_TRUE(Drawn(texts, shown)) << shown;
     EXPECT_FALSE(Drawn(texts, ("Process__" + id).c_str()));
     EXPECT_FALSE(Drawn(texts, "to_Process"));
@@ -357,10 +358,12 @@ TEST_F(WorkflowScreenTest, ABoxAndAStateNamedByTypingShowTheirTypedNames)
     ASSERT_NE(peer, nullptr);
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-typed-names.png")));
-    // The English interface shows the same typed names: they are in Latin script.
+    // The English interface shows the typed name in Latin script, and the state's model name in
+    // place of its name in Chinese.
     NativeLanguageMode = 0;
     const std::vector<std::string> english = DrawnTexts(view);
-    for (const char* shown : {"CheckStock", "Entered"})
+    for (const char* shown : {"CheckStock", "to_Process"})
         EXPECT_TRUE(Drawn(english, shown)) << shown;
+    EXPECT_FALSE(Drawn(english, kStateName));
     frame->CloseAllChildren();
 }
