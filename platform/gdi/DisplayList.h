@@ -311,6 +311,7 @@ public:
     const DrawCall& operator[](int i) const { return m_calls[(size_t)i]; }
     const std::vector<DrawCall>& Calls() const { return m_calls; }
     const DrawState& StateOf(const DrawCall& call) const { return m_states[(size_t)call.state]; }
+    int GetStateCount() const { return (int)m_states.size(); }
 
     // One line per call: its kind, coordinates, text and the state that matters for it.
     CString Dump() const;

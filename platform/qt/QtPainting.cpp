@@ -93,7 +93,13 @@ public:
     {
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, false);
-        for (const DrawCall& call : m_list.Calls()) {
+        const std::vector<DrawCall>& calls = m_list.Calls();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            // Painting a call goes through much memory of its own: the records a few calls on
+            // are fetched meanwhile, so that reading them does not wait.
+            if (i + kAhead < calls.size())
+                __builtin_prefetch(&calls[i + kAhead]);
+            const DrawCall& call = calls[i];
             if (call.state != m_nState)
                 TakeState(call);
             Draw(call);
@@ -102,6 +108,8 @@ public:
     }
 
 private:
+    static constexpr size_t kAhead = 4;
+
     QPoint Dev(POINT p) const
     {
         POINT d = AfxLogicalToDevice(*m_pState, p);
@@ -132,33 +140,15 @@ private:
         m_nState = call.state;
         m_pState = &m_list.StateOf(call);
         const DrawState& s = *m_pState;
-        if (s.penStyle == PS_NULL) {
-            m_pen = Qt::NoPen;
-        } else {
-            int width = std::max<int>(1, Extent(s.penWidth));
-            // GDI draws the dashed styles only with one-pixel pens; wider ones are solid. The dotted
-            // and dash-dot-dot pens keep their pattern at two pixels too: drawings mark hidden
-            // things with them (the designer's hidden table items), which must not look solid.
-            Qt::PenStyle style = Qt::SolidLine;
-            if (width == 1) {
-                switch (s.penStyle) {
-                case PS_DASH: style = Qt::DashLine; break;
-                case PS_DASHDOT: style = Qt::DashDotLine; break;
-                default: break;
-                }
-            }
-            if (width <= 2) {
-                switch (s.penStyle) {
-                case PS_DOT: style = Qt::DotLine; break;
-                case PS_DASHDOTDOT: style = Qt::DashDotDotLine; break;
-                default: break;
-                }
-            }
-            // Round caps would close the gaps of a pattern this thin: its dashes end flat.
-            m_pen = QPen(Colour(s.penColor), width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
-                         Qt::RoundJoin);
-        }
-        m_brush = Brush(s.brushStyle, s.brushHatch, s.brushColor);
+        // A drawing goes back and forth between a few states: each one's pen and brush are made
+        // once a replay.
+        if (m_tools.empty())
+            m_tools.resize((size_t)m_list.GetStateCount());
+        Tools& tools = m_tools[(size_t)m_nState];
+        if (!tools.made)
+            MakeTools(s, tools);
+        m_pPen = &tools.pen;
+        m_pBrush = &tools.brush;
         // The background mode and colour fill behind text and between a hatch's lines. The
         // painter is told only what changed: drawings switch states at every few calls.
         const DrawState* last = m_pApplied;
@@ -185,6 +175,45 @@ private:
         }
     }
 
+    struct Tools
+    {
+        QPen pen;
+        QBrush brush;
+        bool made = false;
+    };
+
+    void MakeTools(const DrawState& s, Tools& tools)
+    {
+        tools.made = true;
+        if (s.penStyle == PS_NULL) {
+            tools.pen = Qt::NoPen;
+        } else {
+            int width = std::max<int>(1, Extent(s.penWidth));
+            // GDI draws the dashed styles only with one-pixel pens; wider ones are solid. The dotted
+            // and dash-dot-dot pens keep their pattern at two pixels too: drawings mark hidden
+            // things with them (the designer's hidden table items), which must not look solid.
+            Qt::PenStyle style = Qt::SolidLine;
+            if (width == 1) {
+                switch (s.penStyle) {
+                case PS_DASH: style = Qt::DashLine; break;
+                case PS_DASHDOT: style = Qt::DashDotLine; break;
+                default: break;
+                }
+            }
+            if (width <= 2) {
+                switch (s.penStyle) {
+                case PS_DOT: style = Qt::DotLine; break;
+                case PS_DASHDOTDOT: style = Qt::DashDotDotLine; break;
+                default: break;
+                }
+            }
+            // Round caps would close the gaps of a pattern this thin: its dashes end flat.
+            tools.pen = QPen(Colour(s.penColor), width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
+                             Qt::RoundJoin);
+        }
+        tools.brush = Brush(s.brushStyle, s.brushHatch, s.brushColor);
+    }
+
     void TakeFont()
     {
         if (!m_bFontTaken)
@@ -198,17 +227,24 @@ private:
         int rop2 = m_pState->rop2;
         if (rop2 == R2_NOP)
             return false;
-        QPen pen = m_pen;
-        QBrush brush = filled ? m_brush : QBrush(Qt::NoBrush);
+        // Lines, polylines and arcs draw with the pen alone: the brush stays as it is.
         if (rop2 == R2_BLACK || rop2 == R2_WHITE) {
             QColor c = rop2 == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+            QPen pen = *m_pPen;
             if (pen.style() != Qt::NoPen)
                 pen.setColor(c);
-            if (brush.style() != Qt::NoBrush)
-                brush.setColor(c);
+            m_painter.setPen(pen);
+            if (filled) {
+                QBrush brush = *m_pBrush;
+                if (brush.style() != Qt::NoBrush)
+                    brush.setColor(c);
+                m_painter.setBrush(brush);
+            }
+        } else {
+            m_painter.setPen(*m_pPen);
+            if (filled)
+                m_painter.setBrush(*m_pBrush);
         }
-        m_painter.setPen(pen);
-        m_painter.setBrush(brush);
         m_painter.setCompositionMode(LineMode(rop2));
         return true;
     }
@@ -289,7 +325,7 @@ private:
     {
         TakeFont();
         m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        m_painter.setPen(Colour(m_pState->textColor));
+        TakeTextColour();
         UINT f = call.options;
         int flags = 0;
         flags |= f & DT_CENTER ? Qt::AlignHCenter : f & DT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
@@ -306,11 +342,22 @@ private:
             flags |= Qt::TextExpandTabs;
         if (f & DT_NOCLIP)
             flags |= Qt::TextDontClip;
-        QString text = AfxQtString(call.text);
-        text.remove(QLatin1Char('\r'));
+        QString text = QString::fromUtf8(call.text.GetString(), call.text.GetLength());
+        if (text.contains(QLatin1Char('\r')))
+            text.remove(QLatin1Char('\r'));
         if ((f & DT_END_ELLIPSIS) && (f & DT_SINGLELINE))
             text = QFontMetrics(m_painter.font()).elidedText(text, Qt::ElideRight, DevRect(call.rect).width());
         m_painter.drawText(DevRect(call.rect), flags, text);
+    }
+
+    // Text takes its colour from the pen's solid brush: a pen already of the text's colour (the
+    // frame a label sits in, mostly) serves as it is, and the painter keeps its pen set up.
+    void TakeTextColour()
+    {
+        QColor colour = Colour(m_pState->textColor);
+        const QPen& pen = m_painter.pen();
+        if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || pen.color() != colour)
+            m_painter.setPen(colour);
     }
 
     void ExtTextOutCall(const DrawCall& call)
@@ -325,10 +372,10 @@ private:
         m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (call.options & ETO_OPAQUE)
             m_painter.fillRect(box, Colour(m_pState->bkColor));
-        m_painter.setPen(Colour(m_pState->textColor));
+        TakeTextColour();
         QPoint at = Dev(POINT{call.rect.left, call.rect.top});
         QFontMetrics metrics(m_painter.font());
-        QString text = AfxQtString(call.text);
+        QString text = QString::fromUtf8(call.text.GetString(), call.text.GetLength());
         if (call.widths.empty()) {
             m_painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
         } else {
@@ -377,8 +424,9 @@ private:
     int m_nState = -1;
     const DrawState* m_pState = nullptr;
     const DrawState* m_pApplied = nullptr; // the state the painter was last set to
-    QPen m_pen;
-    QBrush m_brush;
+    std::vector<Tools> m_tools; // by state index
+    const QPen* m_pPen = nullptr;
+    const QBrush* m_pBrush = nullptr;
     bool m_bFontTaken = false;
 };
 

@@ -1,8 +1,8 @@
 // Painting on screen: a recorded test picture with every kind of drawing call, replayed with
 // QPainter, gives the image of QPainter called directly with the same primitives, in two mapping
 // modes; XOR drawn twice restores the picture; a window's WM_PAINT and client-DC drawing reach its
-// peer; text is measured in the font it is drawn with; a picture static and an owner-drawn button
-// show the icon they draw.
+// peer; text is measured in the font it is drawn with; a call's colours do not depend on the calls
+// before it; a picture static and an owner-drawn button show the icon they draw.
 
 #include "platform/qt/QtPainting.h"
 
@@ -441,6 +441,56 @@ TEST(QtPainting, DottedAndDashDotDotPensOfOneAndTwoPixelsShowTheirPattern)
             EXPECT_LT(ink, (int)inked.size() * 3 / 4) << c.style << "/" << c.width;
         }
     }
+}
+
+// The replay keeps the painter's pen and brush across calls where it can: text drawn after a
+// thick dashed frame of its own colour looks as text after any other pen, and a black or white
+// raster operation does not leave its colour on the calls after it.
+TEST(QtPainting, EachCallKeepsItsColoursWhateverWasDrawnBefore)
+{
+    TestApplication();
+    CFont font;
+    LOGFONT lf = Arial(-24);
+    font.CreateFontIndirect(&lf);
+    auto framedThenText = [&](bool blackPenBetween) {
+        CDC dc;
+        CPen frame(PS_DASH, 3, RGB(200, 0, 0)), black(PS_SOLID, 1, RGB(0, 0, 0));
+        dc.SelectObject(&frame);
+        dc.SelectStockObject(NULL_BRUSH);
+        dc.Rectangle(24, 24, 200, 96);
+        if (blackPenBetween)
+            dc.SelectObject(&black);
+        dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(200, 0, 0));
+        CRect box(24, 120, 384, 168);
+        dc.DrawText(CString("Text in red"), box, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        dc.SelectStockObject(BLACK_PEN);
+        return Replayed(dc);
+    };
+    const QImage sameColour = framedThenText(false);
+    EXPECT_EQ(sameColour, framedThenText(true));
+    const std::vector<bool> inked = Inked(sameColour, 144, 24, 384);
+    EXPECT_GT((int)std::count(inked.begin(), inked.end(), true), 50) << "the text shows";
+
+    CDC dc;
+    CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+    CBrush yellow(RGB(255, 255, 0));
+    dc.SelectObject(&blue);
+    dc.SelectObject(&yellow);
+    dc.SetROP2(R2_BLACK);
+    dc.Rectangle(24, 24, 120, 96);
+    dc.SetROP2(R2_COPYPEN);
+    dc.Rectangle(144, 24, 240, 96);
+    dc.MoveTo(24, 200);
+    dc.LineTo(240, 200);
+    const QImage image = Replayed(dc);
+    EXPECT_EQ(image.pixel(70, 60), qRgb(0, 0, 0)) << "black raster operation fills black";
+    EXPECT_EQ(image.pixel(190, 60), qRgb(255, 255, 0)) << "the next rectangle takes its own brush";
+    EXPECT_EQ(image.pixel(144, 60), qRgb(0, 0, 255)) << "and its own pen";
+    EXPECT_EQ(image.pixel(100, 200), qRgb(0, 0, 255)) << "a line after them keeps its pen";
+    dc.SelectStockObject(BLACK_PEN);
+    dc.SelectStockObject(WHITE_BRUSH);
 }
 
 TEST(QtPainting, AFocusOutlineShowsDottedAndDrawnAgainIsGone)
