@@ -134,19 +134,28 @@ std::string ReadWholeFile(const CString& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The files the include lines of a text name, in small letters.
-void AddIncludedFiles(std::string_view text, std::unordered_set<std::string>& included)
+// Calls each with every line of the text, without its line feed.
+template <class Each>
+void ForEachLine(std::string_view text, Each each)
 {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string file = IncludedFile(text.substr(start, end - start));
-        if (!file.empty())
-            included.insert(std::move(file));
+        each(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+// The files the include lines of a text name, in small letters.
+void AddIncludedFiles(std::string_view text, std::unordered_set<std::string>& included)
+{
+    ForEachLine(text, [&](std::string_view line) {
+        std::string file = IncludedFile(line);
+        if (!file.empty())
+            included.insert(std::move(file));
+    });
 }
 
 } // namespace
@@ -390,23 +399,17 @@ std::unordered_set<std::string> CCodeGenerator::IncludedByListedFiles() const
     std::unordered_set<std::string> included;
     const CString folder = NormalizePath(m_strOutputFolder);
     for (const CString* list : {&m_strMakeFileCPPFile, &m_strMakeFileHFile}) {
-        const std::string& rows = list->Str();
-        size_t start = 0;
-        while (start < rows.size()) {
-            size_t end = rows.find('\n', start);
-            if (end == std::string::npos)
-                end = rows.size();
-            const std::string row = rows.substr(start, end - start);
-            start = end + 1;
+        ForEachLine(list->Str(), [&](std::string_view row) {
             const size_t first = row.find(';');
-            const size_t second = first == std::string::npos ? first : row.find(';', first + 1);
-            if (second == std::string::npos)
-                continue;
-            const std::string extension = row.substr(first + 1, second - first - 1);
+            const size_t second = first == std::string_view::npos ? first : row.find(';', first + 1);
+            if (second == std::string_view::npos)
+                return;
+            const std::string extension(row.substr(first + 1, second - first - 1));
             if (extension == "cpp" || extension == "h")
-                AddIncludedFiles(ReadWholeFile(folder + "/" + row.substr(0, first).c_str() + "." + extension.c_str()),
+                AddIncludedFiles(ReadWholeFile(folder + "/" + std::string(row.substr(0, first)).c_str() + "." +
+                                               extension.c_str()),
                                  included);
-        }
+        });
     }
     if (!m_strStartProcessInclude.IsEmpty())
         AddIncludedFiles(("#include \"" + m_strStartProcessInclude + "\"").Str(), included);
