@@ -80,6 +80,31 @@ void MarkChanged()
     g_changed = true;
 }
 
+// The searches and Show Short Directory change only how the directory shows (which branches are
+// open, which nodes marked, ids shown): a benchmark that runs one shows the directory as it was
+// made again when it ends, without making it anew, so that the paints and the scroll after it
+// draw the same nodes in any order (a scroll of the roots alone takes microseconds: the library
+// took thousands of iterations for it and ran them all again on the whole directory).
+struct ShownAsMadeAfter
+{
+    int showIds = ShowElementIds, marked = MarkedNodesMode, shortDirectory = ShortDirectoryFilter;
+    ~ShownAsMadeAfter()
+    {
+        ShowElementIds = showIds;
+        MarkedNodesMode = marked;
+        ShortDirectoryFilter = shortDirectory;
+        CGraphicsContainer* pContainer = g_view->GetContainer();
+        for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
+            auto* pNode = static_cast<CGraphicsTreeNode*>(pContainer->m_treeNodes.GetNext(pos));
+            pNode->m_bOpened = 1;
+            pNode->SetFlags(-GRAPHICS_SELECTED);
+        }
+        g_view->SendMessage(WM_VSCROLL, SB_TOP);
+        g_view->Invalidate();
+        g_view->UpdateWindow();
+    }
+};
+
 void CloseWindowAndModel()
 {
     if (g_frame && g_frame->m_hWnd)
@@ -287,6 +312,7 @@ void DrawDiagramPerPage(benchmark::State& state)
 void FindName(benchmark::State& state)
 {
     Prepare();
+    ShownAsMadeAfter shown;
     CGraphicsContainer* pContainer = g_view->GetContainer();
     for (auto _ : state) {
         // What Find Name does once its dialog is answered.
@@ -301,6 +327,7 @@ void FindName(benchmark::State& state)
 void FindId(benchmark::State& state)
 {
     Prepare();
+    ShownAsMadeAfter shown;
     for (auto _ : state)
         g_view->FindNodesById(";9999;10000;");
 }
@@ -839,6 +866,7 @@ void LeftClicks100Alone(benchmark::State& state)
 void FindBothFormAndDialog(benchmark::State& state)
 {
     Prepare();
+    ShownAsMadeAfter shown;
     for (auto _ : state)
         g_view->SendMessage(WM_COMMAND, ID_TREE_FIND_FORM_AND_DIALOG);
 }
@@ -846,8 +874,18 @@ void FindBothFormAndDialog(benchmark::State& state)
 void ShowShortDirectory(benchmark::State& state)
 {
     Prepare();
+    ShownAsMadeAfter shown;
     for (auto _ : state)
         g_view->SendMessage(WM_COMMAND, ID_TREE_SHOW_SHORT_DIRECTORY);
+}
+
+// A figure taken on the short directory (the roots alone), as Show Short Directory leaves it.
+template <void (*Measure)(benchmark::State&)> void OnTheShortDirectory(benchmark::State& state)
+{
+    Prepare();
+    ShownAsMadeAfter shown;
+    g_view->SendMessage(WM_COMMAND, ID_TREE_SHOW_SHORT_DIRECTORY);
+    Measure(state);
 }
 
 } // namespace
@@ -856,7 +894,7 @@ BENCHMARK(RightClicks100WithTheirPopups)->Name("DirectoryView10000Objects/RightC
 BENCHMARK(LeftClicks100Alone)->Name("DirectoryView10000Objects/LeftClicks100Alone")->Unit(benchmark::kMillisecond);
 BENCHMARK(FindBothFormAndDialog)->Name("DirectoryView10000Objects/FindBothFormAndDialog")->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowShortDirectory)->Name("DirectoryView10000Objects/ShowShortDirectory")->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainWalk)->Name("DirectoryView10000Objects/PlainWalkAfterMenus")->Unit(benchmark::kMillisecond);
-BENCHMARK(Paint20)->Name("DirectoryView10000Objects/Paint20AfterMenus")->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawDiagram20)->Name("DirectoryView10000Objects/DrawDiagram20AfterMenus")->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrollWholeHeight)->Name("DirectoryView10000Objects/ScrollPageByPageAfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheShortDirectory<PlainWalk>)->Name("DirectoryView10000Objects/PlainWalkAfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheShortDirectory<Paint20>)->Name("DirectoryView10000Objects/Paint20AfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheShortDirectory<DrawDiagram20>)->Name("DirectoryView10000Objects/DrawDiagram20AfterMenus")->Unit(benchmark::kMillisecond);
+BENCHMARK(OnTheShortDirectory<ScrollWholeHeight>)->Name("DirectoryView10000Objects/ScrollPageByPageAfterMenus")->Unit(benchmark::kMillisecond);
