@@ -582,6 +582,20 @@ void AddWebEntriesModel(GeneratorFixture& model)
                     "Y2 = 30 + 25 * (rowid % 6)");
 }
 
+// Web Generate All as a person runs it: every entry chosen in the chooser, then each project's
+// Create Files window let through (fewer when the run stops in a project).
+void GenerateAllWebEntries(int createFilesWindows = 4)
+{
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
+        UserSelect(IDC_SELECT_ONE_LIST, 4);
+        UserClick(IDC_SELECT_ONE_ACCEPT);
+    });
+    for (int i = 0; i < createFilesWindows; ++i)
+        dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    theApp.OnGenerateWebApache();
+}
+
 // The generator of an entry made from the shared preparation holds what the entry's own
 // preparation holds: every record of every list, the entry's settings and the error list. The
 // shared preparation is made for another entry's project name and submit form.
@@ -710,14 +724,7 @@ TEST(WebProgramPreparation, SharedPreparationWritesTheFilesOfEntriesPreparedAlon
         projects.clear();
         model.ClearBoxes();
         std::filesystem::remove_all(NormalizePath(theApp.m_strProjectFolder).GetString());
-        DialogScript dialogs;
-        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
-            UserSelect(IDC_SELECT_ONE_LIST, 4);
-            UserClick(IDC_SELECT_ONE_ACCEPT);
-        });
-        for (int i = 0; i < 4; ++i)
-            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-        theApp.OnGenerateWebApache();
+        GenerateAllWebEntries();
         std::vector<CString> boxes = model.BoxTexts();
         EXPECT_FALSE(boxes.empty() || boxes.back() != "Coding process has Completed!") << model.LogText();
         return ReadFilesBelow(theApp.m_strProjectFolder);
@@ -797,14 +804,7 @@ TEST(WebProgramPreparation, TenGenerateAllRunsAddNoDataSource)
     };
     for (int run = 0; run < 10; ++run) {
         model.ClearBoxes();
-        DialogScript dialogs;
-        dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
-            UserSelect(IDC_SELECT_ONE_LIST, 4);
-            UserClick(IDC_SELECT_ONE_ACCEPT);
-        });
-        for (int i = 0; i < 4; ++i)
-            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-        theApp.OnGenerateWebApache();
+        GenerateAllWebEntries();
         std::vector<CString> boxes = model.BoxTexts();
         EXPECT_FALSE(boxes.empty() || boxes.back() != "Coding process has Completed!") << model.LogText();
     }
@@ -868,15 +868,8 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
         for (int run = 0; run < 2; ++run) {
             projects.clear();
             model.ClearBoxes();
-            DialogScript dialogs;
-            dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) {
-                UserSelect(IDC_SELECT_ONE_LIST, 4);
-                UserClick(IDC_SELECT_ONE_ACCEPT);
-            });
             // The refused project stops while its files are written, in the run's window.
-            for (int i = 0; i < (c.refused ? 1 : 4); ++i)
-                dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-            theApp.OnGenerateWebApache();
+            GenerateAllWebEntries(c.refused ? 1 : 4);
             runProjects[run] = projects;
             runBoxes[run] = model.BoxTexts();
             // A second run keeps a copy of each project's database it finds; that copy aside, it
