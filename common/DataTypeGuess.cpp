@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
+#include "common/OneOf.h"
 #include "common/TextConversions.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
@@ -16,15 +17,6 @@
 #include <initializer_list>
 
 namespace {
-
-BOOL IsOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words) {
-        if (text == word)
-            return TRUE;
-    }
-    return FALSE;
-}
 
 BOOL ContainsOneOf(const CString& text, std::initializer_list<const char*> words)
 {

@@ -6,6 +6,7 @@
 
 #include "designer/FormingMatterView.h"
 
+#include "common/OneOf.h"
 #include "dialogs/HelpEditDlg.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -55,14 +56,6 @@ std::vector<CString> ListEntries(const CString& list)
     if (!entries.empty() && entries.back().IsEmpty())
         entries.pop_back();
     return entries;
-}
-
-BOOL IsOneOf(const CString& text, std::initializer_list<const char*> texts)
-{
-    for (const char* each : texts)
-        if (text == each)
-            return TRUE;
-    return FALSE;
 }
 
 // The cross references of one run: the item table, the return-value list and the note rules.

@@ -6,6 +6,7 @@
 
 #include "designer/FormingMatterView.h"
 
+#include "common/OneOf.h"
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "common/ResourceStrings.h"
 #include "common/Globals.h"
@@ -36,14 +37,6 @@ namespace {
 
 // The entry of the item definition dialog that names its template.
 const int kItemDialogEntry = 7;
-
-BOOL IsOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words)
-        if (text == word)
-            return TRUE;
-    return FALSE;
-}
 
 CModelItem* AddChoice(CObList* pList, long id, const CString& name, const CString& second,
                       const CString& third = CString(), long parentId = -1, long flag = 0)

@@ -8,6 +8,7 @@
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/OneOf.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
@@ -24,14 +25,6 @@
 #include <vector>
 
 namespace {
-
-BOOL IsOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words)
-        if (text == word)
-            return TRUE;
-    return FALSE;
-}
 
 // Whether the reference stands in the text as a whole name.
 BOOL HasWholeName(const CString& text, const CString& reference)

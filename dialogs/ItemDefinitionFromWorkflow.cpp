@@ -3,6 +3,7 @@
 // dialog's values and the form's top table may be set to load by its keys.
 
 #include "dialogs/ItemDefinitionRecord.h"
+#include "common/OneOf.h"
 #include "formrules/FormStore.h"
 
 #include "dialogs/FormItemDefinitionDlg.h"
@@ -28,14 +29,6 @@
 #include <set>
 
 namespace {
-
-BOOL IsOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words)
-        if (text == word)
-            return TRUE;
-    return FALSE;
-}
 
 CString IdText(long id)
 {

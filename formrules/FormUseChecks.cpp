@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/OneOf.h"
 #include "formrules/FormStore.h"
 #include "formrules/ModelReadOnce.h"
 #include "formrules/ObjectUseText.h"
@@ -19,14 +20,6 @@
 #include <vector>
 
 namespace {
-
-bool IsOneOf(const CString& text, std::initializer_list<const char*> values)
-{
-    for (const char* value : values)
-        if (text == value)
-            return true;
-    return false;
-}
 
 // Buttons whose 'Object Sequence' field the final-data text fills.
 bool IsSequenceButton(const CString& type)

@@ -5,6 +5,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/NameTidy.h"
+#include "common/OneOf.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
@@ -19,14 +20,6 @@ namespace {
 BOOL BeginsWith(const CString& text, LPCTSTR start)
 {
     return text.Left((int)strlen(start)) == start;
-}
-
-BOOL IsOneOf(const CString& text, std::initializer_list<LPCTSTR> words)
-{
-    for (LPCTSTR word : words)
-        if (text == word)
-            return TRUE;
-    return FALSE;
 }
 
 const std::initializer_list<LPCTSTR> kYesWords = {"Yes", "yes", "YES", "Ture", "ture", "TURE", "Ok", "ok", "OK"};

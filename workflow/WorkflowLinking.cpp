@@ -4,6 +4,7 @@
 
 #include "workflow/WorkflowView.h"
 
+#include "common/OneOf.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "dialogs/SelectListDlg.h"
 #include "common/Globals.h"
@@ -36,14 +37,6 @@ CString IdText(long value)
 BOOL BeginsWith(const CString& text, LPCTSTR prefix)
 {
     return text.Left((int)strlen(prefix)) == prefix;
-}
-
-BOOL IsOneOf(const CString& text, std::initializer_list<LPCTSTR> words)
-{
-    for (LPCTSTR w : words)
-        if (text == w)
-            return TRUE;
-    return FALSE;
 }
 
 BOOL IsYesWord(const CString& text)
