@@ -342,7 +342,7 @@ private:
             flags |= Qt::TextExpandTabs;
         if (f & DT_NOCLIP)
             flags |= Qt::TextDontClip;
-        QString text = QString::fromUtf8(call.text.GetString(), call.text.GetLength());
+        QString text = AfxQtString(call.text.View());
         if (text.contains(QLatin1Char('\r')))
             text.remove(QLatin1Char('\r'));
         if ((f & DT_END_ELLIPSIS) && (f & DT_SINGLELINE))
@@ -375,7 +375,7 @@ private:
         TakeTextColour();
         QPoint at = Dev(POINT{call.rect.left, call.rect.top});
         QFontMetrics metrics(m_painter.font());
-        QString text = QString::fromUtf8(call.text.GetString(), call.text.GetLength());
+        QString text = AfxQtString(call.text.View());
         if (call.widths.empty()) {
             m_painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
         } else {

@@ -5,9 +5,15 @@
 
 #include <QString>
 
+#include <string_view>
+
+inline QString AfxQtString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), (qsizetype)text.size());
+}
 inline QString AfxQtString(const CString& text)
 {
-    return QString::fromUtf8(text.GetString(), text.GetLength());
+    return AfxQtString(std::string_view(text.GetString(), (size_t)text.GetLength()));
 }
 
 // A caption as Windows draws it on a label: "&x" underlines x (the mark goes), "&&" is one "&".
