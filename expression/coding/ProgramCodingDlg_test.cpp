@@ -46,6 +46,18 @@ CString EditorText(CProgramCodingDlg& dlg)
     return text;
 }
 
+// After a refused OK: the editor is still open with the text as typed (every line ends in a line
+// feed when there are several); Cancel and its question answered Yes close it.
+void ExpectKeptThenCancel(CProgramCodingDlg& dlg, const CString& typed, MessageBoxScript& boxes)
+{
+    EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
+    CString kept = EditorText(dlg);
+    kept.TrimRight();
+    EXPECT_EQ(kept, typed) << "the text is kept";
+    boxes.Answer(IDYES);
+    UserClick(3106);
+}
+
 CString Selected(CProgramCodingDlg& dlg)
 {
     CPoint start, end;
@@ -1042,12 +1054,7 @@ TEST_F(ProgramCodingTest, TheStatementEditorSaysWhereTheTextEndsWronglyAndWhatWa
             TypeOver(dlg, c.typed);
             boxes.Answer(IDOK);
             UserClick(3086);
-            EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
-            CString kept = EditorText(dlg); // every line ends in a line feed when there are several
-            kept.TrimRight();
-            EXPECT_EQ(kept, c.typed) << "the text is kept";
-            boxes.Answer(IDYES);
-            UserClick(3106);
+            ExpectKeptThenCancel(dlg, c.typed, boxes);
         });
         const CString result = RunStatementEditor(-8, "", m_form.get(), kChildProcess, "", "", "old",
                                                   "Program Coding", 0);
@@ -1104,12 +1111,7 @@ TEST_F(ProgramCodingTest, TheStatementEditorStoresNoTranslationThatDropsWhatWasT
                 EXPECT_FALSE(dlg.ContinueModal()) << "the editor closes";
                 return;
             }
-            EXPECT_TRUE(dlg.ContinueModal()) << "the editor stays";
-            CString kept = EditorText(dlg);
-            kept.TrimRight();
-            EXPECT_EQ(kept, c.typed) << "the text is kept";
-            boxes.Answer(IDYES);
-            UserClick(3106);
+            ExpectKeptThenCancel(dlg, c.typed, boxes);
         });
         const CString result = RunStatementEditor(-8, "", m_form.get(), kChildProcess, "", "", "old",
                                                   "Program Coding", 0);
