@@ -276,6 +276,83 @@ TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFir
     EXPECT_EQ(rows, (std::vector<std::string>{"201|202|to_Pack|Taken", "202|203|to_Send|to_Send", "203|-1|Ended|Sent"}));
 }
 
+// A link made through the state dialog is drawn whole when Accept closes it: the window as the
+// screen shows it then is the window a full repaint shows, but for the new state's ellipse,
+// which stays marked as the selection.
+TEST_F(WorkflowScreenTest, ALinkAcceptedInTheStateDialogIsDrawnWholeAtOnce)
+{
+    long flow = 40;
+    model->AddProcessRow(flow, "Ship Order", "Process");
+    const long steps[] = {41, 42};
+    const char* names[] = {"Pick", "Ship"};
+    for (int i = 0; i < 2; ++i) {
+        model->AddProcessRow(steps[i], names[i], "Process");
+        model->AddSubProcess(flow, steps[i]);
+        model->AddBox(201 + i, flow, steps[i], 100 + 400 * i, -150);
+    }
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto boxCentre = [view](int i) {
+        return BoxCentreOnScreen(view, [i](const CWorkflowProcessObject& box) { return box.m_nTag == 201 + i; },
+                                 std::to_string(201 + i));
+    };
+    const CPoint from = boxCentre(0), to = boxCentre(1);
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+    UserMouse(WM_LBUTTONDOWN, from, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, from);
+    UserMouse(WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2 + 20));
+    UserMouse(WM_MOUSEMOVE, to);
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg&) {
+        UserType(IDC_NME_NEW_NAME, "Picked");
+        UserClick(IDC_NME_ACCEPT);
+    });
+    UserMouse(WM_LBUTTONDOWN, to, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, to);
+    Settle();
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    ASSERT_EQ(view->GetDocument()->m_linkList.GetCount(), 1);
+
+    QWidget* peer = frontEnd->PeerWidget(view->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    const QImage accepted = peer->grab().toImage();
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-link-accepted.png")));
+    view->Invalidate(TRUE);
+    Settle();
+    const QImage repainted = peer->grab().toImage();
+    ASSERT_EQ(accepted.size(), repainted.size());
+
+    // The new state's ellipse, on screen, with room for its dotted outline.
+    auto* pLink = static_cast<CWorkflowLink*>(view->GetDocument()->m_linkList.GetHead());
+    CRect state = pLink->m_rcKeptCaption;
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        dc.LPtoDP(reinterpret_cast<POINT*>(&state), 2);
+    }
+    state.NormalizeRect();
+    state.InflateRect(30, 20);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < accepted.height(); ++y)
+        for (int x = 0; x < accepted.width(); ++x) {
+            if (state.PtInRect(CPoint(x, y)))
+                continue;
+            differing += accepted.pixel(x, y) != repainted.pixel(x, y);
+            inked += accepted.pixel(x, y) != repainted.pixel(0, 0);
+        }
+    EXPECT_EQ(differing, 0) << "pixels a full repaint changes outside the new state";
+    EXPECT_GT(inked, 0);
+}
+
 // Names typed in the choosers with the native-language interface (the program's default): a box
 // placed with Add-Process > Process and named CheckStock, then a state typed Entered between the
 // box before it and the new one. The model names are made up (the process "Process__" and its id,
