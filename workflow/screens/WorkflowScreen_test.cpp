@@ -6,6 +6,7 @@
 
 #include "app/MainFrameTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
@@ -351,6 +352,49 @@ TEST_F(WorkflowScreenTest, ALinkAcceptedInTheStateDialogIsDrawnWholeAtOnce)
         }
     EXPECT_EQ(differing, 0) << "pixels a full repaint changes outside the new state";
     EXPECT_GT(inked, 0);
+}
+
+// Add-Process > A Process Command and a click on empty space: the statement editor opens with the
+// command the program wrote itself, and OK clicked on screen takes it as it stands, without a word;
+// the command keeps its end mark.
+TEST_F(WorkflowScreenTest, ANewProcessCommandsOwnTextPassesTheStatementEditorsCheck)
+{
+    long id = WorkflowFixture::kHandleOrder;
+    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+    Settle();
+    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    bool shown = false;
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        shown = true;
+        CString text;
+        dlg.m_pEditor->GetText(text);
+        EXPECT_EQ(text, "exit(0);");
+        SaveScreenshot(*frontEnd, dlg.m_hWnd, "statement-editor-new-command.png");
+        CRect ok;
+        dlg.GetDlgItem(3086)->GetWindowRect(&ok);
+        UserMouse(WM_LBUTTONDOWN, ok.CenterPoint(), MK_LBUTTON);
+        UserMouse(WM_LBUTTONUP, ok.CenterPoint(), 0);
+        EXPECT_FALSE(dlg.ContinueModal()) << "OK closes the editor";
+        if (dlg.ContinueModal())
+            dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS_COMMAND));
+    const CPoint place = ScreenPoint(view, CPoint(700, -420));
+    UserMouse(WM_LBUTTONDOWN, place, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, place);
+    Settle();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    EXPECT_EQ(QueryWithSqlite(model->ModelPath(), "SELECT Name, ProcessShow_Name, Programming_Name FROM PROCESS WHERE "
+                                                  "Process_ID = (SELECT MAX(Process_ID) FROM PROCESS)"),
+              std::vector<std::string>{"exit(0);|exit(0);|exit(0);"});
+    frame->CloseAllChildren();
 }
 
 // Names typed in the choosers with the native-language interface (the program's default): a box
