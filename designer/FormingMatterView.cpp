@@ -812,7 +812,9 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
     if (pItem->Align_Text == 1 || bQuestion)
         format |= DT_CENTER | DT_WORDBREAK;
     else if (pItem->Align_Text == 2)
-        format |= DT_RIGHT | DT_WORDBREAK;
+        // A label of one line is as wide as its text: it is drawn on that line, never broken
+        // where the screen's font measures a fraction of a pixel more than the layout did.
+        format |= DT_RIGHT | (pItem->Item_Type == "Label" && pItem->Line_Number <= 1 ? DT_SINGLELINE : DT_WORDBREAK);
     else
         format |= DT_LEFT | DT_TOP | (mode == PaintMode::All ? 0 : DT_WORDBREAK);
     pDC->DrawText(text, &textRect, format);

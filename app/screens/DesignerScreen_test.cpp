@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class DesignerScreenTest : public MainFrameTest
@@ -467,4 +469,95 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
         frame->CloseAllChildren();
         form += 10;
     }
+}
+
+// Add-Text-Box > Edit-Box && Label with a click close to the form's left edge, in the column
+// layout: the rule puts the label left of its box, where there is no room for "Customer Name:".
+// The label lies whole before its box (the box moved right to make room), as the screen draws it,
+// and the rows hold where they stand.
+TEST_F(DesignerScreenTest, ALabelPlacedNearTheLeftEdgeLiesWholeBeforeItsBox)
+{
+    const long form = 800;
+    AddObjectRow(form, "Customer_Form", "Dialog");
+    AddObjectRow(form + 1, "Caption_800", "Label");
+    AddMemberRow(form, form + 1);
+    model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK); // the designer's hint on opening
+    auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+    ASSERT_NE(pView, nullptr);
+    Settle();
+    DialogScript dialogs;
+    dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg&) {
+        UserClick(IDC_NME_NEW_RADIO);
+        UserType(IDC_NME_NEW_NAME, "Customer Name");
+        UserClick(IDC_NME_ACCEPT);
+    });
+    boxes.Answer(IDYES); // arranged vertically: the label left of the box
+    boxes.Answer(IDOK);  // the label's name is the box's object's
+    ASSERT_TRUE(UserCommand(3036));
+    CPoint at(40, -100);
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        dc.LPtoDP(&at);
+    }
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, at);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, at);
+    pView->Invalidate();
+    Settle();
+    CFormSubMatterObject *pBox = nullptr, *pLabel = nullptr;
+    CObList& items = pView->GetDocument()->m_listItems;
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+        if (pItem->Item_Type == "EditBox")
+            pBox = pItem;
+        else if (pItem->Item_Type == "Label" && pItem->FormShow_Name == "Customer Name:")
+            pLabel = pItem;
+    }
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_NE(pLabel, nullptr);
+    // The label's whole text in the font the screen draws with, and the box after it.
+    RECT whole{0, 0, 0, 0};
+    pView->LayoutItemText(whole, "Customer Name:", 0, 1, "Label");
+    EXPECT_GE(pLabel->X2 - pLabel->X1, whole.right - whole.left);
+    EXPECT_GE(pLabel->X1, 0);
+    EXPECT_LT(pLabel->X2, pBox->X1);
+    EXPECT_EQ(pLabel->Y1, pBox->Y1);
+    // On screen the text begins at the label's left end: drawn whole on its line, not broken
+    // after "Customer" with the rest below the label.
+    CRect onScreen(pLabel->X1, pLabel->Y1, pLabel->X2, pLabel->Y2);
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        dc.LPtoDP(&onScreen);
+    }
+    onScreen.NormalizeRect();
+    QWidget* peer = frontEnd->PeerWidget(pView->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    const QImage view = peer->grab().toImage();
+    int firstInk = -1;
+    for (int x = std::max(0, (int)onScreen.left); x < onScreen.right && x < view.width() && firstInk < 0; ++x)
+        for (int y = std::max(0, (int)onScreen.top); y < onScreen.bottom && y < view.height(); ++y)
+            if (qGray(view.pixel(x, y)) < 100) {
+                firstInk = x;
+                break;
+            }
+    ASSERT_GE(firstInk, 0) << "the label's text is drawn";
+    EXPECT_LE(firstInk - onScreen.left, 10) << "the text starts at the label's left end";
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-label-left-edge.png").arg(ORVO_SCREENSHOT_DIR)));
+    pView->GetDocument()->SaveToDatabase();
+    CString sql;
+    sql.Format("SELECT SubMatter_ID, X1, X2 FROM FORM_SUBMATTER WHERE FormingMatter_ID = %ld AND SubMatter_ID IN (%ld, "
+               "%ld) ORDER BY X1",
+               form, pLabel->SubMatter_ID, pBox->SubMatter_ID);
+    EXPECT_EQ(QueryWithSqlite(model->ModelPath(), sql),
+              (std::vector<std::string>{std::to_string(pLabel->SubMatter_ID) + "|" + std::to_string(pLabel->X1) + "|" +
+                                            std::to_string(pLabel->X2),
+                                        std::to_string(pBox->SubMatter_ID) + "|" + std::to_string(pBox->X1) + "|" +
+                                            std::to_string(pBox->X2)}));
+    frame->CloseAllChildren();
 }
