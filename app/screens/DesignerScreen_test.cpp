@@ -561,3 +561,41 @@ TEST_F(DesignerScreenTest, ALabelPlacedNearTheLeftEdgeLiesWholeBeforeItsBox)
                                             std::to_string(pBox->X2)}));
     frame->CloseAllChildren();
 }
+
+// A new dialog form opened in the designer gets its default buttons in a column at the right
+// edge: each lies whole inside the window, as wide as the designer lays it out.
+TEST_F(DesignerScreenTest, TheDefaultButtonsOfANewFormLieWholeInsideItsWindow)
+{
+    const long form = 900;
+    AddObjectRow(form, "Payment_Form", "Dialog On Menu");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK); // the designer's hint on opening
+    auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+    ASSERT_NE(pView, nullptr);
+    pView->Invalidate();
+    Settle();
+    CRect client;
+    pView->GetClientRect(&client);
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    int buttons = 0;
+    CObList& items = pView->GetDocument()->m_listItems;
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+        if (pItem->Item_Type.Left(6) != "Button")
+            continue;
+        ++buttons;
+        CRect box(pItem->X1, pItem->Y1, pItem->X2, pItem->Y2);
+        dc.LPtoDP(&box);
+        box.NormalizeRect();
+        EXPECT_GE(box.left, 0) << pItem->FormShow_Name.GetString();
+        EXPECT_LE(box.right, client.right) << pItem->FormShow_Name.GetString();
+    }
+    EXPECT_EQ(buttons, 6);
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-default-buttons.png").arg(ORVO_SCREENSHOT_DIR)));
+    boxes.Answer(IDOK); // closing: the Load button has no filter rule yet
+    frame->CloseAllChildren();
+}

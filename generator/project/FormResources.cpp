@@ -291,7 +291,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     struct TemplateRow
     {
         CString head, geometry, tail;
-        BOOL numeric = FALSE, label = FALSE;
+        BOOL numeric = FALSE, label = FALSE, visible = TRUE;
         long x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<TemplateRow> templateRows;
@@ -324,6 +324,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
 
         TemplateRow row;
         row.label = kind == "Label";
+        row.visible = visibility[i].Find("NOT WS_VISIBLE") < 0;
         const BOOL collapsed = characterGrid && columnWidths[i] == "0";
         if (grid) {
             // The grid item's first row on the form, in list order.
@@ -387,6 +388,15 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
                 label.w = std::max(1L, other.x - label.x - 1);
         }
     }
+    // The frame holds every control it shows, with a margin: a button laid out wider in the design
+    // than the form's window left room for is never cut at the frame's edge.
+    const long kMargin = 7;
+    long frameW = W, frameH = H;
+    for (const TemplateRow& row : templateRows)
+        if (row.numeric && row.visible) {
+            frameW = std::max(frameW, row.x + row.w + kMargin);
+            frameH = std::max(frameH, row.y + row.h + kMargin);
+        }
     CString rows = "Dialog_Item_List(1,2,3,4,5,6,7,8,9)\r\n";
     for (const TemplateRow& row : templateRows) {
         const CString geometry = row.numeric ? IntToText((int)row.x) + "," + IntToText((int)row.y) + "," +
@@ -401,7 +411,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += "DialogFormName_ID = " + formName + ";\r\n";
     text += "FormPhalanx_Cols = " + IntToText(m_nPhalanxCols) + ";\r\n";
     text += "FormPhalanx_Rows = " + IntToText(m_nPhalanxRows) + ";\r\n";
-    text += "DialogFramePositionSize =  0,0," + IntToText((int)W) + "," + IntToText((int)H) + ";\r\n";
+    text += "DialogFramePositionSize =  0,0," + IntToText((int)frameW) + "," + IntToText((int)frameH) + ";\r\n";
     text += hasCloseButton ? "DialogFormNoCancelButton = 0;\r\n" : "DialogFormNoCancelButton = 1;\r\n";
     text += "DialogCaptionTitle = " + caption + ":" + ";\r\n";
     text += rows;

@@ -416,8 +416,9 @@ TEST_F(DialogTemplateTest, DesignRectanglesBecomeDialogUnits)
 }
 
 // A label placed over the start of the box on its line (a design from before labels kept their
-// room) ends before that box in the dialog, so that it never covers the box's text.
-TEST_F(DialogTemplateTest, ALabelEndsBeforeItsBox)
+// room) ends before that box in the dialog, so that it never covers the box's text; the frame,
+// narrower in the design than the button at its right edge, grows to hold the button whole.
+TEST_F(DialogTemplateTest, ALabelEndsBeforeItsBoxAndTheFrameHoldsEveryControl)
 {
     CString kinds[] = {"Label", "EditBox", "Button OK"}, widths[] = {"5", "5", "5"};
     CString names[] = {"Name_Label", "Customer_Name", "OK"}, ids[] = {"12", "13", "14"};
@@ -454,6 +455,8 @@ TEST_F(DialogTemplateTest, ALabelEndsBeforeItsBox)
     ASSERT_EQ(frame.size(), 2u);
     EXPECT_LT(label[0] + label[2], box[0]);
     EXPECT_GT(label[2], 0);
+    EXPECT_GE(frame[0], button[0] + button[2]);
+    EXPECT_GE(frame[1], button[1] + button[3]);
 }
 
 TEST_F(DialogTemplateTest, AFrameFarLargerThanItsItemsAsksWhetherToStop)
