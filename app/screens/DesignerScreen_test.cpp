@@ -5,7 +5,10 @@
 // item is shown half way (designer-drag-outline.png) and after the release (designer-dragged.png).
 // The item definition dialog of a double-clicked item is saved as item-definition-en.png, and its
 // native template as item-definition-zh.png. A box placed with its label and dragged by Qt's mouse
-// events takes the label along in the moving modes that chain it (designer-label-follows.png).
+// events takes the label along in the moving modes that chain it (designer-label-follows.png). A box
+// placed with its label close to the form's left edge keeps the label whole before it, and the
+// object chooser shows its whole label (designer-label-left-edge.png, designer-object-chooser.png);
+// a new form's default buttons lie inside its window (designer-default-buttons.png).
 
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "dialogs/HelpEditDlg.h"
@@ -39,6 +42,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -488,7 +492,14 @@ TEST_F(DesignerScreenTest, ALabelPlacedNearTheLeftEdgeLiesWholeBeforeItsBox)
     ASSERT_NE(pView, nullptr);
     Settle();
     DialogScript dialogs;
-    dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg&) {
+    dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+        // The chooser's label over its find box ("Select Object One By One ... For EditBox;Label")
+        // shows its whole text.
+        SaveScreenshot(*frontEnd, dlg.m_hWnd, "designer-object-chooser.png");
+        auto* label = qobject_cast<QLabel*>(frontEnd->PeerWidget(dlg.GetDlgItem(IDC_NME_NAME_LABEL)->m_hWnd));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().startsWith("Select Object")) << label->text().toStdString();
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the label's text is cut";
         UserClick(IDC_NME_NEW_RADIO);
         UserType(IDC_NME_NEW_NAME, "Customer Name");
         UserClick(IDC_NME_ACCEPT);
