@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -106,6 +107,68 @@ protected:
         QImage image = top->grab().toImage();
         QDir().mkpath(ORVO_SCREENSHOT_DIR);
         EXPECT_TRUE(image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
+    }
+
+    // A new dialog form holding one caption label, open in the designer (its opening hint
+    // answered): its view.
+    CFormingMatterView* OpenNewDialogForm(long form)
+    {
+        AddObjectRow(form, "Form_" + IntToText((int)form), "Dialog");
+        AddObjectRow(form + 1, "Caption_" + IntToText((int)form), "Label");
+        AddMemberRow(form, form + 1);
+        model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+        Settle();
+        return pView;
+    }
+    // A point of the form in the view's pixels; each device context goes at once, before the view
+    // does.
+    static CPoint ToDevice(CFormingMatterView* pView, CPoint point)
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        dc.LPtoDP(&point);
+        return point;
+    }
+    // Add-Text-Box > Edit-Box && Label as a person takes it: a new object named in the chooser
+    // (shown to the look first), the arrangement question answered, a click at the form point. The
+    // placed box and its label, found by the label's show name.
+    struct BoxAndLabel
+    {
+        CFormSubMatterObject* pBox = nullptr;
+        CFormSubMatterObject* pLabel = nullptr;
+    };
+    BoxAndLabel PlaceBoxWithLabel(CFormingMatterView* pView, const char* name, int arrangement, CPoint at,
+                                  std::function<void(CNewMultiExistedDlg&)> look = {})
+    {
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            if (look)
+                look(dlg);
+            UserClick(IDC_NME_NEW_RADIO);
+            UserType(IDC_NME_NEW_NAME, name);
+            UserClick(IDC_NME_ACCEPT);
+        });
+        boxes.Answer(arrangement);
+        boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
+        EXPECT_TRUE(UserCommand(3036));
+        const CPoint device = ToDevice(pView, at);
+        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, device);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, device);
+        Settle();
+        BoxAndLabel placed;
+        CObList& items = pView->GetDocument()->m_listItems;
+        for (POSITION pos = items.GetHeadPosition(); pos;) {
+            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+            if (pItem->Item_Type == "EditBox")
+                placed.pBox = pItem;
+            else if (pItem->Item_Type == "Label" && pItem->FormShow_Name == CString(name) + ":")
+                placed.pLabel = pItem;
+        }
+        return placed;
     }
 
     std::unique_ptr<CQtFrontEnd> frontEnd;
@@ -346,46 +409,11 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
     long form = 700;
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
-        AddObjectRow(form, "Form_" + IntToText((int)form), "Dialog");
-        AddObjectRow(form + 1, "Caption_" + IntToText((int)form), "Label");
-        AddMemberRow(form, form + 1);
-        model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK); // the designer's hint on opening
-        auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+        CFormingMatterView* pView = OpenNewDialogForm(form);
         ASSERT_NE(pView, nullptr);
-        Settle();
-
-        // Add-Text-Box > Edit-Box && Label, a new object named in the chooser, a click on the form.
-        DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg&) {
-            UserClick(IDC_NME_NEW_RADIO);
-            UserType(IDC_NME_NEW_NAME, "Remark");
-            UserClick(IDC_NME_ACCEPT);
-        });
-        boxes.Answer(layout.answer);
-        boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
-        ASSERT_TRUE(UserCommand(3036));
-        // Form units to the view's pixels; each device context goes at once, before the view does.
-        auto toDevice = [&](CPoint point) {
-            CClientDC dc(pView);
-            pView->OnPrepareDC(&dc);
-            dc.LPtoDP(&point);
-            return point;
-        };
-        const CPoint at = toDevice(CPoint(200, -100));
-        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, at);
-        UserMouse(pView->m_hWnd, WM_LBUTTONUP, at);
-        Settle();
-        CFormSubMatterObject *pBox = nullptr, *pLabel = nullptr;
-        CObList& items = pView->GetDocument()->m_listItems;
-        for (POSITION pos = items.GetHeadPosition(); pos;) {
-            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-            if (pItem->Item_Type == "EditBox")
-                pBox = pItem;
-            else if (pItem->Item_Type == "Label" && pItem->Name == "Remark")
-                pLabel = pItem;
-        }
+        auto toDevice = [&](CPoint point) { return ToDevice(pView, point); };
+        const BoxAndLabel placed = PlaceBoxWithLabel(pView, "Remark", layout.answer, CPoint(200, -100));
+        CFormSubMatterObject *pBox = placed.pBox, *pLabel = placed.pLabel;
         ASSERT_NE(pBox, nullptr);
         ASSERT_NE(pLabel, nullptr);
         if (layout.answer == IDYES) {
@@ -482,52 +510,23 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
 TEST_F(DesignerScreenTest, ALabelPlacedNearTheLeftEdgeLiesWholeBeforeItsBox)
 {
     const long form = 800;
-    AddObjectRow(form, "Customer_Form", "Dialog");
-    AddObjectRow(form + 1, "Caption_800", "Label");
-    AddMemberRow(form, form + 1);
-    model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK); // the designer's hint on opening
-    auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+    CFormingMatterView* pView = OpenNewDialogForm(form);
     ASSERT_NE(pView, nullptr);
-    Settle();
-    DialogScript dialogs;
-    dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
-        // The chooser's label over its find box ("Select Object One By One ... For EditBox;Label")
-        // shows its whole text.
+    // The chooser's label over its find box ("Select Object One By One ... For EditBox;Label")
+    // shows its whole text.
+    auto lookAtTheChooser = [&](CNewMultiExistedDlg& dlg) {
         SaveScreenshot(*frontEnd, dlg.m_hWnd, "designer-object-chooser.png");
         auto* label = qobject_cast<QLabel*>(frontEnd->PeerWidget(dlg.GetDlgItem(IDC_NME_NAME_LABEL)->m_hWnd));
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->text().startsWith("Select Object")) << label->text().toStdString();
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the label's text is cut";
-        UserClick(IDC_NME_NEW_RADIO);
-        UserType(IDC_NME_NEW_NAME, "Customer Name");
-        UserClick(IDC_NME_ACCEPT);
-    });
-    boxes.Answer(IDYES); // arranged vertically: the label left of the box
-    boxes.Answer(IDOK);  // the label's name is the box's object's
-    ASSERT_TRUE(UserCommand(3036));
-    CPoint at(40, -100);
-    {
-        CClientDC dc(pView);
-        pView->OnPrepareDC(&dc);
-        dc.LPtoDP(&at);
-    }
-    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, at);
-    UserMouse(pView->m_hWnd, WM_LBUTTONUP, at);
-    pView->Invalidate();
-    Settle();
-    CFormSubMatterObject *pBox = nullptr, *pLabel = nullptr;
-    CObList& items = pView->GetDocument()->m_listItems;
-    for (POSITION pos = items.GetHeadPosition(); pos;) {
-        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-        if (pItem->Item_Type == "EditBox")
-            pBox = pItem;
-        else if (pItem->Item_Type == "Label" && pItem->FormShow_Name == "Customer Name:")
-            pLabel = pItem;
-    }
+    };
+    const BoxAndLabel placed = PlaceBoxWithLabel(pView, "Customer Name", IDYES, CPoint(40, -100), lookAtTheChooser);
+    CFormSubMatterObject *pBox = placed.pBox, *pLabel = placed.pLabel;
     ASSERT_NE(pBox, nullptr);
     ASSERT_NE(pLabel, nullptr);
+    pView->Invalidate();
+    Settle();
     // The label's whole text in the font the screen draws with, and the box after it.
     RECT whole{0, 0, 0, 0};
     pView->LayoutItemText(whole, "Customer Name:", 0, 1, "Label");

@@ -67,6 +67,28 @@ protected:
         QCoreApplication::processEvents();
         frontEnd->Flush();
     }
+    // Opens the workflow of the process in the main frame, in a window of 1000 by 520; its view.
+    CWorkflowView* OpenWorkflow(long process)
+    {
+        frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(process), -1);
+        CMDIChildWnd* pChild = frame->MDIGetActive();
+        if (!pChild)
+            return nullptr;
+        pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+        Settle();
+        return dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    }
+    // A workflow of its own: the process "flow" and a box (tags from 201) for each step process
+    // (ids from flow + 1), a pitch apart on one line.
+    void AddFlow(long flow, const char* name, const std::vector<const char*>& steps, int pitch)
+    {
+        model->AddProcessRow(flow, name, "Process");
+        for (int i = 0; i < (int)steps.size(); ++i) {
+            model->AddProcessRow(flow + 1 + i, steps[i], "Process");
+            model->AddSubProcess(flow, flow + 1 + i);
+            model->AddBox(201 + i, flow, flow + 1 + i, 100 + pitch * i, -150);
+        }
+    }
     void Shoot(const char* file)
     {
         long id = WorkflowFixture::kHandleOrder;
@@ -214,20 +236,8 @@ TEST_F(WorkflowScreenTest, LinkingTwoBoxesShowsTheRubberLine)
 TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFirstBox)
 {
     long flow = 40;
-    model->AddProcessRow(flow, "Draw Order", "Process");
-    const long steps[] = {41, 42, 43};
-    const char* names[] = {"Take", "Pack", "Send"};
-    for (int i = 0; i < 3; ++i) {
-        model->AddProcessRow(steps[i], names[i], "Process");
-        model->AddSubProcess(flow, steps[i]);
-        model->AddBox(201 + i, flow, steps[i], 100 + 300 * i, -150);
-    }
-    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
-    CMDIChildWnd* pChild = frame->MDIGetActive();
-    ASSERT_NE(pChild, nullptr);
-    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
-    Settle();
-    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    AddFlow(flow, "Draw Order", {"Take", "Pack", "Send"}, 300);
+    CWorkflowView* view = OpenWorkflow(flow);
     ASSERT_NE(view, nullptr);
     auto screen = [view](CPoint logical) { return ScreenPoint(view, logical); };
     auto boxCentre = [view](int i) {
@@ -283,20 +293,8 @@ TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFir
 TEST_F(WorkflowScreenTest, ALinkAcceptedInTheStateDialogIsDrawnWholeAtOnce)
 {
     long flow = 40;
-    model->AddProcessRow(flow, "Ship Order", "Process");
-    const long steps[] = {41, 42};
-    const char* names[] = {"Pick", "Ship"};
-    for (int i = 0; i < 2; ++i) {
-        model->AddProcessRow(steps[i], names[i], "Process");
-        model->AddSubProcess(flow, steps[i]);
-        model->AddBox(201 + i, flow, steps[i], 100 + 400 * i, -150);
-    }
-    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
-    CMDIChildWnd* pChild = frame->MDIGetActive();
-    ASSERT_NE(pChild, nullptr);
-    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
-    Settle();
-    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    AddFlow(flow, "Ship Order", {"Pick", "Ship"}, 400);
+    CWorkflowView* view = OpenWorkflow(flow);
     ASSERT_NE(view, nullptr);
     auto boxCentre = [view](int i) {
         return BoxCentreOnScreen(view, [i](const CWorkflowProcessObject& box) { return box.m_nTag == 201 + i; },
@@ -359,13 +357,7 @@ TEST_F(WorkflowScreenTest, ALinkAcceptedInTheStateDialogIsDrawnWholeAtOnce)
 // the command keeps its end mark.
 TEST_F(WorkflowScreenTest, ANewProcessCommandsOwnTextPassesTheStatementEditorsCheck)
 {
-    long id = WorkflowFixture::kHandleOrder;
-    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
-    CMDIChildWnd* pChild = frame->MDIGetActive();
-    ASSERT_NE(pChild, nullptr);
-    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
-    Settle();
-    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    CWorkflowView* view = OpenWorkflow(WorkflowFixture::kHandleOrder);
     ASSERT_NE(view, nullptr);
     DialogScript dialogs;
     MessageBoxScript boxes;
