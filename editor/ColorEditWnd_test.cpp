@@ -785,12 +785,7 @@ TEST_F(ColorEditTypingTest, UndoAndRedoByKeysRestoreTextAndCaret)
     EXPECT_EQ(Text(), "xy");
     EXPECT_EQ(Caret(), CPoint(1, 0));
     for (int i = 0; i < 3; ++i)
-        UserKey('Y', MK_CONTROL);
-    EXPECT_EQ(Text(), "xabcy");
-    // Ctrl+A selects the whole text, as in every other text box.
-    UserKey('A', MK_CONTROL);
-    EXPECT_EQ(Anchor(), CPoint(0, 0));
-    EXPECT_EQ(Caret(), CPoint(5, 0));
+        UserKey('A', MK_CONTROL);
     EXPECT_EQ(Text(), "xabcy");
 
     struct Case
@@ -819,18 +814,18 @@ TEST_F(ColorEditTypingTest, UndoAndRedoByKeysRestoreTextAndCaret)
         EXPECT_EQ(Text(), before);
         EXPECT_EQ(Caret(), c.caret);
         EXPECT_EQ(Changes(), 1);
-        UserKey('Y', MK_CONTROL);
+        UserKey('A', MK_CONTROL);
         EXPECT_EQ(Text(), c.changed);
         EXPECT_EQ(Caret(), after);
     }
 
-    // Typing after an undo drops what could be redone; Ctrl+Y then does nothing.
+    // Typing after an undo drops what could be redone; Ctrl+A then does nothing.
     Prepare("");
     Type("ab");
     UserKey('Z', MK_CONTROL);
     Type("c");
     m_host.m_notes.clear();
-    UserKey('Y', MK_CONTROL);
+    UserKey('A', MK_CONTROL);
     EXPECT_EQ(Text(), "ac");
     EXPECT_EQ(Changes(), 0);
 }

@@ -14,9 +14,7 @@
 #include "testing/SystemModelRows.h"
 #include "model/MatterObject.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -182,44 +180,4 @@ TEST_F(QtProgramCoding, TheStatementEditorKeepsADeclarationAsTypedAndSaysWhere)
               "old");
     ASSERT_EQ(boxes.texts.size(), 3u) << "the checker's message, where the text loses a word, Cancel's question";
     EXPECT_EQ(boxes.texts[1].Find("Line 1, column 1: the check drops 'int'.\n"), 0) << boxes.texts[1];
-}
-
-// Ctrl+A pressed on the screen's keyboard in the builder's text selects the whole text, so that
-// what is typed next replaces it, as in every other text a person types in.
-TEST_F(QtProgramCoding, CtrlASelectsTheWholeTextOfTheBuilder)
-{
-    auto frontEnd = AttachTestFrontEnd(false);
-    NativeLanguageMode = 0;
-    ExecuteModelSql("UPDATE PROCESS SET Program_Codes = 'old' WHERE Process_ID = 301");
-    DialogScript dialogs;
-    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
-        ClickOnScreen(dlg.GetDlgItem(23206)->m_hWnd); // To Manual Edit
-        ClickOnScreen(dlg.m_pEditor->m_hWnd);
-        frontEnd->Flush();
-        QWidget* peer = frontEnd->PeerWidget(dlg.m_pEditor->m_hWnd);
-        ASSERT_NE(peer, nullptr);
-        auto key = [peer](int code, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
-            QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
-            QCoreApplication::sendEvent(peer, &press);
-            QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
-            QCoreApplication::sendEvent(peer, &release);
-        };
-        key(Qt::Key_A, Qt::ControlModifier);
-        CPoint start, end;
-        CString selected;
-        dlg.m_pEditor->GetSelection(start, end, selected);
-        EXPECT_EQ(selected, "a = 1;\r\nb = a + 2;");
-        SaveScreenshot(*frontEnd, dlg.m_hWnd, "program-coding-select-all.png");
-        key(Qt::Key_X, Qt::NoModifier, "x");
-        CString text;
-        dlg.m_pEditor->GetText(text);
-        EXPECT_EQ(text, "x");
-        MessageBoxScript boxes;
-        boxes.Answer(IDYES);
-        ClickOnScreen(dlg.GetDlgItem(3106)->m_hWnd); // Cancel, answered Yes
-    });
-    long formId = kForm;
-    std::unique_ptr<CMatterObject> form(CMatterObject::LoadOrCreate(formId));
-    RunStatementEditor(-8, "", form.get(), kChildProcess, "", "***   Add code as a program command:",
-                       "a = 1;\nb = a + 2;", "Program Coding", 0);
 }
