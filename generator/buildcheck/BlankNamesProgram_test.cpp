@@ -4,7 +4,9 @@
 // (Save, Load, Select, Delete Record, Change, Save Existed, Select Deleting and Login; a Select
 // Changing button of a form view or dialog runs its run text, as any other kind does). The program is generated, built and run headless with scripts; the
 // rows are read back from its database with SQLite. A web form on the same table, with a button of
-// every such kind and those of Save, is built into one web program and run as a CGI program.
+// every such kind and those of Save, is built into one web program and run as a CGI program. On
+// the form view the note's label is designed over the start of its box, as a label placed close
+// to the form's left edge once was.
 
 #include "testing/KeptPasswords.h"
 #include "testing/OrvoTest.h"
@@ -18,6 +20,7 @@
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +51,22 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     programmingName.Replace(' ', '_');
     model.AddObject(form, name, kind, programmingName);
     AddMemberRow(12, form);
-    // Each box under a label that shows the field's shown name.
+    // Each box under a label that shows the field's shown name. On the form view the note's label
+    // follows its box, as the designer places a box with its label.
+    const bool formView = CString(kind).Find("Form") == 0;
     for (long field : GuestBookFields()) {
         const long label = form + 60 + (field - 151);
+        const bool labelAfterBox = formView && field == 153;
         model.AddObject(label, "Label " + IntToText(label), "Label", "Label_" + IntToText(label));
         ExecuteModelSql("UPDATE Matter SET FormShow_Name = (SELECT FormShow_Name FROM Matter WHERE Matter_ID = " +
                         IntToText(field) + ") WHERE Matter_ID = " + IntToText(label));
         AddMemberRow(form, label);
-        AddFormItemRow(form, label, "Label");
+        if (!labelAfterBox)
+            AddFormItemRow(form, label, "Label");
         AddFormItemRow(form, field, field == 155 ? "EditBoxPassword" : "EditBox");
         GeneratorFixture::SetFormItemColumn(form, field, "Database_TableID", "150");
+        if (labelAfterBox)
+            AddFormItemRow(form, label, "Label");
     }
     long id = form + 10;
     for (const auto& button : kButtons) {
@@ -76,6 +85,11 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = '保存' WHERE Matter_ID = " + IntToText(form + 10));
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Guest''s Find' WHERE Matter_ID = " + IntToText(form + 12));
     LayOutFormItems(form);
+    // There it also runs on over the start of its box, as a label placed close to the form's left
+    // edge did before labels kept their room.
+    if (formView)
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET X1 = 60, X2 = 230 WHERE FormingMatter_ID = " + IntToText(form) +
+                        " AND SubMatter_ID = " + IntToText(form + 60 + (153 - 151)));
 }
 
 // The two forms of the program: the prefix of their control ids, their item in the Form menu and
@@ -328,6 +342,28 @@ TEST_F(BlankNamesProgramTest, SaveOnAFormWithoutATableSaysThatNothingIsStored)
     EXPECT_NE(output.find("unanswered message box: \"Nothing is stored: this form has no database table.\""),
               std::string::npos)
         << output;
+}
+
+// The note's label, designed over the start of its box and after it, ends before the box in the
+// program's resource script: it never paints over what the box shows.
+TEST_F(BlankNamesProgramTest, ALabelDesignedOverItsBoxEndsBeforeIt)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string script = ReadFileBytes(Program().outputFolder + "/Guests.rc");
+    // x and width of a control's line: its identifier, then x, y, width and height.
+    auto span = [&](const std::string& identifier) {
+        const size_t at = script.find(identifier + ",");
+        EXPECT_NE(at, std::string::npos) << identifier;
+        int x = 0, y = 0, w = 0;
+        if (at != std::string::npos)
+            std::sscanf(script.c_str() + at + identifier.size() + 1, "%d,%d,%d", &x, &y, &w);
+        return std::pair<int, int>{x, w};
+    };
+    const auto [labelX, labelWidth] = span("IDC_GUEST_FORM_160VIEW_FORM_LABEL_222_222");
+    const auto [boxX, boxWidth] = span("IDC_GUEST_FORM_160VIEW_FORM_OWNER_NOTE_153");
+    EXPECT_GT(labelWidth, 0);
+    EXPECT_GT(boxWidth, 0);
+    EXPECT_LT(labelX + labelWidth, boxX);
 }
 
 // On a display (under Xvfb): the program starts with the Form menu on its bar, which opens the
