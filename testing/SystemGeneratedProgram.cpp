@@ -107,10 +107,6 @@ void AddStartWorkflowFixture(GeneratorFixture& model)
     model.SetProjectStart(100, -1);
 }
 
-namespace {
-
-// The environment of a generated project's build in a test: no optimisation, no debug
-// information, a sanitizer build's flags, the compilers the platform package was built with.
 void SetBuildEnvironment()
 {
     setenv("BUILD_TYPE", "None", 1);
@@ -123,8 +119,6 @@ void SetBuildEnvironment()
     setenv("CXX", ORVO_GENERATED_CXX, 1);
     setenv("CC", ORVO_GENERATED_CC, 1);
 }
-
-} // namespace
 
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)
 {

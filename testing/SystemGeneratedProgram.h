@@ -90,6 +90,10 @@ int RunProgramOnDisplay(const CString& program, const std::string& script, std::
 // The script of the build's window: waits for make to end, then lets its timer see that.
 void AddBuildWaitScript(class DialogScript& dialogs);
 
+// The environment of a generated project's build in a test: no optimisation, no debug
+// information, a sanitizer build's flags, the compilers the platform package was built with.
+void SetBuildEnvironment();
+
 // Waits (up to 20 s) until no process runs the program any more: the command starts the built
 // program itself, and a test should not run it a second time alongside.
 void WaitForProgramToEnd(const CString& program);
