@@ -62,8 +62,10 @@ BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
                 std::filesystem::remove(entry.path(), error);
     }
     const CString keyPath = folder + "/" + kWebFormKeyFile;
-    if (AfxIsRegularFile(keyPath))
+    // The key belongs to the database: it stays only with one the copy kept on purpose.
+    if (AfxIsRegularFile(keyPath) && ReleaseDatabaseKeptOnPurpose(folder))
         return TRUE;
+    std::remove(keyPath.GetString());
     std::ifstream random("/dev/urandom", std::ios::binary);
     unsigned char bytes[32];
     if (!random.read(reinterpret_cast<char*>(bytes), sizeof bytes))
@@ -312,6 +314,8 @@ public:
             FinishOldest();
         return !m_bFailed;
     }
+    // The release folders' databases the builds kept with their rows, told once for them all.
+    const CString& KeptDatabases() const { return m_strKeptDatabases; }
 
 private:
     static constexpr int kJobsEach = 2;
@@ -330,6 +334,9 @@ private:
             m_bFailed = TRUE;
             return;
         }
+        if (!entry->build.strKeptDatabases.IsEmpty())
+            m_strKeptDatabases += (m_strKeptDatabases.IsEmpty() ? CString() : CString("\n")) +
+                                  entry->build.strKeptDatabases;
         if (!FinishWebRelease(programPath, entry->generator->m_strProjectFolder)) {
             AfxMessageBox("The form key of " + programPath + " could not be written into its 'db' folder.", MB_OK);
             m_bFailed = TRUE;
@@ -338,6 +345,7 @@ private:
 
     int m_nLimit;
     BOOL m_bFailed = FALSE;
+    CString m_strKeptDatabases;
     std::deque<std::unique_ptr<Entry>> m_pending;
 };
 
@@ -680,6 +688,8 @@ void COrvoApp::GenerateWebProgram(int serverKind)
 
     if (builds && !builds->FinishAll())
         return;
+    if (builds && !builds->KeptDatabases().IsEmpty())
+        AfxMessageBox(builds->KeptDatabases(), MB_OK);
     // 7. Done, once for every project.
     Beep(1000, 1000);
     AfxMessageBox("Coding process has Completed!", MB_OK);

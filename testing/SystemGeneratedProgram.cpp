@@ -48,9 +48,8 @@ std::string GeneratedProgram::Explain() const
     return text + "log:\n" + log.GetString();
 }
 
-void AddFixtureWithoutForms(GeneratorFixture& model)
+void AddDepotStaffTable()
 {
-    // A staff table with its key, kept in the database "Depot".
     AddObjectRow(40, "Depot", "Database");
     AddObjectRow(20, "Staff", "Database Table");
     AddObjectRow(21, "User_Name", "Database Key Text");
@@ -58,6 +57,16 @@ void AddFixtureWithoutForms(GeneratorFixture& model)
     AddMemberRow(40, 20);
     AddMemberRow(20, 21);
     AddMemberRow(20, 22);
+}
+
+void AddFixtureWithoutForms(GeneratorFixture& model)
+{
+    AddDepotStaffTable();
+    AddFixtureWithoutDatabase(model);
+}
+
+void AddFixtureWithoutDatabase(GeneratorFixture& model)
+{
     AddObjectRow(12, "Order", "Object");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     // The administrator over a clerk.
@@ -100,10 +109,6 @@ void AddStartWorkflowFixture(GeneratorFixture& model)
     model.SetProjectStart(100, -1);
 }
 
-namespace {
-
-// The environment of a generated project's build in a test: no optimisation, no debug
-// information, a sanitizer build's flags, the compilers the platform package was built with.
 void SetBuildEnvironment()
 {
     setenv("BUILD_TYPE", "None", 1);
@@ -116,8 +121,6 @@ void SetBuildEnvironment()
     setenv("CXX", ORVO_GENERATED_CXX, 1);
     setenv("CC", ORVO_GENERATED_CC, 1);
 }
-
-} // namespace
 
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)
 {
@@ -133,14 +136,16 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
 }
 
 GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
-                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer)
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer,
+                                     BOOL keepReleaseFolder)
 {
     GeneratedProgram result;
     result.projectName = projectName;
     result.outputFolder = NormalizePath(folder);
     // The release folder of an earlier run goes: its program would pass for this build's.
     std::error_code ignored;
-    std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
+    if (!keepReleaseFolder)
+        std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
     std::filesystem::create_directories(result.outputFolder.GetString(), ignored);
 
     // The user calculation library's remainders, which start-up writes, are copied into the project.

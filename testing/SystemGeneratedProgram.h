@@ -38,8 +38,15 @@ struct GeneratedProgram
     std::string Explain() const;
 };
 
-// The fixture model without forms, written into the model of the fixture.
+// The fixture model without forms, written into the model of the fixture: the staff table and
+// the rest.
 void AddFixtureWithoutForms(GeneratorFixture& model);
+// The staff table (20) with its key User_Name (21) and Hours (22), kept in the database Depot (40).
+void AddDepotStaffTable();
+// The fixture without its database: the object Order (12), the administrator (3) over a clerk (5)
+// and the process Sell (1) on the order, without a start state (the program starts from its
+// menus).
+void AddFixtureWithoutDatabase(GeneratorFixture& model);
 
 // The fixture model without forms with a start workflow: Sell (on Order) starts at Start and
 // calls Add_Ann (box 200), then Add_Bob (box 201); each adds one row to Staff, "Ann|1" and
@@ -54,9 +61,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
 // name dialog (when askName) answered with projectName, the folder dialog with folder (made when
 // missing, kept when it holds files), the build waited for (when the command builds), every
 // Yes/No question answered with yesNoAnswer. projectName is the name of the program the build
-// makes in "C:\Product_Released\" + projectName.
+// makes in "C:\Product_Released\" + projectName; that release folder goes first unless
+// keepReleaseFolder (a designer generating again into it).
 GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
-                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer = IDNO);
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer = IDNO,
+                                     BOOL keepReleaseFolder = FALSE);
 
 // Builds a generated project in its folder with the make file it wrote, in the build's
 // environment; make's exit status, and its output in `output`.
@@ -84,6 +93,10 @@ int RunProgramOnDisplay(const CString& program, const std::string& script, std::
 
 // The script of the build's window: waits for make to end, then lets its timer see that.
 void AddBuildWaitScript(class DialogScript& dialogs);
+
+// The environment of a generated project's build in a test: no optimisation, no debug
+// information, a sanitizer build's flags, the compilers the platform package was built with.
+void SetBuildEnvironment();
 
 // Waits (up to 20 s) until no process runs the program any more: the command starts the built
 // program itself, and a test should not run it a second time alongside.

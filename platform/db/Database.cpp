@@ -376,6 +376,49 @@ void CDatabase::UnregisterRecordset(CRecordset* pSet)
     m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), pSet), m_recordsets.end());
 }
 
+std::vector<CString> CDatabase::GetTableShapes()
+{
+    std::vector<CString> shapes;
+    if (!IsOpen())
+        return shapes;
+    void* hstmt = nullptr;
+    short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::ExecDirect(hstmt, "SELECT lower(m.name), lower(p.name), lower(p.type) "
+                                        "FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                                        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                                        "ORDER BY lower(m.name), lower(p.name)");
+    CString table, columns;
+    auto finishTable = [&] {
+        if (!table.IsEmpty())
+            shapes.push_back(table + "(" + columns + ")");
+    };
+    short fetched = AfxOdbc::kNoData;
+    while (AfxOdbc::Succeeded(rc) && AfxOdbc::Succeeded(fetched = AfxOdbc::Fetch(hstmt))) {
+        std::string name, column, type;
+        bool isNull = false;
+        AfxOdbc::ReadText(hstmt, 1, &name, &isNull);
+        AfxOdbc::ReadText(hstmt, 2, &column, &isNull);
+        AfxOdbc::ReadText(hstmt, 3, &type, &isNull);
+        if (CString(name) != table) {
+            finishTable();
+            table = CString(name);
+            columns.Empty();
+        }
+        columns += (columns.IsEmpty() ? CString() : CString(", ")) + CString(column) + " " + CString(type);
+    }
+    if (AfxOdbc::Succeeded(rc) && fetched != AfxOdbc::kNoData)
+        rc = fetched;
+    if (!AfxOdbc::Succeeded(rc)) {
+        const AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
+        AfxOdbc::FreeStatement(hstmt);
+        throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
+    }
+    AfxOdbc::FreeStatement(hstmt);
+    finishTable();
+    return shapes;
+}
+
 const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& table)
 {
     CString bare = table;

@@ -57,6 +57,12 @@ public:
     // that committed.
     const CString& GetCommitError() const { return m_strCommitError; }
 
+    // The tables of the database with their columns, one text a table ("name(column type, ...)"),
+    // tables and columns in the order of their names, all in lower case; the database's own
+    // bookkeeping tables ("sqlite_...") left out. Two databases with the same shapes serve the same
+    // record sets. Empty when closed; throws CDBException when the schema cannot be read.
+    std::vector<CString> GetTableShapes();
+
     // The connect text of the open connection, with the "ODBC;" prefix, as the driver took it.
     const CString& GetConnect() const { return m_strConnect; }
     // The database file the connection holds (absolute, on-disk form); empty when closed.
