@@ -157,6 +157,16 @@ add_executable(test_generated_picture_program ${CMAKE_SOURCE_DIR}/generator/buil
 target_link_libraries(test_generated_picture_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_picture_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_picture_program)
+# Forms with a button of every kind in the window program, built with clang and warnings as errors,
+# and run on the offscreen screen.
+add_executable(test_generated_every_button_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/EveryButtonProgram_test.cpp)
+target_link_libraries(test_generated_every_button_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_every_button_program orvo_program_files orvo_sdk orvo_patterns_check)
+target_compile_definitions(test_generated_every_button_program PRIVATE ORVO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+# It compares the pictures of the program on the offscreen screen.
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+target_link_libraries(test_generated_every_button_program PRIVATE Qt6::Gui)
+orvo_register_test(test_generated_every_button_program)
 # The other kinds of generated software, each project built and run once: the testing programs
 # (group data built in place by its command, global state by its own make file) in one program,
 # the server services and the remote-controlled program (against the tool's trace link) in the

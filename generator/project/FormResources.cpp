@@ -21,6 +21,7 @@
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -286,6 +287,14 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     const double kX = 0.753099173553719;
     const double kY = -0.8017366136034731;
     long largestX2 = 0, largestY2 = 0;
+    // The right and bottom edges of the items in dialog units: the form holds them all, or those
+    // beyond its edges could neither be seen nor scrolled to.
+    long itemsRight = 0, itemsBottom = 0;
+    auto geometryOf = [&itemsRight, &itemsBottom](long x, long y, long w, long h) {
+        itemsRight = std::max(itemsRight, x + w);
+        itemsBottom = std::max(itemsBottom, y + h);
+        return IntToText((int)x) + "," + IntToText((int)y) + "," + IntToText((int)w) + "," + IntToText((int)h) + "; ";
+    };
     BOOL hasCloseButton = FALSE;
     CString rows = "Dialog_Item_List(1,2,3,4,5,6,7,8,9)\r\n";
     for (int i = 0; i < n; ++i) {
@@ -334,8 +343,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
                 long G = Truncate((double)(m_nGridWidth[gridIndex] * 13 / 20) * theApp.m_dScaleX * kX);
                 long w = G < W2 ? G : W2;
                 long h = G < W2 ? (Y2 - Y1) * 14 / 25 : H;
-                geometry = IntToText((int)(X1 * 13 / 20)) + "," + IntToText((int)(Y1 * 14 / 25)) + "," +
-                           IntToText((int)w) + "," + IntToText((int)h) + "; ";
+                geometry = geometryOf(X1 * 13 / 20, Y1 * 14 / 25, w, h);
             }
         } else if (collapsed) {
             geometry = "0,0,0,1;";
@@ -350,8 +358,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
                 h = (Y2 - Y1) * 14 / 25;
             else
                 h = (Y2 - Y1) * 14 / 25 >= 20 ? (Y2 - Y1) * 14 / 25 : (Y2 - Y1) * 16 / 25;
-            geometry = IntToText((int)(X1 * 13 / 20)) + "," + IntToText((int)(Y1 * 14 / 25)) + "," +
-                       IntToText((int)w) + "," + IntToText((int)h) + "; ";
+            geometry = geometryOf(X1 * 13 / 20, Y1 * 14 / 25, w, h);
         }
 
         // The name cell always holds the item's name: the pattern makes the control's identifier
@@ -370,7 +377,11 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += "DialogFormName_ID = " + formName + ";\r\n";
     text += "FormPhalanx_Cols = " + IntToText(m_nPhalanxCols) + ";\r\n";
     text += "FormPhalanx_Rows = " + IntToText(m_nPhalanxRows) + ";\r\n";
-    text += "DialogFramePositionSize =  0,0," + IntToText((int)W) + "," + IntToText((int)H) + ";\r\n";
+    // A margin of a few dialog units beyond the last item, as a dialog's edge keeps.
+    const long kMargin = 7;
+    const long frameWidth = itemsRight > 0 ? std::max(W, itemsRight + kMargin) : W;
+    const long frameHeight = itemsBottom > 0 ? std::max(H, itemsBottom + kMargin) : H;
+    text += "DialogFramePositionSize =  0,0," + IntToText((int)frameWidth) + "," + IntToText((int)frameHeight) + ";\r\n";
     text += hasCloseButton ? "DialogFormNoCancelButton = 0;\r\n" : "DialogFormNoCancelButton = 1;\r\n";
     text += "DialogCaptionTitle = " + caption + ":" + ";\r\n";
     text += rows;
@@ -593,10 +604,11 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         alignments.push_back(item.alignment);
         rectangles.insert(rectangles.end(), item.rect, item.rect + 4);
     }
+    // The form's command, template and menu; nothing in a generated program names a control
+    // that hides its scroll bars, so no id is defined for one.
     identifiers.push_back(commandId);
     identifiers.push_back(dialogId);
     identifiers.push_back(menuId);
-    identifiers.push_back(Upper("IDC_" + formName + "_HIDESCROLLBARS"));
 
     std::vector<CString> targets, keys, modifiers, accelTypes;
     for (const AcceleratorRow& row : accelerators) {
@@ -607,7 +619,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     }
 
     // Every writer runs, also after one has failed.
-    BOOL ok = AddResourceSymbols(n + 4, identifiers.data());
+    BOOL ok = AddResourceSymbols(n + 3, identifiers.data());
     ok &= BuildDialogTemplateText(bDialog ? "Dialog" : "Form", formTitle, caption, formId, formName, dialogId,
                                   designWidth, designHeight, n, kinds.data(), columnWidths.data(), stem, names.data(),
                                   ids.data(), types.data(), rectangles.data(), styles.data(), alignments.data(),
