@@ -177,3 +177,8 @@ foreach(kinds testing services)
   add_dependencies(test_generated_kinds_program_${kinds} orvo_program_files orvo_sdk orvo_patterns_check)
   orvo_register_test(test_generated_kinds_program_${kinds})
 endforeach()
+# Each of these holds several builds of generated projects (the kinds' and the every-button
+# program's of forms with a button of every kind, the web program's three): on a machine that other
+# builds share they take longer than the ten minutes a test program is given.
+set_tests_properties(test_generated_kinds_program_testing test_generated_kinds_program_services
+  test_generated_every_button_program test_generated_web_program PROPERTIES TIMEOUT 1500)
