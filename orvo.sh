@@ -23,6 +23,9 @@ PACKAGES+=(xvfb xauth openbox)
 PACKAGES+=(poppler-utils)
 # The HTML parser that checks the links of the written HTML book in the tests.
 PACKAGES+=(libgumbo-dev)
+# The second compiler of the generated programs: the tests build a generated desktop program and a
+# generated web program with clang -Wall -Wextra -Werror too, as a designer using it would.
+PACKAGES+=(clang)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -1324,9 +1324,9 @@ public:
 
 private:
     // Both twins of the item function (the dialog's when bDialog).
-    BOOL BuildItemClassParameters(BOOL bDialog, CString formBaseName, CString viewClassBase, long itemObjectId,
-                                  long groupId, CString itemName, CString itemKind, CString targetKind,
-                                  CString targetClass, CString targetShowName, CString processValue,
+    BOOL BuildItemClassParameters(BOOL bDialog, long formId, CString formBaseName, CString viewClassBase,
+                                  long itemObjectId, long groupId, CString itemName, CString itemKind,
+                                  CString targetKind, CString targetClass, CString targetShowName, CString processValue,
                                   CString processClass, CString priorityUserNos, CString deleteButtonTargets,
                                   CString acceptClassRows, CString acceptRows, CString passClassRows, CString passRows,
                                   CString* pFunctionText, CString formControlId, CString onCommandBlock,

@@ -109,17 +109,30 @@ void AddStartWorkflowFixture(GeneratorFixture& model)
     model.SetProjectStart(100, -1);
 }
 
+namespace {
+
+int g_clangBuilds = 0;
+
+} // namespace
+
 void SetBuildEnvironment()
 {
     setenv("BUILD_TYPE", "None", 1);
-    // Warnings are errors with the GNU compiler of the plain build: generated code compiles clean.
-    std::string flags = ORVO_GENERATED_CXX_FLAGS;
-    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
-        flags += " -Werror";
+    const std::string flags = std::string(ORVO_GENERATED_CXX_FLAGS) + " -Werror";
     setenv("CXXFLAGS", flags.c_str(), 1);
     setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
-    setenv("CXX", ORVO_GENERATED_CXX, 1);
-    setenv("CC", ORVO_GENERATED_CC, 1);
+    setenv("CXX", g_clangBuilds > 0 ? "clang++" : ORVO_GENERATED_CXX, 1);
+    setenv("CC", g_clangBuilds > 0 ? "clang" : ORVO_GENERATED_CC, 1);
+}
+
+ClangBuilds::ClangBuilds()
+{
+    ++g_clangBuilds;
+}
+
+ClangBuilds::~ClangBuilds()
+{
+    --g_clangBuilds;
 }
 
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)
@@ -227,13 +240,21 @@ const GeneratedProgram& FixtureProgram()
 
 namespace {
 
-// Runs a program with a script (none when script is null); without DISPLAY and WAYLAND_DISPLAY
-// when headless.
+// Where a program of a test runs: without a display, on the test's display, or on Qt's offscreen
+// screen.
+enum class Screen { None, Display, Offscreen };
+
+// Runs a program with a script (none when script is null) on the screen given.
 int RunProgramWithScript(const CString& program, const std::string* script, std::string& output,
-                         const std::vector<std::string>& environment, bool headless)
+                         const std::vector<std::string>& environment, Screen screen)
 {
     output.clear();
-    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "");
+    // Offscreen, the program must believe it has a display to go on screen at all: DISPLAY names
+    // one that no X server answers, and Qt draws into memory.
+    std::string command = std::string("env ") + (screen == Screen::None        ? "-u DISPLAY -u WAYLAND_DISPLAY "
+                                                 : screen == Screen::Offscreen ? "-u WAYLAND_DISPLAY DISPLAY=:offscreen "
+                                                                                 "QT_QPA_PLATFORM=offscreen "
+                                                                               : "");
     if (script) {
         CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
         if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
@@ -263,17 +284,22 @@ int RunProgramWithScript(const CString& program, const std::string* script, std:
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment)
 {
-    return RunProgramWithScript(program, &script, output, environment, true);
+    return RunProgramWithScript(program, &script, output, environment, Screen::None);
 }
 
 int RunProgramUnscripted(const CString& program, std::string& output, const std::vector<std::string>& environment)
 {
-    return RunProgramWithScript(program, nullptr, output, environment, true);
+    return RunProgramWithScript(program, nullptr, output, environment, Screen::None);
 }
 
 int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output)
 {
-    return RunProgramWithScript(program, &script, output, {}, false);
+    return RunProgramWithScript(program, &script, output, {}, Screen::Display);
+}
+
+int RunProgramOffscreen(const CString& program, const std::string& script, std::string& output)
+{
+    return RunProgramWithScript(program, &script, output, {}, Screen::Offscreen);
 }
 
 void AddBuildWaitScript(DialogScript& dialogs)

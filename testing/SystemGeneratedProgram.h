@@ -3,8 +3,8 @@
 // table with its key, actors, a process without a start state) generated with File > Code
 // Generator > Window Software, answered No to "end?", so that the build step copies the project
 // into the release folder, builds it with cmake and make over the platform package and leaves the
-// program there. The generated project is built with -O0 and no debug information (and with the
-// sanitizer flags of a sanitizer build). Building costs time: FixtureProgram() builds once per
+// program there. The generated project is built with -O0, no debug information and warnings as
+// errors (and with the sanitizer flags of a sanitizer build). Building costs time: FixtureProgram() builds once per
 // test program and hands the same result to every later caller.
 //
 //     GeneratorFixture model;            // the model database, boxes answered and recorded
@@ -53,6 +53,23 @@ void AddFixtureWithoutDatabase(GeneratorFixture& model);
 // "Bob|2", through the generated table class.
 void AddStartWorkflowFixture(GeneratorFixture& model);
 
+// The environment of a generated project's build in a test: no optimisation, no debug
+// information, a sanitizer build's flags, the compilers the platform package was built with (or
+// clang while a ClangBuilds lives). Warnings are errors: generated code compiles clean with
+// either compiler.
+void SetBuildEnvironment();
+
+// While one lives, the generated projects are built with clang and clang++ (found in PATH) in
+// place of the compilers the platform package was built with, warnings still errors.
+class ClangBuilds
+{
+public:
+    ClangBuilds();
+    ~ClangBuilds();
+    ClangBuilds(const ClangBuilds&) = delete;
+    ClangBuilds& operator=(const ClangBuilds&) = delete;
+};
+
 // Runs Window Software on the model in the fixture: the project name, the output folder (made
 // when missing), Yes/No answered No. The model must be in the fixture already.
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder);
@@ -90,6 +107,10 @@ int RunProgramUnscripted(const CString& program, std::string& output, const std:
 // The same on the display of the test (DISPLAY kept): the program shows its windows and plays the
 // script on them, and its "picture" steps save what the screen shows.
 int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output);
+
+// The same on Qt's offscreen screen, with no display needed: the program's windows get their
+// on-screen peers and its "picture" steps save them.
+int RunProgramOffscreen(const CString& program, const std::string& script, std::string& output);
 
 // The script of the build's window: waits for make to end, then lets its timer see that.
 void AddBuildWaitScript(class DialogScript& dialogs);

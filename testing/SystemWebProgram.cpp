@@ -12,6 +12,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/SystemGeneratedProgram.h"
+#include "testing/TempFolder.h"
 
 #include <gumbo.h>
 
@@ -93,16 +94,8 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
     dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     AddBuildWaitScript(dialogs);
-    setenv("BUILD_TYPE", "None", 1);
-    // Warnings are errors with the GNU compiler of the plain build: the web program compiles clean
-    // as the desktop program does.
-    std::string flags = ORVO_GENERATED_CXX_FLAGS;
-    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
-        flags += " -Werror";
-    setenv("CXXFLAGS", flags.c_str(), 1);
-    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
-    setenv("CXX", ORVO_GENERATED_CXX, 1);
-    setenv("CC", ORVO_GENERATED_CC, 1);
+    // Warnings are errors: the web program compiles clean as the desktop program does.
+    SetBuildEnvironment();
     SavedValue<int> kind(theApp.m_nWebServerKind);
     theApp.m_nWebServerKind = serverKind;
     model.m_nYesNoAnswer = IDNO;
@@ -112,6 +105,8 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
             beforeBuild(pGenerator->m_strOutputFolder);
         const int built = theApp.BuildGeneratedProject(pGenerator, programPath);
         result.nFlagged = pGenerator->m_bDataError;
+        // The release keeps no log: it is read before the release is finished.
+        result.buildLog = ReadFileBytes(result.folder + "/Build_Log.txt");
         return built;
     };
     if (serverKind == 2)

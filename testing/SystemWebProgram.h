@@ -22,6 +22,7 @@ struct WebProgram
     CString program; // the CGI program in it
     BOOL built = FALSE;
     int nFlagged = 0;
+    std::string buildLog; // what the build wrote, read before the release folder is finished
     std::vector<CString> boxes;
     CString log;
     std::string Explain() const

@@ -92,10 +92,11 @@ TEST_F(GeneratedProgramTest, TheFixtureBuildsIsCleanedAndRunsHeadless)
     }
     EXPECT_TRUE(AfxIsRegularFile(program.releaseFolder + "/db/Depot.mdb"));
 
-    // The sources include "stdafx.h" and "_convert.h" in small letters: found on this file system.
+    // The main program's fixed include lines name "stdafx.h" and "_convert.h" in small letters;
+    // the source names the files as they are spelled, so that this file system finds them.
     std::string mainSource = ReadFileBytes(program.outputFolder + "/main_start_program.cpp");
-    EXPECT_NE(mainSource.find("#include \"_convert.h\""), std::string::npos);
-    EXPECT_NE(mainSource.find("#include \"stdafx.h\""), std::string::npos);
+    EXPECT_NE(mainSource.find("#include \"_Convert.h\""), std::string::npos);
+    EXPECT_NE(mainSource.find("#include \"StdAfx.h\""), std::string::npos);
 
     // Run with an empty script: it opens its database by the file's name and ends well, leaving
     // the account's data sources (this test's odbc.ini) as they were.

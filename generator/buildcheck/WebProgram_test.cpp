@@ -659,12 +659,17 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
     }
 }
 
-// The IIS kind builds the same program, which answers the same GET.
+// The IIS kind builds the same program, which answers the same GET; it is built with clang
+// -Wall -Wextra -Werror, as a designer with that compiler builds it.
 TEST_F(WebProgramTest, TheIisKindBuildsTheSameProgram)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
-    WebProgram iis = GenerateAndBuildWeb(2, "StaffingIis");
+    WebProgram iis = [] {
+        ClangBuilds clang;
+        return GenerateAndBuildWeb(2, "StaffingIis");
+    }();
     ASSERT_TRUE(iis.built) << iis.Explain();
+    EXPECT_NE(iis.buildLog.find("The CXX compiler identification is Clang"), std::string::npos) << iis.buildLog;
     CgiAnswer apache = RunCgi(StaffProgram().program, "GET", "");
     CgiAnswer other = RunCgi(iis.program, "GET", "");
     EXPECT_EQ(other.header, apache.header);

@@ -21,6 +21,7 @@
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -634,10 +635,11 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         alignments.push_back(item.alignment);
         rectangles.insert(rectangles.end(), item.rect, item.rect + 4);
     }
+    // The form's command, template and menu; nothing in a generated program names a control
+    // that hides its scroll bars, so no id is defined for one.
     identifiers.push_back(commandId);
     identifiers.push_back(dialogId);
     identifiers.push_back(menuId);
-    identifiers.push_back(Upper("IDC_" + formName + "_HIDESCROLLBARS"));
 
     std::vector<CString> targets, keys, modifiers, accelTypes;
     for (const AcceleratorRow& row : accelerators) {
@@ -648,7 +650,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     }
 
     // Every writer runs, also after one has failed.
-    BOOL ok = AddResourceSymbols(n + 4, identifiers.data());
+    BOOL ok = AddResourceSymbols(n + 3, identifiers.data());
     ok &= BuildDialogTemplateText(bDialog ? "Dialog" : "Form", formTitle, caption, formId, formName, dialogId,
                                   designWidth, designHeight, n, kinds.data(), columnWidths.data(), stem, names.data(),
                                   ids.data(), types.data(), rectangles.data(), styles.data(), alignments.data(),

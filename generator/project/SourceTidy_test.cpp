@@ -1,5 +1,6 @@
 // The tidying of a generated project's sources: one line ending per file (the one most lines
-// have) and each header included once, whatever the letter case of its name.
+// have), each header included once, whatever the letter case of its name, and named as its file
+// is spelled.
 
 #include "generator/project/SourceTidy.h"
 
@@ -38,16 +39,61 @@ TEST(SourceTidyTest, OneLineEndingAndEachHeaderOnce)
         EXPECT_EQ(TidyGeneratedSource(c.text), c.tidy) << c.title;
 }
 
+TEST(SourceTidyTest, IncludeLinesNameTheFilesAsTheyAreSpelled)
+{
+    const FileSpellings spellings = {{"stdafx.h", "StdAfx.h"}, {"_convert.h", "_Convert.h"}, {"order.h", "Order.h"}};
+    const struct
+    {
+        const char* title;
+        const char* text;
+        const char* tidy;
+    } cases[] = {
+        {"the fixed lines and a designer's own",
+         "#include \"stdafx.h\"\r\n#include \"_convert.h\"\r\n  #  include \"ORDER.h\" // the order\r\n",
+         "#include \"StdAfx.h\"\r\n#include \"_Convert.h\"\r\n  #  include \"Order.h\" // the order\r\n"},
+        {"spelled right already", "#include \"StdAfx.h\"\n", "#include \"StdAfx.h\"\n"},
+        {"a file the project does not have, and a header of the system",
+         "#include \"platform/OrvoPlatform.h\"\n#include <Order.h>\n", "#include \"platform/OrvoPlatform.h\"\n#include <Order.h>\n"},
+        {"without a line break", "#include \"order.h\"", "#include \"Order.h\""},
+        {"a second line of the same file goes, in any spelling", "#include \"order.h\"\n#include \"Order.h\"\n",
+         "#include \"Order.h\"\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TidyGeneratedSource(c.text, spellings), c.tidy) << c.title;
+}
+
 TEST(SourceTidyTest, TheProjectsSourcesAreTidiedAndOtherFilesLeft)
 {
     TempFolder folder;
     const std::string mixed = "#include \"a.h\"\r\n#include \"A.h\"\nx\n";
-    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Notes.txt"})
+    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Four.dsp", "Notes.txt"})
         std::ofstream(NormalizePath(folder.Path() + "/" + name).GetString(), std::ios::binary) << mixed;
     TidyGeneratedSources(folder.Path() + "\\");
-    for (const char* name : {"One.cpp", "Two.H", "Three.rc"})
+    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Four.dsp"})
         EXPECT_EQ(ReadFileBytes(folder.Path() + "/" + name), "#include \"a.h\"\nx\n") << name;
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), mixed);
+}
+
+TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)
+{
+    TempFolder folder;
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } files[] = {{"StdAfx.h", "#pragma once\n"},
+                 {"Main.cpp", "#include \"stdafx.h\"\n#include \"note.h\"\n#include \"order.h\"\n"},
+                 {"Order.h", "x\n"},
+                 // Two files of one name in two letter cases: a line naming them stays as it is.
+                 {"Note.h", "x\n"},
+                 {"NOTE.h", "x\n"}};
+    // Written by their own names: the platform's paths would find Note.h for NOTE.h.
+    const std::string path = NormalizePath(folder.Path()).GetString();
+    for (const auto& file : files)
+        std::ofstream(path + "/" + file.name, std::ios::binary) << file.text;
+    TidyGeneratedSources(folder.Path());
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"),
+              "#include \"StdAfx.h\"\n#include \"note.h\"\n#include \"Order.h\"\n");
 }
 
 } // namespace
