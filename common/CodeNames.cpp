@@ -1,0 +1,262 @@
+#include "common/CodeNames.h"
+
+#include "common/Globals.h"
+#include "common/TextConversions.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// The keywords and alternative tokens of C++20: none of them can name anything.
+const char* const kKeywords[] = {
+    "alignas",    "alignof",      "and",          "and_eq",     "asm",          "auto",        "bitand",
+    "bitor",      "bool",         "break",        "case",       "catch",        "char",        "char8_t",
+    "char16_t",   "char32_t",     "class",        "compl",      "concept",      "const",       "consteval",
+    "constexpr",  "constinit",    "const_cast",   "continue",   "co_await",     "co_return",   "co_yield",
+    "decltype",   "default",      "delete",       "do",         "double",       "dynamic_cast", "else",
+    "enum",       "explicit",     "export",       "extern",     "false",        "float",       "for",
+    "friend",     "goto",         "if",           "inline",     "int",          "long",        "mutable",
+    "namespace",  "new",          "noexcept",     "not",        "not_eq",       "nullptr",     "operator",
+    "or",         "or_eq",        "private",      "protected",  "public",       "register",    "reinterpret_cast",
+    "requires",   "return",       "short",        "signed",     "sizeof",       "static",      "static_assert",
+    "static_cast", "struct",      "switch",       "template",   "this",         "thread_local", "throw",
+    "true",       "try",          "typedef",      "typeid",     "typename",     "union",       "unsigned",
+    "using",      "virtual",      "void",         "volatile",   "wchar_t",      "while",       "xor",
+    "xor_eq",
+};
+
+// The macros, global types and global variables of what every generated source includes, listed
+// by the build from the compiler's view of the precompiled header (tools/ReservedNames.cpp).
+const char* const kProgramNames[] = {
+#include "ReservedNames.inc"
+};
+
+// The generated program's own global objects outside those headers: the application object is
+// declared in the application's header.
+const char* const kGeneratedGlobals[] = {"theApp"};
+
+// The functions every class of a database table declares (the table class pattern).
+const char* const kTableClassMembers[] = {"Load", "Save", "ListSelect", "ListUpdate"};
+
+const std::unordered_set<std::string_view>& ReservedNames()
+{
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> all;
+        for (const char* name : kKeywords)
+            all.insert(name);
+        for (const char* name : kProgramNames)
+            all.insert(name);
+        for (const char* name : kGeneratedGlobals)
+            all.insert(name);
+        return all;
+    }();
+    return names;
+}
+
+BOOL StartsWith(const CString& text, const char* start)
+{
+    return text.Left((int)std::string_view(start).size()) == start;
+}
+
+BOOL IsDatabaseTable(const CString& dataType)
+{
+    return StartsWith(dataType, "Database Table");
+}
+
+// The programming name as it stands in code.
+CString CodeForm(CString programmingName)
+{
+    programmingName.Replace(' ', '_');
+    return programmingName;
+}
+
+// The name in a message: the designer's name, and the name in code where it differs.
+CString NameInMessage(const CCodeNameElement& e, BOOL native)
+{
+    CString text = "'" + e.name + "' (";
+    const CString code = CodeForm(e.programmingName);
+    if (code != e.name)
+        text += (native ? "程序名 '" : "programming name '") + code + "', ";
+    return text + "ID = " + IntToText(e.id) + ")";
+}
+
+// Where the element stands: "the table 'Staff' (ID = 20)" and its kin, or "" without an owner.
+CString OwnerInMessage(const CCodeNameElement& e, BOOL native)
+{
+    if (e.ownerId < 0)
+        return CString();
+    const CString& type = e.ownerDataType;
+    const char* kind = IsDatabaseTable(type)         ? (native ? "表格" : "the table")
+                       : StartsWith(type, "Web Form") ? (native ? "网页表单" : "the web form")
+                       : StartsWith(type, "Form")     ? (native ? "表单" : "the form")
+                       : StartsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
+                                                      : (native ? "物件" : "the object");
+    return CString(kind) + " '" + e.ownerName + "' (ID = " + IntToText(e.ownerId) + ")";
+}
+
+// The element's kind and name with where it stands: "the object 'x' (ID = 7) of the table ...".
+CString ElementInMessage(const CCodeNameElement& e, BOOL native)
+{
+    const CString owner = OwnerInMessage(e, native);
+    if (native) {
+        const CString kind = e.isProcess ? "进程名" : "物件名";
+        return (owner.IsEmpty() ? (e.isProcess ? CString() : CString("根")) : owner + " 的") + kind + ": " +
+               NameInMessage(e, native);
+    }
+    CString text = CString(e.isProcess ? "the process " : owner.IsEmpty() ? "the root object " : "the object ") +
+                   NameInMessage(e, native);
+    return owner.IsEmpty() ? text : text + " of " + owner;
+}
+
+CString MemberKindInMessage(const CCodeNameElement& e, BOOL native)
+{
+    if (native)
+        return e.isProcess ? "进程" : "成员";
+    return e.isProcess ? "the process" : "the member";
+}
+
+// ASCII letters in small letters: the database compares column names so.
+CString FoldedColumnName(CString name)
+{
+    name.Trim();
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z')
+            name.SetAt(i, (char)(name[i] - 'A' + 'a'));
+    return name;
+}
+
+} // namespace
+
+BOOL IsFileOrTypeName(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (c == 255)
+            return TRUE;
+        BOOL letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        BOOL digit = c >= '0' && c <= '9';
+        if (i == 0 && digit)
+            return FALSE;
+        if (!letter && !digit && c != '_' && c != ' ')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL IsReservedProgrammingName(const CString& name)
+{
+    return ReservedNames().count(std::string_view(name.GetString(), (size_t)name.GetLength())) > 0;
+}
+
+BOOL IsTableClassMemberName(const CString& name)
+{
+    for (const char* member : kTableClassMembers)
+        if (name == member)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL BecomesClassMember(const CString& dataType)
+{
+    return !(StartsWith(dataType, "Label") || dataType == "GroupBox" || StartsWith(dataType, "Button"));
+}
+
+BOOL BecomesProcessMethod(const CString& category)
+{
+    return !(category == "Program Command" || category == "Program Coding" || StartsWith(category, "Program Form") ||
+             StartsWith(category, "Program Dialog"));
+}
+
+BOOL IsProcessNameFree(const CString& category, const CString& name)
+{
+    return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
+           category == "Modular Coding" || category == "Manual Coding" ||
+           (category == "Program Command" && name.Find("::") < 0);
+}
+
+ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
+{
+    const CString name = CodeForm(element.programmingName);
+    if (!IsFileOrTypeName(name))
+        return ECodeNameFault::NotIdentifier;
+    if (!element.declared)
+        return ECodeNameFault::None;
+    if (IsReservedProgrammingName(name) || (!element.ownerClassName.IsEmpty() && name == element.ownerClassName) ||
+        (!element.isProcess && IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
+        return ECodeNameFault::Reserved;
+    return ECodeNameFault::None;
+}
+
+CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString what = ElementInMessage(element, native);
+    if (fault == ECodeNameFault::NotIdentifier) {
+        if (native)
+            return "出错! " + what + " 不宜作为软件的一个" + (element.isProcess ? "进程名" : "文件或类型名") + ".\n" +
+                   "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.";
+        return "Error! The name of " + what + " is not fit for a " + (element.isProcess ? "function" : "file or type") +
+               " name of the program.\n" +
+               "A name of your own that begins with a Latin letter and goes on with letters, digits and '_' cannot "
+               "collide with a reserved character.";
+    }
+    if (fault == ECodeNameFault::Reserved) {
+        if (native)
+            return "出错! " + what + " 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n" +
+                   "请另起一个名字, 例如以大写字母开头的名字.";
+        return "Error! The name of " + what +
+               " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type or a "
+               "member of the generated classes).\n" +
+               "Please give it another name, for example one that begins with a capital letter.";
+    }
+    return CString();
+}
+
+std::vector<CCodeNameClash> FindCodeNameClashes(const std::vector<CCodeNameElement>& elements)
+{
+    std::vector<CCodeNameClash> clashes;
+    // The first element of each owner and name: programming names as C++ compares them, and the
+    // items of database tables as the database compares their column names.
+    std::unordered_map<std::string, size_t> byProgrammingName;
+    std::unordered_map<std::string, size_t> byColumnName;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const CCodeNameElement& e = elements[i];
+        const std::string owner = std::to_string(e.ownerId) + '\n';
+        auto named = byProgrammingName.emplace(owner + CodeForm(e.programmingName).GetString(), i);
+        if (!named.second) {
+            clashes.push_back(CCodeNameClash{named.first->second, i, FALSE});
+            continue;
+        }
+        if (e.isProcess || !IsDatabaseTable(e.ownerDataType))
+            continue;
+        auto column = byColumnName.emplace(owner + FoldedColumnName(e.name).GetString(), i);
+        if (!column.second)
+            clashes.push_back(CCodeNameClash{column.first->second, i, TRUE});
+    }
+    return clashes;
+}
+
+CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement& second, BOOL letterCase)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString owner = OwnerInMessage(first, native);
+    if (letterCase) {
+        if (native)
+            return "出错! " + owner + " 的项目 " + NameInMessage(first, native) + " 和 " + NameInMessage(second, native) +
+                   " 只有字母大小写不同: 表格的数据库把它们当作同一列.\n请给其中一个另起名字.";
+        return "Error! The items " + NameInMessage(first, native) + " and " + NameInMessage(second, native) + " of " +
+               owner + " differ only in letter case: the table's database takes them for one column.\n" +
+               "Please give one of them another name.";
+    }
+    const CString programmingName = CodeForm(second.programmingName);
+    if (native)
+        return "出错! " + owner + " 的" + MemberKindInMessage(first, native) + " " + NameInMessage(first, native) + " 和" +
+               MemberKindInMessage(second, native) + " " + NameInMessage(second, native) + " 有同一个程序名 '" +
+               programmingName + "': 它的类不能同时声明两者.\n请给其中一个另起名字.";
+    return "Error! " + CString(first.isProcess ? "The process " : "The member ") + NameInMessage(first, native) +
+           " and " + MemberKindInMessage(second, native) + " " + NameInMessage(second, native) + " of " + owner +
+           " have the same programming name '" + programmingName + "': its class cannot declare both.\n" +
+           "Please give one of them another name.";
+}
