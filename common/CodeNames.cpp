@@ -37,6 +37,10 @@ const char* const kProgramNames[] = {
 // declared in the application's header.
 const char* const kGeneratedGlobals[] = {"theApp"};
 
+// What a table or column name in the program's code cannot hold: the code writes it in brackets
+// inside a C++ string.
+const char kUnquotableInColumns[] = "\"\\[]";
+
 // The functions every class of a database table declares (the table class pattern).
 const char* const kTableClassMembers[] = {"Load", "Save", "ListSelect", "ListUpdate"};
 
@@ -181,6 +185,9 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     const CString name = CodeForm(element.programmingName);
     if (!IsFileOrTypeName(name))
         return ECodeNameFault::NotIdentifier;
+    if (!element.isProcess && (IsDatabaseTable(element.dataType) || IsDatabaseTable(element.ownerDataType)) &&
+        element.name.FindOneOf(kUnquotableInColumns) >= 0)
+        return ECodeNameFault::ColumnCharacter;
     if (!element.declared)
         return ECodeNameFault::None;
     if (IsReservedProgrammingName(name) || (!element.ownerClassName.IsEmpty() && name == element.ownerClassName) ||
@@ -210,6 +217,15 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
                " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type or a "
                "member of the generated classes).\n" +
                "Please give it another name, for example one that begins with a capital letter.";
+    }
+    if (fault == ECodeNameFault::ColumnCharacter) {
+        const CString character(element.name[element.name.FindOneOf(kUnquotableInColumns)], 1);
+        if (native)
+            return "出错! " + what + " 含有字符 '" + character + "', 程序的数据库的表格名或列名不能含有它.\n" +
+                   "请从名字中去掉它.";
+        return "Error! The name of " + what + " holds the character '" + character +
+               "', which the name of a table or column of the program's database cannot hold.\n" +
+               "Please leave it out of the name.";
     }
     return CString();
 }

@@ -39,6 +39,9 @@ enum class ECodeNameFault
     None,
     NotIdentifier, // not a file or type name (IsFileOrTypeName)
     Reserved,      // a word the generated program uses for itself
+    // The name of a database table or of one of its items holds a character that the program's
+    // code cannot quote as a table or column name (a double quote, a backslash or a bracket).
+    ColumnCharacter,
 };
 
 // A name that becomes code, with where it stands. A process stands in the class of the object
@@ -48,6 +51,7 @@ struct CCodeNameElement
     long id = -1;
     CString name;            // as the designer typed it
     CString programmingName; // as it becomes code
+    CString dataType;
     BOOL isProcess = FALSE;
     long ownerId = -1; // the object whose class, table or form holds it; -1 for none
     CString ownerName;
@@ -58,9 +62,10 @@ struct CCodeNameElement
     BOOL declared = TRUE;
 };
 
-// The fault of an element's programming name: a declared name may not be a reserved word nor the
-// name of its class, and a member of a database table not that of one of the table class's own
-// functions either.
+// The fault of an element's name: its programming name must be an identifier, and a declared one
+// may not be a reserved word nor the name of its class, nor, for a member of a database table,
+// that of one of the table class's own functions; the name of a table or of one of its items also
+// becomes the name of a table or column in the code.
 ECodeNameFault JudgeCodeName(const CCodeNameElement& element);
 
 // The error that refuses an element's name for the fault, in the interface language, naming the

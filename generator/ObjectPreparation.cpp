@@ -754,6 +754,7 @@ void CCodeGenerator::CheckCodeNames()
         auto typed = typedNames.find(e.id);
         e.name = typed != typedNames.end() ? *typed->second : object->m_strText1;
         e.programmingName = object->m_strText1;
+        e.dataType = object->m_strText7;
         e.declared = BecomesClassMember(object->m_strText7);
         if (owner) {
             e.ownerId = owner->m_nNumber1;

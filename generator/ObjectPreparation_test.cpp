@@ -142,6 +142,9 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         {68, "2nd Item", "2nd_Item", "Text", 30},              // no identifier
         {69, "Depot", "Depot", "Text", 40},                    // the name of its root class
         {70, "EOF", "EOF", "Object", -1},                      // a macro, as a root object's class
+        {71, "Size \"XL\"", "Size_XL_", "Text", 20},           // a column name C++ cannot quote
+        {72, "Size \"XL\"", "Size_XL_", "Text", 30},           // fit: no column
+        {73, "a-b (c) & d%", "a_b_c_d_", "Text", 20},          // fit: any other character
     };
     for (const Item& item : items) {
         m_model.AddObject(item.id, item.name, item.dataType, item.programmingName);
@@ -164,6 +167,9 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "(ID = 30) is not fit for a file or type name of the program.\n" + advice,
         "Error! The name of the object 'Depot' (ID = 69) of the object 'Depot' (ID = 40)" + reserved,
         "Error! The name of the root object 'EOF' (ID = 70)" + reserved,
+        "Error! The name of the object 'Size \"XL\"' (programming name 'Size_XL_', ID = 71) of the table 'Staff' "
+        "(ID = 20) holds the character '\"', which the name of a table or column of the program's database cannot "
+        "hold.\nPlease leave it out of the name.",
         "Error! The name of the process 'new' (ID = 2) of the object 'Order' (ID = 12)" + reserved,
     };
     const CString reservedNative = " 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
@@ -177,6 +183,8 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
             "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
         "出错! 物件 'Depot' (ID = 40) 的物件名: 'Depot' (ID = 69)" + reservedNative,
         "出错! 根物件名: 'EOF' (ID = 70)" + reservedNative,
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Size \"XL\"' (程序名 'Size_XL_', ID = 71) 含有字符 '\"', "
+        "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
         "出错! 物件 'Order' (ID = 12) 的进程名: 'new' (ID = 2)" + reservedNative,
     };
     for (int language : {0, 1}) {
