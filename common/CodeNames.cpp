@@ -173,6 +173,11 @@ BOOL BecomesProcessMethod(const CString& category)
              StartsWith(category, "Program Dialog"));
 }
 
+BOOL IsObjectNameFree(const CString& dataType)
+{
+    return dataType == "Label" || dataType == "GroupBox" || dataType == "Picture";
+}
+
 BOOL IsProcessNameFree(const CString& category, const CString& name)
 {
     return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||

@@ -29,6 +29,10 @@ BOOL BecomesClassMember(const CString& dataType);
 // coding processes and the processes of forms and dialogs are only called.
 BOOL BecomesProcessMethod(const CString& category);
 
+// Whether an object of the data type may carry any name: labels, group boxes and pictures show
+// their names but never become files or types.
+BOOL IsObjectNameFree(const CString& dataType);
+
 // Whether a process may carry any name: coding, assignment and library processes, and commands
 // that belong to no form ("<id>::<name>"), never become a function of their own name.
 BOOL IsProcessNameFree(const CString& category, const CString& name);

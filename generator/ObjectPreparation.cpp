@@ -42,12 +42,6 @@ BOOL BeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
     return FALSE;
 }
 
-// Labels, group boxes and pictures show their names but never become files or types.
-BOOL IsNameCheckExempt(const CString& dataType)
-{
-    return dataType == "Label" || dataType == "GroupBox" || dataType == "Picture";
-}
-
 long ScaledPosition(long value, double scale)
 {
     double scaled = value * scale;
@@ -769,7 +763,7 @@ void CCodeGenerator::CheckCodeNames()
     // first fault is told.
     std::vector<CCodeNameElement> declared;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        if (IsNameCheckExempt(object->m_strText7) || object->m_strText1.IsEmpty())
+        if (IsObjectNameFree(object->m_strText7) || object->m_strText1.IsEmpty())
             continue;
         auto owners = ownersOf.find(object->m_nNumber1);
         std::vector<CCodeNameElement> places;
