@@ -1,6 +1,8 @@
 #include "common/CodeNames.h"
 
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/TextConversions.h"
 
 #include <string_view>
@@ -195,7 +197,7 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
         return ECodeNameFault::ColumnCharacter;
     if (!element.declared)
         return ECodeNameFault::None;
-    if (IsReservedProgrammingName(name) || (!element.ownerClassName.IsEmpty() && name == element.ownerClassName) ||
+    if (IsReservedProgrammingName(name) || (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
         (!element.isProcess && IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
         return ECodeNameFault::Reserved;
     return ECodeNameFault::None;
@@ -280,4 +282,83 @@ CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement&
            " and " + MemberKindInMessage(second, native) + " " + NameInMessage(second, native) + " of " + owner +
            " have the same programming name '" + programmingName + "': its class cannot declare both.\n" +
            "Please give one of them another name.";
+}
+
+namespace {
+
+// The first object that holds the member, -1 for none.
+long FirstOwner(long memberId)
+{
+    long owner = -1;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.m_strFilter = "SubMatter_ID = " + IntToText(memberId);
+    pairs.Open();
+    if (!pairs.IsEOF())
+        owner = pairs.m_Matter_ID;
+    pairs.Close();
+    return owner;
+}
+
+// Puts the element in the object with the id as the generator places it.
+void PlaceIn(CCodeNameElement& element, long ownerId)
+{
+    if (ownerId < 0)
+        return;
+    CMatterSet owner(theModelDatabase.m_pDatabase);
+    owner.m_strFilter = "Matter_ID = " + IntToText(ownerId);
+    owner.Open();
+    if (!owner.IsEOF()) {
+        element.ownerId = ownerId;
+        element.ownerName = owner.m_Name;
+        element.ownerDataType = owner.m_Data_Type;
+        // Only a root object's class is named by its programming name alone.
+        if (FirstOwner(ownerId) < 0)
+            element.ownerClassName = owner.m_Programming_Object_Name;
+    }
+    owner.Close();
+}
+
+CString Refusal(const CCodeNameElement& element)
+{
+    const ECodeNameFault fault = JudgeCodeName(element);
+    return fault == ECodeNameFault::None ? CString() : CodeNameFaultText(fault, element);
+}
+
+} // namespace
+
+CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
+                               const CString& dataType)
+{
+    if (IsObjectNameFree(dataType) || programmingName.IsEmpty())
+        return CString();
+    CCodeNameElement element;
+    element.id = matterId;
+    element.name = name;
+    element.programmingName = programmingName;
+    element.dataType = dataType;
+    element.declared = BecomesClassMember(dataType);
+    PlaceIn(element, FirstOwner(matterId));
+    return Refusal(element);
+}
+
+CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,
+                                const CString& category)
+{
+    if (IsProcessNameFree(category, name) || name.Find("::") >= 0 || programmingName.IsEmpty())
+        return CString();
+    CCodeNameElement element;
+    element.id = processId;
+    element.name = name;
+    element.programmingName = programmingName;
+    element.isProcess = TRUE;
+    element.declared = BecomesProcessMethod(category);
+    long objectId = -1;
+    CProcessMatterSet links(theModelDatabase.m_pDatabase);
+    links.m_strFilter = "Process_ID = " + IntToText(processId);
+    links.Open();
+    if (!links.IsEOF())
+        objectId = links.m_Matter_ID;
+    links.Close();
+    PlaceIn(element, objectId);
+    return Refusal(element);
 }

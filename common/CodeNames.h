@@ -93,3 +93,14 @@ std::vector<CCodeNameClash> FindCodeNameClashes(const std::vector<CCodeNameEleme
 
 // The error that names both elements of a clash and their owner, in the interface language.
 CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement& second, BOOL letterCase);
+
+// ---- Where a name is typed: the element's place read from the model ----
+
+// The error that refuses the name typed for an object in the first object that holds it (or as a
+// root object), or "" when the name can become code there.
+CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
+                               const CString& dataType);
+
+// The same for a process's name, in the first object the process is linked to.
+CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,
+                                const CString& category);
