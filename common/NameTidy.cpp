@@ -1,6 +1,5 @@
 #include "common/NameTidy.h"
 
-#include "common/Globals.h"
 #include "common/TextScan.h"
 #include "platform/ui/MessageBox.h"
 
@@ -186,10 +185,10 @@ BOOL MakeProgrammingName(CString name, CString& programmingName)
     name.Trim();
     name = FullWidthToAscii(name);
     if (HasDoubleByteChars(name)) {
-        CString message = NativeLanguageMode
-            ? "转换错误！名称“" + name + "”不是英文单词，无法得到它的程序名。"
-            : "Error In Convert ! the name '" + name + "' is not English word, and can not to get its programming name.";
-        AfxMessageBox(message, MB_OK);
+        // The message has one text, shown in both interface languages.
+        AfxMessageBox("Error In Convert ! the name '" + name +
+                          "' is not English word, and can not to get its programming name.",
+                      MB_OK);
         programmingName = name;
         return FALSE;
     }

@@ -109,12 +109,13 @@ TEST_F(NameTidyMessages, MakeProgrammingName)
                  "Error In Convert ! the name '客户:Name' is not English word, and can not to get its programming name.");
     EXPECT_EQ(m_boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
 
+    // The message has an English text only, shown in the native interface as well.
     NativeLanguageMode = 1;
     m_boxes.Answer(IDOK);
     EXPECT_FALSE(MakeProgrammingName("客户", out));
     ASSERT_EQ(m_boxes.Boxes().size(), 2u);
-    EXPECT_EQ(m_boxes.Boxes()[1].text.Find("Error"), -1);
-    EXPECT_GE(m_boxes.Boxes()[1].text.Find("客户"), 0);
+    EXPECT_STREQ(m_boxes.Boxes()[1].text,
+                 "Error In Convert ! the name '客户' is not English word, and can not to get its programming name.");
 }
 
 TEST_F(NameTidyMessages, IsSameProgrammingName)
