@@ -167,3 +167,9 @@ foreach(kinds testing services)
   add_dependencies(test_generated_kinds_program_${kinds} orvo_program_files orvo_sdk orvo_patterns_check)
   orvo_register_test(test_generated_kinds_program_${kinds})
 endforeach()
+# A designer's names as code: the names refused before anything is written, and their near
+# misses and shown names with quotes and backslashes in two programs built and run headless.
+add_executable(test_generated_designer_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/DesignerNamesProgram_test.cpp)
+target_link_libraries(test_generated_designer_names_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_designer_names_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_designer_names_program)

@@ -5,6 +5,8 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,8 +42,9 @@ const char* const kProgramNames[] = {
 const char* const kGeneratedGlobals[] = {"theApp"};
 
 // What a table or column name in the program's code cannot hold: the code writes it in brackets
-// inside a C++ string.
-const char kUnquotableInColumns[] = "\"\\[]";
+// inside a C++ string, and the database driver takes an apostrophe in a statement for the start
+// of a text, even within brackets, and then miscounts the statement's parameters.
+const char kUnquotableInColumns[] = "\"\\[]'";
 
 // The functions every class of a database table declares (the table class pattern).
 const char* const kTableClassMembers[] = {"Load", "Save", "ListSelect", "ListUpdate"};
@@ -226,12 +229,24 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
                "Please give it another name, for example one that begins with a capital letter.";
     }
     if (fault == ECodeNameFault::ColumnCharacter) {
-        const CString character(element.name[element.name.FindOneOf(kUnquotableInColumns)], 1);
+        const char c = element.name[element.name.FindOneOf(kUnquotableInColumns)];
+        const struct
+        {
+            char c;
+            const char* english;
+            const char* native;
+        } kinds[] = {{'"', "a double quote", "双引号"},
+                     {'\\', "a backslash", "反斜杠"},
+                     {'[', "a bracket", "方括号"},
+                     {']', "a bracket", "方括号"},
+                     {'\'', "an apostrophe", "单引号"}};
+        const auto* kind = std::find_if(std::begin(kinds), std::end(kinds), [c](const auto& k) { return k.c == c; });
+        const CString character = " (" + CString(c, 1) + ")";
         if (native)
-            return "出错! " + what + " 含有字符 '" + character + "', 程序的数据库的表格名或列名不能含有它.\n" +
+            return "出错! " + what + " 含有" + kind->native + character + ", 程序的数据库的表格名或列名不能含有它.\n" +
                    "请从名字中去掉它.";
-        return "Error! The name of " + what + " holds the character '" + character +
-               "', which the name of a table or column of the program's database cannot hold.\n" +
+        return "Error! The name of " + what + " holds " + kind->english + character +
+               ", which the name of a table or column of the program's database cannot hold.\n" +
                "Please leave it out of the name.";
     }
     return CString();

@@ -44,7 +44,8 @@ enum class ECodeNameFault
     NotIdentifier, // not a file or type name (IsFileOrTypeName)
     Reserved,      // a word the generated program uses for itself
     // The name of a database table or of one of its items holds a character that the program's
-    // code cannot quote as a table or column name (a double quote, a backslash or a bracket).
+    // code cannot quote as a table or column name (a double quote, a backslash, a bracket or an
+    // apostrophe).
     ColumnCharacter,
 };
 

@@ -173,6 +173,30 @@ CString NormalizeLineEnds(CString text)
     return result;
 }
 
+CString ResourceScriptString(const CString& text)
+{
+    CString result;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '"')
+            result += '"';
+        else if (text[i] == '\\')
+            result += '\\';
+        result += text[i];
+    }
+    return result;
+}
+
+CString CppStringContent(const CString& text)
+{
+    CString result;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '"' || text[i] == '\\')
+            result += '\\';
+        result += text[i];
+    }
+    return result;
+}
+
 CString FullWidthToAscii(CString text)
 {
     for (const PunctuationMapping& m : kFullWidthPunctuation)

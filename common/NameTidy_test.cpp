@@ -77,6 +77,22 @@ TEST(NameTidy, TidyingFunctions)
     EXPECT_STREQ(NormalizeLineEnds("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
 }
 
+// A designer's text inside the strings of a resource script and of C++ code reads as typed there.
+TEST(NameTidy, TextsAsStringsOfGeneratedCode)
+{
+    struct Case { const char* text; const char* script; const char* cpp; };
+    const Case cases[] = {
+        {"Say \"Hi\"", "Say \"\"Hi\"\"", "Say \\\"Hi\\\""},
+        {"C:\\Temp\\", "C:\\\\Temp\\\\", "C:\\\\Temp\\\\"},
+        {"Owner's 名字", "Owner's 名字", "Owner's 名字"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(ResourceScriptString(c.text), c.script) << c.text;
+        EXPECT_STREQ(CppStringContent(c.text), c.cpp) << c.text;
+    }
+}
+
 TEST(NameTidy, FullWidthToAscii)
 {
     EXPECT_STREQ(FullWidthToAscii("：；，。“”‘’！——×～·、（）【】『』"), ":;,.\"\"''!_*~`\\()[]{}");

@@ -198,8 +198,7 @@ void CCodeGenerator::WalkObjects()
         CString idText = IntToText(id);
         CString name = matters.m_Name;
         CString dataType = matters.m_Data_Type;
-        CString shownName = matters.m_FormShow_Name;
-        shownName.Replace("\"", "'");
+        const CString shownName = matters.m_FormShow_Name;
         if (name.IsEmpty())
             ReportError("Error! the object name '" + name + "' (ID = " + idText + " )  is not English word !." +
                         "Please fix it.");

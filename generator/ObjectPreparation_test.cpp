@@ -131,7 +131,7 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         long owner;
     };
     const Item items[] = {
-        {60, "Owner's Remark", "Owner_s_Remark", "Text", 20}, // fit: an apostrophe only in the name
+        {60, "Owner's Remark", "Owner_s_Remark", "Text", 30}, // fit: an apostrophe in a form's item
         {61, "客人", "Guest_Name", "Text", 20},                // fit: a Chinese name with its own programming name
         {62, "delete", "delete", "Text", 20},                  // a keyword
         {63, "Load", "Load", "Long", 20},                      // a function of every table class
@@ -145,6 +145,7 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         {71, "Size \"XL\"", "Size_XL_", "Text", 20},           // a column name C++ cannot quote
         {72, "Size \"XL\"", "Size_XL_", "Text", 30},           // fit: no column
         {73, "a-b (c) & d%", "a_b_c_d_", "Text", 20},          // fit: any other character
+        {74, "Owner's Note", "Owner_s_Note", "Text", 20},      // an apostrophe the database driver misreads
     };
     for (const Item& item : items) {
         m_model.AddObject(item.id, item.name, item.dataType, item.programmingName);
@@ -168,7 +169,10 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "Error! The name of the object 'Depot' (ID = 69) of the object 'Depot' (ID = 40)" + reserved,
         "Error! The name of the root object 'EOF' (ID = 70)" + reserved,
         "Error! The name of the object 'Size \"XL\"' (programming name 'Size_XL_', ID = 71) of the table 'Staff' "
-        "(ID = 20) holds the character '\"', which the name of a table or column of the program's database cannot "
+        "(ID = 20) holds a double quote (\"), which the name of a table or column of the program's database cannot "
+        "hold.\nPlease leave it out of the name.",
+        "Error! The name of the object 'Owner's Note' (programming name 'Owner_s_Note', ID = 74) of the table 'Staff' "
+        "(ID = 20) holds an apostrophe ('), which the name of a table or column of the program's database cannot "
         "hold.\nPlease leave it out of the name.",
         "Error! The name of the process 'new' (ID = 2) of the object 'Order' (ID = 12)" + reserved,
     };
@@ -183,7 +187,9 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
             "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
         "出错! 物件 'Depot' (ID = 40) 的物件名: 'Depot' (ID = 69)" + reservedNative,
         "出错! 根物件名: 'EOF' (ID = 70)" + reservedNative,
-        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Size \"XL\"' (程序名 'Size_XL_', ID = 71) 含有字符 '\"', "
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Size \"XL\"' (程序名 'Size_XL_', ID = 71) 含有双引号 (\"), "
+        "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Owner's Note' (程序名 'Owner_s_Note', ID = 74) 含有单引号 ('), "
         "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
         "出错! 物件 'Order' (ID = 12) 的进程名: 'new' (ID = 2)" + reservedNative,
     };
@@ -287,7 +293,7 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     EXPECT_EQ(form->m_nNumber10, 12);
     EXPECT_EQ(form->m_strText12, "Order");
     EXPECT_EQ(form->m_strText8, "static") << "a global member object";
-    EXPECT_EQ(form->m_strText11, "The 'order' form");
+    EXPECT_EQ(form->m_strText11, "The \"order\" form") << "the designer's text, as typed";
     EXPECT_EQ(form->m_strText9, "Order Form");
 
     CGenMatterRecord* member = Find(generator->m_pMemberList, 20, 21);
