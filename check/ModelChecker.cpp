@@ -589,18 +589,9 @@ std::vector<CModelChecker::CCodeNameFinding> CModelChecker::FindCodeNameFaults(c
                 owned(e, owners->second[i]);
             places.push_back(e);
         }
-        BOOL fit = TRUE;
-        for (const CCodeNameElement& e : places) {
-            const ECodeNameFault fault = JudgeCodeName(e);
-            if (fault != ECodeNameFault::None) {
-                findings.push_back({label(e), CodeNameFaultText(fault, e), FALSE});
-                fit = FALSE;
-                break;
-            }
-        }
-        for (CCodeNameElement& e : places)
-            if (fit && e.declared && e.ownerId >= 0)
-                declared.push_back(std::move(e));
+        const CString refusal = JudgeCodeNameInPlaces(places, declared);
+        if (!refusal.IsEmpty())
+            findings.push_back({label(places.front()), refusal, FALSE});
     }
 
     std::unordered_map<long, long> objectOfProcess;
@@ -630,11 +621,9 @@ std::vector<CModelChecker::CCodeNameFinding> CModelChecker::FindCodeNameFaults(c
             const auto object = objectOfProcess.find(e.id);
             if (object != objectOfProcess.end())
                 owned(e, object->second);
-            const ECodeNameFault fault = JudgeCodeName(e);
-            if (fault != ECodeNameFault::None)
-                findings.push_back({label(e), CodeNameFaultText(fault, e), TRUE});
-            else if (e.declared && e.ownerId >= 0)
-                declared.push_back(std::move(e));
+            const CString refusal = JudgeCodeNameInPlaces({e}, declared);
+            if (!refusal.IsEmpty())
+                findings.push_back({label(e), refusal, TRUE});
         }
         CloseSet(pSet);
     }

@@ -252,6 +252,19 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
     return CString();
 }
 
+CString JudgeCodeNameInPlaces(std::vector<CCodeNameElement> places, std::vector<CCodeNameElement>& declared)
+{
+    for (const CCodeNameElement& place : places) {
+        const ECodeNameFault fault = JudgeCodeName(place);
+        if (fault != ECodeNameFault::None)
+            return CodeNameFaultText(fault, place);
+    }
+    for (CCodeNameElement& place : places)
+        if (place.declared && place.ownerId >= 0)
+            declared.push_back(std::move(place));
+    return CString();
+}
+
 std::vector<CCodeNameClash> FindCodeNameClashes(const std::vector<CCodeNameElement>& elements)
 {
     std::vector<CCodeNameClash> clashes;
@@ -335,8 +348,8 @@ void PlaceIn(CCodeNameElement& element, long ownerId)
 
 CString Refusal(const CCodeNameElement& element)
 {
-    const ECodeNameFault fault = JudgeCodeName(element);
-    return fault == ECodeNameFault::None ? CString() : CodeNameFaultText(fault, element);
+    std::vector<CCodeNameElement> declared;
+    return JudgeCodeNameInPlaces({element}, declared);
 }
 
 } // namespace

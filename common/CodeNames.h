@@ -77,6 +77,11 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element);
 // element, its programming name and where it stands.
 CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element);
 
+// An element judged in every place it stands (an object in each class, table or form that holds
+// it): the error of its first fault, or "" when it is fit everywhere; then the places where it is
+// declared in an owner's class join `declared`, for FindCodeNameClashes.
+CString JudgeCodeNameInPlaces(std::vector<CCodeNameElement> places, std::vector<CCodeNameElement>& declared);
+
 // Two elements whose names would be one in the program: `letterCase` when they are items of a
 // database table whose names differ only in letter case (the database takes them for one column),
 // otherwise a member or process method of one class with the same programming name.

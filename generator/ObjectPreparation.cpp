@@ -771,18 +771,9 @@ void CCodeGenerator::CheckCodeNames()
         else
             for (const CGenMatterRecord* owner : owners->second)
                 places.push_back(element(object, owner));
-        BOOL fit = TRUE;
-        for (const CCodeNameElement& place : places) {
-            const ECodeNameFault fault = JudgeCodeName(place);
-            if (fault != ECodeNameFault::None) {
-                ReportError(CodeNameFaultText(fault, place));
-                fit = FALSE;
-                break;
-            }
-        }
-        for (CCodeNameElement& place : places)
-            if (fit && place.declared && place.ownerId >= 0)
-                declared.push_back(std::move(place));
+        const CString refusal = JudgeCodeNameInPlaces(std::move(places), declared);
+        if (!refusal.IsEmpty())
+            ReportError(refusal);
     }
 
     // A process is a method of the class of the object it is placed in.
@@ -804,11 +795,9 @@ void CCodeGenerator::CheckCodeNames()
             e.ownerDataType = owner->m_strText7;
             e.ownerClassName = placement->m_strText4;
         }
-        const ECodeNameFault fault = JudgeCodeName(e);
-        if (fault != ECodeNameFault::None)
-            ReportError(CodeNameFaultText(fault, e));
-        else if (e.declared && e.ownerId >= 0)
-            declared.push_back(std::move(e));
+        const CString refusal = JudgeCodeNameInPlaces({e}, declared);
+        if (!refusal.IsEmpty())
+            ReportError(refusal);
     }
 
     for (const CCodeNameClash& clash : FindCodeNameClashes(declared))
