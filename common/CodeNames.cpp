@@ -317,14 +317,7 @@ namespace {
 // The first object that holds the member, -1 for none.
 long FirstOwner(long memberId)
 {
-    long owner = -1;
-    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
-    pairs.m_strFilter = "SubMatter_ID = " + IntToText(memberId);
-    pairs.Open();
-    if (!pairs.IsEOF())
-        owner = pairs.m_Matter_ID;
-    pairs.Close();
-    return owner;
+    return theModelDatabase.GetOwnerMatterId(IntToText(memberId));
 }
 
 // Puts the element in the object with the id as the generator places it.
