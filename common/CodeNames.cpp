@@ -37,6 +37,13 @@ const char* const kProgramNames[] = {
 #include "ReservedNames.inc"
 };
 
+// The system headers that the generated program includes by their names alone (listed by the same
+// build step): the project's folder is searched first, so that a root class's header of such a name
+// would stand in for the system's.
+const char* const kSystemHeaders[] = {
+#include "ReservedHeaders.inc"
+};
+
 // The generated program's own global objects outside those headers: the application object is
 // declared in the application's header.
 const char* const kGeneratedGlobals[] = {"theApp"};
@@ -67,6 +74,42 @@ const std::unordered_set<std::string_view>& ReservedNames()
 BOOL StartsWith(const CString& text, const char* start)
 {
     return text.Left((int)std::string_view(start).size()) == start;
+}
+
+BOOL EndsWith(const CString& text, const char* end)
+{
+    return text.Right((int)std::string_view(end).size()) == end;
+}
+
+// ASCII letters in small letters: the database compares column names so, and file systems that
+// ignore letter case compare file names so.
+CString FoldedName(CString name)
+{
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z')
+            name.SetAt(i, (char)(name[i] - 'A' + 'a'));
+    return name;
+}
+
+// Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
+// does not count: the build links each project header under its name in small letters, and the
+// Windows file systems the project files are also written for ignore it.
+BOOL IsGeneratedLocalName(const CString& name)
+{
+    // The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
+    // "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards.
+    return name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_');
+}
+
+BOOL IsSystemHeaderName(const CString& name)
+{
+    static const std::unordered_set<std::string> headers = [] {
+        std::unordered_set<std::string> all;
+        for (const char* header : kSystemHeaders)
+            all.insert(FoldedName(header).GetString());
+        return all;
+    }();
+    return headers.count(FoldedName(name).GetString()) > 0;
 }
 
 BOOL IsDatabaseTable(const CString& dataType)
@@ -126,14 +169,10 @@ CString MemberKindInMessage(const CCodeNameElement& e, BOOL native)
     return e.isProcess ? "the process" : "the member";
 }
 
-// ASCII letters in small letters: the database compares column names so.
 CString FoldedColumnName(CString name)
 {
     name.Trim();
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (name[i] >= 'A' && name[i] <= 'Z')
-            name.SetAt(i, (char)(name[i] - 'A' + 'a'));
-    return name;
+    return FoldedName(name);
 }
 
 } // namespace
@@ -164,7 +203,9 @@ BOOL IsTableClassMemberName(const CString& name)
     for (const char* member : kTableClassMembers)
         if (name == member)
             return TRUE;
-    return FALSE;
+    // Beside each member the class keeps the list "<member>_CObList", and it loads and saves
+    // through its record set with "Load_C<table>Set" and "Save_C<table>Set".
+    return EndsWith(name, "_CObList") || ((StartsWith(name, "Load_C") || StartsWith(name, "Save_C")) && EndsWith(name, "Set"));
 }
 
 BOOL BecomesClassMember(const CString& dataType)
@@ -200,7 +241,10 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
         return ECodeNameFault::ColumnCharacter;
     if (!element.declared)
         return ECodeNameFault::None;
-    if (IsReservedProgrammingName(name) || (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
+    if (!element.isProcess && element.ownerId < 0 && IsSystemHeaderName(name))
+        return ECodeNameFault::SystemHeader;
+    if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) ||
+        (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
         (!element.isProcess && IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
         return ECodeNameFault::Reserved;
     return ECodeNameFault::None;
@@ -227,6 +271,15 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
                " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type or a "
                "member of the generated classes).\n" +
                "Please give it another name, for example one that begins with a capital letter.";
+    }
+    if (fault == ECodeNameFault::SystemHeader) {
+        const CString file = CodeForm(element.programmingName) + ".h";
+        if (native)
+            return "出错! " + what + " 是它的类的文件名 '" + file + "', 它会顶替程序包含的系统头文件 <" +
+                   FoldedName(file) + "> (文件名不分字母大小写).\n请另起一个名字.";
+        return "Error! The name of " + what + " names its class's header '" + file +
+               "', which would stand in for the system header <" + FoldedName(file) +
+               "> that the program includes (letter case does not count in file names).\nPlease give it another name.";
     }
     if (fault == ECodeNameFault::ColumnCharacter) {
         const char c = element.name[element.name.FindOneOf(kUnquotableInColumns)];

@@ -18,7 +18,8 @@ BOOL IsFileOrTypeName(const CString& name);
 // Letter case counts, as it does in C++: "delete" is reserved, "Delete" is not.
 BOOL IsReservedProgrammingName(const CString& name);
 
-// The member functions that every class of a database table declares (Load, Save, ...).
+// The members that every class of a database table declares for itself (Load, Save, ...,
+// "<member>_CObList").
 BOOL IsTableClassMemberName(const CString& name);
 
 // Whether an object of the data type is declared as a member of its owner's class: labels, group
@@ -43,6 +44,7 @@ enum class ECodeNameFault
     None,
     NotIdentifier, // not a file or type name (IsFileOrTypeName)
     Reserved,      // a word the generated program uses for itself
+    SystemHeader,  // a root class's header would stand in for a system header of that name
     // The name of a database table or of one of its items holds a character that the program's
     // code cannot quote as a table or column name (a double quote, a backslash, a bracket or an
     // apostrophe).
@@ -68,8 +70,9 @@ struct CCodeNameElement
 };
 
 // The fault of an element's name: its programming name must be an identifier, and a declared one
-// may not be a reserved word nor the name of its class, nor, for a member of a database table,
-// that of one of the table class's own functions; the name of a table or of one of its items also
+// may not be a reserved word, begin with "_" and a small letter or "__", nor be the name of its class, nor, for a member of a
+// database table, that of one of the table class's own members; a root object's name may not be
+// that of a system header the program includes (its class's header is named by it); the name of a table or of one of its items also
 // becomes the name of a table or column in the code.
 ECodeNameFault JudgeCodeName(const CCodeNameElement& element);
 

@@ -24,6 +24,9 @@ TEST(CodeNames, ReservedWordsAreTheLanguagesAndTheGeneratedPrograms)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsReservedProgrammingName(c.name), c.reserved) << c.name;
-    EXPECT_TRUE(IsTableClassMemberName("ListUpdate"));
-    EXPECT_FALSE(IsTableClassMemberName("load"));
+    // A table class's own members: its functions, and beside each member the list of its values.
+    const Case members[] = {{"ListUpdate", TRUE}, {"load", FALSE},         {"Load_CStaffSet", TRUE},
+                            {"Load_Count", FALSE}, {"Hours_CObList", TRUE}, {"CObList_Hours", FALSE}};
+    for (const Case& c : members)
+        EXPECT_EQ(IsTableClassMemberName(c.name), c.reserved) << c.name;
 }

@@ -146,6 +146,13 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         {72, "Size \"XL\"", "Size_XL_", "Text", 30},           // fit: no column
         {73, "a-b (c) & d%", "a_b_c_d_", "Text", 20},          // fit: any other character
         {74, "Owner's Note", "Owner_s_Note", "Text", 20},      // an apostrophe the database driver misreads
+        {75, "time", "time", "Object", -1},                    // its header would be the system's <time.h>
+        {76, "String", "String", "Object", -1},                // the same in any letter case: <string.h>
+        {77, "Timer", "Timer", "Object", -1},                  // fit
+        {78, "time", "time", "Text", 77},                      // fit: a member names no file
+        {79, "User Name CObList", "User_Name_CObList", "Text", 20}, // the table class's list of User_Name
+        {80, "_note", "_note", "Text", 30},                    // the generated code's own names begin with "_" and a small letter
+        {81, "(Note)", "_Note_", "Text", 30},                  // fit
     };
     for (const Item& item : items) {
         m_model.AddObject(item.id, item.name, item.dataType, item.programmingName);
@@ -174,6 +181,15 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "Error! The name of the object 'Owner's Note' (programming name 'Owner_s_Note', ID = 74) of the table 'Staff' "
         "(ID = 20) holds an apostrophe ('), which the name of a table or column of the program's database cannot "
         "hold.\nPlease leave it out of the name.",
+        "Error! The name of the root object 'time' (ID = 75) names its class's header 'time.h', which would stand in "
+        "for the system header <time.h> that the program includes (letter case does not count in file names).\n"
+        "Please give it another name.",
+        "Error! The name of the root object 'String' (ID = 76) names its class's header 'String.h', which would stand "
+        "in for the system header <string.h> that the program includes (letter case does not count in file names).\n"
+        "Please give it another name.",
+        "Error! The name of the object 'User Name CObList' (programming name 'User_Name_CObList', ID = 79) of the table "
+        "'Staff' (ID = 20)" + reserved,
+        "Error! The name of the object '_note' (ID = 80) of the form 'Order Form' (ID = 30)" + reserved,
         "Error! The name of the process 'new' (ID = 2) of the object 'Order' (ID = 12)" + reserved,
     };
     const CString reservedNative = " 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
@@ -191,6 +207,12 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
         "出错! 表格 'Staff' (ID = 20) 的物件名: 'Owner's Note' (程序名 'Owner_s_Note', ID = 74) 含有单引号 ('), "
         "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
+        "出错! 根物件名: 'time' (ID = 75) 是它的类的文件名 'time.h', 它会顶替程序包含的系统头文件 <time.h> "
+        "(文件名不分字母大小写).\n请另起一个名字.",
+        "出错! 根物件名: 'String' (ID = 76) 是它的类的文件名 'String.h', 它会顶替程序包含的系统头文件 <string.h> "
+        "(文件名不分字母大小写).\n请另起一个名字.",
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'User Name CObList' (程序名 'User_Name_CObList', ID = 79)" + reservedNative,
+        "出错! 表单 'Order Form' (ID = 30) 的物件名: '_note' (ID = 80)" + reservedNative,
         "出错! 物件 'Order' (ID = 12) 的进程名: 'new' (ID = 2)" + reservedNative,
     };
     for (int language : {0, 1}) {

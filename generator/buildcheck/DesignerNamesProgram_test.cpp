@@ -50,9 +50,12 @@ class DesignerNamesProgramTest : public OrvoTest
 protected:
     void SetUp() override { NativeLanguageMode = 0; }
 
-    // Runs Window Software on the model as a designer does: the project name is typed, and the
-    // run, refused by the preparation, asks for nothing more. The boxes it showed.
-    static std::vector<CString> RefusedRun(GeneratorFixture& model)
+    // Runs the Code Generator command (by default Window Software) on the model as a designer
+    // does: a project name asked for is typed, and the run, refused by the preparation, asks for
+    // nothing more. The boxes it showed.
+    static std::vector<CString> RefusedRun(GeneratorFixture& model,
+                                           void (COrvoApp::*command)() = &COrvoApp::OnGenerateWindowSoftware,
+                                           BOOL asksName = TRUE)
     {
         const CString folder = NormalizePath(AfxGetTempFolder() + "/refused names");
         std::error_code ignored;
@@ -61,12 +64,13 @@ protected:
         SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
         theApp.m_strProjectFolder = folder;
         DialogScript dialogs;
-        dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
-            UserType(IDC_NAME_EDIT, "Names");
-            UserClick(IDC_NAME_OK);
-        });
+        if (asksName)
+            dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+                UserType(IDC_NAME_EDIT, "Names");
+                UserClick(IDC_NAME_OK);
+            });
         model.ClearBoxes();
-        theApp.OnGenerateWindowSoftware();
+        (theApp.*command)();
         EXPECT_TRUE(std::filesystem::is_empty(folder.GetString())) << "nothing is written";
         return model.BoxTexts();
     }
@@ -102,6 +106,15 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error! The name of the object 'Load' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
         {"a root object's class", [](GeneratorFixture& m) { m.AddObject(70, "class", "Object", "class"); },
          "Error! The name of the root object 'class' (ID = 70)" + kReserved},
+        {"a system header", [](GeneratorFixture& m) { m.AddObject(70, "Time", "Object", "Time"); },
+         "Error! The name of the root object 'Time' (ID = 70) names its class's header 'Time.h', which would stand in "
+         "for the system header <time.h> that the program includes (letter case does not count in file names).\n"
+         "Please give it another name."},
+        {"a list of the table class", [&](GeneratorFixture& m) { field(m, 60, "Hours CObList", "Hours_CObList"); },
+         "Error! The name of the object 'Hours CObList' (programming name 'Hours_CObList', ID = 60) of the table "
+         "'Staff' (ID = 20)" + kReserved},
+        {"a parameter of the generated code", [&](GeneratorFixture& m) { field(m, 60, "_sFilter", "_sFilter"); },
+         "Error! The name of the object '_sFilter' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
         {"a form", [&](GeneratorFixture& m) {
              m.AddObject(30, "new", "Form On Menu", "new");
              AddMemberRow(12, 30);
@@ -145,10 +158,39 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
     }
 }
 
+// Every kind of software judges the names alike: a keyword as a table's field stops each command
+// with the same message before anything is written.
+TEST_F(DesignerNamesProgramTest, EveryKindOfSoftwareRefusesTheNameBeforeWriting)
+{
+    const struct
+    {
+        const char* kind;
+        void (COrvoApp::*command)();
+        BOOL asksName;
+    } kinds[] = {
+        {"Class-Set", &COrvoApp::OnGenerateClassSet, TRUE},
+        {"Server-Services", &COrvoApp::OnGenerateServerServices, FALSE},
+        {"Statement-Testing", &COrvoApp::OnGenerateStatementTesting, FALSE},
+        {"Group Data Testing", &COrvoApp::OnGenerateGroupDataTesting, FALSE},
+        {"Global State Testing", &COrvoApp::OnGenerateGlobalStateTesting, FALSE},
+        {"Remote-Control", &COrvoApp::OnGenerateRemoteControl, FALSE},
+    };
+    const CString message = "Error! The name of the object 'class' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved;
+    for (const auto& k : kinds) {
+        GeneratorFixture model;
+        AddFixtureWithoutForms(model);
+        model.AddObject(60, "class", "Text", "class");
+        AddMemberRow(20, 60);
+        const std::vector<CString> boxes = RefusedRun(model, k.command, k.asksName);
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), message), boxes.end()) << k.kind;
+    }
+}
+
 // The near misses of the refused names, in one program: it builds, starts and stores a row
 // through a form whose Save button is named "delete" and whose box "Owner's Remark" belongs to the
-// form alone into the columns "Delete" and "客人 Name", beside a table with the column "note" and
-// an object with a member "Order Line" and the processes "Order Lines" and "Remove".
+// form alone into the columns "Delete" and "客人 Name", beside a table with the column "note", an
+// object with a member "Order Line" and the processes "Order Lines" and "Remove", and a root class
+// "Timer" with the member "time" (its header is no system header's stand-in).
 TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
 {
     GeneratorFixture model;
@@ -173,10 +215,14 @@ TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
         {30, "Staff Form", "Staff_Form", "Form On Menu", 12},
         {31, "delete", "delete", "Button Save", 30},
         {32, "class", "class", "Label", 30},
+        {70, "Timer", "Timer", "Object", -1},
+        {71, "time", "time", "Text", 70},
+        {72, "Hours List", "Hours_List", "Long", 20},
     };
     for (const auto& o : objects) {
         model.AddObject(o.id, o.name, o.dataType, o.programmingName);
-        AddMemberRow(o.owner, o.id);
+        if (o.owner >= 0)
+            AddMemberRow(o.owner, o.id);
     }
     for (long item : {21L, 60L, 62L, 63L, 64L}) {
         AddFormItemRow(30, item, "EditBox");
