@@ -182,3 +182,9 @@ endforeach()
 # builds share they take longer than the ten minutes a test program is given.
 set_tests_properties(test_generated_kinds_program_testing test_generated_kinds_program_services
   test_generated_every_button_program test_generated_web_program PROPERTIES TIMEOUT 1500)
+# A designer's names as code: the names refused before anything is written, and their near
+# misses and shown names with quotes and backslashes in two programs built and run headless.
+add_executable(test_generated_designer_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/DesignerNamesProgram_test.cpp)
+target_link_libraries(test_generated_designer_names_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_designer_names_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_designer_names_program)

@@ -226,6 +226,7 @@ void CCodeGenerator::PrepareSharedPhases()
     PrepareObjects();
     PrepareDatabaseTables();
     PrepareProcesses();
+    CheckCodeNames();
     PrepareProcessVariables();
     LoadDefinitionTables();
     PrepareFormChecks();
@@ -307,4 +308,5 @@ void CCodeGenerator::ReleaseTemporaryTables()
     m_memberByMemberId.clear();
     m_objectIds.clear();
     m_objectNames.clear();
+    m_objectTypedNames.clear();
 }

@@ -704,10 +704,11 @@ public:
     CObList* m_pSubmitTargetList = nullptr;
     CObList* m_pWebPageUserList = nullptr;
 
-    // ---- Temporary tables of the preparation: the id and the programming name (blanks kept) of
-    // every object, in the order of the object walk ----
+    // ---- Temporary tables of the preparation: the id, the programming name (blanks kept) and the
+    // name as typed of every object, in the order of the object walk ----
     std::vector<long> m_objectIds;
     std::vector<CString> m_objectNames;
+    std::vector<CString> m_objectTypedNames;
 
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
@@ -791,6 +792,9 @@ private:
     void CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values);
     void LoadWorkflowLinks();
     void SetProcessFlags();
+    // The names that become code, once the objects, members and processes are placed: a name that
+    // cannot name a class, member or method there, and two that would be one, are errors.
+    void CheckCodeNames();
     // A cycle in the owner or caller links of the model: reported once as an error naming its ids.
     void ReportCycle(const std::vector<long>& ids);
 

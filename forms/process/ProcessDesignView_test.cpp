@@ -10,6 +10,7 @@
 #include "forms/process/ProcessView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
+#include "common/TextConversions.h"
 #include "dialogs/HelpEditDlg.h"
 #include "dialogs/ListOpenDlg.h"
 #include "app/MainFrameTestSupport_test.h"
@@ -746,6 +747,42 @@ TEST_F(ProcessFormTest, OkChecksNamesStoresAndClosesWithTheWorkflowsToReload)
     EXPECT_TRUE(AfxIsDirectory(pictures));
     EXPECT_EQ(theApp.m_bWorkflowRefresh, 1);
     EXPECT_EQ(ProcessColumn(shop.packGoods, "ProcessShow_Name"), "Pa'ck Goods");
+}
+
+// A process name that its object's class could not declare as a method is refused where it is
+// typed, with the generator's message naming the object, and the loaded name comes back; with a
+// capital letter the name is stored.
+TEST_F(ProcessFormTest, OkRefusesANameItsObjectsClassCouldNotDeclare)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
+    const long depot = model->AddObject("Depot", "Object");
+    const long restock = model->AddProcess("Restock", -1, "Process");
+    theModelDatabase.m_pDatabase->ExecuteSQL("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IntToText(restock) + ", " +
+                    IntToText(depot) + ")");
+    CProcessDesignView* pForm = Open(restock);
+    ASSERT_NE(pForm, nullptr);
+    UserType(363, "new");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDOK);
+        UserClick(481);
+        EXPECT_EQ(boxes.LastText(), "Error! The name of the process 'new' (ID = " + IntToText(restock) +
+                                        ") of the object 'Depot' (ID = " + IntToText(depot) +
+                                        ") is a word that C++ or the generated program uses for itself (a keyword, a "
+                                        "macro, a type or a member of the generated classes).\nPlease give it another "
+                                        "name, for example one that begins with a capital letter.");
+    }
+    EXPECT_EQ(Form(), pForm);
+    EXPECT_EQ(Text(363), "Restock");
+    UserType(363, "New");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        UserClick(481);
+    }
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(ProcessColumn(restock, "Name"), "New");
 }
 
 TEST_F(ProcessFormTest, OkOutsideDesigningWritesNoPicture)

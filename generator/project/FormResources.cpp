@@ -414,7 +414,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += "FormPhalanx_Rows = " + IntToText(m_nPhalanxRows) + ";\r\n";
     text += "DialogFramePositionSize =  0,0," + IntToText((int)frameW) + "," + IntToText((int)frameH) + ";\r\n";
     text += hasCloseButton ? "DialogFormNoCancelButton = 0;\r\n" : "DialogFormNoCancelButton = 1;\r\n";
-    text += "DialogCaptionTitle = " + caption + ":" + ";\r\n";
+    text += "DialogCaptionTitle = " + ResourceScriptString(caption) + ";\r\n";
     text += rows;
     text += "\r\nTextboxChangeFunctionInFormDlgFileOne(1)\r\n";
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
@@ -542,7 +542,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
                               "It must have one of '.ico', '.bmp', '.jpeg', '.jpg', '.avi'");
             }
         } else if (!bDialog) {
-            item.type = record->m_strText9;
+            item.type = ResourceScriptString(record->m_strText9);
             if (item.type.IsEmpty()) {
                 return refuse(CString("The type name is empty! please check the list pMatterFormObList1.") +
                               "Matter ID = " + item.id + "\n" + "Matter name = " + item.name + "\n" +
@@ -550,7 +550,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
                               "SubMatter name = " + record->m_strText2 + "\n");
             }
         } else {
-            item.type = record->m_strText11;
+            item.type = ResourceScriptString(record->m_strText11);
         }
 
         const double scale = m_dResourceScale;
