@@ -10,8 +10,24 @@
 
 namespace {
 
+// Counts the failed exchanges that are telling the user and putting the focus back on their
+// control. The focus leaving another box runs that box's handlers, and a form that takes its
+// values again when a box loses the focus would fail, tell and move the focus over and over, deeper
+// each time: an exchange that saves while one fails is refused at once, without a word (the failing
+// one has told the user).
+int g_nFailing = 0;
+
+struct FailingExchange
+{
+    FailingExchange() { ++g_nFailing; }
+    ~FailingExchange() { --g_nFailing; }
+    FailingExchange(const FailingExchange&) = delete;
+    FailingExchange& operator=(const FailingExchange&) = delete;
+};
+
 void FailWith(CDataExchange* pDX, const CString& message)
 {
+    FailingExchange failing;
     AfxMessageBox(message, MB_ICONEXCLAMATION);
     pDX->Fail();
 }
@@ -44,6 +60,8 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, long long minVal, l
 
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
+    if (m_bSaveAndValidate && g_nFailing > 0)
+        throw Failure();
     HWND hWnd = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
     if (!hWnd) {
         CString what;
@@ -67,6 +85,7 @@ void CDataExchange::Fail()
 {
     if (!m_bSaveAndValidate)
         throw Failure();
+    FailingExchange failing;
     if (m_hWndLastControl) {
         ::SetFocus(m_hWndLastControl);
         if (m_bEditLastControl)
