@@ -949,7 +949,8 @@ TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
 }
 
 // The release folder holds what the program needs to run and nothing of the build; the form key is
-// its owner's alone.
+// its owner's alone, and the program is stripped of its debugging information, its symbols and the
+// folders of the machine that built it.
 TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -960,6 +961,14 @@ TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
     EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_GE(std::filesystem::file_size(key), 64u);
+    const std::string program = FileBytes(StaffProgram().program.GetString());
+    ASSERT_EQ(program.rfind("\x7f" "ELF", 0), 0u);
+    for (const char* section : {".debug_info", ".debug_line", ".symtab"})
+        EXPECT_EQ(program.find(section), std::string::npos) << section;
+    // The folder the platform package was built in, and the project's.
+    const std::string built = NormalizePath(ProgramDirectory).GetString();
+    EXPECT_EQ(program.find(built.substr(0, built.rfind('/'))), std::string::npos) << built;
+    EXPECT_EQ(program.find(NormalizePath(AfxGetTempFolder() + "/web program").GetString()), std::string::npos);
 }
 
 // Each kind of button that reads, selects, deletes or adds rows does on the page what its desktop
