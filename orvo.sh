@@ -26,6 +26,10 @@ PACKAGES+=(libgumbo-dev)
 # The second compiler of the generated programs: the tests build a generated desktop program and a
 # generated web program with clang -Wall -Wextra -Werror too, as a designer using it would.
 PACKAGES+=(clang)
+# The web program's test serves a generated CGI program through Debian's Apache with mod_cgid on
+# loopback, as its deployment does (a server of the test's own; the system service is not started),
+# and sends its requests with curl.
+PACKAGES+=(apache2 curl)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -24,6 +24,7 @@
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
 #include "platform/db/DBException.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
 
@@ -35,6 +36,7 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +47,28 @@ BOOL TheWebRunSharesPreparation = TRUE;
 CWebEntryGenerators::CWebEntryGenerators(BOOL bShare) : m_bShare(bShare) {}
 
 CWebEntryGenerators::~CWebEntryGenerators() = default;
+
+namespace {
+
+// Takes the debugging information and the symbols out of the released program: they hold the
+// build's folders and make the program many times its size. The program runs as well without
+// them; a strip that fails is logged.
+void StripReleasedProgram(const CString& program)
+{
+    const int slash = program.ReverseFind('/');
+    AfxProgramStart start;
+    start.workingFolder = program.Left(slash);
+    CProgramRun run;
+    const UINT started =
+        AfxStartProgramIn("strip --strip-all -- " + QuotePathForCommandLine(program.Mid(slash + 1)), &run, start);
+    if (started < 32 || !run.WaitForEnd(120000) || run.GetExitCode() != 0) {
+        if (started >= 32 && !run.WaitForEnd(0))
+            run.EndProcessGroup();
+        theApp.WriteLog("The program " + program + " could not be stripped of its debugging information.");
+    }
+}
+
+} // namespace
 
 BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
 {
@@ -61,11 +85,17 @@ BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
             if (entry.path().extension() == ".mak")
                 std::filesystem::remove(entry.path(), error);
     }
+    StripReleasedProgram(program);
+    // Each build makes a new key, so that the tokens of the pages of an earlier build are taken
+    // no more; a database kept from an earlier build keeps the key it was kept with.
     const CString keyPath = folder + "/" + kWebFormKeyFile;
-    // The key belongs to the database: it stays only with one the copy kept on purpose.
-    if (AfxIsRegularFile(keyPath) && ReleaseDatabaseKeptOnPurpose(folder))
-        return TRUE;
-    std::remove(keyPath.GetString());
+    if (AfxIsRegularFile(keyPath)) {
+        // The key belongs to the database: it stays only with one the copy kept on purpose.
+        if (ReleaseDatabaseKeptOnPurpose(folder))
+            return TRUE;
+        if (std::remove(keyPath.GetString()) != 0)
+            return FALSE;
+    }
     std::ifstream random("/dev/urandom", std::ios::binary);
     unsigned char bytes[32];
     if (!random.read(reinterpret_cast<char*>(bytes), sizeof bytes))

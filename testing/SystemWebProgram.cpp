@@ -66,6 +66,9 @@ void Walk(const GumboNode* node, ParsedPage& page, ParsedForm* form)
 
 } // namespace
 
+const char* const kWebPageHeader = "Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
+                                   "X-Frame-Options: DENY\r\nContent-Security-Policy: frame-ancestors 'none'";
+
 WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, const CString& projectName,
                                       const std::map<std::string, std::string>& pages,
                                       const std::function<void(const CString&)>& beforeBuild)
@@ -161,19 +164,23 @@ CgiAnswer SplitAnswer(const std::string& output, int exitCode)
     return answer;
 }
 
-// The token the program writes into its page for the user, as a browser would read it.
-std::string PageToken(const CString& program, const std::string& user, const std::string& account)
+std::string TokenOfPage(const std::string& body)
 {
-    CgiRequest get;
-    get.user = user;
-    get.account = account;
-    const std::string body = RunCgiRequest(program, get).body;
     const std::string marker = "name=\"_orvo_token\" value=\"";
     const size_t at = body.find(marker);
     if (at == std::string::npos)
         return std::string();
     const size_t begin = at + marker.size();
     return body.substr(begin, body.find('"', begin) - begin);
+}
+
+// The token the program writes into its page for the user, as a browser would read it.
+std::string PageToken(const CString& program, const std::string& user, const std::string& account)
+{
+    CgiRequest get;
+    get.user = user;
+    get.account = account;
+    return TokenOfPage(RunCgiRequest(program, get).body);
 }
 
 CgiRequest WithToken(const CString& program, CgiRequest request)

@@ -43,6 +43,9 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
                                       const std::map<std::string, std::string>& pages,
                                       const std::function<void(const CString&)>& beforeBuild = nullptr);
 
+// The header of every page of the program: HTML, kept by no cache, shown in no frame.
+extern const char* const kWebPageHeader;
+
 struct CgiAnswer
 {
     int exitCode = -1;
@@ -76,6 +79,9 @@ std::string TestHome();
 std::string CgiCommand(const CString& program, const CgiRequest& request, const std::string& input);
 
 CgiAnswer SplitAnswer(const std::string& output, int exitCode);
+
+// The form's token a page holds, as a browser reads it; empty for none.
+std::string TokenOfPage(const std::string& body);
 
 // The token the program writes into its page for the user, as a browser would read it.
 std::string PageToken(const CString& program, const std::string& user, const std::string& account = "");

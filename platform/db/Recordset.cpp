@@ -608,6 +608,15 @@ void CRecordset::PreBindFields()
 {
 }
 
+int CRecordset::GetBoundWidth(const void* pMember)
+{
+    RunExchange(CFieldExchange::Name);
+    for (const Field& f : m_pSnapshot->named)
+        if (f.pMember == pMember)
+            return f.kind == AfxFieldKind::Text && f.nMaxLength > 0 ? f.nMaxLength : 0;
+    return 0;
+}
+
 void CRecordset::RunExchange(UINT nOperation)
 {
     if (nOperation == CFieldExchange::Name) {

@@ -85,6 +85,11 @@ public:
     // been asked yet. Never throws: a failure leaves the key at -1.
     void SettleInsertedKey();
 
+    // The characters the text column bound to a member of this set holds: the width its
+    // DoFieldExchange gives (0: no bound; also for a member that is no text or is bound to no
+    // column). Learned from the exchange alone: the set need not be open.
+    int GetBoundWidth(const void* pMember);
+
     virtual CString GetDefaultConnect();
     virtual CString GetDefaultSQL();
     virtual void DoFieldExchange(CFieldExchange* pFX);
@@ -171,3 +176,12 @@ private:
     long m_nLastInsertedKey = -1;
     bool m_bKeyPending = false;
 };
+
+// The characters the text column of a record-set class bound to one of its members holds (see
+// CRecordset::GetBoundWidth), for a form that refuses a text its column would cut:
+//     DDV_ColumnChars(pDX, m_name, AfxColumnWidth(&CStaffSet::m_User_Name));
+template <class TSet, class T> int AfxColumnWidth(T TSet::*pMember)
+{
+    TSet set;
+    return set.GetBoundWidth(&(set.*pMember));
+}
