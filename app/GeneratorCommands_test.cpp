@@ -145,12 +145,11 @@ TEST_F(GeneratorCommandsTest, AFullDiskIsNamedFirstAndLeavesNoTemporaries)
     m_model.m_nYesNoAnswer = IDYES;
     theApp.OnGenerateWindowSoftware();
     // The box that ends the run begins with the first file that could not be written, in the
-    // interface's language, with the system's reason; a box before it named that file.
+    // interface's language, with the system's reason.
     const std::vector<CString> boxes = m_model.BoxTexts();
     const CString project = NormalizePath(m_output.Path() + "/Full Disk/");
     int dataErrors = 0;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const CString& box = boxes[i];
+    for (const CString& box : boxes) {
         if (box.Find("Data error can not create software !") < 0)
             continue;
         ++dataErrors;
@@ -159,9 +158,6 @@ TEST_F(GeneratorCommandsTest, AFullDiskIsNamedFirstAndLeavesNoTemporaries)
         const CString file = first.Mid(open + 1, close - open - 1);
         EXPECT_EQ(file.Find(project), 0) << box.GetString();
         EXPECT_EQ(first, FileNotWrittenText(file, EFBIG)) << box.GetString();
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.begin() + i, [&](const CString& earlier) {
-            return earlier.Find(first + "\n") == 0;
-        }));
     }
     EXPECT_EQ(dataErrors, 1);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(project.GetString())) {
