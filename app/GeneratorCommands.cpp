@@ -51,7 +51,7 @@ BOOL ShowDataErrors(const CCodeGenerator& generator)
 {
     if (!generator.m_bDataError && GenerationErrorText.IsEmpty())
         return FALSE;
-    AfxMessageBox("Data error can not create software !", MB_OK);
+    AfxMessageBox(DataErrorText(), MB_OK);
     ShowGenerationErrorList();
     return TRUE;
 }
@@ -545,7 +545,8 @@ int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int j
             error = errno;
         }
         if (!written) {
-            ReportBuild("14. The File Does Not Exist Or Could Not Be Read: " + makePath + FileFailureLines(makePath, error));
+            ReportBuild(
+                FileFailureReport("14. The File Does Not Exist Or Could Not Be Read: " + makePath, makePath, error));
             programPath.Empty();
             return 0;
         }

@@ -694,7 +694,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         generators.EntryDone(HasZeroSizeFormItems());
         theModelService.DeleteZeroSizeFormItems();
         if (generator->m_bDataError != 0 || !GenerationErrorText.IsEmpty()) {
-            AfxMessageBox("Data error can not create software !", MB_OK);
+            AfxMessageBox(DataErrorText(), MB_OK);
             ShowGenerationErrorList();
             return;
         }

@@ -221,8 +221,8 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     if (!outputPath.IsEmpty()) {
         outputFile = OpenOutputFile(outputPath, "w+b");
         if (!outputFile) {
-            ReportRemainText("14. The File Does Not Exist Or Could Not Be Read: " + outputPath +
-                             FileFailureLines(outputPath, errno));
+            ReportRemainText(FileFailureReport("14. The File Does Not Exist Or Could Not Be Read: " + outputPath,
+                                               outputPath, errno));
             if (patternFile)
                 std::fclose(patternFile);
             return FALSE;
@@ -243,8 +243,8 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
             error = errno;
         }
         if (failed) {
-            ReportRemainText("14. The File Can Not Be Written Completely: " + outputPath +
-                             FileFailureLines(outputPath, error));
+            ReportRemainText(
+                FileFailureReport("14. The File Can Not Be Written Completely: " + outputPath, outputPath, error));
             result = FALSE;
         }
     }

@@ -50,6 +50,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -549,6 +551,47 @@ TEST_F(ProcessFormTest, ASideFileThatCannotBeWrittenStoresNothingAndTheNextStore
             pForm->m_pProcess->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
+}
+
+// A process name of 250 to 255 characters passes the name check; its side file is named with the
+// name cut, between characters, to fit a file name, and the form keeps long program codes for it
+// and reads them back.
+TEST_F(ProcessFormTest, LongProgramCodesAreKeptForTheLongestNames)
+{
+    // The name part of a side file: the name's beginning, cut before a character, never inside
+    // one, short enough for the file and its temporary file.
+    auto checkFileName = [](const std::string& name, const CString& file) {
+        const std::string fileName = std::filesystem::path(NormalizePath(file).GetString()).filename().string();
+        EXPECT_LE(fileName.size() + strlen(".saving"), 255u);
+        const std::string namePart = fileName.substr(0, fileName.rfind('_'));
+        EXPECT_EQ(name.compare(0, namePart.size(), namePart), 0);
+        EXPECT_NE((unsigned char)name[namePart.size()] & 0xC0, 0x80);
+    };
+    CProcessDesignView* pForm = Open(shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    for (const std::string& name : {std::string(250, 'n'), std::string(255, 'm')}) {
+        SCOPED_TRACE(name.size());
+        const std::string codes(1500, name[0]);
+        pForm->m_strName = CString(name);
+        pForm->m_strProgramCodes = CString(codes);
+        pForm->UpdateFormData(FALSE);
+        ASSERT_TRUE(Store(pForm));
+        ASSERT_EQ(ProcessColumn(shop.packGoods, "Name"), CString(name));
+        const CString file = CodesFile(name.c_str(), shop.packGoods);
+        checkFileName(name, file);
+        EXPECT_EQ(FileText(file), codes);
+        pForm->m_strProgramCodes.Empty();
+        pForm->LoadFromModel();
+        EXPECT_EQ(pForm->m_strProgramCodes, CString(codes));
+    }
+    // A Chinese name of 100 characters takes 300 bytes: cut between two of its characters.
+    std::string chinese;
+    for (int i = 0; i < 100; ++i)
+        chinese += "\xE5\xAE\xA2";
+    checkFileName(chinese, CodesFile(chinese.c_str(), shop.packGoods));
+    // A name that always fitted keeps the file it had.
+    const CString kept = "\\Pack Goods_" + CString(std::to_string(shop.packGoods));
+    EXPECT_EQ(CodesFile("Pack Goods", shop.packGoods).Right(kept.GetLength()), kept);
 }
 
 TEST_F(ProcessFormTest, AStoredReferenceIsReadFromItsSideFileAndOnlyInsideTheBook)

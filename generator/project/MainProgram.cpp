@@ -76,7 +76,7 @@ BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, 
         error = errno;
     }
     if (!ok)
-        ReportProjectFileFailure(failureMessage + FileFailureLines(path, error));
+        ReportProjectFileFailure(FileFailureReport(failureMessage, path, error));
     return ok;
 }
 

@@ -152,17 +152,17 @@ void TidyGeneratedSources(const CString& projectFolder)
         const std::string tidy = TidyGeneratedSource(text, spellings);
         if (tidy == text)
             continue;
-        // Written beside the file and moved over it, so that a failed write keeps the file whole.
+        // Written beside the file and moved over it only when written whole (its last bytes reach
+        // the disk at the close), so that a failed write keeps the file whole and leaves nothing
+        // beside it.
         const fs::path written = it->path().string() + ".tidy";
-        {
-            std::ofstream out(written, std::ios::binary | std::ios::trunc);
-            out.write(tidy.data(), (std::streamsize)tidy.size());
-            if (!out)
-                continue;
-        }
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out.write(tidy.data(), (std::streamsize)tidy.size());
+        out.close();
         std::error_code moveError;
-        fs::rename(written, it->path(), moveError);
-        if (moveError)
+        if (out)
+            fs::rename(written, it->path(), moveError);
+        if (!out || moveError)
             fs::remove(written, moveError);
     }
 }

@@ -5,11 +5,13 @@
 #include "generator/project/SourceTidy.h"
 
 #include "platform/core/Path.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/OrvoTest.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -72,6 +74,18 @@ TEST(SourceTidyTest, TheProjectsSourcesAreTidiedAndOtherFilesLeft)
     for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Four.dsp"})
         EXPECT_EQ(ReadFileBytes(folder.Path() + "/" + name), "#include \"a.h\"\nx\n") << name;
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), mixed);
+
+    // A disk that fills: the source stays as it was and nothing is left beside it.
+    std::string large = "#include \"a.h\"\r\n#include \"A.h\"\n";
+    while (large.size() < 20000)
+        large += "int x;\n";
+    std::ofstream(NormalizePath(folder.Path() + "/Large.cpp").GetString(), std::ios::binary) << large;
+    {
+        FileSizeLimit limit(8192);
+        TidyGeneratedSources(folder.Path() + "\\");
+    }
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Large.cpp"), large);
+    EXPECT_FALSE(std::filesystem::exists(NormalizePath(folder.Path() + "/Large.cpp.tidy").GetString()));
 }
 
 TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)

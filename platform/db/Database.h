@@ -43,6 +43,11 @@ public:
 
     // Runs one SQL statement; throws CDBException when it fails.
     void ExecuteSQL(LPCTSTR lpszSQL);
+    // The database engine's own check of the whole file (SQLite's integrity_check): "ok" when the
+    // file is whole, else the problems it found, one a line. Reading the file first rolls back what
+    // a write that was killed left in a journal beside it. Throws CDBException when the check
+    // cannot run (the file is no database, a journal cannot be rolled back).
+    CString CheckIntegrity();
 
     // A transaction: the writes between BeginTrans and CommitTrans are kept together, or all
     // undone by Rollback. FALSE when the connection is closed or the driver refuses.

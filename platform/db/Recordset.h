@@ -22,6 +22,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/FieldExchange.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -185,3 +186,12 @@ template <class TSet, class T> int AfxColumnWidth(T TSet::*pMember)
     TSet set;
     return set.GetBoundWidth(&(set.*pMember));
 }
+
+// Told of every text that a write cut to its column's width (a text longer than the width its
+// field exchange binds, see RFX_Text): the table, the column, the whole text and the width in
+// characters (the names without the brackets that quote them). The cut itself stays; a program that stores texts from outside (a captured page)
+// installs a notifier to say so where it happens. None is installed by default; an empty function
+// removes it.
+using AfxTextCutNotifier = std::function<void(const CString& table, const CString& column, const CString& text,
+                                              int nMaxChars)>;
+void AfxSetTextCutNotifier(AfxTextCutNotifier notifier);
