@@ -287,13 +287,16 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
         model.AddObject(f.form + 2, "Caption", "Label", "Caption");
         ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Keep \"it\" \\ now' WHERE Matter_ID = " + IntToText(f.form + 1));
         ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Name \"of\" staff' WHERE Matter_ID = " + IntToText(f.form + 2));
-        for (long item : {f.form + 1, f.form + 2})
+        // Close asks by the form's shown name, inside a C++ string of the form's source.
+        model.AddObject(f.form + 3, "Shut", "Button Close", "Shut");
+        for (long item : {f.form + 1, f.form + 2, f.form + 3})
             AddMemberRow(f.form, item);
         AddFormItemRow(f.form, 21, "EditBox");
         GeneratorFixture::SetFormItemColumn(f.form, 21, "Database_TableID", "20");
         AddFormItemRow(f.form, f.form + 1, "Button Save");
         GeneratorFixture::SetFormItemColumn(f.form, f.form + 1, "Database_TableID", "20");
         AddFormItemRow(f.form, f.form + 2, "Label");
+        AddFormItemRow(f.form, f.form + 3, "Button Close");
         LayOutFormItems(f.form);
     }
 
@@ -306,6 +309,9 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
         EXPECT_NE(script.find(line), std::string::npos) << line;
     EXPECT_NE(ReadText((program.outputFolder + "/Quote_Form_30View.cpp").GetString())
                   .find("SetTitle(\"Say \\\"Hi\\\" C:\\\\Temp\")"),
+              std::string::npos);
+    EXPECT_NE(ReadText((program.outputFolder + "/Quote_Form_30View.cpp").GetString())
+                  .find("Close the form 'Say \\\"Hi\\\" C:\\\\Temp'?"),
               std::string::npos);
 
     // The program's resources as it reads them: the designer's texts, without a colon of their own.

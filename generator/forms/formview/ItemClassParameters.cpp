@@ -4,6 +4,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
@@ -139,7 +140,7 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     text += (bDialog ? "FormDlg_NameID = " : "FormView_NameID = ") + formBaseName + ";\r\n";
     // What the program says of its form names it as its user sees it: by its shown name.
     const CGenMatterRecord* form = FindObjectRecord(formId);
-    text += "Form_ShowName = " + (form ? form->m_strText11 : formBaseName) + ";\r\n";
+    text += "Form_ShowName = " + CppStringContent(form ? form->m_strText11 : formBaseName) + ";\r\n";
     text += "GeneralFormControl = " + formControlId + ";\r\n";
     text += "ID = " + IntToText((int)itemObjectId) + ";\r\n";
     text += "GroupID = " + IntToText((int)groupId) + ";\r\n";
