@@ -6,6 +6,7 @@
 #include "app/BuildProgressDlg.h"
 #include "dialogs/NameInputDlg.h"
 #include "app/ProgramBuild.h"
+#include "common/NameTidy.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -90,17 +91,6 @@ const KindCommand kGlobalStateTesting = {"Auto_TestingGlobalState", "\\GeneralSt
                                          &CCodeGenerator::m_bTestingGlobalState, FALSE, FALSE};
 const KindCommand kRemoteControl = {"Auto_RemoteControl", "\\GeneralCommunication Codes", "GeneralCommunication\\",
                                     "ID_AUTO_REMOTE_CONTROL", &CCodeGenerator::m_bRemoteControl, TRUE, FALSE};
-
-// Replaces every byte that is not a letter A-Z or a-z, a digit or "_" by "_".
-CString CleanProjectName(CString name)
-{
-    for (int i = 0; i < name.GetLength(); ++i) {
-        unsigned char c = (unsigned char)name[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            name.SetAt(i, '_');
-    }
-    return name;
-}
 
 // Asks the project name as Window Software and Class-Set do, and stores it in PROJECT_INFO; FALSE
 // when the command ends. typedName gets the name as stored (the suggested folder keeps it).

@@ -9,6 +9,7 @@
 
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
+#include "common/NameTidy.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -173,17 +174,6 @@ void RelabelDirectoryNode(CGraphicsContainer* pDirectory, long id, const CString
     pDirectory->AddObject(pNode);
     if (CGraphicsNode* pRoot = pDirectory->GetRoot())
         pRoot->m_bModified = 1;
-}
-
-// Every byte but A-Z, a-z, 0-9 and "_" becomes "_".
-CString CleanProjectName(CString name)
-{
-    for (int i = 0; i < name.GetLength(); ++i) {
-        unsigned char c = (unsigned char)name[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            name.SetAt(i, '_');
-    }
-    return name;
 }
 
 // The model's project name: that of its project row, empty without one.

@@ -100,6 +100,14 @@ BOOL IsNotIdentifierChar(char ch)
     return !IsIdentifierChar(ch);
 }
 
+CString CleanProjectName(CString name)
+{
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (!IsIdentifierChar(name[i]))
+            name.SetAt(i, '_');
+    return name;
+}
+
 CString KeepIdentifierChars(CString text)
 {
     text.Trim();

@@ -27,6 +27,10 @@ BOOL IsNotIdentifierChar(char ch);
 // The identifier characters of the trimmed text.
 CString KeepIdentifierChars(CString text);
 
+// A project name as the generated project's files and classes take it: every byte that is not an
+// identifier character becomes "_".
+CString CleanProjectName(CString name);
+
 // The trimmed text without its leading and trailing double quotes; a closing quote escaped with
 // a backslash stays.
 CString StripQuotes(CString text);
