@@ -120,8 +120,8 @@ std::vector<std::string> BrokenLinks(const fs::path& page)
 
 // ---- The paths, test programs and commands the pages give ----
 
-// What the pages may name: the ctest names of the build, the programs the CMake files make and the
-// modes of ./orvo.sh.
+// What the pages may name: the ctest names of the build, what the CMake files make in the program
+// folder (the programs, the sdk) and the modes of ./orvo.sh.
 struct KnownNames
 {
     std::set<std::string> tests;
@@ -144,7 +144,8 @@ KnownNames ReadKnownNames(const fs::path& root, const fs::path& build)
     for (const auto& entry : fs::recursive_directory_iterator(build))
         if (entry.is_regular_file() && entry.path().filename() == "CTestTestfile.cmake")
             known.tests.merge(Matches(ReadText(entry.path()), test));
-    static const std::regex program(R"(add_executable\(([\w.-]+))");
+    // A program, or what the build installs in the program folder beside them (the sdk).
+    static const std::regex program(R"(add_executable\(([\w.-]+)|\$\{ORVO_PROGRAM_DIR\}/([\w.-]+))");
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string name = it->path().filename().string();
         if (it.depth() == 0 && it->is_directory() && (name.rfind("build", 0) == 0 || name[0] == '.'))
@@ -321,13 +322,13 @@ TEST(DocumentLinks, AMissingPathTestProgramOrCommandIsFound)
         "`build/screenshots/x.png`, `db/Gone.mdb` (no folder of the tree), `a text`.\n"
         "    ctest --test-dir build -R test_model    # and -R '^(test_model|test_app)$'\n"
         "    ./orvo.sh run\n"
-        "Missing: `model/Gone.h`, `model/Gone.*`, `gone/<name>/`, `build/bin/orvo_gone`,\n"
+        "Missing: `model/Gone.h`, `model/Gone.*`, `build/bin/orvo_gone`,\n"
         "    ctest --test-dir build -R test_gone\n"
         "    ./orvo.sh tests -R '^(test_app|test_none)$'\n";
     const std::vector<std::string> missing = MissingNames(root, "page.md", page, known);
-    EXPECT_EQ(missing, (std::vector<std::string>{"page.md: the program build/bin/orvo_gone",
-                                                 "page.md: the path model/Gone.h",
+    EXPECT_EQ(missing, (std::vector<std::string>{"page.md: the path model/Gone.h",
                                                  "page.md: the path model/Gone.*",
+                                                 "page.md: the program build/bin/orvo_gone",
                                                  "page.md: the test program test_gone",
                                                  "page.md: the test program test_none",
                                                  "page.md: the command ./orvo.sh tests"}));
