@@ -196,7 +196,7 @@ std::vector<std::string> MissingNames(const fs::path& root, const std::string& p
     std::vector<std::string> missing;
     static const std::regex span(R"(`([^`\n]+)`)");
     static const std::regex path(R"(([\w.-]+)(/[\w.*<>-]*)+|([\w.-]+)/\.\.\.)");
-    static const std::regex program(R"(\bbuild/bin/([\w.-]+))");
+    static const std::regex program(R"(\bbuild/bin/(\w[\w.-]*))");
     for (std::sregex_iterator it(text.begin(), text.end(), span), end; it != end; ++it) {
         const std::string code = (*it)[1];
         std::smatch m;
@@ -319,7 +319,7 @@ TEST(DocumentLinks, AMissingPathTestProgramOrCommandIsFound)
     known.modes = {"test", "run"};
     const std::string page =
         "Fine: `model/Shape.h`, `model/Shape.*`, `model/`, `fuzz/corpus/<name>/`, `build/bin/orvo`,\n"
-        "`build/screenshots/x.png`, `db/Gone.mdb` (no folder of the tree), `a text`.\n"
+        "`build/screenshots/x.png`, `build/bin/...`, `db/Gone.mdb` (no folder of the tree), `a text`.\n"
         "    ctest --test-dir build -R test_model    # and -R '^(test_model|test_app)$'\n"
         "    ./orvo.sh run\n"
         "Missing: `model/Gone.h`, `model/Gone.*`, `build/bin/orvo_gone`,\n"
