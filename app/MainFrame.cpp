@@ -95,6 +95,8 @@ BOOL CMainFrame::ModelIsOpen()
 
 CMainFrame::~CMainFrame()
 {
+    if (Shell() == this)
+        InstallShell(nullptr);
     // The display fonts live as long as the frame that made them.
     for (int i = 0; i < 4; ++i) {
         delete theApp.m_pDisplayFont[i];
@@ -127,6 +129,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     KeyboardHookHandle = SetWindowsHookEx(WH_KEYBOARD, KeyboardHookProc, AfxGetResourceHandle(), GetCurrentThreadId());
     if (!KeyboardHookHandle)
         return -1;
+    // From here on the layers below the shell open their windows through this frame.
+    InstallShell(this);
     return 0;
 }
 
@@ -223,11 +227,6 @@ void CMainFrame::SetStatusText(UINT nID)
         return;
     theStatusBar.SetPaneText(0, text);
     theStatusBar.UpdateWindow();
-}
-
-CShellServices* Shell()
-{
-    return theApp.m_pMainFrame;
 }
 
 CProgressCtrl* CMainFrame::StatusProgress()

@@ -5,7 +5,7 @@
 #include "app/MainFrame.h"
 #include "common/TraceLink.h"
 #include "app/WorkingCopy.h"
-#include "editor/ColorEditWnd.h"
+#include "app/ToolServices.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "platform/core/Path.h"
@@ -76,7 +76,7 @@ BOOL COrvoApp::InitInstance()
         return FALSE;
     }
     LoadEditorSettings();
-    InstallToolColorEditHooks();
+    InstallToolServices();
     CrossCursor = ::LoadCursor(nullptr, IDC_CROSS);
     WaitCursor = ::LoadCursor(nullptr, IDC_WAIT);
     ArrowCursor = ::LoadCursor(nullptr, IDC_ARROW);

@@ -3,6 +3,7 @@
 // The frame of a benchmark program that runs the application's own open and save paths: its data
 // sources, settings and working copies live in a temporary folder of the run, never the user's.
 
+#include "app/ToolServices.h"
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -60,6 +61,7 @@ template <class TFrame, class TModel>
 int RunBenchmarksInMainFrame(int argc, char** argv, TFrame*& pFrame, std::unique_ptr<TModel>& model)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 //
 //     build/bin/orvo_benchmark_coding_choosers
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -122,6 +123,7 @@ BENCHMARK(ReadsAlone)->Name("DialogForm500Forms50000Items/ReadsAlone")->Unit(ben
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 // colorizer in a visible parent window.
 
 #include "common/Globals.h"
+#include "app/ToolServices.h"
 #include "editor/ColorEditWnd.h"
 #include "platform/core/Path.h"
 #include "platform/ui/WindowStyles.h"
@@ -48,7 +49,7 @@ struct Editor
     Editor()
     {
         ProgramDirectory = AfxGetProgramFolder();
-        InstallToolColorEditHooks();
+        InstallToolServices();
         colorizer = std::make_unique<CGrammarColorizer>();
         editor = std::make_unique<CColorEditWnd>(&parent, CRect(0, 0, 640, 600), 0, 4, 100, "Courier New", TRUE);
         editor->AddCharSpacing(1);

@@ -10,6 +10,7 @@
 // The layer goes through the ODBC driver manager and the SQLite ODBC driver, as the program
 // does; the C API reads the same columns into the same kinds of variables.
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -300,6 +301,7 @@ BENCHMARK(SqliteInsert)->Name("Insert1000Matter/SqliteCApi")->Unit(benchmark::kM
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 //
 //     build/bin/orvo_benchmark_tablelinks
 
+#include "app/ToolServices.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -123,6 +124,7 @@ BENCHMARK(WalksAlone)->Name("TableLinks10000Objects/WalksAlone")->Unit(benchmark
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

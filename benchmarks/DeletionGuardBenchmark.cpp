@@ -5,6 +5,7 @@
 //
 //     build/bin/orvo_benchmark_deletion_guard
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -229,6 +230,7 @@ BENCHMARK(ReadsAlone)->Name("DeletionGuard10000Objects/ReadsAlone")->Unit(benchm
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 //
 //     build/bin/orvo_benchmark_directories
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -189,6 +190,7 @@ BENCHMARK(BuildDirectoriesReads)->Name("Directories10000Objects/ReadsAlone")->Un
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 //
 //     build/bin/orvo_benchmark_forms
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -136,6 +137,7 @@ BENCHMARK(RecordSetReads)->Name("FormOf200Items/RecordSetReads")->Unit(benchmark
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

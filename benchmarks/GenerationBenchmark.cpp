@@ -4,6 +4,7 @@
 //
 //     build/bin/orvo_benchmark_generation
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
 #include "model/GenMatterRecord.h"
@@ -144,6 +145,7 @@ BENCHMARK(Database)->Name("Database300Tables/Builder")->Unit(benchmark::kMillise
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

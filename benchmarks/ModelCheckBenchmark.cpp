@@ -7,6 +7,7 @@
 //
 //     build/bin/orvo_benchmark_modelcheck
 
+#include "app/ToolServices.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "common/HtmlWriter.h"
 #include "check/ModelChecker.h"
@@ -171,6 +172,7 @@ BENCHMARK(PlainWork)->Name("ModelCheck10000Objects/ReadsAndWriterAlone")->Arg(1)
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,6 +11,7 @@
 //
 //     build/bin/orvo_benchmark_preparation
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelSchema.h"
@@ -269,6 +270,7 @@ BENCHMARK(RecordSetReads)->Name("Model10000Objects3000Processes/RecordSetReads")
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

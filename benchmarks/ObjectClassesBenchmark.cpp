@@ -4,6 +4,7 @@
 //
 //     build/bin/orvo_benchmark_classes
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
 #include "model/GenMatterRecord.h"
@@ -161,6 +162,7 @@ BENCHMARK(PlainWrite)->Name("ClassFiles10000Objects/PlainWrite")->Unit(benchmark
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 //
 //     build/bin/orvo_benchmark_pagescan
 
+#include "app/ToolServices.h"
 #include "browser/IEHtmlView.h"
 #include "browser/WebCaptureSink.h"
 #include "common/Globals.h"
@@ -343,6 +344,7 @@ BENCHMARK(PlainAddsOfTheSameRows)->Name("Capture20x20x40/PlainAddsOfTheSameRows"
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 //
 //     build/bin/orvo_benchmark_program_builder
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -103,6 +104,7 @@ BENCHMARK(ReadRowsAlone)->Name("Send5000Variables/ReadRowsAlone")->Unit(benchmar
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 //
 //     build/bin/orvo_benchmark_program_coding
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -160,6 +161,7 @@ BENCHMARK(ReadAndPassAlone)->Name("PadTick5000Lines/ReadAndPassAlone")->Unit(ben
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 //
 //     build/bin/orvo_benchmark_webcapture
 
+#include "app/ToolServices.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "browser/IEHtmlView.h"
 #include "browser/WebCaptureSink.h"
@@ -277,6 +278,7 @@ BENCHMARK(ReadTablesPerClick)->Name("WebCapture/100ReadsOfMatterAndMatterSubMatt
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

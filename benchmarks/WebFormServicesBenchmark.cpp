@@ -4,6 +4,7 @@
 //
 //     build/bin/orvo_benchmark_webforms
 
+#include "app/ToolServices.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -224,6 +225,7 @@ BENCHMARK(CheckAllTargetsReads)->Name("TransferCheck100Targets/ReadsAlone")->Uni
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

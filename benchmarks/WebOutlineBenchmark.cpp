@@ -6,6 +6,7 @@
 //
 //     build/bin/orvo_benchmark_weboutline
 
+#include "app/ToolServices.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -185,6 +186,7 @@ BENCHMARK(TablesReadOnce)->Name("WebOutline200Pages/TablesReadOnce")->Unit(bench
 int main(int argc, char** argv)
 {
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 // runs them: side by side, as many as the processors the run may use; the release folders go to
 // a data folder of the run's own) and checks that every project's program was built.
 
+#include "app/ToolServices.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
 #include "model/UserCalculationLibrary.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv)
     if (mkdtemp(dataSourceFolder))
         setenv("ODBCINI", (std::string(dataSourceFolder) + "/odbc.ini").c_str(), 1);
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     InstallStrictUserInterface();
     for (int i = 1; i < argc;) {
         const std::string arg = argv[i];

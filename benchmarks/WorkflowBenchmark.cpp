@@ -20,6 +20,7 @@
 // (the star's rows read once, the recorded shapes drawn and replayed).
 
 #include "app/MainFrame.h"
+#include "app/ToolServices.h"
 #include "benchmarks/BenchmarkDrawing.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "common/Globals.h"
@@ -551,6 +552,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ProgramDirectory = AfxGetProgramFolder();
+    InstallToolServices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

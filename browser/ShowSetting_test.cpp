@@ -102,16 +102,7 @@ TEST_F(ShowSettingTest, FillsTheDialogAndWritesTheItemBackFieldByField)
     ASSERT_NE(pView, nullptr);
     Click(customerName, 901, "Name");
     DialogScript dialogs;
-    // The Part's member names and the dialog's: m_strObjectName is m_strEqualToObject,
-    // m_strUserDataType m_strDataType, m_bAllowChange/m_bAllowEmpty m_bAllowChangeValue/
-    // m_bAllowEmptyValue, m_strAfterClose m_strRunAfterClose, m_strFormName (the form to run)
-    // m_strDialogForm, m_strSavedFormName m_strInitialDialogForm, m_nTableId m_nOwnerId,
-    // m_bInDatabaseTable m_bOwnerIsTable, m_bShowTableSection m_bTableMemberItem, m_strDataClass
-    // m_strClassName, m_strReturnVariables m_strDialogReturnVariables, m_nSubMatterId
-    // m_nDefinedItemId, m_strFormObjectName m_strFormName, m_pFormItems m_pItemList,
-    // m_pConditionList m_pConditionTermList, m_pRadioConditionList m_pRadioButtonList,
-    // m_pValueList m_pDataItemList, m_pFormList m_pTargetFormList, m_pTableList
-    // m_pDatabaseTableList, m_pGroupTableList m_pFormTableList, m_pAuxList m_pAutoKeyList.
+    // The item definition dialog opens filled from the clicked item's row, its form and its table.
     dialogs.Add<CFormItemDefinitionDlg>([&](CFormItemDefinitionDlg& dlg) {
         EXPECT_EQ(dlg.m_strItemName, "Name");
         EXPECT_EQ(dlg.m_nItemId, customerName);

@@ -2,8 +2,9 @@
 // CShellServices: what the code below the shell asks of the main window. The definition forms,
 // the directories, the designer, the web capture and the generator open one another's windows
 // and use the status bar's progress through it, so that none of them needs the main frame's own
-// header. The main frame implements it; Shell() answers the main frame the program runs with, or
-// null while there is none (headless runs that make no main window).
+// header. The main frame implements it and installs itself once its window is made (and takes
+// itself out when it goes); Shell() answers the main frame the program runs with, or null while
+// there is none (headless runs that make no main window), where the callers do nothing.
 
 #include "platform/core/String.h"
 #include "platform/ui/ProgressCtrl.h"
@@ -41,6 +42,8 @@ protected:
 
 // The main window's services, or null while the program has no main window.
 CShellServices* Shell();
+// Makes the shell Shell() answers (not owned); nullptr takes it away.
+void InstallShell(CShellServices* pShell);
 
 // The status bar of the main frame (a program-wide object, not a frame member): the directories
 // and editors write their notes into its panes.

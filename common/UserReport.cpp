@@ -1,5 +1,6 @@
-// The reporter's installer: the box reporter (dialogs/BoxReporter.cpp) stays in use until another
-// reporter is installed.
+// The reporter's installer: the box reporter stays in use until another reporter is installed.
+// The box reporter itself is installed too (dialogs/BoxReporter.h); until it is, the boxes of this
+// layer stand in for it.
 #include "common/UserReport.h"
 
 #include "common/Globals.h"
@@ -41,8 +42,44 @@ CString CGenerationReporter::ShowHelpText(const CString& text, BOOL bEditor, BOO
 namespace {
 
 CGenerationReporter* s_pReporter = nullptr;
+CGenerationReporter* s_pBoxReporter = nullptr;
+
+// What can be told without the dialogs: messages, questions and the error list as message boxes;
+// a question that needs a dialog is answered as cancelled, and a help text stays as it was.
+class CMessageBoxReporter : public CGenerationReporter
+{
+public:
+    int Tell(const CString& text, UINT flags) override { return AfxMessageBox(text, flags); }
+    int TellResource(UINT nIDPrompt, UINT flags) override { return AfxMessageBox(nIDPrompt, flags); }
+    void ShowErrorList(const CString& title, const CString& text) override
+    {
+        AfxMessageBox(title + "\r\n\r\n" + text, MB_OK);
+    }
+    BOOL AskText(const CString&, const CString&, CString&) override { return FALSE; }
+    int ChooseOne(const CString&, const CString&, const CString&, long& selectedId) override
+    {
+        selectedId = -1;
+        return IDCANCEL;
+    }
+    BOOL ChooseFileToOpen(const CString&, const CString&, LPCTSTR, LPCTSTR, DWORD, const CString&, CString&) override
+    {
+        return FALSE;
+    }
+    CString ShowHelpText(const CString& text, BOOL, BOOL) override { return text; }
+};
 
 } // namespace
+
+CGenerationReporter& BoxReporter()
+{
+    static CMessageBoxReporter s_messageBoxes;
+    return s_pBoxReporter ? *s_pBoxReporter : s_messageBoxes;
+}
+
+void InstallBoxReporter(CGenerationReporter* reporter)
+{
+    s_pBoxReporter = reporter;
+}
 
 void InstallGenerationReporter(CGenerationReporter* reporter)
 {

@@ -45,9 +45,13 @@ void InstallGenerationReporter(CGenerationReporter* reporter);
 // The reporter in use.
 CGenerationReporter& GenerationReporter();
 
-// The box reporter, which shows the ordinary boxes and dialogs. It is defined with the dialogs it
-// shows (dialogs/BoxReporter.cpp).
+// The box reporter, which shows the ordinary boxes and dialogs: the one installed with
+// InstallBoxReporter (CBoxReporter of dialogs/BoxReporter.h, at start-up and in the tests). Until
+// one is, messages and questions still show as boxes, while the error list shows as a box of its
+// own and every question that needs a dialog is answered as cancelled.
 CGenerationReporter& BoxReporter();
+// Installs the box reporter (not owned); nullptr goes back to the boxes alone.
+void InstallBoxReporter(CGenerationReporter* reporter);
 
 // A message (flags MB_OK) or a question (MB_YESNO) to the user; returns the answer.
 int TellUser(const CString& text, UINT flags = MB_OK);

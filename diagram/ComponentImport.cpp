@@ -458,7 +458,7 @@ int CTreeView::ImportFormSection(CString body, CComponentIdMap& idMap, const CIm
     };
     // A transfer record begins with the form's own id; an item record begins with the id of the
     // item's element, never the form itself, so a form without a transfer row is told apart.
-    // A section that follows no form block is read as the Part's layout has it, transfer record
+    // A section that follows no form block is read in the file's own order, transfer record
     // first; its form id is then no element of the file and the section is skipped.
     BOOL hasTransfer = idMap.m_strFormOldId.IsEmpty() || reader.Peek() == idMap.m_strFormOldId;
     CTransferRecord transfer;

@@ -451,6 +451,10 @@ TEST_F(DirectoryAddingTest, TheObjectAdderNamesSizesAndTypesTheNewObject)
         {"Menu Form", "", ids.userInterface, true, false, "Form On Menu", 1001, 660, 1, 0},
         {"Plain Dialog", "", ids.userInterface, false, false, "Dialog On Menu", 731, 531, 1, 0},
     };
+    // Every later write of a Matter row leaves a mark in its Attribute: the Add writes the row once,
+    // and only a name made of the new id afterwards.
+    ExecuteModelSql("CREATE TRIGGER mark_rewrite AFTER UPDATE ON Matter BEGIN UPDATE Matter SET Attribute = "
+                    "Attribute || 'w' WHERE Matter_ID = NEW.Matter_ID; END");
     for (const Case& c : cases) {
         view->m_strNewNodeType = c.type;
         AfxSetKeyDown(VK_CONTROL, c.ctrl);
@@ -466,6 +470,9 @@ TEST_F(DirectoryAddingTest, TheObjectAdderNamesSizesAndTypesTheNewObject)
         EXPECT_EQ(row.m_Data_Type, c.storedType) << c.typed;
         EXPECT_EQ(row.m_X, c.x) << c.typed;
         EXPECT_EQ(row.m_Y, c.y) << c.typed;
+        EXPECT_EQ(row.m_Attribute, c.generatedName ? "w" : "") << c.typed;
+        EXPECT_EQ(row.m_Private_Type, "public") << c.typed;
+        EXPECT_EQ(row.m_Object_Storage, "automatic") << c.typed;
         row.Close();
         EXPECT_EQ(CountRows<CFormAndTransferSet>(Eq("FormingMatter_ID", id)), c.formRows) << c.typed;
         EXPECT_EQ(NativeInputMode, c.nativeInput) << c.typed;

@@ -10,6 +10,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "model/ProcessObject.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
 
@@ -87,27 +88,7 @@ void DeleteProcessRows(const IdSet& ids)
     });
 
     // The links lose their ends at the deleted boxes.
-    {
-        CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
-        links.Open();
-        for (; !links.IsEOF(); links.MoveNext()) {
-            bool previous = Has(boxTags, links.m_PreviousProcessTag);
-            bool next = Has(boxTags, links.m_NextProcessTag);
-            if (!previous && !next)
-                continue;
-            links.Edit();
-            if (previous) {
-                links.m_PreviousProcessTag = -1;
-                links.m_PreviousProcessEndState_Tags.Empty();
-            }
-            if (next) {
-                links.m_NextProcessTag = -1;
-                links.m_NextProcessBeginState_Tag = -1;
-            }
-            links.Update();
-        }
-        links.Close();
-    }
+    OpenWorkflowLinkEnds([&boxTags](long tag) { return Has(boxTags, tag); });
 
     // The links of the queued workflows and every link left without both ends go, with their
     // states.

@@ -127,20 +127,27 @@ BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
 // identifier, becomes the generated name of the kind and id; the native name is the typed name
 // unless the command gave one. A program command's name keeps its end symbol: it names the
 // command, and the generated name would lose it.
-CString NameNewElement(const CString& typed, long id, int kind, CString& nativeName, BOOL command = FALSE)
+// TypedElementName answers the typed name when it stands, or an empty text when the generated name
+// (which needs the element's id) is to be used.
+CString TypedElementName(const CString& typed, CString& nativeName, BOOL command = FALSE)
 {
-    CString name = typed;
     if (HasDoubleByteChars(typed)) {
         NativeInputMode = 1;
         nativeName = typed;
-        return MakeElementProgramName(nullptr, id, kind);
+        return CString();
     }
     NativeInputMode = 0;
     if (nativeName.IsEmpty())
         nativeName = typed;
-    if (!(command && IsIdentifierText(name.Left(name.GetLength() - 1))) && !IsIdentifierText(name))
-        name = MakeElementProgramName(nullptr, id, kind);
-    return name;
+    if (!(command && IsIdentifierText(typed.Left(typed.GetLength() - 1))) && !IsIdentifierText(typed))
+        return CString();
+    return typed;
+}
+
+CString NameNewElement(const CString& typed, long id, int kind, CString& nativeName, BOOL command = FALSE)
+{
+    const CString name = TypedElementName(typed, nativeName, command);
+    return name.IsEmpty() ? MakeElementProgramName(nullptr, id, kind) : name;
 }
 
 // A new Object of the data type "Folder" named "subject_" + the name.
@@ -580,64 +587,75 @@ void CTreeView::OpenChosenWebPage(long newId)
 
 void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pParent)
 {
-    CMatterObject* pObject = CMatterObject::CreateNew();
-    if (!pObject) {
-        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
-        ::SetCursor(ArrowCursor);
-        return;
-    }
-    const long id = pObject->m_nMatterID;
-    *pNewId = id;
     CString nativeName = m_strNewNodeNativeName;
-    name = NameNewElement(name, id, 1, nativeName);
-    CString programmingName;
-    MakeProgrammingName(name, programmingName);
-    pObject->m_strName = name;
-    pObject->m_strShowName = nativeName;
-    pObject->m_strProgrammingName = programmingName;
+    const CString typedName = TypedElementName(name, nativeName);
     if (auto* pParentNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pParent))
         if (pParentNode->m_strDataType == "User Interface" && m_strNewNodeType.IsEmpty())
             m_strNewNodeType = (GetAsyncKeyState(VK_CONTROL) & 0x8000) ? "Form On Menu" : "Dialog On Menu";
     const CString type = m_strNewNodeType;
-    if (id >= 0) {
-        CString initialValue;
-        BOOL typeKnown = FALSE;
-        if (!type.IsEmpty()) {
-            CUserDataTypeDefinitionSet definition(theModelDatabase.m_pDatabase);
-            definition.m_strFilter = "Data_Type = '" + SqlQuote(type) + "'";
-            definition.Open();
-            if (!definition.IsEOF()) {
-                typeKnown = TRUE;
-                initialValue = definition.m_Data_Initial_Value;
-            }
-            definition.Close();
+    CString initialValue;
+    BOOL typeKnown = FALSE;
+    if (!type.IsEmpty()) {
+        CUserDataTypeDefinitionSet definition(theModelDatabase.m_pDatabase);
+        definition.m_strFilter = "Data_Type = '" + SqlQuote(type) + "'";
+        definition.Open();
+        if (!definition.IsEOF()) {
+            typeKnown = TRUE;
+            initialValue = definition.m_Data_Initial_Value;
         }
-        CMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "Matter_ID = " + Id(id);
-        row.Open();
-        if (!row.IsEOF()) {
-            row.Edit();
-            row.m_Name = name;
-            if (row.m_Programming_Object_Name.IsEmpty())
-                row.m_Programming_Object_Name = programmingName;
-            row.m_Data_Type = type;
-            if (type == "Dialog Typing Box")
-                row.m_X = 513, row.m_Y = 440;
-            else if (BeginsWith(type, "Form"))
-                row.m_X = 1001, row.m_Y = 660;
-            else if (BeginsWith(type, "Dialog"))
-                row.m_X = 731, row.m_Y = 531;
-            row.m_FormShow_Name = nativeName.IsEmpty() ? name : nativeName;
-            if (BeginsWith(type, "Database Table")) {
+        definition.Close();
+    }
+    // The row is written once, with every value the Add gives it; only a name made of the new id
+    // (the typed name is no identifier) is written when the id is known.
+    auto nameRow = [&](CMatterSet& row, const CString& rowName) {
+        CString programmingName;
+        MakeProgrammingName(rowName, programmingName);
+        row.m_Name = rowName;
+        row.m_Programming_Object_Name = programmingName;
+    };
+    long id = -1;
+    try {
+        id = CModelObject::InsertRecordAndFind<CMatterSet>(
+            theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID,
+            [&](CMatterSet& row) {
+                nameRow(row, typedName.IsEmpty() ? CString(" ") : typedName);
+                row.m_FormShow_Name = nativeName.IsEmpty() ? typedName : nativeName;
+                row.m_Description = "";
+                row.m_Data_Type = type;
+                row.m_Special_Initial_Value = typeKnown ? initialValue : CString();
+                row.m_Node_Color = "";
+                row.m_Attribute = "";
                 row.m_Private_Type = "public";
                 row.m_Object_Storage = "automatic";
-            }
-            if (typeKnown)
-                row.m_Special_Initial_Value = initialValue;
-            row.Update();
-        }
-        row.Close();
+                if (type == "Dialog Typing Box")
+                    row.m_X = 513, row.m_Y = 440;
+                else if (BeginsWith(type, "Form"))
+                    row.m_X = 1001, row.m_Y = 660;
+                else if (BeginsWith(type, "Dialog"))
+                    row.m_X = 731, row.m_Y = 531;
+            },
+            [&](CMatterSet& row) {
+                if (!typedName.IsEmpty())
+                    return;
+                name = MakeElementProgramName(nullptr, row.m_Matter_ID, 1);
+                row.Edit();
+                nameRow(row, name);
+                if (nativeName.IsEmpty())
+                    row.m_FormShow_Name = name;
+                row.Update();
+            });
+    } catch (CDBException* e) {
+        e->Delete();
+        id = -1;
     }
+    if (id < 0) {
+        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        ::SetCursor(ArrowCursor);
+        return;
+    }
+    *pNewId = id;
+    if (!typedName.IsEmpty())
+        name = typedName;
     auto* pNode = new CGraphicsTreeNode(Id(id), name, nativeName, "Matter", "", new CGraphicsTextBox);
     pNode->m_strDataType = type;
     if (CGraphicsContainer* pContainer = GetContainer())
@@ -654,7 +672,6 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
         form.Update();
         form.Close();
     }
-    delete pObject;
     m_strNewNodeNativeName.Empty();
 }
 

@@ -11,7 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "formrules/ConditionExpressionChecker.h"
+#include "formrules/ConditionTranslation.h"
 #include "formrules/ItemReferences.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
@@ -98,15 +98,12 @@ BOOL EvaluateCondition(const CString& hiding, std::vector<int>& ids, std::vector
     result = hiding;
     if (hiding == "FALSE" || hiding == "TRUE" || hiding == "!FALSE" || hiding == "!TRUE")
         return TRUE;
-    CConditionExpressionChecker checker;
-    checker.m_strSpareId = "-1";
-    checker.m_strProcessId = "-1";
-    checker.m_pnValueIds = ids.data();
-    checker.m_pnValues = states.data();
-    checker.m_nValueCount = (int)ids.size();
-    CString type = "BOOL";
+    CKnownTruthValues known;
+    known.pnValueIds = ids.data();
+    known.pnValues = states.data();
+    known.nValueCount = (int)ids.size();
     int success = 1;
-    result = checker.TranslateExpression(-1, result, type, FALSE, &success, 0);
+    result = ConditionTranslator().TranslateFormCondition(result, known, success);
     return success != 0;
 }
 

@@ -9,7 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "formrules/FormSubMatterObject.h"
-#include "formrules/ConditionExpressionChecker.h"
+#include "formrules/ConditionTranslation.h"
 #include "formrules/ItemReferences.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
@@ -152,13 +152,10 @@ void CFormStore::ApplyButtonValueList(CString variables, CString direction, CStr
             } else if (!pair.refs.plain.IsEmpty() && hiding.Find(pair.refs.plain) >= 0) {
                 CString result = hiding;
                 if (result != "FALSE" && result != "TRUE" && result != "!FALSE" && result != "!TRUE") {
-                    CConditionExpressionChecker checker;
-                    checker.m_strSpareId = "-1";
-                    checker.m_strProcessId = "-1";
-                    checker.m_pFormItems = pItems;
-                    CString type = "BOOL";
+                    CKnownTruthValues known;
+                    known.pFormItems = pItems;
                     int success = 1;
-                    checker.TranslateExpression(-1, result, type, FALSE, &success, 0);
+                    ConditionTranslator().TranslateFormCondition(result, known, success);
                     if (!success)
                         return;
                 }

@@ -9,7 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "formrules/ExpressionChecker.h"
+#include "formrules/ConditionTranslation.h"
 #include "model/ModelService.h"
 
 void CFormStore::SplitIfStatement(const CString& ruleText, CString& conditions, CString& actions,
@@ -102,13 +102,8 @@ CString CutListEntry(CString& list)
 // the checker's own warning.
 CString TranslateCondition(CString condition)
 {
-    CExpressionChecker checker;
-    checker.m_strSpareId = "-1";
-    checker.m_strSpareText = "";
-    checker.m_strProcessId = "-1";
-    CString type = "BOOL";
     int success = 1;
-    checker.TranslateExpression(-1, condition, type, FALSE, &success, 0);
+    ConditionTranslator().TranslateRuleCondition(condition, success);
     return condition;
 }
 

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzSupport.h"
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "platform/core/Path.h"
 #include "platform/sys/Exit.h"
@@ -71,8 +72,10 @@ CFuzzInput::CFuzzInput(const uint8_t* data, size_t size)
     });
     AfxSetExitProgramHandler(&ThrowFuzzProgramExit);
     NativeLanguageMode = HasOption("native") ? 1 : 0;
-    if (ProgramDirectory.IsEmpty())
+    if (ProgramDirectory.IsEmpty()) {
         ProgramDirectory = AfxGetProgramFolder();
+        InstallToolServices();
+    }
 }
 
 bool CFuzzInput::HasOption(std::string_view word) const

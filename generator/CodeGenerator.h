@@ -7,134 +7,45 @@
 // large and lives on the heap for the length of one command. Generate then asks for the output
 // folder and writes every file of the project (GenerationRun.cpp).
 //
-// The writers name the generator's members by the names they were first described with; the
-// members that landed under other names, writer's name -> member or field here:
-//   m_bError                          -> m_bDataError
-//   m_strSoftwareKind                 -> m_strKindId
-//   m_strFrameFolder                  -> m_strFramesFolder
-//   m_bWindowSoftware, m_bClassFileSet -> m_bProgram, m_bClassSet
-//   m_bWebApplication                 -> m_bWebProgram
-//   m_strUsedFileNames                -> m_strReservedNames
-//   m_lWebFormId                      -> m_nSubmitItemId
-//   m_bUsesEditWindow, m_bUsesWebButton -> m_bHasEditWindow, m_bHasButtonWeb
-//   m_bWebServerMode                  -> m_nWebServerMode
-//   m_nWebServerMode of the web form writers (1 Apache, 2 IIS, 0 none) -> m_nWebServerKind
-//   m_strDspHeaderEntries, m_strDspSourceEntries, m_strHeaderList, m_strSourceList
-//   (also m_strSourceCppFiles, m_strMakeFileHFiles, m_strMakeFileCppFiles)
-//                                     -> m_strSourceHFiles, m_strSourceCPPFiles, m_strMakeFileHFile,
-//                                        m_strMakeFileCPPFile
-//   m_nSourceFileCount                -> m_nSourceFiles
-//   m_strOutputDir                    -> m_strOutputFolder + "\\"
-//   m_strFormFileUsedByActorSet       -> m_strUserActorSetName
-//   m_lstMatters, m_lstMemberLinks    -> m_pObjectList, m_pMemberList
-//   m_lstActors, m_lstActorLinks, m_lstDataTypes, m_lstFormTransfers, m_lstWebPageUsers
-//                                     -> m_pActorList, m_pActorLinkList, m_pDataTypeList,
-//                                        m_pFormTransferList, m_pWebPageUserList
-//   m_strAdministratorPosition        -> m_strAdministratorRef
-//   m_strActorTableNames, m_nActorTableCount -> m_strActorTables (its size is the count)
-//   COrvoApp::m_strModelFolder        -> COrvoApp::m_strProjectFolder
-//   m_nMemberId (member links)        -> m_nNumber2
-//   GenerateDialogFormFiles, WriteDialogFiles -> WriteDialogFormFiles
-//   CheckCircularResets               -> CheckFormEqualToResetCycles
-//   CollectGridTables                 -> ArrangeFormGridTables
-//   BuildControlBoxDataList           -> BuildDialogControlMemberDeclarations
-//   BuildDialogButtonFunction         -> BuildDialogClassParameters
-//   WriteTableSetFiles                -> WriteDatabaseTableSets
-//   WriteUserActorSetFiles            -> WriteFormFileUsedByActorSet
-//   WriteIPAddressSetFiles            -> WriteIpAddressUserPositionSet
-//   CTree_To_Database::BuildDatabase  -> CTree_To_Database::ImportModelFromTxt
-//   CModelService::EditTextFile       -> CModelService::OpenHelpFile
-//   m_strStartProcessText, m_strStartClassHeader, m_strGlobalStateTest
-//                                     -> m_strStartProcessClass, m_strStartProcessInclude,
-//                                        m_strGlobalTestSpec
-//   m_strAppCommandMap, m_strAppHeaderCommandMap
-//                                     -> m_strAppFileOnCommandInMsgMap, m_strAppHFileOnCommandInMsgMap
-//   m_strAppFormViewFunctions, m_strAppDialogOnMenuFunctions, m_strAppWebFormFunctions,
-//   m_strAppProcessFunctions          -> m_strAppFileFunctionDefinition_FormView, _DialogOnMenu,
-//                                        _WebForm, _Process
-//   m_strPositionButtonRows           -> m_strButtonUsedBy_Get_Position_From_UserNameID
-//   m_strMenuFormCommands             -> m_strMenuFormCommandList
-//   m_strWebHtmlLocatedFolder, m_strWebHtmlPublicFolder, m_strWebServerProduct
-//                                     -> m_strHtmlDirectory, m_strHtmlPublicDirectory, m_strWebServerKind
-//   m_bWebFormHasCreateButton, m_strTargetWebPageFile -> m_bHasButtonCreate, m_strSubmitPageFile
-//   m_strAllIconRows, m_strIconResourceRows (bitmap, AVI likewise)
-//                                     -> m_strAllIconFromResFile_AddInRcFile (...Bitmap..., ...Avi...)
-//   m_strApsNextResource, m_strNextResourceValueBlock (command, control, symbol likewise)
-//                                     -> m_strResourceFor_APS_NEXT_RESOURCE_VALUE (..._COMMAND_...,
-//                                        ..._CONTROL_..., ..._SYMED_...)
-//   m_strResourceDefines, m_strCommandDefines, m_strControlDefines, m_strSymedDefines
-//                                     -> m_strSymbolsOther, m_strSymbolsCommand, m_strSymbolsControl,
-//                                        m_strSymbolsDialog
-//   m_strDialogAddInRc, m_strMenuAddInRc -> m_strDialogAddInRcFile, m_strMenuAddInRcFile
-//   m_strAppIncludes, m_strAppIncludeText -> m_strIncludeAddInAppFile
-//   m_bHasWebButton                   -> m_bHasButtonWeb
-//   m_strPictureResourceIds, m_nPictureResourceCount -> m_strPictureIds, m_nPictureIdCount
-//   CollectPictureResources, AddHtmlViewResources -> ListPictureResources, AddBrowserResources
-//   m_nFormPhalanxCols, m_nFormPhalanxRows -> m_nPhalanxCols, m_nPhalanxRows
-//   m_WebItemList, m_pWebItemList     -> m_pFormItemDetailList
-//   m_bHasPictureButtons              -> m_bUsesPictureButtons
-//   m_sWebFormNameText                -> m_strAppWebFormText
-//   m_sPointToSelfFlag, m_sNotPointToSelfFlag -> m_strDbItemPointsToSelf, m_strDbItemNotPointsToSelf
-//   m_OnGridGroupIdBlock ... m_GridTableBlock -> m_strOnGridGroupIdBlock ... m_strGridTableBlock
-//   the coordinate scale of the form resources -> m_dResourceScale
-//   ResetHeaderFileSections, ResetSourceFileSections -> ResetHeaderSections, InitGlobalSections
-//   ClearClassParts, InitClassHeaderParts, InitClassSourceParts
-//                                     -> ClearClassTexts, InitClassDeclarationSections,
-//                                        InitConstructorSections
-//   BuildMemberDeclaration, WriteProcessFunction, WriteSubProcessFunctions
-//                                     -> DeclareClassMember, DeclareProcessMethod,
-//                                        DeclareSubProcessMethods
-//   the per-class text arrays (m_strClassHead[i] ...) -> m_classTexts[i].m_strClassHead ...
-//   the counts of the class-file tables (m_nCppIncludeCount, lCPPIncludeArrayInd ...)
-//                                     -> the sizes of m_strCppIncludes ...
-//   the defined global variable names of a file pair -> m_strDefinedGlobalNames
-//   m_bAutoTestGlobalState            -> m_bTestingGlobalState
-//   m_lstMatters, m_lstMemberLinks    -> m_pObjectList, m_pMemberList (as above)
-//   m_lstProcesses, m_lstProcessNotes, m_lstProcessMatters
-//                                     -> m_pProcessList, m_pProcessIncludeList, m_pProcessObjectList
-//   m_lstProcessClasses               -> m_pProcessPlacementList
-//   m_lstWorkflowStates, m_lstWorkflowLinks -> m_pStateList, m_pWorkflowLinkList
-//   m_lstWorkflowBoxes, m_lstWorkflowBoxLinks -> m_pProcessCallList, m_pProcessCallEndList
-//   m_lstSubProcessLinks, m_lstProcessVariables -> m_pSubProcessPairList, m_pProcessVariableList
-//   m_lstSystemNames, m_lstTables     -> m_pSystemNameList, m_pTableList
-// Fields of the record lists (CGenMatterRecord) as the writers name them:
-//   objects:       m_nId N1, owner N2, m_nRootObjectId N4, m_nInitialFormClean N9, m_strName T1,
-//                  m_strClassName T4, m_strDataType T7, m_strShowName T9, m_strSqlCode T10,
-//                  m_strFormShowName T11
-//   member links:  m_nId N1, m_nMemberId N2, m_bMemberIsTable N8, m_nKeyFlags N9, m_strName T1,
-//                  m_strMemberName T2, m_strShowName T9, m_strMemberClassName T10,
-//                  m_strContainerDataType T11
-//   data types:    m_strName T1, m_strClassName T2, m_strInitialValue T3, m_strSqlCode T6
-//   actors:        m_strName T1;  actor links: m_nId N1, m_nMemberId N2, m_strMemberName T2,
-//                  m_strDescription T4 (m_strEMail is always empty)
-//   form transfers: m_nFormId N1, m_strUsedByNames T3, m_strDescription T4, m_strFormShowName T6,
-//                  m_strFormDataType T7
-//   web page users: m_strFormShowName T1, m_strUsedBy T2 (m_strDescription is always empty)
+// What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
+// list by list:
+//   objects:       id N1, owner N2, root object id N4, initial form clean N9, name T1,
+//                  class name T4, data type T7, show name T9, SQL code T10,
+//                  form show name T11
+//   member links:  id N1, member id N2, member is table N8, key flags N9, name T1,
+//                  member name T2, show name T9, member class name T10,
+//                  container data type T11
+//   data types:    name T1, class name T2, initial value T3, SQL code T6
+//   actors:        name T1;  actor links: id N1, member id N2, member name T2,
+//                  description T4 (email is always empty)
+//   form transfers: form id N1, used by names T3, description T4, form show name T6,
+//                  form data type T7
+//   web page users: form show name T1, used by T2 (description is always empty)
 //   form items:    target form N7, run text T3;  processes: opened form N7
-//   objects (more): m_strObjectName T5, m_strAccess T6, m_strStorage T8, m_bInTableObject N7
-//   member links (more): m_strContainerAccess T3, m_strMemberAccess T4, m_strClassName T5,
-//                  m_strObjectName T6, m_strContainerStorage T7, m_strMemberStorage T8,
-//                  m_nRootCache N4, m_nLinkFlags N5, m_bContainerIsTable N7
-//   data types (more): m_strDataMessage T5;  class sources: m_strClassName T1, initial value T2
+//   objects (more): object name T5, access T6, storage T8, in table object N7
+//   member links (more): container access T3, member access T4, class name T5,
+//                  object name T6, container storage T7, member storage T8,
+//                  root cache N4, link flags N5, container is table N7
+//   data types (more): data message T5;  class sources: class name T1, initial value T2
 //   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
-//   processes:     m_nId N1, m_bHasLinks N2, m_bHasBoxes N5, m_strCallText T1, m_strAccess T2,
-//                  m_strMethodFunction T3, m_strReturnType T4, m_strCategory T7, m_strCode T8,
-//                  m_strName T10;  process notes: m_nId N1, include text T2, m_strDescription T4
+//   processes:     id N1, has links N2, has boxes N5, call text T1, access T2,
+//                  method function T3, return type T4, category T7, code T8,
+//                  name T10;  process notes: id N1, include text T2, description T4
 //   process-object links: process N1, object N2;  tables: save filter over the class members T4
-//   process classes: m_nId N1, m_strCallText T1, m_strClassObjectName T2, m_strClassName T4,
-//                  m_strObjectName T5, m_bHasBoxes N5, m_nRootObjectId N6, m_nClassObjectId N8
-//   workflow states: m_nTag N1, m_nWorkflowProcessId N2, m_strProgName T1, m_strCondition T2
-//   workflow links: m_nWorkflowProcessId N1, m_nStateTag N2, m_nPrevBoxTag N3, m_nNextBoxTag N4,
-//                  m_strStateCodeName T2, m_strNextBeginState T4, m_strPrevEndStates T5,
-//                  m_strStateProgName T7, m_strStateShowName T8
-//   workflow boxes: m_nTag N2, m_nSubProcessId N3, m_strCallText T2, m_strParameterValues T7,
-//                  m_strClassObjectName T8, m_strCategory T10
-//   box links:     m_nTag N2, m_nSubProcessId N3, m_strLinkToEndStates T8
-//   sub-process links: m_nParentId N1, m_nChildId N2, m_strCallText T2, m_strAccess T7,
-//                  m_strClassObjectName T8
-//   process variables: m_nProcessId N2, m_nClassObjectId N3, m_nRootProcessId N4, m_bLocal N5,
-//                  constant N6, root object N7, m_strClassName T1, m_strProgName T2,
-//                  m_strInitialValue T3, source-file text T4
+//   process classes: id N1, call text T1, class object name T2, class name T4,
+//                  object name T5, has boxes N5, root object id N6, class object id N8
+//   workflow states: tag N1, workflow process id N2, programming name T1, condition T2
+//   workflow links: workflow process id N1, state tag N2, previous box tag N3, next box tag N4,
+//                  state code name T2, next begin state T4, previous end states T5,
+//                  state programming name T7, state show name T8
+//   workflow boxes: tag N2, sub-process id N3, call text T2, parameter values T7,
+//                  class object name T8, category T10
+//   box links:     tag N2, sub-process id N3, link to end states T8
+//   sub-process links: parent id N1, child id N2, call text T2, access T7,
+//                  class object name T8
+//   process variables: process id N2, class object id N3, root process id N4, local N5,
+//                  constant N6, root object N7, class name T1, programming name T2,
+//                  initial value T3, source-file text T4
 //   system names:  list name T2, item T3
 
 #include "generator/ObjectRecords.h"

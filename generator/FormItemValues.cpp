@@ -11,7 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "formrules/FormStore.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"

@@ -12,6 +12,8 @@
 
 #include "model/ModelObject.h"
 
+#include <functional>
+
 class CModelItemTree;
 class CProcessSet;
 
@@ -20,6 +22,10 @@ class CProcessSet;
 BOOL IsNamedProgramCategory(const CString& category);
 // TRUE for a name ending in ";" or "?": a program command or question.
 BOOL EndsAsProgramCommand(const CString& name);
+// The workflow links that end at a deleted box keep that end open: the box's Tag becomes -1 with
+// the states the link left or entered there (an open start loses its end states, an open end its
+// begin state). isDeletedBox answers for a WORKFLOW_PROCESS Tag.
+void OpenWorkflowLinkEnds(const std::function<bool(long)>& isDeletedBox);
 
 // Files of CProcessObject:
 //   diagram/DirectoryNodes.cpp

@@ -79,6 +79,29 @@ BOOL IsCommandEndSymbol(const CString& character)
 
 } // namespace
 
+void OpenWorkflowLinkEnds(const std::function<bool(long)>& isDeletedBox)
+{
+    CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
+    set.Open();
+    for (; !set.IsEOF(); set.MoveNext()) {
+        const bool previous = isDeletedBox(set.m_PreviousProcessTag);
+        const bool next = isDeletedBox(set.m_NextProcessTag);
+        if (!previous && !next)
+            continue;
+        set.Edit();
+        if (previous) {
+            set.m_PreviousProcessTag = -1;
+            set.m_PreviousProcessEndState_Tags.Empty();
+        }
+        if (next) {
+            set.m_NextProcessTag = -1;
+            set.m_NextProcessBeginState_Tag = -1;
+        }
+        set.Update();
+    }
+    set.Close();
+}
+
 long NextProcessMatterTag()
 {
     CProcessMatterSet set(theModelDatabase.m_pDatabase);
@@ -223,27 +246,7 @@ BOOL CProcessObject::DeleteRecords()
             set.Close();
         }
         // Links that touched a deleted box keep an open end.
-        {
-            CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-            set.Open();
-            for (; !set.IsEOF(); set.MoveNext()) {
-                BOOL bPrevious = Contains(noted, set.m_PreviousProcessTag);
-                BOOL bNext = Contains(noted, set.m_NextProcessTag);
-                if (!bPrevious && !bNext)
-                    continue;
-                set.Edit();
-                if (bPrevious) {
-                    set.m_PreviousProcessTag = -1;
-                    set.m_PreviousProcessEndState_Tags.Empty();
-                }
-                if (bNext) {
-                    set.m_NextProcessTag = -1;
-                    set.m_NextProcessBeginState_Tag = -1;
-                }
-                set.Update();
-            }
-            set.Close();
-        }
+        OpenWorkflowLinkEnds([&noted](long tag) { return Contains(noted, tag) != FALSE; });
         // The process's own links and every link with two open ends go, with the states they
         // show.
         noted.clear();

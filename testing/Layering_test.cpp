@@ -3,6 +3,8 @@
 // An exception that no file needs any more must leave the list, so that it stays short and true.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +22,9 @@ struct Layering
 {
     std::map<std::string, int> layerOfFolder;                 // "model" -> 3
     std::map<std::pair<std::string, std::string>, std::string> exceptions; // (folder, header) -> reason
+    // (declared name, defining folder) -> reason: a class whose members, or a free function that,
+    // the folder defines although a lower layer declares it.
+    std::map<std::pair<std::string, std::string>, std::string> definitionExceptions;
 };
 
 std::vector<std::string> TableCells(const std::string& line)
@@ -43,30 +48,36 @@ std::vector<std::string> CodeSpans(const std::string& text)
 }
 
 // The layer table: rows "| 3. model | `model/`, `formrules/` | ..."; the exceptions table under
-// "## Exceptions": rows "| `model/` | `diagram/GraphicsContainer.h` | reason |".
+// "## Exceptions": rows "| `model/` | `diagram/GraphicsContainer.h` | reason |"; the table under
+// "## Definitions above their declarations": rows "| `CFormStore` | `generator/` | reason |".
 Layering ReadLayering(const fs::path& page)
 {
     Layering layering;
     std::ifstream in(page);
     std::string line;
-    bool inExceptions = false;
+    enum { Layers, IncludeExceptions, DefinitionExceptions } section = Layers;
     static const std::regex layerRow(R"(^\|\s*(\d+)\.)");
     while (std::getline(in, line)) {
         if (line.rfind("## ", 0) == 0)
-            inExceptions = line == "## Exceptions";
+            section = line == "## Exceptions"                            ? IncludeExceptions
+                      : line == "## Definitions above their declarations" ? DefinitionExceptions
+                                                                           : Layers;
         if (line.rfind("|", 0) != 0)
             continue;
         const std::vector<std::string> cells = TableCells(line);
         std::smatch m;
-        if (!inExceptions && std::regex_search(line, m, layerRow) && cells.size() >= 2) {
+        if (section == Layers && std::regex_search(line, m, layerRow) && cells.size() >= 2) {
             for (const std::string& folder : CodeSpans(cells[1]))
                 if (!folder.empty() && folder.back() == '/')
                     layering.layerOfFolder[folder.substr(0, folder.size() - 1)] = std::stoi(m[1]);
-        } else if (inExceptions && cells.size() >= 3) {
-            const std::vector<std::string> from = CodeSpans(cells[0]);
-            const std::vector<std::string> header = CodeSpans(cells[1]);
-            if (from.size() == 1 && header.size() == 1 && from[0].back() == '/')
-                layering.exceptions[{from[0].substr(0, from[0].size() - 1), header[0]}] = cells[2];
+        } else if (section != Layers && cells.size() >= 3) {
+            const std::vector<std::string> first = CodeSpans(cells[0]);
+            const std::vector<std::string> second = CodeSpans(cells[1]);
+            if (section == IncludeExceptions && first.size() == 1 && second.size() == 1 && first[0].back() == '/')
+                layering.exceptions[{first[0].substr(0, first[0].size() - 1), second[0]}] = cells[2];
+            if (section == DefinitionExceptions && first.size() == 1 && second.size() == 1 &&
+                second[0].back() == '/')
+                layering.definitionExceptions[{first[0], second[0].substr(0, second[0].size() - 1)}] = cells[2];
         }
     }
     return layering;
@@ -139,6 +150,298 @@ std::vector<std::string> LayeringFaults(const fs::path& root, const Layering& la
     return faults;
 }
 
+// ---- Definitions above their declarations ----
+// A class's member functions and a free function are defined in the layer of the header that
+// declares them: a lower layer whose declarations a higher one defines still needs that layer
+// when it links, and a reader does not find the body beside the header. The scan reads the code
+// at namespace scope only (class and function bodies, anonymous namespaces and preprocessor lines
+// left out), after blanking comments and the contents of string and character literals.
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Comments, the contents of literals and preprocessor lines become blanks; line breaks stay.
+std::string Blanked(const std::string& text)
+{
+    std::string out = text;
+    enum { Code, LineComment, BlockComment, String, Char, RawString } state = Code;
+    std::string rawEnd;
+    bool lineStart = true;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        const char next = i + 1 < out.size() ? out[i + 1] : '\0';
+        switch (state) {
+        case Code:
+            if (lineStart && c == '#') {
+                // A preprocessor line, with its continuations.
+                while (i < out.size() && !(out[i] == '\n' && out[i - 1] != '\\')) {
+                    if (out[i] != '\n')
+                        out[i] = ' ';
+                    ++i;
+                }
+                lineStart = true;
+                continue;
+            }
+            if (c == '/' && next == '/')
+                state = LineComment, out[i] = ' ';
+            else if (c == '/' && next == '*')
+                state = BlockComment, out[i] = ' ', out[++i] = ' ';
+            else if (c == 'R' && next == '"' && (i == 0 || !(std::isalnum((unsigned char)out[i - 1]) || out[i - 1] == '_'))) {
+                const size_t open = out.find('(', i + 2);
+                rawEnd = ")" + out.substr(i + 2, open - i - 2) + "\"";
+                state = RawString;
+                i = open;
+            } else if (c == '"')
+                state = String;
+            else if (c == '\'' && !(i > 0 && std::isxdigit((unsigned char)out[i - 1])))
+                state = Char;
+            break;
+        case LineComment:
+            if (c == '\n')
+                state = Code;
+            else
+                out[i] = ' ';
+            break;
+        case BlockComment:
+            if (c == '*' && next == '/')
+                state = Code, out[i] = ' ', out[++i] = ' ';
+            else if (c != '\n')
+                out[i] = ' ';
+            break;
+        case String:
+        case Char:
+            if (c == '\\')
+                out[i] = ' ', out[++i] = ' ';
+            else if (c == (state == String ? '"' : '\''))
+                state = Code;
+            else if (c != '\n')
+                out[i] = ' ';
+            break;
+        case RawString:
+            if (out.compare(i, rawEnd.size(), rawEnd) == 0) {
+                i += rawEnd.size() - 1;
+                state = Code;
+            } else if (c != '\n')
+                out[i] = ' ';
+            break;
+        }
+        if (c == '\n')
+            lineStart = true;
+        else if (!std::isspace((unsigned char)c))
+            lineStart = false;
+    }
+    return out;
+}
+
+// The text at namespace scope: inside named namespaces and extern "C" blocks, never inside a
+// class, a function, an initializer or an anonymous namespace. A block's braces stay, empty.
+std::string NamespaceScopeText(const std::string& blanked)
+{
+    static const std::regex named(R"((^|[\s;{}])(namespace\s+[\w:]+|extern\s+"\s*")\s*$)");
+    std::string out;
+    std::vector<bool> namespaceScope;  // one entry per open brace: does it open a namespace scope?
+    size_t statementStart = 0;
+    for (size_t i = 0; i < blanked.size(); ++i) {
+        const char c = blanked[i];
+        const bool atScope = std::all_of(namespaceScope.begin(), namespaceScope.end(), [](bool b) { return b; });
+        if (c == '{') {
+            const std::string before = blanked.substr(statementStart, i - statementStart);
+            const bool isNamespace = std::regex_search(before, named);
+            if (atScope)
+                out += c;
+            namespaceScope.push_back(isNamespace);
+            statementStart = i + 1;
+        } else if (c == '}') {
+            if (!namespaceScope.empty())
+                namespaceScope.pop_back();
+            if (std::all_of(namespaceScope.begin(), namespaceScope.end(), [](bool b) { return b; }))
+                out += c;
+            statementStart = i + 1;
+        } else {
+            if (atScope)
+                out += c;
+            if (c == ';')
+                statementStart = i + 1;
+        }
+    }
+    return out;
+}
+
+// The position after the parenthesis that closes the one at open.
+size_t AfterClosingParen(const std::string& text, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(')
+            ++depth;
+        else if (text[i] == ')' && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+// Whether the parameter list ending before position at is followed by a body (a definition) rather
+// than by a semicolon (a declaration or a call).
+bool BodyFollows(const std::string& text, size_t at)
+{
+    const size_t end = text.find_first_of(";{=", at);
+    return end != std::string::npos && text[end] == '{';
+}
+
+// The statement of namespace-scope text that holds position at: from after the last ';', '{' or
+// '}' before it.
+std::string StatementBefore(const std::string& text, size_t at)
+{
+    const size_t start = text.find_last_of(";{}", at);
+    return text.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+}
+
+const std::set<std::string>& Keywords()
+{
+    static const std::set<std::string> words = {
+        "if", "for", "while", "switch", "return", "sizeof", "alignof", "decltype", "void", "int", "long", "char",
+        "bool", "double", "float", "short", "unsigned", "signed", "auto", "operator", "static_assert", "noexcept",
+        "throw", "catch", "new", "delete", "typeid", "defined", "alignas", "requires", "co_await"};
+    return words;
+}
+
+struct Declarations
+{
+    std::map<std::string, std::string> classHeader;                // class -> the header declaring it
+    std::map<std::string, std::set<std::string>> functionHeaders;  // free function -> headers
+};
+
+// Every product file of the layered folders, with its path from the root.
+std::vector<std::string> ProductFiles(const fs::path& root, const Layering& layering, const std::string& ext)
+{
+    std::vector<std::string> files;
+    for (const auto& [folder, layer] : layering.layerOfFolder) {
+        if (!fs::is_directory(root / folder))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const fs::path relative = fs::relative(entry.path(), root);
+            if (entry.is_regular_file() && relative.extension() == ext && IsProductFile(relative))
+                files.push_back(relative.generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Declarations ReadDeclarations(const fs::path& root, const Layering& layering)
+{
+    Declarations declarations;
+    static const std::regex classHead(R"(\b(?:class|struct)\s+(?:[A-Z_][A-Z0-9_]*\s+)?(\w+)\s*(?:final\s*)?(?::[^;{()]*)?\{)");
+    static const std::regex call(R"(\b([A-Za-z_]\w*)\s*\()");
+    for (const std::string& header : ProductFiles(root, layering, ".h")) {
+        const std::string text = NamespaceScopeText(Blanked(ReadFile(root / header)));
+        for (std::sregex_iterator it(text.begin(), text.end(), classHead), end; it != end; ++it) {
+            const std::string before = StatementBefore(text, (size_t)it->position(0));
+            if (before.find("enum") == std::string::npos)
+                declarations.classHeader.emplace((*it)[1], header);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            const size_t at = (size_t)it->position(0);
+            if (Keywords().count(name) || (at >= 2 && text.compare(at - 2, 2, "::") == 0))
+                continue;
+            const std::string before = StatementBefore(text, at);
+            // A declaration has a return type before the name and nothing that makes it a
+            // variable, a type or a call.
+            if (before.find_first_of("=()") != std::string::npos || before.find("typedef") != std::string::npos ||
+                before.find("using") != std::string::npos || before.find_first_not_of(" \t\r\n") == std::string::npos)
+                continue;
+            const size_t after = AfterClosingParen(text, text.find('(', at));
+            const size_t stop = text.find_first_of(";{", after);
+            if (stop != std::string::npos && text[stop] == ';')
+                declarations.functionHeaders[name].insert(header);
+        }
+    }
+    return declarations;
+}
+
+struct UpwardDefinition
+{
+    std::string file;    // the defining file
+    std::string name;    // the class, or the free function
+    std::string header;  // the header that declares it
+    bool member = false;
+};
+
+// Every member function and free function that a product source file defines while only a header of
+// a lower layer declares it.
+std::vector<UpwardDefinition> UpwardDefinitions(const fs::path& root, const Layering& layering)
+{
+    const Declarations declarations = ReadDeclarations(root, layering);
+    auto layerOf = [&](const std::string& path) { return layering.layerOfFolder.at(path.substr(0, path.find('/'))); };
+    std::vector<UpwardDefinition> found;
+    static const std::regex member(R"(([A-Za-z_]\w*)\s*::\s*(~?\s*[A-Za-z_]\w*|operator\s*[^\s(]+)\s*\()");
+    static const std::regex call(R"(\b([A-Za-z_]\w*)\s*\()");
+    for (const std::string& source : ProductFiles(root, layering, ".cpp")) {
+        const std::string text = NamespaceScopeText(Blanked(ReadFile(root / source)));
+        const int layer = layerOf(source);
+        std::set<std::pair<std::string, std::string>> seen;
+        auto note = [&](const std::string& name, const std::string& header, bool isMember) {
+            if (seen.insert({name, header}).second)
+                found.push_back({source, name, header, isMember});
+        };
+        for (std::sregex_iterator it(text.begin(), text.end(), member), end; it != end; ++it) {
+            const size_t at = (size_t)it->position(0);
+            if (at >= 2 && text.compare(at - 2, 2, "::") == 0)
+                continue;
+            const auto declared = declarations.classHeader.find((*it)[1]);
+            if (declared == declarations.classHeader.end() || layerOf(declared->second) >= layer)
+                continue;
+            if (BodyFollows(text, AfterClosingParen(text, at + (size_t)it->length(0) - 1)))
+                note(declared->first, declared->second, true);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            const size_t at = (size_t)it->position(0);
+            const auto declared = declarations.functionHeaders.find(name);
+            if (declared == declarations.functionHeaders.end() || (at >= 2 && text.compare(at - 2, 2, "::") == 0))
+                continue;
+            const std::string before = StatementBefore(text, at);
+            if (before.find("static") != std::string::npos || before.find_first_of("=()") != std::string::npos ||
+                before.find_first_not_of(" \t\r\n") == std::string::npos)
+                continue;
+            // Only a function that no header of its own layer or above declares as well.
+            if (std::any_of(declared->second.begin(), declared->second.end(),
+                            [&](const std::string& header) { return layerOf(header) >= layer; }))
+                continue;
+            if (BodyFollows(text, AfterClosingParen(text, at + (size_t)it->length(0) - 1)))
+                note(name, *declared->second.begin(), false);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> DefinitionFaults(const fs::path& root, const Layering& layering)
+{
+    std::vector<std::string> faults;
+    std::set<std::pair<std::string, std::string>> used;
+    for (const UpwardDefinition& up : UpwardDefinitions(root, layering)) {
+        const std::pair<std::string, std::string> key{up.name, up.file.substr(0, up.file.find('/'))};
+        if (layering.definitionExceptions.count(key))
+            used.insert(key);
+        else
+            faults.push_back(up.file + " defines " + (up.member ? "members of " : "") + up.name + ", declared in " +
+                             up.header + " of a lower layer");
+    }
+    for (const auto& [key, reason] : layering.definitionExceptions) {
+        if (!used.count(key))
+            faults.push_back("the exception " + key.first + " defined in " + key.second + "/ is no longer needed");
+        if (reason.find_first_not_of(" ") == std::string::npos)
+            faults.push_back("the exception " + key.first + " defined in " + key.second + "/ gives no reason");
+    }
+    return faults;
+}
+
 std::string Lines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -193,5 +496,48 @@ TEST(Layering, AnUpwardIncludeAndAStaleExceptionAreFound)
     faults = LayeringFaults(root, layering);
     ASSERT_EQ(faults.size(), 1u) << Lines(faults);
     EXPECT_NE(faults[0].find("high/Gone.h is no longer needed"), std::string::npos);
+    fs::remove_all(root);
+}
+
+TEST(Layering, NoDefinitionLiesAboveItsDeclarationButTheListedExceptions)
+{
+    const fs::path root = ORVO_SOURCE_DIR;
+    const Layering layering = ReadLayering(root / "docs/dev/architecture.md");
+    const std::vector<std::string> faults = DefinitionFaults(root, layering);
+    EXPECT_TRUE(faults.empty()) << "against the layers of docs/dev/architecture.md:" << Lines(faults);
+}
+
+TEST(Layering, ADefinitionAboveItsDeclarationAndAStaleExceptionAreFound)
+{
+    const fs::path root = fs::temp_directory_path() / "orvo-definition-layering";
+    fs::remove_all(root);
+    fs::create_directories(root / "low");
+    fs::create_directories(root / "high");
+    std::ofstream(root / "low/Shape.h") << "#pragma once\n// class Comment {\nclass CShape : public CObject\n{\n"
+                                            "public:\n    void Draw(int x);\n    int Area() const;\n};\n"
+                                            "void FreeShape(CShape* p);\nint Helper(int);\n";
+    std::ofstream(root / "low/Shape.cpp") << "#include \"low/Shape.h\"\nint CShape::Area() const { return 1; }\n";
+    std::ofstream(root / "high/Drawing.h") << "#pragma once\nint Helper(int, int);\n";
+    std::ofstream(root / "high/Drawing.cpp")
+        << "#include \"low/Shape.h\"\nnamespace {\nint Helper(int a) { return a; }\n}\n"
+           "static int FreeShape(int) { return 0; }\n"
+           "const char* text = \"void CShape::Draw(int x) {\";\n"
+           "int Helper(int a, int b) { return a + b; }\n"
+           "void CShape::Draw(int x)\n{\n    if (x) { Area(); }\n}\n"
+           "void FreeShape(CShape* p) { p->Draw(Helper(1)); }\n";
+    Layering layering;
+    layering.layerOfFolder = {{"low", 1}, {"high", 2}};
+    std::vector<std::string> faults = DefinitionFaults(root, layering);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "high/Drawing.cpp defines members of CShape, declared in low/Shape.h of a lower layer",
+                          "high/Drawing.cpp defines FreeShape, declared in low/Shape.h of a lower layer"}))
+        << Lines(faults);
+
+    layering.definitionExceptions[{"CShape", "high"}] = " the reason";
+    layering.definitionExceptions[{"FreeShape", "high"}] = " another";
+    layering.definitionExceptions[{"Helper", "high"}] = " stale";
+    faults = DefinitionFaults(root, layering);
+    ASSERT_EQ(faults.size(), 1u) << Lines(faults);
+    EXPECT_EQ(faults[0], "the exception Helper defined in high/ is no longer needed");
     fs::remove_all(root);
 }

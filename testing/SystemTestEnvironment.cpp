@@ -1,9 +1,9 @@
 // Linked into every test program of the system: before the tests run, the program folder (with
-// the files the build installs beside the programs) becomes ProgramDirectory and the script
-// editors get the tool's hooks, as start-up does.
+// the files the build installs beside the programs) becomes ProgramDirectory and the tool's
+// services are installed, as start-up does.
 
+#include "app/ToolServices.h"
 #include "common/Globals.h"
-#include "editor/ColorEditWnd.h"
 #include "platform/core/Path.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ public:
     void SetUp() override
     {
         ProgramDirectory = AfxGetProgramFolder();
-        InstallToolColorEditHooks();
+        InstallToolServices();
     }
 };
 

@@ -249,8 +249,9 @@ void ExpectGenerated(bool english)
     EXPECT_TRUE(run.enabled);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     // In Designing: the testing programs and the server services wait for a later phase, the
-    // Apache and IIS web software are always offered, the kinds not built here never are, and
-    // the Tools generators follow the open model.
+    // Apache and IIS web software are always offered, Class-Set, Remote-Control, Application
+    // Software (no web server) and the web project's initial file are always disabled, and the
+    // Tools generators follow the open model.
     std::vector<std::pair<QString, bool>> expected;
     if (english)
         expected = {{"File > Code Generator > Class-Set", false},

@@ -1,4 +1,4 @@
-#include "formrules/ConditionExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
 
 CConditionExpressionChecker::CConditionExpressionChecker()
     : CExpressionCheckerBase(Dialect::Condition), m_pnValueIds(nullptr), m_pnValues(nullptr), m_nValueCount(0),

@@ -1,4 +1,4 @@
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 
 CExpressionChecker::CExpressionChecker() : CExpressionCheckerBase(Dialect::Expression) {}
 

@@ -1,6 +1,6 @@
 // The checker object: its operator table, its stacks and its messages.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 #include "common/Globals.h"
 #include "expression/checker/CheckerTables.h"

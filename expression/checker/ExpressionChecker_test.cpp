@@ -1,7 +1,7 @@
 // The checker object: its operator table, in both checkers, and its fixed stacks.
 
-#include "formrules/ConditionExpressionChecker.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "testing/OrvoTest.h"
 
 #include <gtest/gtest.h>

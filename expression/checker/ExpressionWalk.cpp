@@ -1,7 +1,7 @@
 // One step of the walk: the next item off the text, its operand typed or translated for the
 // operator it belongs to, and the operator pushed onto both stacks.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 namespace {
 

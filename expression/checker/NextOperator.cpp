@@ -2,7 +2,7 @@
 // belongs to an opening bracket: the arguments of a call with the called function's classes, the
 // subscripts of "[", the statements of "{", or only the check that "(" is closed.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 #include "common/BracketScan.h"
 #include "common/ModelDatabase.h"

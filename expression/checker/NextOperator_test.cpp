@@ -3,8 +3,8 @@
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
-#include "formrules/ConditionExpressionChecker.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemModelFixture.h"
 

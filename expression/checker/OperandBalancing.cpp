@@ -1,7 +1,7 @@
 // Bringing the two operands of a binary operator to one class: the expression checker first
 // promotes the weaker one, then both checkers settle what is left by the kind of operator.
 
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 
 #include "common/TextConversions.h"
 #include "expression/checker/CheckerTables.h"

@@ -1,7 +1,7 @@
 // Bringing the two operands of a binary operator to one class.
 
-#include "formrules/ConditionExpressionChecker.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "testing/SystemEnglishTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The class of an operand: literals, declarations, the special names of generated code, object
 // references and process variables, looked up in the model where needed.
 
-#include "formrules/ConditionExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
 
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"

@@ -7,8 +7,8 @@
 #include "common/TextConversions.h"
 #include "formrules/FormSubMatterObject.h"
 #include "expression/checker/CheckerTestModel.h"
-#include "formrules/ConditionExpressionChecker.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 
 #include <gtest/gtest.h>
 

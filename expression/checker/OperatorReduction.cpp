@@ -2,7 +2,7 @@
 // one, their classes checked and converted on the way. The condition checker folds truth and
 // integer literals where it would join.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 #include "common/TextConversions.h"
 #include "platform/ui/MessageBox.h"

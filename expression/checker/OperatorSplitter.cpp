@@ -1,7 +1,7 @@
 // The lexical step of the checkers: the first operator of a text, with the operand in front of
 // it and the rest after it.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 #include <cstring>
 

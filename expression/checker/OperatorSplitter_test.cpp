@@ -1,6 +1,6 @@
 // The splitter: where a text's first operator is, and what stands in front of it and after it.
 
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The entry of both checkers: the translation loop of walk steps and reductions, and the result
 // text with its class.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "expression/checker/CheckerTestModel.h"
-#include "formrules/ConditionExpressionChecker.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 
 #include <gtest/gtest.h>
 

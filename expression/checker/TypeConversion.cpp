@@ -1,7 +1,7 @@
 // Making an operand fit the class its context wants: a theCnv call (or, in the condition
 // checker, a cast) around its text, a narrowed class set, or the one error message.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 #include "common/TextConversions.h"
 #include "expression/checker/CheckerTables.h"

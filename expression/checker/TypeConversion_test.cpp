@@ -1,8 +1,8 @@
 // Conversions of an operand to the class its context wants, in both checkers.
 
 #include "common/Globals.h"
-#include "formrules/ConditionExpressionChecker.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ConditionExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "testing/SystemEnglishTest.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"

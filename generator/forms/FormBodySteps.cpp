@@ -19,7 +19,7 @@
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
 #include "model/UserCalculationLibrary.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"

@@ -12,7 +12,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "formrules/ExpressionChecker.h"
+#include "expression/checker/ExpressionChecker.h"
 #include "generator/forms/UserFunctionCalls.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"

@@ -4,7 +4,7 @@
 // table and the classes of its operands, and rewrites it for the generated C++ program with
 // theCnv conversions. Users make one as a local object for one translation.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 // Files of CExpressionChecker:
 //   expression/checker/ExpressionChecker.cpp

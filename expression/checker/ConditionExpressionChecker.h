@@ -5,7 +5,7 @@
 // native language while NativeLanguageMode is set. Its callers may give it the known truth
 // values of form items before the translation.
 
-#include "formrules/ExpressionCheckerBase.h"
+#include "expression/checker/ExpressionCheckerBase.h"
 
 class CObList;
 

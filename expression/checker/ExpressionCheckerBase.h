@@ -10,8 +10,7 @@
 // its array is refused, shown as an error and remembered in m_bLimitExceeded, which fails the
 // translation.
 //
-// The checkers' declarations sit with the form rules, which check their conditions with them; the
-// checkers' work is done in expression/checker/.
+// The form rules, a layer below, reach the checkers only through formrules/ConditionTranslation.h.
 
 #include "platform/core/String.h"
 
