@@ -5,6 +5,7 @@
 #include "app/WebProgramCommands.h"
 
 #include "app/BuildProgressDlg.h"
+#include "app/ProgramBuild.h"
 
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
@@ -35,6 +36,7 @@
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -915,32 +917,47 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
 namespace {
 
 // Each build makes a new form key, so that the tokens of the pages of an earlier build are taken no
-// more; a database kept from an earlier build (one that is not the database the build brings, as
-// when the program has stored rows in it) keeps the key it was kept with.
+// more; a database the copy into the release folder kept on purpose, with the rows the program
+// stored in it, keeps the key it was kept with.
 TEST(WebRelease, EachBuildMakesANewKeyUnlessTheDatabaseWasKept)
 {
     TempFolder folder;
     const CString project = folder.Path() + "/project";
     const CString release = folder.Path() + "/release";
-    folder.Write("project/db/Depot.mdb", "the database the build brings");
-    folder.Write("release/db/Depot.mdb", "the database the build brings");
+    std::filesystem::create_directories((project + "/db").GetString());
+    std::filesystem::create_directories(release.GetString());
+    auto execute = [](const CString& file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(NormalizePath(file).Str().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    execute(project + "/db/Depot.mdb", "CREATE TABLE Staff (Name TEXT)");
     std::filesystem::copy_file("/bin/true", (release + "/Prog").GetString());
     auto key = [](const CString& folder) {
         std::ifstream in((folder + "/db/_web_form.key").GetString(), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
+    auto build = [&]() {
+        ReleaseDatabaseOutcome outcome;
+        ASSERT_TRUE(CopyProjectIntoRelease(project, release, outcome)) << outcome.strFailure.GetString();
+        ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    };
 
-    ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    // The first build brings the database: a new key.
+    build();
     const std::string first = key(release);
     EXPECT_EQ(first.size(), 65u);
-    // Built again, the database copied in anew.
+    EXPECT_FALSE(ReleaseDatabaseKeptOnPurpose(release));
+    // Finished again with no database kept on purpose: another key.
     ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
     const std::string second = key(release);
     EXPECT_EQ(second.size(), 65u);
     EXPECT_NE(second, first);
-    // Built again over a database that holds the program's rows: it keeps its key.
-    folder.Write("release/db/Depot.mdb", "the database the build brings, and the rows the program stored");
-    ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    // Built again over a database that holds the program's rows and fits it: kept, with its key.
+    execute(release + "/db/Depot.mdb", "INSERT INTO Staff VALUES ('Ann')");
+    build();
+    EXPECT_TRUE(ReleaseDatabaseKeptOnPurpose(release));
     EXPECT_EQ(key(release), second);
     // Built in place, the database is the one this build made.
     std::filesystem::copy_file("/bin/true", (project + "/Prog").GetString());

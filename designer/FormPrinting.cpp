@@ -10,6 +10,7 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "common/PrintPages.h"
+#include "common/UserReport.h"
 #include "designer/DesignerText.h"
 #include "model/HtmlBookPages.h"
 #include "model/MatterObject.h"
@@ -19,6 +20,7 @@
 #include "resources/resource.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -181,8 +183,13 @@ void CFormingMatterView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 void CFormingMatterView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     if (m_bExportMetaFile && m_dcMetaFile.IsRecording()) {
-        // The file stays on disk; the handle goes.
-        DeleteEnhMetaFile(m_dcMetaFile.CloseEnhanced());
+        // The file stays on disk; the handle goes. A picture that could not be written (a full
+        // disk) is said, with the system's reason; the earlier picture of that name stays as it was.
+        const CString file = m_dcMetaFile.GetFilePath();
+        HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
+        if (!hemf && !file.IsEmpty())
+            ReportFileNotWritten(file, errno);
+        DeleteEnhMetaFile(hemf);
         m_dcMetaFile.SetAttribDC(nullptr);
     }
     m_pPrintDC = nullptr;

@@ -13,6 +13,8 @@
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/Printing.h"
 #include "testing/DialogScript.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/MessageBoxScript.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -235,6 +237,31 @@ TEST_F(DesignerPrintingTest, AMetaFileThatCannotBeMadeIsLoggedAndThePreviewGoesO
     CPrintPreviewWnd* preview = AfxGetPrintPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_NE(TextCall(preview->GetPages()[0], Title()), nullptr);
+    EXPECT_FALSE(pView->m_bExportMetaFile);
+}
+
+// A picture that cannot be written whole (a full disk) is said with the system's reason, and the
+// picture written before it stays as it was.
+TEST_F(DesignerPrintingTest, AnExportOntoAFullDiskSaysWhyAndKeepsTheEarlierPicture)
+{
+    CFormingMatterView* pView = OpenDesigner(F::kOrderEntry);
+    ASSERT_NE(pView, nullptr);
+    Export(true);
+    ASSERT_TRUE(Exists(MetaFilePath()));
+    const EnhMetaFileInfo earlier = AfxReadEnhMetaFile(MetaFilePath());
+    ASSERT_TRUE(earlier.valid);
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES); // the file dialog: replace the picture written before
+    boxes.Answer(IDOK);
+    {
+        FileSizeLimit limit(200);
+        Export(true);
+    }
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.LastText(), "The file '" + NormalizePath(MetaFilePath()) + "' could not be written: File too large.");
+    const EnhMetaFileInfo after = AfxReadEnhMetaFile(MetaFilePath());
+    ASSERT_TRUE(after.valid);
+    EXPECT_EQ(after.records, earlier.records);
     EXPECT_FALSE(pView->m_bExportMetaFile);
 }
 

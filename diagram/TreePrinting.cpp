@@ -9,6 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "common/PrintPages.h"
+#include "common/UserReport.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/TreeDoc.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Printing.h"
 #include "resources/resource.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -218,7 +220,13 @@ void CTreeView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 void CTreeView::OnEndPrinting(CDC* pDC, CPrintInfo*)
 {
     if (m_bExportToMetaFile) {
-        DeleteEnhMetaFile(m_MetaFileDC.CloseEnhanced());
+        // A picture that could not be written (a full disk) is said, with the system's reason; the
+        // earlier picture of that name stays as it was.
+        const CString file = m_MetaFileDC.IsRecording() ? m_MetaFileDC.GetFilePath() : CString();
+        HENHMETAFILE hemf = m_MetaFileDC.CloseEnhanced();
+        if (!hemf && !file.IsEmpty())
+            ReportFileNotWritten(file, errno);
+        DeleteEnhMetaFile(hemf);
         if (pDC)
             pDC->SetAttribDC(nullptr);
         m_pPrintDC = nullptr;

@@ -11,6 +11,8 @@
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/Printing.h"
 #include "testing/DialogScript.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
@@ -236,6 +238,31 @@ TEST_F(TreePrintingTest, ExportRecordsTheFirstPageIntoTheDirectorysFolder)
     EXPECT_NE(TitleCall(preview->GetPages()[0], "Work Directory (Screen display of Enhanced MetaFile)"), nullptr);
     for (size_t i = 1; i < preview->GetPages().size(); ++i)
         EXPECT_EQ(preview->GetPages()[i].GetCount(), 0);
+    EXPECT_FALSE(view->m_bExportToMetaFile);
+}
+
+// A picture that cannot be written whole (a full disk) is said with the system's reason, and the
+// picture written before it stays as it was.
+TEST_F(TreePrintingTest, AnExportOntoAFullDiskSaysWhyAndKeepsTheEarlierPicture)
+{
+    CTreeView* view = Open(2);
+    Export(true);
+    const CString path = MetaFilePath("psoWholeT");
+    ASSERT_TRUE(Exists(path));
+    const EnhMetaFileInfo earlier = AfxReadEnhMetaFile(path);
+    ASSERT_TRUE(earlier.valid);
+    MessageBoxScript boxes;
+    boxes.Answer(IDYES); // the file dialog: replace the picture written before
+    boxes.Answer(IDOK);
+    {
+        FileSizeLimit limit(200);
+        Export(true);
+    }
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.LastText(), "The file '" + NormalizePath(path) + "' could not be written: File too large.");
+    const EnhMetaFileInfo after = AfxReadEnhMetaFile(path);
+    ASSERT_TRUE(after.valid);
+    EXPECT_EQ(after.records, earlier.records);
     EXPECT_FALSE(view->m_bExportToMetaFile);
 }
 
