@@ -5,48 +5,27 @@
 
 #include "common/TextConversions.h"
 #include "common/TextFiles.h"
+#include "generator/ByteScan.h"
 #include "generator/PatternText.h"
 #include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 const char* const kEndRowMark = "%%%%%";
 
-// Finds the ";" of a text, 64 bytes at a time: the places of all ";" of a block are taken at once
-// and kept, so that the search for the end of a cell does not wait on the search for the cell
-// before it (cells are mostly a few bytes long, and a search of its own for each spent more than
-// the rest of reading it).
+// Finds the ";" of a parameter text in order (cells are mostly a few bytes long, and a search of
+// its own for each spent more than the rest of reading them).
 class CSemicolonScan
 {
 public:
-    CSemicolonScan(const char* data, int length) : m_data(data), m_length(length) {}
+    CSemicolonScan(const char* data, int length) : m_data(data), m_scan(data, (size_t)std::max(length, 0), ';') {}
 
     // Position of the first ";" at or after `from`, or -1.
-    int Next(int from)
-    {
-        while (from < m_length) {
-            const int base = from & ~63;
-            if (base != m_base) {
-                m_base = base;
-                m_mask = BlockMask(base);
-            }
-            const uint64_t left = m_mask & (~0ULL << (from - base));
-            if (left)
-                return base + std::countr_zero(left);
-            from = base + 64;
-        }
-        return -1;
-    }
+    int Next(int from) { return (int)m_scan.Next((size_t)from); }
     // Position of the first ";" at or after `from` that has no "\" directly before it, or -1;
     // `escaped` tells whether a "\;" was passed on the way. The text read begins at `start`: a
     // ";" there has nothing before it.
@@ -62,27 +41,8 @@ public:
     }
 
 private:
-    // Bit i set where byte base + i is ";".
-    uint64_t BlockMask(int base) const
-    {
-        uint64_t mask = 0;
-        int i = 0;
-#if defined(__SSE2__)
-        const __m128i semicolons = _mm_set1_epi8(';');
-        for (; i < 64 && base + i + 16 <= m_length; i += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_data + base + i));
-            mask |= (uint64_t)(uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, semicolons)) << i;
-        }
-#endif
-        for (; i < 64 && base + i < m_length; ++i)
-            mask |= (uint64_t)(m_data[base + i] == ';') << i;
-        return mask;
-    }
-
     const char* m_data;
-    int m_length;
-    int m_base = -1;
-    uint64_t m_mask = 0;
+    CByteScan m_scan;
 };
 
 // The first ";" at or after `from` that has no "\" directly before it, as CSemicolonScan finds it.
