@@ -14,6 +14,7 @@
 // and reports its compile steps and, as the floor no build goes below, the precompiled header's
 // compilation and the link, which nothing else runs beside.
 
+#include "app/ProgramHeap.h"
 #include "model/UserCalculationLibrary.h"
 #include "benchmarks/WholeProjectModel.h"
 #include "common/Globals.h"
@@ -237,6 +238,8 @@ BENCHMARK(PlainWrite)->Name("WholeProject10000Objects/PlainWrite")->Unit(benchma
 
 int main(int argc, char** argv)
 {
+    // The program's heap, as the program sets it up at its start.
+    PrepareProgramHeap();
     ProgramDirectory = AfxGetProgramFolder();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0 ||

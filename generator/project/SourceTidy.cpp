@@ -328,7 +328,11 @@ BOOL IsRecordedSource(const CString& path)
 {
     if (!g_pRecord)
         return FALSE;
-    const std::string disk = NormalizePath(path).GetString();
+    // The path as the run spelt it: its file was just written under that spelling, so no
+    // component needs the disk's case-blind look-up. A path whose case the disk does not hold (a
+    // file that was there before in another case) gives a form no file has, and its file is
+    // tidied as any file is.
+    const std::string disk = SpelledPath(path).Str();
     const size_t slash = disk.rfind('/');
     return slash != std::string::npos && disk.compare(0, slash, g_pRecord->folder) == 0 &&
            slash == g_pRecord->folder.size() && IsTidiedName(std::filesystem::path(disk));
@@ -343,7 +347,7 @@ std::string_view RecordedSourceText(std::string_view text, std::string& room)
 void NoteRecordedSource(const CString& path, std::string&& handed, BOOL tidied)
 {
     SourceNote note;
-    if (!g_pRecord || !StateOf(NormalizePath(path).GetString(), note.state))
+    if (!g_pRecord || !StateOf(SpelledPath(path).Str().c_str(), note.state))
         return;
     note.tidied = tidied;
     if (tidied)
@@ -353,8 +357,7 @@ void NoteRecordedSource(const CString& path, std::string&& handed, BOOL tidied)
 
 BOOL TakeRecordedSourceText(const CString& path, std::string& text)
 {
-    const std::string disk = NormalizePath(path).GetString();
-    SourceNote* note = CurrentNote(disk.c_str());
+    SourceNote* note = CurrentNote(SpelledPath(path).Str().c_str());
     if (!note)
         return FALSE;
     const BOOL tidied = note->tidied;

@@ -166,7 +166,7 @@ CString AfxGetConfigFolder()
     return CString(EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config"));
 }
 
-CString NormalizePath(LPCTSTR path)
+CString SpelledPath(LPCTSTR path)
 {
     std::string p(path ? path : "");
     for (char& c : p)
@@ -185,7 +185,12 @@ CString NormalizePath(LPCTSTR path)
     for (char c : p)
         if (!(c == '/' && !collapsed.empty() && collapsed.back() == '/'))
             collapsed += c;
-    p.swap(collapsed);
+    return CString(collapsed);
+}
+
+CString NormalizePath(LPCTSTR path)
+{
+    std::string p = SpelledPath(path).Str();
     if (p.empty() || PathExists(p))
         return CString(p);
 
