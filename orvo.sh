@@ -9,6 +9,9 @@ cd "$(dirname "$0")"
 
 # Every Debian package the build and the tests need, also those a machine usually has.
 PACKAGES=(g++ cmake make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev)
+# OpenSSL's libcrypto: the platform layer keeps passwords as salted PBKDF2 hashes with it, in the
+# tool's own build and in every program generated on the platform package.
+PACKAGES+=(libssl-dev)
 # The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 # The browser engine that shows web page windows on screen (with its web channel for the page's

@@ -382,6 +382,29 @@ void ReportBuild(const CString& text)
     theApp.WriteLog(text);
 }
 
+// The release folder's db holds the program's records with their kept passwords (and a web
+// program's form key): only the account the program runs as may enter it (0700) and read its
+// files (0600), whatever the account's file mode mask. A mode that cannot be set is logged.
+void ProtectReleaseDatabase(const CString& releaseFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path db = NormalizePath(releaseFolder + "\\db").GetString();
+    std::error_code error;
+    if (!fs::is_directory(db, error))
+        return;
+    auto protect = [](const fs::path& path, fs::perms mode) {
+        std::error_code failed;
+        fs::permissions(path, mode, fs::perm_options::replace, failed);
+        if (failed)
+            theApp.WriteLog(CString("The mode of ") + path.c_str() + " could not be set: " + failed.message().c_str());
+    };
+    protect(db, fs::perms::owner_all);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(db, error))
+        if (!entry.is_symlink(error))
+            protect(entry.path(), entry.is_directory(error) ? fs::perms::owner_all
+                                                            : fs::perms::owner_read | fs::perms::owner_write);
+}
+
 } // namespace
 
 CString MissingProgramBuildTools()
@@ -610,5 +633,6 @@ int FinishGeneratedBuild(GeneratedBuild& build, CString& programPath)
                              ";db;res;WWW;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
                              "Description_Book;WWW_Book;ProcessCode_Comment_Book;",
                              ";" + name + ";");
+    ProtectReleaseDatabase(releaseFolder);
     return 1;
 }

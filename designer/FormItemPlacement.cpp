@@ -24,10 +24,12 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -766,6 +768,8 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     }
     ::SetCursor(WaitCursor);
     const CString placedIds = ids;
+    // The box of the column layout whose label comes next, to the left of it.
+    CFormSubMatterObject* pBoxBeforeLabel = nullptr;
     const CString wrappedShowNames = ";" + showNames + ";";
     long newTable = -1;
     int layout = -1; // the edit group's: 0 a column, 1 a row; decided at its first element
@@ -779,9 +783,14 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
         if (kind.IsEmpty())
             continue;
         if (!IsBoxKind(kind)) {
+            const POSITION head = pDoc->m_listItems.GetHeadPosition();
             PlaceNamedItem(kind, show);
+            if (pBoxBeforeLabel && kind == "Label" && pDoc->m_listItems.GetHeadPosition() != head)
+                KeepLabelBesideBox(static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead()), pBoxBeforeLabel, x0);
+            pBoxBeforeLabel = nullptr;
             continue;
         }
+        pBoxBeforeLabel = nullptr;
         m_nDownX = x0;
         m_nDownY = y0;
         CPoint logical = ClientToForm(CPoint(x0, y0));
@@ -865,6 +874,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             if (layout == 0) {
                 m_nDownX = std::max(0, x0 - 50 - w);
                 y0 += 50;
+                pBoxBeforeLabel = pPlaced;
             } else {
                 m_nDownY = std::max(0, y0 - 25);
                 x0 += 150;
@@ -884,6 +894,33 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     // The new boxes show at once; the repaint also writes what the placement left in the items.
     Invalidate();
     ::SetCursor(ArrowCursor);
+}
+
+void CFormingMatterView::KeepLabelBesideBox(CFormSubMatterObject* pLabel, CFormSubMatterObject* pBox, int& x0)
+{
+    // The label's width as the designer draws it, in the font it draws with.
+    RECT laidOut{pLabel->X1, pLabel->Y1, pLabel->X1, pLabel->Y2};
+    LayoutItemText(laidOut, DisplayText(pLabel), pLabel->RowCharNo, pLabel->Line_Number, pLabel->Item_Type);
+    const int width = laidOut.right - laidOut.left;
+    const int gap = 10; // form units between the label's end and its box
+    if (pLabel->X1 + width + gap <= pBox->X1)
+        return;
+    int left = pBox->X1 - gap - width;
+    if (left < 0) {
+        const int shift = -left;
+        pBox->X1 += shift;
+        pBox->X2 += shift;
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
+        CSize pixels(shift, 0);
+        dc.LPtoDP(&pixels);
+        x0 += std::abs(pixels.cx);
+        left = 0;
+    }
+    pLabel->X1 = left;
+    pLabel->X2 = left + width;
+    GetDocument()->m_bModified = TRUE;
+    GetDocument()->SaveToDatabase();
 }
 
 void CFormingMatterView::RegisterAutoKeyReturn(long objectId, long saveNewId)

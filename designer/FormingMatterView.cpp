@@ -812,7 +812,9 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
     if (pItem->Align_Text == 1 || bQuestion)
         format |= DT_CENTER | DT_WORDBREAK;
     else if (pItem->Align_Text == 2)
-        format |= DT_RIGHT | DT_WORDBREAK;
+        // A label of one line is as wide as its text: it is drawn on that line, never broken
+        // where the screen's font measures a fraction of a pixel more than the layout did.
+        format |= DT_RIGHT | (pItem->Item_Type == "Label" && pItem->Line_Number <= 1 ? DT_SINGLELINE : DT_WORDBREAK);
     else
         format |= DT_LEFT | DT_TOP | (mode == PaintMode::All ? 0 : DT_WORDBREAK);
     pDC->DrawText(text, &textRect, format);
@@ -1035,7 +1037,15 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
     GetClientRect(&client);
     const int W = client.Width();
     const BOOL bTyping = kind == "Dialog Typing Box";
-    const int x1Column = bTyping ? W - 125 : StartsWith(kind, "Dialog") ? W - 115 : W - 85;
+    // The column ends 15 units before the right edge with the buttons whole, as the designer lays
+    // them out (16 characters wide in its font, in form units: the view draws in them from here
+    // on): where that is wider than the kind's start leaves room for, the column starts further
+    // left.
+    SetDesignerScrollSizes();
+    RECT laidOut{0, 0, 0, 0};
+    LayoutItemText(laidOut, "", 16, 1, "Button");
+    const int x1Column = std::max(0, std::min(bTyping ? W - 125 : StartsWith(kind, "Dialog") ? W - 115 : W - 85,
+                                              W - 15 - (int)(laidOut.right - laidOut.left)));
     static const int kColumnY[6][2] = {{-30, -60}, {-75, -80}, {-138, -180}, {-200, -225}, {-245, -270}, {-290, -315}};
     static const int kRowX[6][2] = {{320, 420}, {440, 540}, {560, 660}, {680, 780}, {800, 900}, {920, 1020}};
     CFormSubMatterSet set(pDb);

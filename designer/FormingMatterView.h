@@ -474,6 +474,10 @@ protected:
     void RefreshDeleteButtons();
     // The form's Dialog_Return_Variables gains the auto key; the Save New button's list marks it.
     void RegisterAutoKeyReturn(long objectId, long saveNewId);
+    // A label placed left of its box: it ends before the box as the designer draws it, moved left
+    // where the placing rule left it too little room; where the form's left edge stops it, the
+    // box moves right instead, and the column's running point x0 (client pixels) with it.
+    void KeepLabelBesideBox(CFormSubMatterObject* pLabel, CFormSubMatterObject* pBox, int& x0);
     // A point of the view's client area in form units.
     CPoint ClientToForm(CPoint point);
     void MoveSelectedItem(int dx, int dy);

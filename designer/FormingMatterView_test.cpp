@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -37,23 +38,24 @@ TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
     {
         LPCTSTR kind;
         int inRow;
-        std::vector<std::string> rows; // Item_Type|X1-from-W|X2-from-W|Y1|Y2|Line_Number
+        int start;                     // the column's X1 from W where the buttons fit there
+        std::vector<std::string> rows; // Item_Type|X2-from-W|Y1|Y2|Line_Number (a row: X1|X2)
     };
     const Case cases[] = {
-        {"Dialog Typing Box", 0, {"Button Close|-125|-15|-30|-60|2", "Button Cancel|-125|-15|-95|-100|2"}},
-        {"Dialog On Menu", 0,
-         {"Button Save|-115|-15|-30|-60|1", "Button Close|-115|-15|-75|-80|2", "Button Cancel|-115|-15|-138|-180|2",
-          "Button Load|-115|-15|-200|-225|1", "Button Delete|-115|-15|-245|-270|1",
-          "Button Create|-115|-15|-290|-315|1"}},
-        {"Dialog Typing Box On Menu", 0,
-         {"Button Save|-115|-15|-30|-60|1", "Button Close|-115|-15|-75|-80|2", "Button Cancel|-115|-15|-138|-180|2",
-          "Button Load|-115|-15|-200|-225|1", "Button Delete|-115|-15|-245|-270|1",
-          "Button Create|-115|-15|-290|-315|1"}},
-        {"Form On Menu", 0,
-         {"Button Save|-85|-15|-30|-60|1", "Button Cancel|-85|-15|-75|-80|2", "Button Load|-85|-15|-138|-180|1",
-          "Button Delete|-85|-15|-200|-225|1", "Button Add|-85|-15|-245|-270|1", "Button Change|-85|-15|-290|-315|1"}},
-        {"Web Form", 1, {"Button Save|320|420|-10|-60|1", "Button Submit|440|540|-10|-60|1", "Button Load|560|660|-10|-60|1"}},
-        {"Web Page", 0, {}},
+        {"Dialog Typing Box", 0, -125, {"Button Close|-15|-30|-60|2", "Button Cancel|-15|-95|-100|2"}},
+        {"Dialog On Menu", 0, -115,
+         {"Button Save|-15|-30|-60|1", "Button Close|-15|-75|-80|2", "Button Cancel|-15|-138|-180|2",
+          "Button Load|-15|-200|-225|1", "Button Delete|-15|-245|-270|1",
+          "Button Create|-15|-290|-315|1"}},
+        {"Dialog Typing Box On Menu", 0, -115,
+         {"Button Save|-15|-30|-60|1", "Button Close|-15|-75|-80|2", "Button Cancel|-15|-138|-180|2",
+          "Button Load|-15|-200|-225|1", "Button Delete|-15|-245|-270|1",
+          "Button Create|-15|-290|-315|1"}},
+        {"Form On Menu", 0, -85,
+         {"Button Save|-15|-30|-60|1", "Button Cancel|-15|-75|-80|2", "Button Load|-15|-138|-180|1",
+          "Button Delete|-15|-200|-225|1", "Button Add|-15|-245|-270|1", "Button Change|-15|-290|-315|1"}},
+        {"Web Form", 1, 0, {"Button Save|320|420|-10|-60|1", "Button Submit|440|540|-10|-60|1", "Button Load|560|660|-10|-60|1"}},
+        {"Web Page", 0, 0, {}},
     };
     model.OpenDirectories();
     long id = 900;
@@ -89,9 +91,15 @@ TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
                     W = x2 + 15;
                 x1 -= W;
                 x2 -= W;
+                // The column starts where the kind puts it, or further left where the buttons as
+                // the designer lays them out would not end inside the window.
+                RECT laidOut{0, 0, 0, 0};
+                pView->LayoutItemText(laidOut, "", 16, 1, "Button");
+                EXPECT_EQ(x1, std::min(c.start, -15 - (int)(laidOut.right - laidOut.left))) << row;
             }
-            rows.push_back(std::string(type) + "|" + std::to_string(x1) + "|" + std::to_string(x2) + "|" +
-                           std::to_string(y1) + "|" + std::to_string(y2) + "|" + std::to_string(lines));
+            rows.push_back(std::string(type) + "|" + (c.inRow ? std::to_string(x1) + "|" : std::string()) +
+                           std::to_string(x2) + "|" + std::to_string(y1) + "|" + std::to_string(y2) + "|" +
+                           std::to_string(lines));
             if (group.empty())
                 group = std::to_string(button);
             EXPECT_EQ(groupId, group) << c.kind;

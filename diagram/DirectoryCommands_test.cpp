@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -684,6 +685,48 @@ TEST_F(DirectoryCommandsTest, AddSubNodeFromThePopupPlacesTheNewNodeUnderTheClic
     }
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(static_cast<CGraphicsTreeNode*>(added)->GetParentName(), Id(ids.customer));
+
+    // While no node has a child the hint tells the user to click where the new node goes, an
+    // empty place making a root: then that click places it, not the right click before.
+    for (POSITION pos = view->GetContainer()->m_treeNodes.GetHeadPosition(); pos;)
+        static_cast<CGraphicsNode*>(view->GetContainer()->m_treeNodes.GetNext(pos))->RemoveAllChildNames();
+    struct Case
+    {
+        const char* name;
+        long clicked; // -1: empty space
+        CString parent;
+    };
+    const Case cases[] = {{"Porter", -1, ""}, {"Driver", ids.manager, Id(ids.manager)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Add<CNameInputDlg>([&c](CNameInputDlg&) {
+            UserType(IDC_NAME_EDIT, c.name);
+            UserClick(IDC_NAME_OK);
+        });
+        m_boxes.Answer(IDOK);
+        AfxQueuePopupMenuChoice(ID_TREE_ADD_SUB_OBJECT);
+        RightClick(view, AtNode(view, ids.customer));
+        EXPECT_EQ(m_boxes.LastText().Find("请移动你的滑鼠光标，进入职务目录,\n"), 0);
+        EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_PLACE_NODE) << "the new node waits";
+        // Empty space: below the lowest node.
+        int lowest = 0;
+        for (POSITION pos = view->GetContainer()->m_treeNodes.GetHeadPosition(); pos;) {
+            const CRect& r = static_cast<CGraphicsNode*>(view->GetContainer()->m_treeNodes.GetNext(pos))->m_rectNormal;
+            lowest = std::min({lowest, (int)r.top, (int)r.bottom});
+        }
+        const CPoint empty = ClientPoint(view, CPoint(Node(view, ids.customer)->m_rectNormal.left, lowest - 40));
+        Press(view, c.clicked < 0 ? empty : AtNode(view, c.clicked));
+        CGraphicsTreeNode* pAdded = nullptr;
+        for (POSITION pos = view->GetContainer()->m_treeNodes.GetHeadPosition(); pos;) {
+            auto* node = static_cast<CGraphicsTreeNode*>(view->GetContainer()->m_treeNodes.GetNext(pos));
+            if (node->m_strLabel == c.name)
+                pAdded = node;
+        }
+        ASSERT_NE(pAdded, nullptr);
+        EXPECT_EQ(pAdded->GetParentName(), c.parent);
+        for (POSITION pos = view->GetContainer()->m_treeNodes.GetHeadPosition(); pos;)
+            static_cast<CGraphicsNode*>(view->GetContainer()->m_treeNodes.GetNext(pos))->RemoveAllChildNames();
+    }
 
     // A form Object takes no sub-objects here.
     CTreeView* objects = Open(1);

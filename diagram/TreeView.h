@@ -353,6 +353,9 @@ public:
     CPoint m_ptLastMouse{0, 0};
     UINT m_nRightClickFlags = 0;
     CPoint m_ptRightClick{0, 0};
+    // The placement hint of the last add command was shown: it told the user that the next click
+    // decides where the new node goes.
+    BOOL m_bPlacementHintShown = FALSE;
     // The node a later click adds.
     CString m_strNewNodeName;
     CString m_strNewNodeType;
@@ -397,6 +400,9 @@ protected:
     void OnAddUserInterface();
     // The add of a child under what the right click hit (23443; 1995 with sameClass).
     void AddUnderRightClick(BOOL sameClass);
+    // Asks for a new node (OnAddNode); TRUE when the click that asked for it is to place it,
+    // FALSE when the placement hint has told the user to click where it goes.
+    BOOL AskNodeToPlaceAtOnce();
     // A client device context prepared by the view with the tree font and colour, and the right
     // click point in logical units.
     CPoint RightClickLogical(CDC& dc);

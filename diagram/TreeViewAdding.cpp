@@ -99,13 +99,13 @@ BOOL EndsWithCommandSymbol(const CString& name)
     return found;
 }
 
-// The placement hint of a directory that has no node with a child yet.
-void ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
+// The placement hint of a directory that has no node with a child yet; whether it was shown.
+BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
 {
     for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
         auto* pNode = static_cast<CGraphicsNode*>(pContainer->m_treeNodes.GetNext(pos));
         if (!pNode->m_bRemoved && !pNode->m_childNames.IsEmpty())
-            return;
+            return FALSE;
     }
     static const char* const objectHint = "请移动你的滑鼠光标，进入物件目录.\n"
                                           "然后使用新生成的十字光标去点中一个合适的位置!\n "
@@ -120,6 +120,7 @@ void ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
                                          "然后使用新生成的十字光标去点中一个合适的位置!\n"
                                          "例如，希望在某个职务下新建一个子职务，就点中那个职务。";
     Tell(directory == 0 ? objectHint : directory == 1 ? processHint : actorHint);
+    return TRUE;
 }
 
 // The naming rule of a new element: a name with native characters, or one that is no
@@ -275,7 +276,7 @@ void CTreeView::OnAddNode()
             SameClassAddPending = 0;
         return;
     }
-    ShowPlacementHint(pContainer, directory);
+    m_bPlacementHintShown = ShowPlacementHint(pContainer, directory);
     m_strNewNodeName = dlg.m_strName;
     if (!theApp.CheckIdentifier(m_strNewNodeName)) {
         DisarmNewNode();
@@ -331,6 +332,15 @@ void CTreeView::OnAddSubNode()
     AddUnderRightClick(FALSE);
 }
 
+BOOL CTreeView::AskNodeToPlaceAtOnce()
+{
+    m_bPlacementHintShown = FALSE;
+    OnAddNode();
+    // The hint has just told the user to click where the new node goes (on empty space a root):
+    // that click places it, not the click that asked for it.
+    return !m_bPlacementHintShown;
+}
+
 void CTreeView::AddUnderRightClick(BOOL sameClass)
 {
     CGraphicsContainer* pContainer = GetContainer();
@@ -348,7 +358,8 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
     CGraphicsObject* pHit = pContainer->ObjectAtPoint(logical, 0);
     const BOOL designing = (theApp.m_nWorkingPhase & 2) != 0;
     auto addAndPlace = [&]() {
-        OnAddNode();
+        if (!AskNodeToPlaceAtOnce())
+            return;
         OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
         // No button went down: the press that stood in for it lets the mouse go again, with
         // whatever it left for the release to write.

@@ -287,8 +287,8 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
         resetScroll = OpenObjectNodeDefinition(GraphicsNameToId(pHit->m_strName));
     } else {
         // An actor: a new actor goes under the double-clicked one.
-        OnAddNode();
-        OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
+        if (AskNodeToPlaceAtOnce())
+            OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
     }
     if (resetScroll && m_hWnd)
         SetDirectoryScrollSizes();

@@ -31,6 +31,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Exit.h"
 #include "platform/sys/Module.h"
+#include "platform/sys/PasswordHash.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/Profile.h"
 #include "platform/sys/Registry.h"

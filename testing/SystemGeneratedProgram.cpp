@@ -15,6 +15,8 @@
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -294,4 +296,19 @@ void WaitForProgramToEnd(const CString& program)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+}
+
+void ExpectTheDatabaseFolderIsItsOwnersAlone(const CString& releaseFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path db = NormalizePath(releaseFolder + "/db").GetString();
+    ASSERT_TRUE(fs::is_directory(db)) << db;
+    EXPECT_EQ(fs::status(db).permissions() & fs::perms::all, fs::perms::owner_all) << db;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(db)) {
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0) << db;
 }

@@ -62,6 +62,10 @@ GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*c
 // environment; make's exit status, and its output in `output`.
 int BuildWithOwnMakeFile(const CString& folder, const CString& makeFile, std::string& output);
 
+// Expects the database folder of a release folder to be its owner's alone, as the build leaves
+// it: db/ of mode 0700 and every file in it 0600.
+void ExpectTheDatabaseFolderIsItsOwnersAlone(const CString& releaseFolder);
+
 // The fixture program, generated and built once per test program (in a fixture of its own).
 const GeneratedProgram& FixtureProgram();
 

@@ -676,10 +676,18 @@ void CWorkflowView::AddCodingCommandBoxAt(CPoint point)
             return;
         const CString code = RunStatementEditor(-8, "", pOwner.get(), nProcessId, "",
                                                 "***   Add code as a program command:", start, "Program Command", 0);
-        // The code written becomes the command, as Program Command Coding stores it.
-        if (code != start)
-            StoreCommandText(nProcessId, code);
+        // The code written becomes the command, with its end mark, as Program Command Coding
+        // stores it (the editor gives a statement back without its ";").
+        StoreCommandText(nProcessId, WithCommandEnd(code, FALSE));
     });
+}
+
+CString CWorkflowView::WithCommandEnd(CString text, BOOL bCondition)
+{
+    text.TrimRight();
+    if (!text.IsEmpty() && text.Right(1) != ";" && text.Right(1) != "?")
+        text += bCondition ? "?" : ";";
+    return text;
 }
 
 void CWorkflowView::StoreCommandText(long nProcessId, CString text)
@@ -744,10 +752,7 @@ void CWorkflowView::OnProgramCommandCoding()
     dlg.m_strSection = "[" + section + "]";
     if (dlg.DoModal() != IDOK)
         return;
-    text = dlg.m_strProgram;
-    text.TrimRight();
-    if (!text.IsEmpty() && text.Right(1) != ";" && text.Right(1) != "?")
-        text += bCondition ? "?" : ";";
+    text = WithCommandEnd(dlg.m_strProgram, bCondition);
     if (nSelected < 0) {
         long nProcessId = -1;
         CreateProcessBox(pDoc, m_ptDragStart, nProcessId, text, "", FALSE, "Program Command");

@@ -425,6 +425,10 @@ void CWorkflowView::CreateStateLinkFromPicks()
     long nStateTag = nChosenTag;
     pDoc->AddStateLink(bParallel, posFrom, posTo, m_rcWork.left, m_rcWork.top, m_rcWork.right, m_rcWork.bottom, nStateTag,
                        N, E, condition, description);
+    // The new link's lines, and a sibling renamed to yes or no, are drawn now, when the dialog
+    // closes; the new state is then shown selected over them.
+    Invalidate(TRUE);
+    UpdateWindow();
     HighlightSelectedLink();
 }
 

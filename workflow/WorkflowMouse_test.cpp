@@ -356,7 +356,8 @@ TEST_F(WorkflowMouseTest, LinkingTwoBoxesNamesTheStateInTheDialogOrByDefaultWith
             UserKeyUp(VK_CONTROL);
         EXPECT_EQ(WorkflowLinkMode, 0);
         // The caption stands between the two borders, fitted to the text.
-        const CRect caption = view->m_rcWork;
+        ASSERT_FALSE(view->GetDocument()->m_linkList.IsEmpty());
+        const CRect caption = static_cast<CWorkflowLink*>(view->GetDocument()->m_linkList.GetHead())->m_rcCaption;
         ASSERT_NE(Reopen(), nullptr);
         CString sql = "SELECT s.Workflow_State_Name, s.Workflow_StateShow_Name, l.X1, l.Y1 FROM "
                       "WORKFLOW_PROCESS_LINK_BY_STATE l JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag WHERE "

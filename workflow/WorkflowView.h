@@ -429,6 +429,9 @@ protected:
     void SetProcessTexts(long nProcessId, const CString& includeSource, const CString& description, BOOL bMethodIsName);
     // Writes one text for the edited command or coding process as 2146 stores it.
     void StoreCommandText(long nProcessId, CString text);
+    // A command's text trimmed at the end, with ";" (a condition: "?") added when it ends with
+    // neither.
+    static CString WithCommandEnd(CString text, BOOL bCondition);
     // The reminder that the workflow's process needs an entering state in its parent.
     void RemindEnteringState();
 

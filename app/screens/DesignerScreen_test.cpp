@@ -5,7 +5,10 @@
 // item is shown half way (designer-drag-outline.png) and after the release (designer-dragged.png).
 // The item definition dialog of a double-clicked item is saved as item-definition-en.png, and its
 // native template as item-definition-zh.png. A box placed with its label and dragged by Qt's mouse
-// events takes the label along in the moving modes that chain it (designer-label-follows.png).
+// events takes the label along in the moving modes that chain it (designer-label-follows.png). A box
+// placed with its label close to the form's left edge keeps the label whole before it, and the
+// object chooser shows its whole label (designer-label-left-edge.png, designer-object-chooser.png);
+// a new form's default buttons lie inside its window (designer-default-buttons.png).
 
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "dialogs/HelpEditDlg.h"
@@ -39,11 +42,15 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -100,6 +107,68 @@ protected:
         QImage image = top->grab().toImage();
         QDir().mkpath(ORVO_SCREENSHOT_DIR);
         EXPECT_TRUE(image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
+    }
+
+    // A new dialog form holding one caption label, open in the designer (its opening hint
+    // answered): its view.
+    CFormingMatterView* OpenNewDialogForm(long form)
+    {
+        AddObjectRow(form, "Form_" + IntToText((int)form), "Dialog");
+        AddObjectRow(form + 1, "Caption_" + IntToText((int)form), "Label");
+        AddMemberRow(form, form + 1);
+        model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+        Settle();
+        return pView;
+    }
+    // A point of the form in the view's pixels; each device context goes at once, before the view
+    // does.
+    static CPoint ToDevice(CFormingMatterView* pView, CPoint point)
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        dc.LPtoDP(&point);
+        return point;
+    }
+    // Add-Text-Box > Edit-Box && Label as a person takes it: a new object named in the chooser
+    // (shown to the look first), the arrangement question answered, a click at the form point. The
+    // placed box and its label, found by the label's show name.
+    struct BoxAndLabel
+    {
+        CFormSubMatterObject* pBox = nullptr;
+        CFormSubMatterObject* pLabel = nullptr;
+    };
+    BoxAndLabel PlaceBoxWithLabel(CFormingMatterView* pView, const char* name, int arrangement, CPoint at,
+                                  std::function<void(CNewMultiExistedDlg&)> look = {})
+    {
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            if (look)
+                look(dlg);
+            UserClick(IDC_NME_NEW_RADIO);
+            UserType(IDC_NME_NEW_NAME, name);
+            UserClick(IDC_NME_ACCEPT);
+        });
+        boxes.Answer(arrangement);
+        boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
+        EXPECT_TRUE(UserCommand(3036));
+        const CPoint device = ToDevice(pView, at);
+        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, device);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, device);
+        Settle();
+        BoxAndLabel placed;
+        CObList& items = pView->GetDocument()->m_listItems;
+        for (POSITION pos = items.GetHeadPosition(); pos;) {
+            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+            if (pItem->Item_Type == "EditBox")
+                placed.pBox = pItem;
+            else if (pItem->Item_Type == "Label" && pItem->FormShow_Name == CString(name) + ":")
+                placed.pLabel = pItem;
+        }
+        return placed;
     }
 
     std::unique_ptr<CQtFrontEnd> frontEnd;
@@ -340,46 +409,11 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
     long form = 700;
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
-        AddObjectRow(form, "Form_" + IntToText((int)form), "Dialog");
-        AddObjectRow(form + 1, "Caption_" + IntToText((int)form), "Label");
-        AddMemberRow(form, form + 1);
-        model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK); // the designer's hint on opening
-        auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+        CFormingMatterView* pView = OpenNewDialogForm(form);
         ASSERT_NE(pView, nullptr);
-        Settle();
-
-        // Add-Text-Box > Edit-Box && Label, a new object named in the chooser, a click on the form.
-        DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg&) {
-            UserClick(IDC_NME_NEW_RADIO);
-            UserType(IDC_NME_NEW_NAME, "Remark");
-            UserClick(IDC_NME_ACCEPT);
-        });
-        boxes.Answer(layout.answer);
-        boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
-        ASSERT_TRUE(UserCommand(3036));
-        // Form units to the view's pixels; each device context goes at once, before the view does.
-        auto toDevice = [&](CPoint point) {
-            CClientDC dc(pView);
-            pView->OnPrepareDC(&dc);
-            dc.LPtoDP(&point);
-            return point;
-        };
-        const CPoint at = toDevice(CPoint(200, -100));
-        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, at);
-        UserMouse(pView->m_hWnd, WM_LBUTTONUP, at);
-        Settle();
-        CFormSubMatterObject *pBox = nullptr, *pLabel = nullptr;
-        CObList& items = pView->GetDocument()->m_listItems;
-        for (POSITION pos = items.GetHeadPosition(); pos;) {
-            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-            if (pItem->Item_Type == "EditBox")
-                pBox = pItem;
-            else if (pItem->Item_Type == "Label" && pItem->Name == "Remark")
-                pLabel = pItem;
-        }
+        auto toDevice = [&](CPoint point) { return ToDevice(pView, point); };
+        const BoxAndLabel placed = PlaceBoxWithLabel(pView, "Remark", layout.answer, CPoint(200, -100));
+        CFormSubMatterObject *pBox = placed.pBox, *pLabel = placed.pLabel;
         ASSERT_NE(pBox, nullptr);
         ASSERT_NE(pLabel, nullptr);
         if (layout.answer == IDYES) {
@@ -467,4 +501,111 @@ TEST_F(DesignerScreenTest, ABoxPlacedWithItsLabelTakesItAlongInTheModesThatChain
         frame->CloseAllChildren();
         form += 10;
     }
+}
+
+// Add-Text-Box > Edit-Box && Label with a click close to the form's left edge, in the column
+// layout: the rule puts the label left of its box, where there is no room for "Customer Name:".
+// The label lies whole before its box (the box moved right to make room), as the screen draws it,
+// and the rows hold where they stand.
+TEST_F(DesignerScreenTest, ALabelPlacedNearTheLeftEdgeLiesWholeBeforeItsBox)
+{
+    const long form = 800;
+    CFormingMatterView* pView = OpenNewDialogForm(form);
+    ASSERT_NE(pView, nullptr);
+    // The chooser's label over its find box ("Select Object One By One ... For EditBox;Label")
+    // shows its whole text.
+    auto lookAtTheChooser = [&](CNewMultiExistedDlg& dlg) {
+        SaveScreenshot(*frontEnd, dlg.m_hWnd, "designer-object-chooser.png");
+        auto* label = qobject_cast<QLabel*>(frontEnd->PeerWidget(dlg.GetDlgItem(IDC_NME_NAME_LABEL)->m_hWnd));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().startsWith("Select Object")) << label->text().toStdString();
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the label's text is cut";
+    };
+    const BoxAndLabel placed = PlaceBoxWithLabel(pView, "Customer Name", IDYES, CPoint(40, -100), lookAtTheChooser);
+    CFormSubMatterObject *pBox = placed.pBox, *pLabel = placed.pLabel;
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_NE(pLabel, nullptr);
+    pView->Invalidate();
+    Settle();
+    // The label's whole text in the font the screen draws with, and the box after it.
+    RECT whole{0, 0, 0, 0};
+    pView->LayoutItemText(whole, "Customer Name:", 0, 1, "Label");
+    EXPECT_GE(pLabel->X2 - pLabel->X1, whole.right - whole.left);
+    EXPECT_GE(pLabel->X1, 0);
+    EXPECT_LT(pLabel->X2, pBox->X1);
+    EXPECT_EQ(pLabel->Y1, pBox->Y1);
+    // On screen the text begins at the label's left end: drawn whole on its line, not broken
+    // after "Customer" with the rest below the label.
+    CRect onScreen(pLabel->X1, pLabel->Y1, pLabel->X2, pLabel->Y2);
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        dc.LPtoDP(&onScreen);
+    }
+    onScreen.NormalizeRect();
+    QWidget* peer = frontEnd->PeerWidget(pView->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    const QImage view = peer->grab().toImage();
+    int firstInk = -1;
+    for (int x = std::max(0, (int)onScreen.left); x < onScreen.right && x < view.width() && firstInk < 0; ++x)
+        for (int y = std::max(0, (int)onScreen.top); y < onScreen.bottom && y < view.height(); ++y)
+            if (qGray(view.pixel(x, y)) < 100) {
+                firstInk = x;
+                break;
+            }
+    ASSERT_GE(firstInk, 0) << "the label's text is drawn";
+    EXPECT_LE(firstInk - onScreen.left, 10) << "the text starts at the label's left end";
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-label-left-edge.png").arg(ORVO_SCREENSHOT_DIR)));
+    pView->GetDocument()->SaveToDatabase();
+    CString sql;
+    sql.Format("SELECT SubMatter_ID, X1, X2 FROM FORM_SUBMATTER WHERE FormingMatter_ID = %ld AND SubMatter_ID IN (%ld, "
+               "%ld) ORDER BY X1",
+               form, pLabel->SubMatter_ID, pBox->SubMatter_ID);
+    EXPECT_EQ(QueryWithSqlite(model->ModelPath(), sql),
+              (std::vector<std::string>{std::to_string(pLabel->SubMatter_ID) + "|" + std::to_string(pLabel->X1) + "|" +
+                                            std::to_string(pLabel->X2),
+                                        std::to_string(pBox->SubMatter_ID) + "|" + std::to_string(pBox->X1) + "|" +
+                                            std::to_string(pBox->X2)}));
+    frame->CloseAllChildren();
+}
+
+// A new dialog form opened in the designer gets its default buttons in a column at the right
+// edge: each lies whole inside the window, as wide as the designer lays it out.
+TEST_F(DesignerScreenTest, TheDefaultButtonsOfANewFormLieWholeInsideItsWindow)
+{
+    const long form = 900;
+    AddObjectRow(form, "Payment_Form", "Dialog On Menu");
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK); // the designer's hint on opening
+    auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
+    ASSERT_NE(pView, nullptr);
+    pView->Invalidate();
+    Settle();
+    CRect client;
+    pView->GetClientRect(&client);
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    int buttons = 0;
+    CObList& items = pView->GetDocument()->m_listItems;
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+        if (pItem->Item_Type.Left(6) != "Button")
+            continue;
+        ++buttons;
+        CRect box(pItem->X1, pItem->Y1, pItem->X2, pItem->Y2);
+        dc.LPtoDP(&box);
+        box.NormalizeRect();
+        EXPECT_GE(box.left, 0) << pItem->FormShow_Name.GetString();
+        EXPECT_LE(box.right, client.right) << pItem->FormShow_Name.GetString();
+    }
+    EXPECT_EQ(buttons, 6);
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-default-buttons.png").arg(ORVO_SCREENSHOT_DIR)));
+    boxes.Answer(IDOK); // closing: the Load button has no filter rule yet
+    frame->CloseAllChildren();
 }

@@ -3,12 +3,13 @@
 // stored place off the screen's left edge and wider than the main window comes inside it, and what
 // the model stores of its size stays; the directories fit the main window and follow it, the
 // object tree scrolling where it is taller than its window; the Window menu on the menu bar lists
-// the open windows and brings the chosen one forward.
+// the open windows and brings the chosen one forward, in English and in the native main menu.
 
 #include "app/MainFrameTestSupport_test.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
+#include "common/Globals.h"
 #include "designer/DesignerGlobals.h"
 #include "forms/object/ObjectForms.h"
 #include "model/MatterObject.h"
@@ -211,33 +212,54 @@ TEST_F(WindowsOnScreenTest, TheDirectoriesFitTheMainWindowAndTheWindowMenuBrings
     Save(frame->m_hWnd, "directories-low.png");
     frame->MoveWindow(0, 0, 1024, 700);
 
-    // The Window menu as the menu bar shows it: the windows listed, the active one checked.
-    auto* bar = frontEnd->PeerWidget(frame->m_hWnd)->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    QMenu* windowMenu = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->menu() && action->text().remove('&') == "Window")
-            windowMenu = action->menu();
-    ASSERT_NE(windowMenu, nullptr);
-    emit windowMenu->aboutToShow();
-    CMDIChildWnd* pActive = frame->MDIGetActive();
-    ASSERT_NE(pActive, nullptr);
-    QAction* other = nullptr;
-    int listed = 0;
-    for (QAction* action : windowMenu->actions()) {
-        if (!action->text().startsWith('&'))
-            continue;
-        ++listed;
-        const bool active = action->text().endsWith(AfxGetWindowText(pActive->m_hWnd).GetString());
-        EXPECT_EQ(action->isChecked(), active) << action->text().toStdString();
-        if (!active)
-            other = action;
+    // The Window menu as the menu bar shows it, in English and in the native main menu that the
+    // directories carry while designing: the windows listed, the active one checked, a chosen one
+    // brought forward.
+    struct Language
+    {
+        int native;
+        const char* title;
+        const char* picture;
+    };
+    const Language languages[] = {{0, "Window", "directories-window-menu.png"},
+                                  {1, "窗口", "directories-window-menu-zh.png"}};
+    SavedValue<int> nativeMode{NativeLanguageMode};
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.title);
+        if (language.native) {
+            frame->CloseAllChildren();
+            theApp.m_nWorkingPhase = 2;
+            NativeLanguageMode = 1;
+            frame->OpenDirectoryWindows();
+            Settle();
+        }
+        auto* bar = frontEnd->PeerWidget(frame->m_hWnd)->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QMenu* windowMenu = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->menu() && action->text().remove('&') == QString::fromUtf8(language.title))
+                windowMenu = action->menu();
+        ASSERT_NE(windowMenu, nullptr);
+        emit windowMenu->aboutToShow();
+        CMDIChildWnd* pActive = frame->MDIGetActive();
+        ASSERT_NE(pActive, nullptr);
+        QAction* other = nullptr;
+        int listed = 0;
+        for (QAction* action : windowMenu->actions()) {
+            if (!action->text().startsWith('&'))
+                continue;
+            ++listed;
+            const bool active = action->text().endsWith(AfxGetWindowText(pActive->m_hWnd).GetString());
+            EXPECT_EQ(action->isChecked(), active) << action->text().toStdString();
+            if (!active)
+                other = action;
+        }
+        EXPECT_EQ(listed, (int)client->children.size());
+        ASSERT_NE(other, nullptr);
+        const QString chosen = other->text();
+        other->trigger();
+        ASSERT_NE(frame->MDIGetActive(), pActive);
+        EXPECT_TRUE(chosen.endsWith(AfxGetWindowText(frame->MDIGetActive()->m_hWnd).GetString()));
+        Save(frame->m_hWnd, language.picture);
     }
-    EXPECT_EQ(listed, (int)client->children.size());
-    ASSERT_NE(other, nullptr);
-    const QString chosen = other->text();
-    other->trigger();
-    ASSERT_NE(frame->MDIGetActive(), pActive);
-    EXPECT_TRUE(chosen.endsWith(AfxGetWindowText(frame->MDIGetActive()->m_hWnd).GetString()));
-    Save(frame->m_hWnd, "directories-window-menu.png");
 }

@@ -79,6 +79,16 @@ const CnvFunction* FindCnvFunction(const CString& name)
     return nullptr;
 }
 
+const LibraryCall* FindLibraryCall(const CString& name)
+{
+    // exit ends the generated program; it gives no value, so it is a statement of its own.
+    static const LibraryCall kLibraryCalls[] = {{"exit", "long", "Statement"}};
+    for (const LibraryCall& call : kLibraryCalls)
+        if (name == call.name)
+            return &call;
+    return nullptr;
+}
+
 const ConversionRow kConversionRows[32] = {
     {"double", "CString", "theCnv.Double_To_String(", KeepText::Never, ConditionForm::Call},
     {"double", "long", "theCnv.Double_To_Long(", KeepText::Never, ConditionForm::Cast},

@@ -39,6 +39,17 @@ extern const CnvFunction kCnvFunctions[32];
 // The row whose name or macro form is the name exactly (case counts); null for none.
 const CnvFunction* FindCnvFunction(const CString& name);
 
+// A call of the C library that the program writes into code itself (a new program command is
+// "exit(0);"): its one parameter class and its result class.
+struct LibraryCall
+{
+    const char* name;
+    const char* parameter;
+    const char* result;
+};
+// The call of the name exactly (case counts); null for none.
+const LibraryCall* FindLibraryCall(const CString& name);
+
 // When a conversion leaves the operand text as it is and only changes its class.
 enum class KeepText
 {

@@ -168,6 +168,10 @@ void CExpressionCheckerBase::ReadCall(CString& strExpr, const CString& strHead, 
         strParamClasses[0] = conversion->parameter;
         strResultTypes = conversion->result;
         n = 1;
+    } else if (const LibraryCall* call = FindLibraryCall(name)) {
+        strParamClasses[0] = call->parameter;
+        strResultTypes = call->result;
+        n = 1;
     } else {
         // The table's names compare without case; the call's name must equal one exactly.
         CUser_Function_Type_DefinitionSet functions(theModelDatabase.m_pDatabase);

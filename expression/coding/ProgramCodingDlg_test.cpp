@@ -1095,6 +1095,8 @@ TEST_F(ProgramCodingTest, TheStatementEditorStoresNoTranslationThatDropsWhatWasT
          {"Caution! the data 'x y'  does not have its desired data type 'Statement'.\nPlease go back ! to correct the "
           "error data: x y"}},
         {"f(Title:64, Amount:62);", "f(Title:64,Amount:62)", {}},
+        // The text the program gives a new program command.
+        {"exit(0);", "exit(0)", {}},
         {"Amount:62 = 5;", "Amount:62=5", {"Error!  the item  'Amount:62=5'  in  an expression  \" 5\",\n" + notStatement}},
     };
     for (const Case& c : cases) {

@@ -4,8 +4,11 @@
 // (Save, Load, Select, Delete Record, Change, Save Existed, Select Deleting and Login; a Select
 // Changing button of a form view or dialog runs its run text, as any other kind does). The program is generated, built and run headless with scripts; the
 // rows are read back from its database with SQLite. A web form on the same table, with a button of
-// every such kind and those of Save, is built into one web program and run as a CGI program.
+// every such kind and those of Save, is built into one web program and run as a CGI program. On
+// the form view the note's label is designed over the start of its box, as a label placed close
+// to the form's left edge once was.
 
+#include "testing/KeptPasswords.h"
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemFormTesting.h"
@@ -17,6 +20,7 @@
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +51,22 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     programmingName.Replace(' ', '_');
     model.AddObject(form, name, kind, programmingName);
     AddMemberRow(12, form);
-    // Each box under a label that shows the field's shown name.
+    // Each box under a label that shows the field's shown name. On the form view the note's label
+    // follows its box, as the designer places a box with its label.
+    const bool formView = CString(kind).Find("Form") == 0;
     for (long field : GuestBookFields()) {
         const long label = form + 60 + (field - 151);
+        const bool labelAfterBox = formView && field == 153;
         model.AddObject(label, "Label " + IntToText(label), "Label", "Label_" + IntToText(label));
         ExecuteModelSql("UPDATE Matter SET FormShow_Name = (SELECT FormShow_Name FROM Matter WHERE Matter_ID = " +
                         IntToText(field) + ") WHERE Matter_ID = " + IntToText(label));
         AddMemberRow(form, label);
-        AddFormItemRow(form, label, "Label");
+        if (!labelAfterBox)
+            AddFormItemRow(form, label, "Label");
         AddFormItemRow(form, field, field == 155 ? "EditBoxPassword" : "EditBox");
         GeneratorFixture::SetFormItemColumn(form, field, "Database_TableID", "150");
+        if (labelAfterBox)
+            AddFormItemRow(form, label, "Label");
     }
     long id = form + 10;
     for (const auto& button : kButtons) {
@@ -75,6 +85,11 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = '保存' WHERE Matter_ID = " + IntToText(form + 10));
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Guest''s Find' WHERE Matter_ID = " + IntToText(form + 12));
     LayOutFormItems(form);
+    // There it also runs on over the start of its box, as a label placed close to the form's left
+    // edge did before labels kept their room.
+    if (formView)
+        ExecuteModelSql("UPDATE FORM_SUBMATTER SET X1 = 60, X2 = 230 WHERE FormingMatter_ID = " + IntToText(form) +
+                        " AND SubMatter_ID = " + IntToText(form + 60 + (153 - 151)));
 }
 
 // The two forms of the program: the prefix of their control ids, their item in the Form menu and
@@ -91,6 +106,16 @@ const GuestForm kForms[] = {
     {"form view", "IDC_GUEST_FORM_160VIEW_FORM_", "Guest's Guest Form 客人", nullptr, 170},
     {"dialog", "IDC_GUEST_DIALOG_180DLG_FORM_", "Guest's Guest Dialog 客人", "IDD_GUEST_DIALOG_180DLG_DIALOG", 190},
 };
+
+// The two guests' rows, their passwords "it's" and "pw" kept as hashes.
+std::string TwoGuestsSql()
+{
+    return "INSERT INTO Guest_Book ([Guest ID], [Guest Name], [Owner Note], [Visit Count], [Pass Word]) VALUES "
+           "('G 1', '李雷', 'O''Hara', 2, '" + KeptPassword("it's") + "'), ('G 2', '韩梅梅', 'Bo''s', 5, '" +
+           KeptPassword("pw") + "')";
+}
+const char* const kRowsSql =
+    "SELECT [Guest ID], [Guest Name], [Owner Note], [Visit Count], [Pass Word] FROM Guest_Book ORDER BY rowid";
 
 class BlankNamesProgramTest : public OrvoTest
 {
@@ -161,17 +186,17 @@ protected:
 
     static std::string Database() { return DepotDatabaseOf(Program()); }
     static void Execute(const char* sql) { ExecuteOnDatabase(Database(), sql); }
-    // Two guests to find, change and delete.
+    // Two guests to find, change and delete, their passwords kept as the program keeps them.
     static void TwoGuests()
     {
         Execute("DELETE FROM Guest_Book");
-        Execute("INSERT INTO Guest_Book ([Guest ID], [Guest Name], [Owner Note], [Visit Count], [Pass Word]) VALUES "
-                "('G 1', '李雷', 'O''Hara', 2, 'it''s'), ('G 2', '韩梅梅', 'Bo''s', 5, 'pw')");
+        Execute(TwoGuestsSql().c_str());
     }
-    static std::vector<std::string> Rows()
+    // The rows, each password shown as the one its hash was made from (of the two guests' or the
+    // candidates).
+    static std::vector<std::string> Rows(const std::vector<std::string>& candidates = {})
     {
-        return QueryWithSqlite(Database().c_str(), "SELECT [Guest ID], [Guest Name], [Owner Note], [Visit Count], "
-                                                   "[Pass Word] FROM Guest_Book ORDER BY rowid");
+        return RowsWithPasswordsShown(QueryWithSqlite(Database().c_str(), kRowsSql), 4, candidates);
     }
 };
 
@@ -185,12 +210,17 @@ TEST_F(BlankNamesProgramTest, SaveStoresTheValuesTyped)
     for (const GuestForm& form : kForms) {
         Execute("DELETE FROM Guest_Book");
         Run(form, Type(form, {"G 1", "王小明", "it's mine", "3", "pa'ss"}) + "answer ok\n" + Click(form, kSave));
-        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|王小明|it's mine|3|pa'ss"})) << form.title;
+        // The password is kept as a hash of the text typed, which the database never holds.
+        EXPECT_EQ(Rows({"pa'ss"}), (std::vector<std::string>{"G 1|王小明|it's mine|3|pa'ss"})) << form.title;
+        EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT count(*) FROM Guest_Book WHERE [Pass Word] LIKE '%pa''ss%'"),
+                  (std::vector<std::string>{"0"}))
+            << form.title;
     }
 }
 
 // Load and Select show the row that matches what was typed (a Chinese name, a note with an
-// apostrophe); Save Existed then writes the count typed over it into the row of its key.
+// apostrophe) but never its password: Save Existed then writes the count typed over it into the
+// row of its key, and the password box, left empty, keeps the password kept.
 TEST_F(BlankNamesProgramTest, LoadAndSelectShowTheRowOfTheValuesTyped)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
@@ -232,35 +262,47 @@ TEST_F(BlankNamesProgramTest, ChangeAndSaveExistedWriteTheRowOfTheKey)
         for (size_t writer : {kChange, kKeep}) {
             TwoGuests();
             Run(form, Type(form, {"G 2", "新名字", "x'y", "4", "p"}) + "answer ok\n" + Click(form, writer));
-            EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|新名字|x'y|4|p"}))
+            EXPECT_EQ(Rows({"p"}), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|新名字|x'y|4|p"}))
                 << form.title << " " << kButtons[writer][0];
         }
 }
 
-// Login lets in a guest whose row holds every text typed, the password with its apostrophe; a
-// wrong password is refused. The box is left unanswered, so that the run names its text.
-TEST_F(BlankNamesProgramTest, LoginComparesTheColumnsOfTheValuesTyped)
+// Login checks exactly the two items appointed to it, the guest's id and the password, whatever
+// else the form shows: a guest is let in with the other boxes empty or holding what the row does
+// not, the id without the blanks typed around it; a wrong or empty password, the password of
+// another guest and an unknown id are refused. The box is left unanswered, so that the run names
+// its text.
+TEST_F(BlankNamesProgramTest, LoginChecksTheIdAndThePasswordAppointedToIt)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
+    const char* const welcome = "Welcome.";
+    const char* const refused = "The user name or the password is not right.";
+    const struct
+    {
+        std::vector<const char*> values; // id, name, note, visits, password
+        const char* box;
+    } cases[] = {{{"G 1", "李雷", "O'Hara", nullptr, "it's"}, welcome},
+                 {{"G 1", nullptr, nullptr, nullptr, "it's"}, welcome},
+                 {{"G 1", "Somebody", "not the note", "9", "it's"}, welcome},
+                 {{"\"G 1 \"", nullptr, nullptr, nullptr, "it's"}, welcome},
+                 {{"G 1", "李雷", "O'Hara", nullptr, "its"}, refused},
+                 {{"G 1", "李雷", "O'Hara", nullptr, nullptr}, refused},
+                 {{"G 1", nullptr, nullptr, nullptr, "pw"}, refused},
+                 {{"G 9", nullptr, nullptr, nullptr, "it's"}, refused}};
     for (const GuestForm& form : kForms) {
         TwoGuests();
-        const struct
-        {
-            const char* password;
-            const char* box;
-        } cases[] = {{"it's", "Welcome."}, {"its", "The user name or the password is not right."}};
         for (const auto& c : cases) {
             std::string output;
-            EXPECT_EQ(Run(form, Type(form, {"G 1", "李雷", "O'Hara", nullptr, c.password}) + Click(form, kEnter), output), 1)
-                << form.title << " " << c.password << "\n" << output;
+            const std::string steps = Type(form, c.values) + Click(form, kEnter);
+            EXPECT_EQ(Run(form, steps, output), 1) << form.title << "\n" << steps << "\n" << output;
             EXPECT_NE(output.find(std::string("unanswered message box: \"") + c.box + "\""), std::string::npos)
-                << form.title << " " << c.password << "\n" << output;
+                << form.title << "\n" << steps << "\n" << output;
         }
     }
 }
 
-// A Save that would store an empty key or one that a row holds already is refused with a message
-// and stores nothing.
+// A Save that would store an empty key or one that a row holds already, also with blanks around
+// it, is refused with a message and stores nothing.
 TEST_F(BlankNamesProgramTest, SaveRefusesAnEmptyOrATakenKey)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
@@ -270,7 +312,10 @@ TEST_F(BlankNamesProgramTest, SaveRefusesAnEmptyOrATakenKey)
         const char* key;
         const char* box;
     } cases[] = {{"an empty key", nullptr, "Nothing is stored: the key 'Guest ID' is empty."},
-                 {"a taken key", "G 2", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."}};
+                 {"a taken key", "G 2", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
+                 {"a taken key with a blank after it", "\"G 2 \"", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
+                 {"a key of blanks alone", "\"   \"", "Nothing is stored: the key 'Guest ID' is empty."},
+                 {"a taken key with a tab after it", "\"G 2\t\"", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."}};
     for (const GuestForm& form : kForms)
         for (const auto& c : cases) {
             TwoGuests();
@@ -297,6 +342,28 @@ TEST_F(BlankNamesProgramTest, SaveOnAFormWithoutATableSaysThatNothingIsStored)
     EXPECT_NE(output.find("unanswered message box: \"Nothing is stored: this form has no database table.\""),
               std::string::npos)
         << output;
+}
+
+// The note's label, designed over the start of its box and after it, ends before the box in the
+// program's resource script: it never paints over what the box shows.
+TEST_F(BlankNamesProgramTest, ALabelDesignedOverItsBoxEndsBeforeIt)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string script = ReadFileBytes(Program().outputFolder + "/Guests.rc");
+    // x and width of a control's line: its identifier, then x, y, width and height.
+    auto span = [&](const std::string& identifier) {
+        const size_t at = script.find(identifier + ",");
+        EXPECT_NE(at, std::string::npos) << identifier;
+        int x = 0, y = 0, w = 0;
+        if (at != std::string::npos)
+            std::sscanf(script.c_str() + at + identifier.size() + 1, "%d,%d,%d", &x, &y, &w);
+        return std::pair<int, int>{x, w};
+    };
+    const auto [labelX, labelWidth] = span("IDC_GUEST_FORM_160VIEW_FORM_LABEL_222_222");
+    const auto [boxX, boxWidth] = span("IDC_GUEST_FORM_160VIEW_FORM_OWNER_NOTE_153");
+    EXPECT_GT(labelWidth, 0);
+    EXPECT_GT(boxWidth, 0);
+    EXPECT_LT(labelX + labelWidth, boxX);
 }
 
 // On a display (under Xvfb): the program starts with the Form menu on its bar, which opens the
@@ -428,7 +495,9 @@ std::string WebBody(std::vector<const char*> values, const char* button)
 }
 
 // Every button kind on the web page, on the guest book holding the two guests: the message shown,
-// the values of the page's boxes and the rows afterwards (empty: as before).
+// the values of the page's boxes and the rows afterwards (empty: as before), each password shown
+// as the one its hash was made from. Keys are kept without the blanks around them; Login checks
+// the id and the password appointed to it, whatever the other boxes hold.
 TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBlanks)
 {
     const WebProgram& web = GuestWebProgram();
@@ -451,8 +520,13 @@ TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBl
         {"Append", {"G 3", "王小明", "it's mine", "3", "pa'ss"}, "The record is added.", {{"guest_1", ""}},
          {two[0], two[1], typed}},
         {"Save", {"G 2", "x"}, "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already.", {}, {}},
+        {"Save", {" G 2 ", "x"}, "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already.", {}, {}},
+        {"Save", {"G 2\t", "x"}, "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already.", {}, {}},
+        {"Save", {" \t ", "x"}, "Nothing is stored: the key 'Guest ID' is empty.", {}, {}},
+        {"Save", {" G 3 ", "王小明", "it's mine", "3", "pa'ss"}, "The record is saved.", {}, {two[0], two[1], typed}},
         {"Fresh", {nullptr, "x"}, "Nothing is stored: the key 'Guest ID' is empty.", {}, {}},
-        {"Load", {"G 2"}, "", {{"guest_2", "韩梅梅"}, {"guest_3", "Bo's"}, {"guest_4", "5"}}, {}},
+        {"Load", {"G 2", nullptr, nullptr, nullptr, "typed"}, "",
+         {{"guest_2", "韩梅梅"}, {"guest_3", "Bo's"}, {"guest_4", "5"}, {"guest_5", ""}}, {}},
         {"Find", {nullptr, "韩梅梅"}, "", {{"guest_1", "G 2"}, {"guest_3", "Bo's"}}, {}},
         {"Find", {nullptr, nullptr, "O'Hara"}, "", {{"guest_1", "G 1"}, {"guest_2", "李雷"}}, {}},
         {"Find", {nullptr, nullptr, "Nobody's"}, "No record matches the values of the form.", {}, {}},
@@ -461,14 +535,16 @@ TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBl
         {"Change", {"G 2", "新名字", "x'y", "4", "p"}, "The record is saved.", {}, {two[0], "G 2|新名字|x'y|4|p"}},
         {"Keep", {"G 2", "新名字", "x'y", "4", "p"}, "The record is saved.", {}, {two[0], "G 2|新名字|x'y|4|p"}},
         {"Enter", {"G 1", "李雷", "O'Hara", nullptr, "it's"}, "Welcome.", {}, {}},
+        {"Enter", {"G 1", "Somebody", "not the note", "9", "it's"}, "Welcome.", {}, {}},
+        {"Enter", {" G 1\t", nullptr, nullptr, nullptr, "it's"}, "Welcome.", {}, {}},
         {"Enter", {"G 1", "李雷", "O'Hara", nullptr, "its"}, "The user name or the password is not right.", {}, {}},
+        {"Enter", {"G 1", "李雷", "O'Hara", nullptr, nullptr}, "The user name or the password is not right.", {}, {}},
+        {"Enter", {"G 2", nullptr, nullptr, nullptr, "it's"}, "The user name or the password is not right.", {}, {}},
         {"Copy", {"G 3", "王小明"}, "The values are stored.", {}, {two[0], two[1], "G 3|王小明||0|"}},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(database, "DELETE FROM Guest_Book");
-        ExecuteOnDatabase(database, "INSERT INTO Guest_Book ([Guest ID], [Guest Name], [Owner Note], [Visit Count], "
-                                    "[Pass Word]) VALUES ('G 1', '李雷', 'O''Hara', 2, 'it''s'), ('G 2', '韩梅梅', "
-                                    "'Bo''s', 5, 'pw')");
+        ExecuteOnDatabase(database, TwoGuestsSql().c_str());
         const std::string title = std::string(c.button) + " " + (c.values[0] ? c.values[0] : "") + " " +
                                   (c.values.size() > 2 && c.values[2] ? c.values[2] : "");
         const CgiAnswer answer = RunCgi(web.program, "POST", WebBody(c.values, c.button));
@@ -483,8 +559,7 @@ TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBl
             EXPECT_EQ(control->value, value) << title << ": " << name;
         }
         const std::vector<std::string> rows =
-            QueryWithSqlite(database.c_str(), "SELECT [Guest ID], [Guest Name], [Owner Note], [Visit Count], "
-                                              "[Pass Word] FROM Guest_Book ORDER BY rowid");
+            RowsWithPasswordsShown(QueryWithSqlite(database.c_str(), kRowsSql), 4, {"pa'ss", "p"});
         EXPECT_EQ(rows, c.rows.empty() ? two : c.rows) << title;
     }
 }

@@ -5,6 +5,7 @@
 // and a login form on the staff table (name, password, Login), generates, builds and runs
 // headless with scripts; the rows are read back from the program's database with SQLite.
 
+#include "testing/KeptPasswords.h"
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemFormTesting.h"
@@ -316,14 +317,19 @@ TEST_F(FormViewProgramTest, RunGoesOnAfterTheFormItWaitsForHasClosed)
               (std::vector<std::string>{"Ann|7", "Ann|3"}));
 }
 
-// Login lets in only a user whose row holds the name and the password typed: an empty password,
-// which once matched every password stored, and a wrong one are refused. The box is left
-// unanswered, so that the run names its text.
+// Login lets in only a user whose row holds the name typed and the hash of the password typed: an
+// empty password, which once matched every password stored, and a wrong one are refused, and so is
+// every password of a row that keeps none, the first user the generator wrote among them. The box
+// is left unanswered, so that the run names its text.
 TEST_F(FormViewProgramTest, LoginLetsInOnlyTheRightPassword)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
-    Execute("DELETE FROM Staff");
-    Execute("INSERT INTO Staff (User_Name, Hours, Password) VALUES ('Ann', 2, 'it''s'), ('Bob', 3, '')");
+    Execute("DELETE FROM Staff WHERE User_Name <> 'administrator'");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT User_Name, Password FROM Staff"),
+              (std::vector<std::string>{"administrator|"}));
+    Execute(("INSERT INTO Staff (User_Name, Hours, Password) VALUES ('Ann', 2, '" + KeptPassword("it's") +
+             "'), ('Bob', 3, '')")
+                .c_str());
     struct Case
     {
         const char* title;
@@ -335,6 +341,10 @@ TEST_F(FormViewProgramTest, LoginLetsInOnlyTheRightPassword)
                           {"an empty password", "Ann", nullptr, "The user name or the password is not right."},
                           {"a wrong password", "Ann", "its", "The user name or the password is not right."},
                           {"an empty password of a row without one", "Bob", nullptr,
+                           "The user name or the password is not right."},
+                          {"the first user with an empty password", "administrator", nullptr,
+                           "The user name or the password is not right."},
+                          {"the first user with a password typed", "administrator", "x",
                            "The user name or the password is not right."}};
     const std::string form = "IDC_LOGIN_FORM_80VIEW_FORM_";
     for (const Case& c : cases) {
@@ -348,6 +358,13 @@ TEST_F(FormViewProgramTest, LoginLetsInOnlyTheRightPassword)
         EXPECT_NE(output.find(std::string("unanswered message box: \"") + c.box + "\""), std::string::npos)
             << c.title << "\n" << output;
     }
+}
+
+// The release folder's database, with its passwords, is its owner's alone.
+TEST_F(FormViewProgramTest, TheReleaseFolderKeepsItsDatabaseToItsOwner)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    ExpectTheDatabaseFolderIsItsOwnersAlone(Program().releaseFolder);
 }
 
 // A fault in a button pattern: the generated project does not build, and the build step's box

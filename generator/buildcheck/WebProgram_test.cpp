@@ -6,6 +6,7 @@
 // makes it, by Web Software with its dialogs answered; the run builds it with CMake against the
 // package, the tests run it as a CGI program and parse its pages with libgumbo.
 
+#include "testing/KeptPasswords.h"
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemFormTesting.h"
@@ -553,7 +554,8 @@ TEST_F(WebProgramTest, RefusedRequestsWriteNothing)
 
 // The buttons' work, one POST each on the staff table holding Ann (an administrator, password
 // "it's") and O'Brien (a clerk): the message or the page shown, the values of its controls and
-// the rows the table holds afterwards (unchanged where none are given).
+// the rows the table holds afterwards (unchanged where none are given), the passwords kept as
+// hashes and shown as the passwords they were made from.
 TEST_F(WebProgramTest, TheButtonsDoTheirWork)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -624,10 +626,10 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Form_Message_Queue");
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Hours_Log");
-        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
-                                           "'it''s', 'Administrator')");
-        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
-                                           "'pw', 'Clerk')");
+        ExecuteOnDatabase(StaffDatabase(), ("INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, '" +
+                                            KeptPassword("it's") + "', 'Administrator')").c_str());
+        ExecuteOnDatabase(StaffDatabase(), ("INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', "
+                                            "7, '" + KeptPassword("pw") + "', 'Clerk')").c_str());
         const std::vector<std::string> before = StaffRows();
         CgiAnswer answer =
             RunCgi(StaffProgram().program, "POST", c.body, "application/x-www-form-urlencoded", "", "", c.user);
@@ -650,7 +652,10 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
             EXPECT_EQ(answer.body.find(c.secret), std::string::npos) << c.title << ": " << answer.body;
         EXPECT_EQ(StaffRows(), c.rows.empty() ? before : c.rows) << c.title;
         const char* query = c.query ? c.query : Case{}.query;
-        EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), query), c.queried) << c.title << ": " << query;
+        std::vector<std::string> queried = QueryWithSqlite(StaffDatabase().c_str(), query);
+        if (query == passwords)
+            queried = RowsWithPasswordsShown(queried, 1, {"n'w", "c's"});
+        EXPECT_EQ(queried, c.queried) << c.title << ": " << query;
     }
 }
 
@@ -825,8 +830,8 @@ TEST_F(WebProgramTest, RequestsOfOtherSitesAreRefused)
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
-        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
-                                           "'old', 'Administrator')");
+        ExecuteOnDatabase(StaffDatabase(), ("INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, '" +
+                                            KeptPassword("old") + "', 'Administrator')").c_str());
         CgiRequest request;
         request.method = "POST";
         request.user = "Ann";
@@ -838,13 +843,15 @@ TEST_F(WebProgramTest, RequestsOfOtherSitesAreRefused)
         EXPECT_EQ(answer.exitCode, 0) << c.title;
         if (c.stored) {
             EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title;
-            EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
+            EXPECT_EQ(RowsWithPasswordsShown(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
+                                             0, {"evil"}),
                       (std::vector<std::string>{"evil|0"}))
                 << c.title;
         } else {
             EXPECT_EQ(answer.header.rfind("Status: 403", 0), 0u) << c.title << ": " << answer.header;
             EXPECT_NE(answer.body.find("nothing was done"), std::string::npos) << c.title << ": " << answer.body;
-            EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
+            EXPECT_EQ(RowsWithPasswordsShown(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
+                                             0),
                       (std::vector<std::string>{"old|2"}))
                 << c.title;
         }
@@ -893,9 +900,11 @@ TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
     EXPECT_EQ(head.body, "");
 }
 
-// A key is a key: Save refuses an empty key and one a record holds already, the database refuses a
-// second row of a key too, so that a second "Ann" with a password of one's own cannot log in as
-// Ann; writing into the existing record (Update) goes on. The generated administrator (its
+// A key is a key: Save refuses an empty key, a key of blanks alone and one a record holds already,
+// also with blanks around it (keys are kept without them), the database refuses a second row of a
+// key too, so that a second "Ann" with a password of one's own cannot log in as Ann; writing into
+// the existing record (Update) goes on. The generated administrator, whose password is empty,
+// cannot log in. The generated administrator (its
 // position stored as "Administrator:3") presses the administrator's button.
 TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
 {
@@ -921,22 +930,37 @@ TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
         {"Login as Ann with the password of a refused second Ann",
          "staff_name=Ann&staff_hours=&staff_password=mine&Login_64=Login", "The user name or the password is not right.",
          {"Ann|it's|2"}, "", "staff_name=Ann&staff_hours=5&staff_password=mine&Save_61=Save"},
+        {"Save of Ann with blanks around", "staff_name=+Ann%09&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {"Ann|it's|2"}},
+        {"Save of a key of blanks alone", "staff_name=+%09+&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: the key 'User_Name' is empty.", {"Ann|it's|2"}},
+        {"Save of a new key with blanks around", "staff_name=%09Nia+&staff_hours=5&staff_password=n&Save_61=Save",
+         "The record is saved.", {"Ann|it's|2", "Nia|n|5"}},
+        {"Login as Ann with blanks around the name", "staff_name=+Ann+&staff_hours=&staff_password=it%27s&Login_64=Login",
+         "Welcome.", {"Ann|it's|2"}},
+        {"Login of the generated administrator, whose password is empty",
+         "staff_name=administrator&staff_hours=&staff_password=&Login_64=Login",
+         "The user name or the password is not right.", {"Ann|it's|2"}},
+        {"Login of the generated administrator with a password typed",
+         "staff_name=administrator&staff_hours=&staff_password=x&Login_64=Login",
+         "The user name or the password is not right.", {"Ann|it's|2"}},
         {"the generated administrator on the administrator's button", "staff_name=Ann&staff_hours=2&to_orders=Orders",
          "Orders", {"Ann|it's|2"}, "administrator"},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
-        ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, "
-                                           "'it''s', 'Clerk')");
+        ExecuteOnDatabase(StaffDatabase(), ("INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, '" +
+                                            KeptPassword("it's") + "', 'Clerk')").c_str());
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Password, Position) VALUES ('administrator', '', "
                                            "'Administrator:3')");
         if (c.first)
             RunCgi(StaffProgram().program, "POST", c.first);
         CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body, "application/x-www-form-urlencoded", "", "", c.user);
         EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << c.title << ": " << answer.body;
-        EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(),
-                                  "SELECT User_Name, Password, Hours FROM Staff WHERE User_Name <> 'administrator' "
-                                  "ORDER BY rowid"),
+        EXPECT_EQ(RowsWithPasswordsShown(QueryWithSqlite(StaffDatabase().c_str(),
+                                                         "SELECT User_Name, Password, Hours FROM Staff WHERE User_Name "
+                                                         "<> 'administrator' ORDER BY rowid"),
+                                         1, {"b", "n"}),
                   c.rows)
             << c.title;
     }
@@ -960,6 +984,7 @@ TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
     EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_GE(std::filesystem::file_size(key), 64u);
+    ExpectTheDatabaseFolderIsItsOwnersAlone(StaffProgram().folder);
 }
 
 // Each kind of button that reads, selects, deletes or adds rows does on the page what its desktop

@@ -62,4 +62,11 @@ struct FormBodyBlocks
     CString itemDeclarations;
     CString nonItemDeclarations;
     CString controlBoxData;
+
+    // The item values the function of a button of the kind reads: a Login button also reads its
+    // rows of checkSameData, the items appointed to it as the user name and the password.
+    CString ButtonValueBlock(const CString& itemKind) const
+    {
+        return itemKind == "Button Login" ? itemValueDefinitions + "\r\n" + checkSameData : itemValueDefinitions;
+    }
 };

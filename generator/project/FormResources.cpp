@@ -287,7 +287,14 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     const double kY = -0.8017366136034731;
     long largestX2 = 0, largestY2 = 0;
     BOOL hasCloseButton = FALSE;
-    CString rows = "Dialog_Item_List(1,2,3,4,5,6,7,8,9)\r\n";
+    // One row of the item list; its geometry in dialog units where it has numbers of its own.
+    struct TemplateRow
+    {
+        CString head, geometry, tail;
+        BOOL numeric = FALSE, label = FALSE, visible = TRUE;
+        long x = 0, y = 0, w = 0, h = 0;
+    };
+    std::vector<TemplateRow> templateRows;
     for (int i = 0; i < n; ++i) {
         const CString& kind = kinds[i];
         const BOOL grid = StartsWith(kind, "Grid Table");
@@ -315,43 +322,46 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
             Y2 = Truncate(Y2 - 0.2 * h);
         }
 
+        TemplateRow row;
+        row.label = kind == "Label";
+        row.visible = visibility[i].Find("NOT WS_VISIBLE") < 0;
         const BOOL collapsed = characterGrid && columnWidths[i] == "0";
-        CString geometry;
         if (grid) {
             // The grid item's first row on the form, in list order.
             long wideNo = 0;
             const long itemId = TextToLong(ids[i]);
-            for (const CFormItemRow& row : FormItemRows(formId))
-                if (row.itemId == itemId) {
-                    wideNo = row.wideNo;
+            for (const CFormItemRow& formRow : FormItemRows(formId))
+                if (formRow.itemId == itemId) {
+                    wideNo = formRow.wideNo;
                     break;
                 }
             if (m_nPhalanxCols > 0 && wideNo != 0) {
-                geometry = "0,0," + IntToText((int)W2) + "," + IntToText((int)H) + "; ";
+                row.geometry = "0,0," + IntToText((int)W2) + "," + IntToText((int)H) + "; ";
             } else if (collapsed) {
-                geometry = "0,0,1,1;";
+                row.geometry = "0,0,1,1;";
             } else {
                 long G = Truncate((double)(m_nGridWidth[gridIndex] * 13 / 20) * theApp.m_dScaleX * kX);
-                long w = G < W2 ? G : W2;
-                long h = G < W2 ? (Y2 - Y1) * 14 / 25 : H;
-                geometry = IntToText((int)(X1 * 13 / 20)) + "," + IntToText((int)(Y1 * 14 / 25)) + "," +
-                           IntToText((int)w) + "," + IntToText((int)h) + "; ";
+                row.numeric = TRUE;
+                row.x = X1 * 13 / 20;
+                row.y = Y1 * 14 / 25;
+                row.w = G < W2 ? G : W2;
+                row.h = G < W2 ? (Y2 - Y1) * 14 / 25 : H;
             }
         } else if (collapsed) {
-            geometry = "0,0,0,1;";
+            row.geometry = "0,0,0,1;";
         } else {
-            long w = StartsWith(kind, "Button") ? (X2 - X1) * 15 / 20
-                     : kind == "Label"          ? (X2 - X1) * 13 / 20 + 3
-                                                : (X2 - X1) * 13 / 20;
-            long h;
+            row.numeric = TRUE;
+            row.x = X1 * 13 / 20;
+            row.y = Y1 * 14 / 25;
+            row.w = StartsWith(kind, "Button") ? (X2 - X1) * 15 / 20
+                    : kind == "Label"          ? (X2 - X1) * 13 / 20 + 3
+                                               : (X2 - X1) * 13 / 20;
             if (StartsWith(kind, "EditBox"))
-                h = 14;
+                row.h = 14;
             else if (kind == "Label")
-                h = (Y2 - Y1) * 14 / 25;
+                row.h = (Y2 - Y1) * 14 / 25;
             else
-                h = (Y2 - Y1) * 14 / 25 >= 20 ? (Y2 - Y1) * 14 / 25 : (Y2 - Y1) * 16 / 25;
-            geometry = IntToText((int)(X1 * 13 / 20)) + "," + IntToText((int)(Y1 * 14 / 25)) + "," +
-                       IntToText((int)w) + "," + IntToText((int)h) + "; ";
+                row.h = (Y2 - Y1) * 14 / 25 >= 20 ? (Y2 - Y1) * 14 / 25 : (Y2 - Y1) * 16 / 25;
         }
 
         // The name cell always holds the item's name: the pattern makes the control's identifier
@@ -360,8 +370,39 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
         CString style = styles[i];
         if (style == "Submit" || style == "submit")
             style.Empty();
-        rows += stem + "; " + names[i] + "; " + ids[i] + "; " + kind + "; " + types[i] + ";\t" + geometry + style +
-                "; " + IntToText(alignments[i]) + "; " + visibility[i] + ";\r\n";
+        row.head = stem + "; " + names[i] + "; " + ids[i] + "; " + kind + "; " + types[i] + ";\t";
+        row.tail = style + "; " + IntToText(alignments[i]) + "; " + visibility[i] + ";\r\n";
+        templateRows.push_back(row);
+    }
+    // A label never covers the box it stands before: where the design lets it run on over a box
+    // that begins on its line, the label ends before that box (in the dialog's font a label's
+    // text may also need more room than the design gave it, and its control shows only that).
+    for (TemplateRow& label : templateRows) {
+        if (!label.label || !label.numeric)
+            continue;
+        for (const TemplateRow& other : templateRows) {
+            if (other.label || !other.numeric || other.w <= 0 || other.h <= 0)
+                continue;
+            const BOOL sameLine = other.y < label.y + label.h && label.y < other.y + other.h;
+            if (sameLine && other.x > label.x && other.x < label.x + label.w)
+                label.w = std::max(1L, other.x - label.x - 1);
+        }
+    }
+    // The frame holds every control it shows, with a margin: a button laid out wider in the design
+    // than the form's window left room for is never cut at the frame's edge.
+    const long kMargin = 7;
+    long frameW = W, frameH = H;
+    for (const TemplateRow& row : templateRows)
+        if (row.numeric && row.visible) {
+            frameW = std::max(frameW, row.x + row.w + kMargin);
+            frameH = std::max(frameH, row.y + row.h + kMargin);
+        }
+    CString rows = "Dialog_Item_List(1,2,3,4,5,6,7,8,9)\r\n";
+    for (const TemplateRow& row : templateRows) {
+        const CString geometry = row.numeric ? IntToText((int)row.x) + "," + IntToText((int)row.y) + "," +
+                                                   IntToText((int)row.w) + "," + IntToText((int)row.h) + "; "
+                                             : row.geometry;
+        rows += row.head + geometry + row.tail;
     }
 
     CString text = WebApplicationEntry(m_nWebServerMode);
@@ -370,7 +411,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += "DialogFormName_ID = " + formName + ";\r\n";
     text += "FormPhalanx_Cols = " + IntToText(m_nPhalanxCols) + ";\r\n";
     text += "FormPhalanx_Rows = " + IntToText(m_nPhalanxRows) + ";\r\n";
-    text += "DialogFramePositionSize =  0,0," + IntToText((int)W) + "," + IntToText((int)H) + ";\r\n";
+    text += "DialogFramePositionSize =  0,0," + IntToText((int)frameW) + "," + IntToText((int)frameH) + ";\r\n";
     text += hasCloseButton ? "DialogFormNoCancelButton = 0;\r\n" : "DialogFormNoCancelButton = 1;\r\n";
     text += "DialogCaptionTitle = " + caption + ":" + ";\r\n";
     text += rows;

@@ -415,6 +415,50 @@ TEST_F(DialogTemplateTest, DesignRectanglesBecomeDialogUnits)
     EXPECT_EQ(RowOf("EditBox", 10, -20, 110, -40, "5"), "ORDERVIEW; Amount; 12; EditBox; Amount;\t4,8,48,14; ; 1; ;");
 }
 
+// A label placed over the start of the box on its line (a design from before labels kept their
+// room) ends before that box in the dialog, so that it never covers the box's text; the frame,
+// narrower in the design than the button at its right edge, grows to hold the button whole.
+TEST_F(DialogTemplateTest, ALabelEndsBeforeItsBoxAndTheFrameHoldsEveryControl)
+{
+    CString kinds[] = {"Label", "EditBox", "Button OK"}, widths[] = {"5", "5", "5"};
+    CString names[] = {"Name_Label", "Customer_Name", "OK"}, ids[] = {"12", "13", "14"};
+    CString types[] = {"Customer Name:", "Customer_Name", "OK"}, styles[] = {"", "", ""}, visibility[] = {"", "", ""};
+    int rectangles[] = {0, -100, 140, -136, 60, -100, 210, -114, 300, -20, 460, -60}, alignments[] = {2, 0, 1};
+    m_parameters.clear();
+    ASSERT_TRUE(m_generator->BuildDialogTemplateText("Dialog", "Customer", "Customer", kOrderForm, "Customer",
+                                                     "IDD_CUSTOMERDLG_DIALOG", 400, -300, 3, kinds, widths, "CUSTOMERDLG",
+                                                     names, ids, types, rectangles, styles, alignments, visibility));
+    // x, y, width and height of each control, and the frame's width and height.
+    auto numbers = [&](const std::string& after, char end) {
+        std::vector<int> values;
+        size_t at = m_parameters.find(after);
+        EXPECT_NE(at, std::string::npos) << after << "\n" << m_parameters;
+        if (at == std::string::npos)
+            return values;
+        std::string text = m_parameters.substr(at + after.size(), m_parameters.find(end, at + after.size()) - at - after.size());
+        for (size_t start = 0; start <= text.size();) {
+            size_t comma = text.find(',', start);
+            values.push_back(std::stoi(text.substr(start, comma - start)));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        return values;
+    };
+    const std::vector<int> label = numbers("Label; Customer Name:;\t", ';');
+    const std::vector<int> box = numbers("EditBox; Customer_Name;\t", ';');
+    const std::vector<int> button = numbers("Button OK; OK;\t", ';');
+    const std::vector<int> frame = numbers("DialogFramePositionSize =  0,0,", ';');
+    ASSERT_EQ(label.size(), 4u);
+    ASSERT_EQ(box.size(), 4u);
+    ASSERT_EQ(button.size(), 4u);
+    ASSERT_EQ(frame.size(), 2u);
+    EXPECT_LT(label[0] + label[2], box[0]);
+    EXPECT_GT(label[2], 0);
+    EXPECT_GE(frame[0], button[0] + button[2]);
+    EXPECT_GE(frame[1], button[1] + button[3]);
+}
+
 TEST_F(DialogTemplateTest, AFrameFarLargerThanItsItemsAsksWhetherToStop)
 {
     CString kinds[] = {"EditBox"}, widths[] = {"5"}, names[] = {"Amount"}, ids[] = {"12"}, types[] = {"Amount"};

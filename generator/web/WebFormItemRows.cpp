@@ -334,7 +334,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
         body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock, body.setListBlock,
         body.controlFunctions, body.buttonUsedBy, body.runStatements, bListItem ? 1 : 0, body.selectSetName,
         body.selectNameId, body.selectRule, body.createSetName, body.scrollMark, body.transferTargets,
-        body.messagePages, body.formId == m_nSubmitItemId ? 1 : 0, &body.includeLines, body.itemValueDefinitions);
+        body.messagePages, body.formId == m_nSubmitItemId ? 1 : 0, &body.includeLines, body.ButtonValueBlock(KindOf(item)));
     PlaceItemFunction(function, bListItem, object.m_strText1, object.m_nNumber1, object.m_strText4,
                       body.buttonFunctions, body.textBoxChangeFunctions);
 }

@@ -112,6 +112,9 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
             size_t idStart = line.find_first_not_of(" \t", 4);
             size_t idEnd = idStart == std::string::npos ? std::string::npos : line.find_first_of(" \t", idStart);
             step.rest = idEnd == std::string::npos ? std::string() : line.substr(line.find_first_not_of(" \t", idEnd) == std::string::npos ? line.size() : line.find_first_not_of(" \t", idEnd));
+            // A text between double quotes is typed without them, with the blanks at its ends.
+            if (step.rest.size() >= 2 && step.rest.front() == '"' && step.rest.back() == '"')
+                step.rest = step.rest.substr(1, step.rest.size() - 2);
         }
         static const std::pair<const char*, size_t> arity[] = {{"command", 1}, {"click", 1}, {"select", 2},
             {"doubleclick", 2}, {"wait", 1}, {"answer", 1}, {"dialog", 1}};

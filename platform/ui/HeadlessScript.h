@@ -10,7 +10,9 @@
 //                             as a person does: a popup or item that is not there, or a grayed
 //                             item, fails the step
 //   click <id>                a button (UserClick)
-//   type <id> <text>          types the rest of the line into a text box (UserType)
+//   type <id> <text>          types the rest of the line into a text box (UserType); a text
+//                             between double quotes is typed without them, blanks and tabs at
+//                             its ends kept
 //   select <id> <index>       picks a line of a list or combo box (UserSelect)
 //   doubleclick <id> <index>  double-clicks a line of a list box (UserDoubleClick)
 //   key <virtual key> [shift] [ctrl] [alt]   presses a key (UserKey)

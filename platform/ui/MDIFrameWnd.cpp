@@ -144,8 +144,18 @@ CMDIClientWnd* ClientOf(const CMDIFrameWnd* pFrame)
     return pFrame ? dynamic_cast<CMDIClientWnd*>(CWnd::FromHandlePermanent(pFrame->m_hWndMDIClient)) : nullptr;
 }
 
+// The title of a Window menu, with or without its mnemonic: "&Window", or the Chinese "窗口(&W)".
+bool IsWindowMenuTitle(CString text)
+{
+    text.Remove('&');
+    if (text.Right(3) == "(W)")
+        text = text.Left(text.GetLength() - 3);
+    text.Trim();
+    return text.CompareNoCase("Window") == 0 || text == "窗口";
+}
+
 // The Window menu of a menu bar: the last popup holding one of the window commands (arrange,
-// cascade, tile), else the popup titled "Window".
+// cascade, tile), else the popup titled as a Window menu.
 HMENU WindowMenuOf(HMENU hBar)
 {
     const int count = ::GetMenuItemCount(hBar);
@@ -160,9 +170,7 @@ HMENU WindowMenuOf(HMENU hBar)
     for (int i = count - 1; i >= 0; --i) {
         char title[64] = {};
         ::GetMenuString(hBar, (UINT)i, title, sizeof title, MF_BYPOSITION);
-        CString text(title);
-        text.Remove('&');
-        if (::GetSubMenu(hBar, i) && text.CompareNoCase("Window") == 0)
+        if (::GetSubMenu(hBar, i) && IsWindowMenuTitle(title))
             return ::GetSubMenu(hBar, i);
     }
     return nullptr;

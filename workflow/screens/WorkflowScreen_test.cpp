@@ -6,6 +6,7 @@
 
 #include "app/MainFrameTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
+#include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
@@ -65,6 +66,28 @@ protected:
         frontEnd->Flush();
         QCoreApplication::processEvents();
         frontEnd->Flush();
+    }
+    // Opens the workflow of the process in the main frame, in a window of 1000 by 520; its view.
+    CWorkflowView* OpenWorkflow(long process)
+    {
+        frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(process), -1);
+        CMDIChildWnd* pChild = frame->MDIGetActive();
+        if (!pChild)
+            return nullptr;
+        pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
+        Settle();
+        return dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    }
+    // A workflow of its own: the process "flow" and a box (tags from 201) for each step process
+    // (ids from flow + 1), a pitch apart on one line.
+    void AddFlow(long flow, const char* name, const std::vector<const char*>& steps, int pitch)
+    {
+        model->AddProcessRow(flow, name, "Process");
+        for (int i = 0; i < (int)steps.size(); ++i) {
+            model->AddProcessRow(flow + 1 + i, steps[i], "Process");
+            model->AddSubProcess(flow, flow + 1 + i);
+            model->AddBox(201 + i, flow, flow + 1 + i, 100 + pitch * i, -150);
+        }
     }
     void Shoot(const char* file)
     {
@@ -213,20 +236,8 @@ TEST_F(WorkflowScreenTest, LinkingTwoBoxesShowsTheRubberLine)
 TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFirstBox)
 {
     long flow = 40;
-    model->AddProcessRow(flow, "Draw Order", "Process");
-    const long steps[] = {41, 42, 43};
-    const char* names[] = {"Take", "Pack", "Send"};
-    for (int i = 0; i < 3; ++i) {
-        model->AddProcessRow(steps[i], names[i], "Process");
-        model->AddSubProcess(flow, steps[i]);
-        model->AddBox(201 + i, flow, steps[i], 100 + 300 * i, -150);
-    }
-    frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(flow), -1);
-    CMDIChildWnd* pChild = frame->MDIGetActive();
-    ASSERT_NE(pChild, nullptr);
-    pChild->SetWindowPos(nullptr, 0, 0, 1000, 520, SWP_NOZORDER);
-    Settle();
-    auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
+    AddFlow(flow, "Draw Order", {"Take", "Pack", "Send"}, 300);
+    CWorkflowView* view = OpenWorkflow(flow);
     ASSERT_NE(view, nullptr);
     auto screen = [view](CPoint logical) { return ScreenPoint(view, logical); };
     auto boxCentre = [view](int i) {
@@ -274,6 +285,108 @@ TEST_F(WorkflowScreenTest, AConnectedWorkflowDrawnWithTheMouseKeepsEveryLinksFir
                             "WORKFLOW_PROCESS_LINK_BY_STATE l JOIN WORKFLOW_STATE s ON s.Tag = l.WorkflowState_Tag "
                             "WHERE l.WorkflowProcess_ID = 40 ORDER BY l.PreviousProcessTag");
     EXPECT_EQ(rows, (std::vector<std::string>{"201|202|to_Pack|Taken", "202|203|to_Send|to_Send", "203|-1|Ended|Sent"}));
+}
+
+// A link made through the state dialog is drawn whole when Accept closes it: the window as the
+// screen shows it then is the window a full repaint shows, but for the new state's ellipse,
+// which stays marked as the selection.
+TEST_F(WorkflowScreenTest, ALinkAcceptedInTheStateDialogIsDrawnWholeAtOnce)
+{
+    long flow = 40;
+    AddFlow(flow, "Ship Order", {"Pick", "Ship"}, 400);
+    CWorkflowView* view = OpenWorkflow(flow);
+    ASSERT_NE(view, nullptr);
+    auto boxCentre = [view](int i) {
+        return BoxCentreOnScreen(view, [i](const CWorkflowProcessObject& box) { return box.m_nTag == 201 + i; },
+                                 std::to_string(201 + i));
+    };
+    const CPoint from = boxCentre(0), to = boxCentre(1);
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_STATE_LINK));
+    UserMouse(WM_LBUTTONDOWN, from, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, from);
+    UserMouse(WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2 + 20));
+    UserMouse(WM_MOUSEMOVE, to);
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg&) {
+        UserType(IDC_NME_NEW_NAME, "Picked");
+        UserClick(IDC_NME_ACCEPT);
+    });
+    UserMouse(WM_LBUTTONDOWN, to, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, to);
+    Settle();
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    ASSERT_EQ(view->GetDocument()->m_linkList.GetCount(), 1);
+
+    QWidget* peer = frontEnd->PeerWidget(view->m_hWnd);
+    ASSERT_NE(peer, nullptr);
+    const QImage accepted = peer->grab().toImage();
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, "workflow-link-accepted.png")));
+    view->Invalidate(TRUE);
+    Settle();
+    const QImage repainted = peer->grab().toImage();
+    ASSERT_EQ(accepted.size(), repainted.size());
+
+    // The new state's ellipse, on screen, with room for its dotted outline.
+    auto* pLink = static_cast<CWorkflowLink*>(view->GetDocument()->m_linkList.GetHead());
+    CRect state = pLink->m_rcKeptCaption;
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        dc.LPtoDP(reinterpret_cast<POINT*>(&state), 2);
+    }
+    state.NormalizeRect();
+    state.InflateRect(30, 20);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < accepted.height(); ++y)
+        for (int x = 0; x < accepted.width(); ++x) {
+            if (state.PtInRect(CPoint(x, y)))
+                continue;
+            differing += accepted.pixel(x, y) != repainted.pixel(x, y);
+            inked += accepted.pixel(x, y) != repainted.pixel(0, 0);
+        }
+    EXPECT_EQ(differing, 0) << "pixels a full repaint changes outside the new state";
+    EXPECT_GT(inked, 0);
+}
+
+// Add-Process > A Process Command and a click on empty space: the statement editor opens with the
+// command the program wrote itself, and OK clicked on screen takes it as it stands, without a word;
+// the command keeps its end mark.
+TEST_F(WorkflowScreenTest, ANewProcessCommandsOwnTextPassesTheStatementEditorsCheck)
+{
+    CWorkflowView* view = OpenWorkflow(WorkflowFixture::kHandleOrder);
+    ASSERT_NE(view, nullptr);
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    bool shown = false;
+    dialogs.Add<CProgramCodingDlg>([&](CProgramCodingDlg& dlg) {
+        shown = true;
+        CString text;
+        dlg.m_pEditor->GetText(text);
+        EXPECT_EQ(text, "exit(0);");
+        SaveScreenshot(*frontEnd, dlg.m_hWnd, "statement-editor-new-command.png");
+        CRect ok;
+        dlg.GetDlgItem(3086)->GetWindowRect(&ok);
+        UserMouse(WM_LBUTTONDOWN, ok.CenterPoint(), MK_LBUTTON);
+        UserMouse(WM_LBUTTONUP, ok.CenterPoint(), 0);
+        EXPECT_FALSE(dlg.ContinueModal()) << "OK closes the editor";
+        if (dlg.ContinueModal())
+            dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(UserCommand(ID_WORKFLOW_ADD_PROCESS_COMMAND));
+    const CPoint place = ScreenPoint(view, CPoint(700, -420));
+    UserMouse(WM_LBUTTONDOWN, place, MK_LBUTTON);
+    UserMouse(WM_LBUTTONUP, place);
+    Settle();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.LastText().GetString();
+    EXPECT_EQ(QueryWithSqlite(model->ModelPath(), "SELECT Name, ProcessShow_Name, Programming_Name FROM PROCESS WHERE "
+                                                  "Process_ID = (SELECT MAX(Process_ID) FROM PROCESS)"),
+              std::vector<std::string>{"exit(0);|exit(0);|exit(0);"});
+    frame->CloseAllChildren();
 }
 
 // Names typed in the choosers with the native-language interface (the program's default): a box

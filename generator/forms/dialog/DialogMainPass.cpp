@@ -173,7 +173,7 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
                                body.filterBlock, body.extensionPageBlock, body.controlFunctions, body.buttonUsedBy,
                                body.runStatements, listKind ? 1 : 0, body.selectSetName, body.selectNameId,
                                body.selectRule, CString(), body.scrollMark, &body.loadSaveBlocks,
-                               body.itemValueDefinitions);
+                               body.ButtonValueBlock(KindOf(item)));
     PlaceItemFunction(function, listKind, object.m_strText1, object.m_nNumber1, object.m_strText4, body.buttonFunctions,
                       body.textBoxChangeFunctions);
 }

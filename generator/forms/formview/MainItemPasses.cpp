@@ -417,7 +417,7 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
                                  body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock,
                                  body.controlFunctions, body.buttonUsedBy, body.runStatements, dialogFlag ? 1 : 0,
                                  body.selectSetName, body.selectNameId, body.selectRule, CString(),
-                                 body.editWindowMark, &body.loadSaveBlocks, body.itemValueDefinitions);
+                                 body.editWindowMark, &body.loadSaveBlocks, body.ButtonValueBlock(KindOf(item)));
     PlaceItemFunction(function, dialogFlag, object.m_strText1, object.m_nNumber1, object.m_strText4, body.buttonFunctions,
                       body.textBoxChangeFunctions);
 }
