@@ -2,6 +2,7 @@
 
 #include "generator/ByteScan.h"
 #include "platform/core/Path.h"
+#include "platform/core/PathSpelling.h"
 
 #include <algorithm>
 #include <cctype>

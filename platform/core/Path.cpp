@@ -1,4 +1,5 @@
 #include "platform/core/Path.h"
+#include "platform/core/PathSpelling.h"
 
 #include "platform/core/ReplacementFile.h"
 

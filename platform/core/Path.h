@@ -13,11 +13,6 @@
 // "$XDG_DATA_HOME/orvo/drives/c/X" (default ~/.local/share), and each component that does not
 // exist under its exact name is replaced by a case-insensitive match when its folder has one.
 CString NormalizePath(LPCTSTR path);
-// The same form without looking at the disk: the separators, the drive letter and doubled
-// separators as NormalizePath makes them, each component spelt as given. For a path whose
-// components exist as spelt, which a file just written under that path does, it is the path
-// NormalizePath gives, without the calls to the file system.
-CString SpelledPath(LPCTSTR path);
 
 // The absolute form of a path as the system wrote it: drive-letter and rooted paths stay as
 // given, relative ones get the working folder and "/" in front.
