@@ -586,20 +586,23 @@ TEST_F(DesignerScreenTest, TheDefaultButtonsOfANewFormLieWholeInsideItsWindow)
     Settle();
     CRect client;
     pView->GetClientRect(&client);
-    CClientDC dc(pView);
-    pView->OnPrepareDC(&dc);
     int buttons = 0;
-    CObList& items = pView->GetDocument()->m_listItems;
-    for (POSITION pos = items.GetHeadPosition(); pos;) {
-        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-        if (pItem->Item_Type.Left(6) != "Button")
-            continue;
-        ++buttons;
-        CRect box(pItem->X1, pItem->Y1, pItem->X2, pItem->Y2);
-        dc.LPtoDP(&box);
-        box.NormalizeRect();
-        EXPECT_GE(box.left, 0) << pItem->FormShow_Name.GetString();
-        EXPECT_LE(box.right, client.right) << pItem->FormShow_Name.GetString();
+    {
+        // The context ends before the view is closed below: it hands its drawing to its window.
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        CObList& items = pView->GetDocument()->m_listItems;
+        for (POSITION pos = items.GetHeadPosition(); pos;) {
+            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+            if (pItem->Item_Type.Left(6) != "Button")
+                continue;
+            ++buttons;
+            CRect box(pItem->X1, pItem->Y1, pItem->X2, pItem->Y2);
+            dc.LPtoDP(&box);
+            box.NormalizeRect();
+            EXPECT_GE(box.left, 0) << pItem->FormShow_Name.GetString();
+            EXPECT_LE(box.right, client.right) << pItem->FormShow_Name.GetString();
+        }
     }
     EXPECT_EQ(buttons, 6);
     QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
