@@ -23,6 +23,13 @@ PACKAGES+=(xvfb xauth openbox)
 PACKAGES+=(poppler-utils)
 # The HTML parser that checks the links of the written HTML book in the tests.
 PACKAGES+=(libgumbo-dev)
+# The second compiler of the generated programs: the tests build a generated desktop program and a
+# generated web program with clang -Wall -Wextra -Werror too, as a designer using it would.
+PACKAGES+=(clang)
+# The web program's test serves a generated CGI program through Debian's Apache with mod_cgid on
+# loopback, as its deployment does (a server of the test's own; the system service is not started),
+# and sends its requests with curl.
+PACKAGES+=(apache2 curl)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
@@ -92,19 +99,20 @@ case "$mode" in
     ;;
   images)
     # The documents' pictures: the tests that take them run, then each chosen one is copied into
-    # docs/images/, no wider than 1000 pixels.
-    ctest --test-dir build --output-on-failure -R '^(test_platform_qt|test_app_screen_xvfb|test_generated_blank_names_program)$'
+    # docs/images/, no wider than 1000 pixels. The main window, the workflow, the form designer and
+    # the script editor show the small shop model of app/screens/ExampleModelScreens_test.cpp.
+    ctest --test-dir build --output-on-failure -R '^(test_platform_qt|test_generated_blank_names_program)$'
     mkdir -p docs/images
     while read -r from to; do
       build/bin/orvo_shrink_picture "build/screenshots/$from" "docs/images/$to"
     done <<'PICTURES'
-main-window.png main-window.png
+example-main-window.png main-window.png
 directory-objects.png directory-objects.png
 object-form-en.png object-form.png
 process-form-en.png process-form.png
-designer-en.png form-designer.png
-workflow-en.png workflow.png
-script-editor.png script-editor.png
+example-form-designer.png form-designer.png
+example-workflow.png workflow.png
+example-script-editor.png script-editor.png
 check-progress.png model-check.png
 html-book-dialog.png html-book.png
 generated-program-guest-form.png generated-program.png

@@ -51,7 +51,7 @@ BOOL ShowDataErrors(const CCodeGenerator& generator)
 {
     if (!generator.m_bDataError && GenerationErrorText.IsEmpty())
         return FALSE;
-    AfxMessageBox("Data error can not create software !", MB_OK);
+    AfxMessageBox(DataErrorText(), MB_OK);
     ShowGenerationErrorList();
     return TRUE;
 }
@@ -458,7 +458,11 @@ int COrvoApp::BuildGeneratedProject(CCodeGenerator* pGenerator, CString& program
         programPath = build.programPath;
         return 0;
     }
-    return FinishGeneratedBuild(build, programPath);
+    if (!FinishGeneratedBuild(build, programPath))
+        return 0;
+    if (!build.strKeptDatabases.IsEmpty())
+        AfxMessageBox(build.strKeptDatabases, MB_OK);
+    return 1;
 }
 
 int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int jobs)
@@ -501,23 +505,23 @@ int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int j
 
     // 4. Built in place when the project was generated into the release folder itself.
     const BOOL inPlace = NormalizePath(projectFolder) == NormalizePath(releaseFolder);
-    if (!inPlace) {
-        // 5. The project is copied in; a database the release folder has already is kept with
-        // its rows.
+    // 5. The project is copied in; a database the release folder has already is kept with its
+    // rows when the program can use it, and kept aside otherwise. The designer hears of a
+    // database kept aside at once, of one kept once the program is built.
+    if (!inPlace)
         SetCursor(WaitCursor);
-        const CString releaseDb = releaseFolder + "\\db";
-        const CString keptDb = releaseFolder + "\\db.kept";
-        const BOOL keepDb = AfxIsDirectory(releaseDb);
-        if (keepDb) {
-            RemoveFolderTree(keptDb);
-            AfxMoveFile(releaseDb, keptDb);
-        }
-        theModelService.CopyResourceFolder("", "", projectFolder, releaseFolder);
-        if (keepDb) {
-            RemoveFolderTree(releaseDb);
-            AfxMoveFile(keptDb, releaseDb);
-        }
+    ReleaseDatabaseOutcome databases;
+    if (!CopyProjectIntoRelease(projectFolder, releaseFolder, databases)) {
+        ReportBuild(databases.strSetAside.IsEmpty() ? databases.strFailure
+                                                    : databases.strSetAside + "\n" + databases.strFailure);
+        programPath.Empty();
+        return 0;
     }
+    if (!databases.strSetAside.IsEmpty())
+        ReportBuild(databases.strSetAside);
+    if (!databases.strKept.IsEmpty())
+        theApp.WriteLog(databases.strKept);
+    build.strKeptDatabases = databases.strKept;
     // 6 to 8. The make file, from the pattern the run used, for the release folder. Built in
     // place, the project's own make file serves when it has the program's name; the frames of
     // the testing and remote-controlled programs name theirs after the frame.
@@ -541,7 +545,8 @@ int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int j
             error = errno;
         }
         if (!written) {
-            ReportBuild("14. The File Does Not Exist Or Could Not Be Read: " + makePath + FileFailureLines(makePath, error));
+            ReportBuild(
+                FileFailureReport("14. The File Does Not Exist Or Could Not Be Read: " + makePath, makePath, error));
             programPath.Empty();
             return 0;
         }

@@ -7,6 +7,7 @@
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
+#include "common/UserReport.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "generator/CodeGenerator.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemGeneratedProgram.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -125,6 +128,43 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     // The data source is named after the cleaned project name.
     EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop/db/Database_DefaultName.mdb"));
     EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+}
+
+// A disk that fills while the files are written: the report of each file that could not be
+// written begins with the file and the system's reason, the data error that ends the run begins
+// with the first of them (not only with a text that sends the user to the model), and no
+// temporary file is left behind.
+TEST_F(GeneratorCommandsTest, AFullDiskIsNamedFirstAndLeavesNoTemporaries)
+{
+    AnswerName("Full Disk");
+    m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+    m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) {
+        FileSizeLimit limit(1000);
+        AdvanceClock(100);
+    });
+    m_model.m_nYesNoAnswer = IDYES;
+    theApp.OnGenerateWindowSoftware();
+    // The box that ends the run begins with the first file that could not be written, in the
+    // interface's language, with the system's reason.
+    const std::vector<CString> boxes = m_model.BoxTexts();
+    const CString project = NormalizePath(m_output.Path() + "/Full Disk/");
+    int dataErrors = 0;
+    for (const CString& box : boxes) {
+        if (box.Find("Data error can not create software !") < 0)
+            continue;
+        ++dataErrors;
+        const CString first = box.Left(box.Find("\n"));
+        const int open = first.Find('\''), close = first.ReverseFind('\'');
+        const CString file = first.Mid(open + 1, close - open - 1);
+        EXPECT_EQ(file.Find(project), 0) << box.GetString();
+        EXPECT_EQ(first, FileNotWrittenText(file, EFBIG)) << box.GetString();
+    }
+    EXPECT_EQ(dataErrors, 1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(project.GetString())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".tidy"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".orvo-new-"), std::string::npos) << name;
+    }
 }
 
 TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheGenerationAndAreShown)

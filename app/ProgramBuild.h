@@ -17,6 +17,36 @@ CString ProgramPlatformPackage();
 
 class CCodeGenerator;
 
+// ---- The release folder's database ----
+// The program opens its database in the release folder's "db"; generating again brings the
+// project a new one, while the release folder's may hold the program's data, entered since an
+// earlier build. Copying the project in settles each database of the project's "db" (*.mdb):
+// - missing in the release folder: the new one is copied in;
+// - there with the same tables and columns (CDatabase::GetTableShapes): kept on purpose, with its
+//   rows, in place of the new one;
+// - there with other tables or columns, or not readable as a database: kept aside in the same
+//   folder as "<name>_SetAside<n>.mdb" (the first n free), and the new one copied in.
+// The other files of the release folder's "db" (a database the program no longer opens, the web
+// program's form key) stay as they are. Nothing is deleted.
+struct ReleaseDatabaseOutcome
+{
+    // What the designer is told (empty when there is nothing to tell): the databases kept, and
+    // those kept aside with where they went.
+    CString strKept;
+    CString strSetAside;
+    // Why the project could not be copied in: a database of the release folder could not be
+    // moved out of the copy's way (it is left as it was) or could not be put back.
+    CString strFailure;
+};
+// Copies the project folder into the release folder with its databases settled as above; a
+// project generated into the release folder itself stays as it is (its database is the new one).
+// FALSE, with the failure, when a database of the release folder could not be moved.
+BOOL CopyProjectIntoRelease(const CString& projectFolder, const CString& releaseFolder, ReleaseDatabaseOutcome& outcome);
+// Whether the last copy into the release folder (in this run of the program) kept the release
+// folder's database on purpose, with its rows. The one rule for everything that belongs to the
+// database it keeps, such as the web program's form key.
+BOOL ReleaseDatabaseKeptOnPurpose(const CString& releaseFolder);
+
 // One started build of a generated project (make in its release folder): what its end is judged
 // by. COrvoApp::BuildGeneratedProject starts a build and waits for it; Generate All of the web
 // program starts the next project's while earlier ones still run.
@@ -27,6 +57,8 @@ struct GeneratedBuild
     // The generator flagged when the build fails.
     CCodeGenerator* pFlagged = nullptr;
     CProgramRun run;
+    // The release folder's databases kept with their rows, told once the program is built.
+    CString strKeptDatabases;
 };
 // Copies the project into its release folder, writes its make file and starts make; 0 when
 // nothing was started (reported as the build's failure). jobs > 0 bounds the build's compile jobs.

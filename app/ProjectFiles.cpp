@@ -55,24 +55,28 @@ void WriteWorkingCopyDbq()
 }
 
 // Copies a model file into the working copy. Nothing of an earlier database may stay beside the
-// working copy: a journal there would be rolled into the fresh copy on its first read.
-BOOL CopyIntoWorkingCopy(const CString& modelPath)
+// working copy: a journal there would be rolled into the fresh copy on its first read. A journal
+// beside the model file (the work of a run killed inside a write, kept by an earlier version
+// together with its journal) comes along, since the model is whole only with it, and is rolled
+// back at once; problem then says why the copy could not be made whole. The model file and its
+// journal are only read.
+BOOL CopyIntoWorkingCopy(const CString& modelPath, CString& problem)
 {
+    problem.Empty();
     RemoveDatabaseCompanions(theApp.m_strWorkingCopyPath);
-    return CopyFromModelFile(modelPath, theApp.m_strWorkingCopyPath);
+    if (!CopyFromModelFile(modelPath, theApp.m_strWorkingCopyPath))
+        return FALSE;
+    if (AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"))
+        SettleDatabaseFile(theApp.m_strWorkingCopyPath, problem);
+    return TRUE;
 }
 
 // Whether the working copy is a whole database that can be read: its header reads, and the file
 // holds every page the header counts.
 bool WorkingCopySettled(const CString& copy)
 {
-    FILE* file = AfxFopen(copy, "rb");
-    if (!file)
-        return false;
     unsigned char header[100];
-    const size_t read = std::fread(header, 1, sizeof header, file);
-    std::fclose(file);
-    if (read != sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0)
+    if (!ReadDatabaseHeader(copy, header))
         return false;
     unsigned long pageSize = (unsigned long)header[16] << 8 | header[17];
     if (pageSize == 1)
@@ -333,7 +337,8 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         SetModelPath(path);
         // What a save killed before its rename left beside the model goes now.
         CReplacementFile::RemoveStaleTemporaries(m_strModelPath);
-        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyIntoWorkingCopy(m_strModelPath);
+        CString problem;
+        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyIntoWorkingCopy(m_strModelPath, problem);
         // The wait lets the copy settle: it ends as soon as the working copy is a whole database
         // that can be read, and never lasts beyond 10 s; the windows stay painted meanwhile.
         DWORD copied = GetTickCount();
@@ -344,6 +349,14 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
             RotateBackup(m_strModelPath + "_KeepLast");
         if (m_strWorkingCopyPath.IsEmpty() || !bCopied) {
             AfxMessageBox(IDS_TEMP_FILE_ERROR, MB_OK);
+            continue;
+        }
+        if (!problem.IsEmpty()) {
+            CString text;
+            AfxFormatString2(text, NativeLanguageMode == 1 ? IDS_MODEL_NOT_WHOLE + 10000 : IDS_MODEL_NOT_WHOLE,
+                             m_strModelPath, problem);
+            AfxMessageBox(text, MB_OK);
+            WriteLog(text);
             continue;
         }
         WriteWorkingCopyDbq();

@@ -20,6 +20,7 @@
 #include "testing/FileSizeLimit.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
@@ -485,6 +486,69 @@ TEST_F(ProjectFilesTest, AJournalLeftAtTheWorkingCopyIsNotRolledIntoTheModel)
     EXPECT_EQ(facts.integrity, "ok");
     EXPECT_EQ(facts.objects, expected);
     EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"));
+}
+
+// A model file kept together with the journal of a write it was caught in (as earlier versions
+// kept a killed run's work) opens with File > Open Project as the model that was committed: the
+// journal comes along into the working copy and is rolled back there, the file and its journal
+// are only read, and the save that follows leaves the model whole with no journal beside it. A
+// pair that cannot be made whole is refused with the reason, both files left as they are.
+TEST_F(ProjectFilesTest, AModelKeptWithTheJournalOfAKilledWriteOpensAsCommitted)
+{
+    const CString plain = m_folder.Path() + "/plain.db";
+    ASSERT_TRUE(CopyFromModelFile(m_strModel, plain));
+    const CString kept = m_folder.Path() + "/shop (recovered 2026-01-02 03-04-05).mdb";
+    ASSERT_TRUE(LeaveModelCaughtInsideALargeEdit(plain, "Committed Object", kept,
+                                                 "DELETE FROM Matter WHERE Name = 'Committed Object'"));
+    // Without its journal the file is not what was committed.
+    const CString alone = m_folder.Path() + "/alone.db";
+    ASSERT_TRUE(CopyBytesWithStdio(kept, alone));
+    auto state = [](const CString& file) {
+        std::vector<std::string> rows = QueryWithSqlite(file, "PRAGMA integrity_check");
+        for (const std::string& name : QueryWithSqlite(file, "SELECT Name FROM Matter ORDER BY rowid"))
+            rows.push_back(name);
+        return rows;
+    };
+    EXPECT_EQ(state(plain), (std::vector<std::string>{"ok", "Committed Object"}));
+    EXPECT_NE(state(alone), state(plain));
+    const std::string keptBytes = ReadFileBytes(kept), journalBytes = ReadFileBytes(kept + "-journal");
+    // A file that is no database, with the same journal beside it.
+    const CString broken = m_folder.Path() + "/broken.mdb";
+    ASSERT_TRUE(WriteFileBytes(broken, std::string(3000, 'x')));
+    ASSERT_TRUE(WriteFileBytes(broken + "-journal", journalBytes));
+
+    DialogScript dialogs;
+    MessageBoxScript boxes;
+    for (const CString& chosen : {broken, kept})
+        dialogs.Add<CFileDialog>([chosen](CFileDialog&) {
+            UserType(edt1, chosen);
+            UserClick(IDOK);
+        });
+    ChooseDesigning(dialogs);
+    boxes.Answer(IDOK);
+    EXPECT_TRUE(theApp.OpenDocumentFile(nullptr));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.LastText().Find("The model '" + broken + "' was left in the middle of a write and could not be made whole: "),
+              0)
+        << boxes.LastText().GetString();
+    EXPECT_EQ(ReadFileBytes(broken), std::string(3000, 'x'));
+    EXPECT_EQ(ReadFileBytes(broken + "-journal"), journalBytes);
+
+    EXPECT_EQ(theApp.m_strModelPath, kept);
+    EXPECT_EQ(ReadFileBytes(kept), keptBytes);
+    EXPECT_EQ(theModelDatabase.m_pDatabase->CheckIntegrity(), "ok");
+    EXPECT_EQ(QueryWithSqlite(theApp.m_strWorkingCopyPath, "SELECT Name FROM Matter"),
+              std::vector<std::string>{"Committed Object"});
+    EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"));
+    // The backup of the file as it was opened keeps its journal too.
+    EXPECT_EQ(ReadFileBytes(kept + "_KeepLast1-journal"), journalBytes);
+
+    AddObjectRow(7001, "Saved Object", "Folder");
+    theApp.OnSaveProject();
+    EXPECT_FALSE(AfxFileExists(kept + "-journal"));
+    ModelFileFacts facts = ReadModelFile(kept, m_folder.Path() + "/scratch.db");
+    EXPECT_EQ(facts.integrity, "ok");
+    EXPECT_EQ(facts.objects, (std::vector<std::string>{"Committed Object", "Saved Object"}));
 }
 
 // A file whose project table has other columns is refused and closed: no command works on it as

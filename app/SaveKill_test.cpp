@@ -14,8 +14,10 @@
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -202,31 +205,85 @@ std::string ObjectName(int n)
     return "Killed run object " + std::to_string(n);
 }
 
+// The objects a killed edit added one by one before its large edit.
+const int kCommittedObjects = 40;
+
+} // namespace
+
+namespace {
+
+// The kept work of a killed run beside the model: "<model> (recovered <date time>)<ext>".
+std::vector<std::string> KeptFiles(const std::string& folder)
+{
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("(recovered ") != std::string::npos && name.find("_KeepLast") == std::string::npos &&
+            name.find("-journal") == std::string::npos)
+            kept.push_back(entry.path().string());
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 } // namespace
 
 // The children's side: "save" opens the model and saves an object after another until it is
-// killed; "start" is the clean start, which opens the model and ends as the program ends.
+// killed; "edit" opens the model, adds objects one by one (each kept in the working copy at once)
+// and then makes one large edit that it never ends; "start" is the clean start, which opens the
+// model and ends as the program ends; "recover" is the clean start that then opens the work it
+// kept with File > Open Project and reports what the model holds.
 TEST(SaveKillChild, DISABLED_Run)
 {
     const char* role = std::getenv("ORVO_KILL_ROLE");
     const char* model = std::getenv("ORVO_KILL_MODEL");
     ASSERT_TRUE(role && model);
+    const std::string kind(role);
     NativeLanguageMode = 0;
     // The clean start finds the killed run's working copy and says where its work is kept (unless
     // the copy holds nothing its model lacks): that box is answered.
     MessageBoxScript boxes;
     int recoveryBoxes = 0;
-    CMessageBoxService::Instance().SetPresenter([&recoveryBoxes](const MessageBoxRecord& box) {
-        recoveryBoxes += CString(box.text).Find("Orvo ended last time without closing its model") == 0;
+    std::string recoveryText;
+    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
+        if (CString(box.text).Find("Orvo ended last time without closing its model") == 0) {
+            ++recoveryBoxes;
+            recoveryText = CString(box.text).Str();
+        }
         return IDOK;
     });
     theApp.RegisterModelDsn();
     CMessageBoxService::Instance().SetPresenter(nullptr);
     Report("recovered " + std::to_string(recoveryBoxes));
+    // The box names every kept file, and none of them as one that could not be made whole.
+    if (recoveryText.find("could not be made whole") != std::string::npos)
+        Report("not whole");
     DialogScript dialogs;
     dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
-    ASSERT_TRUE(theApp.OpenDocumentFile(model));
-    if (std::string(role) == "save") {
+    if (kind == "recover") {
+        const std::vector<std::string> kept = KeptFiles(fs::path(model).parent_path().string());
+        ASSERT_EQ(kept.size(), 1u);
+        const CString chosen(kept[0]);
+        dialogs.Add<CFileDialog>([chosen](CFileDialog&) {
+            UserType(edt1, chosen);
+            UserClick(IDOK);
+        });
+        theApp.OnOpenProject();
+        ASSERT_TRUE(COrvoApp::IsModelOpen());
+        CMatterSet objects(theModelDatabase.m_pDatabase);
+        int committed = 0, uncommitted = 0;
+        objects.Open();
+        for (; !objects.IsEOF(); objects.MoveNext()) {
+            committed += objects.m_Name.Find("Killed run object ") == 0;
+            uncommitted += objects.m_Name.Find("Uncommitted ") == 0;
+        }
+        objects.Close();
+        Report("objects " + std::to_string(committed) + " uncommitted " + std::to_string(uncommitted));
+        Report("integrity " + theModelDatabase.m_pDatabase->CheckIntegrity().Str());
+    } else {
+        ASSERT_TRUE(theApp.OpenDocumentFile(model));
+    }
+    if (kind == "save") {
         for (int n = 1; n <= 100; ++n) {
             ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('" + CString(ObjectName(n).c_str()) +
                             "', 'Folder')");
@@ -234,6 +291,25 @@ TEST(SaveKillChild, DISABLED_Run)
             theApp.OnSaveProject();
             Report("saved " + std::to_string(n));
         }
+    }
+    if (kind == "edit") {
+        for (int n = 1; n <= kCommittedObjects; ++n)
+            ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('" + CString(ObjectName(n).c_str()) +
+                            "', 'Folder')");
+        // A large edit in one transaction: far more pages than a cache of a few pages holds, so
+        // the database writes pages of it into the working copy before it ends, and only the
+        // journal can undo them.
+        theModelDatabase.m_pDatabase->ExecuteSQL("PRAGMA cache_size = 4");
+        ASSERT_TRUE(theModelDatabase.m_pDatabase->BeginTrans());
+        Report("begun");
+        ExecuteModelSql("UPDATE Matter SET Description = hex(randomblob(200)) WHERE Name LIKE 'Killed run object %'");
+        ExecuteModelSql("INSERT INTO Matter (Name, Data_Type, Description) WITH RECURSIVE n(i) AS (SELECT 1 "
+                        "UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                        "SELECT 'Uncommitted ' || i, 'Folder', hex(randomblob(150)) FROM n");
+        ExecuteModelSql("DELETE FROM Matter WHERE Name LIKE 'Killed run object 1_'");
+        Report("inside");
+        for (;;)
+            ::pause();
     }
     // The end of the program: the model closes, the working copy and its data source go.
     theModelDatabase.Close();
@@ -326,4 +402,59 @@ TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNe
         EXPECT_EQ(after.size(), objects.size());
     }
     RecordProperty("KillsThatLeftATemporaryFile", temporariesLeft);
+}
+
+// A run killed inside a large edit, one transaction of far more pages than its cache holds: the
+// working copy it leaves is whole only with its journal. The next start keeps it beside the model
+// made whole on its own, and File > Open Project opens it with every object added before the edit
+// and nothing of the edit. The kills fall at random moments of the edit and after it.
+TEST(SaveKill, WorkKilledInsideALargeEditIsKeptWholeAndOpensWithFileOpenProject)
+{
+    TempFolder folder;
+    const std::string project = folder.Path().Str() + "/project";
+    const std::string model = project + "/shop;'s model.mdb";
+    fs::create_directories(project);
+    ASSERT_TRUE(CopyToModelFile(GetProgramDirectory() + "/res/empty.mdb", CString(model.c_str())));
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    double editMs = 200;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
+        {
+            Child editor("edit", runFolder, model);
+            ASSERT_TRUE(editor.Started());
+            ASSERT_EQ(editor.NextLine(), "recovered 0") << editor.Log();
+            ASSERT_EQ(editor.NextLine(), "begun") << editor.Log();
+            const Clock::time_point began = Clock::now();
+            if (run == 0) {
+                ASSERT_EQ(editor.NextLine(), "inside") << editor.Log();
+                editMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+            } else {
+                std::uniform_real_distribution<double> moment(0.3, 1.0);
+                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(moment(random) * editMs));
+            }
+            editor.Kill();
+        }
+        Child recoverer("recover", runFolder, model);
+        ASSERT_TRUE(recoverer.Started());
+        EXPECT_EQ(recoverer.NextLine(), "recovered 1") << recoverer.Log();
+        EXPECT_EQ(recoverer.NextLine(), "objects " + std::to_string(kCommittedObjects) + " uncommitted 0")
+            << recoverer.Log();
+        EXPECT_EQ(recoverer.NextLine(), "integrity ok") << recoverer.Log();
+        EXPECT_EQ(recoverer.NextLine(), "ended") << recoverer.Log();
+        EXPECT_EQ(recoverer.Wait(), 0) << recoverer.Log();
+        // The kept file stands alone, whole, with every committed object.
+        const std::vector<std::string> kept = KeptFiles(project);
+        ASSERT_EQ(kept.size(), 1u);
+        for (const char* companion : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(fs::exists(kept[0] + companion)) << companion;
+        std::string integrity;
+        EXPECT_EQ(ObjectsOf(kept[0], runFolder + "/scratch.db", integrity).size(), (size_t)kCommittedObjects);
+        EXPECT_EQ(integrity, "ok");
+        EXPECT_EQ(Leftovers(runFolder + "/tmp"), std::vector<std::string>());
+        fs::remove(kept[0]);
+        fs::remove(kept[0] + "_KeepLast1");
+    }
 }

@@ -22,6 +22,7 @@
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
 
@@ -228,9 +229,12 @@ TEST_F(WorkingCopyTest, AStartDeletesWhatKilledRunsLeftWithEverythingOfIt)
 }
 
 // A killed run's working copy that holds a model's work (its note names the model) is kept beside
-// that model, with its journal, before the start clears the number, and the start says where; one
-// whose note is gone (its work was written back) goes without a word.
-TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelAndTheStartSaysWhere)
+// that model before the start clears the number, and the start says where; one whose note is gone
+// (its work was written back) goes without a word. The kept file opens on its own: a copy killed
+// inside a large write is first rolled back with its journal and checked, so that it is kept
+// whole and alone; one that cannot be made whole (here no database at all) is kept as the run
+// left it, journal and all, and the box says so.
+TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelWholeAndTheStartSaysWhere)
 {
     TempFolder models;
     const CString model = models.Path() + "/shop.qel";
@@ -240,13 +244,20 @@ TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelAndTheStartSaysWhere)
     theApp.m_strModelPath = model;
     EmptyRecycleFolder();
     ::mkdir(RecycleFolder(), 0700);
-    // Number 2 with work, number 7 (a number the start clears) with work, 8 without a note.
+    // Number 2: a model with the run's work committed, caught inside a large write.
+    const CString work = models.Path() + "/work.db";
+    ASSERT_TRUE(CopyFromModelFile(GetProgramDirectory() + "/res/empty.mdb", work));
+    ASSERT_EQ(QueryWithSqlite(work, "SELECT count(*) FROM Matter"), std::vector<std::string>{"0"});
+    ASSERT_TRUE(LeaveModelCaughtInsideALargeEdit(work, "work of run 2", RecycleFolder() + "/http2"));
+    // Number 7 (a number the start clears): no database, with a journal; 8: a copy without a note.
     for (int n : {2, 7, 8}) {
         const CString copy = RecycleFolder() + "/http" + Number(n);
-        FILE* file = AfxFopen(copy, "wb");
-        ASSERT_NE(file, nullptr);
-        std::fputs(n == 8 ? "saved" : (n == 2 ? "work of run 2" : "work of run 7"), file);
-        std::fclose(file);
+        if (n != 2) {
+            FILE* file = AfxFopen(copy, "wb");
+            ASSERT_NE(file, nullptr);
+            std::fputs(n == 8 ? "saved" : "work of run 7", file);
+            std::fclose(file);
+        }
         Touch(copy + ".lock");
         if (n != 8)
             NoteWorkingCopyModel(copy, model);
@@ -259,30 +270,32 @@ TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelAndTheStartSaysWhere)
     const CString text = boxes.LastText();
     EXPECT_EQ(text.Find("Orvo ended last time without closing its model"), 0) << text.GetString();
     // Two files beside the model, named after it, holding the two runs' work; run 7's journal
-    // went along with its copy.
-    std::vector<std::string> kept;
+    // went along with its copy, run 2's was rolled back.
+    std::vector<std::string> copies, journals;
     for (const auto& entry : std::filesystem::directory_iterator(models.Path().GetString())) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("shop (recovered ", 0) == 0)
-            kept.push_back(entry.path().string());
+            (name.size() > 8 && name.substr(name.size() - 8) == "-journal" ? journals : copies)
+                .push_back(entry.path().string());
     }
-    ASSERT_EQ(kept.size(), 3u);
-    std::vector<std::string> copies, journals, work;
-    for (const std::string& path : kept)
-        (path.size() > 8 && path.substr(path.size() - 8) == "-journal" ? journals : copies).push_back(path);
+    ASSERT_EQ(copies.size(), 2u);
     ASSERT_EQ(journals.size(), 1u);
-    EXPECT_NE(std::find(copies.begin(), copies.end(), journals[0].substr(0, journals[0].size() - 8)), copies.end());
+    std::sort(copies.begin(), copies.end());
+    CString whole, damaged;
     for (const std::string& path : copies) {
         EXPECT_GE(text.Find(CString(path.c_str())), 0) << path;
-        FILE* file = AfxFopen(CString(path.c_str()), "rb");
-        ASSERT_NE(file, nullptr);
-        char buffer[32] = {};
-        (void)!std::fread(buffer, 1, sizeof buffer - 1, file);
-        std::fclose(file);
-        work.push_back(buffer);
+        (ReadFileBytes(path.c_str()) == "work of run 7" ? damaged : whole) = CString(path.c_str());
     }
-    std::sort(work.begin(), work.end());
-    EXPECT_EQ(work, (std::vector<std::string>{"work of run 2", "work of run 7"}));
+    ASSERT_FALSE(whole.IsEmpty());
+    ASSERT_FALSE(damaged.IsEmpty());
+    EXPECT_EQ(CString(journals[0].c_str()), damaged + "-journal");
+    EXPECT_EQ(QueryWithSqlite(whole, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(QueryWithSqlite(whole, "SELECT Name FROM Matter"), std::vector<std::string>{"work of run 2"});
+    // The box names the one that could not be made whole, after the list of all.
+    const int notWhole = text.Find("These could not be made whole");
+    EXPECT_GT(notWhole, 0) << text.GetString();
+    EXPECT_GT(text.Find(damaged + ": ", notWhole), notWhole) << text.GetString();
+    EXPECT_LT(text.Find(whole + ": "), 0) << text.GetString();
     // The stale copies are cleared as before, their notes with them; the start took number 3.
     for (int n : {2, 7, 8}) {
         EXPECT_FALSE(AfxFileExists(RecycleFolder() + "/http" + Number(n))) << n;

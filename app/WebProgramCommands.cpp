@@ -24,6 +24,7 @@
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
 #include "platform/db/DBException.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
 
@@ -35,6 +36,7 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +47,28 @@ BOOL TheWebRunSharesPreparation = TRUE;
 CWebEntryGenerators::CWebEntryGenerators(BOOL bShare) : m_bShare(bShare) {}
 
 CWebEntryGenerators::~CWebEntryGenerators() = default;
+
+namespace {
+
+// Takes the debugging information and the symbols out of the released program: they hold the
+// build's folders and make the program many times its size. The program runs as well without
+// them; a strip that fails is logged.
+void StripReleasedProgram(const CString& program)
+{
+    const int slash = program.ReverseFind('/');
+    AfxProgramStart start;
+    start.workingFolder = program.Left(slash);
+    CProgramRun run;
+    const UINT started =
+        AfxStartProgramIn("strip --strip-all -- " + QuotePathForCommandLine(program.Mid(slash + 1)), &run, start);
+    if (started < 32 || !run.WaitForEnd(120000) || run.GetExitCode() != 0) {
+        if (started >= 32 && !run.WaitForEnd(0))
+            run.EndProcessGroup();
+        theApp.WriteLog("The program " + program + " could not be stripped of its debugging information.");
+    }
+}
+
+} // namespace
 
 BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
 {
@@ -61,9 +85,17 @@ BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
             if (entry.path().extension() == ".mak")
                 std::filesystem::remove(entry.path(), error);
     }
+    StripReleasedProgram(program);
+    // Each build makes a new key, so that the tokens of the pages of an earlier build are taken
+    // no more; a database kept from an earlier build keeps the key it was kept with.
     const CString keyPath = folder + "/" + kWebFormKeyFile;
-    if (AfxIsRegularFile(keyPath))
-        return TRUE;
+    if (AfxIsRegularFile(keyPath)) {
+        // The key belongs to the database: it stays only with one the copy kept on purpose.
+        if (ReleaseDatabaseKeptOnPurpose(folder))
+            return TRUE;
+        if (std::remove(keyPath.GetString()) != 0)
+            return FALSE;
+    }
     std::ifstream random("/dev/urandom", std::ios::binary);
     unsigned char bytes[32];
     if (!random.read(reinterpret_cast<char*>(bytes), sizeof bytes))
@@ -312,6 +344,8 @@ public:
             FinishOldest();
         return !m_bFailed;
     }
+    // The release folders' databases the builds kept with their rows, told once for them all.
+    const CString& KeptDatabases() const { return m_strKeptDatabases; }
 
 private:
     static constexpr int kJobsEach = 2;
@@ -330,6 +364,9 @@ private:
             m_bFailed = TRUE;
             return;
         }
+        if (!entry->build.strKeptDatabases.IsEmpty())
+            m_strKeptDatabases += (m_strKeptDatabases.IsEmpty() ? CString() : CString("\n")) +
+                                  entry->build.strKeptDatabases;
         if (!FinishWebRelease(programPath, entry->generator->m_strProjectFolder)) {
             AfxMessageBox("The form key of " + programPath + " could not be written into its 'db' folder.", MB_OK);
             m_bFailed = TRUE;
@@ -338,6 +375,7 @@ private:
 
     int m_nLimit;
     BOOL m_bFailed = FALSE;
+    CString m_strKeptDatabases;
     std::deque<std::unique_ptr<Entry>> m_pending;
 };
 
@@ -656,7 +694,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         generators.EntryDone(HasZeroSizeFormItems());
         theModelService.DeleteZeroSizeFormItems();
         if (generator->m_bDataError != 0 || !GenerationErrorText.IsEmpty()) {
-            AfxMessageBox("Data error can not create software !", MB_OK);
+            AfxMessageBox(DataErrorText(), MB_OK);
             ShowGenerationErrorList();
             return;
         }
@@ -680,6 +718,8 @@ void COrvoApp::GenerateWebProgram(int serverKind)
 
     if (builds && !builds->FinishAll())
         return;
+    if (builds && !builds->KeptDatabases().IsEmpty())
+        AfxMessageBox(builds->KeptDatabases(), MB_OK);
     // 7. Done, once for every project.
     Beep(1000, 1000);
     AfxMessageBox("Coding process has Completed!", MB_OK);

@@ -43,8 +43,10 @@ void SetUpWebGenerator(CCodeGenerator& generator, int serverKind, const CString&
 constexpr const char* kWebFormKeyFile = "db/_web_form.key";
 // After a web program is built: its release folder keeps what the program needs to run (the
 // build's list, make file and log go, unless the project was built in place) and gets the form
-// key, made once from the system's random source and readable by its owner alone; a key already
-// there stays with the database it was kept with. FALSE when the key cannot be written.
+// key, made from the system's random source and readable by its owner alone; a key already there
+// stays only with a database the copy into the release folder kept on purpose
+// (ReleaseDatabaseKeptOnPurpose), and is made anew otherwise. FALSE when the key cannot be
+// written.
 BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder);
 
 // The build of one generated web project. Empty: COrvoApp::BuildGeneratedProject. Tests set a

@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -907,6 +908,47 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
                 EXPECT_EQ(runFiles[1].count(file), 1u) << file;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each build makes a new form key, so that the tokens of the pages of an earlier build are taken no
+// more; a database kept from an earlier build (one that is not the database the build brings, as
+// when the program has stored rows in it) keeps the key it was kept with.
+TEST(WebRelease, EachBuildMakesANewKeyUnlessTheDatabaseWasKept)
+{
+    TempFolder folder;
+    const CString project = folder.Path() + "/project";
+    const CString release = folder.Path() + "/release";
+    folder.Write("project/db/Depot.mdb", "the database the build brings");
+    folder.Write("release/db/Depot.mdb", "the database the build brings");
+    std::filesystem::copy_file("/bin/true", (release + "/Prog").GetString());
+    auto key = [](const CString& folder) {
+        std::ifstream in((folder + "/db/_web_form.key").GetString(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    const std::string first = key(release);
+    EXPECT_EQ(first.size(), 65u);
+    // Built again, the database copied in anew.
+    ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    const std::string second = key(release);
+    EXPECT_EQ(second.size(), 65u);
+    EXPECT_NE(second, first);
+    // Built again over a database that holds the program's rows: it keeps its key.
+    folder.Write("release/db/Depot.mdb", "the database the build brings, and the rows the program stored");
+    ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    EXPECT_EQ(key(release), second);
+    // Built in place, the database is the one this build made.
+    std::filesystem::copy_file("/bin/true", (project + "/Prog").GetString());
+    ASSERT_TRUE(FinishWebRelease(project + "/Prog", project));
+    const std::string inPlace = key(project);
+    ASSERT_TRUE(FinishWebRelease(project + "/Prog", project));
+    EXPECT_EQ(key(project).size(), 65u);
+    EXPECT_NE(key(project), inPlace);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
+#include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
@@ -41,10 +42,16 @@ CString NumberText(int n)
 const char* const kDatabaseCompanions[] = {"-journal", "-wal", "-shm"};
 const char kModelNote[] = ".model";
 
-// The work of killed runs kept at this start, for the one message that says where.
-std::vector<CString>& KeptWork()
+// The work of killed runs kept at this start, for the one message that says where: each file,
+// and what kept it from being made whole (empty when it is whole).
+struct KeptFile
 {
-    static std::vector<CString> kept;
+    CString path;
+    CString problem;
+};
+std::vector<KeptFile>& KeptWork()
+{
+    static std::vector<KeptFile> kept;
     return kept;
 }
 
@@ -81,13 +88,21 @@ bool SameBytes(const CString& a, const CString& b)
 }
 
 // A stale working copy whose note names a model holds the work of a run that was killed: it is
-// copied, with its journal, beside that model as "<model> (recovered <date time>)<ext>" (in the
-// models folder when the model's folder is gone). FALSE when it could not be kept: it must then
-// stay where it is. A copy identical to its model holds nothing to keep.
+// copied beside that model as "<model> (recovered <date time>)<ext>" (in the models folder when
+// the model's folder is gone). FALSE when it could not be kept: it must then stay where it is. A
+// copy identical to its model holds nothing to keep.
+//
+// The kept file must open on its own, the way any model file opens: a run killed inside a write
+// larger than the database's page cache leaves the copy whole only together with its journal. So
+// the copy is first made whole where it lies (the journal rolled back, the database checked);
+// one that cannot be made whole is kept as the run left it, journal and all, and the start says
+// so.
 bool KeepUnsavedWork(const CString& path)
 {
     if (!AfxIsRegularFile(path) || !AfxFileExists(path + kModelNote))
         return true;
+    CString problem;
+    SettleDatabaseFile(path, problem);
     CString modelPath = ReadModelNote(path);
     if (!modelPath.IsEmpty() && AfxIsRegularFile(modelPath) && SameBytes(path, modelPath))
         return true;
@@ -120,14 +135,15 @@ bool KeepUnsavedWork(const CString& path)
             continue;
         if (!AfxCopyFile(path, target, TRUE))
             return false;
-        // A journal of an interrupted write belongs to the copy: it goes along, so that the first
-        // read there rolls it back as it would have here.
+        // What is left of a journal that could not be rolled back belongs to the copy: it goes
+        // along, so that a later read there may still roll it back.
         for (const char* companion : kDatabaseCompanions)
             if (AfxFileExists(path + companion) && !AfxCopyFile(path + companion, target + companion, TRUE)) {
                 AfxDeleteFile(target);
+                RemoveDatabaseCompanions(target);
                 return false;
             }
-        KeptWork().push_back(target);
+        KeptWork().push_back({target, problem});
         return true;
     }
     return false;
@@ -247,6 +263,44 @@ void RemoveDatabaseCompanions(const CString& path)
         AfxDeleteFile(path + companion);
 }
 
+bool ReadDatabaseHeader(const CString& path, unsigned char (&header)[100])
+{
+    FILE* file = AfxFopen(path, "rb");
+    if (!file)
+        return false;
+    const size_t read = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    return read == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+BOOL SettleDatabaseFile(const CString& path, CString& problem)
+{
+    problem.Empty();
+    // A file that is no database is not opened: the engine would take the journal beside it for
+    // the remnant of another database and delete it, and both must stay as the run left them.
+    unsigned char header[100];
+    if (!ReadDatabaseHeader(path, header)) {
+        problem = "file is not a database";
+        return FALSE;
+    }
+    CDatabase database;
+    try {
+        database.Open(nullptr, FALSE, FALSE, "ODBC;DRIVER=SQLite3;Database=" + NormalizePath(path) + ";");
+        const CString verdict = database.CheckIntegrity();
+        if (verdict != "ok")
+            problem = verdict;
+    } catch (CDBException* e) {
+        problem = e->m_strError.IsEmpty() ? CString("the database cannot be read") : e->m_strError;
+        e->Delete();
+    }
+    database.Close();
+    if (!problem.IsEmpty())
+        return FALSE;
+    // Rolled back, the journal holds nothing the file needs.
+    RemoveDatabaseCompanions(path);
+    return TRUE;
+}
+
 void RemoveModelDataSource(const CString& name)
 {
     RegDeleteKey(HKEY_CURRENT_USER, CString(kDataSourcesKey) + name);
@@ -305,12 +359,22 @@ void COrvoApp::CreateWorkingCopy()
     ChooseWorkingCopy();
     if (KeptWork().empty())
         return;
-    // Nothing of a killed run goes without a word: where its work now lies.
-    CString list;
-    for (const CString& kept : KeptWork())
-        list += "\n" + kept;
+    // Nothing of a killed run goes without a word: where its work now lies, and which of the kept
+    // files could not be made whole.
+    const UINT nNative = NativeLanguageMode == 1 ? 10000 : 0;
+    CString list, damaged;
+    for (const KeptFile& kept : KeptWork()) {
+        list += "\n" + kept.path;
+        if (!kept.problem.IsEmpty())
+            damaged += "\n" + kept.path + ": " + kept.problem;
+    }
     CString text;
-    AfxFormatString1(text, NativeLanguageMode == 1 ? IDS_KILLED_WORK_KEPT + 10000 : IDS_KILLED_WORK_KEPT, list);
+    AfxFormatString1(text, IDS_KILLED_WORK_KEPT + nNative, list);
+    if (!damaged.IsEmpty()) {
+        CString notWhole;
+        AfxFormatString1(notWhole, IDS_KILLED_WORK_NOT_WHOLE + nNative, damaged);
+        text += "\n\n" + notWhole;
+    }
     AfxMessageBox(text, MB_OK);
     WriteLog(text);
     KeptWork().clear();

@@ -23,6 +23,14 @@ void RemoveModelDataSource(const CString& name);
 // database it was written for: a model copied to that path would have the journal's pages rolled
 // into it on the first read, so every copy into a working-copy path is made without them.
 void RemoveDatabaseCompanions(const CString& path);
+// Makes a database file whole on its own: opened once, it rolls back what a killed write left in
+// its journal; the database's own check must then find it whole, and the journal goes. FALSE,
+// with the check's findings or the driver's words in problem, when it cannot be made whole: the
+// file and its journal then stay as they are.
+BOOL SettleDatabaseFile(const CString& path, CString& problem);
+// Reads the 100-byte header of a database file; false when the file cannot be read or does not
+// begin as every SQLite database does (also in the middle of a write).
+bool ReadDatabaseHeader(const CString& path, unsigned char (&header)[100]);
 // Takes the lock of a working copy: the descriptor of its lock file, or -1 when another
 // instance holds it or the lock file cannot be made.
 int LockWorkingCopy(const CString& path);

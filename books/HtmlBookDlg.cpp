@@ -12,6 +12,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
+#include "common/UserReport.h"
 #include "diagram/HtmlBookLinker.h"
 #include "model/ActorObject.h"
 #include "model/HtmlBookPages.h"
@@ -19,6 +20,7 @@
 #include "model/ModelItem.h"
 #include "model/ProcessObject.h"
 #include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DataExchange.h"
@@ -27,6 +29,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -301,20 +304,29 @@ void CHtmlBookDlg::OnOK()
     EndDialog(IDOK);
 }
 
-FILE* CHtmlBookDlg::OpenPage(const CString& strPath, LPCTSTR lpszMode)
+FILE* CHtmlBookDlg::OpenPage(CReplacementFile& page, const CString& strPath, const CString& strShownPath,
+                             BOOL bTextMode)
 {
-    FILE* pFile = AfxFopen(strPath, lpszMode);
-    if (pFile == nullptr) {
-        CString strMessage;
-        AfxFormatString1(strMessage, IDS_CANNOT_CREATE_FILE, strPath);
-        AfxMessageBox(strMessage, MB_OK);
-        theApp.WriteLog(strMessage);
-    }
-    return pFile;
+    if (page.Open(strPath, bTextMode))
+        return page.GetStream();
+    CString strMessage;
+    AfxFormatString1(strMessage, IDS_CANNOT_CREATE_FILE, strShownPath);
+    AfxMessageBox(strMessage, MB_OK);
+    theApp.WriteLog(strMessage);
+    return nullptr;
+}
+
+void CHtmlBookDlg::ClosePage(CReplacementFile& page, const CString& strPath)
+{
+    if (page.Commit())
+        return;
+    ReportFileNotWritten(strPath, errno);
+    m_bWriteFailed = TRUE;
 }
 
 BOOL CHtmlBookDlg::WriteBook(CString strRoot)
 {
+    m_bWriteFailed = FALSE;
     ReplaceChars(strRoot, "\\", '/');
     if (!AfxFileExists(strRoot))
         AfxCreateDirectory(strRoot);
@@ -343,10 +355,14 @@ BOOL CHtmlBookDlg::WriteBook(CString strRoot)
     while (m_strBookDir.Right(1) == "/")
         m_strBookDir = m_strBookDir.Left(m_strBookDir.GetLength() - 1);
 
-    for (int nKind = 1; nKind <= 3; ++nKind)
+    for (int nKind = 1; nKind <= 3 && !m_bWriteFailed; ++nKind)
         WriteFramePage(nKind, strTitle);
+    if (m_bWriteFailed)
+        return FALSE;
 
-    FILE* pMain = OpenPage(m_strBookDir + "/Main_Directory.html", "wt");
+    const CString strMainPath = m_strBookDir + "/Main_Directory.html";
+    CReplacementFile mainPage;
+    FILE* pMain = OpenPage(mainPage, strMainPath, strMainPath, TRUE);
     if (pMain == nullptr)
         return FALSE;
     CHtmlWriter main;
@@ -375,21 +391,26 @@ BOOL CHtmlBookDlg::WriteBook(CString strRoot)
         main.Write("<TD><A HREF=\"" + CString(pKind->lpszFrame) + "\">" + LoadResString(pKind->nHeading) +
                    "</A></TD>" + "<BR>");
         main.NewLine();
-        WriteDirectoryPage(nKind);
+        if (!m_bWriteFailed)
+            WriteDirectoryPage(nKind);
         DeleteAllObjects(pList);
         delete pList;
     }
+    if (m_bWriteFailed)
+        return FALSE;
     main.Write("</BODY>");
     main.NewLine();
     main.Write("</HTML>");
-    std::fclose(pMain);
-    return TRUE;
+    ClosePage(mainPage, strMainPath);
+    return !m_bWriteFailed;
 }
 
 void CHtmlBookDlg::WriteFramePage(int nKind, const CString& strTitle)
 {
     const BookKind* pKind = KindOf(nKind);
-    FILE* pFile = OpenPage(m_strBookDir + "/" + pKind->lpszFrame, "wt");
+    const CString strPath = m_strBookDir + "/" + pKind->lpszFrame;
+    CReplacementFile file;
+    FILE* pFile = OpenPage(file, strPath, strPath, TRUE);
     if (pFile == nullptr)
         return;
     CHtmlWriter page;
@@ -417,7 +438,7 @@ void CHtmlBookDlg::WriteFramePage(int nKind, const CString& strTitle)
     page.Write("</FRAMESET>");
     page.NewLine();
     page.Write("</HTML>");
-    std::fclose(pFile);
+    ClosePage(file, strPath);
 }
 
 void CHtmlBookDlg::WriteDirectoryPage(int nKind)
@@ -474,7 +495,9 @@ void CHtmlBookDlg::WriteDirectoryPage(int nKind)
         "</SCRIPT>",
     };
     const BookKind* pKind = KindOf(nKind);
-    FILE* pFile = OpenPage(m_strBookDir + "/" + pKind->lpszDirectory, "wt");
+    const CString strPath = m_strBookDir + "/" + pKind->lpszDirectory;
+    CReplacementFile file;
+    FILE* pFile = OpenPage(file, strPath, strPath, TRUE);
     if (pFile == nullptr)
         return;
     const CString strHeading = LoadResString(pKind->nHeading);
@@ -511,12 +534,16 @@ void CHtmlBookDlg::WriteDirectoryPage(int nKind)
     page.Write("<BODY>");
     page.NewLine();
     WriteTreePages(nKind, &page);
+    // A directory page cut short by a page that could not be written does not replace the
+    // earlier one.
+    if (m_bWriteFailed)
+        return;
     page.NewLine();
     page.NewLine();
     page.Write("</BODY>");
     page.NewLine();
     page.Write("</HTML>");
-    std::fclose(pFile);
+    ClosePage(file, strPath);
 }
 
 void CHtmlBookDlg::WriteTreePages(int nKind, CHtmlWriter* pWriter)
@@ -538,6 +565,8 @@ void CHtmlBookDlg::WriteTreePages(int nKind, CHtmlWriter* pWriter)
             tops.push_back(pItem->m_nID);
     }
     for (long nID : tops) {
+        if (m_bWriteFailed)
+            break;
         LoadedElement element = LoadElement(nKind, nID);
         // An element whose row is gone has no page to write.
         if (element.pObject == nullptr)
@@ -605,12 +634,9 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
     }
 
     // The element's page, in binary mode: its line ends stay single line feeds.
-    FILE* pPage = AfxFopen(names.m_strFile, "wb");
+    CReplacementFile pageFile;
+    FILE* pPage = OpenPage(pageFile, names.m_strFile, names.m_strFullFile, FALSE);
     if (pPage == nullptr) {
-        CString strMessage;
-        AfxFormatString1(strMessage, IDS_CANNOT_CREATE_FILE, names.m_strFullFile);
-        AfxMessageBox(strMessage, MB_OK);
-        theApp.WriteLog(strMessage);
         if (bHasChildren) {
             pWriter->NewLine();
             pWriter->Write("</DIV>");
@@ -630,8 +656,10 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
                            "<BR>");
         element.pObject->WriteHtmlBookPage(pPageWriter.get(), "");
         element.pObject.reset();
-        std::fclose(pPage);
+        ClosePage(pageFile, names.m_strFile);
     }
+    if (m_bWriteFailed)
+        return;
 
     // The children, in the order of the link rows.
     m_path.push_back(nID);
@@ -659,6 +687,8 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
         pLinks->Close();
     }
     for (long nChild : children) {
+        if (m_bWriteFailed)
+            break;
         // An element already on the path from the top is its own ancestor: not entered again.
         if (std::find(m_path.begin(), m_path.end(), nChild) != m_path.end())
             continue;

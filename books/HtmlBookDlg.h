@@ -13,6 +13,7 @@
 #include <vector>
 
 class CHtmlWriter;
+class CReplacementFile;
 
 class CHtmlBookDlg : public CDialog
 {
@@ -30,8 +31,11 @@ public:
     CString m_strLaunchLine;
     UINT m_nLaunchResult = 0;
 
-    // Writes the book below the root directory (backslashes taken as "/"). FALSE when the main
-    // directory could not be written; nothing after it is then written either.
+    // Writes the book below the root directory (backslashes taken as "/"). Every page goes to a
+    // temporary file beside it and takes its place only when written whole, so a page of an
+    // earlier book stays whole when a write fails. FALSE when the main directory could not be
+    // created, or when a page could not be written (a full disk): that page is reported with the
+    // system's reason and nothing after it is written.
     BOOL WriteBook(CString strRoot);
     // The tree entries of the kind's top elements and, through WriteTreeNode, of all their
     // descendants, into the open directory page; the element pages on the way.
@@ -48,8 +52,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Opens a page in text mode; on failure reports it (message 1662, box and log) and gives NULL.
-    FILE* OpenPage(const CString& strPath, LPCTSTR lpszMode);
+    // Opens a page through its replacement file, in text mode (CR LF line ends) or not; on
+    // failure reports it (message 1662 naming strShownPath, box and log) and gives NULL.
+    FILE* OpenPage(CReplacementFile& page, const CString& strPath, const CString& strShownPath, BOOL bTextMode);
+    // Puts a written page in place; one that could not be written whole is reported (message
+    // 1933: the page and the system's reason, box and log) and ends the book.
+    void ClosePage(CReplacementFile& page, const CString& strPath);
     void WriteFramePage(int nKind, const CString& strTitle);
     void WriteDirectoryPage(int nKind);
     // Starts the browser on the main directory; a failed start shows the page's path.
@@ -58,6 +66,8 @@ private:
     // The elements on the way from the top to the node being written: an element met again on
     // its own path (a containment cycle) is not entered a second time.
     std::vector<long> m_path;
+    // Set once a page could not be written: the book stops there.
+    BOOL m_bWriteFailed = FALSE;
 };
 
 // Copies the book's support files from the installation base (the program folder and "\") into

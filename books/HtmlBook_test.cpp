@@ -5,10 +5,12 @@
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "model/ModelObject.h"
+#include "common/UserReport.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/Golden.h"
 #include "testing/HtmlPageCheck.h"
 #include "testing/OrvoTest.h"
@@ -17,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -293,6 +297,60 @@ TEST_F(HtmlBookTest, AFailedBrowserStartShowsTheBooksPath)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_LT(dlg.m_nLaunchResult, 32u);
     EXPECT_NE(m_boxes.LastText().Find(m_model.ProjectFolder() + "/Html_Book/Main_Directory.html"), -1);
+}
+
+// Every file below a folder, with its bytes, by its path inside the folder.
+static std::map<std::string, std::string> FilesBelow(const CString& folder)
+{
+    std::map<std::string, std::string> files;
+    const fs::path root(std::string(folder.Str()));
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).string()] = ReadFileBytes(entry.path().string().c_str());
+    return files;
+}
+
+// A disk that fills while the book is written again: the page that could not be written is named
+// with the system's reason, the book stops there and the dialog stays without starting the
+// browser; every page of the earlier book stays whole, with no temporary file beside it.
+TEST_F(HtmlBookTest, ABookOntoAFullDiskIsReportedAndTheEarlierBookStaysWhole)
+{
+    const CString record = m_scratch.File("arguments.txt");
+    SetRegString(HKEY_LOCAL_MACHINE, kBrowserKey, "", RecordingBrowser(m_scratch, record));
+    theApp.m_strModelPath = m_scratch.File("Shop.mdb");
+    const CString book = m_model.ProjectFolder() + "/Html_Book";
+    {
+        CHtmlBookDlg first;
+        ASSERT_TRUE(first.WriteBook(m_model.ProjectFolder()));
+    }
+    const std::map<std::string, std::string> earlier = FilesBelow(book);
+    ASSERT_GT(earlier.size(), 10u);
+    m_boxes.Answer(IDOK);
+    DialogScript dialogs;
+    dialogs.Add<CHtmlBookDlg>([&](CHtmlBookDlg& dlg) {
+        UserType(IDC_HTML_BOOK_ROOT, m_model.ProjectFolder());
+        {
+            FileSizeLimit limit(1000);
+            UserClick(IDOK);
+        }
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        UserClick(IDCANCEL);
+    });
+    CHtmlBookDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    const CString said = m_boxes.Texts()[0];
+    // The page that could not be written, in the interface's language, with the system's reason.
+    const int open = said.Find('\''), close = said.ReverseFind('\'');
+    const CString page = said.Mid(open + 1, close - open - 1);
+    EXPECT_EQ(page.Find(book + "/"), 0) << said.GetString();
+    EXPECT_EQ(page.Right(5), ".html") << said.GetString();
+    EXPECT_EQ(said, FileNotWrittenText(page, EFBIG));
+    EXPECT_NE(Read(theApp.m_strModelPath + "_Log").find(said.Str()), std::string::npos);
+    EXPECT_EQ(FilesBelow(book), earlier);
+    EXPECT_EQ(dlg.m_nLaunchResult, 0u);
+    ::usleep(100000);
+    EXPECT_FALSE(AfxFileExists(record));
 }
 
 // When the main directory cannot be written the run stops before any element page and the dialog

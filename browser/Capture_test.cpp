@@ -438,6 +438,39 @@ TEST_F(CaptureFixture, OneFormPageIsCapturedInTwoEventsAndClosed)
     delete frame;  // made here, so not deleted with its window
 }
 
+// A box name of more than the 255 characters a name column holds arrives from the page without
+// being typed: the capture keeps its first 255 characters and says so in the error log, among
+// its cautions, as a typed name that long is refused with a message.
+TEST_F(CaptureFixture, ANameTooLongForItsColumnIsCutWithACaution)
+{
+    const std::string longName(300, 'n');
+    CWebCaptureSink& sink = Show("<form name='order'><input name='Customer'><input name='" + longName + "'></form>");
+    CFrameWnd* frame = new CFrameWnd();
+    ASSERT_TRUE(frame->CreateEx(0, "PageFrame", "Page", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr, nullptr));
+    sink.m_pFrameWnd = frame;
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
+    const CString log = m_model.ModelPath() + "_Log";
+    const CString before = ReadFile(log);
+    EXPECT_EQ(Fire(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER), S_OK);
+    EXPECT_EQ(Fire(DISPID_CLICK), S_OK);
+    AfxPumpPendingMessages();
+    delete frame;
+    const CString added = ReadFile(log).Mid(before.GetLength());
+    EXPECT_NE(added.Find("Caution! the text '" + CString(longName) +
+                         "' that the web page's capture stores as Matter.Name has 300 characters, more than the 255 "
+                         "its column holds: only its first 255 are kept."),
+              -1)
+        << added.GetString();
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Name = '" + CString(std::string(255, 'n')) + "'";
+    set.Open();
+    EXPECT_FALSE(set.IsEOF());
+    set.Close();
+    // Names that fit are stored without a word.
+    EXPECT_EQ(added.Find("'Customer' that the web page's capture stores"), -1);
+}
+
 TEST_F(CaptureFixture, SwitchNewOrderAndUnhandledEvents)
 {
     // No data box: the key step has nothing to settle and leaves the order's texts alone.

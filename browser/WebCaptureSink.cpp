@@ -7,9 +7,11 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "model/MatterObject.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 
@@ -28,6 +30,38 @@ void ClearSelectionRecord(CFormSubMatterObject& item)
     item.Form_PageNo = 0;
     item.m_bFromDatabaseTable = FALSE;
 }
+
+// While the capture handles an event, a text it stores cut to its column's width (a name of more
+// than 255 characters taken from the page, or one it composes from such a name) is written to the
+// error log among the capture's cautions: a typed name that long is refused with a message, and
+// one that arrives from a page must not be cut without a word either. Events handled inside
+// another keep the outer one's notice.
+class CCapturedTextCuts
+{
+public:
+    CCapturedTextCuts()
+    {
+        if (s_nDepth++ > 0)
+            return;
+        AfxSetTextCutNotifier([](const CString& table, const CString& column, const CString& text, int nMaxChars) {
+            theApp.WriteLog("Caution! the text '" + text + "' that the web page's capture stores as " + table + "." +
+                            column + " has " + IntToText(CharCount(text)) + " characters, more than the " +
+                            IntToText(nMaxChars) + " its column holds: only its first " + IntToText(nMaxChars) +
+                            " are kept.");
+        });
+    }
+    ~CCapturedTextCuts()
+    {
+        if (--s_nDepth == 0)
+            AfxSetTextCutNotifier(nullptr);
+    }
+    CCapturedTextCuts(const CCapturedTextCuts&) = delete;
+    CCapturedTextCuts& operator=(const CCapturedTextCuts&) = delete;
+
+private:
+    static int s_nDepth;
+};
+int CCapturedTextCuts::s_nDepth = 0;
 
 }  // namespace
 
@@ -90,6 +124,7 @@ HRESULT CWebCaptureSink::OnEvent(DISPID dispIdMember, REFIID riid, LCID lcid, WO
     if (WebPageDesignStage == 0 || m_bClosePosted)
         return E_NOTIMPL;
     m_nPageId = m_pPageObject ? m_pPageObject->m_nMatterID : -1;
+    CCapturedTextCuts cuts;
     HRESULT hr = E_NOTIMPL;
     if (m_nCaptureState < 1) {
         if (m_nCaptureState == 0)

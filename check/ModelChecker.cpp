@@ -1,6 +1,9 @@
 #include "check/ModelChecker.h"
 
+#include "common/CodeNames.h"
+#include "common/NameTidy.h"
 #include "common/RegistryValues.h"
+#include "common/TextScan.h"
 #include "common/HtmlWriter.h"
 #include "common/ResourceStrings.h"
 #include "check/ConditionParser.h"
@@ -513,6 +516,136 @@ void CModelChecker::ReportUnusedRelationTypes(const CObList& relationTypes, cons
     }
 }
 
+// ---- The names that become code ----
+
+namespace {
+
+// The programming name a model row gives, or "" when it has none and its name gives none without
+// a message (a name of Chinese characters).
+CString CodeNameOf(CString programmingName, const CString& name)
+{
+    programmingName.Trim();
+    if (programmingName.IsEmpty() && !HasDoubleByteChars(name))
+        MakeProgrammingName(name, programmingName);
+    return programmingName;
+}
+
+} // namespace
+
+std::vector<CModelChecker::CCodeNameFinding> CModelChecker::FindCodeNameFaults(const CObList& members)
+{
+    ShowDetail("Check the names that become code");
+    struct Row
+    {
+        CString name, programmingName, dataType;
+    };
+    std::unordered_map<long, Row> objects;
+    std::vector<long> objectOrder;
+    {
+        auto pSet = OpenWhole<CMatterSet>();
+        for (; !pSet->IsEOF(); pSet->MoveNext()) {
+            objects[pSet->m_Matter_ID] = Row{pSet->m_Name, CodeNameOf(pSet->m_Programming_Object_Name, pSet->m_Name),
+                                             pSet->m_Data_Type};
+            objectOrder.push_back(pSet->m_Matter_ID);
+        }
+        CloseSet(pSet);
+    }
+    // The owners of each member in the table's order (the snapshot holds the pairs last first).
+    std::unordered_map<long, std::vector<long>> ownersOf;
+    for (POSITION pos = members.GetTailPosition(); pos;) {
+        const CSubMatterLink* pPair = (const CSubMatterLink*)members.GetPrev(pos);
+        ownersOf[pPair->m_nSubMatterID].push_back(pPair->m_nMatterID);
+    }
+    auto owned = [&](CCodeNameElement& e, long owner) {
+        auto found = objects.find(owner);
+        if (found == objects.end())
+            return;
+        e.ownerId = owner;
+        e.ownerName = found->second.name;
+        e.ownerDataType = found->second.dataType;
+        // Only a root object's class is named by its programming name alone.
+        if (!ownersOf.count(owner))
+            e.ownerClassName = found->second.programmingName;
+    };
+    auto label = [](const CCodeNameElement& e) { return e.name + " : " + Decimal(e.id); };
+
+    std::vector<CCodeNameFinding> findings;
+    std::vector<CCodeNameElement> declared;
+    for (long id : objectOrder) {
+        const Row& row = objects[id];
+        if (IsObjectNameFree(row.dataType) || row.programmingName.IsEmpty())
+            continue;
+        std::vector<CCodeNameElement> places;
+        const auto owners = ownersOf.find(id);
+        const size_t count = owners == ownersOf.end() ? 1 : owners->second.size();
+        for (size_t i = 0; i < count; ++i) {
+            CCodeNameElement e;
+            e.id = id;
+            e.name = row.name;
+            e.programmingName = row.programmingName;
+            e.dataType = row.dataType;
+            e.declared = BecomesClassMember(row.dataType);
+            if (owners != ownersOf.end())
+                owned(e, owners->second[i]);
+            places.push_back(e);
+        }
+        const CString refusal = JudgeCodeNameInPlaces(places, declared);
+        if (!refusal.IsEmpty())
+            findings.push_back({label(places.front()), refusal, FALSE});
+    }
+
+    std::unordered_map<long, long> objectOfProcess;
+    {
+        auto pSet = OpenWhole<CProcessMatterSet>();
+        for (; !pSet->IsEOF(); pSet->MoveNext())
+            objectOfProcess.emplace(pSet->m_Process_ID, pSet->m_Matter_ID);
+        CloseSet(pSet);
+    }
+    {
+        auto pSet = OpenWhole<CProcessSet>();
+        for (; !pSet->IsEOF(); pSet->MoveNext()) {
+            const CString& name = pSet->m_Name;
+            CString category = pSet->m_Process_Category;
+            if (category.IsEmpty() && (name.Right(1) == ";" || name.Right(1) == "?"))
+                category = "Program Command";
+            if (IsProcessNameFree(category, name) || name.Find("::") >= 0)
+                continue;
+            CCodeNameElement e;
+            e.id = pSet->m_Process_ID;
+            e.name = name;
+            e.programmingName = CodeNameOf(pSet->m_Programming_Name, name);
+            e.isProcess = TRUE;
+            e.declared = BecomesProcessMethod(category);
+            if (e.programmingName.IsEmpty())
+                continue;
+            const auto object = objectOfProcess.find(e.id);
+            if (object != objectOfProcess.end())
+                owned(e, object->second);
+            const CString refusal = JudgeCodeNameInPlaces({e}, declared);
+            if (!refusal.IsEmpty())
+                findings.push_back({label(e), refusal, TRUE});
+        }
+        CloseSet(pSet);
+    }
+    for (const CCodeNameClash& clash : FindCodeNameClashes(declared)) {
+        const CCodeNameElement& second = declared[clash.second];
+        findings.push_back({label(second), CodeNameClashText(declared[clash.first], second, clash.letterCase), FALSE});
+    }
+    return findings;
+}
+
+void CModelChecker::WriteCodeNameFindings(const std::vector<CCodeNameFinding>& findings, BOOL bProcesses,
+                                          CFieldStatistics& table, CHtmlWriter& writer)
+{
+    for (const CCodeNameFinding& finding : findings) {
+        if (finding.m_bProcess != bProcesses)
+            continue;
+        WriteFinding(writer, finding.m_strFirstCell, nullptr, kError, finding.m_strText);
+        ++m_nTotalErrors;
+        ++table.FindRow("Name").m_nNameConflict;
+    }
+}
+
 // ---- The report ----
 
 void CModelChecker::BuildSnapshot(CObList& objects, CObList& states, CObList& members, CObList& processes,
@@ -659,8 +792,10 @@ void CModelChecker::CheckFormFields()
     BeginSection(writer, "Object-State Referenced In Entrance Condition", {1431, 1440}, {1437, 1439, 1433});
     EndSection(writer);
 
+    const std::vector<CCodeNameFinding> codeNames = FindCodeNameFaults(members);
     BeginSection(writer, "Object Definition Forms", {1201}, {1432, 1441, 1442});
     CheckObjectForms(objectTable, writer);
+    WriteCodeNameFindings(codeNames, FALSE, objectTable, writer);
     EndSection(writer);
     BeginSection(writer, "Relation Definition Forms", {1202}, {1438, 1441, 1442});
     CheckRelationForms(relationTable, writer);
@@ -672,6 +807,7 @@ void CModelChecker::CheckFormFields()
     EndSection(writer);
     BeginSection(writer, "Process Definition Forms", {1204}, {1433, 1441, 1442});
     CheckProcessForms(processTable, writer);
+    WriteCodeNameFindings(codeNames, TRUE, processTable, writer);
     EndSection(writer);
     // No check covers resource forms; the section is there so that its contents link resolves.
     BeginSection(writer, "Resource Definition Forms", {1485}, {1441, 1442});

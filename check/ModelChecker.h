@@ -22,7 +22,7 @@ struct CFieldStatisticsRow
     int m_nCorrect = 0;
     int m_nError = 0;
     int m_nWarning = 0;
-    int m_nNameConflict = 0; // no check counts into it; shown as "Name Conflict"
+    int m_nNameConflict = 0; // names that cannot become code or would be one there; "Name Conflict"
     int m_nComplete = 0;     // percentage, set when the statistics are written
 };
 
@@ -79,6 +79,19 @@ public:
     void ReportUndefinedProcessObjects(const CItemIndex& objects, const CItemIndex& processes,
                                        const CObList& processMembers, CHtmlWriter& writer);
     void ReportUnusedRelationTypes(const CObList& relationTypes, const CObList& pairs, CHtmlWriter& writer);
+    // The names that become code, judged as the generator judges them (common/CodeNames.h), with
+    // objects in the table, form or object that holds them and processes in the object they are
+    // linked to: each name that cannot become code, and each two names that would be one.
+    struct CCodeNameFinding
+    {
+        CString m_strFirstCell; // the element's label
+        CString m_strText;      // the generator's message
+        BOOL m_bProcess;        // a process's own name
+    };
+    std::vector<CCodeNameFinding> FindCodeNameFaults(const CObList& members);
+    // The findings of the objects or of the processes: error rows, counted as name conflicts.
+    void WriteCodeNameFindings(const std::vector<CCodeNameFinding>& findings, BOOL bProcesses, CFieldStatistics& table,
+                               CHtmlWriter& writer);
 
     int m_nTotalErrors = 0;
     int m_nTotalWarnings = 0;

@@ -199,20 +199,25 @@ TEST(ModelChecker, ReportOfTheFixtureModel)
     EXPECT_FALSE(Contains(states, "Held"));
     EXPECT_FALSE(Contains(states, "Dotted"));
 
-    // Statistics: objects 6 records: Name 2 correct, 2 errors, 2 warnings; states 8 conditions:
-    // TRUE and Held pass.
+    // "1/2" would be the programming name "1_2", which no class can take (told in the interface's
+    // language, here the native one).
+    EXPECT_TRUE(Contains(objects, "<TR>" + Cell("1/2 : " + std::to_string(fixture.line + 4)) + Cell("Error") +
+                                      "<TD VALIGN=\"TOP\" COLSPAN=1 ROWSPAN=1>出错! 根物件名: '1/2' (程序名 '1_2', "));
+
+    // Statistics: objects 6 records: Name 2 correct, 2 errors, 2 warnings, 1 name conflict; states
+    // 8 conditions: TRUE and Held pass.
     EXPECT_TRUE(Contains(Section(report, "Object Calculation"),
-                         Row({"Name", "2", "2", "2", "0", "66"}) + Row({"Description", "5", "0", "1", "0", "100"}) +
+                         Row({"Name", "2", "2", "2", "1", "66"}) + Row({"Description", "5", "0", "1", "0", "100"}) +
                              Row({"Data Type", "5", "0", "1", "0", "100"})));
     EXPECT_TRUE(Contains(Section(report, "Process Calculation"),
                          Row({"Process Category", "1", "1", "0", "0", "50"})));
     EXPECT_TRUE(Contains(Section(report, "Object-State Calculation"),
                          Row({"Name", "8", "0", "0", "0", "100"}) + Row({"Condition", "2", "6", "0", "0", "25"})));
-    // Errors: 2 object names, 1 category, 6 conditions; warnings: 2 names, 2 object fields,
-    // 1 relation, 3 actors (the empty model's two and Clerk), 2 process fields.
-    EXPECT_EQ(errors, 9);
+    // Errors: 2 object names, 1 name conflict, 1 category, 6 conditions; warnings: 2 names, 2 object
+    // fields, 1 relation, 3 actors (the empty model's two and Clerk), 2 process fields.
+    EXPECT_EQ(errors, 10);
     EXPECT_EQ(warnings, 10);
-    EXPECT_TRUE(Contains(Section(report, "Result Summurization"), Row({"9", "10"})));
+    EXPECT_TRUE(Contains(Section(report, "Result Summurization"), Row({"10", "10"})));
 
     EXPECT_EQ(ReadAll(fixture.model.Folder().Path() + "/CheckResult.mdl"),
               "The Process '/Ship:" + std::to_string(fixture.child) +
@@ -288,6 +293,95 @@ TEST(ModelChecker, DatabaseFailureEndsTheRunWithALogEntry)
     EXPECT_TRUE(Contains(report, "<A NAME=\"Undefined Object in Process Form\">"));
     EXPECT_FALSE(Contains(report, "</HTML>"));
     EXPECT_TRUE(Contains(ReadAll(theApp.m_strModelPath + "_Log"), "The model check stopped: "));
+}
+
+} // namespace
+
+namespace {
+
+// The names that become code, judged as the generator judges them: a reserved word in a table,
+// two items of a table that differ only in letter case, a member and a process of one object with
+// one programming name, and a process named by a keyword; each an error row, counted as a name
+// conflict.
+TEST(ModelChecker, NamesThatCannotBecomeCodeAreNameConflicts)
+{
+    ModelFixture model;
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
+    auto object = [&](const char* name, const char* programmingName, const char* type, long owner) {
+        const long id = model.AddRow<CMatterSet>([&](CMatterSet& s) {
+            s.m_Name = name;
+            s.m_Programming_Object_Name = programmingName;
+            s.m_Description = "d";
+            s.m_Data_Type = type;
+        });
+        if (owner >= 0)
+            model.AddRow<CMatterSubMatterSet>([&](CMatterSubMatterSet& s) {
+                s.m_Matter_ID = owner;
+                s.m_SubMatter_ID = id;
+            });
+        return id;
+    };
+    auto process = [&](const char* name, const char* programmingName, long object) {
+        const long id = model.AddRow<CProcessSet>([&](CProcessSet& s) {
+            s.m_Name = name;
+            s.m_Programming_Name = programmingName;
+            s.m_Description = "d";
+            s.m_Informal_Spec = "t";
+            s.m_Process_Category = "Process";
+        });
+        model.AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
+            s.m_Process_ID = id;
+            s.m_Matter_ID = object;
+        });
+        return id;
+    };
+    const long staff = object("Staff", "", "Database Table", -1);
+    const long note = object("Note", "", "Text", staff);
+    const long small = object("note", "", "Text", staff);
+    const long keyword = object("delete", "", "Text", staff);
+    object("Delete", "", "Text", staff);
+    const long order = object("Order", "", "Object", -1);
+    const long line = object("Order Line", "", "Text", order);
+    const long clashing = process("Order Line", "Order_Line", order);
+    const long reserved = process("new", "", order);
+    process("Pack", "", order);
+
+    const CString reportPath = model.Folder().Path() + "/names.htm";
+    {
+        CModelChecker checker(reportPath);
+        ASSERT_TRUE(checker.m_bOk);
+        RunAllSteps(checker);
+        EXPECT_EQ(checker.m_nTotalErrors, 4);
+    }
+    // The report writes each line end of a message as CR LF.
+    const std::string report = ReadAll(reportPath);
+    auto id = [](long n) { return std::to_string(n); };
+    const std::string objects = Section(report, "Object Definition Forms");
+    EXPECT_TRUE(Contains(objects, Row({"delete : " + id(keyword), "Error",
+                                       "Error! The name of the object 'delete' (ID = " + id(keyword) +
+                                           ") of the table 'Staff' (ID = " + id(staff) +
+                                           ") is a word that C++ or the generated program uses for itself (a keyword, "
+                                           "a macro, a type or a member of the generated classes).\r\nPlease give it "
+                                           "another name, for example one that begins with a capital letter."})))
+        << objects;
+    EXPECT_TRUE(Contains(objects, Row({"note : " + id(small), "Error",
+                                       "Error! The items 'Note' (ID = " + id(note) + ") and 'note' (ID = " + id(small) +
+                                           ") of the table 'Staff' (ID = " + id(staff) +
+                                           ") differ only in letter case: the table's database takes them for one "
+                                           "column.\r\nPlease give one of them another name."})));
+    EXPECT_TRUE(Contains(objects, "<TR>" + Cell("Order Line : " + id(clashing)) + Cell("Error") +
+                                      Cell("Error! The member 'Order Line' (programming name 'Order_Line', ID = " +
+                                           id(line) + ") and the process 'Order Line' (programming name 'Order_Line', "
+                                           "ID = " + id(clashing) + ") of the object 'Order' (ID = " + id(order) +
+                                           ") have the same programming name 'Order_Line': its class cannot declare "
+                                           "both.\r\nPlease give one of them another name.")));
+    EXPECT_TRUE(Contains(Section(report, "Process Definition Forms"),
+                         "<TR>" + Cell("new : " + id(reserved)) + Cell("Error") +
+                             "<TD VALIGN=\"TOP\" COLSPAN=1 ROWSPAN=1>Error! The name of the process 'new' (ID = " +
+                             id(reserved) + ") of the object 'Order' (ID = " + id(order) + ") is a word"));
+    EXPECT_TRUE(Contains(Section(report, "Object Calculation"), Row({"Name", "7", "0", "0", "3", "100"})));
+    EXPECT_TRUE(Contains(Section(report, "Process Calculation"), Row({"Name", "3", "0", "0", "1", "100"})));
 }
 
 } // namespace

@@ -157,6 +157,16 @@ add_executable(test_generated_picture_program ${CMAKE_SOURCE_DIR}/generator/buil
 target_link_libraries(test_generated_picture_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_picture_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_picture_program)
+# Forms with a button of every kind in the window program, built with clang and warnings as errors,
+# and run on the offscreen screen.
+add_executable(test_generated_every_button_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/EveryButtonProgram_test.cpp)
+target_link_libraries(test_generated_every_button_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_every_button_program orvo_program_files orvo_sdk orvo_patterns_check)
+target_compile_definitions(test_generated_every_button_program PRIVATE ORVO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+# It compares the pictures of the program on the offscreen screen.
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+target_link_libraries(test_generated_every_button_program PRIVATE Qt6::Gui)
+orvo_register_test(test_generated_every_button_program)
 # The other kinds of generated software, each project built and run once: the testing programs
 # (group data built in place by its command, global state by its own make file) in one program,
 # the server services and the remote-controlled program (against the tool's trace link) in the
@@ -167,3 +177,14 @@ foreach(kinds testing services)
   add_dependencies(test_generated_kinds_program_${kinds} orvo_program_files orvo_sdk orvo_patterns_check)
   orvo_register_test(test_generated_kinds_program_${kinds})
 endforeach()
+# Each of these holds several builds of generated projects (the kinds' and the every-button
+# program's of forms with a button of every kind, the web program's three): on a machine that other
+# builds share they take longer than the ten minutes a test program is given.
+set_tests_properties(test_generated_kinds_program_testing test_generated_kinds_program_services
+  test_generated_every_button_program test_generated_web_program PROPERTIES TIMEOUT 1500)
+# A designer's names as code: the names refused before anything is written, and their near
+# misses and shown names with quotes and backslashes in two programs built and run headless.
+add_executable(test_generated_designer_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/DesignerNamesProgram_test.cpp)
+target_link_libraries(test_generated_designer_names_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_designer_names_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_designer_names_program)

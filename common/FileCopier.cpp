@@ -1,5 +1,6 @@
 #include "common/FileCopier.h"
 
+#include "common/FileUtilities.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
@@ -68,7 +69,9 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
         AfxMessageBox(IDS_DISK_FULL, MB_OK);
         return FALSE;
     }
-    if (!out.Commit()) {
+    // The copies are model files: one copied with the journal of a write cut off in it is whole
+    // only with that journal.
+    if (!out.Commit() || !CopyDatabaseJournal(source, destination, TRUE)) {
         CString message;
         AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, destination);
         AfxMessageBox(message, MB_OK);

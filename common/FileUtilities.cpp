@@ -71,24 +71,6 @@ struct FileCloser
     void operator()(FILE* file) const { std::fclose(file); }
 };
 
-// Creates the missing folders above the file of the path, outermost first. At most 100 missing
-// levels are made; a folder that cannot be made shows when the file is opened.
-void CreateMissingFolders(const CString& path)
-{
-    CString folder = NormalizePath(path);
-    std::vector<CString> missing;
-    for (;;) {
-        int cut = folder.ReverseFind('/');
-        if (cut <= 0)
-            break;
-        folder = folder.Left(cut);
-        if (AfxFileExists(folder) || missing.size() >= 100)
-            break;
-        missing.push_back(folder);
-    }
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-        AfxCreateDirectory(*it);
-}
 
 enum class ModelCopyDirection { ToModelFile, FromModelFile };
 
@@ -142,17 +124,45 @@ BOOL CopyModelFile(const CString& sourcePath, const CString& destinationPath, Mo
     }
     if (std::ferror(in.get()))
         return FALSE;
-    return out.Commit();
+    return out.Commit() && CopyDatabaseJournal(sourcePath, destinationPath, unchanged);
 }
 
 } // namespace
+
+int CreateMissingFolders(const CString& path)
+{
+    CString folder = NormalizePath(path);
+    std::vector<CString> missing;
+    for (;;) {
+        int cut = folder.ReverseFind('/');
+        if (cut <= 0)
+            break;
+        folder = folder.Left(cut);
+        if (AfxFileExists(folder) || missing.size() >= 100)
+            break;
+        missing.push_back(folder);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (AfxCreateDirectory(*it))
+            continue;
+        const int error = errno;
+        if (!AfxIsDirectory(*it))
+            return error ? error : ENOENT;
+    }
+    return 0;
+}
 
 FILE* OpenFileCreatingDirectories(const CString& path, LPCTSTR mode)
 {
     if (path.IsEmpty())
         return nullptr;
-    CreateMissingFolders(path);
-    return AfxFopen(path, mode);
+    const int folderError = CreateMissingFolders(path);
+    FILE* file = AfxFopen(path, mode);
+    // A file in a folder that could not be made is missing its folder: the folder's own reason (a
+    // read-only file system) says why, where the open says only "No such file or directory".
+    if (!file && folderError && errno == ENOENT)
+        errno = folderError;
+    return file;
 }
 
 int ReadLineBytes(char* buffer, int nMaxLength, FILE* file)
@@ -265,6 +275,15 @@ CString ReturnGivenPath(const CString& baseFolder, const CString& path)
 {
     (void)baseFolder;
     return path;
+}
+
+BOOL CopyDatabaseJournal(const CString& sourcePath, const CString& destinationPath, BOOL bByteCopy)
+{
+    const CString journal = sourcePath + "-journal";
+    const CString destinationJournal = destinationPath + "-journal";
+    if (bByteCopy && AfxIsRegularFile(journal))
+        return AfxCopyFile(journal, destinationJournal, FALSE);
+    return !AfxFileExists(destinationJournal) || AfxDeleteFile(destinationJournal);
 }
 
 BOOL CopyToModelFile(const CString& sourcePath, const CString& destinationPath)

@@ -12,8 +12,14 @@
 
 #include <cstdio>
 
+// Creates the missing folders above the file of the path, outermost first (at most 100 levels).
+// The errno of the first folder that could not be made (a read-only file system, a file standing
+// in its place); 0 when every folder is there.
+int CreateMissingFolders(const CString& path);
+
 // Creates the missing folders of the path, outermost first, then opens the file with the mode
-// (as fopen takes it). NULL for an empty path or when the file cannot be opened.
+// (as fopen takes it). NULL for an empty path or when the file cannot be opened, errno then
+// saying why (the reason a missing folder could not be made, where that is the cause).
 FILE* OpenFileCreatingDirectories(const CString& path, LPCTSTR mode);
 
 // Reads one line of at most nMaxLength bytes into buffer (which holds one more for the NUL). A
@@ -46,11 +52,19 @@ CString ReturnGivenPath(const CString& baseFolder, const CString& path);
 
 // Copies the plain working database to the model file in scrambled form, or unchanged when the
 // source is scrambled already. The model file is replaced only when the copy is complete, its
-// missing folders are created; FALSE on any failure, with the old model file left whole.
+// missing folders are created; FALSE on any failure, with the old model file left whole. Both
+// keep a database with its journal (CopyDatabaseJournal).
 BOOL CopyToModelFile(const CString& sourcePath, const CString& destinationPath);
 // Copies the model file to the working database, unscrambling a scrambled file and copying any
 // other unchanged; the destination is replaced only when complete. FALSE on any failure.
 BOOL CopyFromModelFile(const CString& sourcePath, const CString& destinationPath);
+
+// A database file whose write was cut off is whole only with its rollback journal
+// ("<file>-journal"), so a copy of one brings its journal: after a copy byte for byte
+// (bByteCopy) the source's journal is copied beside the destination; otherwise, or without one, a
+// journal beside the destination goes, since it belonged to the bytes just replaced. FALSE when
+// the journal could not be copied or removed.
+BOOL CopyDatabaseJournal(const CString& sourcePath, const CString& destinationPath, BOOL bByteCopy);
 
 // The folder of the running program, with a last folder Debug or Release (any case) cut off.
 CString GetProgramDirectory();

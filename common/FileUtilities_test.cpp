@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,6 +52,12 @@ TEST(FileUtilities, OpenFileCreatingDirectories)
     EXPECT_EQ(OpenFileCreatingDirectories("", "w+b"), nullptr);
     folder.Write("blocker", "");
     EXPECT_EQ(OpenFileCreatingDirectories(folder.File("blocker") + "\\x\\f.txt", "w+b"), nullptr);
+    // A folder that cannot be made (here a link to nowhere stands in its place; a read-only file
+    // system alike): the folder's reason, not the open's "No such file or directory".
+    ASSERT_EQ(::symlink(folder.File("nowhere").GetString(), folder.File("linked").GetString()), 0);
+    errno = 0;
+    EXPECT_EQ(OpenFileCreatingDirectories(folder.File("linked") + "\\x\\f.txt", "w+b"), nullptr);
+    EXPECT_EQ(errno, EEXIST);
 }
 
 TEST(FileUtilities, ReadTextLine)
@@ -216,6 +224,25 @@ TEST(FileUtilities, AModelCopyThatFailsLeavesTheOldFileWhole)
     EXPECT_EQ(ReadFileBytes(folder.File("Shop.model")), "old model");
     EXPECT_EQ(ReadFileBytes(folder.File("work.copy")), "old working copy");
     EXPECT_EQ(FileCount(folder), files + 1);
+}
+
+// A database whose write was cut off is whole only with its journal: a plain copy takes the
+// journal along, a scrambled one cannot use it, and a journal left beside the destination by
+// earlier bytes goes with them.
+TEST(FileUtilities, ModelCopiesKeepADatabaseWithItsJournal)
+{
+    TempFolder folder;
+    folder.Write("work.db", DatabaseBytes());
+    folder.Write("work.db-journal", "journal of work.db");
+    ASSERT_TRUE(CopyFromModelFile(folder.File("work.db"), folder.File("kept.db")));
+    EXPECT_EQ(ReadFileBytes(folder.File("kept.db-journal")), "journal of work.db");
+    ASSERT_TRUE(CopyToModelFile(folder.File("work.db"), folder.File("Shop.model")));
+    EXPECT_FALSE(AfxFileExists(folder.File("Shop.model-journal")));
+    folder.Write("Shop.model-journal", "journal of older bytes");
+    ASSERT_TRUE(CopyToModelFile(folder.File("work.db"), folder.File("Shop.model")));
+    EXPECT_FALSE(AfxFileExists(folder.File("Shop.model-journal")));
+    ASSERT_TRUE(CopyFromModelFile(folder.File("Shop.model"), folder.File("kept.db")));
+    EXPECT_FALSE(AfxFileExists(folder.File("kept.db-journal")));
 }
 
 TEST(FileUtilities, AReadOnlyModelOpens)

@@ -1,6 +1,5 @@
 #include "common/NameTidy.h"
 
-#include "common/Globals.h"
 #include "common/TextScan.h"
 #include "platform/ui/MessageBox.h"
 
@@ -174,6 +173,30 @@ CString NormalizeLineEnds(CString text)
     return result;
 }
 
+CString ResourceScriptString(const CString& text)
+{
+    CString result;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '"')
+            result += '"';
+        else if (text[i] == '\\')
+            result += '\\';
+        result += text[i];
+    }
+    return result;
+}
+
+CString CppStringContent(const CString& text)
+{
+    CString result;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '"' || text[i] == '\\')
+            result += '\\';
+        result += text[i];
+    }
+    return result;
+}
+
 CString FullWidthToAscii(CString text)
 {
     for (const PunctuationMapping& m : kFullWidthPunctuation)
@@ -186,10 +209,10 @@ BOOL MakeProgrammingName(CString name, CString& programmingName)
     name.Trim();
     name = FullWidthToAscii(name);
     if (HasDoubleByteChars(name)) {
-        CString message = NativeLanguageMode
-            ? "转换错误！名称“" + name + "”不是英文单词，无法得到它的程序名。"
-            : "Error In Convert ! the name '" + name + "' is not English word, and can not to get its programming name.";
-        AfxMessageBox(message, MB_OK);
+        // The message has one text, shown in both interface languages.
+        AfxMessageBox("Error In Convert ! the name '" + name +
+                          "' is not English word, and can not to get its programming name.",
+                      MB_OK);
         programmingName = name;
         return FALSE;
     }

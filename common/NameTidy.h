@@ -44,6 +44,14 @@ CString TextBeforeColon(CString text);
 // Every line end written as CR LF; a CR alone stays as it is.
 CString NormalizeLineEnds(CString text);
 
+// A designer's text as the inside of a string of a resource script: a double quote doubled, a
+// backslash written "\\", so that the script shows the text as typed.
+CString ResourceScriptString(const CString& text);
+
+// A designer's text as the inside of a C++ string literal: a backslash and a double quote
+// escaped with a backslash.
+CString CppStringContent(const CString& text);
+
 // Full-width and Chinese punctuation replaced by the ASCII signs they stand for.
 CString FullWidthToAscii(CString text);
 

@@ -77,6 +77,22 @@ TEST(NameTidy, TidyingFunctions)
     EXPECT_STREQ(NormalizeLineEnds("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
 }
 
+// A designer's text inside the strings of a resource script and of C++ code reads as typed there.
+TEST(NameTidy, TextsAsStringsOfGeneratedCode)
+{
+    struct Case { const char* text; const char* script; const char* cpp; };
+    const Case cases[] = {
+        {"Say \"Hi\"", "Say \"\"Hi\"\"", "Say \\\"Hi\\\""},
+        {"C:\\Temp\\", "C:\\\\Temp\\\\", "C:\\\\Temp\\\\"},
+        {"Owner's 名字", "Owner's 名字", "Owner's 名字"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(ResourceScriptString(c.text), c.script) << c.text;
+        EXPECT_STREQ(CppStringContent(c.text), c.cpp) << c.text;
+    }
+}
+
 TEST(NameTidy, FullWidthToAscii)
 {
     EXPECT_STREQ(FullWidthToAscii("：；，。“”‘’！——×～·、（）【】『』"), ":;,.\"\"''!_*~`\\()[]{}");
@@ -109,12 +125,13 @@ TEST_F(NameTidyMessages, MakeProgrammingName)
                  "Error In Convert ! the name '客户:Name' is not English word, and can not to get its programming name.");
     EXPECT_EQ(m_boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
 
+    // The message has an English text only, shown in the native interface as well.
     NativeLanguageMode = 1;
     m_boxes.Answer(IDOK);
     EXPECT_FALSE(MakeProgrammingName("客户", out));
     ASSERT_EQ(m_boxes.Boxes().size(), 2u);
-    EXPECT_EQ(m_boxes.Boxes()[1].text.Find("Error"), -1);
-    EXPECT_GE(m_boxes.Boxes()[1].text.Find("客户"), 0);
+    EXPECT_STREQ(m_boxes.Boxes()[1].text,
+                 "Error In Convert ! the name '客户' is not English word, and can not to get its programming name.");
 }
 
 TEST_F(NameTidyMessages, IsSameProgrammingName)

@@ -2,6 +2,13 @@
 // reporter is installed.
 #include "common/UserReport.h"
 
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "platform/core/Path.h"
+#include "resource.h"
+
+#include <cstring>
+
 int CGenerationReporter::TellResource(UINT nIDPrompt, UINT flags)
 {
     CString text;
@@ -55,4 +62,29 @@ int TellUser(const CString& text, UINT flags)
 int TellUser(UINT nIDPrompt, UINT flags)
 {
     return GenerationReporter().TellResource(nIDPrompt, flags);
+}
+
+CString FileNotWrittenText(const CString& path, const CString& reason)
+{
+    CString text;
+    AfxFormatString2(text, NativeLanguageMode == 1 ? IDS_FILE_NOT_WRITTEN + 10000 : IDS_FILE_NOT_WRITTEN,
+                     NormalizePath(path), reason);
+    return text;
+}
+
+CString FileNotWrittenText(const CString& path, int nErrno)
+{
+    return FileNotWrittenText(path, SystemReason(nErrno));
+}
+
+CString SystemReason(int nErrno)
+{
+    return CString(nErrno ? std::strerror(nErrno) : "unknown");
+}
+
+void ReportFileNotWritten(const CString& path, int nErrno)
+{
+    const CString text = FileNotWrittenText(path, nErrno);
+    TellUser(text, MB_OK);
+    theApp.WriteLog(text);
 }

@@ -53,3 +53,15 @@ CGenerationReporter& BoxReporter();
 int TellUser(const CString& text, UINT flags = MB_OK);
 // The same with the text of a string resource.
 int TellUser(UINT nIDPrompt, UINT flags);
+
+// The report of a file that could not be written (message 1933, in the interface language): the
+// file and the system's reason for nErrno ("No space left on device", "Read-only file system"),
+// so that a full disk or a read-only folder says so instead of sending the user to look for a
+// fault of the model.
+CString FileNotWrittenText(const CString& path, int nErrno);
+// The system's words for an errno value ("unknown" for 0).
+CString SystemReason(int nErrno);
+// The same with the reason in words already (a database driver's).
+CString FileNotWrittenText(const CString& path, const CString& reason);
+// That report told to the user and written to the error log.
+void ReportFileNotWritten(const CString& path, int nErrno);

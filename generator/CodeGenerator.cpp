@@ -23,6 +23,7 @@ CCodeGenerator::CCodeGenerator(CString projectName, long submitItemId)
 {
     // The texts of the previous run's form checks belong to that run.
     GenerationErrorText.Empty();
+    ForgetUnwrittenFiles();
     try {
         PrepareModel();
     } catch (...) {
@@ -36,6 +37,7 @@ CCodeGenerator::CCodeGenerator(CString projectName, long submitItemId, CSharedPh
     : m_strProjectName(projectName), m_nSubmitItemId(submitItemId)
 {
     GenerationErrorText.Empty();
+    ForgetUnwrittenFiles();
     try {
         SetUpMembers();
         ReadWebSettings();
@@ -139,6 +141,7 @@ CCodeGenerator::CCodeGenerator(const CCodeGenerator& shared, CString projectName
     // shared phases' lines come after the project name's check, where they stand in one run.
     // (A table that cannot be read ends the command; the destructor frees what was copied.)
     GenerationErrorText.Empty();
+    ForgetUnwrittenFiles();
     CheckProjectName();
     GenerationErrorText += shared.m_strSharedErrorText;
     m_nSubmitPageId = -1;
@@ -226,6 +229,7 @@ void CCodeGenerator::PrepareSharedPhases()
     PrepareObjects();
     PrepareDatabaseTables();
     PrepareProcesses();
+    CheckCodeNames();
     PrepareProcessVariables();
     LoadDefinitionTables();
     PrepareFormChecks();
@@ -307,4 +311,5 @@ void CCodeGenerator::ReleaseTemporaryTables()
     m_memberByMemberId.clear();
     m_objectIds.clear();
     m_objectNames.clear();
+    m_objectTypedNames.clear();
 }

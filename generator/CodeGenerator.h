@@ -704,10 +704,11 @@ public:
     CObList* m_pSubmitTargetList = nullptr;
     CObList* m_pWebPageUserList = nullptr;
 
-    // ---- Temporary tables of the preparation: the id and the programming name (blanks kept) of
-    // every object, in the order of the object walk ----
+    // ---- Temporary tables of the preparation: the id, the programming name (blanks kept) and the
+    // name as typed of every object, in the order of the object walk ----
     std::vector<long> m_objectIds;
     std::vector<CString> m_objectNames;
+    std::vector<CString> m_objectTypedNames;
 
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
@@ -791,6 +792,9 @@ private:
     void CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values);
     void LoadWorkflowLinks();
     void SetProcessFlags();
+    // The names that become code, once the objects, members and processes are placed: a name that
+    // cannot name a class, member or method there, and two that would be one, are errors.
+    void CheckCodeNames();
     // A cycle in the owner or caller links of the model: reported once as an error naming its ids.
     void ReportCycle(const std::vector<long>& ids);
 
@@ -1324,9 +1328,9 @@ public:
 
 private:
     // Both twins of the item function (the dialog's when bDialog).
-    BOOL BuildItemClassParameters(BOOL bDialog, CString formBaseName, CString viewClassBase, long itemObjectId,
-                                  long groupId, CString itemName, CString itemKind, CString targetKind,
-                                  CString targetClass, CString targetShowName, CString processValue,
+    BOOL BuildItemClassParameters(BOOL bDialog, long formId, CString formBaseName, CString viewClassBase,
+                                  long itemObjectId, long groupId, CString itemName, CString itemKind,
+                                  CString targetKind, CString targetClass, CString targetShowName, CString processValue,
                                   CString processClass, CString priorityUserNos, CString deleteButtonTargets,
                                   CString acceptClassRows, CString acceptRows, CString passClassRows, CString passRows,
                                   CString* pFunctionText, CString formControlId, CString onCommandBlock,

@@ -25,7 +25,7 @@ protected:
     GeneratorFixture m_model;
 };
 
-const CString kProcessNameError = "出错! 此物件名: '订单' 不宜作为软件的一个进程名.\n"
+const CString kProcessNameError = "出错! 进程名: '2nd Step' (程序名 '2nd_Step', ID = 6) 不宜作为软件的一个进程名.\n"
                                   "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.";
 
 TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
@@ -34,7 +34,7 @@ TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
     AddDataTypeRow("", "long");
     m_model.AddState(202, 1, "");
     m_model.AddStateLink(301, 1, 202, 100);
-    m_model.AddProcess(6, "订单", "Program Process", "Order_Process");
+    m_model.AddProcess(6, "2nd Step", "Program Process", "2nd Step");
     CMainFrame* frame = m_model.MakeMainFrame();
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     SetCursor(arrow);
@@ -45,8 +45,9 @@ TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
     const CString typeError = "Error! A data type name is empty in 'User Data Type Definition Set'";
     const CString stateNote = "Note! A state name is empty in 'Workflow State Set' (Tag =202)\nin the workflow (ID =1).";
     EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{projectError, typeError, stateNote, kProcessNameError}));
-    // The name is checked before the progress bar exists; the loaders report between its blocks.
-    EXPECT_EQ(m_model.m_progressAtBox, (std::vector<int>{-1, 0, 8, 16}));
+    // The name is checked before the progress bar exists; the loaders report between its blocks, and
+    // the names that become code are judged once the processes are placed.
+    EXPECT_EQ(m_model.m_progressAtBox, (std::vector<int>{-1, 0, 8, 48}));
     EXPECT_EQ(m_model.m_waitCursorAtBox, (std::vector<BOOL>{FALSE, TRUE, TRUE, TRUE}));
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_EQ(generator->m_nProgressSteps, 100);

@@ -23,6 +23,10 @@ struct Place
 };
 Place s_place;
 
+// What the run's first file that could not be written says (FileNotWrittenText); empty while all
+// were written.
+CString s_firstUnwrittenFile;
+
 CString MatterName(long id)
 {
     CMatterSet rows(theModelDatabase.m_pDatabase);
@@ -89,5 +93,29 @@ CString FileFailureLines(const CString& path, const CString& reason)
 
 CString FileFailureLines(const CString& path, int nErrno)
 {
-    return FileFailureLines(path, CString(nErrno ? std::strerror(nErrno) : "unknown"));
+    return FileFailureLines(path, SystemReason(nErrno));
+}
+
+CString FileFailureReport(const CString& text, const CString& path, const CString& reason)
+{
+    const CString unwritten = FileNotWrittenText(path, reason);
+    if (s_firstUnwrittenFile.IsEmpty())
+        s_firstUnwrittenFile = unwritten;
+    return unwritten + "\n" + text + FileFailureLines(path, reason);
+}
+
+void ForgetUnwrittenFiles()
+{
+    s_firstUnwrittenFile.Empty();
+}
+
+CString DataErrorText()
+{
+    const CString text = "Data error can not create software !";
+    return s_firstUnwrittenFile.IsEmpty() ? text : s_firstUnwrittenFile + "\n\n" + text;
+}
+
+CString FileFailureReport(const CString& text, const CString& path, int nErrno)
+{
+    return FileFailureReport(text, path, SystemReason(nErrno));
 }

@@ -42,6 +42,18 @@ void ReportGenerationNote(const CString& text);
 CString FileFailureLines(const CString& path, int nErrno);
 // The same with the reason in words already.
 CString FileFailureLines(const CString& path, const CString& reason);
+// The report of a file the run could not write: first what could not be written, where and why
+// (FileNotWrittenText), so that the user does not look for a fault of the model; then the run's
+// own text for it, then the folder and reason lines.
+// Each report also notes the run's first file that could not be written, for the data error.
+CString FileFailureReport(const CString& text, const CString& path, int nErrno);
+CString FileFailureReport(const CString& text, const CString& path, const CString& reason);
+// Forgets the files noted by an earlier run (the generator does this as its error list starts).
+void ForgetUnwrittenFiles();
+// "Data error can not create software !", the box that ends a run with errors. When a file could
+// not be written in the run, what could not be written, where and why comes first: the error list
+// and the log that follow speak of the model's errors, and a full disk is none.
+CString DataErrorText();
 
 // The program-wide list of the model's errors (GenerationErrorText) in the text window, under
 // "Some errors must fixed before compiling:", without Cancel; nothing when the list is empty.

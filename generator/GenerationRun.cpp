@@ -92,7 +92,7 @@ int CCodeGenerator::Generate()
         m_strOutputFolder = folderDlg.m_strDirectory;
     }
     if (m_bDataError || !GenerationErrorText.IsEmpty()) {
-        TellUser("Data error can not create software !", MB_OK);
+        TellUser(DataErrorText(), MB_OK);
         ShowGenerationErrorList();
         return 0;
     }

@@ -2,6 +2,7 @@
 // its tree in dependency order, and the starting values of the texts the files are made of.
 
 #include "generator/CodeGenerator.h"
+#include "generator/GenerationReport.h"
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +133,7 @@ public:
         const bool whole = std::fwrite(written.data(), 1, written.size(), file) == written.size();
         const bool ok = std::fclose(file) == 0 && whole;
         if (ok && recorded)
-            NoteRecordedSource(path, std::move(text), tidied);
+            NoteRecordedSource(path, written, std::move(text), tidied);
         return ok;
     }
 
@@ -466,7 +468,7 @@ BOOL CCodeGenerator::WriteHeldClassFiles()
         ++m_nSourceFiles;
         for (const CString* path : {&pair.headerPath, &pair.sourcePath})
             if (!WriteHeldFile(*path, path == &pair.headerPath ? pair.header : pair.source)) {
-                ReportError("Error! The class file '" + *path + "' can not be written.");
+                ReportError(FileFailureReport("Error! The class file '" + *path + "' can not be written.", *path, errno));
                 return FALSE;
             }
     }
@@ -478,8 +480,8 @@ BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString
     // Each file is written piece by piece through a buffer of its own: the files of a large tree
     // run to megabytes, and joining them in memory first copied every byte again as the text grew.
     auto reportFailure = [this](const CString& path) {
-        CString message = "Error! The class file '" + path + "' can not be written.";
-        ReportError(message);
+        const int error = errno;
+        ReportError(FileFailureReport("Error! The class file '" + path + "' can not be written.", path, error));
         return FALSE;
     };
 

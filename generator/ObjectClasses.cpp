@@ -4,6 +4,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "common/CodeNames.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
@@ -28,12 +29,6 @@ BOOL BeginsWith(const CString& text, LPCTSTR start)
 }
 
 // The kinds of processes that object classes call but never define.
-BOOL IsCalledOnlyKind(const CString& category)
-{
-    return category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
-           BeginsWith(category, "Program Dialog");
-}
-
 // Reads at most limit bytes of a file; FALSE when it cannot be opened. *pLonger tells whether
 // the file holds more.
 BOOL ReadFileStart(const CString& path, size_t limit, CString& text, BOOL* pLonger)
@@ -219,7 +214,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
                            "Please Check The Coding Program And Model.";
             ReportError(text);
         }
-        if (IsCalledOnlyKind(category) || written.Find(";" + idText + ";") >= 0)
+        if (!BecomesProcessMethod(category) || written.Find(";" + idText + ";") >= 0)
             continue;
         DeclareProcessMethod(objectId, id, process->m_strText1, process->m_strText4, C);
         written += idText + ";";

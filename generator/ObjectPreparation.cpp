@@ -5,6 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "common/CodeNames.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -39,12 +40,6 @@ BOOL BeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
         if (BeginsWith(text, start))
             return TRUE;
     return FALSE;
-}
-
-// Labels, group boxes and pictures show their names but never become files or types.
-BOOL IsNameCheckExempt(const CString& dataType)
-{
-    return dataType == "Label" || dataType == "GroupBox" || dataType == "Picture";
 }
 
 long ScaledPosition(long value, double scale)
@@ -130,22 +125,6 @@ CRecordListSnapshots::~CRecordListSnapshots()
     g_pRecordListSnapshots = nullptr;
 }
 
-BOOL IsFileOrTypeName(const CString& name)
-{
-    for (int i = 0; i < name.GetLength(); ++i) {
-        unsigned char c = (unsigned char)name[i];
-        if (c == 255)
-            return TRUE;
-        BOOL letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        BOOL digit = c >= '0' && c <= '9';
-        if (i == 0 && digit)
-            return FALSE;
-        if (!letter && !digit && c != '_' && c != ' ')
-            return FALSE;
-    }
-    return TRUE;
-}
-
 long KeyKind(const CString& dataType, const CString& codeType)
 {
     long kind = 0;
@@ -202,6 +181,7 @@ void CCodeGenerator::WalkObjects()
     m_pTableList = new CObList(10);
     m_objectIds.clear();
     m_objectNames.clear();
+    m_objectTypedNames.clear();
     // The process-object links of each object, in list order.
     std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOfObject;
     if (m_pProcessObjectList)
@@ -218,9 +198,7 @@ void CCodeGenerator::WalkObjects()
         CString idText = IntToText(id);
         CString name = matters.m_Name;
         CString dataType = matters.m_Data_Type;
-        CString shownName = matters.m_FormShow_Name;
-        shownName.Replace("\"", "'");
-        BOOL exempt = IsNameCheckExempt(dataType);
+        const CString shownName = matters.m_FormShow_Name;
         if (name.IsEmpty())
             ReportError("Error! the object name '" + name + "' (ID = " + idText + " )  is not English word !." +
                         "Please fix it.");
@@ -228,9 +206,6 @@ void CCodeGenerator::WalkObjects()
             TellUser("Note! the object programming name '" + matters.m_Programming_Object_Name + "' (ID = " +
                               idText + " )  is not English word !.",
                           MB_OK);
-        if (!exempt && !IsFileOrTypeName(name))
-            ReportError("出错! 此物件名: '" + name + "' 不宜作为软件的一个文件或类型名.\n" +
-                        "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.");
 
         auto* record = new CGenMatterRecord;
         record->m_nNumber1 = id;
@@ -262,6 +237,7 @@ void CCodeGenerator::WalkObjects()
             ReportError("Error! the object name (ID = " + idText + " )  is empty!." + "Please fix it.");
         m_objectIds.push_back(id);
         m_objectNames.push_back(programmingName);
+        m_objectTypedNames.push_back(name);
         record->m_strText1 = programmingName;
         record->m_strText1.Replace(" ", "_");
 
@@ -340,8 +316,6 @@ void CCodeGenerator::WalkObjects()
             kind = "Folder";
         if (record->m_strText1.IsEmpty())
             ReportError("Error!, the object (ID = " + idText + ") program name is empty.");
-        if (!exempt && !IsFileOrTypeName(name))
-            ReportError("出错! 此物件根目录名: '" + name + "' 不能用作为软件的一个文件名.\n");
         m_pObjectList->AddTail(record);
     }
     matters.Close();
@@ -652,9 +626,6 @@ void CCodeGenerator::ResolveTopObjects()
             object->m_strText4 = object->m_strText1;
             for (size_t i : owned)
                 members[i]->m_strText5 = object->m_strText4;
-            if (!IsNameCheckExempt(object->m_strText7) && !IsFileOrTypeName(object->m_strText1))
-                ReportError("出错! 此物件根目录名: '" + object->m_strText1 + "' 不能用作为软件的一个文件名.\n" +
-                            "文件名只使用拉丁字母开头和一些数字.");
         }
         if (!object->m_strText8.IsEmpty()) {
             if (top && object->m_strText8 == m_strStaticStorageType)
@@ -757,4 +728,78 @@ void CCodeGenerator::ReportCycle(const std::vector<long>& ids)
         chain += (i ? " -> " : "") + IntToText(ids[i]);
     ReportError("Error! the links of the model go round in a cycle (IDs: " + chain + ").\n" +
                 "Please remove one of its links.");
+}
+
+void CCodeGenerator::CheckCodeNames()
+{
+    CFirstRecordIndex objects(RecordsOf(m_pObjectList));
+    std::unordered_map<long, const CString*> typedNames;
+    for (size_t i = 0; i < m_objectIds.size() && i < m_objectTypedNames.size(); ++i)
+        typedNames.emplace(m_objectIds[i], &m_objectTypedNames[i]);
+    // The owners of each member, in list order.
+    std::unordered_map<long, std::vector<CGenMatterRecord*>> ownersOf;
+    for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+        if (CGenMatterRecord* owner = objects.Find(member->m_nNumber1))
+            ownersOf[member->m_nNumber2].push_back(owner);
+    auto element = [&](const CGenMatterRecord* object, const CGenMatterRecord* owner) {
+        CCodeNameElement e;
+        e.id = object->m_nNumber1;
+        auto typed = typedNames.find(e.id);
+        e.name = typed != typedNames.end() ? *typed->second : object->m_strText1;
+        e.programmingName = object->m_strText1;
+        e.dataType = object->m_strText7;
+        e.declared = BecomesClassMember(object->m_strText7);
+        if (owner) {
+            e.ownerId = owner->m_nNumber1;
+            e.ownerName = owner->m_strText9;
+            e.ownerDataType = owner->m_strText7;
+            e.ownerClassName = owner->m_strText4;
+        }
+        return e;
+    };
+
+    // Each object's name is judged where it stands, in every class or table that holds it; the
+    // first fault is told.
+    std::vector<CCodeNameElement> declared;
+    for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
+        if (IsObjectNameFree(object->m_strText7) || object->m_strText1.IsEmpty())
+            continue;
+        auto owners = ownersOf.find(object->m_nNumber1);
+        std::vector<CCodeNameElement> places;
+        if (owners == ownersOf.end())
+            places.push_back(element(object, nullptr));
+        else
+            for (const CGenMatterRecord* owner : owners->second)
+                places.push_back(element(object, owner));
+        const CString refusal = JudgeCodeNameInPlaces(std::move(places), declared);
+        if (!refusal.IsEmpty())
+            ReportError(refusal);
+    }
+
+    // A process is a method of the class of the object it is placed in.
+    for (CGenMatterRecord* placement : RecordsOf(m_pProcessPlacementList)) {
+        const CString& name = placement->m_strText10;
+        const CString& category = placement->m_strText8;
+        if (IsProcessNameFree(category, name) || name.Find("::") >= 0)
+            continue;
+        CCodeNameElement e;
+        e.id = placement->m_nNumber1;
+        e.name = name;
+        e.programmingName = placement->m_strText1;
+        e.isProcess = TRUE;
+        e.declared = BecomesProcessMethod(category);
+        const long ownerId = placement->m_nNumber8 >= 0 ? placement->m_nNumber8 : placement->m_nNumber3;
+        if (const CGenMatterRecord* owner = objects.Find(ownerId)) {
+            e.ownerId = owner->m_nNumber1;
+            e.ownerName = owner->m_strText9;
+            e.ownerDataType = owner->m_strText7;
+            e.ownerClassName = placement->m_strText4;
+        }
+        const CString refusal = JudgeCodeNameInPlaces({e}, declared);
+        if (!refusal.IsEmpty())
+            ReportError(refusal);
+    }
+
+    for (const CCodeNameClash& clash : FindCodeNameClashes(declared))
+        ReportError(CodeNameClashText(declared[clash.first], declared[clash.second], clash.letterCase));
 }

@@ -3,14 +3,17 @@
 // message table.
 
 #include "generator/ObjectRecords.h"
+#include "common/CodeNames.h"
 
 #include "dialogs/SelectOneDlg.h"
+#include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "generator/CodeGenerator.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemGeneratorFixture.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +81,8 @@ TEST_F(ObjectPreparationTest, AnObjectWithoutNamesIsReportedAtEachStepAndKept)
     m_model.AddObject(7, "", "Text", "");
     m_model.AddObject(8, "2024 Sales", "Text", "Sales_2024");
     m_model.AddObject(9, "标题", "Label", "Title");
+    m_model.AddObject(10, "2nd Item", "Text", "2nd Item");
     auto generator = m_model.Prepare();
-    const CString year = "2024 Sales";
     EXPECT_EQ(m_model.BoxTexts(),
               (std::vector<CString>{
                   "Error! the object name '' (ID = 7 )  is not English word !.Please fix it.",
@@ -87,13 +90,196 @@ TEST_F(ObjectPreparationTest, AnObjectWithoutNamesIsReportedAtEachStepAndKept)
                   "Error! the object name (ID = 7 )  is empty!.Please fix it.",
                   "Error!! A object name (object ID= 7 ) is empty in 'Matter Set.",
                   "Error!, the object (ID = 7) program name is empty.",
-                  "出错! 此物件名: '" + year + "' 不宜作为软件的一个文件或类型名.\n" +
+                  // The programming name is what becomes code: "Sales_2024" is one, "2nd_Item" not.
+                  CString("出错! 根物件名: '2nd Item' (程序名 '2nd_Item', ID = 10) 不宜作为软件的一个文件或类型名.\n") +
                       "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
-                  "出错! 此物件根目录名: '" + year + "' 不能用作为软件的一个文件名.\n",
               }));
     EXPECT_EQ(generator->m_bDataError, 1);
-    ASSERT_EQ(RecordsOf(generator->m_pObjectList).size(), 3u);
+    ASSERT_EQ(RecordsOf(generator->m_pObjectList).size(), 4u);
     EXPECT_EQ(generator->m_objectIds.size(), 0u) << "released at the end";
+}
+
+// A model whose names are judged as code: the database Depot with the table Staff, the object
+// Order with its form, a process on the order and a root object.
+void AddNamedModel(GeneratorFixture& model)
+{
+    model.AddObject(40, "Depot", "Database", "Depot");
+    model.AddObject(20, "Staff", "Database Table", "Staff");
+    model.AddObject(21, "User Name", "Database Key Text", "User_Name");
+    model.AddObject(12, "Order", "Object", "Order");
+    model.AddObject(30, "Order Form", "Form", "Order_Form");
+    AddMemberRow(40, 20);
+    AddMemberRow(20, 21);
+    AddMemberRow(12, 30);
+    model.AddProcess(1, "Sell", "Program Process", "Sell");
+    model.AddProcessObject(1, 12);
+    AddDataTypeRow("Database Key Text", "CString");
+}
+
+// Each name as it becomes code: the programming name is judged, not the name typed; a name that
+// is a word of C++ or of the generated program is refused where it would be declared, with its
+// table, form or object named, in the interface language.
+TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
+{
+    AddNamedModel(m_model);
+    struct Item
+    {
+        long id;
+        const char* name;
+        const char* programmingName;
+        const char* dataType;
+        long owner;
+    };
+    const Item items[] = {
+        {60, "Owner's Remark", "Owner_s_Remark", "Text", 30}, // fit: an apostrophe in a form's item
+        {61, "客人", "Guest_Name", "Text", 20},                // fit: a Chinese name with its own programming name
+        {62, "delete", "delete", "Text", 20},                  // a keyword
+        {63, "Load", "Load", "Long", 20},                      // a function of every table class
+        {64, "CString", "CString", "Text", 30},                // a type of the platform
+        {65, "Load", "Load", "Text", 30},                      // fit: a form's class has no Load
+        {66, "delete", "delete", "Button Save", 30},           // fit: a button only labels its control
+        {67, "Delete", "Delete", "Text", 30},                  // fit: C++ tells the letter case
+        {68, "2nd Item", "2nd_Item", "Text", 30},              // no identifier
+        {69, "Depot", "Depot", "Text", 40},                    // the name of its root class
+        {70, "EOF", "EOF", "Object", -1},                      // a macro, as a root object's class
+        {71, "Size \"XL\"", "Size_XL_", "Text", 20},           // a column name C++ cannot quote
+        {72, "Size \"XL\"", "Size_XL_", "Text", 30},           // fit: no column
+        {73, "a-b (c) & d%", "a_b_c_d_", "Text", 20},          // fit: any other character
+        {74, "Owner's Note", "Owner_s_Note", "Text", 20},      // an apostrophe the database driver misreads
+        {75, "time", "time", "Object", -1},                    // its header would be the system's <time.h>
+        {76, "String", "String", "Object", -1},                // the same in any letter case: <string.h>
+        {77, "Timer", "Timer", "Object", -1},                  // fit
+        {78, "time", "time", "Text", 77},                      // fit: a member names no file
+        {79, "User Name CObList", "User_Name_CObList", "Text", 20}, // the table class's list of User_Name
+        {80, "_note", "_note", "Text", 30},                    // the generated code's own names begin with "_" and a small letter
+        {81, "(Note)", "_Note_", "Text", 30},                  // fit
+    };
+    for (const Item& item : items) {
+        m_model.AddObject(item.id, item.name, item.dataType, item.programmingName);
+        if (item.owner >= 0)
+            AddMemberRow(item.owner, item.id);
+    }
+    m_model.AddProcess(2, "new", "Process", "new");
+    m_model.AddProcessObject(2, 12);
+
+    const CString advice = "A name of your own that begins with a Latin letter and goes on with letters, digits and "
+                           "'_' cannot collide with a reserved character.";
+    const CString reserved = " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type "
+                             "or a member of the generated classes).\nPlease give it another name, for example one "
+                             "that begins with a capital letter.";
+    const std::vector<CString> english = {
+        "Error! The name of the object 'delete' (ID = 62) of the table 'Staff' (ID = 20)" + reserved,
+        "Error! The name of the object 'Load' (ID = 63) of the table 'Staff' (ID = 20)" + reserved,
+        "Error! The name of the object 'CString' (ID = 64) of the form 'Order Form' (ID = 30)" + reserved,
+        "Error! The name of the object '2nd Item' (programming name '2nd_Item', ID = 68) of the form 'Order Form' "
+        "(ID = 30) is not fit for a file or type name of the program.\n" + advice,
+        "Error! The name of the object 'Depot' (ID = 69) of the object 'Depot' (ID = 40)" + reserved,
+        "Error! The name of the root object 'EOF' (ID = 70)" + reserved,
+        "Error! The name of the object 'Size \"XL\"' (programming name 'Size_XL_', ID = 71) of the table 'Staff' "
+        "(ID = 20) holds a double quote (\"), which the name of a table or column of the program's database cannot "
+        "hold.\nPlease leave it out of the name.",
+        "Error! The name of the object 'Owner's Note' (programming name 'Owner_s_Note', ID = 74) of the table 'Staff' "
+        "(ID = 20) holds an apostrophe ('), which the name of a table or column of the program's database cannot "
+        "hold.\nPlease leave it out of the name.",
+        "Error! The name of the root object 'time' (ID = 75) names its class's header 'time.h', which would stand in "
+        "for the system header <time.h> that the program includes (letter case does not count in file names).\n"
+        "Please give it another name.",
+        "Error! The name of the root object 'String' (ID = 76) names its class's header 'String.h', which would stand "
+        "in for the system header <string.h> that the program includes (letter case does not count in file names).\n"
+        "Please give it another name.",
+        "Error! The name of the object 'User Name CObList' (programming name 'User_Name_CObList', ID = 79) of the table "
+        "'Staff' (ID = 20)" + reserved,
+        "Error! The name of the object '_note' (ID = 80) of the form 'Order Form' (ID = 30)" + reserved,
+        "Error! The name of the process 'new' (ID = 2) of the object 'Order' (ID = 12)" + reserved,
+    };
+    const CString reservedNative = " 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
+                                   "请另起一个名字, 例如以大写字母开头的名字.";
+    const std::vector<CString> native = {
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'delete' (ID = 62)" + reservedNative,
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Load' (ID = 63)" + reservedNative,
+        "出错! 表单 'Order Form' (ID = 30) 的物件名: 'CString' (ID = 64)" + reservedNative,
+        CString("出错! 表单 'Order Form' (ID = 30) 的物件名: '2nd Item' (程序名 '2nd_Item', ID = 68) "
+                "不宜作为软件的一个文件或类型名.\n") +
+            "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
+        "出错! 物件 'Depot' (ID = 40) 的物件名: 'Depot' (ID = 69)" + reservedNative,
+        "出错! 根物件名: 'EOF' (ID = 70)" + reservedNative,
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Size \"XL\"' (程序名 'Size_XL_', ID = 71) 含有双引号 (\"), "
+        "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'Owner's Note' (程序名 'Owner_s_Note', ID = 74) 含有单引号 ('), "
+        "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
+        "出错! 根物件名: 'time' (ID = 75) 是它的类的文件名 'time.h', 它会顶替程序包含的系统头文件 <time.h> "
+        "(文件名不分字母大小写).\n请另起一个名字.",
+        "出错! 根物件名: 'String' (ID = 76) 是它的类的文件名 'String.h', 它会顶替程序包含的系统头文件 <string.h> "
+        "(文件名不分字母大小写).\n请另起一个名字.",
+        "出错! 表格 'Staff' (ID = 20) 的物件名: 'User Name CObList' (程序名 'User_Name_CObList', ID = 79)" + reservedNative,
+        "出错! 表单 'Order Form' (ID = 30) 的物件名: '_note' (ID = 80)" + reservedNative,
+        "出错! 物件 'Order' (ID = 12) 的进程名: 'new' (ID = 2)" + reservedNative,
+    };
+    for (int language : {0, 1}) {
+        SavedValue<int> saved(NativeLanguageMode);
+        NativeLanguageMode = language;
+        m_model.ClearBoxes();
+        auto generator = m_model.Prepare();
+        EXPECT_EQ(m_model.BoxTexts(), language ? native : english);
+        EXPECT_EQ(generator->m_bDataError, 1);
+    }
+}
+
+// Two names that would be one in the program: items of a table that differ only in letter case
+// (one column to the database), and a member and a process, or two members, of one class with one
+// programming name. Each is refused naming both and their owner; the same names in two owners,
+// or a button beside a member, are fit.
+TEST_F(ObjectPreparationTest, NamesThatWouldBeOneInTheProgramAreRefusedInPairs)
+{
+    AddNamedModel(m_model);
+    m_model.AddObject(22, "Note", "Text", "Note");
+    m_model.AddObject(23, "note", "Text", "note");
+    m_model.AddObject(24, "Order Line", "Text", "Order_Line");
+    m_model.AddObject(25, "Order-Line", "Text", "Order_Line");
+    m_model.AddObject(26, "Remark", "Text", "Remark");
+    m_model.AddObject(27, "Remark", "Button Save", "Remark");
+    m_model.AddObject(50, "Parts", "Database Table", "Parts");
+    m_model.AddObject(51, "NOTE", "Text", "NOTE");
+    for (auto [owner, member] : {std::pair{20L, 22L}, {20L, 23L}, {12L, 24L}, {30L, 26L}, {30L, 27L}, {40L, 50L},
+                                 {50L, 51L}, {50L, 21L}})
+        AddMemberRow(owner, member);
+    m_model.AddProcess(3, "Order Line", "Process", "Order Line");
+    m_model.AddProcessObject(3, 12);
+    m_model.AddProcess(4, "Pack", "Process", "Pack");
+    m_model.AddSubProcess(1, 4);
+    m_model.AddObject(28, "Pack", "Text", "Pack");
+    AddMemberRow(12, 28);
+    AddMemberRow(30, 25);
+    AddMemberRow(30, 24);
+
+    const CString rename = "Please give one of them another name.";
+    const std::vector<CString> english = {
+        "Error! The items 'Note' (ID = 22) and 'note' (ID = 23) of the table 'Staff' (ID = 20) differ only in letter "
+        "case: the table's database takes them for one column.\n" + rename,
+        "Error! The member 'Order Line' (programming name 'Order_Line', ID = 24) and the member 'Order-Line' "
+        "(programming name 'Order_Line', ID = 25) of the form 'Order Form' (ID = 30) have the same programming "
+        "name 'Order_Line': its class cannot declare both.\n" + rename,
+        "Error! The member 'Order Line' (programming name 'Order_Line', ID = 24) and the process 'Order Line' "
+        "(programming name 'Order_Line', ID = 3) of the object 'Order' (ID = 12) have the same programming name "
+        "'Order_Line': its class cannot declare both.\n" + rename,
+        "Error! The member 'Pack' (ID = 28) and the process 'Pack' (ID = 4) of the object 'Order' (ID = 12) have the "
+        "same programming name 'Pack': its class cannot declare both.\n" + rename,
+    };
+    SavedValue<int> saved(NativeLanguageMode);
+    NativeLanguageMode = 0;
+    auto generator = m_model.Prepare();
+    EXPECT_EQ(m_model.BoxTexts(), english);
+    EXPECT_EQ(generator->m_bDataError, 1);
+
+    NativeLanguageMode = 1;
+    m_model.ClearBoxes();
+    m_model.Prepare();
+    ASSERT_EQ(m_model.BoxTexts().size(), english.size());
+    EXPECT_EQ(m_model.BoxTexts()[0], "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 22) 和 'note' (ID = 23) "
+                                     "只有字母大小写不同: 表格的数据库把它们当作同一列.\n请给其中一个另起名字.");
+    EXPECT_EQ(m_model.BoxTexts()[2], "出错! 物件 'Order' (ID = 12) 的成员 'Order Line' (程序名 'Order_Line', ID = 24) "
+                                     "和进程 'Order Line' (程序名 'Order_Line', ID = 3) 有同一个程序名 'Order_Line': "
+                                     "它的类不能同时声明两者.\n请给其中一个另起名字.");
 }
 
 TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
@@ -129,7 +315,7 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     EXPECT_EQ(form->m_nNumber10, 12);
     EXPECT_EQ(form->m_strText12, "Order");
     EXPECT_EQ(form->m_strText8, "static") << "a global member object";
-    EXPECT_EQ(form->m_strText11, "The 'order' form");
+    EXPECT_EQ(form->m_strText11, "The \"order\" form") << "the designer's text, as typed";
     EXPECT_EQ(form->m_strText9, "Order Form");
 
     CGenMatterRecord* member = Find(generator->m_pMemberList, 20, 21);

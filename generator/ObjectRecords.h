@@ -80,10 +80,6 @@ private:
     std::unordered_map<long, CGenMatterRecord*> m_first;
 };
 
-// Whether a name can serve as a file or type name: letters, digits, "_" and blanks, no digit
-// first; an empty name passes, and a byte 255 ends the check with success.
-BOOL IsFileOrTypeName(const CString& name);
-
 // The key kind of a member from its data type and code type: 1, 2, 4 for text, int and long
 // keys, 32 and 64 for automatic int and long keys, plus 256, 512 or 1024 for a table of objects,
 // processes or actors.

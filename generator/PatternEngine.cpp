@@ -225,8 +225,8 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     if (!outputPath.IsEmpty()) {
         outputFile = OpenOutputFile(outputPath, "w+b");
         if (!outputFile) {
-            ReportRemainText("14. The File Does Not Exist Or Could Not Be Read: " + outputPath +
-                             FileFailureLines(outputPath, errno));
+            ReportRemainText(FileFailureReport("14. The File Does Not Exist Or Could Not Be Read: " + outputPath,
+                                               outputPath, errno));
             if (patternFile)
                 std::fclose(patternFile);
             return FALSE;
@@ -264,12 +264,12 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
             error = errno;
         }
         if (failed) {
-            ReportRemainText("14. The File Can Not Be Written Completely: " + outputPath +
-                             FileFailureLines(outputPath, error));
+            ReportRemainText(
+                FileFailureReport("14. The File Can Not Be Written Completely: " + outputPath, outputPath, error));
             result = FALSE;
         } else if (heldFile && result && m_strLastErrorText.IsEmpty()) {
             const BOOL tidied = written.data() != handed.data();
-            NoteRecordedSource(outputPath, tidied ? std::string(handed) : std::string(), tidied);
+            NoteRecordedSource(outputPath, written, tidied ? std::string(handed) : std::string(), tidied);
         }
     }
     std::free(heldText);

@@ -226,9 +226,10 @@ TEST_F(PatternEngineTest, ReadsPatternFilesAndFailsWithoutThem)
     // A file standing where a folder should be: the output cannot be made.
     WriteFileBytes("blocker", "x");
     EXPECT_EQ(expand("pattern_one", "blocker/out.txt", &errors), CString("failed"));
-    // The folder and the system's reason follow.
-    EXPECT_EQ(errors, "14. The File Does Not Exist Or Could Not Be Read: blocker/out.txt\nThe folder: blocker\nThe reason: " +
-                          CString(std::strerror(ENOTDIR)));
+    // What could not be written and why comes first; the folder and the system's reason follow.
+    EXPECT_EQ(errors, "The file 'blocker/out.txt' could not be written: " + CString(std::strerror(ENOTDIR)) +
+                          ".\n14. The File Does Not Exist Or Could Not Be Read: blocker/out.txt\nThe folder: "
+                          "blocker\nThe reason: " + CString(std::strerror(ENOTDIR)));
 }
 
 TEST_F(PatternEngineTest, ReportsAnOutputThatCouldNotBeWritten)

@@ -4,6 +4,7 @@
 
 #include "generator/GenModelLoader.h"
 
+#include "common/CodeNames.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -24,14 +25,6 @@ BOOL EndsWithCommandMark(const CString& name)
 {
     CString last = name.Right(1);
     return last == ";" || last == "?";
-}
-
-// Categories whose names may be any text: they never become a function of their own name.
-BOOL IsNameCheckExempt(const CString& category, const CString& name)
-{
-    return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
-           category == "Modular Coding" || category == "Manual Coding" ||
-           (category == "Program Command" && name.Find("::") < 0);
 }
 
 // Every ":" that is not part of "::" becomes "_".
@@ -146,14 +139,10 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         // exempts commands: a command written without a category is still a command.
         if (EndsWithCommandMark(name) && category.IsEmpty())
             category = "Program Command";
-        // 1. Names that become function names must be identifiers.
-        if (!IsNameCheckExempt(category, name)) {
+        // 1. Names that become function names are written with "_" for blanks; whether they can
+        // be one is judged with the objects' names (CCodeGenerator::CheckCodeNames).
+        if (!IsProcessNameFree(category, name))
             programmingName.Replace(" ", "_");
-            if (!isMemberName && !IsFileOrTypeName(name))
-                ReportGenerationError("出错! 此物件名: '" + name + "' 不宜作为软件的一个进程名.\n" +
-                                          "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
-                                      bErrorFlag);
-        }
         // 2. A missing programming name comes from the name.
         if (programmingName.IsEmpty()) {
             if (EndsWithCommandMark(name))

@@ -194,26 +194,23 @@ TEST_F(ProcessLoaderTest, InsertsTheCodeOfCodingProcessesAsABlock)
     EXPECT_EQ(Process(1)->m_strText8, "");
 }
 
-TEST_F(ProcessLoaderTest, ChecksProcessNamesAndModulars)
+TEST_F(ProcessLoaderTest, ChecksModularsAndWritesNamesForCode)
 {
-    m_model.AddProcess(1, "订单", "Program Process", "Order_Process");
-    m_model.AddProcess(2, "订单", "Program Coding", "Order_Coding");
-    m_model.AddProcess(3, "2nd Step", "Program Process", "Second_Step");
+    m_model.AddProcess(1, "订单", "Program Process", "Order Process");
+    m_model.AddProcess(2, "订单", "Program Coding", "Order Coding");
     m_model.AddProcess(4, "Unfinished", "Modular Coding", "Unfinished");
     m_model.SetProcessText(4, "Program_Codes", "x = 1;");
     m_model.AddProcess(5, "Send It;", "", "");
     m_model.AddProcess(6, "Ask?", "", "");
     Load();
-    const CString chinese = "出错! 此物件名: '订单' 不宜作为软件的一个进程名.\n"
-                            "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.";
+    // Whether a name can become code is judged with the objects' names (CheckCodeNames).
     EXPECT_EQ(m_model.BoxTexts(),
-              (std::vector<CString>{chinese,
-                                    "出错! 此物件名: '2nd Step' 不宜作为软件的一个进程名.\n"
-                                    "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
-                                    "Error! your process (ID =4) is a modular, but the modular  has not completed.\n"
+              (std::vector<CString>{"Error! your process (ID =4) is a modular, but the modular  has not completed.\n"
                                     "You need complete the modular, or clear the modular codes be an empty modular."}));
     EXPECT_EQ(m_bError, 1);
     EXPECT_GE(m_model.LogText().Find("Error! your process (ID =4)"), 0);
+    // A function's name has "_" for its blanks.
+    EXPECT_EQ(Process(1)->m_strText1, "Order_Process");
     // A name ending like a command is a command, called by its name.
     EXPECT_EQ(Process(5)->m_strText7, "Program Command");
     EXPECT_EQ(Process(5)->m_strText1, "Send It;");

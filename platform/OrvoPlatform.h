@@ -6,6 +6,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Array.h"
 #include "platform/core/CLocale.h"
+#include "platform/core/ColumnLimits.h"
 #include "platform/core/DWordArray.h"
 #include "platform/core/Embedded.h"
 #include "platform/core/Exception.h"

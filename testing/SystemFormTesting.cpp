@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/ModelTables.h"
+#include "common/ModelDatabase.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
 #include "testing/SystemGeneratorFixture.h"
@@ -37,9 +38,29 @@ const std::vector<const char*>& FormButtonPatternWords()
     return words;
 }
 
+void AddButtonOfEveryKind(long form, long firstId, const char* namePrefix, const char* runText)
+{
+    long id = firstId;
+    for (const char* kind : FormButtonKinds()) {
+        CString name = namePrefix + CString(kind + 7);
+        name.Replace(" ", "_");
+        AddObjectRow(id, name, kind);
+        AddMemberRow(form, id);
+        AddFormItemRow(form, id, kind);
+        // The select and delete buttons name their table.
+        if (CString(kind).Find("Select") >= 0 || CString(kind) == "Button Delete Record")
+            GeneratorFixture::SetFormItemColumn(form, id, "Run_A_Dialog_Form", "50");
+        if (CString(kind) == "Button Run")
+            GeneratorFixture::SetFormItemColumn(form, id, "Run_Process_Form_Dialog", QuotedSqlText(runText));
+        ++id;
+    }
+}
+
 void AddCustomerFormWithEveryButton(const char* formType, const char* formName, const char* emptyName)
 {
-    AddObjectRow(40, "Depot", "Database");
+    // A model of a test may hold the database already.
+    if (CountRows<CMatterSet>("Matter_ID = 40") == 0)
+        AddObjectRow(40, "Depot", "Database");
     AddObjectRow(50, "Customer", "Database Table");
     AddObjectRow(51, "Customer_Name", "Database Key Text");
     AddObjectRow(52, "Age", "Long");
@@ -65,23 +86,9 @@ void AddCustomerFormWithEveryButton(const char* formType, const char* formName, 
     AddFormItemRow(60, 63, "EditBox");
     GeneratorFixture::SetFormItemColumn(60, 63, "Run_A_Dialog_Form", "60");
     GeneratorFixture::SetFormItemColumn(60, 63, "Form_Special", "'Again:63'");
-    long id = 100;
-    for (const char* kind : FormButtonKinds()) {
-        CString name = kind + 7;
-        name.Replace(" ", "_");
-        AddObjectRow(id, name, kind);
-        AddMemberRow(60, id);
-        AddFormItemRow(60, id, kind);
-        // The select and delete buttons name their table.
-        if (CString(kind).Find("Select") >= 0 || CString(kind) == "Button Delete Record")
-            GeneratorFixture::SetFormItemColumn(60, id, "Run_A_Dialog_Form", "50");
-        // Run starts a statement of each kind: a dialog under a condition with a value handed
-        // over, the form itself, a process and a command.
-        if (CString(kind) == "Button Run")
-            GeneratorFixture::SetFormItemColumn(60, id, "Run_Process_Form_Dialog",
-                                                "'if(Age:52 > 1) ..Pick:70(Note:62); Again:60; 1::Sell; Refresh'");
-        ++id;
-    }
+    // Run starts a statement of each kind: a dialog under a condition with a value handed over,
+    // the form itself, a process and a command.
+    AddButtonOfEveryKind(60, 100, "", "if(Age:52 > 1) ..Pick:70(Note:62); Again:60; 1::Sell; Refresh");
     AddReturnVariablesRow(70, "Note:62");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     ExecuteModelSql("UPDATE Matter SET X = 300, Y = 200 WHERE Matter_ID IN (60, 70, 80)");
@@ -106,6 +113,75 @@ void ExpectEveryPatternExpands(const std::vector<RecordedExpansion>& calls, cons
     }
     for (const std::string& key : wanted)
         EXPECT_GT(expanded[key], 0) << key << " was not expanded";
+}
+
+void AddFormsWithEveryButtonKind()
+{
+    AddCustomerFormWithEveryButton("Form On Menu", "Customer Form", "Empty Form");
+    // The forms belong to the order, as a designer's forms belong to an object of the model.
+    for (long form : {60L, 70L, 80L})
+        AddMemberRow(12, form);
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Dialog On Menu' WHERE Matter_ID = 70");
+    AddButtonOfEveryKind(70, 140, "Pick_", "Customer_Form:60; 1::Sell");
+    // The customer's name and age on both forms, and a remark typed into an edit window.
+    AddObjectRow(56, "Remark", "Database Text");
+    AddMemberRow(50, 56);
+    AddFormItemRow(70, 51, "EditBox");
+    AddFormItemRow(70, 52, "EditBox");
+    // The dialog has the note it returns and that the form's Run hands it.
+    AddFormItemRow(70, 62, "EditBox");
+    for (long form : {60L, 70L}) {
+        AddFormItemRow(form, 56, "Edit Window");
+        for (long item : {51L, 52L, 56L})
+            GeneratorFixture::SetFormItemColumn(form, item, "Database_TableID", "50");
+    }
+    // Each button as a designer sets it: Login checks the name and the age of a customer, Clean
+    // Database and Delete empty the customer table, Add, Change and Open open the dialog and take
+    // back its note, and Make Message writes into the message queue (195).
+    AddObjectRow(195, "Form_Message_Queue", "Database Table Message");
+    AddObjectRow(196, "Message_File_Name", "Database Key Text");
+    AddObjectRow(197, "Message_Data", "Database Text");
+    AddMemberRow(40, 195);
+    AddMemberRow(195, 196);
+    AddMemberRow(195, 197);
+    const std::pair<const char*, const char*> targets[] = {
+        {"Button Login", "50"}, {"Button Clean Database", "50"}, {"Button Delete", "50"},   {"Button Add", "70"},
+        {"Button Change", "70"}, {"Button Open", "70"},          {"Button Make Message", "195"}};
+    for (const auto& [kind, target] : targets)
+        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = ") + target + " WHERE Item_Type = '" +
+                        kind + "' AND FormingMatter_ID IN (60, 70)");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Same_Database_Data = 'Customer_Name:51;Age:52' "
+                    "WHERE Item_Type = 'Button Login' AND FormingMatter_ID IN (60, 70)");
+    // The dialog openers take back the note the dialog returns.
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Form_Special = 'Note:62' "
+                    "WHERE Item_Type IN ('Button Add', 'Button Change', 'Button Open') AND FormingMatter_ID IN (60, 70)");
+    // Picture buttons: one with an icon on the form, one with a bitmap on the dialog.
+    const struct
+    {
+        long form, id;
+        const char* name;
+        const char* picture;
+    } pictures[] = {{60, 180, "Store", "res\\Picture\\save.ico"}, {70, 181, "Keep", "res\\Toolbar.bmp"}};
+    for (const auto& button : pictures) {
+        AddObjectRow(button.id, button.name, "Button Save");
+        AddMemberRow(button.form, button.id);
+        AddFormItemRow(button.form, button.id, "Button Save");
+        GeneratorFixture::SetFormItemColumn(button.form, button.id, "Form_Picture", QuotedSqlText(button.picture));
+    }
+    // The browser buttons open the page of the web form Customer Web (190, page customer.htm).
+    AddObjectRow(190, "Customer Web", "Web Form");
+    AddObjectRow(191, "Customer Page", "Web Page");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\customer.htm' WHERE Matter_ID = 191");
+    ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) "
+                    "VALUES (191, 190, '')");
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = 190 WHERE Item_Type = 'Button Web'");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    for (long form : {60L, 70L, 80L})
+        LayOutFormItems(form);
+    // The edit windows, the last boxes of their columns, are some lines tall; the form without
+    // items is small.
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Y2 = Y1 - 60 WHERE SubMatter_ID = 56");
+    ExecuteModelSql("UPDATE Matter SET X = 200 WHERE Matter_ID = 80");
 }
 
 void AddCustomerTable(bool withReferrer)

@@ -31,8 +31,24 @@ const std::vector<const char*>& FormButtonPatternWords();
 // (50) of the database Depot (40): the customer's name and age, an age doubled by a reset value,
 // a box that opens the dialog Pick (70, which returns the note) and one that opens the form itself, and a button of every
 // kind (ids from 100) whose Run button starts a statement of each kind. The form 80 of the same
-// type has no items.
+// type has no items. The database is added only when the model has none of that id.
 void AddCustomerFormWithEveryButton(const char* formType, const char* formName, const char* emptyName);
+
+// A button of every kind (FormButtonKinds, ids from firstId, named after their kind behind the
+// prefix) on a form: the select and delete buttons on the customer table (50), Run with the run
+// text given.
+void AddButtonOfEveryKind(long form, long firstId, const char* namePrefix, const char* runText);
+
+// The forms of every button kind for the programs of every kind, added to a model that has the
+// order (12) and may have the database Depot (40): the customer form (above, on the menu) and the
+// dialog Pick (70, on the menu) each get a button of every kind (the dialog's from 140, named
+// "Pick_..."), boxes on the customer's name and age (the dialog one on the note too), an "Edit
+// Window" on the customer's remark (56) and a picture button ("Store", 180, an icon on the form;
+// "Keep", 181, a bitmap on the dialog). The buttons are set as a designer sets them (Login, the
+// table buttons, the dialog openers, a message queue table for Make Message), and every "Button
+// Web" opens the page customer.htm of the web form Customer Web (190). The items are laid out as
+// a designer lays them out.
+void AddFormsWithEveryButtonKind();
 
 // Expands each recorded call of a wanted pattern with the engine and its built-in text: each must
 // succeed (a failure names the pattern, its error and the parameter text), and every wanted

@@ -48,9 +48,8 @@ std::string GeneratedProgram::Explain() const
     return text + "log:\n" + log.GetString();
 }
 
-void AddFixtureWithoutForms(GeneratorFixture& model)
+void AddDepotStaffTable()
 {
-    // A staff table with its key, kept in the database "Depot".
     AddObjectRow(40, "Depot", "Database");
     AddObjectRow(20, "Staff", "Database Table");
     AddObjectRow(21, "User_Name", "Database Key Text");
@@ -58,6 +57,16 @@ void AddFixtureWithoutForms(GeneratorFixture& model)
     AddMemberRow(40, 20);
     AddMemberRow(20, 21);
     AddMemberRow(20, 22);
+}
+
+void AddFixtureWithoutForms(GeneratorFixture& model)
+{
+    AddDepotStaffTable();
+    AddFixtureWithoutDatabase(model);
+}
+
+void AddFixtureWithoutDatabase(GeneratorFixture& model)
+{
     AddObjectRow(12, "Order", "Object");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
     // The administrator over a clerk.
@@ -102,22 +111,29 @@ void AddStartWorkflowFixture(GeneratorFixture& model)
 
 namespace {
 
-// The environment of a generated project's build in a test: no optimisation, no debug
-// information, a sanitizer build's flags, the compilers the platform package was built with.
+int g_clangBuilds = 0;
+
+} // namespace
+
 void SetBuildEnvironment()
 {
     setenv("BUILD_TYPE", "None", 1);
-    // Warnings are errors with the GNU compiler of the plain build: generated code compiles clean.
-    std::string flags = ORVO_GENERATED_CXX_FLAGS;
-    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
-        flags += " -Werror";
+    const std::string flags = std::string(ORVO_GENERATED_CXX_FLAGS) + " -Werror";
     setenv("CXXFLAGS", flags.c_str(), 1);
     setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
-    setenv("CXX", ORVO_GENERATED_CXX, 1);
-    setenv("CC", ORVO_GENERATED_CC, 1);
+    setenv("CXX", g_clangBuilds > 0 ? "clang++" : ORVO_GENERATED_CXX, 1);
+    setenv("CC", g_clangBuilds > 0 ? "clang" : ORVO_GENERATED_CC, 1);
 }
 
-} // namespace
+ClangBuilds::ClangBuilds()
+{
+    ++g_clangBuilds;
+}
+
+ClangBuilds::~ClangBuilds()
+{
+    --g_clangBuilds;
+}
 
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)
 {
@@ -133,14 +149,16 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
 }
 
 GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
-                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer)
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer,
+                                     BOOL keepReleaseFolder)
 {
     GeneratedProgram result;
     result.projectName = projectName;
     result.outputFolder = NormalizePath(folder);
     // The release folder of an earlier run goes: its program would pass for this build's.
     std::error_code ignored;
-    std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
+    if (!keepReleaseFolder)
+        std::filesystem::remove_all(NormalizePath("C:\\Product_Released\\" + projectName).GetString(), ignored);
     std::filesystem::create_directories(result.outputFolder.GetString(), ignored);
 
     // The user calculation library's remainders, which start-up writes, are copied into the project.
@@ -222,13 +240,21 @@ const GeneratedProgram& FixtureProgram()
 
 namespace {
 
-// Runs a program with a script (none when script is null); without DISPLAY and WAYLAND_DISPLAY
-// when headless.
+// Where a program of a test runs: without a display, on the test's display, or on Qt's offscreen
+// screen.
+enum class Screen { None, Display, Offscreen };
+
+// Runs a program with a script (none when script is null) on the screen given.
 int RunProgramWithScript(const CString& program, const std::string* script, std::string& output,
-                         const std::vector<std::string>& environment, bool headless)
+                         const std::vector<std::string>& environment, Screen screen)
 {
     output.clear();
-    std::string command = std::string("env ") + (headless ? "-u DISPLAY -u WAYLAND_DISPLAY " : "");
+    // Offscreen, the program must believe it has a display to go on screen at all: DISPLAY names
+    // one that no X server answers, and Qt draws into memory.
+    std::string command = std::string("env ") + (screen == Screen::None        ? "-u DISPLAY -u WAYLAND_DISPLAY "
+                                                 : screen == Screen::Offscreen ? "-u WAYLAND_DISPLAY DISPLAY=:offscreen "
+                                                                                 "QT_QPA_PLATFORM=offscreen "
+                                                                               : "");
     if (script) {
         CString scriptPath = NormalizePath(AfxGetTempFolder() + "/headless_script.txt");
         if (FILE* file = std::fopen(scriptPath.GetString(), "w")) {
@@ -258,17 +284,22 @@ int RunProgramWithScript(const CString& program, const std::string* script, std:
 int RunProgramHeadless(const CString& program, const std::string& script, std::string& output,
                        const std::vector<std::string>& environment)
 {
-    return RunProgramWithScript(program, &script, output, environment, true);
+    return RunProgramWithScript(program, &script, output, environment, Screen::None);
 }
 
 int RunProgramUnscripted(const CString& program, std::string& output, const std::vector<std::string>& environment)
 {
-    return RunProgramWithScript(program, nullptr, output, environment, true);
+    return RunProgramWithScript(program, nullptr, output, environment, Screen::None);
 }
 
 int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output)
 {
-    return RunProgramWithScript(program, &script, output, {}, false);
+    return RunProgramWithScript(program, &script, output, {}, Screen::Display);
+}
+
+int RunProgramOffscreen(const CString& program, const std::string& script, std::string& output)
+{
+    return RunProgramWithScript(program, &script, output, {}, Screen::Offscreen);
 }
 
 void AddBuildWaitScript(DialogScript& dialogs)

@@ -3,8 +3,8 @@
 // table with its key, actors, a process without a start state) generated with File > Code
 // Generator > Window Software, answered No to "end?", so that the build step copies the project
 // into the release folder, builds it with cmake and make over the platform package and leaves the
-// program there. The generated project is built with -O0 and no debug information (and with the
-// sanitizer flags of a sanitizer build). Building costs time: FixtureProgram() builds once per
+// program there. The generated project is built with -O0, no debug information and warnings as
+// errors (and with the sanitizer flags of a sanitizer build). Building costs time: FixtureProgram() builds once per
 // test program and hands the same result to every later caller.
 //
 //     GeneratorFixture model;            // the model database, boxes answered and recorded
@@ -38,13 +38,37 @@ struct GeneratedProgram
     std::string Explain() const;
 };
 
-// The fixture model without forms, written into the model of the fixture.
+// The fixture model without forms, written into the model of the fixture: the staff table and
+// the rest.
 void AddFixtureWithoutForms(GeneratorFixture& model);
+// The staff table (20) with its key User_Name (21) and Hours (22), kept in the database Depot (40).
+void AddDepotStaffTable();
+// The fixture without its database: the object Order (12), the administrator (3) over a clerk (5)
+// and the process Sell (1) on the order, without a start state (the program starts from its
+// menus).
+void AddFixtureWithoutDatabase(GeneratorFixture& model);
 
 // The fixture model without forms with a start workflow: Sell (on Order) starts at Start and
 // calls Add_Ann (box 200), then Add_Bob (box 201); each adds one row to Staff, "Ann|1" and
 // "Bob|2", through the generated table class.
 void AddStartWorkflowFixture(GeneratorFixture& model);
+
+// The environment of a generated project's build in a test: no optimisation, no debug
+// information, a sanitizer build's flags, the compilers the platform package was built with (or
+// clang while a ClangBuilds lives). Warnings are errors: generated code compiles clean with
+// either compiler.
+void SetBuildEnvironment();
+
+// While one lives, the generated projects are built with clang and clang++ (found in PATH) in
+// place of the compilers the platform package was built with, warnings still errors.
+class ClangBuilds
+{
+public:
+    ClangBuilds();
+    ~ClangBuilds();
+    ClangBuilds(const ClangBuilds&) = delete;
+    ClangBuilds& operator=(const ClangBuilds&) = delete;
+};
 
 // Runs Window Software on the model in the fixture: the project name, the output folder (made
 // when missing), Yes/No answered No. The model must be in the fixture already.
@@ -54,9 +78,11 @@ GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projec
 // name dialog (when askName) answered with projectName, the folder dialog with folder (made when
 // missing, kept when it holds files), the build waited for (when the command builds), every
 // Yes/No question answered with yesNoAnswer. projectName is the name of the program the build
-// makes in "C:\Product_Released\" + projectName.
+// makes in "C:\Product_Released\" + projectName; that release folder goes first unless
+// keepReleaseFolder (a designer generating again into it).
 GeneratedProgram RunGeneratorCommand(GeneratorFixture& model, void (COrvoApp::*command)(), const CString& projectName,
-                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer = IDNO);
+                                     const CString& folder, BOOL askName, BOOL builds, int yesNoAnswer = IDNO,
+                                     BOOL keepReleaseFolder = FALSE);
 
 // Builds a generated project in its folder with the make file it wrote, in the build's
 // environment; make's exit status, and its output in `output`.
@@ -82,8 +108,16 @@ int RunProgramUnscripted(const CString& program, std::string& output, const std:
 // script on them, and its "picture" steps save what the screen shows.
 int RunProgramOnDisplay(const CString& program, const std::string& script, std::string& output);
 
+// The same on Qt's offscreen screen, with no display needed: the program's windows get their
+// on-screen peers and its "picture" steps save them.
+int RunProgramOffscreen(const CString& program, const std::string& script, std::string& output);
+
 // The script of the build's window: waits for make to end, then lets its timer see that.
 void AddBuildWaitScript(class DialogScript& dialogs);
+
+// The environment of a generated project's build in a test: no optimisation, no debug
+// information, a sanitizer build's flags, the compilers the platform package was built with.
+void SetBuildEnvironment();
 
 // Waits (up to 20 s) until no process runs the program any more: the command starts the built
 // program itself, and a test should not run it a second time alongside.

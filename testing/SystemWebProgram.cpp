@@ -12,6 +12,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/SystemGeneratedProgram.h"
+#include "testing/TempFolder.h"
 
 #include <gumbo.h>
 
@@ -65,6 +66,9 @@ void Walk(const GumboNode* node, ParsedPage& page, ParsedForm* form)
 
 } // namespace
 
+const char* const kWebPageHeader = "Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
+                                   "X-Frame-Options: DENY\r\nContent-Security-Policy: frame-ancestors 'none'";
+
 WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, const CString& projectName,
                                       const std::map<std::string, std::string>& pages,
                                       const std::function<void(const CString&)>& beforeBuild)
@@ -93,16 +97,8 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
     dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
     dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
     AddBuildWaitScript(dialogs);
-    setenv("BUILD_TYPE", "None", 1);
-    // Warnings are errors with the GNU compiler of the plain build: the web program compiles clean
-    // as the desktop program does.
-    std::string flags = ORVO_GENERATED_CXX_FLAGS;
-    if (std::string(ORVO_GENERATED_CXX).find("clang") == std::string::npos)
-        flags += " -Werror";
-    setenv("CXXFLAGS", flags.c_str(), 1);
-    setenv("LDFLAGS", ORVO_GENERATED_LINK_FLAGS, 1);
-    setenv("CXX", ORVO_GENERATED_CXX, 1);
-    setenv("CC", ORVO_GENERATED_CC, 1);
+    // Warnings are errors: the web program compiles clean as the desktop program does.
+    SetBuildEnvironment();
     SavedValue<int> kind(theApp.m_nWebServerKind);
     theApp.m_nWebServerKind = serverKind;
     model.m_nYesNoAnswer = IDNO;
@@ -112,6 +108,8 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
             beforeBuild(pGenerator->m_strOutputFolder);
         const int built = theApp.BuildGeneratedProject(pGenerator, programPath);
         result.nFlagged = pGenerator->m_bDataError;
+        // The release keeps no log: it is read before the release is finished.
+        result.buildLog = ReadFileBytes(result.folder + "/Build_Log.txt");
         return built;
     };
     if (serverKind == 2)
@@ -166,19 +164,23 @@ CgiAnswer SplitAnswer(const std::string& output, int exitCode)
     return answer;
 }
 
-// The token the program writes into its page for the user, as a browser would read it.
-std::string PageToken(const CString& program, const std::string& user, const std::string& account)
+std::string TokenOfPage(const std::string& body)
 {
-    CgiRequest get;
-    get.user = user;
-    get.account = account;
-    const std::string body = RunCgiRequest(program, get).body;
     const std::string marker = "name=\"_orvo_token\" value=\"";
     const size_t at = body.find(marker);
     if (at == std::string::npos)
         return std::string();
     const size_t begin = at + marker.size();
     return body.substr(begin, body.find('"', begin) - begin);
+}
+
+// The token the program writes into its page for the user, as a browser would read it.
+std::string PageToken(const CString& program, const std::string& user, const std::string& account)
+{
+    CgiRequest get;
+    get.user = user;
+    get.account = account;
+    return TokenOfPage(RunCgiRequest(program, get).body);
 }
 
 CgiRequest WithToken(const CString& program, CgiRequest request)

@@ -22,6 +22,7 @@ struct WebProgram
     CString program; // the CGI program in it
     BOOL built = FALSE;
     int nFlagged = 0;
+    std::string buildLog; // what the build wrote, read before the release folder is finished
     std::vector<CString> boxes;
     CString log;
     std::string Explain() const
@@ -41,6 +42,9 @@ struct WebProgram
 WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, const CString& projectName,
                                       const std::map<std::string, std::string>& pages,
                                       const std::function<void(const CString&)>& beforeBuild = nullptr);
+
+// The header of every page of the program: HTML, kept by no cache, shown in no frame.
+extern const char* const kWebPageHeader;
 
 struct CgiAnswer
 {
@@ -75,6 +79,9 @@ std::string TestHome();
 std::string CgiCommand(const CString& program, const CgiRequest& request, const std::string& input);
 
 CgiAnswer SplitAnswer(const std::string& output, int exitCode);
+
+// The form's token a page holds, as a browser reads it; empty for none.
+std::string TokenOfPage(const std::string& body);
 
 // The token the program writes into its page for the user, as a browser would read it.
 std::string PageToken(const CString& program, const std::string& user, const std::string& account = "");

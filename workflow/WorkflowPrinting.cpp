@@ -12,6 +12,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "common/PrintPages.h"
 #include "model/HtmlBookPages.h"
 #include "model/ProcessObject.h"
@@ -35,6 +36,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -196,7 +198,7 @@ void CWorkflowView::OnEndPrinting(CDC*, CPrintInfo*)
     EndPrintRunLookups();
     if (!m_bExportMetaFile)
         return;
-    DeleteEnhMetaFile(m_dcMetaFile.CloseEnhanced());
+    DeleteEnhMetaFile(CloseMetaFile());
     // The print context goes with the run: the metafile context answers for itself again.
     m_dcMetaFile.SetAttribDC(nullptr);
     m_pPrintDC = nullptr;
@@ -252,19 +254,28 @@ BOOL CWorkflowView::DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pSt
     }
     pFrame->RecalcLayout();
 
-    HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
+    HENHMETAFILE hemf = CloseMetaFile();
     // The preview's context goes with the page view.
     m_dcMetaFile.SetAttribDC(nullptr);
-    if (hemf && !SavePlaceableMetaFile(hemf, m_strMetaFilePath + ".wmf")) {
-        CString message;
-        AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, NormalizePath(m_strMetaFilePath + ".wmf"));
-        theApp.WriteLog(message);
-        AfxMessageBox(message, MB_OK);
-    }
+    if (hemf && !SavePlaceableMetaFile(hemf, m_strMetaFilePath + ".wmf"))
+        ReportFileNotWritten(m_strMetaFilePath + ".wmf", errno);
     DeleteEnhMetaFile(hemf);
     m_pPrintDC = nullptr;
     EndMetaFilePreview(pPage->m_pPreviewDC, pPage->m_pPreviewInfo, pPage);
     return TRUE;
+}
+
+HENHMETAFILE CWorkflowView::CloseMetaFile()
+{
+    if (!m_dcMetaFile.IsRecording())
+        return nullptr;
+    const CString file = m_dcMetaFile.GetFilePath();
+    HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
+    // A picture that could not be written (a full disk) is said, with the system's reason; the
+    // earlier picture of that name stays as it was.
+    if (!hemf)
+        ReportFileNotWritten(file, errno);
+    return hemf;
 }
 
 void CWorkflowView::EndMetaFilePreview(CDC*, CPrintInfo*, CWorkflowEMFPrint* pPageView)
@@ -422,7 +433,11 @@ BOOL SavePlaceableMetaFile(HENHMETAFILE hemf, LPCTSTR lpszFileName)
     CReplacementFile file;
     if (!file.Open(NormalizePath(lpszFileName)) || std::fwrite(bytes.data(), 1, bytes.size(), file.GetStream()) != bytes.size() ||
         !file.Commit()) {
+        // The caller reports the system's reason.
+        const int error = errno;
+        file.Abandon();
         DebugOutput("SPM: the file could not be written\r\n");
+        errno = error;
         return FALSE;
     }
     return TRUE;

@@ -313,6 +313,41 @@ TEST_F(WorkflowPrintingTest, ExportIntoAFileStandingForTheFolderSaysSo)
     EXPECT_EQ(frame->GetActiveView(), view);
 }
 
+// A disk that fills while the pictures are written: the export says which file could not be
+// written and why; a first export leaves no cut picture, a later one the earlier pictures whole.
+TEST_F(WorkflowPrintingTest, ExportOntoAFullDiskSaysWhyAndKeepsTheEarlierPictures)
+{
+    CWorkflowView* view = Open(WF::kHandleOrder);
+    ASSERT_NE(view, nullptr);
+    const CString pictures = folder.Path() + "/Shop/WorkflowState Diagrams";
+    const CString base = pictures + "/Handle Order_7";
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over earlier pictures" : "the first export");
+        if (earlier) {
+            ASSERT_TRUE(UserCommand(ID_WORKFLOW_EXPORT_EMF));
+            ASSERT_GT(ReadBytes(base + ".emf").size(), 1000u);
+        }
+        const std::vector<unsigned char> emf = ReadBytes(base + ".emf"), wmf = ReadBytes(base + ".wmf");
+        const size_t shown = boxes.Texts().size();
+        boxes.Answer(IDOK);
+        {
+            FileSizeLimit limit(1000);
+            EXPECT_TRUE(UserCommand(ID_WORKFLOW_EXPORT_EMF));
+        }
+        ASSERT_EQ(boxes.Texts().size(), shown + 1);
+        EXPECT_EQ(boxes.LastText(), "The file '" + NormalizePath(base) + ".emf' could not be written: File too large.");
+        EXPECT_EQ(ReadBytes(base + ".emf"), emf);
+        EXPECT_EQ(ReadBytes(base + ".wmf"), wmf);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(NormalizePath(pictures).GetString()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (earlier ? std::vector<std::string>{"Handle Order_7.emf", "Handle Order_7.wmf"}
+                                  : std::vector<std::string>{}));
+        EXPECT_EQ(frame->GetActiveView(), view);
+    }
+}
+
 // After an export, OK in the metafile dialog records page one of the print run into the chosen
 // file; the later pages of that run stay blank; the run after it prints plainly.
 TEST_F(WorkflowPrintingTest, PrintAfterExportRecordsPageOneIntoTheChosenFile)

@@ -153,6 +153,9 @@ public:
     void OnFilePrintPreview();
     BOOL DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pState);
     void EndMetaFilePreview(CDC* pPreviewDC, CPrintInfo* pInfo, CWorkflowEMFPrint* pPageView);
+    // Ends the export's recording and writes its picture; one that could not be written is
+    // reported with the system's reason. NULL then, and when nothing was recorded.
+    HENHMETAFILE CloseMetaFile();
     // Opens the export's metafile for the page view and records its opening records.
     virtual void BeginMetaFilePrinting(CDC* pDC, CPrintInfo* pInfo);
     void OnChangeFont();

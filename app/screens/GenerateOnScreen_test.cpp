@@ -2,8 +2,11 @@
 // started with a new project, Designing chosen, and the command picked from the menu bar the
 // window shows (the directory window's English menu, or the frame's own native menu once every
 // window is closed); the name, the folder and the file run answered, the end question answered
-// Yes. Runs under xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise).
+// Yes. Then the first build of a session: the end question answered No, make really builds, and
+// the "Building The Program" window ends with make while nobody touches mouse or keyboard. Runs
+// under xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise).
 
+#include "app/BuildProgressDlg.h"
 #include "app/MainFrame.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
@@ -14,6 +17,7 @@
 #include "generator/CreateFilesDlg.h"
 #include "platform/core/Path.h"
 #include "platform/qt/QtTestSupport_test.h"
+#include "platform/sys/TickClock.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/UserActions.h"
@@ -21,15 +25,22 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SystemGeneratedProgram.h"
+#include "testing/TempFolder.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -38,18 +49,29 @@ namespace {
 struct MenuRun
 {
     bool english = true;
+    // Built after generating: the end question answered No.
+    bool build = false;
     bool enabled = false;
     // Entry (its menu path joined by " > ") and whether it was enabled, in Designing.
     std::vector<std::pair<QString, bool>> states;
     CString outputFolder;
     QImage menuPicture;
+    // The build's window as it showed, and when (wall clock, in seconds) the box after it came.
+    QImage buildPicture;
+    double builtBoxAt = 0;
+    std::vector<CString> boxes;
 };
+
+double WallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 // Starts the program with a new project, generates from the menu and ends the program.
 void GenerateFromTheMenu(MenuRun& run)
 {
     NativeLanguageMode = run.english ? 0 : 1;
-    CString project = run.english ? "menushop" : "menushopcn";
+    CString project = run.build ? "menubuild" : run.english ? "menushop" : "menushopcn";
     CString modelPath = "C:\\ORVO\\odbc" + project + ".qel";
     AfxDeleteFile(modelPath);
 
@@ -61,6 +83,20 @@ void GenerateFromTheMenu(MenuRun& run)
 
     DialogScript dialogs;
     MessageBoxScript boxes;
+    // The build's window is pictured once it shows; from then on nothing of the test wakes the
+    // loop, and the person's next move is far off.
+    QTimer look, nextMove;
+    nextMove.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const std::vector<CDialog*>& open = AfxGetModalDialogs();
+        if (open.empty() || !dynamic_cast<CBuildProgressDlg*>(open.back()))
+            return;
+        look.stop();
+        nextMove.start(300000);
+        frontEnd.Flush();
+        if (QWidget* peer = frontEnd.PeerWidget(open.back()->m_hWnd))
+            run.buildPicture = peer->grab().toImage();
+    });
     auto chooseDesigning = [](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); };
     dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
     boxes.Answer(IDYES); // the open model goes back before another is opened
@@ -124,17 +160,33 @@ void GenerateFromTheMenu(MenuRun& run)
             if (top)
                 run.menuPicture = top->grab().toImage();
             dialogs.Add<CNameInputDlg>([&](CNameInputDlg&) {
-                UserType(IDC_NAME_EDIT, "Menu Shop");
+                UserType(IDC_NAME_EDIT, run.build ? "Menu Build" : "Menu Shop");
                 UserClick(IDC_NAME_OK);
             });
             dialogs.Add<CProgramDirectoryDlg>([&](CProgramDirectoryDlg& dlg) {
                 run.outputFolder = dlg.m_strInitialDir;
                 UserClick(IDC_PROGRAM_DIRECTORY_OK);
             });
-            dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
-            boxes.Answer(IDOK);  // a new model has no starting state: the program starts from its menu
-            boxes.Answer(IDYES); // the code is written: end without a build
+            boxes.Answer(IDOK); // a new model has no starting state: the program starts from its menu
+            if (run.build) {
+                // The file run and the build wait on the real clock, as on a person's screen.
+                AfxUseManualTickClock(false);
+                boxes.Answer(IDNO); // not the end: the program is built and started
+                boxes.Answer(IDOK); // what the build needs
+                // Built: the program can be tried.
+                CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord&) {
+                    run.builtBoxAt = WallSeconds();
+                    return IDOK;
+                });
+                look.start(100);
+            } else {
+                dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+                boxes.Answer(IDYES); // the code is written: end without a build
+            }
             entry->trigger();
+            CMessageBoxService::Instance().SetPresenter(nullptr);
+            AfxUseManualTickClock(true);
+            run.boxes = boxes.Texts();
         }
         // The close box; the replace question is answered Yes.
         boxes.Answer(IDYES);
@@ -159,6 +211,33 @@ int SourceFiles(const CString& folder)
         count += entry.path().extension() == ".cpp";
     return count;
 }
+
+// The tools of the build: make is the real one, run through a stand-in that notes when it ends.
+struct TimedMake
+{
+    TempFolder tools;
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    CString ended = tools.File("make.ended");
+
+    TimedMake()
+    {
+        const std::string make = QStandardPaths::findExecutable("make").toStdString();
+        tools.Write("bin/make", "#!/bin/sh\n\"" + make + "\" \"$@\"\nstatus=$?\ndate +%s.%N > \"" +
+                                    ended.GetString() + "\"\nexit $status\n");
+        chmod(tools.File("bin/make").GetString(), 0755);
+        setenv("PATH", (std::string(tools.File("bin").GetString()) + ":" + path).c_str(), 1);
+        // The program the command starts at the end plays an empty script and ends.
+        setenv("ORVO_HEADLESS_SCRIPT", tools.Write("empty_script.txt", "").GetString(), 1);
+        SetBuildEnvironment();
+    }
+    ~TimedMake()
+    {
+        setenv("PATH", path.c_str(), 1);
+        unsetenv("ORVO_HEADLESS_SCRIPT");
+    }
+    // When make ended (wall clock, in seconds); 0 when it did not.
+    double EndedAt() const { return std::strtod(ReadFileBytes(ended).c_str(), nullptr); }
+};
 
 } // namespace
 
@@ -204,6 +283,36 @@ TEST(GenerateOnScreen, WindowSoftwareFromTheEnglishMenu)
     if (!UnderXvfb())
         GTEST_SKIP() << "xvfb-run is not installed: the program is not started on a display";
     ExpectGenerated(true);
+}
+
+// The first build of the program's run, as it went on a person's screen: with nobody at the
+// keyboard, the build's window ends as soon as make has (not at the person's next move), and the
+// program is built and started.
+TEST(GenerateOnScreen, TheFirstBuildsWindowEndsWithMake)
+{
+    if (!UnderXvfb())
+        GTEST_SKIP() << "xvfb-run is not installed: the program is not started on a display";
+    const CString release = NormalizePath("C:\\Product_Released\\Menu_Build");
+    std::error_code ignored;
+    std::filesystem::remove_all(release.GetString(), ignored);
+    TimedMake make;
+    MenuRun run;
+    run.build = true;
+    GenerateFromTheMenu(run);
+    ASSERT_TRUE(run.enabled);
+    WaitForProgramToEnd(release + "/Menu_Build");
+
+    ASSERT_GT(make.EndedAt(), 0);
+    EXPECT_TRUE(AfxIsRegularFile(release + "/Menu_Build"));
+    ASSERT_FALSE(run.boxes.empty());
+    EXPECT_GE(run.boxes.back().Find("Now, you can try to exetute the designed software!"), 0)
+        << run.boxes.back().GetString();
+    // From make's end to the next box: the window ended and the release folder was cleaned.
+    // (The main window's own timers would end a window that missed make's end within seconds.)
+    EXPECT_LT(run.builtBoxAt - make.EndedAt(), 2.0);
+    ASSERT_FALSE(run.buildPicture.isNull());
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(run.buildPicture.save(QString("%1/build-window-on-screen.png").arg(ORVO_SCREENSHOT_DIR)));
 }
 
 TEST(GenerateOnScreen, WindowSoftwareFromTheNativeMenu)

@@ -61,11 +61,28 @@ CString UnquotedHeadings(CString text)
     return text;
 }
 
+// Whether the "(" that begins the text closes at its last character: then the pair holds the
+// whole text. "(int),(char*)" begins and ends with a parenthesis, but the first one closes after
+// "int".
+bool EnclosedByOnePair(const CString& text)
+{
+    if (text.GetLength() < 2 || text[0] != '(' || text[text.GetLength() - 1] != ')')
+        return false;
+    int depth = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '(')
+            ++depth;
+        else if (text[i] == ')' && --depth == 0)
+            return i == text.GetLength() - 1;
+    }
+    return false;
+}
+
 // The parameter types without the parentheses that hold the whole list; a parenthesis without
 // its partner is part of a type.
 CString WithoutEnclosingParentheses(CString types)
 {
-    for (types.Trim(); types.GetLength() >= 2 && types[0] == '(' && types[types.GetLength() - 1] == ')'; types.Trim())
+    for (types.Trim(); EnclosedByOnePair(types); types.Trim())
         types = types.Mid(1, types.GetLength() - 2);
     return types;
 }

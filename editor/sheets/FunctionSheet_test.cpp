@@ -81,6 +81,11 @@ TEST(FunctionSheetTest, WrittenSheetsReadBackExactly)
          Sheet("CString)", "", "", "bool", "", "")},
         {"an opening parenthesis alone", Sheet("(UINT,CString", "", "", "bool", "", ""),
          Sheet("(UINT,CString", "", "", "bool", "", "")},
+        // Parentheses that begin and end the list without being one pair stay.
+        {"two parenthesised types", Sheet("(int),(char*)", "", "", "bool", "", ""),
+         Sheet("(int),(char*)", "", "", "bool", "", "")},
+        {"a pair around two pairs", Sheet("((int),(char*))", "", "", "bool", "", ""),
+         Sheet("(int),(char*)", "", "", "bool", "", "")},
         {"include items with blanks", Sheet("", "", "", "bool", " a.h ;  ; b.lib ", ""),
          Sheet("", "", "", "bool", "a.h;b.lib", "")},
     };

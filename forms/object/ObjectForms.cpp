@@ -10,6 +10,7 @@
 #include "common/ShellServices.h"
 #include "diagram/NodeRelabel.h"
 #include "books/WindowPicture.h"
+#include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
@@ -606,6 +607,18 @@ BOOL CMatterFormBase::RunOk()
         }
         if (!m_bDesignForm && !theApp.CheckIdentifier(m_strName)) {
             keepLoadedName();
+            return FALSE;
+        }
+        // A name the generated program could not declare is refused here as the generator
+        // would refuse it.
+        const CString refusal = TypedObjectNameRefusal(p->m_nMatterID, m_strName, m_strProgrammingName,
+                                                       m_bDesignForm ? CutTypeAtBracket(m_strDataType) : m_strDataType);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal, MB_OK);
+            if (m_bDesignForm)
+                m_strName = m_strNameAtLoad;
+            keepLoadedName();
+            PutMembers();
             return FALSE;
         }
         if (!StoreIdentity())

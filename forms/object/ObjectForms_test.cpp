@@ -1397,6 +1397,60 @@ TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
     }
 }
 
+// A name that the generated program could not declare is refused where it is typed, with the
+// generator's message in the form's language naming the table or form, and the loaded name comes
+// back; the same word for a button, or with a capital letter, is stored.
+TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
+{
+    auto id = [](long n) { return IdText(n); };
+    const CString reserved = " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type "
+                             "or a member of the generated classes).\nPlease give it another name, for example one "
+                             "that begins with a capital letter.";
+    struct Case
+    {
+        long object;
+        CString loaded;
+        const char* typed;
+        bool native;
+        CString refusal; // empty: stored
+    };
+    const Case cases[] = {
+        {ids.customer, "Customer", "delete", false,
+         "Error! The name of the object 'delete' (ID = " + id(ids.customer) + ") of the table 'Orders' (ID = " +
+             id(ids.orders) + ")" + reserved},
+        {ids.amount, "Amount", "Load", true,
+         "出错! 表格 'Orders' (ID = " + id(ids.orders) + ") 的物件名: 'Load' (ID = " + id(ids.amount) +
+             ") 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n请另起一个名字, "
+             "例如以大写字母开头的名字."},
+        {ids.paid, "Paid", "class", false,
+         "Error! The name of the object 'class' (ID = " + id(ids.paid) + ") of the form 'Order Entry' (ID = " +
+             id(ids.orderEntry) + ")" + reserved},
+        {ids.buttonCreate, "Button Create", "delete", false, ""},
+        {ids.customer, "Customer", "Delete", false, ""},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native ? 1 : 0;
+        CMatterFormBase* pForm = c.native ? OpenNative(c.object) : Open(c.object, 2);
+        ASSERT_NE(pForm, nullptr) << c.typed;
+        MessageBoxScript boxes;
+        UserType(363, c.typed);
+        if (!c.refusal.IsEmpty())
+            boxes.Answer(IDOK);
+        UserClick(481);
+        if (c.refusal.IsEmpty()) {
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.typed;
+            EXPECT_EQ(Form(), nullptr) << c.typed;
+            EXPECT_EQ(MatterColumn(c.object, "Name"), c.typed);
+            continue;
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.refusal}) << c.typed;
+        EXPECT_EQ(Form(), pForm) << c.typed;
+        EXPECT_EQ(Text(363), c.loaded) << c.typed;
+        frame->CloseAllChildren();
+        EXPECT_EQ(MatterColumn(c.object, "Name"), c.loaded) << c.typed;
+    }
+}
+
 TEST_F(ObjectFormTest, AChosenMemberWithoutItsRowIsReportedAndNotAdded)
 {
     Open(ids.orders, 32);

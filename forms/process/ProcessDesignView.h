@@ -54,8 +54,9 @@ public:
 #define LONG_TEXT_LIMIT 1000
 
 // The side file of a long text: <model folder>\<project>\ProcessCode_Comment_Book\<kind folder>
-// \<name>_<id>, where characters that file names cannot hold become "_". With bFolderOnly the
-// kind folder alone. The one place both the writer and the reader take the path from.
+// \<name>_<id>, where characters that file names cannot hold become "_" and a name too long for a
+// file name is cut to fit. With bFolderOnly the kind folder alone. The one place both the writer
+// and the reader take the path from.
 CString LongTextPath(const CString& name, long id, const CString& kind, BOOL bFolderOnly = FALSE);
 // The number of characters (not bytes) of a UTF-8 text.
 int CharacterCount(const CString& text);

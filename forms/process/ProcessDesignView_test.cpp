@@ -10,6 +10,7 @@
 #include "forms/process/ProcessView.h"
 #include "forms/process/ProcessFormTestSupport_test.h"
 
+#include "common/TextConversions.h"
 #include "dialogs/HelpEditDlg.h"
 #include "dialogs/ListOpenDlg.h"
 #include "app/MainFrameTestSupport_test.h"
@@ -49,6 +50,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -550,6 +553,47 @@ TEST_F(ProcessFormTest, ASideFileThatCannotBeWrittenStoresNothingAndTheNextStore
     }
 }
 
+// A process name of 250 to 255 characters passes the name check; its side file is named with the
+// name cut, between characters, to fit a file name, and the form keeps long program codes for it
+// and reads them back.
+TEST_F(ProcessFormTest, LongProgramCodesAreKeptForTheLongestNames)
+{
+    // The name part of a side file: the name's beginning, cut before a character, never inside
+    // one, short enough for the file and its temporary file.
+    auto checkFileName = [](const std::string& name, const CString& file) {
+        const std::string fileName = std::filesystem::path(NormalizePath(file).GetString()).filename().string();
+        EXPECT_LE(fileName.size() + strlen(".saving"), 255u);
+        const std::string namePart = fileName.substr(0, fileName.rfind('_'));
+        EXPECT_EQ(name.compare(0, namePart.size(), namePart), 0);
+        EXPECT_NE((unsigned char)name[namePart.size()] & 0xC0, 0x80);
+    };
+    CProcessDesignView* pForm = Open(shop.packGoods);
+    ASSERT_NE(pForm, nullptr);
+    for (const std::string& name : {std::string(250, 'n'), std::string(255, 'm')}) {
+        SCOPED_TRACE(name.size());
+        const std::string codes(1500, name[0]);
+        pForm->m_strName = CString(name);
+        pForm->m_strProgramCodes = CString(codes);
+        pForm->UpdateFormData(FALSE);
+        ASSERT_TRUE(Store(pForm));
+        ASSERT_EQ(ProcessColumn(shop.packGoods, "Name"), CString(name));
+        const CString file = CodesFile(name.c_str(), shop.packGoods);
+        checkFileName(name, file);
+        EXPECT_EQ(FileText(file), codes);
+        pForm->m_strProgramCodes.Empty();
+        pForm->LoadFromModel();
+        EXPECT_EQ(pForm->m_strProgramCodes, CString(codes));
+    }
+    // A Chinese name of 100 characters takes 300 bytes: cut between two of its characters.
+    std::string chinese;
+    for (int i = 0; i < 100; ++i)
+        chinese += "\xE5\xAE\xA2";
+    checkFileName(chinese, CodesFile(chinese.c_str(), shop.packGoods));
+    // A name that always fitted keeps the file it had.
+    const CString kept = "\\Pack Goods_" + CString(std::to_string(shop.packGoods));
+    EXPECT_EQ(CodesFile("Pack Goods", shop.packGoods).Right(kept.GetLength()), kept);
+}
+
 TEST_F(ProcessFormTest, AStoredReferenceIsReadFromItsSideFileAndOnlyInsideTheBook)
 {
     // Program codes of 5,000 characters stored in a side file come back whole; saving again
@@ -746,6 +790,42 @@ TEST_F(ProcessFormTest, OkChecksNamesStoresAndClosesWithTheWorkflowsToReload)
     EXPECT_TRUE(AfxIsDirectory(pictures));
     EXPECT_EQ(theApp.m_bWorkflowRefresh, 1);
     EXPECT_EQ(ProcessColumn(shop.packGoods, "ProcessShow_Name"), "Pa'ck Goods");
+}
+
+// A process name that its object's class could not declare as a method is refused where it is
+// typed, with the generator's message naming the object, and the loaded name comes back; with a
+// capital letter the name is stored.
+TEST_F(ProcessFormTest, OkRefusesANameItsObjectsClassCouldNotDeclare)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
+    const long depot = model->AddObject("Depot", "Object");
+    const long restock = model->AddProcess("Restock", -1, "Process");
+    theModelDatabase.m_pDatabase->ExecuteSQL("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IntToText(restock) + ", " +
+                    IntToText(depot) + ")");
+    CProcessDesignView* pForm = Open(restock);
+    ASSERT_NE(pForm, nullptr);
+    UserType(363, "new");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDOK);
+        UserClick(481);
+        EXPECT_EQ(boxes.LastText(), "Error! The name of the process 'new' (ID = " + IntToText(restock) +
+                                        ") of the object 'Depot' (ID = " + IntToText(depot) +
+                                        ") is a word that C++ or the generated program uses for itself (a keyword, a "
+                                        "macro, a type or a member of the generated classes).\nPlease give it another "
+                                        "name, for example one that begins with a capital letter.");
+    }
+    EXPECT_EQ(Form(), pForm);
+    EXPECT_EQ(Text(363), "Restock");
+    UserType(363, "New");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        UserClick(481);
+    }
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(ProcessColumn(restock, "Name"), "New");
 }
 
 TEST_F(ProcessFormTest, OkOutsideDesigningWritesNoPicture)

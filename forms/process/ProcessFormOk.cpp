@@ -4,6 +4,7 @@
 #include "forms/process/ProcessDesignView.h"
 
 #include "books/WindowPicture.h"
+#include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
@@ -174,6 +175,19 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         m_strName = m_strOldName;
         UpdateFormData(FALSE);
         return FALSE;
+    }
+    {
+        // A name the generated program could not declare as a method is refused here as the
+        // generator would refuse it.
+        CString codeName;
+        MakeProgrammingName(m_strName, codeName);
+        const CString refusal = TypedProcessNameRefusal(p->m_nProcessID, m_strName, codeName, m_strCategory);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal, MB_OK);
+            m_strName = m_strOldName;
+            UpdateFormData(FALSE);
+            return FALSE;
+        }
     }
 
     if (m_strNativeName.IsEmpty())

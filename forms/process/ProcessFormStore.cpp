@@ -27,6 +27,11 @@
 
 namespace {
 
+// The temporary file a side file is written to before it replaces the side file.
+const char kSavingSuffix[] = ".saving";
+// The bytes a file name may hold.
+const int kFileNameBytes = 255;
+
 BOOL Begins(const CString& text, const char* prefix)
 {
     return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
@@ -94,7 +99,18 @@ CString LongTextPath(const CString& name, long id, const CString& kind, BOOL bFo
         return folder;
     CString idText;
     idText.Format("%ld", id);
-    return folder + "\\" + PictureFileName(name) + "_" + idText;
+    // A name of up to 255 characters makes a longer file name than a folder takes: the name part
+    // is cut, between characters, so that the name with its id and the temporary file's suffix
+    // fits. A name that fitted keeps the file it always had; the id keeps cut names apart.
+    CString namePart = PictureFileName(name);
+    const int room = kFileNameBytes - 1 - idText.GetLength() - (int)strlen(kSavingSuffix);
+    if (namePart.GetLength() > room) {
+        int cut = room;
+        while (cut > 0 && ((unsigned char)namePart[cut] & 0xC0) == 0x80)
+            --cut;
+        namePart = namePart.Left(cut);
+    }
+    return folder + "\\" + namePart + "_" + idText;
 }
 
 int CharacterCount(const CString& text)
@@ -224,7 +240,7 @@ BOOL CProcessDesignView::WriteLongText(CString text, CString& strStoredValue, CS
     }
     // The text goes to a temporary file beside the side file, which then replaces it whole: a
     // failed write leaves the older side file as it was.
-    const CString temporary = path + ".saving";
+    const CString temporary = path + kSavingSuffix;
     if (reason.IsEmpty()) {
         FILE* file = AfxFopen(temporary, "wb");
         if (!file) {

@@ -46,6 +46,11 @@ protected:
             GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "50");
         }
         GeneratorFixture::SetFormItemColumn(60, 53, "ResetData", "'Age:52*2'");
+        // A nickname, a text whose column keeps 255 characters.
+        AddObjectRow(56, "Nickname", "Text");
+        AddMemberRow(50, 56);
+        AddFormItemRow(60, 56, "EditBox");
+        GeneratorFixture::SetFormItemColumn(60, 56, "Database_TableID", "50");
         // The referrer lists the names of the customer table (a combo equal to itself).
         AddFormItemRow(60, 55, "ComboBox");
         GeneratorFixture::SetFormItemColumn(60, 55, "Database_TableID", "50");
@@ -172,6 +177,43 @@ TEST_F(FormViewProgramTest, ACustomerTypedAndSavedIsARowWithItsResetValue)
     Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" +
         "answer ok\nclick " + Control("SAVE_61") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|41|82"}));
+}
+
+// What a column of the customer table cannot hold whole is refused as it is typed, with the data
+// exchange's message, and nothing is stored: a nickname longer than the 255 characters its column
+// keeps (counted as characters, not bytes), an age past the 32 bits of its column. The refusal
+// comes as the box is left and again at Save; a refused box left for the age, whose leaving takes
+// the form's values again, is refused as often and no more (it once refused without end, until the
+// program fell over). A nickname of 255 characters is stored whole, with one box: the saved
+// record's.
+TEST_F(FormViewProgramTest, WhatAColumnCannotHoldWholeIsRefusedAsItIsTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::string longest = "\xE4\xB8\xAD" + std::string(254, 'x');
+    auto type = [](const char* item, const std::string& text) { return "type " + Control(item) + " " + text + "\n"; };
+    struct Case
+    {
+        const char* title;
+        std::string typed; // after a name, a nickname and an age that fit
+        int boxes;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"a nickname one character too long", type("NICKNAME_56", longest + "x"), 2, {}},
+        {"an age past the column", type("AGE_52", "2147483648"), 2, {}},
+        {"an age below the column", type("AGE_52", "-2147483649"), 2, {}},
+        {"a refused double age left for the age", type("DOUBLE_AGE_53", "2147483648") + type("AGE_52", "5"), 2, {}},
+        {"the longest nickname", type("NICKNAME_56", longest), 1, {"255|7"}},
+    };
+    for (const Case& c : cases) {
+        Execute("DELETE FROM Customer");
+        std::string script;
+        for (int i = 0; i < c.boxes; ++i)
+            script += "answer ok\n";
+        Run(script + type("CUSTOMER_NAME_51", "Ann") + type("NICKNAME_56", "Nick") + type("AGE_52", "7") + c.typed +
+            "click " + Control("SAVE_61") + "\n");
+        EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT length(Nickname), Age FROM Customer"), c.rows) << c.title;
+    }
 }
 
 TEST_F(FormViewProgramTest, LoadFindsTheNameWithAnApostropheAndDeleteRemovesOnlyIt)

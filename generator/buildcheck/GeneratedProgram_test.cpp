@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "generator/CodeGenerator.h"
 #include "platform/core/Path.h"
+#include "platform/db/Database.h"
 #include "app/BuildProgressDlg.h"
 #include "dialogs/NameInputDlg.h"
 #include "platform/ui/UserActions.h"
@@ -17,17 +18,21 @@
 #include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemGeneratedProgram.h"
+#include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -87,10 +92,11 @@ TEST_F(GeneratedProgramTest, TheFixtureBuildsIsCleanedAndRunsHeadless)
     }
     EXPECT_TRUE(AfxIsRegularFile(program.releaseFolder + "/db/Depot.mdb"));
 
-    // The sources include "stdafx.h" and "_convert.h" in small letters: found on this file system.
+    // The main program's fixed include lines name "stdafx.h" and "_convert.h" in small letters;
+    // the source names the files as they are spelled, so that this file system finds them.
     std::string mainSource = ReadFileBytes(program.outputFolder + "/main_start_program.cpp");
-    EXPECT_NE(mainSource.find("#include \"_convert.h\""), std::string::npos);
-    EXPECT_NE(mainSource.find("#include \"stdafx.h\""), std::string::npos);
+    EXPECT_NE(mainSource.find("#include \"_Convert.h\""), std::string::npos);
+    EXPECT_NE(mainSource.find("#include \"StdAfx.h\""), std::string::npos);
 
     // Run with an empty script: it opens its database by the file's name and ends well, leaving
     // the account's data sources (this test's odbc.ini) as they were.
@@ -264,6 +270,114 @@ TEST_F(BuildStepTest, CancelEndsMakeAndWhatItStarted)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error! Window operating system did not support to create codes!\nThe build was cancelled.");
     EXPECT_EQ(m_generator->m_bDataError, 1);
+}
+
+// A designer generates many times into the same release folder. The model first has no
+// database; then the database Depot with a table and a form on it comes, and the program built
+// opens it and stores the row typed on the form; generated again unchanged, the release folder
+// keeps that database with its row and says so; after a new column it keeps the old database aside
+// under another name, says where, and the program gets the new one. Only the second build is
+// real: the release folder is settled before make runs, whatever make does.
+TEST_F(GeneratedProgramTest, GeneratingAgainGivesTheReleaseFolderTheDatabaseTheProgramOpens)
+{
+    GeneratorFixture model;
+    AddFixtureWithoutDatabase(model);
+    // The release folder starts empty (an earlier run of this test leaves its own).
+    std::error_code ignored;
+    fs::remove_all(NormalizePath("C:\\Product_Released\\Store").GetString(), ignored);
+    TempFolder output, tools;
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    theApp.m_strProjectFolder = output.Path();
+    // makeLines null: the real build. builds false: the build is not expected to start.
+    auto generate = [&](const char* makeLines, bool builds = true) {
+        ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+        std::unique_ptr<StandInTools> standIn;
+        if (makeLines)
+            standIn = std::make_unique<StandInTools>(tools, makeLines, true);
+        return RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Store", output.Path() + "/Store", TRUE,
+                                   builds, IDNO, TRUE);
+    };
+    auto boxesWith = [](const GeneratedProgram& program, const char* text) {
+        std::vector<CString> found;
+        for (const CString& box : program.boxes)
+            if (box.Find(text) >= 0)
+                found.push_back(box);
+        return found;
+    };
+
+    const CString releaseDb = generate("touch Store").releaseFolder + "/db";
+    ASSERT_TRUE(AfxIsRegularFile(releaseDb + "/Database_DefaultName.mdb"));
+
+    // The database with its table, and a form on the menu with the table's items and Save.
+    AddDepotStaffTable();
+    AddObjectRow(60, "Staff Form", "Form On Menu");
+    AddMemberRow(12, 60);
+    for (long item : {21L, 22L}) {
+        AddFormItemRow(60, item, "EditBox");
+        GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
+    }
+    AddObjectRow(61, "Store", "Button Save");
+    AddMemberRow(60, 61);
+    AddFormItemRow(60, 61, "Button Save");
+    GeneratedProgram second = generate(nullptr);
+    ASSERT_TRUE(second.built) << second.Explain();
+    const CString database = releaseDb + "/Depot.mdb";
+    EXPECT_TRUE(AfxIsRegularFile(database));
+    // The first build's database stays; nothing was kept or set aside, so nothing is said.
+    EXPECT_TRUE(AfxIsRegularFile(releaseDb + "/Database_DefaultName.mdb"));
+    EXPECT_TRUE(boxesWith(second, "of the release folder").empty()) << second.Explain();
+    auto control = [&](const char* item) { return ResourceIdOf(second, std::string("IDC_STAFF_FORM_60VIEW_FORM_") + item); };
+    std::string shown;
+    EXPECT_EQ(RunProgramHeadless(second.program,
+                                 "command " + ResourceIdOf(second, "ID_STAFF_FORM_60VIEW_FORM") + "\ntype " +
+                                     control("USER_NAME_21") + " Ann O'Hara\ntype " + control("HOURS_22") +
+                                     " 3\nanswer ok\nclick " + control("STORE_61") + "\n",
+                                 shown),
+              0)
+        << shown;
+    EXPECT_EQ(shown.find("could not be opened"), std::string::npos) << shown;
+    const char* const rows = "SELECT User_Name, Hours FROM Staff";
+    ASSERT_EQ(QueryWithSqlite(database, rows), (std::vector<std::string>{"Ann O'Hara|3"})) << shown;
+
+    // Generated again as it is: the program's row stays, and the designer hears why.
+    GeneratedProgram third = generate("touch Store");
+    EXPECT_EQ(QueryWithSqlite(database, rows), (std::vector<std::string>{"Ann O'Hara|3"}));
+    EXPECT_EQ(boxesWith(third, "of the release folder"),
+              (std::vector<CString>{"The database " + database + " of the release folder is kept with its rows: its "
+                                    "tables and columns are those the program expects."}))
+        << third.Explain();
+    EXPECT_TRUE(ReleaseDatabaseKeptOnPurpose(third.releaseFolder));
+
+    // A database held open (as a running program holds it) cannot be moved out of the copy's way:
+    // nothing is copied over it and nothing is built.
+    {
+        CDatabase held;
+        held.Open(nullptr, FALSE, FALSE, "ODBC;DRIVER=SQLite3;Database=" + database + ";");
+        GeneratedProgram refused = generate("touch Store", false);
+        EXPECT_FALSE(refused.built);
+        EXPECT_EQ(boxesWith(refused, "of the release folder"),
+                  (std::vector<CString>{"The database " + database + " of the release folder could not be kept: "
+                                        "nothing was copied over it.\nThe reason: " + std::strerror(EBUSY)}))
+            << refused.Explain();
+    }
+    EXPECT_EQ(QueryWithSqlite(database, rows), (std::vector<std::string>{"Ann O'Hara|3"}));
+
+    // A new column: the old database goes aside with its row, the program gets the new one.
+    AddObjectRow(23, "Rate", "Long");
+    AddMemberRow(20, 23);
+    GeneratedProgram fourth = generate("touch Store");
+    const CString aside = releaseDb + "/Depot_SetAside1.mdb";
+    EXPECT_EQ(QueryWithSqlite(aside, rows), (std::vector<std::string>{"Ann O'Hara|3"}));
+    EXPECT_EQ(QueryWithSqlite(database, "SELECT (SELECT count(*) FROM Staff), (SELECT count(*) FROM "
+                                        "pragma_table_info('Staff') WHERE name = 'Rate')"),
+              (std::vector<std::string>{"0|1"}));
+    EXPECT_EQ(boxesWith(fourth, "of the release folder"),
+              (std::vector<CString>{"The database " + database + " of the release folder does not hold the tables and "
+                                    "columns the program expects: it is kept aside as " + aside +
+                                    ", and the program gets the new database."}))
+        << fourth.Explain();
+    EXPECT_GE(fourth.log.Find("kept aside as " + aside), 0);
+    EXPECT_FALSE(ReleaseDatabaseKeptOnPurpose(fourth.releaseFolder));
 }
 
 TEST_F(GeneratedProgramTest, WithoutTheToolsNothingIsGenerated)

@@ -1,10 +1,12 @@
 // The server services and the remote-controlled program, each generated from the start workflow
-// of the object classes program, built by its command and run headless: the server services
-// into the model's own folder, the remote-controlled program against the tool's trace link.
+// of the object classes program with forms holding a button of every kind
+// (AddFormsWithEveryButtonKind), built by its command and run headless: the server services into
+// the model's own folder, the remote-controlled program against the tool's trace link.
 
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/TempFolder.h"
@@ -44,6 +46,7 @@ TEST_F(KindsServicesProgramTest, ServerServicesIntoTheModelsFolderBuildTheWindow
 {
     GeneratorFixture model;
     AddStartWorkflowFixture(model);
+    AddFormsWithEveryButtonKind();
     const CString modelPath = model.Model().ModelPath();
     const CString modelFolder = modelPath.Left(std::max(modelPath.ReverseFind('/'), modelPath.ReverseFind('\\')));
     const std::vector<std::string> objects = QueryWithSqlite(modelPath, "SELECT Matter_ID, Name FROM Matter ORDER BY Matter_ID");
@@ -92,6 +95,7 @@ TEST_F(KindsServicesProgramTest, RemoteControlAnswersTheTraceLinkAndRunsOnWithou
 {
     GeneratorFixture model;
     AddStartWorkflowFixture(model);
+    AddFormsWithEveryButtonKind();
     // Add_Bob gets a workflow of its own: its method announces itself to the link.
     model.AddState(120, 3, "Begin");
     model.AddStateLink(320, 3, 120, -1);

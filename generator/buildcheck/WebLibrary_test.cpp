@@ -13,16 +13,31 @@
 
 namespace {
 
-// A request read from texts, its body from a temporary file.
+// A request read from texts, its body from a temporary file; unread, when given, gets the number
+// of the body's bytes left unread.
 int ReadRequest(CWebRequest& request, const std::string& method, const std::string& body, const std::string& type,
-                const std::string& length, const std::string& query = "")
+                const std::string& length, const std::string& query = "", long* unread = nullptr)
 {
     std::FILE* input = std::tmpfile();
     std::fwrite(body.data(), 1, body.size(), input);
     std::rewind(input);
     int status = request.ReadFrom(method, query, type, length, input);
+    if (unread)
+        *unread = (long)body.size() - std::ftell(input);
     std::fclose(input);
     return status;
+}
+
+// The text a function writes to a file.
+template <class Write> std::string Written(Write write)
+{
+    std::FILE* output = std::tmpfile();
+    write(output);
+    std::string text((size_t)std::ftell(output), '\0');
+    std::rewind(output);
+    text.resize(std::fread(&text[0], 1, text.size(), output));
+    std::fclose(output);
+    return text;
 }
 
 TEST(WebLibrary, RequestsAreTakenOrRefusedByMethodSizeAndType)
@@ -36,6 +51,7 @@ TEST(WebLibrary, RequestsAreTakenOrRefusedByMethodSizeAndType)
         std::string type;
         std::string length;
         int status;
+        long unread = 0; // the body's bytes left unread: a refused body is read and dropped
     } cases[] = {
         {"GET", "GET", "", "", "", 0},
         {"POST of form data", "POST", "a=1", form, "3", 0},
@@ -43,20 +59,37 @@ TEST(WebLibrary, RequestsAreTakenOrRefusedByMethodSizeAndType)
         {"exactly 1 MB", "POST", std::string(1024 * 1024, 'a'), form, std::to_string(1024 * 1024), 0},
         {"one byte over 1 MB", "POST", "", form, std::to_string(1024 * 1024 + 1), 413},
         {"a huge length", "POST", "", form, "99999999999", 413},
+        {"a body over 1 MB", "POST", std::string(1024 * 1024 + 1, 'a'), form, std::to_string(1024 * 1024 + 1), 413},
+        {"a body longer than is ever dropped", "POST", std::string(16 * 1024 * 1024 + 5, 'a'), form,
+         std::to_string(16 * 1024 * 1024 + 5), 413, 5},
+        {"a GET with a body", "GET", "a=1", form, "3", 0},
         {"PUT", "PUT", "a=1", form, "3", 405},
         {"DELETE", "DELETE", "", "", "", 405},
         {"no method", "", "", "", "", 405},
         {"plain text", "POST", "a=1", "text/plain", "3", 415},
         {"multipart", "POST", "a=1", "multipart/form-data; boundary=x", "3", 415},
-        {"no length", "POST", "a=1", form, "", 411},
-        {"a length that is no number", "POST", "a=1", form, "3x", 400},
-        {"a negative length", "POST", "a=1", form, "-3", 400},
+        {"no length", "POST", "a=1", form, "", 411, 3},
+        {"a length that is no number", "POST", "a=1", form, "3x", 400, 3},
+        {"a negative length", "POST", "a=1", form, "-3", 400, 3},
         {"a body shorter than its length", "POST", "a=1", form, "10", 400},
     };
     for (const auto& c : cases) {
         CWebRequest request;
-        EXPECT_EQ(ReadRequest(request, c.method, c.body, c.type, c.length), c.status) << c.title;
+        long unread = -1;
+        EXPECT_EQ(ReadRequest(request, c.method, c.body, c.type, c.length, "", &unread), c.status) << c.title;
+        EXPECT_EQ(unread, c.unread) << c.title;
     }
+}
+
+// Every answer forbids the frames of other pages; a page is also kept by no cache.
+TEST(WebLibrary, NoAnswerMayBeFramedAndNoPageCached)
+{
+    const std::string frames = "X-Frame-Options: DENY\r\nContent-Security-Policy: frame-ancestors 'none'\r\n";
+    EXPECT_EQ(Written([](std::FILE* out) { WebWritePageHeader(out); }),
+              "Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n" + frames + "\r\n");
+    EXPECT_EQ(Written([](std::FILE* out) { WebWriteStatus(out, 405, "No."); }),
+              "Status: 405 Method Not Allowed\r\nAllow: GET, HEAD, POST\r\n" + frames +
+                  "Content-Type: text/plain; charset=utf-8\r\n\r\n405 Method Not Allowed\nNo.\n");
 }
 
 TEST(WebLibrary, FormDataIsDecodedInOrder)
@@ -198,32 +231,44 @@ TEST(WebLibrary, NamesAndValuesThatAreNoUtf8TextOrHoldANulAreRefusedNamingTheFie
     }
 }
 
+// The scheme, host and port of the Origin (or the Referer) are the request's own; a port left out
+// is the scheme's own.
 TEST(WebLibrary, ARequestComesFromTheOwnSiteByItsOriginOrElseItsReferer)
 {
     const struct
     {
+        const char* scheme;
         const char* host;
         const char* origin;
         const char* referer;
         bool own;
     } cases[] = {
-        {"staff.example", "", "", true},
-        {"staff.example", "https://staff.example", "", true},
-        {"staff.example:8080", "http://STAFF.example:8080", "", true},
-        {"staff.example", "https://evil.example", "https://staff.example/page", false},
-        {"staff.example", "https://staff.example.evil.example", "", false},
-        {"staff.example", "https://staff.example:444", "", false},
-        {"staff.example", "null", "", false},
-        {"staff.example", "", "https://staff.example/cgi-bin/Staffing?x=1", true},
-        {"staff.example", "", "https://evil.example/?staff.example", false},
-        {"", "https://staff.example", "", false},
+        {"https", "staff.example", "", "", true},
+        {"https", "staff.example", "https://staff.example", "", true},
+        {"https", "staff.example", "https://staff.example:443", "", true},
+        {"http", "staff.example", "https://staff.example", "", false},
+        {"https", "staff.example", "http://staff.example", "", false},
+        {"http", "staff.example:80", "http://staff.example", "", true},
+        {"http", "staff.example:8080", "http://STAFF.example:8080", "", true},
+        {"http", "staff.example:8080", "https://staff.example:8080", "", false},
+        {"http", "[::1]:8080", "http://[::1]:8080", "", true},
+        {"http", "[::1]:8080", "http://[::1]", "", false},
+        {"https", "staff.example", "https://evil.example", "https://staff.example/page", false},
+        {"https", "staff.example", "https://staff.example.evil.example", "", false},
+        {"https", "staff.example", "https://staff.example:444", "", false},
+        {"https", "staff.example", "null", "", false},
+        {"https", "staff.example", "", "https://staff.example/cgi-bin/Staffing?x=1", true},
+        {"http", "staff.example", "", "https://staff.example/cgi-bin/Staffing?x=1", false},
+        {"https", "staff.example", "", "https://evil.example/?staff.example", false},
+        {"https", "", "https://staff.example", "", false},
     };
     for (const auto& c : cases) {
         CWebRequest request;
+        request.m_strScheme = c.scheme;
         request.m_strHost = c.host;
         request.m_strOrigin = c.origin;
         request.m_strReferer = c.referer;
-        EXPECT_EQ(request.ComesFromOwnSite(), c.own) << c.host << " " << c.origin << " " << c.referer;
+        EXPECT_EQ(request.ComesFromOwnSite(), c.own) << c.scheme << " " << c.host << " " << c.origin << " " << c.referer;
     }
 }
 
@@ -283,6 +328,26 @@ TEST(WebLibrary, AFormsTokenIsBoundToTheKeyTheFormAndTheUser)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WebTokenMatches(c.token, c.form, c.user), c.matches) << c.title;
+
+    // A token is taken in the time step of its page and in the next one, and no longer.
+    const std::time_t shown = 1000 * WEB_TOKEN_STEP + 10;
+    const std::string timed = WebFormToken("60", "Ann", shown);
+    const struct
+    {
+        const char* title;
+        std::time_t sent;
+        bool matches;
+    } times[] = {
+        {"at once", shown, true},
+        {"at the end of the page's step", shown - 10 + WEB_TOKEN_STEP - 1, true},
+        {"in the next step", shown + WEB_TOKEN_STEP, true},
+        {"at the end of the next step", shown - 10 + 2 * WEB_TOKEN_STEP - 1, true},
+        {"two steps later", shown - 10 + 2 * WEB_TOKEN_STEP, false},
+        {"a step before the page was shown", shown - WEB_TOKEN_STEP, false},
+    };
+    for (const auto& t : times)
+        EXPECT_EQ(WebTokenMatches(timed, "60", "Ann", t.sent), t.matches) << t.title;
+    EXPECT_NE(WebFormToken("60", "Ann", shown + WEB_TOKEN_STEP), timed);
 
     // Another key makes other tokens.
     file = std::fopen(keyFile.c_str(), "w");

@@ -6,6 +6,8 @@
 // makes it, by Web Software with its dialogs answered; the run builds it with CMake against the
 // package, the tests run it as a CGI program and parse its pages with libgumbo.
 
+#include "testing/ApacheServer.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/KeptPasswords.h"
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -412,7 +414,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
         EXPECT_LT(box.Find("is not called by other forms"), 0) << box;
     CgiAnswer answer = RunCgi(StaffProgram().program, "GET", "");
     EXPECT_EQ(answer.exitCode, 0);
-    EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8");
+    EXPECT_EQ(answer.header, kWebPageHeader);
     ParsedPage page = Parse(answer.body);
     // The page's search form stays as designed; the form holding the buttons posts to the program.
     ASSERT_EQ(page.forms.size(), 2u) << answer.body;
@@ -634,7 +636,7 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
         CgiAnswer answer =
             RunCgi(StaffProgram().program, "POST", c.body, "application/x-www-form-urlencoded", "", "", c.user);
         EXPECT_EQ(answer.exitCode, 0) << c.title;
-        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title;
+        EXPECT_EQ(answer.header, kWebPageHeader) << c.title;
         ParsedPage page = Parse(answer.body);
         std::string texts;
         for (const std::string& text : page.texts)
@@ -659,12 +661,17 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
     }
 }
 
-// The IIS kind builds the same program, which answers the same GET.
+// The IIS kind builds the same program, which answers the same GET; it is built with clang
+// -Wall -Wextra -Werror, as a designer with that compiler builds it.
 TEST_F(WebProgramTest, TheIisKindBuildsTheSameProgram)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
-    WebProgram iis = GenerateAndBuildWeb(2, "StaffingIis");
+    WebProgram iis = [] {
+        ClangBuilds clang;
+        return GenerateAndBuildWeb(2, "StaffingIis");
+    }();
     ASSERT_TRUE(iis.built) << iis.Explain();
+    EXPECT_NE(iis.buildLog.find("The CXX compiler identification is Clang"), std::string::npos) << iis.buildLog;
     CgiAnswer apache = RunCgi(StaffProgram().program, "GET", "");
     CgiAnswer other = RunCgi(iis.program, "GET", "");
     EXPECT_EQ(other.header, apache.header);
@@ -725,7 +732,7 @@ TEST_F(WebProgramTest, RequestsAtOnceAreAllAnsweredAndStoredAndNoDataSourceIsWri
     std::vector<CgiRequest> gets(32);
     for (const CgiAnswer& answer : RunCgiTogether(StaffProgram().program, gets)) {
         EXPECT_EQ(answer.exitCode, 0);
-        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << answer.body;
+        EXPECT_EQ(answer.header, kWebPageHeader) << answer.body;
     }
     std::vector<CgiRequest> saves(48);
     std::set<std::string> wanted;
@@ -735,7 +742,7 @@ TEST_F(WebProgramTest, RequestsAtOnceAreAllAnsweredAndStoredAndNoDataSourceIsWri
         wanted.insert("P" + std::to_string(i) + "|" + std::to_string(i));
     }
     for (const CgiAnswer& answer : RunCgiTogether(StaffProgram().program, saves)) {
-        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << answer.body;
+        EXPECT_EQ(answer.header, kWebPageHeader) << answer.body;
         EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body;
     }
     const std::vector<std::string> rows = StaffRows();
@@ -783,7 +790,7 @@ TEST_F(WebProgramTest, TwoCopiesKeepTheirOwnRowsAndAUserWithoutAHomeRunsTheProgr
         ExecuteOnDatabase(copyDatabase, "DELETE FROM Staff");
         CgiRequest get;
         get.account = c.account;
-        EXPECT_EQ(RunCgiRequest(copy, get).header, "Content-Type: text/html; charset=utf-8") << c.title;
+        EXPECT_EQ(RunCgiRequest(copy, get).header, kWebPageHeader) << c.title;
         CgiRequest save = get;
         save.method = "POST";
         save.body = "staff_name=Www&staff_hours=3&Save_61=Save";
@@ -824,7 +831,11 @@ TEST_F(WebProgramTest, RequestsOfOtherSitesAreRefused)
          "HTTP_ORIGIN='https://staff.example:8443'", false},
         {"the right token from a foreign Referer", annToken, "HTTP_REFERER='https://evil.example/staff.htm'", false},
         {"the right token", annToken, "", true},
-        {"the right token from the program's own Origin", annToken, "HTTP_ORIGIN='https://staff.example'", true},
+        {"the right token from the program's host under another scheme", annToken, "HTTP_ORIGIN='https://staff.example'",
+         false},
+        {"the right token from the program's own Origin", annToken, "HTTP_ORIGIN='http://staff.example'", true},
+        {"the right token from the program's own Origin over https", annToken,
+         "HTTPS=on HTTP_ORIGIN='https://staff.example:443'", true},
         {"the right token from the program's own page", annToken,
          "HTTP_REFERER='http://Staff.Example/cgi-bin/Staffing'", true},
     };
@@ -842,7 +853,7 @@ TEST_F(WebProgramTest, RequestsOfOtherSitesAreRefused)
         CgiAnswer answer = RunCgiRequest(StaffProgram().program, request);
         EXPECT_EQ(answer.exitCode, 0) << c.title;
         if (c.stored) {
-            EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title;
+            EXPECT_EQ(answer.header, kWebPageHeader) << c.title;
             EXPECT_EQ(RowsWithPasswordsShown(QueryWithSqlite(StaffDatabase().c_str(), "SELECT Password, Hours FROM Staff"),
                                              0, {"evil"}),
                       (std::vector<std::string>{"evil|0"}))
@@ -896,7 +907,7 @@ TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
 
     CgiAnswer head = RunCgi(StaffProgram().program, "HEAD", "");
     EXPECT_EQ(head.exitCode, 0);
-    EXPECT_EQ(head.header, "Content-Type: text/html; charset=utf-8");
+    EXPECT_EQ(head.header, kWebPageHeader);
     EXPECT_EQ(head.body, "");
 }
 
@@ -973,7 +984,8 @@ TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
 }
 
 // The release folder holds what the program needs to run and nothing of the build; the form key is
-// its owner's alone.
+// its owner's alone, and the program is stripped of its debugging information, its symbols and the
+// folders of the machine that built it.
 TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -984,6 +996,14 @@ TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
     EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_GE(std::filesystem::file_size(key), 64u);
+    const std::string program = FileBytes(StaffProgram().program.GetString());
+    ASSERT_EQ(program.rfind("\x7f" "ELF", 0), 0u);
+    for (const char* section : {".debug_info", ".debug_line", ".symtab"})
+        EXPECT_EQ(program.find(section), std::string::npos) << section;
+    // The folder the platform package was built in, and the project's.
+    const std::string built = NormalizePath(ProgramDirectory).GetString();
+    EXPECT_EQ(program.find(built.substr(0, built.rfind('/'))), std::string::npos) << built;
+    EXPECT_EQ(program.find(NormalizePath(AfxGetTempFolder() + "/web program").GetString()), std::string::npos);
     ExpectTheDatabaseFolderIsItsOwnersAlone(StaffProgram().folder);
 }
 
@@ -1043,7 +1063,7 @@ TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
                                            "'pw', 'Clerk')");
         const std::vector<std::string> before = QueryWithSqlite(StaffDatabase().c_str(), started);
         CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
-        EXPECT_EQ(answer.header, "Content-Type: text/html; charset=utf-8") << c.title << ": " << answer.body;
+        EXPECT_EQ(answer.header, kWebPageHeader) << c.title << ": " << answer.body;
         EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << c.title << ": " << answer.body;
         ParsedPage page = Parse(answer.body);
         ASSERT_FALSE(page.forms.empty()) << c.title;
@@ -1060,6 +1080,187 @@ TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
             c.rows.empty() ? before : c.rows == std::vector<std::string>{"-"} ? std::vector<std::string>{} : c.rows;
         EXPECT_EQ(rows, wanted) << c.title;
     }
+}
+
+// A form value as a browser sends it.
+std::string FormValue(const std::string& text)
+{
+    std::string sent;
+    for (char c : text)
+        sent += c == ' ' ? std::string("+") : c == '+' ? std::string("%2B") : std::string(1, c);
+    return sent;
+}
+
+// A date is taken for every day of the years 0001 to 9999 that its column holds and shown back as
+// it was typed; a text that is no date of the form "YYYY-MM-DD[ HH:MM[:SS]]" is refused with 400
+// naming the field, as are a day the month lacks, a time the server's clock skips at the change to
+// summer time and the one moment that stands for no date. The server's time zone is given, so that
+// nothing hangs on the machine's.
+TEST_F(WebProgramTest, EveryDateItsColumnHoldsIsTakenAndWhatIsNoDateIsRefused)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const std::string utc = "TZ=UTC0";
+    const std::string berlin = "TZ='CET-1CEST,M3.5.0,M10.5.0/3'";
+    struct Case
+    {
+        const char* typed;
+        const char* shown; // nullptr: refused
+        std::string zone;
+    };
+    const Case cases[] = {
+        {"0001-01-01", "0001-01-01 00:00:00", utc},
+        {"1066-10-14 09:00", "1066-10-14 09:00:00", utc},
+        {"1969-12-31 23:59:59", "1969-12-31 23:59:59", utc},
+        {"1970-01-01 00:00:01", "1970-01-01 00:00:01", utc},
+        {"2000-02-29T12:30", "2000-02-29 12:30:00", utc},
+        {"3001-01-01", "3001-01-01 00:00:00", utc},
+        {"9999-12-31 23:59:59", "9999-12-31 23:59:59", utc},
+        {"2024-03-31 03:30", "2024-03-31 03:30:00", berlin},
+        {"2024-+1-02", nullptr, utc},
+        {"+024-01-02", nullptr, utc},
+        {"2024-1-02", nullptr, utc},
+        {"2024-01-02 3:04", nullptr, utc},
+        {"2024-01-02 12:00:00.5", nullptr, utc},
+        {"0000-01-01", nullptr, utc},
+        {"10000-01-01", nullptr, utc},
+        {"2023-02-29", nullptr, utc},
+        {"2024-04-31", nullptr, utc},
+        {"2024-01-02 12:60", nullptr, utc},
+        {"1970-01-01", nullptr, utc},
+        {"2024-03-31 02:30", nullptr, berlin},
+    };
+    for (const Case& c : cases) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        CgiRequest save;
+        save.method = "POST";
+        save.environment = c.zone;
+        save.body = "staff_name=D&staff_hours=1&staff_started=" + FormValue(c.typed) + "&Save_61=Save";
+        const CgiAnswer saved = RunCgiRequest(StaffProgram().program, save);
+        if (!c.shown) {
+            EXPECT_EQ(saved.header.rfind("Status: 400", 0), 0u) << c.typed << ": " << saved.header;
+            EXPECT_NE(saved.body.find("'staff_started'"), std::string::npos) << c.typed << ": " << saved.body;
+            EXPECT_TRUE(StaffRows().empty()) << c.typed;
+            continue;
+        }
+        EXPECT_NE(PageText(saved).find("The record is saved."), std::string::npos) << c.typed << ": " << saved.body;
+        CgiRequest load = save;
+        load.body = "staff_name=D&staff_hours=&staff_started=&Load_62=Load";
+        const ParsedPage page = Parse(RunCgiRequest(StaffProgram().program, load).body);
+        ASSERT_EQ(page.forms.size(), 2u) << c.typed;
+        const ParsedControl* started = ControlNamed(page.forms[1], "staff_started");
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ(started->value, c.shown) << c.typed;
+    }
+}
+
+// A Save that the database cannot write (the disk is full) says so on the page and writes its
+// cause to standard error, which the web server keeps in its error log.
+TEST_F(WebProgramTest, ASaveThatFailsWritesItsCauseToTheServersErrorLog)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    CgiRequest save;
+    save.method = "POST";
+    save.body = "staff_name=Full&staff_hours=1&Save_61=Save";
+    // The page, with its token, is had before the disk fills.
+    save = WithToken(StaffProgram().program, save);
+    const std::string errors = NormalizePath(AfxGetTempFolder() + "/cgi_errors.txt").GetString();
+    std::remove(errors.c_str());
+    CgiAnswer answer;
+    {
+        // No file grows past 2 KB: the database's journal cannot be written, a line of the log can.
+        FileSizeLimit full(2048);
+        answer = RunCgiRequest(StaffProgram().program, save);
+    }
+    EXPECT_NE(PageText(answer).find("The record could not be saved."), std::string::npos) << answer.body;
+    EXPECT_TRUE(StaffRows().empty());
+    const std::string logged = FileBytes(errors);
+    const std::string line = "Staffing, web form Staff_Web_60: ";
+    ASSERT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_GT(logged.size(), logged.find(line) + line.size() + 2) << logged;
+}
+
+// Through Debian's Apache with mod_cgid on loopback, as the documented deployment serves the
+// program (as www-data where the test runs as root): a refusal made before the body is taken (405,
+// 413, 415) reaches the client every time; no answer may be shown in a frame and no page kept by a
+// cache; a whole number or a text that its column cannot hold whole is refused with 400 naming the
+// field and stores nothing, while the longest text the column holds is stored whole and found again.
+TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColumnHoldsIsRefused)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const std::string missing = ApacheServer::MissingReason();
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    ApacheServer server(StaffProgram().folder.GetString(), "Staffing");
+    ASSERT_TRUE(server.Running()) << server.Explain();
+    const std::string database = server.Site() + "/db/Depot.mdb";
+
+    const HttpAnswer page = HttpRequest(server.Url(), "GET");
+    ASSERT_EQ(page.status, 200) << page.header << server.Explain();
+    for (const char* line : {"Cache-Control: no-store", "X-Frame-Options: DENY",
+                             "Content-Security-Policy: frame-ancestors 'none'"})
+        EXPECT_TRUE(page.HasHeader(line)) << line << "\n" << page.header;
+    const std::string token = TokenOfPage(page.body);
+    ASSERT_EQ(token.size(), 64u) << page.body;
+
+    struct Refusal
+    {
+        const char* method;
+        std::string body;
+        const char* contentType;
+        int status;
+    };
+    const Refusal refusals[] = {
+        {"PUT", "staff_name=Ann&Save_61=Save", "application/x-www-form-urlencoded", 405},
+        {"POST", "staff_name=" + std::string(1024 * 1024, 'a') + "&Save_61=Save", "application/x-www-form-urlencoded", 413},
+        {"POST", "staff_name=Ann&Save_61=Save&_orvo_token=" + token, "text/plain", 415},
+    };
+    for (const Refusal& r : refusals)
+        for (int i = 0; i < 10; ++i) {
+            const HttpAnswer answer = HttpRequest(server.Url(), r.method, r.body, r.contentType);
+            ASSERT_EQ(answer.curlExit, 0) << r.status << " #" << i << "\n" << server.ErrorLog();
+            EXPECT_EQ(answer.status, r.status) << answer.header;
+            EXPECT_TRUE(answer.HasHeader("X-Frame-Options: DENY")) << answer.header;
+            EXPECT_TRUE(answer.HasHeader("Content-Security-Policy: frame-ancestors 'none'")) << answer.header;
+        }
+
+    struct Save
+    {
+        std::string name, hours;
+        const char* field; // the field refused; nullptr: stored
+    };
+    // The key's column holds 65,535 characters: a Chinese one and 65,534 others, 65,537 bytes.
+    const std::string longest = "%E4%B8%AD" + std::string(65534, 'x');
+    const Save saves[] = {
+        {"Big", "2147483648", "staff_hours"},
+        {"Big", "4294967297", "staff_hours"},
+        {"Big", "-2147483649", "staff_hours"},
+        {longest + "x", "1", "staff_name"},
+        {longest, "-2147483648", nullptr},
+    };
+    for (const Save& save : saves) {
+        const HttpAnswer answer = HttpRequest(server.Url(), "POST",
+                                              "staff_name=" + save.name + "&staff_hours=" + save.hours +
+                                                  "&Save_61=Save&_orvo_token=" + token);
+        ASSERT_EQ(answer.curlExit, 0) << server.ErrorLog();
+        if (save.field) {
+            EXPECT_EQ(answer.status, 400) << save.hours << ": " << answer.header;
+            EXPECT_NE(answer.body.find(std::string("'") + save.field + "'"), std::string::npos) << answer.body;
+            EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT count(*) FROM Staff"), (std::vector<std::string>{"0"}));
+        } else {
+            EXPECT_EQ(answer.status, 200) << answer.header;
+            EXPECT_NE(answer.body.find("The record is saved."), std::string::npos);
+        }
+    }
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT length(User_Name), Hours FROM Staff"),
+              (std::vector<std::string>{"65535|-2147483648"}));
+    const HttpAnswer loaded =
+        HttpRequest(server.Url(), "POST", "staff_name=" + longest + "&staff_hours=&Load_62=Load&_orvo_token=" + token);
+    const ParsedPage shown = Parse(loaded.body);
+    ASSERT_EQ(shown.forms.size(), 2u) << loaded.header;
+    ASSERT_NE(ControlNamed(shown.forms[1], "staff_hours"), nullptr);
+    EXPECT_EQ(ControlNamed(shown.forms[1], "staff_hours")->value, "-2147483648");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
@@ -79,10 +80,10 @@ BOOL CCodeGenerator::AddFormMenuCommand(BOOL bDialog, long formId, CString comma
     if (bDialog) {
         m_strAppFileFunctionDefinition_DialogOnMenu += row + ";\r\n";
     } else {
-        m_strAppFileFunctionDefinition_FormView += row + ";" + showName + ";\r\n";
+        m_strAppFileFunctionDefinition_FormView += row + ";" + CppStringContent(showName) + ";\r\n";
     }
     if (onMenu != 0)
-        m_strMenuFormCommandList += showName + ";" + commandId + ";\r\n";
+        m_strMenuFormCommandList += ResourceScriptString(showName) + ";" + commandId + ";\r\n";
     return TRUE;
 }
 

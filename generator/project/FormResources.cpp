@@ -21,6 +21,7 @@
 #include "model/ModelService.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -413,7 +414,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += "FormPhalanx_Rows = " + IntToText(m_nPhalanxRows) + ";\r\n";
     text += "DialogFramePositionSize =  0,0," + IntToText((int)frameW) + "," + IntToText((int)frameH) + ";\r\n";
     text += hasCloseButton ? "DialogFormNoCancelButton = 0;\r\n" : "DialogFormNoCancelButton = 1;\r\n";
-    text += "DialogCaptionTitle = " + caption + ":" + ";\r\n";
+    text += "DialogCaptionTitle = " + ResourceScriptString(caption) + ";\r\n";
     text += rows;
     text += "\r\nTextboxChangeFunctionInFormDlgFileOne(1)\r\n";
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
@@ -541,7 +542,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
                               "It must have one of '.ico', '.bmp', '.jpeg', '.jpg', '.avi'");
             }
         } else if (!bDialog) {
-            item.type = record->m_strText9;
+            item.type = ResourceScriptString(record->m_strText9);
             if (item.type.IsEmpty()) {
                 return refuse(CString("The type name is empty! please check the list pMatterFormObList1.") +
                               "Matter ID = " + item.id + "\n" + "Matter name = " + item.name + "\n" +
@@ -549,7 +550,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
                               "SubMatter name = " + record->m_strText2 + "\n");
             }
         } else {
-            item.type = record->m_strText11;
+            item.type = ResourceScriptString(record->m_strText11);
         }
 
         const double scale = m_dResourceScale;
@@ -634,10 +635,11 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         alignments.push_back(item.alignment);
         rectangles.insert(rectangles.end(), item.rect, item.rect + 4);
     }
+    // The form's command, template and menu; nothing in a generated program names a control
+    // that hides its scroll bars, so no id is defined for one.
     identifiers.push_back(commandId);
     identifiers.push_back(dialogId);
     identifiers.push_back(menuId);
-    identifiers.push_back(Upper("IDC_" + formName + "_HIDESCROLLBARS"));
 
     std::vector<CString> targets, keys, modifiers, accelTypes;
     for (const AcceleratorRow& row : accelerators) {
@@ -648,7 +650,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     }
 
     // Every writer runs, also after one has failed.
-    BOOL ok = AddResourceSymbols(n + 4, identifiers.data());
+    BOOL ok = AddResourceSymbols(n + 3, identifiers.data());
     ok &= BuildDialogTemplateText(bDialog ? "Dialog" : "Form", formTitle, caption, formId, formName, dialogId,
                                   designWidth, designHeight, n, kinds.data(), columnWidths.data(), stem, names.data(),
                                   ids.data(), types.data(), rectangles.data(), styles.data(), alignments.data(),

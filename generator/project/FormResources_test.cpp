@@ -192,7 +192,7 @@ TEST_F(FormResourcesTest, FormViewAndDialogGiveTheirParameterTextsInWriterOrder)
     EXPECT_NE(m_model.LogText().Find("a;b;c"), -1);
 }
 
-TEST_F(FormResourcesTest, FormViewIdentifiersAreDefinedInItemOrderThenTheFormsFour)
+TEST_F(FormResourcesTest, FormViewIdentifiersAreDefinedInItemOrderThenTheFormsThree)
 {
     ASSERT_TRUE(WriteOrderForm());
     EXPECT_GOLDEN((m_generator->m_strSymbolsControl + m_generator->m_strSymbolsCommand +
@@ -487,6 +487,33 @@ TEST_F(DialogTemplateTest, AFrameFarLargerThanItsItemsAsksWhetherToStop)
     EXPECT_NE(m_generator->m_strDialogAddInRcFile.Find("IDD_ORDERVIEW_FORM DIALOG 0,0,500,90"), -1);
 }
 
+TEST_F(DialogTemplateTest, AFrameSmallerThanItsItemsGrowsToHoldThem)
+{
+    // An edit box low on the form (its bottom at 148 dialog units): a frame drawn shorter, or of
+    // no height at all, grows to hold it with a margin, so that the form view scrolls to it; a
+    // taller one keeps its height.
+    CString kinds[] = {"EditBox"}, widths[] = {"5"}, names[] = {"Amount"}, ids[] = {"12"}, types[] = {"Amount"};
+    CString styles[] = {""}, visibility[] = {""};
+    int rectangle[] = {10, -300, 110, -340}, alignments[] = {0};
+    struct Case
+    {
+        long designHeight;
+        const char* frame;
+    };
+    const Case cases[] = {{-20, "IDD_ORDERVIEW_FORM DIALOG 0,0,100,155"},
+                          {0, "IDD_ORDERVIEW_FORM DIALOG 0,0,100,155"},
+                          {-400, "IDD_ORDERVIEW_FORM DIALOG 0,0,100,180"}};
+    for (const Case& c : cases) {
+        m_generator->m_strDialogAddInRcFile.Empty();
+        EXPECT_TRUE(m_generator->BuildDialogTemplateText("Form", "Orders", "Orders", kOrderForm, "Order",
+                                                         "IDD_ORDERVIEW_FORM", 200, c.designHeight, 1, kinds, widths,
+                                                         "ORDERVIEW", names, ids, types, rectangle, styles, alignments,
+                                                         visibility));
+        EXPECT_NE(m_generator->m_strDialogAddInRcFile.Find(c.frame), -1)
+            << c.designHeight << "\n" << m_generator->m_strDialogAddInRcFile.Str();
+    }
+}
+
 TEST_F(DialogTemplateTest, AspectFactorsNotYetSetCountAsOne)
 {
     SavedValue<double> aspectX(theApp.m_dAspectX), aspectY(theApp.m_dAspectY);
@@ -607,7 +634,7 @@ TEST_F(PictureResourcesTest, BrowserIdsOnlyWithAWebButton)
     EXPECT_GOLDEN(texts(*m_generator).Str(), "FormResources_browser.txt");
     EXPECT_EQ(m_generator->m_nNextResourceValue, 135);
     EXPECT_EQ(m_generator->m_nNextCommandValue, 10005);
-    EXPECT_EQ(m_generator->m_nNextControlValue, 20009);
+    EXPECT_EQ(m_generator->m_nNextControlValue, 20008);
     EXPECT_EQ(m_generator->m_nNextSymedValue, 30003);
 }
 

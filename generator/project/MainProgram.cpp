@@ -83,9 +83,10 @@ BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, 
         error = errno;
     }
     if (!ok)
-        ReportProjectFileFailure(failureMessage + FileFailureLines(path, error));
+        ReportProjectFileFailure(FileFailureReport(failureMessage, path, error));
     else if (recorded)
-        NoteRecordedSource(path, written.data() != text.GetString() ? std::string(text.Str()) : std::string(),
+        NoteRecordedSource(path, written,
+                           written.data() != text.GetString() ? std::string(text.Str()) : std::string(),
                            written.data() != text.GetString());
     return ok;
 }

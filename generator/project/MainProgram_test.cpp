@@ -5,6 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "common/UserReport.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/PatternEngine.h"
@@ -60,6 +61,11 @@ protected:
     CString WhereAndWhy(int error) const
     {
         return "\nThe folder: " + NormalizePath(Folder()) + "\nThe reason: " + std::strerror(error);
+    }
+    // The line a report of a file that could not be written begins with.
+    static CString NotWritten(const CString& path, int error)
+    {
+        return FileNotWrittenText(path, error) + "\n";
     }
 
     // The files of the project folder (not below it) and their texts.
@@ -152,8 +158,9 @@ TEST_F(MainProgramTest, MainProgramThatCannotBeCreatedIsReportedAndFlagged)
     Build("COrder", "Take_Order");
     EXPECT_EQ(m_generator->m_bDataError, 1);
     ASSERT_EQ(m_model.BoxTexts().size(), 1u);
-    EXPECT_EQ(m_model.BoxTexts()[0], "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\main_start_program.h" +
-                                         WhereAndWhy(EISDIR));
+    EXPECT_EQ(m_model.BoxTexts()[0], NotWritten(Folder() + "\\main_start_program.h", EISDIR) +
+                                         "14. The File Does Not Exist Or Could Not Be Read: " + Folder() +
+                                         "\\main_start_program.h" + WhereAndWhy(EISDIR));
     EXPECT_NE(m_model.LogText().Find("main_start_program.h"), -1);
     EXPECT_TRUE(m_patterns.calls.empty());
 }
@@ -287,7 +294,8 @@ TEST_F(MainProgramTest, OutputFileThatCannotBeCreatedStopsTheTable)
     std::vector<CString> boxes = m_model.BoxTexts();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(),
-              "1. The File (2 ) Does Not Exist Or Could Not Be Read: " + Folder() + "\\MainFrm.cpp" + WhereAndWhy(EISDIR));
+              NotWritten(Folder() + "\\MainFrm.cpp", EISDIR) + "1. The File (2 ) Does Not Exist Or Could Not Be Read: " +
+                  Folder() + "\\MainFrm.cpp" + WhereAndWhy(EISDIR));
     EXPECT_EQ(Files().count("MainFrm.h"), 0u);
 }
 
@@ -480,7 +488,8 @@ TEST_F(MainProgramTest, MakeFileThatCannotBeCreatedIsReportedLoggedAndFlagged)
 {
     std::filesystem::create_directories((NormalizePath(Folder()) + "/Sales.mak").Str());
     Build();
-    CString message = "14. The File Does Not Exist Or Could Not Be Read: " + Folder() + "\\Sales.mak" + WhereAndWhy(EISDIR);
+    CString message = NotWritten(Folder() + "\\Sales.mak", EISDIR) + "14. The File Does Not Exist Or Could Not Be Read: " +
+                      Folder() + "\\Sales.mak" + WhereAndWhy(EISDIR);
     EXPECT_EQ(m_model.BoxTexts().back(), message);
     CString logged = message;
     logged.Replace("\n", "\r\n"); // the log ends its lines as Windows does

@@ -1,5 +1,6 @@
 #include "generator/project/SourceTidy.h"
 
+#include "common/OneOf.h"
 #include "generator/ByteScan.h"
 #include "platform/core/Path.h"
 #include "platform/core/PathSpelling.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +22,8 @@
 namespace {
 
 // The file an include line names, as it stands in the line (letter case kept); empty for any
-// other line.
-std::string_view IncludedName(std::string_view line)
+// other line. `quoted` tells whether the name stands in double quotes.
+std::string_view IncludedName(std::string_view line, BOOL* quoted = nullptr)
 {
     // Most lines begin with neither a blank nor "#": they are told at their first byte.
     if (line.empty() || (line[0] != '#' && line[0] != ' ' && line[0] != '\t'))
@@ -38,7 +40,26 @@ std::string_view IncludedName(std::string_view line)
     size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
     if (close == std::string_view::npos)
         return std::string_view();
+    if (quoted)
+        *quoted = line[open] == '"';
     return line.substr(open + 1, close - open - 1);
+}
+
+std::string Folded(std::string_view name)
+{
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    return folded;
+}
+
+// The spelling of the project's file that an include line in double quotes names in other letter
+// cases; null when the line names it as it is spelled, or names no file of the spellings.
+const std::string* Respelling(std::string_view name, BOOL quoted, const FileSpellings& spellings)
+{
+    if (!quoted || name.empty() || spellings.empty())
+        return nullptr;
+    auto spelling = spellings.find(Folded(name));
+    return spelling != spellings.end() && spelling->second != name ? &spelling->second : nullptr;
 }
 
 BOOL SameNameAnyCase(std::string_view a, std::string_view b)
@@ -105,28 +126,31 @@ std::string_view Content(std::string_view text, const SourceLine& line)
 }
 
 // Puts the tidy form of the text into `tidy` and gives TRUE, or gives FALSE when the text is tidy
-// as it is (`tidy` then holds nothing of use). `names` is room for the work.
-BOOL TidySource(std::string_view text, std::string& tidy, CIncludedNames& names)
+// as it is (`tidy` then holds nothing of use). An include line in double quotes takes the spelling
+// `spellings` hold for its file. `names` is room for the work; it holds the included files of the
+// text, each once, at the end.
+BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::string& tidy, CIncludedNames& names)
 {
-    // The endings and whether an include line repeats one before it; most texts are tidy, which
-    // shows as soon as both kinds of ending or a repeated include are met.
+    // The endings and whether an include line repeats one before it or misspells its file; most
+    // texts are tidy, which shows as soon as both kinds of ending and a line to change are met.
     size_t crlf = 0, lf = 0;
-    BOOL repeated = FALSE;
+    BOOL changed = FALSE;
     names.Clear();
     ForEachLine(text, [&](const SourceLine& line) {
         if (line.broken)
             (line.cr ? crlf : lf)++;
-        if (!repeated) {
-            const std::string_view name = IncludedName(Content(text, line));
-            repeated = !name.empty() && !names.Add(name);
+        if (!changed) {
+            BOOL quoted = FALSE;
+            const std::string_view name = IncludedName(Content(text, line), &quoted);
+            changed = !name.empty() && (!names.Add(name) || Respelling(name, quoted, spellings));
         }
-        return !(repeated && crlf > 0 && lf > 0);
+        return !(changed && crlf > 0 && lf > 0);
     });
-    // One kind of line ending and no include twice: the text is tidy as it is.
-    if (crlf + lf == 0 || (!repeated && (crlf == 0 || lf == 0)))
+    // One kind of line ending and no include line to change: the text is tidy as it is.
+    if (!changed && (crlf == 0 || lf == 0))
         return FALSE;
     // The whole count of endings decides which one the text gets.
-    if (repeated && crlf > 0 && lf > 0) {
+    if (changed && crlf > 0 && lf > 0) {
         crlf = lf = 0;
         ForEachLine(text, [&](const SourceLine& line) {
             if (line.broken)
@@ -140,17 +164,28 @@ BOOL TidySource(std::string_view text, std::string& tidy, CIncludedNames& names)
     tidy.reserve(text.size() + crlf + lf);
     names.Clear();
     // The lines that stay as they are go over in runs; a line with the other ending is written
-    // with this one, a repeated include line is left out.
+    // with this one, a repeated include line is left out, a misspelled file name is spelled anew.
     size_t keptFrom = 0;
     ForEachLine(text, [&](const SourceLine& line) {
-        const std::string_view name = IncludedName(Content(text, line));
+        BOOL quoted = FALSE;
+        const std::string_view content = Content(text, line);
+        const std::string_view name = IncludedName(content, &quoted);
         const BOOL dropped = !name.empty() && !names.Add(name);
-        if (!dropped && (!line.broken || line.cr == toCrLf))
+        const std::string* spelling = dropped ? nullptr : Respelling(name, quoted, spellings);
+        if (!dropped && !spelling && (!line.broken || line.cr == toCrLf))
             return TRUE;
         tidy.append(text.substr(keptFrom, line.start - keptFrom));
         if (!dropped) {
-            tidy.append(Content(text, line));
-            tidy.append(ending);
+            if (spelling) {
+                const size_t at = (size_t)(name.data() - content.data());
+                tidy.append(content.substr(0, at));
+                tidy.append(*spelling);
+                tidy.append(content.substr(at + name.size()));
+            } else {
+                tidy.append(content);
+            }
+            if (line.broken)
+                tidy.append(ending);
         }
         keptFrom = line.next;
         return TRUE;
@@ -186,10 +221,7 @@ BOOL ReadWholeFile(const char* path, std::unique_ptr<char[]>& buffer, size_t& ca
 // Whether a file has the extension of a source TidyGeneratedSources tidies.
 BOOL IsTidiedName(const std::filesystem::path& path)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return (char)std::tolower(c); });
-    return extension == ".cpp" || extension == ".h" || extension == ".rc";
+    return IsOneOf(Folded(path.extension().string()).c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"});
 }
 
 // A file as a note knows it: which file, and its size and times when it was noted.
@@ -222,7 +254,19 @@ struct SourceNote
     // The text the writer handed over, kept only when tidying changed it.
     std::string handed;
     BOOL tidied = FALSE;
+    // The files the written text includes in double quotes, as it spells them: the spellings of
+    // the project's files are known only once the run has written them all.
+    std::vector<std::string> quoted;
 };
+
+// Whether an include line of the noted text misspells a file of the spellings.
+BOOL MisspellsAFile(const SourceNote& note, const FileSpellings& spellings)
+{
+    for (const std::string& name : note.quoted)
+        if (Respelling(name, TRUE, spellings))
+            return TRUE;
+    return FALSE;
+}
 
 struct TidySourceRecord
 {
@@ -254,16 +298,14 @@ SourceNote* CurrentNote(const char* path)
 
 std::string IncludedFile(std::string_view line)
 {
-    std::string file(IncludedName(line));
-    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-    return file;
+    return Folded(IncludedName(line));
 }
 
-std::string TidyGeneratedSource(const std::string& text)
+std::string TidyGeneratedSource(const std::string& text, const FileSpellings& spellings)
 {
     std::string tidy;
     CIncludedNames names;
-    return TidySource(text, tidy, names) ? tidy : text;
+    return TidySource(text, spellings, tidy, names) ? tidy : text;
 }
 
 void TidyGeneratedSources(const CString& projectFolder)
@@ -271,6 +313,17 @@ void TidyGeneratedSources(const CString& projectFolder)
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder(NormalizePath(projectFolder).GetString());
+    // The names as the files spell them; a name two files share is nobody's.
+    FileSpellings spellings;
+    std::set<std::string> shared;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!spellings.emplace(Folded(name), name).second)
+            shared.insert(Folded(name));
+    }
+    for (const std::string& name : shared)
+        spellings.erase(name);
+    error.clear();
     // One buffer each for the file read and its tidy form serves every file.
     std::unique_ptr<char[]> buffer;
     size_t capacity = 0;
@@ -280,15 +333,19 @@ void TidyGeneratedSources(const CString& projectFolder)
         std::error_code kindError;
         if (!IsTidiedName(it->path()) || !it->is_regular_file(kindError))
             continue;
-        // A source its writer wrote tidy is as it should be while it stays as written.
-        if (CurrentNote(it->path().c_str()))
+        // A source its writer wrote tidy is as it should be while it stays as written, unless it
+        // names a file written after it in other letter cases.
+        const SourceNote* note = CurrentNote(it->path().c_str());
+        if (note && !MisspellsAFile(*note, spellings))
             continue;
         size_t length = 0;
         if (!ReadWholeFile(it->path().c_str(), buffer, capacity, length))
             continue;
-        if (!TidySource(std::string_view(buffer.get(), length), tidy, names))
+        if (!TidySource(std::string_view(buffer.get(), length), spellings, tidy, names))
             continue;
-        // Written beside the file and moved over it, so that a failed write keeps the file whole.
+        // Written beside the file and moved over it only when written whole (its last bytes reach
+        // the disk at the close), so that a failed write keeps the file whole and leaves nothing
+        // beside it.
         const std::string written = it->path().string() + ".tidy";
         const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
@@ -342,14 +399,21 @@ BOOL IsRecordedSource(const CString& path)
 std::string_view RecordedSourceText(std::string_view text, std::string& room)
 {
     CIncludedNames names;
-    return TidySource(text, room, names) ? std::string_view(room) : text;
+    return TidySource(text, FileSpellings(), room, names) ? std::string_view(room) : text;
 }
 
-void NoteRecordedSource(const CString& path, std::string&& handed, BOOL tidied)
+void NoteRecordedSource(const CString& path, std::string_view written, std::string&& handed, BOOL tidied)
 {
     SourceNote note;
     if (!g_pRecord || !StateOf(SpelledPath(path).Str().c_str(), note.state))
         return;
+    ForEachLine(written, [&](const SourceLine& line) {
+        BOOL quoted = FALSE;
+        const std::string_view name = IncludedName(Content(written, line), &quoted);
+        if (quoted && !name.empty())
+            note.quoted.emplace_back(name);
+        return TRUE;
+    });
     note.tidied = tidied;
     if (tidied)
         note.handed = std::move(handed);

@@ -1,14 +1,17 @@
 // The tidying of a generated project's sources: one line ending per file (the one most lines
-// have) and each header included once, whatever the letter case of its name.
+// have), each header included once, whatever the letter case of its name, and named as its file
+// is spelled.
 
 #include "generator/project/SourceTidy.h"
 
 #include "platform/core/Path.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/OrvoTest.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -40,21 +43,79 @@ TEST(SourceTidyTest, OneLineEndingAndEachHeaderOnce)
         EXPECT_EQ(TidyGeneratedSource(c.text), c.tidy) << c.title;
 }
 
+TEST(SourceTidyTest, IncludeLinesNameTheFilesAsTheyAreSpelled)
+{
+    const FileSpellings spellings = {{"stdafx.h", "StdAfx.h"}, {"_convert.h", "_Convert.h"}, {"order.h", "Order.h"}};
+    const struct
+    {
+        const char* title;
+        const char* text;
+        const char* tidy;
+    } cases[] = {
+        {"the fixed lines and a designer's own",
+         "#include \"stdafx.h\"\r\n#include \"_convert.h\"\r\n  #  include \"ORDER.h\" // the order\r\n",
+         "#include \"StdAfx.h\"\r\n#include \"_Convert.h\"\r\n  #  include \"Order.h\" // the order\r\n"},
+        {"spelled right already", "#include \"StdAfx.h\"\n", "#include \"StdAfx.h\"\n"},
+        {"a file the project does not have, and a header of the system",
+         "#include \"platform/OrvoPlatform.h\"\n#include <Order.h>\n", "#include \"platform/OrvoPlatform.h\"\n#include <Order.h>\n"},
+        {"without a line break", "#include \"order.h\"", "#include \"Order.h\""},
+        {"a second line of the same file goes, in any spelling", "#include \"order.h\"\n#include \"Order.h\"\n",
+         "#include \"Order.h\"\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TidyGeneratedSource(c.text, spellings), c.tidy) << c.title;
+}
+
 TEST(SourceTidyTest, TheProjectsSourcesAreTidiedAndOtherFilesLeft)
 {
     TempFolder folder;
     const std::string mixed = "#include \"a.h\"\r\n#include \"A.h\"\nx\n";
-    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Notes.txt"})
+    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Four.dsp", "Notes.txt"})
         std::ofstream(NormalizePath(folder.Path() + "/" + name).GetString(), std::ios::binary) << mixed;
     TidyGeneratedSources(folder.Path() + "\\");
-    for (const char* name : {"One.cpp", "Two.H", "Three.rc"})
+    for (const char* name : {"One.cpp", "Two.H", "Three.rc", "Four.dsp"})
         EXPECT_EQ(ReadFileBytes(folder.Path() + "/" + name), "#include \"a.h\"\nx\n") << name;
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), mixed);
+
+    // A disk that fills: the source stays as it was and nothing is left beside it.
+    std::string large = "#include \"a.h\"\r\n#include \"A.h\"\n";
+    while (large.size() < 20000)
+        large += "int x;\n";
+    std::ofstream(NormalizePath(folder.Path() + "/Large.cpp").GetString(), std::ios::binary) << large;
+    {
+        FileSizeLimit limit(8192);
+        TidyGeneratedSources(folder.Path() + "\\");
+    }
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Large.cpp"), large);
+    EXPECT_FALSE(std::filesystem::exists(NormalizePath(folder.Path() + "/Large.cpp.tidy").GetString()));
+}
+
+TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)
+{
+    TempFolder folder;
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } files[] = {{"StdAfx.h", "#pragma once\n"},
+                 {"Main.cpp", "#include \"stdafx.h\"\n#include \"note.h\"\n#include \"order.h\"\n"},
+                 {"Order.h", "x\n"},
+                 // Two files of one name in two letter cases: a line naming them stays as it is.
+                 {"Note.h", "x\n"},
+                 {"NOTE.h", "x\n"}};
+    // Written by their own names: the platform's paths would find Note.h for NOTE.h.
+    const std::string path = NormalizePath(folder.Path()).GetString();
+    for (const auto& file : files)
+        std::ofstream(path + "/" + file.name, std::ios::binary) << file.text;
+    TidyGeneratedSources(folder.Path());
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"),
+              "#include \"StdAfx.h\"\n#include \"note.h\"\n#include \"Order.h\"\n");
 }
 
 // A writer of the run hands its whole text over: the file goes in tidy and is passed by when the
 // sources are tidied, while it stays as written; a file changed afterwards is tidied whole again,
-// and a writer that changes a file gets the text as it was handed over.
+// and a writer that changes a file gets the text as it was handed over. A file that names one
+// written after it in other letter cases takes that file's spelling.
 TEST(SourceTidyTest, SourcesWrittenTidyArePassedByWhileTheyStayAsWritten)
 {
     TempFolder folder;
@@ -65,13 +126,15 @@ TEST(SourceTidyTest, SourcesWrittenTidyArePassedByWhileTheyStayAsWritten)
         const std::string_view written = recorded ? RecordedSourceText(text, room) : std::string_view(text);
         std::ofstream(NormalizePath(path).GetString(), std::ios::binary) << written;
         if (recorded)
-            NoteRecordedSource(path, std::string(text), written.data() != text.data());
+            NoteRecordedSource(path, written, std::string(text), written.data() != text.data());
         return recorded;
     };
     CTidySourceRecord record(folder.Path() + "\\");
     EXPECT_TRUE(write("Kept.cpp", "a\r\nb\r\nc\n"));
     EXPECT_TRUE(write("Changed.h", "a\r\nb\r\nc\n"));
     EXPECT_TRUE(write("Handed.cpp", "#include \"x.h\"\n#include \"X.h\"\n"));
+    EXPECT_TRUE(write("Main.cpp", "#include \"order.h\"\n#include \"Kept.h\"\n"));
+    EXPECT_TRUE(write("Order.h", "#pragma once\n"));
     EXPECT_FALSE(write("Notes.txt", "a\r\nb\n"));
     AfxCreateDirectory(folder.Path() + "/res");
     EXPECT_FALSE(write("res\\Deeper.cpp", "a\r\nb\n"));
@@ -87,6 +150,7 @@ TEST(SourceTidyTest, SourcesWrittenTidyArePassedByWhileTheyStayAsWritten)
     TidyGeneratedSources(folder.Path() + "\\");
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Changed.h"), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Handed.cpp"), "#include \"x.h\"\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"), "#include \"Order.h\"\n#include \"Kept.h\"\n");
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), "a\r\nb\n");
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/res/Deeper.cpp"), "a\r\nb\n");
 }

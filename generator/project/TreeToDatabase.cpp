@@ -1,7 +1,9 @@
 #include "generator/project/TreeToDatabase.h"
 
 #include "common/Globals.h"
+#include "common/FileUtilities.h"
 #include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
@@ -56,7 +58,7 @@ void ShowOwnerlessBox(const CString& text, LPCTSTR caption)
 // system's reason.
 void ReportUnwritten(const CString& path, const CString& reason)
 {
-    CString text = "The database of the project could not be written: " + path + FileFailureLines(path, reason);
+    CString text = FileFailureReport("The database of the project could not be written: " + path, path, reason);
     TellUser(text, MB_OK);
     theApp.WriteLog(text);
 }
@@ -108,8 +110,6 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
             if (database->m_strText7 != "Database")
                 continue;
             if (!m_database.IsOpen()) {
-                if (!AfxIsDirectory(dbFolder))
-                    AfxCreateDirectory(dbFolder);
                 if (!CreateEmptyMDB(dbFolder + "\\" + database->m_strText1 + ".mdb"))
                     return FALSE;
             }
@@ -119,8 +119,6 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
         }
         // 2. Without a 'Database' object the project still gets its database.
         if (!m_database.IsOpen()) {
-            if (!AfxIsDirectory(dbFolder))
-                AfxCreateDirectory(dbFolder);
             if (!CreateEmptyMDB(dbFolder + "\\Database_DefaultName.mdb"))
                 return FALSE;
         }
@@ -292,8 +290,11 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
         ShowOwnerlessBox(empty + " not existed or locked !", "CTree_To_Database::ImportModelFromTxt");
         return FALSE;
     }
-    if (!AfxCopyFile(empty, databasePath, FALSE)) {
-        ReportUnwritten(NormalizePath(databasePath), std::strerror(errno));
+    // The folder "db" is made here; one that cannot be made (a read-only file system) is reported
+    // with its own reason, not the copy's "No such file or directory".
+    const int folderError = CreateMissingFolders(databasePath);
+    if (folderError || !AfxCopyFile(empty, databasePath, FALSE)) {
+        ReportUnwritten(NormalizePath(databasePath), SystemReason(folderError ? folderError : errno));
         return FALSE;
     }
     // Opened by its file name, as the generated program opens it: nothing is registered in the

@@ -4,6 +4,7 @@
 
 #include "generator/project/TreeToDatabase.h"
 
+#include "common/UserReport.h"
 #include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -208,16 +211,23 @@ TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
         const char* label;
         rlim_t limit;    // the largest file the run may write; 0 for no limit
         bool fileForFolder;
+        bool linkForFolder; // a link to nowhere where the folder should be: it cannot be made
         BOOL built;      // ImportModelFromTxt's answer
+        int reason;      // the errno the report names; 0 for any
     };
     const Case cases[] = {
-        {"a full disk", 4096, false, TRUE},
-        {"a file for the folder", 0, true, FALSE},
+        {"a full disk", 4096, false, false, TRUE, 0},
+        {"a file for the folder", 0, true, false, FALSE, ENOTDIR},
+        // The folder's own reason, as a read-only file system gives its own, not the copy's
+        // "No such file or directory".
+        {"a folder that cannot be made", 0, false, true, FALSE, EEXIST},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all((m_output.Path() + "/db").GetString());
         if (c.fileForFolder)
             m_output.Write("db", "a file");
+        if (c.linkForFolder)
+            std::filesystem::create_symlink((m_output.Path() + "/nowhere").GetString(), (m_output.Path() + "/db").GetString());
         m_model.ClearBoxes();
         CTree_To_Database database;
         BOOL built;
@@ -232,6 +242,9 @@ TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
         ASSERT_FALSE(m_model.BoxTexts().empty()) << c.label;
         const CString text = m_model.BoxTexts().back();
         EXPECT_GE(text.Find(file + "\nThe folder: " + folder + "\nThe reason: "), 0) << text;
+        if (c.reason)
+            EXPECT_EQ(text.Find(FileNotWrittenText(file, c.reason) + "\n"), 0)
+                << text;
         EXPECT_GE(m_model.LogText().Find("\nThe folder: " + folder), 0) << c.label;
         if (AfxIsRegularFile(file))
             EXPECT_EQ(QueryWithSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'Staff'"),

@@ -8,6 +8,7 @@
 
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "common/NameTidy.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -258,7 +259,7 @@ CString CCodeGenerator::WebFormSourceText(const WebFormBody& body, const CString
     text += "DialogFormName = " + body.baseName + ";\r\n";
     text += "Form_Is_Web = ;\r\n";
     text += "DialogFormTypingName = " + body.name + ";\r\n";
-    text += "DialogFormShowName = " + body.showName + ";\r\n";
+    text += "DialogFormShowName = " + CppStringContent(body.showName) + ";\r\n";
     text += "DialogFormID = " + IntToText((int)body.formId) + ";\r\n";
     text += "Has_ScrollDialog = " + body.scrollMark + ";\r\n";
     text += "Message_Response_Queue = Message_Response_Queue;\r\n";

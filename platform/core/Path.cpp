@@ -119,19 +119,6 @@ int TextModeClose(void* cookie)
     return result;
 }
 
-// Wraps an open file in the text-mode stream; the wrapper owns it. NULL (file closed) on failure.
-FILE* OpenTextModeStream(FILE* file, const char* mode)
-{
-    auto* stream = new TextModeStream{file};
-    cookie_io_functions_t functions{TextModeRead, TextModeWrite, TextModeSeek, TextModeClose};
-    FILE* wrapped = ::fopencookie(stream, mode, functions);
-    if (!wrapped) {
-        std::fclose(file);
-        delete stream;
-    }
-    return wrapped;
-}
-
 // Linux opens a folder for reading; Windows refused, and callers take a successful open to mean
 // a file they can read.
 bool IsFolderDescriptor(int fd)
@@ -297,6 +284,20 @@ BOOL AfxIsFileHeld(LPCTSTR path)
     return g_guard && g_guard(NormalizePath(path));
 }
 
+FILE* AfxOpenTextModeStream(FILE* file, LPCTSTR mode)
+{
+    if (!file)
+        return nullptr;
+    auto* stream = new TextModeStream{file};
+    cookie_io_functions_t functions{TextModeRead, TextModeWrite, TextModeSeek, TextModeClose};
+    FILE* wrapped = ::fopencookie(stream, mode, functions);
+    if (!wrapped) {
+        std::fclose(file);
+        delete stream;
+    }
+    return wrapped;
+}
+
 FILE* AfxFopen(LPCTSTR path, LPCTSTR mode)
 {
     if (!path || !*path || !mode)
@@ -318,7 +319,7 @@ FILE* AfxFopen(LPCTSTR path, LPCTSTR mode)
         return nullptr;
     }
     if (f && textWrite)
-        return OpenTextModeStream(f, plain.c_str());
+        return AfxOpenTextModeStream(f, plain.c_str());
     return f;
 }
 

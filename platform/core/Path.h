@@ -44,6 +44,10 @@ CString AfxGetProgramPath();
 // Windows. A mode holding "t" that writes ("wt", "at", "w+t") is text mode: every line feed
 // written reaches the file as carriage return and line feed; other modes write bytes unchanged.
 FILE* AfxFopen(LPCTSTR path, LPCTSTR mode);
+// The text mode of AfxFopen for a stream opened otherwise: a stream writing to file (opened with
+// mode, without "t"), on which every line feed written reaches file as carriage return and line
+// feed. The new stream owns file: closing it closes both. NULL (file closed) on failure.
+FILE* AfxOpenTextModeStream(FILE* file, LPCTSTR mode);
 // open(2) through NormalizePath with the same refusal: a held file is not opened for writing or
 // truncated. Returns the descriptor, or -1 with errno set.
 int AfxOpenDescriptor(LPCTSTR path, int oflags, unsigned int permissions = 0666);

@@ -120,7 +120,7 @@ CReplacementFile::~CReplacementFile()
     Abandon();
 }
 
-BOOL CReplacementFile::Open(LPCTSTR target)
+BOOL CReplacementFile::Open(LPCTSTR target, BOOL bTextMode)
 {
     Abandon();
     if (!target || !*target) {
@@ -159,9 +159,15 @@ BOOL CReplacementFile::Open(LPCTSTR target)
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return FALSE;
-    m_stream = ::fdopen(fd, "wb");
-    if (!m_stream) {
+    m_file = ::fdopen(fd, "wb");
+    if (!m_file) {
         ::close(fd);
+        ::unlink(temp.c_str());
+        return FALSE;
+    }
+    m_stream = bTextMode ? AfxOpenTextModeStream(m_file, "wb") : m_file;
+    if (!m_stream) {
+        m_file = nullptr;
         ::unlink(temp.c_str());
         return FALSE;
     }
@@ -175,14 +181,16 @@ BOOL CReplacementFile::Finish()
     if (!m_stream)
         return !m_bFailed && !m_strTempPath.IsEmpty();
     bool ok = std::fflush(m_stream) == 0 && !std::ferror(m_stream);
+    // A text-mode stream hands its bytes to the file under it, which flushes them in its turn.
+    ok = ok && std::fflush(m_file) == 0 && !std::ferror(m_file);
     unsigned mode = m_givenMode >= 0 ? (unsigned)m_givenMode
                     : m_targetMode >= 0 ? (unsigned)m_targetMode
                                         : NewFilePermissions();
-    ok = ::fchmod(::fileno(m_stream), (mode_t)mode) == 0 && ok;
+    ok = ::fchmod(::fileno(m_file), (mode_t)mode) == 0 && ok;
     // The bytes reach the disk before the rename can.
-    ok = ok && SyncDescriptor(::fileno(m_stream)) == 0;
+    ok = ok && SyncDescriptor(::fileno(m_file)) == 0;
     ok = std::fclose(m_stream) == 0 && ok;
-    m_stream = nullptr;
+    m_stream = m_file = nullptr;
     if (!ok)
         m_bFailed = true;
     return ok;
@@ -215,7 +223,7 @@ void CReplacementFile::Abandon()
 {
     if (m_stream) {
         std::fclose(m_stream);
-        m_stream = nullptr;
+        m_stream = m_file = nullptr;
     }
     if (!m_strTempPath.IsEmpty()) {
         ::unlink(m_strTempPath);

@@ -30,8 +30,9 @@ public:
 
     // Creates the temporary file beside the target (beside the file a link points to), whose
     // folder must exist. FALSE when the target is a folder, is held by an open resource, may not
-    // be written (errno EACCES), or its folder takes no new file.
-    BOOL Open(LPCTSTR target);
+    // be written (errno EACCES), or its folder takes no new file. In text mode every line feed
+    // written to the stream reaches the file as carriage return and line feed (AfxFopen's "wt").
+    BOOL Open(LPCTSTR target, BOOL bTextMode = FALSE);
     // The stream to write the new content to (binary); NULL when not open.
     FILE* GetStream() const { return m_stream; }
     // Permission bits of the new file; by default those of the target it replaces, or the usual
@@ -51,7 +52,8 @@ public:
     static void RemoveStaleTemporaries(LPCTSTR target);
 
 private:
-    FILE* m_stream = nullptr;
+    FILE* m_stream = nullptr; // what the caller writes to
+    FILE* m_file = nullptr;   // the temporary file itself (m_stream, or the file under it in text mode)
     CString m_strTarget;   // on-disk form, the final file a link points to
     CString m_strTempPath; // on-disk form; empty when nothing is pending
     int m_givenMode = -1;

@@ -42,6 +42,14 @@ TEST(ReplacementFile, CommitReplacesTheTargetKeepingItsPermissions)
     ASSERT_TRUE(fresh.Open(folder.Path() + "\\fresh"));
     ASSERT_TRUE(fresh.Commit());
     EXPECT_TRUE(fs::exists(folder.File("fresh").Str()));
+
+    // In text mode every line feed reaches the file as CR LF.
+    CReplacementFile text;
+    ASSERT_TRUE(text.Open(target, TRUE));
+    std::fputs("a\nb\r\n", text.GetStream());
+    ASSERT_TRUE(text.Commit());
+    EXPECT_EQ(ReadBytes(target.Str()), "a\r\nb\r\r\n");
+    EXPECT_EQ(Entries(folder), 2);
 }
 
 TEST(ReplacementFile, AnAbandonedOrRefusedFileLeavesTheTargetWhole)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -108,6 +109,26 @@ std::string Lower(const CString& text)
     return s;
 }
 
+// A database path as a connect text can carry it. The driver ends a value at the first ";" and
+// knows no braces: a path holding one would name another file (and one it may create). Such a
+// path goes as an SQLite file address, every byte but letters, digits and "/._-~" written as
+// "%" and two hex digits; any other path goes as it is.
+CString DatabaseValue(const CString& path)
+{
+    if (path.FindOneOf(";{}") < 0)
+        return path;
+    static const char hex[] = "0123456789ABCDEF";
+    CString address = "file:";
+    for (int i = 0; i < path.GetLength(); ++i) {
+        const unsigned char c = (unsigned char)path[i];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c != 0 && std::strchr("/._-~", c)))
+            address += (char)c;
+        else
+            address += CString("%") + hex[c >> 4] + hex[c & 15];
+    }
+    return address;
+}
+
 } // namespace
 
 CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
@@ -130,6 +151,8 @@ CString AfxMakeDriverConnect(LPCTSTR lpszDSN, LPCTSTR lpszConnect)
         if (lpszDSN && *lpszDSN && key.CompareNoCase("DSN") == 0)
             continue;
         AfxMapDataSourceValue(key, value);
+        if (key == "Database")
+            value = DatabaseValue(value);
         entries.push_back(key + "=" + value);
     }
     entries.push_back("NoCreat=1");
@@ -278,6 +301,33 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL)
     AfxOdbc::FreeStatement(hstmt);
 }
 
+CString CDatabase::CheckIntegrity()
+{
+    if (!IsOpen())
+        AfxThrowDBLayerException(AFX_SQL_ERROR_NOT_CONNECTED, "The database connection is not open.");
+    SettlePendingKey();
+    void* hstmt = nullptr;
+    short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
+    if (!AfxOdbc::Succeeded(rc))
+        AfxThrowDBException(rc, this, nullptr);
+    CString verdict;
+    rc = AfxOdbc::ExecDirect(hstmt, "PRAGMA integrity_check");
+    while (AfxOdbc::Succeeded(rc) && AfxOdbc::Succeeded(rc = AfxOdbc::Fetch(hstmt))) {
+        std::string line;
+        bool isNull = false;
+        rc = AfxOdbc::ReadText(hstmt, 1, &line, &isNull);
+        verdict += (verdict.IsEmpty() ? "" : "\n") + CString(line);
+    }
+    if (rc != AfxOdbc::kNoData || verdict.IsEmpty()) {
+        AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
+        AfxOdbc::FreeStatement(hstmt);
+        throw new CDBException(AfxOdbc::Succeeded(rc) ? AfxOdbc::kError : rc, error.state.c_str(),
+                               error.message.c_str(), error.native);
+    }
+    AfxOdbc::FreeStatement(hstmt);
+    return verdict;
+}
+
 BOOL CDatabase::TryStatement(const char* sql)
 {
     void* hstmt = nullptr;
@@ -374,6 +424,49 @@ void CDatabase::RegisterRecordset(CRecordset* pSet)
 void CDatabase::UnregisterRecordset(CRecordset* pSet)
 {
     m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), pSet), m_recordsets.end());
+}
+
+std::vector<CString> CDatabase::GetTableShapes()
+{
+    std::vector<CString> shapes;
+    if (!IsOpen())
+        return shapes;
+    void* hstmt = nullptr;
+    short rc = AfxOdbc::AllocStatement(m_hdbc, &hstmt);
+    if (AfxOdbc::Succeeded(rc))
+        rc = AfxOdbc::ExecDirect(hstmt, "SELECT lower(m.name), lower(p.name), lower(p.type) "
+                                        "FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                                        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                                        "ORDER BY lower(m.name), lower(p.name)");
+    CString table, columns;
+    auto finishTable = [&] {
+        if (!table.IsEmpty())
+            shapes.push_back(table + "(" + columns + ")");
+    };
+    short fetched = AfxOdbc::kNoData;
+    while (AfxOdbc::Succeeded(rc) && AfxOdbc::Succeeded(fetched = AfxOdbc::Fetch(hstmt))) {
+        std::string name, column, type;
+        bool isNull = false;
+        AfxOdbc::ReadText(hstmt, 1, &name, &isNull);
+        AfxOdbc::ReadText(hstmt, 2, &column, &isNull);
+        AfxOdbc::ReadText(hstmt, 3, &type, &isNull);
+        if (CString(name) != table) {
+            finishTable();
+            table = CString(name);
+            columns.Empty();
+        }
+        columns += (columns.IsEmpty() ? CString() : CString(", ")) + CString(column) + " " + CString(type);
+    }
+    if (AfxOdbc::Succeeded(rc) && fetched != AfxOdbc::kNoData)
+        rc = fetched;
+    if (!AfxOdbc::Succeeded(rc)) {
+        const AfxOdbc::Error error = AfxOdbc::Diagnose(m_hdbc, hstmt);
+        AfxOdbc::FreeStatement(hstmt);
+        throw new CDBException(rc, error.state.c_str(), error.message.c_str(), error.native);
+    }
+    AfxOdbc::FreeStatement(hstmt);
+    finishTable();
+    return shapes;
 }
 
 const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& table)

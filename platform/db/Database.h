@@ -43,6 +43,11 @@ public:
 
     // Runs one SQL statement; throws CDBException when it fails.
     void ExecuteSQL(LPCTSTR lpszSQL);
+    // The database engine's own check of the whole file (SQLite's integrity_check): "ok" when the
+    // file is whole, else the problems it found, one a line. Reading the file first rolls back what
+    // a write that was killed left in a journal beside it. Throws CDBException when the check
+    // cannot run (the file is no database, a journal cannot be rolled back).
+    CString CheckIntegrity();
 
     // A transaction: the writes between BeginTrans and CommitTrans are kept together, or all
     // undone by Rollback. FALSE when the connection is closed or the driver refuses.
@@ -56,6 +61,12 @@ public:
     // Why the last outermost CommitTrans answered FALSE, in the driver's words; empty after one
     // that committed.
     const CString& GetCommitError() const { return m_strCommitError; }
+
+    // The tables of the database with their columns, one text a table ("name(column type, ...)"),
+    // tables and columns in the order of their names, all in lower case; the database's own
+    // bookkeeping tables ("sqlite_...") left out. Two databases with the same shapes serve the same
+    // record sets. Empty when closed; throws CDBException when the schema cannot be read.
+    std::vector<CString> GetTableShapes();
 
     // The connect text of the open connection, with the "ODBC;" prefix, as the driver took it.
     const CString& GetConnect() const { return m_strConnect; }

@@ -3,8 +3,10 @@
 #include "platform/core/Path.h"
 #include "platform/db/DbTestSupport_test.h"
 #include "platform/db/OdbcApi.h"
+#include "testing/SqliteQuery.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -35,9 +37,83 @@ TEST(Database, ConnectTextsReachTheDriverWithNoCreat)
         {nullptr, "ODBC;DSN=x;NoCreat=0;nocreat=0", "DSN=x;NoCreat=1;"},
         {nullptr, "DRIVER={Microsoft Access Driver (*.mdb)};DBQ=/tmp/b.mdb", "Driver=SQLite3;Database=/tmp/b.mdb;NoCreat=1;"},
         {"Named", "ODBC;DSN=Other;UID=u", "DSN=Named;UID=u;NoCreat=1;"},
+        // The driver ends a value at its first ";": such a path goes as a file address.
+        {nullptr, "DRIVER=SQLite3;Database={/tmp/x y;%.mdb}", "Driver=SQLite3;Database=file:/tmp/x%20y%3B%25.mdb;NoCreat=1;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AfxMakeDriverConnect(c.dsn, c.connect), c.expected) << c.connect;
+}
+
+// A file whose path holds a ";" is the file opened, and a missing one is neither created nor
+// taken for the file its path begins with.
+TEST(Database, APathWithASemicolonNamesItsOwnFile)
+{
+    TempFolder folder;
+    const CString path = NewDatabase(folder, "shop;'s model.mdb");
+    {
+        CDatabase db;
+        ASSERT_TRUE(db.Open(nullptr, FALSE, FALSE, "DRIVER=SQLite3;Database={" + path + "}"));
+        CreateSampleTable(db);
+        EXPECT_EQ(db.GetDatabaseFile(), CString(std::filesystem::canonical(NormalizePath(path).Str()).string()));
+    }
+    EXPECT_GT(ReadFileBytes(path).size(), 0u);
+    CDatabase db;
+    try {
+        db.Open(nullptr, FALSE, FALSE, "DRIVER=SQLite3;Database={" + folder.File("gone;x.mdb") + "}");
+        ADD_FAILURE() << "a missing database file was opened";
+    } catch (CDBException* e) {
+        e->Delete();
+    }
+    EXPECT_FALSE(AfxFileExists(folder.File("gone")));
+    EXPECT_FALSE(AfxFileExists(folder.File("gone;x.mdb")));
+}
+
+// The engine's check of a whole file says "ok"; damage is named; a file that is no database
+// cannot be checked.
+TEST(Database, TheIntegrityCheckNamesDamage)
+{
+    TempFolder folder;
+    const CString path = NewDatabase(folder, "t.mdb");
+    {
+        CDatabase db;
+        db.Open(nullptr, FALSE, FALSE, ConnectToFile(path));
+        CreateSampleTable(db);
+        db.ExecuteSQL("CREATE INDEX SampleName ON Sample (Name)");
+        db.ExecuteSQL("INSERT INTO Sample (Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                      "WHERE i < 2000) SELECT 'row ' || i FROM n");
+        EXPECT_EQ(db.CheckIntegrity(), "ok");
+    }
+    // The index's root made an empty leaf: the rows are no longer in the index.
+    const std::vector<std::string> root = QueryWithSqlite(path, "SELECT rootpage FROM sqlite_master WHERE name = 'SampleName'");
+    ASSERT_EQ(root.size(), 1u);
+    std::string bytes = ReadFileBytes(path);
+    const size_t page = (size_t)(std::stoi(root[0]) - 1) * 4096;
+    ASSERT_LE(page + 4096, bytes.size());
+    std::string emptyLeaf(4096, '\0');
+    emptyLeaf[0] = '\x0A';
+    emptyLeaf[5] = '\x10';
+    bytes.replace(page, 4096, emptyLeaf);
+    // The file's change counter moves on, as with any write, so that no reader takes its pages
+    // from before.
+    bytes[27] = (char)(bytes[27] + 1);
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    {
+        CDatabase db;
+        db.Open(nullptr, FALSE, FALSE, ConnectToFile(path));
+        const CString verdict = db.CheckIntegrity();
+        EXPECT_NE(verdict, "ok");
+        EXPECT_FALSE(verdict.IsEmpty());
+    }
+    ASSERT_TRUE(WriteFileBytes(path, std::string(5000, 'x')));
+    CDatabase db;
+    try {
+        db.Open(nullptr, FALSE, FALSE, ConnectToFile(path));
+        db.CheckIntegrity();
+        ADD_FAILURE() << "a file that is no database was checked";
+    } catch (CDBException* e) {
+        EXPECT_FALSE(e->m_strError.IsEmpty());
+        e->Delete();
+    }
 }
 
 TEST(Database, AnOpenConnectionHoldsItsFileAgainstDeleteMoveAndCopy)

@@ -37,6 +37,12 @@ Kind StorageKind(AfxFieldKind kind)
     return Kind::Text;
 }
 
+AfxTextCutNotifier& TextCutNotifier()
+{
+    static AfxTextCutNotifier notifier;
+    return notifier;
+}
+
 // The first nMaxChars characters of a text; a character is never split.
 std::string CutToCharacters(const CString& text, int nMaxChars)
 {
@@ -89,11 +95,16 @@ double RoundTripDouble(const std::string& text)
     return std::ldexp(CLocaleStrtod(text.c_str() + blank + 1, nullptr), std::atoi(text.substr(0, blank).c_str()));
 }
 
+// A name without the brackets that quote it ("[Long Value]" is Long Value).
+CString BareName(const CString& name)
+{
+    const int length = name.GetLength();
+    return length >= 2 && name[0] == '[' && name[length - 1] == ']' ? name.Mid(1, length - 2) : name;
+}
+
 std::string LowerBareName(const CString& name)
 {
-    std::string s = name.Str();
-    if (s.size() >= 2 && s.front() == '[' && s.back() == ']')
-        s = s.substr(1, s.size() - 2);
+    std::string s = BareName(name).Str();
     for (char& c : s)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
@@ -608,6 +619,15 @@ void CRecordset::PreBindFields()
 {
 }
 
+int CRecordset::GetBoundWidth(const void* pMember)
+{
+    RunExchange(CFieldExchange::Name);
+    for (const Field& f : m_pSnapshot->named)
+        if (f.pMember == pMember)
+            return f.kind == AfxFieldKind::Text && f.nMaxLength > 0 ? f.nMaxLength : 0;
+    return 0;
+}
+
 void CRecordset::RunExchange(UINT nOperation)
 {
     if (nOperation == CFieldExchange::Name) {
@@ -886,8 +906,14 @@ BOOL CRecordset::Update()
     Snapshot& s = *m_pSnapshot;
     std::vector<Value> values;
     values.reserve(m_fields.size());
-    for (const Field& f : m_fields)
+    for (const Field& f : m_fields) {
         values.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
+        const Value& v = values.back();
+        if (f.kind == AfxFieldKind::Text && TextCutNotifier() && !v.null &&
+            v.text.size() < (size_t)static_cast<const CString*>(f.pMember)->GetLength())
+            TextCutNotifier()(BareName(TableName()), BareName(f.name), *static_cast<const CString*>(f.pMember),
+                              f.nMaxLength);
+    }
 
     std::vector<Kind> kinds;
     std::vector<const Value*> params;
@@ -1127,4 +1153,9 @@ void CRecordset::Close()
     m_bEOF = TRUE;
     m_bFetched = false;
     m_nEditMode = noMode;
+}
+
+void AfxSetTextCutNotifier(AfxTextCutNotifier notifier)
+{
+    TextCutNotifier() = std::move(notifier);
 }

@@ -22,6 +22,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/FieldExchange.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
     // Used by CDatabase: asks the connection for the key of the set's last insert, if it has not
     // been asked yet. Never throws: a failure leaves the key at -1.
     void SettleInsertedKey();
+
+    // The characters the text column bound to a member of this set holds: the width its
+    // DoFieldExchange gives (0: no bound; also for a member that is no text or is bound to no
+    // column). Learned from the exchange alone: the set need not be open.
+    int GetBoundWidth(const void* pMember);
 
     virtual CString GetDefaultConnect();
     virtual CString GetDefaultSQL();
@@ -171,3 +177,21 @@ private:
     long m_nLastInsertedKey = -1;
     bool m_bKeyPending = false;
 };
+
+// The characters the text column of a record-set class bound to one of its members holds (see
+// CRecordset::GetBoundWidth), for a form that refuses a text its column would cut:
+//     DDV_ColumnChars(pDX, m_name, AfxColumnWidth(&CStaffSet::m_User_Name));
+template <class TSet, class T> int AfxColumnWidth(T TSet::*pMember)
+{
+    TSet set;
+    return set.GetBoundWidth(&(set.*pMember));
+}
+
+// Told of every text that a write cut to its column's width (a text longer than the width its
+// field exchange binds, see RFX_Text): the table, the column, the whole text and the width in
+// characters (the names without the brackets that quote them). The cut itself stays; a program that stores texts from outside (a captured page)
+// installs a notifier to say so where it happens. None is installed by default; an empty function
+// removes it.
+using AfxTextCutNotifier = std::function<void(const CString& table, const CString& column, const CString& text,
+                                              int nMaxChars)>;
+void AfxSetTextCutNotifier(AfxTextCutNotifier notifier);

@@ -238,6 +238,20 @@ TEST_F(RecordsetTest, EveryKindIsStoredAndReadBack)
     EXPECT_EQ(set.m_Stamp, stamp);
     EXPECT_EQ(set.m_Name, "中文名字abcdef");
     EXPECT_EQ(set.m_Memo, memo.c_str());
+    // A notifier hears of every text a write cuts, and of nothing else.
+    std::vector<std::string> cuts;
+    AfxSetTextCutNotifier([&cuts](const CString& table, const CString& column, const CString& text, int width) {
+        cuts.push_back((table + " " + column + " " + text).Str() + " " + std::to_string(width));
+    });
+    set.Edit();
+    set.m_Name = "中文名字abcdefghijk";
+    set.m_Memo = "short";
+    set.Update();
+    set.Edit();
+    set.m_Name = "fits";
+    set.Update();
+    AfxSetTextCutNotifier(nullptr);
+    EXPECT_EQ(cuts, std::vector<std::string>{"Sample Name 中文名字abcdefghijk 10"});
 
     // A time of 0 is stored as NULL.
     set.Edit();

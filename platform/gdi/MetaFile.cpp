@@ -2,8 +2,10 @@
 
 #include "platform/core/File.h"
 #include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -461,12 +463,18 @@ BOOL AfxWriteEnhMetaFile(LPCTSTR lpszPath, const CDisplayList& list, const RECT*
     std::memcpy(&out.m_bytes[48], &bytes, 4);
     std::memcpy(&out.m_bytes[52], &out.m_records, 4);
 
-    FILE* file = std::fopen(NormalizePath(lpszPath).GetString(), "wb");
-    if (!file)
+    // Written beside the file and renamed over it when complete: a full disk leaves an earlier
+    // picture whole and no cut one in its place.
+    CReplacementFile file;
+    if (!file.Open(NormalizePath(lpszPath)))
         return FALSE;
-    bool ok = std::fwrite(out.m_bytes.data(), 1, out.m_bytes.size(), file) == out.m_bytes.size();
-    ok = std::fclose(file) == 0 && ok;
-    return ok ? TRUE : FALSE;
+    if (std::fwrite(out.m_bytes.data(), 1, out.m_bytes.size(), file.GetStream()) != out.m_bytes.size()) {
+        const int error = errno;
+        file.Abandon();
+        errno = error;
+        return FALSE;
+    }
+    return file.Commit();
 }
 
 namespace {
@@ -694,12 +702,13 @@ BOOL CMetaFileDC::CreateEnhanced(CDC*, LPCTSTR lpszFileName, LPCRECT, LPCTSTR)
 {
     if (m_bOpen || !lpszFileName)
         return FALSE;
-    // The file is made at once, so that a name that cannot be written fails here.
+    // A name where no file can be written fails here; an earlier file there stays as it is until
+    // Close replaces it whole.
     CString path = NormalizePath(lpszFileName);
-    FILE* file = std::fopen(path.GetString(), "wb");
-    if (!file)
+    CReplacementFile probe;
+    if (!probe.Open(path))
         return FALSE;
-    std::fclose(file);
+    probe.Abandon();
     m_strPath = path;
     m_bOpen = TRUE;
     m_bBounds = false;
@@ -723,9 +732,12 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced()
         return nullptr;
     m_bOpen = FALSE;
     BOOL written = AfxWriteEnhMetaFile(m_strPath, GetDisplayList(), m_bBounds ? &m_bounds : nullptr);
+    const int error = errno;
     ClearDisplayList();
-    if (!written)
+    if (!written) {
+        errno = error;
         return nullptr;
+    }
     return new EnhMetaFileHandle{m_strPath, {}};
 }
 

@@ -21,18 +21,21 @@ public:
     CMetaFileDC() = default;
     ~CMetaFileDC() override;
 
-    // Starts a metafile in the file lpszFileName (created, or emptied, at once; FALSE when it
-    // cannot be). The reference context, the frame and the description are not used: the picture
-    // is made for the screen, and its bounds are what was drawn, or what SetBoundsRect set.
+    // Starts a metafile for the file lpszFileName (FALSE when no file can be written there; an
+    // earlier file stays as it is until Close). The reference context, the frame and the
+    // description are not used: the picture is made for the screen, and its bounds are what was
+    // drawn, or what SetBoundsRect set.
     BOOL CreateEnhanced(CDC* pDCRef, LPCTSTR lpszFileName, LPCRECT lpBounds, LPCTSTR lpszDescription);
     // Writes the file and ends the metafile; the handle names the finished picture (NULL when
-    // nothing was started or the file could not be written).
+    // nothing was started or the file could not be written, errno then saying why).
     HENHMETAFILE CloseEnhanced();
     HENHMETAFILE Close() { return CloseEnhanced(); }
     // The bounds the picture claims, in logical units of the mapping at the call (the class
     // library's bounds accumulation, set once).
     void SetBoundsRect(LPCRECT lpRect);
     BOOL IsRecording() const { return m_bOpen; }
+    // The file the recording goes to (on-disk form); empty before the first CreateEnhanced.
+    const CString& GetFilePath() const { return m_strPath; }
 
 private:
     BOOL m_bOpen = FALSE;
@@ -45,7 +48,8 @@ private:
 BOOL DeleteEnhMetaFile(HENHMETAFILE hemf);
 
 // Writes a display list as an EMF file; lpBounds (screen pixels) replaces the drawing's own
-// bounds when given. FALSE when the file cannot be written.
+// bounds when given. The file is replaced only when written whole; FALSE, with errno saying why
+// and an earlier file as it was, when it cannot be written.
 BOOL AfxWriteEnhMetaFile(LPCTSTR lpszPath, const CDisplayList& list, const RECT* lpBounds = nullptr);
 
 // What a reader finds in an EMF file.

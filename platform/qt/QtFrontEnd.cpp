@@ -6,6 +6,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/SysColor.h"
+#include "platform/sys/LoopWake.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPainting.h"
 #include "platform/qt/QtText.h"
@@ -64,6 +65,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTextBlock>
 #include <QStyle>
 #include <QTimer>
@@ -678,8 +680,15 @@ CQtFrontEnd::CQtFrontEnd(const Options& options) : m_options(options)
     AfxInstallQtPdfWriter();
     // Text is measured in the fonts the screen draws it with.
     AfxSetTextMeasure(&m_measure);
-    if (m_options.bRunMessageLoop)
+    if (m_options.bRunMessageLoop) {
         AfxSetInputWaiter([this] { return WaitForInput(); });
+        // What another thread tells the loop (a started program has ended) ends its sleep in Qt's
+        // loop; the queue then finds the news.
+        if (qApp && AfxMessageLoopWakeHandle() >= 0) {
+            auto* notifier = new QSocketNotifier(AfxMessageLoopWakeHandle(), QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [] { AfxTakeMessageLoopWake(); });
+        }
+    }
     if (m_options.bPresentMessageBoxes) {
         CMessageBoxService::Instance().SetPresenter([this](const MessageBoxRecord& box) { return PresentMessageBox(box); });
         AfxSetPopupMenuPresenter([this](HMENU hMenu, int x, int y) { return PresentPopupMenu(hMenu, x, y); });
@@ -2156,6 +2165,10 @@ BOOL CQtFrontEnd::WaitForInput()
     long next = AfxTicksToNextTimer();
     if (!modal && !anyShown && next < 0)
         return FALSE;
+    // A timer that fell due since the look above goes to the next look: a wait now would sleep
+    // past it until some other event came, the person's next move perhaps.
+    if (next == 0)
+        return TRUE;
     QTimer wake;
     if (next > 0) {
         wake.setSingleShot(true);

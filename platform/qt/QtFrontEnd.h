@@ -9,8 +9,9 @@
 // peer shows the record again.
 //
 // Attached, it also runs the message loop on Qt's event loop (the input waiter: modal loops nest,
-// the posted queue is pumped, timers fire on the real clock, idle processing runs when the queue
-// is empty) and, when asked, shows message boxes on screen.
+// the posted queue is pumped, timers fire on the real clock, the end of a started program wakes
+// the loop at once, idle processing runs when the queue is empty) and, when asked, shows message
+// boxes on screen.
 
 #include "platform/qt/QtPainting.h"
 #include "platform/ui/FrontEnd.h"

@@ -1,11 +1,14 @@
 // The message loop on screen: a modal dialog waits on Qt's event loop, its timer fires on the real
 // clock, and a message box shown from the timer runs a loop of its own in which posted messages
-// are still handled; the box shows the buttons of its type and answers with the one chosen. And
+// are still handled; the box shows the buttons of its type and answers with the one chosen. With
+// nobody at the keyboard, the end of a started program and every tick of a fast timer still end
+// the loop's sleep. And
 // the parts of a window that are not controls: the menu bar, whose commands reach the window as a
 // person chooses them, and the window's own scroll bars.
 
 #include "platform/qt/QtTestSupport_test.h"
 
+#include "platform/sys/Process.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Dialog.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinThread.h"
 #include "resource.h"
+#include "testing/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +32,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
 
 namespace {
 
@@ -121,6 +128,104 @@ TEST(QtMessageLoopTest, TimersFireOnTheRealClockAndABoxNestedInAModalLoopKeepsTh
     EXPECT_EQ(dlg.m_events, (std::vector<std::string>{"timer", "posted", "answered"}));
     EXPECT_EQ(seen.text, "Keep the changes?");
     EXPECT_EQ(seen.defaultButton, "&No");
+}
+
+namespace {
+
+const UINT WM_TEST_ENDED = WM_APP + 2;
+
+// A dialog that waits for a started program and for nothing else: it has no timer, and nothing of
+// its template blinks (a text box's caret would wake Qt's loop twice a second).
+class CProgramWaitDialog : public CDialog
+{
+public:
+    explicit CProgramWaitDialog(const CProgramRun& run) : CDialog(IDD_BUILD_PROGRAM), m_run(run) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        AfxPostWhenProgramEnds(m_run, m_hWnd, WM_TEST_ENDED);
+        return TRUE;
+    }
+    LRESULT OnEnded(WPARAM, LPARAM)
+    {
+        EndDialog(IDOK);
+        return 0;
+    }
+    CProgramRun m_run;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProgramWaitDialog, CDialog)
+    ON_MESSAGE(WM_TEST_ENDED, OnEnded)
+END_MESSAGE_MAP()
+
+// A dialog that ends after so many ticks of a 1 ms timer.
+class CTickingDialog : public CDialog
+{
+public:
+    explicit CTickingDialog(int nTicks) : CDialog(IDD_BUILD_PROGRAM), m_nLeft(nTicks) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetTimer(3, 1);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (--m_nLeft == 0) {
+            KillTimer(nIDEvent);
+            EndDialog(IDOK);
+        }
+    }
+    int m_nLeft;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTickingDialog, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+// Nobody touches anything, and nothing but the loop's own wake-up can end its sleep: a timer of
+// Qt's far off stands for the person's next move (without the wake-up the dialog would wait for
+// it). A program's end reaches the dialog at once; so does every tick of a timer that falls due
+// while the loop is on its way to sleep.
+TEST(QtMessageLoopTest, WithNoInputTheLoopWakesForAProgramsEndAndForEveryTimerTick)
+{
+    RealClock clock;
+    auto frontEnd = AttachTestFrontEnd(true);
+    AfxResetMessageQueue();
+    QTimer nextMove;
+    nextMove.setSingleShot(true);
+
+    TempFolder tmp;
+    const CString script = tmp.Write("late.sh", "#!/bin/sh\nsleep 0.5\n");
+    chmod(script.GetString(), 0755);
+    CProgramRun run;
+    ASSERT_EQ(AfxStartProgram("\"" + script + "\"", &run), (UINT)WINEXEC_STARTED);
+    nextMove.start(20000);
+    auto start = std::chrono::steady_clock::now();
+    CProgramWaitDialog waiting(run);
+    EXPECT_EQ(waiting.DoModal(), IDOK);
+    EXPECT_TRUE(run.WaitForEnd(0));
+    EXPECT_GE(SecondsSince(start), 0.4);
+    EXPECT_LT(SecondsSince(start), 3.0);
+
+    nextMove.start(20000);
+    start = std::chrono::steady_clock::now();
+    CTickingDialog ticking(2000);
+    EXPECT_EQ(ticking.DoModal(), IDOK);
+    EXPECT_LT(SecondsSince(start), 10.0);
 }
 
 TEST(QtMessageLoopTest, MessageBoxesShowTheButtonsOfTheirTypeAndAnswerWithTheOneChosen)

@@ -1,6 +1,7 @@
 #include "platform/sys/Process.h"
 
 #include "platform/core/Path.h"
+#include "platform/sys/LoopWake.h"
 
 #include <cerrno>
 #include <chrono>
@@ -237,7 +238,7 @@ UINT AfxStartProgramIn(LPCTSTR lpCmdLine, CProgramRun* pRun, const AfxProgramSta
         return WINEXEC_NO_RESOURCES;
     }
     // Nobody waits for the program; a thread of its own collects it when it ends, so that no
-    // finished process stays behind as a zombie, and tells the run.
+    // finished process stays behind as a zombie, tells the run and wakes the message loop.
     auto state = std::make_shared<CProgramRun::State>();
     state->pid = pid;
     state->ownGroup = start.bOwnProcessGroup != FALSE;
@@ -247,10 +248,14 @@ UINT AfxStartProgramIn(LPCTSTR lpCmdLine, CProgramRun* pRun, const AfxProgramSta
         std::thread([pid, state] {
             int status = 0;
             pid_t ended = waitpid(pid, &status, 0);
-            std::lock_guard<std::mutex> lock(state->mutex);
-            state->exitCode = ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            state->bEnded = true;
-            state->ended.notify_all();
+            {
+                std::lock_guard<std::mutex> lock(state->mutex);
+                state->exitCode = ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                state->bEnded = true;
+                state->ended.notify_all();
+            }
+            // A loop that sleeps until something happens learns of the end at once.
+            AfxWakeMessageLoop();
         }).detach();
     } catch (const std::system_error&) {
         // Started all the same; only its exit status stays uncollected, and its end unknown.

@@ -1,33 +1,43 @@
 #include "platform/ui/DataExchange.h"
 
 #include "platform/core/CLocale.h"
+#include "platform/core/ColumnLimits.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiChecks.h"
 #include "platform/ui/WindowStyles.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 namespace {
 
+// Counts the failed exchanges that are telling the user and putting the focus back on their
+// control. The focus leaving another box runs that box's handlers, and a form that takes its
+// values again when a box loses the focus would fail, tell and move the focus over and over, deeper
+// each time: an exchange that saves while one fails is refused at once, without a word (the failing
+// one has told the user).
+int g_nFailing = 0;
+
+struct FailingExchange
+{
+    FailingExchange() { ++g_nFailing; }
+    ~FailingExchange() { --g_nFailing; }
+    FailingExchange(const FailingExchange&) = delete;
+    FailingExchange& operator=(const FailingExchange&) = delete;
+};
+
 void FailWith(CDataExchange* pDX, const CString& message)
 {
+    FailingExchange failing;
     AfxMessageBox(message, MB_ICONEXCLAMATION);
     pDX->Fail();
 }
 
-// Reads a whole decimal number: blanks around it, nothing else.
-bool ParseLong(const CString& text, long long& out)
+// The refusal of a text longer than nChars characters.
+void FailTooLong(CDataExchange* pDX, int nChars)
 {
-    CString t = text;
-    t.Trim();
-    if (t.IsEmpty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtoll(t, &end, 10);
-    return errno == 0 && end && *end == '\0';
+    CString message;
+    message.Format("Please enter no more than %d characters.", nChars);
+    FailWith(pDX, message);
 }
 
 template <class T>
@@ -36,7 +46,7 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, long long minVal, l
     HWND hWnd = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         long long parsed = 0;
-        if (!ParseLong(AfxGetWindowText(hWnd), parsed) || parsed < minVal || parsed > maxVal)
+        if (!AfxReadWholeNumber(AfxGetWindowText(hWnd), minVal, maxVal, parsed))
             FailWith(pDX, failText);
         value = (T)parsed;
     } else {
@@ -50,6 +60,8 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, long long minVal, l
 
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
+    if (m_bSaveAndValidate && g_nFailing > 0)
+        throw Failure();
     HWND hWnd = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
     if (!hWnd) {
         CString what;
@@ -73,6 +85,7 @@ void CDataExchange::Fail()
 {
     if (!m_bSaveAndValidate)
         throw Failure();
+    FailingExchange failing;
     if (m_hWndLastControl) {
         ::SetFocus(m_hWndLastControl);
         if (m_bEditLastControl)
@@ -102,7 +115,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
 {
-    ExchangeInteger(pDX, nIDC, value, LONG_MIN > INT_MIN ? LONG_MIN : INT_MIN, INT_MAX, "%ld", "Please enter an integer.");
+    // A long member is written into a 32-bit integer column: a number the column cannot hold is
+    // refused here rather than wrapped there.
+    ExchangeInteger(pDX, nIDC, value, AFX_COLUMN_INTEGER_MIN, AFX_COLUMN_INTEGER_MAX, "%ld", "Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
@@ -243,12 +258,16 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
 {
     if (pDX->m_bSaveAndValidate && DbcsLength(value) > nChars) {
-        CString message;
-        message.Format("Please enter no more than %d characters.", nChars);
-        FailWith(pDX, message);
+        FailTooLong(pDX, nChars);
     } else if (!pDX->m_bSaveAndValidate && pDX->m_hWndLastControl && pDX->m_bEditLastControl) {
         ::SendMessage(pDX->m_hWndLastControl, EM_LIMITTEXT, (WPARAM)nChars);
     }
+}
+
+void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars)
+{
+    if (pDX->m_bSaveAndValidate && !AfxColumnHoldsText(value, nChars))
+        FailTooLong(pDX, nChars);
 }
 
 template <class T>

@@ -46,6 +46,10 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
+// Refuses, while saving, a text that the column it goes to cannot hold whole: more characters than
+// the nChars the column is bound with, counted as the column counts them (0 or less: any text).
+// The message is DDV_MaxChars's.
+void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);

@@ -1,5 +1,6 @@
 #include "platform/ui/MessageQueue.h"
 
+#include "platform/sys/Process.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keyboard.h"
@@ -29,6 +30,13 @@ struct QueueState
     UINT_PTR nextThreadTimer = 0x7FFF;
     std::function<BOOL()> waiter;
     std::function<void()> source;
+    struct EndWatch
+    {
+        CProgramRun run;
+        HWND hWnd;
+        UINT message;
+    };
+    std::vector<EndWatch> endWatches;
 };
 
 QueueState& State()
@@ -46,6 +54,22 @@ MSG Make(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     MSG msg = {hWnd, message, wParam, lParam, GetTickCount(), {0, 0}};
     return msg;
+}
+
+// Posts the message of every watched program that has ended, and forgets its watch.
+void PostEndedPrograms(QueueState& s)
+{
+    for (size_t i = 0; i < s.endWatches.size();) {
+        if (!s.endWatches[i].run.WaitForEnd(0)) {
+            ++i;
+            continue;
+        }
+        const HWND hWnd = s.endWatches[i].hWnd;
+        const UINT message = s.endWatches[i].message;
+        s.endWatches.erase(s.endWatches.begin() + (long)i);
+        if (IsWindow(hWnd))
+            s.posted.push_back(Make(hWnd, message, 0, 0));
+    }
 }
 
 } // namespace
@@ -68,6 +92,8 @@ BOOL PeekMessage(LPMSG lpMsg, HWND, UINT, UINT, UINT wRemoveMsg)
 {
     QueueState& s = State();
     bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+    if (s.posted.empty() && !s.endWatches.empty())
+        PostEndedPrograms(s);
     if (s.posted.empty() && s.source)
         s.source();
     if (!s.posted.empty()) {
@@ -255,10 +281,16 @@ BOOL AfxWaitForInput()
     return State().waiter ? State().waiter() : FALSE;
 }
 
+void AfxPostWhenProgramEnds(const CProgramRun& run, HWND hWnd, UINT message)
+{
+    State().endWatches.push_back({run, hWnd, message});
+}
+
 void AfxResetMessageQueue()
 {
     QueueState& s = State();
     s.posted.clear();
     s.quit = false;
     s.timers.clear();
+    s.endWatches.clear();
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class CProgramRun;
+
 BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam = 0, LPARAM lParam = 0);
 void PostQuitMessage(int nExitCode);
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
@@ -37,5 +39,11 @@ void AfxWaitPainted(DWORD dwMilliseconds);
 // asks it to post what has arrived whenever no posted message waits. NULL removes it.
 void AfxSetMessageSource(std::function<void()> source);
 
-// Forgets every posted message, quit request and timer (tests, between cases).
+// Posts the message to the window once the program of the run has ended (at the next look when it
+// has ended already). The end wakes a loop that sleeps whatever the person does
+// (platform/sys/LoopWake.h), and the queue looks whenever no posted message waits, as it does for
+// the sockets' news; a window that has gone by then gets nothing.
+void AfxPostWhenProgramEnds(const CProgramRun& run, HWND hWnd, UINT message);
+
+// Forgets every posted message, quit request, timer and watched program (tests, between cases).
 void AfxResetMessageQueue();

@@ -4,12 +4,14 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/GenerationReport.h"
+#include "model/GenMatterRecord.h"
 #include "platform/ui/MessageBox.h"
 
 #include <memory>
@@ -81,7 +83,7 @@ CString CCodeGenerator::ItemFunctionPatternName(BOOL bDialog, const CString& ite
 }
 
 BOOL CCodeGenerator::BuildFormViewClassParameters(
-    long, CString formBaseName, CString viewClassBase, long itemObjectId, long groupId, CString itemName,
+    long formId, CString formBaseName, CString viewClassBase, long itemObjectId, long groupId, CString itemName,
     CString itemKind, CString targetKind, CString targetClass, CString targetShowName, CString processValue,
     CString processClass, CString priorityUserNos, CString deleteButtonTargets, CString acceptClassRows,
     CString acceptRows, CString passClassRows, CString passRows, CString, CString* pFunctionText,
@@ -92,7 +94,7 @@ BOOL CCodeGenerator::BuildFormViewClassParameters(
     CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock)
 {
     return BuildItemClassParameters(
-        FALSE, formBaseName, viewClassBase, itemObjectId, groupId, itemName, itemKind, targetKind, targetClass,
+        FALSE, formId, formBaseName, viewClassBase, itemObjectId, groupId, itemName, itemKind, targetKind, targetClass,
         targetShowName, processValue, processClass, priorityUserNos, deleteButtonTargets, acceptClassRows, acceptRows,
         passClassRows, passRows, pFunctionText, formControlId, onCommandBlock, onCommand222Block, onCommandGridBlock,
         gridTableBlock, keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, controlFunctionBlock,
@@ -101,7 +103,7 @@ BOOL CCodeGenerator::BuildFormViewClassParameters(
 }
 
 BOOL CCodeGenerator::BuildDialogClassParameters(
-    long, CString formBaseName, CString viewClassBase, long itemObjectId, long groupId, CString itemName,
+    long formId, CString formBaseName, CString viewClassBase, long itemObjectId, long groupId, CString itemName,
     CString itemKind, CString targetKind, CString targetClass, CString targetShowName, CString processValue,
     CString processClass, CString priorityUserNos, CString deleteButtonTargets, CString acceptClassRows,
     CString acceptRows, CString passClassRows, CString passRows, CString, CString* pFunctionText,
@@ -112,7 +114,7 @@ BOOL CCodeGenerator::BuildDialogClassParameters(
     CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock)
 {
     return BuildItemClassParameters(
-        TRUE, formBaseName, viewClassBase, itemObjectId, groupId, itemName, itemKind, targetKind, targetClass,
+        TRUE, formId, formBaseName, viewClassBase, itemObjectId, groupId, itemName, itemKind, targetKind, targetClass,
         targetShowName, processValue, processClass, priorityUserNos, deleteButtonTargets, acceptClassRows, acceptRows,
         passClassRows, passRows, pFunctionText, formControlId, onCommandBlock, onCommand222Block, onCommandGridBlock,
         gridTableBlock, keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, controlFunctionBlock,
@@ -121,10 +123,11 @@ BOOL CCodeGenerator::BuildDialogClassParameters(
 }
 
 BOOL CCodeGenerator::BuildItemClassParameters(
-    BOOL bDialog, CString formBaseName, CString viewClassBase, long itemObjectId, long groupId, CString itemName,
-    CString itemKind, CString targetKind, CString targetClass, CString targetShowName, CString processValue,
-    CString processClass, CString priorityUserNos, CString deleteButtonTargets, CString acceptClassRows,
-    CString acceptRows, CString passClassRows, CString passRows, CString* pFunctionText, CString formControlId,
+    BOOL bDialog, long formId, CString formBaseName, CString viewClassBase, long itemObjectId, long groupId,
+    CString itemName, CString itemKind, CString targetKind, CString targetClass, CString targetShowName,
+    CString processValue, CString processClass, CString priorityUserNos, CString deleteButtonTargets,
+    CString acceptClassRows, CString acceptRows, CString passClassRows, CString passRows, CString* pFunctionText,
+    CString formControlId,
     CString onCommandBlock, CString onCommand222Block, CString onCommandGridBlock, CString gridTableBlock,
     CString keyControlBlock, CString autoKeyBlock, CString filterBlock, CString extensionPageBlock,
     CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock, int textBoxMode,
@@ -135,6 +138,9 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
     text += (bDialog ? "FormMatterDlg = " : "FormMatterView = ") + viewClassBase + ";\r\n";
     text += (bDialog ? "FormDlg_NameID = " : "FormView_NameID = ") + formBaseName + ";\r\n";
+    // What the program says of its form names it as its user sees it: by its shown name.
+    const CGenMatterRecord* form = FindObjectRecord(formId);
+    text += "Form_ShowName = " + CppStringContent(form ? form->m_strText11 : formBaseName) + ";\r\n";
     text += "GeneralFormControl = " + formControlId + ";\r\n";
     text += "ID = " + IntToText((int)itemObjectId) + ";\r\n";
     text += "GroupID = " + IntToText((int)groupId) + ";\r\n";

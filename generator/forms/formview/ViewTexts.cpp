@@ -3,6 +3,7 @@
 
 #include "generator/forms/formview/FormViewBody.h"
 
+#include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "generator/forms/FormTexts.h"
 
@@ -84,7 +85,7 @@ CString CCodeGenerator::FormViewSourceText(FormViewBody& body)
     text += "DialogFormName = " + body.baseName + ";\r\n";
     text += "Form_Is_Web = ;\r\n";
     text += "DialogFormTypingName = " + body.name + ";\r\n";
-    text += "DialogFormShowName = " + body.showName + ";\r\n";
+    text += "DialogFormShowName = " + CppStringContent(body.showName) + ";\r\n";
     text += "DialogFormID = " + IntToText((int)body.formId) + ";\r\n";
     text += "Message_Response_Queue = Message_Response_Queue;\r\n";
     text += "Login_User_Actor = " + m_strLoginUserVariable + ";\r\n";

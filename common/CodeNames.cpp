@@ -1,0 +1,438 @@
+#include "common/CodeNames.h"
+
+#include "common/Globals.h"
+#include "common/ModelDatabase.h"
+#include "common/ModelTables.h"
+#include "common/TextConversions.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// The keywords and alternative tokens of C++20: none of them can name anything.
+const char* const kKeywords[] = {
+    "alignas",    "alignof",      "and",          "and_eq",     "asm",          "auto",        "bitand",
+    "bitor",      "bool",         "break",        "case",       "catch",        "char",        "char8_t",
+    "char16_t",   "char32_t",     "class",        "compl",      "concept",      "const",       "consteval",
+    "constexpr",  "constinit",    "const_cast",   "continue",   "co_await",     "co_return",   "co_yield",
+    "decltype",   "default",      "delete",       "do",         "double",       "dynamic_cast", "else",
+    "enum",       "explicit",     "export",       "extern",     "false",        "float",       "for",
+    "friend",     "goto",         "if",           "inline",     "int",          "long",        "mutable",
+    "namespace",  "new",          "noexcept",     "not",        "not_eq",       "nullptr",     "operator",
+    "or",         "or_eq",        "private",      "protected",  "public",       "register",    "reinterpret_cast",
+    "requires",   "return",       "short",        "signed",     "sizeof",       "static",      "static_assert",
+    "static_cast", "struct",      "switch",       "template",   "this",         "thread_local", "throw",
+    "true",       "try",          "typedef",      "typeid",     "typename",     "union",       "unsigned",
+    "using",      "virtual",      "void",         "volatile",   "wchar_t",      "while",       "xor",
+    "xor_eq",
+};
+
+// The macros, global types and global variables of what every generated source includes, listed
+// by the build from the compiler's view of the precompiled header (tools/ReservedNames.cpp).
+const char* const kProgramNames[] = {
+#include "ReservedNames.inc"
+};
+
+// The system headers that the generated program includes by their names alone (listed by the same
+// build step): the project's folder is searched first, so that a root class's header of such a name
+// would stand in for the system's.
+const char* const kSystemHeaders[] = {
+#include "ReservedHeaders.inc"
+};
+
+// The generated program's own global objects outside those headers: the application object is
+// declared in the application's header.
+const char* const kGeneratedGlobals[] = {"theApp"};
+
+// What a table or column name in the program's code cannot hold: the code writes it in brackets
+// inside a C++ string, and the database driver takes an apostrophe in a statement for the start
+// of a text, even within brackets, and then miscounts the statement's parameters.
+const char kUnquotableInColumns[] = "\"\\[]'";
+
+// The functions every class of a database table declares (the table class pattern).
+const char* const kTableClassMembers[] = {"Load", "Save", "ListSelect", "ListUpdate"};
+
+const std::unordered_set<std::string_view>& ReservedNames()
+{
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> all;
+        for (const char* name : kKeywords)
+            all.insert(name);
+        for (const char* name : kProgramNames)
+            all.insert(name);
+        for (const char* name : kGeneratedGlobals)
+            all.insert(name);
+        return all;
+    }();
+    return names;
+}
+
+BOOL StartsWith(const CString& text, const char* start)
+{
+    return text.Left((int)std::string_view(start).size()) == start;
+}
+
+BOOL EndsWith(const CString& text, const char* end)
+{
+    return text.Right((int)std::string_view(end).size()) == end;
+}
+
+// ASCII letters in small letters: the database compares column names so, and file systems that
+// ignore letter case compare file names so.
+CString FoldedName(CString name)
+{
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z')
+            name.SetAt(i, (char)(name[i] - 'A' + 'a'));
+    return name;
+}
+
+// Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
+// does not count: the build links each project header under its name in small letters, and the
+// Windows file systems the project files are also written for ignore it.
+BOOL IsGeneratedLocalName(const CString& name)
+{
+    // The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
+    // "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards.
+    return name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_');
+}
+
+BOOL IsSystemHeaderName(const CString& name)
+{
+    static const std::unordered_set<std::string> headers = [] {
+        std::unordered_set<std::string> all;
+        for (const char* header : kSystemHeaders)
+            all.insert(FoldedName(header).GetString());
+        return all;
+    }();
+    return headers.count(FoldedName(name).GetString()) > 0;
+}
+
+BOOL IsDatabaseTable(const CString& dataType)
+{
+    return StartsWith(dataType, "Database Table");
+}
+
+// The programming name as it stands in code.
+CString CodeForm(CString programmingName)
+{
+    programmingName.Replace(' ', '_');
+    return programmingName;
+}
+
+// The name in a message: the designer's name, and the name in code where it differs.
+CString NameInMessage(const CCodeNameElement& e, BOOL native)
+{
+    CString text = "'" + e.name + "' (";
+    const CString code = CodeForm(e.programmingName);
+    if (code != e.name)
+        text += (native ? "程序名 '" : "programming name '") + code + "', ";
+    return text + "ID = " + IntToText(e.id) + ")";
+}
+
+// Where the element stands: "the table 'Staff' (ID = 20)" and its kin, or "" without an owner.
+CString OwnerInMessage(const CCodeNameElement& e, BOOL native)
+{
+    if (e.ownerId < 0)
+        return CString();
+    const CString& type = e.ownerDataType;
+    const char* kind = IsDatabaseTable(type)         ? (native ? "表格" : "the table")
+                       : StartsWith(type, "Web Form") ? (native ? "网页表单" : "the web form")
+                       : StartsWith(type, "Form")     ? (native ? "表单" : "the form")
+                       : StartsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
+                                                      : (native ? "物件" : "the object");
+    return CString(kind) + " '" + e.ownerName + "' (ID = " + IntToText(e.ownerId) + ")";
+}
+
+// The element's kind and name with where it stands: "the object 'x' (ID = 7) of the table ...".
+CString ElementInMessage(const CCodeNameElement& e, BOOL native)
+{
+    const CString owner = OwnerInMessage(e, native);
+    if (native) {
+        const CString kind = e.isProcess ? "进程名" : "物件名";
+        return (owner.IsEmpty() ? (e.isProcess ? CString() : CString("根")) : owner + " 的") + kind + ": " +
+               NameInMessage(e, native);
+    }
+    CString text = CString(e.isProcess ? "the process " : owner.IsEmpty() ? "the root object " : "the object ") +
+                   NameInMessage(e, native);
+    return owner.IsEmpty() ? text : text + " of " + owner;
+}
+
+CString MemberKindInMessage(const CCodeNameElement& e, BOOL native)
+{
+    if (native)
+        return e.isProcess ? "进程" : "成员";
+    return e.isProcess ? "the process" : "the member";
+}
+
+CString FoldedColumnName(CString name)
+{
+    name.Trim();
+    return FoldedName(name);
+}
+
+} // namespace
+
+BOOL IsFileOrTypeName(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (c == 255)
+            return TRUE;
+        BOOL letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        BOOL digit = c >= '0' && c <= '9';
+        if (i == 0 && digit)
+            return FALSE;
+        if (!letter && !digit && c != '_' && c != ' ')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL IsReservedProgrammingName(const CString& name)
+{
+    return ReservedNames().count(std::string_view(name.GetString(), (size_t)name.GetLength())) > 0;
+}
+
+BOOL IsTableClassMemberName(const CString& name)
+{
+    for (const char* member : kTableClassMembers)
+        if (name == member)
+            return TRUE;
+    // Beside each member the class keeps the list "<member>_CObList", and it loads and saves
+    // through its record set with "Load_C<table>Set" and "Save_C<table>Set".
+    return EndsWith(name, "_CObList") || ((StartsWith(name, "Load_C") || StartsWith(name, "Save_C")) && EndsWith(name, "Set"));
+}
+
+BOOL BecomesClassMember(const CString& dataType)
+{
+    return !(StartsWith(dataType, "Label") || dataType == "GroupBox" || StartsWith(dataType, "Button"));
+}
+
+BOOL BecomesProcessMethod(const CString& category)
+{
+    return !(category == "Program Command" || category == "Program Coding" || StartsWith(category, "Program Form") ||
+             StartsWith(category, "Program Dialog"));
+}
+
+BOOL IsObjectNameFree(const CString& dataType)
+{
+    return dataType == "Label" || dataType == "GroupBox" || dataType == "Picture";
+}
+
+BOOL IsProcessNameFree(const CString& category, const CString& name)
+{
+    return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
+           category == "Modular Coding" || category == "Manual Coding" ||
+           (category == "Program Command" && name.Find("::") < 0);
+}
+
+ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
+{
+    const CString name = CodeForm(element.programmingName);
+    if (!IsFileOrTypeName(name))
+        return ECodeNameFault::NotIdentifier;
+    if (!element.isProcess && (IsDatabaseTable(element.dataType) || IsDatabaseTable(element.ownerDataType)) &&
+        element.name.FindOneOf(kUnquotableInColumns) >= 0)
+        return ECodeNameFault::ColumnCharacter;
+    if (!element.declared)
+        return ECodeNameFault::None;
+    if (!element.isProcess && element.ownerId < 0 && IsSystemHeaderName(name))
+        return ECodeNameFault::SystemHeader;
+    if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) ||
+        (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
+        (!element.isProcess && IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
+        return ECodeNameFault::Reserved;
+    return ECodeNameFault::None;
+}
+
+CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString what = ElementInMessage(element, native);
+    if (fault == ECodeNameFault::NotIdentifier) {
+        if (native)
+            return "出错! " + what + " 不宜作为软件的一个" + (element.isProcess ? "进程名" : "文件或类型名") + ".\n" +
+                   "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.";
+        return "Error! The name of " + what + " is not fit for a " + (element.isProcess ? "function" : "file or type") +
+               " name of the program.\n" +
+               "A name of your own that begins with a Latin letter and goes on with letters, digits and '_' cannot "
+               "collide with a reserved character.";
+    }
+    if (fault == ECodeNameFault::Reserved) {
+        if (native)
+            return "出错! " + what + " 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n" +
+                   "请另起一个名字, 例如以大写字母开头的名字.";
+        return "Error! The name of " + what +
+               " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type or a "
+               "member of the generated classes).\n" +
+               "Please give it another name, for example one that begins with a capital letter.";
+    }
+    if (fault == ECodeNameFault::SystemHeader) {
+        const CString file = CodeForm(element.programmingName) + ".h";
+        if (native)
+            return "出错! " + what + " 是它的类的文件名 '" + file + "', 它会顶替程序包含的系统头文件 <" +
+                   FoldedName(file) + "> (文件名不分字母大小写).\n请另起一个名字.";
+        return "Error! The name of " + what + " names its class's header '" + file +
+               "', which would stand in for the system header <" + FoldedName(file) +
+               "> that the program includes (letter case does not count in file names).\nPlease give it another name.";
+    }
+    if (fault == ECodeNameFault::ColumnCharacter) {
+        const char c = element.name[element.name.FindOneOf(kUnquotableInColumns)];
+        const struct
+        {
+            char c;
+            const char* english;
+            const char* native;
+        } kinds[] = {{'"', "a double quote", "双引号"},
+                     {'\\', "a backslash", "反斜杠"},
+                     {'[', "a bracket", "方括号"},
+                     {']', "a bracket", "方括号"},
+                     {'\'', "an apostrophe", "单引号"}};
+        const auto* kind = std::find_if(std::begin(kinds), std::end(kinds), [c](const auto& k) { return k.c == c; });
+        const CString character = " (" + CString(c, 1) + ")";
+        if (native)
+            return "出错! " + what + " 含有" + kind->native + character + ", 程序的数据库的表格名或列名不能含有它.\n" +
+                   "请从名字中去掉它.";
+        return "Error! The name of " + what + " holds " + kind->english + character +
+               ", which the name of a table or column of the program's database cannot hold.\n" +
+               "Please leave it out of the name.";
+    }
+    return CString();
+}
+
+CString JudgeCodeNameInPlaces(std::vector<CCodeNameElement> places, std::vector<CCodeNameElement>& declared)
+{
+    for (const CCodeNameElement& place : places) {
+        const ECodeNameFault fault = JudgeCodeName(place);
+        if (fault != ECodeNameFault::None)
+            return CodeNameFaultText(fault, place);
+    }
+    for (CCodeNameElement& place : places)
+        if (place.declared && place.ownerId >= 0)
+            declared.push_back(std::move(place));
+    return CString();
+}
+
+std::vector<CCodeNameClash> FindCodeNameClashes(const std::vector<CCodeNameElement>& elements)
+{
+    std::vector<CCodeNameClash> clashes;
+    // The first element of each owner and name: programming names as C++ compares them, and the
+    // items of database tables as the database compares their column names.
+    std::unordered_map<std::string, size_t> byProgrammingName;
+    std::unordered_map<std::string, size_t> byColumnName;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const CCodeNameElement& e = elements[i];
+        const std::string owner = std::to_string(e.ownerId) + '\n';
+        auto named = byProgrammingName.emplace(owner + CodeForm(e.programmingName).GetString(), i);
+        if (!named.second) {
+            clashes.push_back(CCodeNameClash{named.first->second, i, FALSE});
+            continue;
+        }
+        if (e.isProcess || !IsDatabaseTable(e.ownerDataType))
+            continue;
+        auto column = byColumnName.emplace(owner + FoldedColumnName(e.name).GetString(), i);
+        if (!column.second)
+            clashes.push_back(CCodeNameClash{column.first->second, i, TRUE});
+    }
+    return clashes;
+}
+
+CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement& second, BOOL letterCase)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString owner = OwnerInMessage(first, native);
+    if (letterCase) {
+        if (native)
+            return "出错! " + owner + " 的项目 " + NameInMessage(first, native) + " 和 " + NameInMessage(second, native) +
+                   " 只有字母大小写不同: 表格的数据库把它们当作同一列.\n请给其中一个另起名字.";
+        return "Error! The items " + NameInMessage(first, native) + " and " + NameInMessage(second, native) + " of " +
+               owner + " differ only in letter case: the table's database takes them for one column.\n" +
+               "Please give one of them another name.";
+    }
+    const CString programmingName = CodeForm(second.programmingName);
+    if (native)
+        return "出错! " + owner + " 的" + MemberKindInMessage(first, native) + " " + NameInMessage(first, native) + " 和" +
+               MemberKindInMessage(second, native) + " " + NameInMessage(second, native) + " 有同一个程序名 '" +
+               programmingName + "': 它的类不能同时声明两者.\n请给其中一个另起名字.";
+    return "Error! " + CString(first.isProcess ? "The process " : "The member ") + NameInMessage(first, native) +
+           " and " + MemberKindInMessage(second, native) + " " + NameInMessage(second, native) + " of " + owner +
+           " have the same programming name '" + programmingName + "': its class cannot declare both.\n" +
+           "Please give one of them another name.";
+}
+
+namespace {
+
+// The first object that holds the member, -1 for none.
+long FirstOwner(long memberId)
+{
+    return theModelDatabase.GetOwnerMatterId(IntToText(memberId));
+}
+
+// Puts the element in the object with the id as the generator places it.
+void PlaceIn(CCodeNameElement& element, long ownerId)
+{
+    if (ownerId < 0)
+        return;
+    CMatterSet owner(theModelDatabase.m_pDatabase);
+    owner.m_strFilter = "Matter_ID = " + IntToText(ownerId);
+    owner.Open();
+    if (!owner.IsEOF()) {
+        element.ownerId = ownerId;
+        element.ownerName = owner.m_Name;
+        element.ownerDataType = owner.m_Data_Type;
+        // Only a root object's class is named by its programming name alone.
+        if (FirstOwner(ownerId) < 0)
+            element.ownerClassName = owner.m_Programming_Object_Name;
+    }
+    owner.Close();
+}
+
+CString Refusal(const CCodeNameElement& element)
+{
+    std::vector<CCodeNameElement> declared;
+    return JudgeCodeNameInPlaces({element}, declared);
+}
+
+} // namespace
+
+CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
+                               const CString& dataType)
+{
+    if (IsObjectNameFree(dataType) || programmingName.IsEmpty())
+        return CString();
+    CCodeNameElement element;
+    element.id = matterId;
+    element.name = name;
+    element.programmingName = programmingName;
+    element.dataType = dataType;
+    element.declared = BecomesClassMember(dataType);
+    PlaceIn(element, FirstOwner(matterId));
+    return Refusal(element);
+}
+
+CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,
+                                const CString& category)
+{
+    if (IsProcessNameFree(category, name) || name.Find("::") >= 0 || programmingName.IsEmpty())
+        return CString();
+    CCodeNameElement element;
+    element.id = processId;
+    element.name = name;
+    element.programmingName = programmingName;
+    element.isProcess = TRUE;
+    element.declared = BecomesProcessMethod(category);
+    long objectId = -1;
+    CProcessMatterSet links(theModelDatabase.m_pDatabase);
+    links.m_strFilter = "Process_ID = " + IntToText(processId);
+    links.Open();
+    if (!links.IsEOF())
+        objectId = links.m_Matter_ID;
+    links.Close();
+    PlaceIn(element, objectId);
+    return Refusal(element);
+}
