@@ -1,5 +1,6 @@
 // The Orvo program: the application object theApp does the work.
 
+#include "app/ProgramHeap.h"
 #include "common/OrvoApp.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/QtSocketNotifiers.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    PrepareProgramHeap();
     // theApp registers itself as the application when it is constructed; naming it here also
     // keeps its definition in the program.
     if (AfxGetApp() != &theApp)

@@ -10,6 +10,7 @@
 //     build/bin/orvo_benchmark_open --benchmark_repetitions=3
 
 #include "app/MainFrame.h"
+#include "app/ProgramHeap.h"
 #include "app/StartupDialogs.h"
 #include "benchmarks/BenchmarkModel.h"
 #include "benchmarks/BenchmarkProgram.h"
@@ -25,8 +26,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,13 +89,9 @@ void Open()
     }
 }
 
-// The program as start-up leaves it (main frame, working copy and data source), and the model
-// opened once and saved back, so that every measured open finds its rows tidied.
-void Prepare()
+// The program as start-up leaves it: the main frame, the working copy and the data source.
+void StartProgram()
 {
-    if (!g_modelPath.IsEmpty())
-        return;
-    MakeModelFile();
     auto* pFrame = new CMainFrame;
     if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
         std::fprintf(stderr, "no main frame\n");
@@ -96,6 +100,16 @@ void Prepare()
     theApp.m_pMainFrame = pFrame;
     theApp.m_pMainWnd = pFrame;
     theApp.RegisterModelDsn();
+}
+
+// The program as start-up leaves it, and the model opened once and saved back, so that every
+// measured open finds its rows tidied.
+void Prepare()
+{
+    if (!g_modelPath.IsEmpty())
+        return;
+    MakeModelFile();
+    StartProgram();
     Open();
     theApp.m_bSaveModel = 1;
     theApp.CloseModel();
@@ -105,13 +119,19 @@ void Prepare()
 void OpenModel(benchmark::State& state)
 {
     Prepare();
+    long faults = 0;
     for (auto _ : state) {
+        struct rusage before = {}, after = {};
+        getrusage(RUSAGE_SELF, &before);
         Open();
+        getrusage(RUSAGE_SELF, &after);
+        faults += after.ru_minflt - before.ru_minflt;
         state.PauseTiming();
         theApp.m_pMainFrame->CloseAllChildren();
         theApp.CloseModel();
         state.ResumeTiming();
     }
+    state.counters["page_faults"] = benchmark::Counter((double)faults, benchmark::Counter::kAvgIterations);
 }
 
 CString Equals(const char* column, long id)
@@ -148,12 +168,103 @@ void PlainWork(benchmark::State& state)
     theApp.CloseModel();
 }
 
+double Seconds(clockid_t clock)
+{
+    timespec now;
+    clock_gettime(clock, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+}
+
+const char* const kFirstOpenOption = "--first-open=";
+
+// The program started again for one first open (this program with --first-open=<model file>,
+// in the run's folder): it starts as a person's program does, opens the model once and prints
+// "first-open <wall seconds> <CPU seconds of its main thread>" for that open alone.
+int FirstOpenProgram(const char* modelPath)
+{
+    ProgramDirectory = AfxGetProgramFolder();
+    theApp.m_strEmptyModelPath = ProgramDirectory + "/res/empty.mdb";
+    AfxUseManualTickClock(true);
+    g_modelPath = modelPath;
+    StartProgram();
+    struct rusage before = {}, after = {};
+    getrusage(RUSAGE_SELF, &before);
+    const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    Open();
+    const double took = Seconds(CLOCK_MONOTONIC) - wall, used = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+    getrusage(RUSAGE_SELF, &after);
+    std::printf("first-open %.6f %.6f %ld\n", took, used, after.ru_minflt - before.ru_minflt);
+    std::fflush(stdout);
+    theApp.m_pMainFrame->CloseAllChildren();
+    theApp.CloseModel();
+    theApp.ExitInstance();
+    return 0;
+}
+
+// Starts the program for one first open and reads its figures; FALSE when it failed.
+bool RunFirstOpen(double& wall, double& cpu, double& faults)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        return false;
+    const std::string option = kFirstOpenOption + std::string(g_modelPath.GetString());
+    const std::string program = AfxGetProgramPath().GetString();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        char* const arguments[] = {const_cast<char*>("orvo_benchmark_open"), const_cast<char*>(option.c_str()), nullptr};
+        execv(program.c_str(), arguments);
+        _exit(127);
+    }
+    close(output[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, (size_t)got);
+    close(output[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    const size_t at = text.find("first-open ");
+    return at != std::string::npos && std::sscanf(text.c_str() + at, "first-open %lf %lf %lf", &wall, &cpu, &faults) == 3;
+}
+
+// The first open in a fresh program, of the model the repeated opens open (made and tidied once
+// here): what a person waits for at the first Open Project after starting Orvo. Timed by the
+// program's clock (wall time); its CPU time is the counter cpu_s.
+void FirstOpen(benchmark::State& state)
+{
+    Prepare();
+    double cpuTotal = 0, faultTotal = 0;
+    for (auto _ : state) {
+        double wall = 0, cpu = 0, faults = 0;
+        if (!RunFirstOpen(wall, cpu, faults)) {
+            state.SkipWithError("the program did not open the model");
+            break;
+        }
+        state.SetIterationTime(wall);
+        cpuTotal += cpu;
+        faultTotal += faults;
+    }
+    state.counters["cpu_s"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
+    // The pages the open touched for the first time: a fresh program grows its heap page by page.
+    state.counters["page_faults"] = benchmark::Counter(faultTotal, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 BENCHMARK(OpenModel)->Name("OpenModel10000Objects/OpenDocumentFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpen)->Name("OpenModel10000Objects/FirstOpen")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWork)->Name("OpenModel10000Objects/PlainWorkAlone")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The program's heap, as the program sets it up at its start.
+    PrepareProgramHeap();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFirstOpenOption, std::strlen(kFirstOpenOption)) == 0)
+            return FirstOpenProgram(argv[i] + std::strlen(kFirstOpenOption));
     return RunBenchmarksInFolderOfTheirOwn(argc, argv, "open", g_folder);
 }

@@ -1,7 +1,9 @@
 // How fast the pattern engine fills a file from a field-function table: a group-data loop over a
-// table of a thousand rows (a header and 998 rows of five cells), expanded
-// 20 times with a fresh engine each time as the generators do, next to the same text built by
-// plain string appends. Built with the tests, run by hand:
+// table of a thousand rows (a header and 998 rows of five cells), expanded 20 times with a fresh
+// engine each time as the generators do, next to the same texts built by plain string appends.
+// Each expansion reads a parameter text of its own, as the files of a generation do
+// (PatternEngineOwnTexts); the engine keeps the last text it read, so the same text expanded 20
+// times is read once (PatternEngineSameText). Built with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_patterns
 
@@ -23,18 +25,30 @@ const char* const kPattern = "$#/Fields(Name,Type,Member,Size,Default)\r\n"
                              "    $#Type# $#Member#; // $#Name#, $#Size#, $#Default#\r\n"
                              "$#/";
 
-std::vector<std::array<CString, 5>> MakeRows()
+using Rows = std::vector<std::array<CString, 5>>;
+
+// The rows of the text of expansion `text`: each text names its fields apart from the others'.
+Rows MakeRows(int text)
 {
-    std::vector<std::array<CString, 5>> rows;
+    Rows rows;
+    const CString prefix = "Field_" + CString(std::to_string(text)) + "_";
     for (int r = 0; r < kDataRows; ++r) {
         CString n(std::to_string(r));
-        rows.push_back({"Field_" + n, r % 2 ? CString("CString") : CString("long"), "m_field" + n,
+        rows.push_back({prefix + n, r % 2 ? CString("CString") : CString("long"), "m_field" + n,
                         CString(std::to_string(r % 255 + 1)), r % 3 ? CString("0") : CString("\"\"")});
     }
     return rows;
 }
 
-CString MakeParameters(const std::vector<std::array<CString, 5>>& rows)
+std::vector<Rows> MakeAllRows()
+{
+    std::vector<Rows> all;
+    for (int i = 0; i < kExpansions; ++i)
+        all.push_back(MakeRows(i));
+    return all;
+}
+
+CString MakeParameters(const Rows& rows)
 {
     CString text = "Fields(Name,Type,Member,Size,Default)\r\n";
     for (const auto& row : rows)
@@ -51,7 +65,7 @@ CString Expand(const CString& parameters)
     return result;
 }
 
-CString Append(const std::vector<std::array<CString, 5>>& rows)
+CString Append(const Rows& rows)
 {
     CString result;
     for (const auto& row : rows) {
@@ -70,9 +84,24 @@ CString Append(const std::vector<std::array<CString, 5>>& rows)
     return result;
 }
 
-void PatternEngineLoop(benchmark::State& state)
+// 20 expansions, each of a text of its own.
+void PatternEngineOwnTexts(benchmark::State& state)
 {
-    const CString parameters = MakeParameters(MakeRows());
+    std::vector<CString> texts;
+    for (const Rows& rows : MakeAllRows())
+        texts.push_back(MakeParameters(rows));
+    for (auto _ : state) {
+        for (const CString& parameters : texts) {
+            CString result = Expand(parameters);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+}
+
+// 20 expansions of one text: the engine reads it once.
+void PatternEngineSameText(benchmark::State& state)
+{
+    const CString parameters = MakeParameters(MakeRows(0));
     for (auto _ : state) {
         for (int i = 0; i < kExpansions; ++i) {
             CString result = Expand(parameters);
@@ -81,14 +110,16 @@ void PatternEngineLoop(benchmark::State& state)
     }
 }
 
+// The 20 texts of PatternEngineOwnTexts built by plain appends.
 void PlainAppends(benchmark::State& state)
 {
-    const auto rows = MakeRows();
-    // Both build the same text.
-    if (Append(rows) != Expand(MakeParameters(rows)))
-        std::abort();
+    const std::vector<Rows> all = MakeAllRows();
+    // Both build the same texts.
+    for (const Rows& rows : all)
+        if (Append(rows) != Expand(MakeParameters(rows)))
+            std::abort();
     for (auto _ : state) {
-        for (int i = 0; i < kExpansions; ++i) {
+        for (const Rows& rows : all) {
             CString result = Append(rows);
             benchmark::DoNotOptimize(result);
         }
@@ -97,5 +128,6 @@ void PlainAppends(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(PatternEngineLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(PatternEngineOwnTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(PatternEngineSameText)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainAppends)->Unit(benchmark::kMillisecond);

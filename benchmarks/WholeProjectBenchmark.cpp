@@ -14,6 +14,7 @@
 // and reports its compile steps and, as the floor no build goes below, the precompiled header's
 // compilation and the link, which nothing else runs beside.
 
+#include "app/ProgramHeap.h"
 #include "app/ToolServices.h"
 #include "model/UserCalculationLibrary.h"
 #include "benchmarks/WholeProjectModel.h"
@@ -238,6 +239,8 @@ BENCHMARK(PlainWrite)->Name("WholeProject10000Objects/PlainWrite")->Unit(benchma
 
 int main(int argc, char** argv)
 {
+    // The program's heap, as the program sets it up at its start.
+    PrepareProgramHeap();
     ProgramDirectory = AfxGetProgramFolder();
     InstallToolServices();
     for (int i = 1; i < argc; ++i)

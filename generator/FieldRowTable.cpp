@@ -25,14 +25,6 @@ void CFieldRowTable::BeginRowDropping(int row)
     m_openRowFirstCell = first;
 }
 
-void CFieldRowTable::AbortRow()
-{
-    if (m_openRowFirstCell < 0)
-        return;
-    m_cells.resize((size_t)m_openRowFirstCell);
-    m_openRowFirstCell = -1;
-}
-
 CFieldRowTable::CellRef CFieldRowTable::StoreText(const char* text, int length)
 {
     CellRef ref{(int)m_text.size(), length};
@@ -40,9 +32,12 @@ CFieldRowTable::CellRef CFieldRowTable::StoreText(const char* text, int length)
     return ref;
 }
 
-void CFieldRowTable::Reserve(int cells)
+void CFieldRowTable::Reserve(int cells, int rows)
 {
     size_t cellCount = m_cells.size() + (size_t)std::max(cells, 0);
     if (cellCount > m_cells.capacity())
         m_cells.reserve(std::max(cellCount, 2 * m_cells.capacity()));
+    size_t rowCount = m_rowFirstCell.size() + (size_t)std::max(rows, 0);
+    if (rowCount > m_rowFirstCell.capacity())
+        m_rowFirstCell.reserve(std::max(rowCount, 2 * m_rowFirstCell.capacity()));
 }

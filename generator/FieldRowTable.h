@@ -32,11 +32,35 @@ public:
         const int index = m_rowFirstCell[(size_t)row] + cell;
         if (index >= m_rowFirstCell[(size_t)row + 1])
             return {};
-        const CellRef ref = m_cells[(size_t)index];
-        return ref.start >= 0 ? std::string_view(m_text.data() + ref.start, (size_t)ref.length)
-                              : std::string_view(m_source.data() + ~ref.start, (size_t)ref.length);
+        return Text(m_cells[(size_t)index]);
     }
-    // Keeps the text whose places AddSourceCell names. Every row that refers to the source
+    // The cells of row `row` as kept and, in `count`, how many there are (none for a row never
+    // written): for a loop that reads many cells of every row. Text gives a cell's text.
+    const CellRef* RowCells(int row, int& count) const
+    {
+        if (row < 0 || row >= RowCount()) {
+            count = 0;
+            return nullptr;
+        }
+        const int first = m_rowFirstCell[(size_t)row];
+        count = m_rowFirstCell[(size_t)row + 1] - first;
+        return m_cells.data() + first;
+    }
+    std::string_view Text(CellRef ref) const { return Texts()(ref); }
+    // Where the cells' texts lie, taken once by a loop that reads many: the table's own strings
+    // are not looked up again for every cell.
+    struct CellTexts
+    {
+        const char* own;
+        const char* source;
+        std::string_view operator()(CellRef ref) const
+        {
+            return ref.start >= 0 ? std::string_view(own + ref.start, (size_t)ref.length)
+                                  : std::string_view(source + ~ref.start, (size_t)ref.length);
+        }
+    };
+    CellTexts Texts() const { return {m_text.data(), m_source.data()}; }
+    // Keeps the text whose places the cells of the source name. Every row that refers to the source
     // before must be written again.
     void SetSource(std::string text) { m_source = std::move(text); }
     const std::string& Source() const { return m_source; }
@@ -44,8 +68,8 @@ public:
     // drops the rows after it.
     void SetRow(int row, const CString* cells, int count);
     // Writes a row cell by cell: BeginRow drops row `row` and the rows after it, AddCell appends
-    // one cell (copied into the own text), AddSourceCell one that lies in the source, AddCellRef
-    // one at a place given before; EndRow keeps the row and AbortRow forgets its cells.
+    // one cell (copied into the own text), AddCellRef one at a place given before (a CellRef of
+    // StoreText, or {~offset, length} for a cell that lies in the source); EndRow keeps the row.
     void BeginRow(int row)
     {
         if (row == RowCount() && row > 0 && (size_t)m_rowFirstCell.back() == m_cells.size())
@@ -54,7 +78,6 @@ public:
             BeginRowDropping(row);
     }
     void AddCell(const char* text, int length) { AddCellRef(StoreText(text, length)); }
-    void AddSourceCell(int offset, int length) { AddCellRef({~offset, length}); }
     void AddCellRef(CellRef ref)
     {
         if (m_openRowFirstCell >= 0)
@@ -67,11 +90,20 @@ public:
         m_rowFirstCell.push_back((int)m_cells.size());
         m_openRowFirstCell = -1;
     }
-    void AbortRow();
+    // Writes row `row` (at most the number of rows written so far) with the given cells, each
+    // as AddCellRef takes it, and drops the rows after it.
+    void AddRow(int row, const CellRef* cells, int count)
+    {
+        BeginRow(row);
+        if (m_openRowFirstCell < 0)
+            return;
+        m_cells.insert(m_cells.end(), cells, cells + count);
+        EndRow();
+    }
     // Puts a text into the own text, for AddCellRef to name in one cell or many.
     CellRef StoreText(const char* text, int length);
-    // Makes room for more cells, so that a long table grows in one step.
-    void Reserve(int cells);
+    // Makes room for more cells and rows, so that a long table grows in one step.
+    void Reserve(int cells, int rows = 0);
     int RowCount() const { return (int)m_rowFirstCell.size() - 1; }
 
 private:

@@ -214,6 +214,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     COutputFolderListings folderListings;
     // The built-in patterns, read and deciphered once for the run.
     CBuiltInPatternRunCache patternCache;
+    // The sources written tidy, which the tidying at the end need not read again.
+    CTidySourceRecord tidySources(m_strOutputFolder);
     // The lookups every form and item makes, kept for this run (see CWritingRunCache).
     struct RunCache
     {

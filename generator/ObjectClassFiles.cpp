@@ -70,15 +70,21 @@ const CString kDeclarationEnd = ";\r\n";
 class CClassFileWriter
 {
 public:
-    // Into the file at path, or into *pText when given.
-    CClassFileWriter(const CString& path, std::string* pText) : m_file(nullptr), m_pText(pText)
+    // Into the file at path, or into *pText when given. A source of the project that the run
+    // keeps a record of is gathered whole and goes into its file tidy at Close (see SourceTidy.h).
+    CClassFileWriter(const CString& path, std::string* pText) : m_file(nullptr), m_pText(pText), m_strPath(path)
     {
         if (m_pText) {
             m_pText->clear();
             return;
         }
-        m_buffer = std::make_unique<char[]>(kBufferSize);
         m_file = OpenOutputFileAsIs(path, "wb");
+        if (m_file && IsRecordedSource(path)) {
+            m_pText = &m_recordedText;
+            m_recordedText.reserve(kBufferSize);
+            return;
+        }
+        m_buffer = std::make_unique<char[]>(kBufferSize);
         if (m_file)
             std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
     }
@@ -104,10 +110,30 @@ public:
     // FALSE when a piece or the close failed.
     BOOL Close()
     {
-        if (m_pText)
-            return TRUE;
+        if (!m_file)
+            return TRUE; // held
+        if (m_pText) {
+            FILE* file = m_file;
+            m_file = nullptr;
+            return WriteWholeFile(m_strPath, file, std::move(m_recordedText));
+        }
         BOOL ok = std::fclose(m_file) == 0 && m_ok;
         m_file = nullptr;
+        return ok;
+    }
+
+    // Writes the whole text into the open file at path and closes it: a recorded source goes in
+    // tidy and is noted. FALSE when it could not be written whole.
+    static BOOL WriteWholeFile(const CString& path, FILE* file, std::string text)
+    {
+        const BOOL recorded = IsRecordedSource(path);
+        std::string tidyRoom;
+        const std::string_view written = recorded ? RecordedSourceText(text, tidyRoom) : std::string_view(text);
+        const BOOL tidied = written.data() != text.data();
+        const bool whole = std::fwrite(written.data(), 1, written.size(), file) == written.size();
+        const bool ok = std::fclose(file) == 0 && whole;
+        if (ok && recorded)
+            NoteRecordedSource(path, written, std::move(text), tidied);
         return ok;
     }
 
@@ -116,6 +142,8 @@ private:
     std::unique_ptr<char[]> m_buffer;
     FILE* m_file;
     std::string* m_pText = nullptr;
+    CString m_strPath;
+    std::string m_recordedText;
     BOOL m_ok = TRUE;
 };
 
@@ -123,10 +151,7 @@ private:
 BOOL WriteHeldFile(const CString& path, const std::string& text)
 {
     FILE* file = OpenOutputFileAsIs(path, "wb");
-    if (!file)
-        return FALSE;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    return file && CClassFileWriter::WriteWholeFile(path, file, text);
 }
 
 // The whole file; empty when it cannot be read.

@@ -9,6 +9,7 @@
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
@@ -247,10 +248,17 @@ void CCodeGenerator::HandOverWebFormFunctions(const CString& className, const CS
     }
     CString folder = m_strProjectFolder.Left(m_strProjectFolder.GetLength() - 1);
     CString headerPath = folder + "\\" + fileName + ".h";
+    // The web form's files as their writer handed them over: the run tidies them again with
+    // the process functions in them (see SourceTidy.h).
     CString header;
     BOOL longer = FALSE;
-    if (!ReadFileStart(headerPath, kWebFormHeaderLimit, header, &longer))
+    std::string handed;
+    if (TakeRecordedSourceText(headerPath, handed)) {
+        longer = handed.size() > kWebFormHeaderLimit;
+        header = CString(handed.data(), (int)std::min(handed.size(), kWebFormHeaderLimit));
+    } else if (!ReadFileStart(headerPath, kWebFormHeaderLimit, header, &longer)) {
         return;
+    }
     if (longer) {
         // Writing back the first part alone would cut the header's end off.
         ReportError("Error! The web form file '" + headerPath + "' is longer than 1000000 bytes; the process " +
@@ -264,9 +272,14 @@ void CCodeGenerator::HandOverWebFormFunctions(const CString& className, const CS
         std::fclose(file);
     }
     definitions.Replace(className, webClass);
-    file = std::fopen(NormalizePath(folder + "\\" + fileName + ".cpp").GetString(), "ab");
+    const CString sourcePath = folder + "\\" + fileName + ".cpp";
+    handed.clear();
+    const BOOL sourceHanded = TakeRecordedSourceText(sourcePath, handed);
+    file = std::fopen(NormalizePath(sourcePath).GetString(), sourceHanded ? "wb" : "ab");
     if (!file)
         return;
+    if (sourceHanded)
+        std::fwrite(handed.data(), 1, handed.size(), file);
     CString tail = "////####**** Very Important Linking Skill: (a) and (b) ****####////\n" + definitions;
     std::fwrite(tail.GetString(), 1, (size_t)tail.GetLength(), file);
     std::fclose(file);

@@ -2,6 +2,7 @@
 
 #include "common/FileUtilities.h"
 #include "platform/core/Path.h"
+#include "platform/core/PathSpelling.h"
 
 #include <dirent.h>
 #include <string>
@@ -45,7 +46,7 @@ bool ReadListing(const std::string& folder, FolderListing& listing)
 }
 
 // The disk path of a new file that no entry of its folder matches without regard to case, with
-// its folder and name; FALSE for every other path (relative ones, drive letters, "." and ".."
+// its folder and name; FALSE for every other path (relative ones, "." and ".."
 // parts, a folder that is missing, a name the folder holds in any case), which then takes the
 // usual road.
 bool FindNewFilePath(const CString& path, std::string& disk, std::string& folder, std::string& name,
@@ -53,15 +54,7 @@ bool FindNewFilePath(const CString& path, std::string& disk, std::string& folder
 {
     if (!g_pListings)
         return false;
-    std::string p(path.GetString(), (size_t)path.GetLength());
-    std::string collapsed;
-    collapsed.reserve(p.size());
-    for (char c : p) {
-        if (c == '\\')
-            c = '/';
-        if (!(c == '/' && !collapsed.empty() && collapsed.back() == '/'))
-            collapsed += c;
-    }
+    const std::string collapsed = SpelledPath(path).Str();
     if (collapsed.empty() || collapsed[0] != '/' || collapsed.back() == '/' ||
         collapsed.find("/./") != std::string::npos || collapsed.find("/../") != std::string::npos)
         return false;

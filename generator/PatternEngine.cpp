@@ -8,10 +8,14 @@
 #include "generator/GenerationReport.h"
 #include "generator/OutputFiles.h"
 #include "generator/PatternText.h"
+#include "generator/project/SourceTidy.h"
 #include "platform/core/Path.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -229,15 +233,32 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
         }
     }
 
+    // A source of the project that the run keeps a record of is expanded into memory and goes
+    // into its file whole once expanded, tidy (see SourceTidy.h); an expansion that fails leaves
+    // what it wrote as it wrote it.
+    char* heldText = nullptr;
+    size_t heldLength = 0;
+    FILE* heldFile = outputFile && IsRecordedSource(outputPath) ? open_memstream(&heldText, &heldLength) : nullptr;
     m_pPatternFile = patternFile;
-    m_pOutputFile = outputFile;
-    BOOL result = ExpandText(patternFile, outputFile, resultText, builtInText);
+    m_pOutputFile = heldFile ? heldFile : outputFile;
+    BOOL result = ExpandText(patternFile, m_pOutputFile, resultText, builtInText);
     if (patternFile)
         std::fclose(patternFile);
+    std::string tidyRoom;
+    std::string_view handed, written;
+    BOOL lost = FALSE; // the memory held no text
+    if (heldFile) {
+        lost = std::fclose(heldFile) != 0 || (!heldText && heldLength > 0);
+        if (!lost) {
+            handed = std::string_view(heldText ? heldText : "", heldLength);
+            written = result && m_strLastErrorText.IsEmpty() ? RecordedSourceText(handed, tidyRoom) : handed;
+            std::fwrite(written.data(), 1, written.size(), outputFile); // a short write shows below
+        }
+    }
     if (outputFile) {
         // A full disk must not pass for a complete output file.
-        BOOL failed = std::ferror(outputFile) != 0;
-        int error = failed ? errno : 0;
+        BOOL failed = lost || std::ferror(outputFile) != 0;
+        int error = lost ? ENOMEM : (failed ? errno : 0);
         if (std::fclose(outputFile) != 0 && !failed) {
             failed = TRUE;
             error = errno;
@@ -246,8 +267,12 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
             ReportRemainText(
                 FileFailureReport("14. The File Can Not Be Written Completely: " + outputPath, outputPath, error));
             result = FALSE;
+        } else if (heldFile && result && m_strLastErrorText.IsEmpty()) {
+            const BOOL tidied = written.data() != handed.data();
+            NoteRecordedSource(outputPath, written, tidied ? std::string(handed) : std::string(), tidied);
         }
     }
+    std::free(heldText);
     m_pPatternFile = nullptr;
     m_pOutputFile = nullptr;
     return result;

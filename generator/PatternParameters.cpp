@@ -5,6 +5,7 @@
 
 #include "common/TextConversions.h"
 #include "common/TextFiles.h"
+#include "generator/ByteScan.h"
 #include "generator/PatternText.h"
 #include "generator/GenerationReport.h"
 #include "platform/ui/MessageBox.h"
@@ -16,22 +17,38 @@ namespace {
 
 const char* const kEndRowMark = "%%%%%";
 
-// Position of the first ";" at or after `from` that has no "\" directly before it, or -1;
-// `escaped` tells whether a "\;" was passed on the way. The text read begins at `start`: a ";"
-// there has nothing before it.
+// Finds the ";" of a parameter text in order (cells are mostly a few bytes long, and a search of
+// its own for each spent more than the rest of reading them).
+class CSemicolonScan
+{
+public:
+    CSemicolonScan(const char* data, int length) : m_data(data), m_scan(data, (size_t)std::max(length, 0), ';') {}
+
+    // Position of the first ";" at or after `from`, or -1.
+    int Next(int from) { return (int)m_scan.Next((size_t)from); }
+    // Position of the first ";" at or after `from` that has no "\" directly before it, or -1;
+    // `escaped` tells whether a "\;" was passed on the way. The text read begins at `start`: a
+    // ";" there has nothing before it.
+    int NextUnescaped(int from, int start, BOOL* escaped)
+    {
+        for (int at = Next(from); at >= 0; at = Next(at + 1)) {
+            if (at == start || m_data[at - 1] != '\\')
+                return at;
+            if (escaped)
+                *escaped = TRUE;
+        }
+        return -1;
+    }
+
+private:
+    const char* m_data;
+    CByteScan m_scan;
+};
+
+// The first ";" at or after `from` that has no "\" directly before it, as CSemicolonScan finds it.
 int FindUnescapedSemicolon(const char* data, int length, int from, BOOL* escaped = nullptr, int start = 0)
 {
-    // A byte loop: the cells and values searched are mostly a few bytes long, shorter than the
-    // cost of a call to memchr.
-    for (int at = from; at < length; ++at) {
-        if (data[at] != ';')
-            continue;
-        if (at == start || data[at - 1] != '\\')
-            return at;
-        if (escaped)
-            *escaped = TRUE;
-    }
-    return -1;
+    return CSemicolonScan(data, length).NextUnescaped(from, start, escaped);
 }
 
 // Where the name at `from` of a parameter text ends: the first "=", "(" or ";", -1 when there is
@@ -105,26 +122,32 @@ CString TidyValue(const CString& text, int start, int end, BOOL escaped)
 
 BOOL CPatternEngine::ParseParameterText(CString text)
 {
-    m_pFieldRows->SetSource(text.Str());
-    // The entries are read with a cursor: the text is never cut from the front.
-    const int length = text.GetLength();
-    int pos = 0;
-    if (length > 0) {
-        for (;;) {
-            while (pos < length && IsTrimmedSpace(text[pos]))
-                ++pos;
-            int at = FindNameEnd(text.GetString(), length, pos);
-            if (at < 0 || text[at] == ';')
-                break;
-            BOOL ok = text[at] == '=' ? ParseParameterLine(text, &pos) : ParseFieldFunction(text, &pos);
-            if (!ok)
-                return FALSE;
+    // The entries are read with a cursor: the text is never cut from the front. The cells of the
+    // field functions name their places in it; it becomes the table's source once read (moved,
+    // not copied), whether the reading ends well or not.
+    auto readEntries = [this, &text]() {
+        const int length = text.GetLength();
+        int pos = 0;
+        if (length > 0) {
+            for (;;) {
+                while (pos < length && IsTrimmedSpace(text[pos]))
+                    ++pos;
+                int at = FindNameEnd(text.GetString(), length, pos);
+                if (at < 0 || text[at] == ';')
+                    break;
+                BOOL ok = text[at] == '=' ? ParseParameterLine(text, &pos) : ParseFieldFunction(text, &pos);
+                if (!ok)
+                    return FALSE;
+            }
         }
-    }
-    SetParameter(2 * m_nParameterCount, CString());
-    SetParameter(2 * m_nParameterCount + 1, CString());
-    SetFieldRow(m_nFieldRowCount, {kEndRowMark, kEndRowMark});
-    return TRUE;
+        SetParameter(2 * m_nParameterCount, CString());
+        SetParameter(2 * m_nParameterCount + 1, CString());
+        SetFieldRow(m_nFieldRowCount, {kEndRowMark, kEndRowMark});
+        return TRUE;
+    };
+    const BOOL read = readEntries();
+    m_pFieldRows->SetSource(std::move(text.Str()));
+    return read;
 }
 
 BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
@@ -241,23 +264,35 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
     const int columns = *columnCount - 1;
     CString headerText;
     AssignIntText(headerRow, headerText);
-    const CString& rest = text;
-    const char* const data = rest.GetString();
-    const int length = rest.GetLength();
-    // The text is the parameter text that the table keeps as its source (ParseParameterText
-    // sets it before reading): a cell that stands there as it is is named by its place, not
-    // copied.
-    const BOOL inSource = m_pFieldRows->Source().size() == (size_t)length;
-    const int sourceBase = 0;
+    const char* const data = text.GetString();
+    const int length = text.GetLength();
+    // The text is the parameter text that the table keeps as its source once it is read: a cell
+    // that stands there as it is is named by its place, not copied.
     const CFieldRowTable::CellRef headerCell = m_pFieldRows->StoreText(headerText.GetString(), headerText.GetLength());
-    // The rows are read in one pass with a cursor.
+    // The rows are read in one pass with a cursor, each row's cells gathered first and put into
+    // the table together: cell 0 stays empty, cell N+1 links the row to its header.
     int pos = start;
     BOOL ok = TRUE;
-    m_pFieldRows->Reserve((length - start) / 4);
+    m_pFieldRows->Reserve((length - start) / 4, (length - start) / (2 * columns + 2));
+    CFieldRowTable::CellRef cells[kCellsPerRow];
+    cells[0] = {0, 0};
+    // The first ";" at or after pos: the end of the row's first cell, found when the row before
+    // was checked for one.
+    CSemicolonScan semicolons(data, length);
+    int next = semicolon;
     for (;;) {
         const int row = m_nFieldRowCount;
         BOOL rowEnded = FALSE;
         for (int c = 1; c <= columns; ++c) {
+            int end = c == 1 ? next : semicolons.Next(pos);
+            // Most cells have no spaces around them and no "\;" in them: their place is all there
+            // is to take. The others are read below.
+            if (pos < length && !IsSpaceByte(data[pos]) && end > pos && data[end - 1] != '\\' &&
+                !IsTrimmedSpace(data[end - 1]) && (c > 1 || row + 1 < s_limits.maxFieldRows)) {
+                cells[c] = {~pos, end - pos};
+                pos = end + 1;
+                continue;
+            }
             int scan = pos;
             int lineFeeds = 0;
             while (scan < length && IsSpaceByte(data[scan])) {
@@ -277,10 +312,6 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
                     ok = FALSE;
                     break;
                 }
-                // The cells go straight into the table; a row that does not come about is taken
-                // back. Cell 0 stays empty, cell N+1 links the row to its header.
-                m_pFieldRows->BeginRow(row);
-                m_pFieldRows->AddCellRef({0, 0});
             }
             if (lineFeeds >= 2) {
                 RaisePatternError(1, "In its DATA file, some thing wrong has happened in the body definition of the field function '" +
@@ -297,27 +328,22 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
                 break;
             }
             BOOL escaped = FALSE;
-            int end = FindUnescapedSemicolon(data, length, pos, &escaped, start);
-            int stop = end >= 0 ? end : length;
-            int last = stop;
+            end = semicolons.NextUnescaped(scan, start, &escaped);
+            int last = end >= 0 ? end : length;
             while (last > scan && IsTrimmedSpace(data[last - 1]))
                 --last;
             if (escaped) {
-                CString cell = TidyValue(rest, scan, last, TRUE);
-                m_pFieldRows->AddCell(cell.GetString(), cell.GetLength());
-            } else if (inSource) {
-                m_pFieldRows->AddSourceCell(sourceBase + scan, last - scan);
+                CString cell = TidyValue(text, scan, last, TRUE);
+                cells[c] = m_pFieldRows->StoreText(cell.GetString(), cell.GetLength());
             } else {
-                m_pFieldRows->AddCell(data + scan, last - scan);
+                cells[c] = {~scan, last - scan};
             }
             pos = end >= 0 ? end + 1 : length;
         }
-        if (!ok || rowEnded) {
-            m_pFieldRows->AbortRow();
+        if (!ok || rowEnded)
             break;
-        }
-        m_pFieldRows->AddCellRef(headerCell);
-        m_pFieldRows->EndRow();
+        cells[columns + 1] = headerCell;
+        m_pFieldRows->AddRow(row, cells, columns + 2);
         ++m_nFieldRowCount;
 
         int lineEnd = pos;
@@ -325,7 +351,8 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
             ++lineEnd;
         if (lineEnd < length && data[lineEnd] == '\n')
             pos = lineEnd + 1;
-        if (!std::memchr(data + pos, ';', (size_t)(length - pos)))
+        next = semicolons.Next(pos);
+        if (next < 0)
             break;
     }
     *cursor = pos;
@@ -489,14 +516,45 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
     const BOOL compiled = m_nExpansionDepth < s_limits.maxExpansionDepth && m_nStopState == 0 && CompileLoopBody(*body, pieces);
     const int firstRow = m_nGroupHeaderRow[level] + 1;
     if (compiled) {
+        // Each piece as a text that stays the same for every row (plain text, and the cells of
+        // enclosing loops, whose rows do not move meanwhile), or as a cell of this loop's row.
+        struct Part
+        {
+            std::string_view fixed;
+            int cell; // a cell of this loop's row, -1 for the fixed text
+        };
+        std::vector<Part> parts;
+        std::vector<int> rowCells; // the cells of this loop's row that the body names
+        size_t fixedLength = 0;    // the fixed texts' length, the same in every row
+        int cellsNeeded = 0;       // a row of as many cells has every cell the body names
+        parts.reserve(pieces.size());
+        for (const LoopBodyPiece& piece : pieces) {
+            if (piece.level == level) {
+                parts.push_back({std::string_view(), piece.cell});
+                rowCells.push_back(piece.cell);
+                cellsNeeded = std::max(cellsNeeded, piece.cell + 1);
+                continue;
+            }
+            parts.push_back({piece.level < 0 ? std::string_view(body->GetString() + piece.start, (size_t)piece.length)
+                                             : FieldCell(m_nGroupDataRow[piece.level], piece.cell),
+                             -1});
+            fixedLength += parts.back().fixed.size();
+        }
+        const CFieldRowTable& table = *m_pFieldRows;
+        // The rows' text is measured from the cells' lengths alone, then written. The rows run up
+        // to the next row with a name (a header or the end row).
         size_t total = 0;
         int endRow = firstRow;
-        for (; endRow < kFieldRows && FieldCell(endRow, 0).empty(); ++endRow) {
+        for (; endRow < kFieldRows; ++endRow) {
+            int count = 0;
+            const CFieldRowTable::CellRef* cells = table.RowCells(endRow, count);
+            if (count > 0 && cells[0].length > 0)
+                break;
             if (!ChargeLoopBody(outputFile, produced, *body))
                 return FALSE;
-            m_nGroupDataRow[level] = endRow;
-            for (const LoopBodyPiece& piece : pieces)
-                total += piece.level < 0 ? (size_t)piece.length : FieldCell(m_nGroupDataRow[piece.level], piece.cell).size();
+            total += fixedLength;
+            for (int cell : rowCells)
+                total += count >= cellsNeeded || cell < count ? (size_t)cells[cell].length : 0;
         }
         if (!ChargeProduced(total, outputFile, produced, *body))
             return FALSE;
@@ -504,16 +562,20 @@ BOOL CPatternEngine::RepeatGroupRows(FILE* patternFile, FILE* outputFile, CStrin
         const size_t at = out.size();
         out.resize(at + total);
         char* to = out.data() + at;
+        const CFieldRowTable::CellTexts texts = table.Texts();
         for (int row = firstRow; row < endRow; ++row) {
-            ++m_nGroupRowNumber[level];
-            m_nGroupDataRow[level] = row;
-            for (const LoopBodyPiece& piece : pieces) {
-                std::string_view part = piece.level < 0 ? std::string_view(body->GetString() + piece.start, (size_t)piece.length)
-                                                        : FieldCell(m_nGroupDataRow[piece.level], piece.cell);
-                CopyPiece(to, part.data(), part.size());
-                to += part.size();
+            int count = 0;
+            const CFieldRowTable::CellRef* cells = table.RowCells(row, count);
+            for (const Part& part : parts) {
+                const std::string_view text =
+                    part.cell < 0 ? part.fixed : (part.cell < count ? texts(cells[part.cell]) : std::string_view());
+                CopyPiece(to, text.data(), text.size());
+                to += text.size();
             }
         }
+        m_nGroupRowNumber[level] += endRow - firstRow;
+        if (endRow > firstRow)
+            m_nGroupDataRow[level] = endRow - 1;
         return TRUE;
     }
     CString copy;

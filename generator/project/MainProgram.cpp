@@ -14,6 +14,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/OutputFiles.h"
 #include "generator/PatternEngine.h"
+#include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -21,6 +22,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -69,7 +72,11 @@ BOOL CCodeGenerator::ExpandProjectPattern(const CString& patternPath, const CStr
 BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, const CString& failureMessage)
 {
     FILE* file = OpenOutputFile(path, "w+b");
-    BOOL ok = file != nullptr && WriteTextToFile(text, file);
+    // A source of the project that the run keeps a record of goes in tidy (see SourceTidy.h).
+    const BOOL recorded = file != nullptr && IsRecordedSource(path);
+    std::string tidyRoom;
+    const std::string_view written = recorded ? RecordedSourceText(text.Str(), tidyRoom) : std::string_view(text.Str());
+    BOOL ok = file != nullptr && std::fwrite(written.data(), 1, written.size(), file) == written.size() && !std::ferror(file);
     int error = ok ? 0 : errno;
     if (file && std::fclose(file) != 0 && ok) {
         ok = FALSE;
@@ -77,6 +84,10 @@ BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, 
     }
     if (!ok)
         ReportProjectFileFailure(FileFailureReport(failureMessage, path, error));
+    else if (recorded)
+        NoteRecordedSource(path, written,
+                           written.data() != text.GetString() ? std::string(text.Str()) : std::string(),
+                           written.data() != text.GetString());
     return ok;
 }
 

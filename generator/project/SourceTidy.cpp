@@ -1,118 +1,311 @@
 #include "generator/project/SourceTidy.h"
 
 #include "common/OneOf.h"
+#include "generator/ByteScan.h"
 #include "platform/core/Path.h"
+#include "platform/core/PathSpelling.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// Where the file name of an include line stands: the name between its quotes or brackets, and
-// the quote that opens it; false for any other line.
-bool FindIncludedName(std::string_view line, size_t& begin, size_t& length, char& open)
+// The file an include line names, as it stands in the line (letter case kept); empty for any
+// other line. `quoted` tells whether the name stands in double quotes.
+std::string_view IncludedName(std::string_view line, BOOL* quoted = nullptr)
 {
+    // Most lines begin with neither a blank nor "#": they are told at their first byte.
+    if (line.empty() || (line[0] != '#' && line[0] != ' ' && line[0] != '\t'))
+        return std::string_view();
     size_t at = line.find_first_not_of(" \t");
     if (at == std::string_view::npos || line[at] != '#')
-        return false;
+        return std::string_view();
     at = line.find_first_not_of(" \t", at + 1);
     if (at == std::string_view::npos || line.compare(at, 7, "include") != 0)
-        return false;
-    size_t first = line.find_first_of("\"<", at + 7);
-    if (first == std::string_view::npos)
-        return false;
-    size_t close = line.find(line[first] == '"' ? '"' : '>', first + 1);
+        return std::string_view();
+    size_t open = line.find_first_of("\"<", at + 7);
+    if (open == std::string_view::npos)
+        return std::string_view();
+    size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
     if (close == std::string_view::npos)
-        return false;
-    begin = first + 1;
-    length = close - begin;
-    open = line[first];
-    return true;
+        return std::string_view();
+    if (quoted)
+        *quoted = line[open] == '"';
+    return line.substr(open + 1, close - open - 1);
 }
 
-std::string Folded(std::string text)
+std::string Folded(std::string_view name)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-    return text;
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    return folded;
+}
+
+// The spelling of the project's file that an include line in double quotes names in other letter
+// cases; null when the line names it as it is spelled, or names no file of the spellings.
+const std::string* Respelling(std::string_view name, BOOL quoted, const FileSpellings& spellings)
+{
+    if (!quoted || name.empty() || spellings.empty())
+        return nullptr;
+    auto spelling = spellings.find(Folded(name));
+    return spelling != spellings.end() && spelling->second != name ? &spelling->second : nullptr;
+}
+
+BOOL SameNameAnyCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return FALSE;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i]))
+            return FALSE;
+    return TRUE;
+}
+
+// The included files met so far in one text, as they stand in it: a source includes a few dozen
+// at most, so a list is searched faster than a set is built.
+class CIncludedNames
+{
+public:
+    void Clear() { m_names.clear(); }
+    // FALSE when the name (letter case aside) was added before.
+    BOOL Add(std::string_view name)
+    {
+        for (std::string_view earlier : m_names)
+            if (SameNameAnyCase(earlier, name))
+                return FALSE;
+        m_names.push_back(name);
+        return TRUE;
+    }
+
+private:
+    std::vector<std::string_view> m_names;
+};
+
+// One line of a text: its content runs from `start` to `end`, its line break (CR LF or LF, none
+// for a last line without one) from `end` to `next`.
+struct SourceLine
+{
+    size_t start, end, next;
+    BOOL broken, cr;
+};
+
+// Calls `line` with every line of the text in order; stops when `line` gives FALSE.
+template <class TLine>
+void ForEachLine(std::string_view text, TLine line)
+{
+    CByteScan breaks(text.data(), text.size(), '\n');
+    size_t start = 0;
+    while (start < text.size()) {
+        const long found = breaks.Next(start);
+        if (found < 0) {
+            line(SourceLine{start, text.size(), text.size(), FALSE, FALSE});
+            return;
+        }
+        const size_t end = (size_t)found;
+        const BOOL cr = end > start && text[end - 1] == '\r';
+        if (!line(SourceLine{start, end - (cr ? 1 : 0), end + 1, TRUE, cr}))
+            return;
+        start = end + 1;
+    }
+}
+
+std::string_view Content(std::string_view text, const SourceLine& line)
+{
+    return text.substr(line.start, line.end - line.start);
+}
+
+// Puts the tidy form of the text into `tidy` and gives TRUE, or gives FALSE when the text is tidy
+// as it is (`tidy` then holds nothing of use). An include line in double quotes takes the spelling
+// `spellings` hold for its file. `names` is room for the work; it holds the included files of the
+// text, each once, at the end.
+BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::string& tidy, CIncludedNames& names)
+{
+    // The endings and whether an include line repeats one before it or misspells its file; most
+    // texts are tidy, which shows as soon as both kinds of ending and a line to change are met.
+    size_t crlf = 0, lf = 0;
+    BOOL changed = FALSE;
+    names.Clear();
+    ForEachLine(text, [&](const SourceLine& line) {
+        if (line.broken)
+            (line.cr ? crlf : lf)++;
+        if (!changed) {
+            BOOL quoted = FALSE;
+            const std::string_view name = IncludedName(Content(text, line), &quoted);
+            changed = !name.empty() && (!names.Add(name) || Respelling(name, quoted, spellings));
+        }
+        return !(changed && crlf > 0 && lf > 0);
+    });
+    // One kind of line ending and no include line to change: the text is tidy as it is.
+    if (!changed && (crlf == 0 || lf == 0))
+        return FALSE;
+    // The whole count of endings decides which one the text gets.
+    if (changed && crlf > 0 && lf > 0) {
+        crlf = lf = 0;
+        ForEachLine(text, [&](const SourceLine& line) {
+            if (line.broken)
+                (line.cr ? crlf : lf)++;
+            return TRUE;
+        });
+    }
+    const BOOL toCrLf = crlf >= lf;
+    const std::string_view ending = toCrLf ? "\r\n" : "\n";
+    tidy.clear();
+    tidy.reserve(text.size() + crlf + lf);
+    names.Clear();
+    // The lines that stay as they are go over in runs; a line with the other ending is written
+    // with this one, a repeated include line is left out, a misspelled file name is spelled anew.
+    size_t keptFrom = 0;
+    ForEachLine(text, [&](const SourceLine& line) {
+        BOOL quoted = FALSE;
+        const std::string_view content = Content(text, line);
+        const std::string_view name = IncludedName(content, &quoted);
+        const BOOL dropped = !name.empty() && !names.Add(name);
+        const std::string* spelling = dropped ? nullptr : Respelling(name, quoted, spellings);
+        if (!dropped && !spelling && (!line.broken || line.cr == toCrLf))
+            return TRUE;
+        tidy.append(text.substr(keptFrom, line.start - keptFrom));
+        if (!dropped) {
+            if (spelling) {
+                const size_t at = (size_t)(name.data() - content.data());
+                tidy.append(content.substr(0, at));
+                tidy.append(*spelling);
+                tidy.append(content.substr(at + name.size()));
+            } else {
+                tidy.append(content);
+            }
+            if (line.broken)
+                tidy.append(ending);
+        }
+        keptFrom = line.next;
+        return TRUE;
+    });
+    tidy.append(text.substr(keptFrom));
+    return TRUE;
+}
+
+// The whole file into `buffer` (grown as needed, never shrunk), its length into `length`.
+BOOL ReadWholeFile(const char* path, std::unique_ptr<char[]>& buffer, size_t& capacity, size_t& length)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FALSE;
+    struct stat status;
+    BOOL ok = ::fstat(fd, &status) == 0 && status.st_size >= 0;
+    if (ok && (size_t)status.st_size > capacity) {
+        capacity = std::max((size_t)status.st_size, 2 * capacity);
+        buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    }
+    length = 0;
+    while (ok && length < (size_t)status.st_size) {
+        const ssize_t read = ::read(fd, buffer.get() + length, (size_t)status.st_size - length);
+        if (read <= 0)
+            ok = FALSE;
+        else
+            length += (size_t)read;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Whether a file has the extension of a source TidyGeneratedSources tidies.
+BOOL IsTidiedName(const std::filesystem::path& path)
+{
+    return IsOneOf(Folded(path.extension().string()).c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"});
+}
+
+// A file as a note knows it: which file, and its size and times when it was noted.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified = {};
+    timespec changed = {};
+};
+
+BOOL StateOf(const char* path, FileState& state)
+{
+    struct stat status;
+    if (::stat(path, &status) != 0)
+        return FALSE;
+    state = {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+    return TRUE;
+}
+
+BOOL SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+struct SourceNote
+{
+    FileState state;
+    // The text the writer handed over, kept only when tidying changed it.
+    std::string handed;
+    BOOL tidied = FALSE;
+    // The files the written text includes in double quotes, as it spells them: the spellings of
+    // the project's files are known only once the run has written them all.
+    std::vector<std::string> quoted;
+};
+
+// Whether an include line of the noted text misspells a file of the spellings.
+BOOL MisspellsAFile(const SourceNote& note, const FileSpellings& spellings)
+{
+    for (const std::string& name : note.quoted)
+        if (Respelling(name, TRUE, spellings))
+            return TRUE;
+    return FALSE;
+}
+
+struct TidySourceRecord
+{
+    std::string folder; // on-disk form
+    // By device and inode: a path may name the file in any letter case.
+    std::map<std::pair<dev_t, ino_t>, SourceNote> notes;
+};
+
+TidySourceRecord* g_pRecord = nullptr;
+
+// The note of the file as it stands, when the file has not changed since it was noted.
+SourceNote* CurrentNote(const char* path)
+{
+    FileState state;
+    if (!g_pRecord || !StateOf(path, state))
+        return nullptr;
+    auto found = g_pRecord->notes.find({state.device, state.inode});
+    if (found == g_pRecord->notes.end())
+        return nullptr;
+    const FileState& noted = found->second.state;
+    if (noted.size != state.size || !SameTime(noted.modified, state.modified) || !SameTime(noted.changed, state.changed)) {
+        g_pRecord->notes.erase(found);
+        return nullptr;
+    }
+    return &found->second;
 }
 
 } // namespace
 
 std::string IncludedFile(std::string_view line)
 {
-    size_t begin = 0, length = 0;
-    char open = 0;
-    if (!FindIncludedName(line, begin, length, open))
-        return std::string();
-    return Folded(std::string(line.substr(begin, length)));
+    return Folded(IncludedName(line));
 }
 
 std::string TidyGeneratedSource(const std::string& text, const FileSpellings& spellings)
 {
-    // The lines without their endings; the last one may have none.
-    std::vector<std::string_view> lines;
-    size_t crlf = 0, lf = 0, start = 0;
-    const std::string_view whole(text);
-    // Whether an include line repeats one before it or misspells a file, found on the way.
-    std::set<std::string> seen;
-    bool repeated = false, misspelled = false;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(whole.substr(start));
-            start = text.size();
-        } else {
-            const bool cr = end > start && text[end - 1] == '\r';
-            (cr ? crlf : lf)++;
-            lines.push_back(whole.substr(start, end - start - (cr ? 1 : 0)));
-            start = end + 1;
-        }
-        size_t begin = 0, length = 0;
-        char open = 0;
-        if (FindIncludedName(lines.back(), begin, length, open)) {
-            const std::string name(lines.back().substr(begin, length));
-            repeated = repeated || !seen.insert(Folded(name)).second;
-            if (open == '"') {
-                auto spelling = spellings.find(Folded(name));
-                misspelled = misspelled || (spelling != spellings.end() && spelling->second != name);
-            }
-        }
-    }
-    // One kind of line ending, no include twice, every file spelled as it is: the text is tidy.
-    if (!repeated && !misspelled && (crlf == 0 || lf == 0))
-        return text;
-    const std::string ending = crlf >= lf ? "\r\n" : "\n";
-    const bool endsWithBreak = !text.empty() && text.back() == '\n';
-    std::set<std::string> included;
     std::string tidy;
-    tidy.reserve(text.size() + crlf + lf);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        size_t begin = 0, length = 0;
-        char open = 0;
-        if (FindIncludedName(lines[i], begin, length, open)) {
-            const std::string folded = Folded(std::string(lines[i].substr(begin, length)));
-            if (!included.insert(folded).second)
-                continue;
-            auto spelling = open == '"' ? spellings.find(folded) : spellings.end();
-            if (spelling != spellings.end()) {
-                tidy.append(lines[i].data(), begin);
-                tidy += spelling->second;
-                tidy.append(lines[i].substr(begin + length));
-            } else {
-                tidy.append(lines[i].data(), lines[i].size());
-            }
-        } else {
-            tidy.append(lines[i].data(), lines[i].size());
-        }
-        if (i + 1 < lines.size() || endsWithBreak)
-            tidy += ending;
-    }
-    return tidy;
+    CIncludedNames names;
+    return TidySource(text, spellings, tidy, names) ? tidy : text;
 }
 
 void TidyGeneratedSources(const CString& projectFolder)
@@ -131,38 +324,110 @@ void TidyGeneratedSources(const CString& projectFolder)
     for (const std::string& name : shared)
         spellings.erase(name);
     error.clear();
+    // One buffer each for the file read and its tidy form serves every file.
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
+    std::string tidy;
+    CIncludedNames names;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string extension = Folded(it->path().extension().string());
         std::error_code kindError;
-        if (!IsOneOf(extension.c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"}) || !it->is_regular_file(kindError))
+        if (!IsTidiedName(it->path()) || !it->is_regular_file(kindError))
             continue;
-        std::string text;
-        {
-            std::ifstream in(it->path(), std::ios::binary | std::ios::ate);
-            if (!in)
-                continue;
-            const std::streamoff size = in.tellg();
-            if (size < 0)
-                continue;
-            text.resize((size_t)size);
-            in.seekg(0);
-            if (!in.read(text.data(), size))
-                continue;
-        }
-        const std::string tidy = TidyGeneratedSource(text, spellings);
-        if (tidy == text)
+        // A source its writer wrote tidy is as it should be while it stays as written, unless it
+        // names a file written after it in other letter cases.
+        const SourceNote* note = CurrentNote(it->path().c_str());
+        if (note && !MisspellsAFile(*note, spellings))
+            continue;
+        size_t length = 0;
+        if (!ReadWholeFile(it->path().c_str(), buffer, capacity, length))
+            continue;
+        if (!TidySource(std::string_view(buffer.get(), length), spellings, tidy, names))
             continue;
         // Written beside the file and moved over it only when written whole (its last bytes reach
         // the disk at the close), so that a failed write keeps the file whole and leaves nothing
         // beside it.
-        const fs::path written = it->path().string() + ".tidy";
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out.write(tidy.data(), (std::streamsize)tidy.size());
-        out.close();
+        const std::string written = it->path().string() + ".tidy";
+        const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            continue;
+        size_t done = 0;
+        while (done < tidy.size()) {
+            const ssize_t wrote = ::write(fd, tidy.data() + done, tidy.size() - done);
+            if (wrote <= 0)
+                break;
+            done += (size_t)wrote;
+        }
+        const BOOL whole = ::close(fd) == 0 && done == tidy.size();
         std::error_code moveError;
-        if (out)
+        if (whole)
             fs::rename(written, it->path(), moveError);
-        if (!out || moveError)
+        if (!whole || moveError)
             fs::remove(written, moveError);
     }
+}
+
+CTidySourceRecord::CTidySourceRecord(const CString& projectFolder)
+{
+    delete g_pRecord;
+    g_pRecord = new TidySourceRecord();
+    std::string folder = NormalizePath(projectFolder).GetString();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    g_pRecord->folder = folder;
+}
+
+CTidySourceRecord::~CTidySourceRecord()
+{
+    delete g_pRecord;
+    g_pRecord = nullptr;
+}
+
+BOOL IsRecordedSource(const CString& path)
+{
+    if (!g_pRecord)
+        return FALSE;
+    // The path as the run spelt it: its file was just written under that spelling, so no
+    // component needs the disk's case-blind look-up. A path whose case the disk does not hold (a
+    // file that was there before in another case) gives a form no file has, and its file is
+    // tidied as any file is.
+    const std::string disk = SpelledPath(path).Str();
+    const size_t slash = disk.rfind('/');
+    return slash != std::string::npos && disk.compare(0, slash, g_pRecord->folder) == 0 &&
+           slash == g_pRecord->folder.size() && IsTidiedName(std::filesystem::path(disk));
+}
+
+std::string_view RecordedSourceText(std::string_view text, std::string& room)
+{
+    CIncludedNames names;
+    return TidySource(text, FileSpellings(), room, names) ? std::string_view(room) : text;
+}
+
+void NoteRecordedSource(const CString& path, std::string_view written, std::string&& handed, BOOL tidied)
+{
+    SourceNote note;
+    if (!g_pRecord || !StateOf(SpelledPath(path).Str().c_str(), note.state))
+        return;
+    ForEachLine(written, [&](const SourceLine& line) {
+        BOOL quoted = FALSE;
+        const std::string_view name = IncludedName(Content(written, line), &quoted);
+        if (quoted && !name.empty())
+            note.quoted.emplace_back(name);
+        return TRUE;
+    });
+    note.tidied = tidied;
+    if (tidied)
+        note.handed = std::move(handed);
+    g_pRecord->notes[{note.state.device, note.state.inode}] = std::move(note);
+}
+
+BOOL TakeRecordedSourceText(const CString& path, std::string& text)
+{
+    SourceNote* note = CurrentNote(SpelledPath(path).Str().c_str());
+    if (!note)
+        return FALSE;
+    const BOOL tidied = note->tidied;
+    if (tidied)
+        text = std::move(note->handed);
+    g_pRecord->notes.erase({note->state.device, note->state.inode});
+    return tidied;
 }

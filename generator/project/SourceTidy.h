@@ -29,3 +29,37 @@ std::string TidyGeneratedSource(const std::string& text, const FileSpellings& sp
 // the project folder, with the spellings of the files there; a file that cannot be read or written
 // stays as it was (the build reports what follows).
 void TidyGeneratedSources(const CString& projectFolder);
+
+// The record a writing run keeps of the sources its writers wrote tidy, so that
+// TidyGeneratedSources need not read them again: a source whose writer hands over its whole text
+// goes into its file with one line ending and each header once, and is passed by there while the
+// file stays as written (the same file, size and times) and names every file it includes as the
+// project spells it. The record lives as long as this object, one run at a time; without it every
+// source is written as its writer gives it.
+class CTidySourceRecord
+{
+public:
+    explicit CTidySourceRecord(const CString& projectFolder);
+    ~CTidySourceRecord();
+    CTidySourceRecord(const CTidySourceRecord&) = delete;
+    CTidySourceRecord& operator=(const CTidySourceRecord&) = delete;
+};
+
+// Whether a record is kept and `path` is one of the sources TidyGeneratedSources tidies (a C++
+// source, header, resource script or project file at the top of the record's folder): its writer
+// then writes the text RecordedSourceText gives for its whole text, and notes the file once it is
+// closed.
+BOOL IsRecordedSource(const CString& path);
+// The text a recorded source is written with: `text` with one line ending and each header once,
+// held in `room` when tidying changes it.
+std::string_view RecordedSourceText(std::string_view text, std::string& room);
+// The file at `path` holds, whole, the text RecordedSourceText gave (`written`) for the text its
+// writer handed over, and is closed: TidyGeneratedSources passes it by while it stays so, unless an
+// include line of it names a file of the project in other letter cases (a file written later
+// than it may be the one). `tidied` tells whether tidying changed the text; the handed text (moved
+// in) is then kept for TakeRecordedSourceText.
+void NoteRecordedSource(const CString& path, std::string_view written, std::string&& handed, BOOL tidied);
+// For a writer that changes a source written before: the text its writer handed over, before it
+// was tidied, and the note of the file forgotten (the file is tidied again with the change);
+// FALSE when no note holds a text other than the file's.
+BOOL TakeRecordedSourceText(const CString& path, std::string& text);

@@ -13,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -108,6 +110,49 @@ TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)
     TidyGeneratedSources(folder.Path());
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"),
               "#include \"StdAfx.h\"\n#include \"note.h\"\n#include \"Order.h\"\n");
+}
+
+// A writer of the run hands its whole text over: the file goes in tidy and is passed by when the
+// sources are tidied, while it stays as written; a file changed afterwards is tidied whole again,
+// and a writer that changes a file gets the text as it was handed over. A file that names one
+// written after it in other letter cases takes that file's spelling.
+TEST(SourceTidyTest, SourcesWrittenTidyArePassedByWhileTheyStayAsWritten)
+{
+    TempFolder folder;
+    auto write = [&](const char* name, const std::string& text) {
+        const CString path = folder.Path() + "\\" + name;
+        std::string room;
+        const BOOL recorded = IsRecordedSource(path);
+        const std::string_view written = recorded ? RecordedSourceText(text, room) : std::string_view(text);
+        std::ofstream(NormalizePath(path).GetString(), std::ios::binary) << written;
+        if (recorded)
+            NoteRecordedSource(path, written, std::string(text), written.data() != text.data());
+        return recorded;
+    };
+    CTidySourceRecord record(folder.Path() + "\\");
+    EXPECT_TRUE(write("Kept.cpp", "a\r\nb\r\nc\n"));
+    EXPECT_TRUE(write("Changed.h", "a\r\nb\r\nc\n"));
+    EXPECT_TRUE(write("Handed.cpp", "#include \"x.h\"\n#include \"X.h\"\n"));
+    EXPECT_TRUE(write("Main.cpp", "#include \"order.h\"\n#include \"Kept.h\"\n"));
+    EXPECT_TRUE(write("Order.h", "#pragma once\n"));
+    EXPECT_FALSE(write("Notes.txt", "a\r\nb\n"));
+    AfxCreateDirectory(folder.Path() + "/res");
+    EXPECT_FALSE(write("res\\Deeper.cpp", "a\r\nb\n"));
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Kept.cpp"), "a\r\nb\r\nc\r\n");
+    // Changed after its writer: three lines of each ending, and a tie keeps CR LF.
+    std::ofstream(NormalizePath(folder.Path() + "/Changed.h").GetString(), std::ios::binary | std::ios::app)
+        << "d\ne\nf\n";
+    std::string handed;
+    EXPECT_TRUE(TakeRecordedSourceText(folder.Path() + "\\Handed.cpp", handed));
+    EXPECT_EQ(handed, "#include \"x.h\"\n#include \"X.h\"\n");
+    EXPECT_TRUE(write("Clean.rc", "a\nb\n"));
+    EXPECT_FALSE(TakeRecordedSourceText(folder.Path() + "\\Clean.rc", handed)) << "tidy as handed over";
+    TidyGeneratedSources(folder.Path() + "\\");
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Changed.h"), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Handed.cpp"), "#include \"x.h\"\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"), "#include \"Order.h\"\n#include \"Kept.h\"\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), "a\r\nb\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/res/Deeper.cpp"), "a\r\nb\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/Path.h"
+#include "platform/core/PathSpelling.h"
 
 #include "platform/core/ReplacementFile.h"
 
@@ -153,7 +154,7 @@ CString AfxGetConfigFolder()
     return CString(EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config"));
 }
 
-CString NormalizePath(LPCTSTR path)
+CString SpelledPath(LPCTSTR path)
 {
     std::string p(path ? path : "");
     for (char& c : p)
@@ -172,7 +173,12 @@ CString NormalizePath(LPCTSTR path)
     for (char c : p)
         if (!(c == '/' && !collapsed.empty() && collapsed.back() == '/'))
             collapsed += c;
-    p.swap(collapsed);
+    return CString(collapsed);
+}
+
+CString NormalizePath(LPCTSTR path)
+{
+    std::string p = SpelledPath(path).Str();
     if (p.empty() || PathExists(p))
         return CString(p);
 
