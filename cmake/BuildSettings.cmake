@@ -151,6 +151,10 @@ function(orvo_finish_targets)
         set(qt_owner ${t})
       endif()
       orvo_use_pch(${t} ${qt_owner} ORVO_PCH_QT_TESTS)
+    elseif(t MATCHES "^test_" AND "Qt6::Gui" IN_LIST libs)
+      # A test program that uses Qt itself is compiled position-independent, as Qt asks, which
+      # the system tests' shared header was not made with.
+      continue()
     elseif(t MATCHES "^test_" AND "orvo_testing_system" IN_LIST libs)
       orvo_use_pch(${t} orvo_testing_system_pch ORVO_PCH_SYSTEM_TESTS)
     elseif(t MATCHES "^test_" AND "orvo_testing" IN_LIST libs)
