@@ -1000,9 +1000,20 @@ TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
     ASSERT_EQ(program.rfind("\x7f" "ELF", 0), 0u);
     for (const char* section : {".debug_info", ".debug_line", ".symtab"})
         EXPECT_EQ(program.find(section), std::string::npos) << section;
-    // The folder the platform package was built in, and the project's.
+    // The folder the platform package was built in, and the project's. A sanitizer build compiles
+    // the generated program with the sanitizers too, and they keep the source files' names for
+    // their reports: there the build folder is bound to appear.
+    bool sanitized = false;
+#if defined(__SANITIZE_ADDRESS__)
+    sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    sanitized = true;
+#endif
+#endif
     const std::string built = NormalizePath(ProgramDirectory).GetString();
-    EXPECT_EQ(program.find(built.substr(0, built.rfind('/'))), std::string::npos) << built;
+    if (!sanitized)
+        EXPECT_EQ(program.find(built.substr(0, built.rfind('/'))), std::string::npos) << built;
     EXPECT_EQ(program.find(NormalizePath(AfxGetTempFolder() + "/web program").GetString()), std::string::npos);
     ExpectTheDatabaseFolderIsItsOwnersAlone(StaffProgram().folder);
 }
