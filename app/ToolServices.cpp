@@ -2,6 +2,7 @@
 #include "app/ToolServices.h"
 
 #include "common/UserReport.h"
+#include "diagram/DirectoryTreeNodes.h"
 #include "dialogs/BoxReporter.h"
 #include "editor/ColorEditWnd.h"
 #include "expression/checker/CheckerConditionTranslator.h"
@@ -12,4 +13,5 @@ void InstallToolServices()
     InstallBoxReporter(&s_boxReporter);
     InstallToolColorEditHooks();
     InstallCheckerConditionTranslator();
+    InstallDirectoryTreeNodes();
 }

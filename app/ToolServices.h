@@ -6,6 +6,7 @@
 // as the shell (InstallShell, common/ShellServices.h).
 
 // Installs the box reporter (dialogs/BoxReporter.h), the script editors' colour edit hooks
-// (editor/ColorEditWnd.h) and the checkers' condition translator
-// (expression/checker/CheckerConditionTranslator.h).
+// (editor/ColorEditWnd.h), the checkers' condition translator
+// (expression/checker/CheckerConditionTranslator.h) and the directory trees' node services
+// (diagram/DirectoryTreeNodes.h).
 void InstallToolServices();

@@ -261,6 +261,13 @@ BOOL TryTextToLong(const CString& text, long& value)
     return TRUE;
 }
 
+long GraphicsNameToId(const CString& name)
+{
+    long value = 0;
+    TryTextToLong(name, value);
+    return value;
+}
+
 double TextToDouble(const CString& text)
 {
     return IsNumberText(text) ? CLocaleStrtod(text, nullptr) : 0.0;

@@ -39,6 +39,9 @@ long TextToLong(const CString& text);
 BOOL AskToGoOnWithoutNumber(const CString& text);
 // TRUE and the value when the text is a number; FALSE and value untouched otherwise, silently.
 BOOL TryTextToLong(const CString& text, long& value);
+// An element id read from a node or link name of a directory, which the program wrote itself in
+// decimal: a name that is no number reads as 0, without a question.
+long GraphicsNameToId(const CString& name);
 // The value of a number text; 0.0 without a message for any other text.
 double TextToDouble(const CString& text);
 

@@ -14,13 +14,6 @@ CGraphicsObject* CurrentGraphicsObject = nullptr;
 CPoint GraphicsDragOffset;
 CRect GraphicsDragSavedRect;
 
-long GraphicsNameToId(const CString& name)
-{
-    long value = 0;
-    TryTextToLong(name, value);
-    return value;
-}
-
 // ---- CGraphicsOwner: a bare owner does nothing ----
 
 void CGraphicsOwner::RemoveNode(const CString&, int) {}

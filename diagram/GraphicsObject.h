@@ -6,6 +6,7 @@
 // top is numerically above its bottom; every object also keeps a normalised copy of its
 // rectangle (top <= bottom) for hit tests.
 
+#include "common/TextConversions.h" // GraphicsNameToId
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 #include "platform/core/StringList.h"
@@ -231,6 +232,3 @@ extern CGraphicsObject* CurrentGraphicsObject;
 extern CPoint GraphicsDragOffset;
 extern CRect GraphicsDragSavedRect;
 
-// An element id read from a node or link name, which the program wrote itself in decimal: a name
-// that is no number reads as 0, without a question.
-long GraphicsNameToId(const CString& name);

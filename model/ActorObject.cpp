@@ -44,6 +44,24 @@ int CActorObject::LoadFromRecord(CActorSet* pSet)
     return 1;
 }
 
+void CActorObject::LoadSubActors()
+{
+    DeleteAllObjects(&m_subActorList);
+    CDirectoryNodeView node;
+    if (!DirectoryNodeServices().ReadNode(DIRECTORY_CONTAINER_ACTOR, KeyText(m_nActorID), node))
+        return;
+    for (const CString& childName : node.m_childNames) {
+        long nChildID = DirectoryNodeId(childName);
+        CDirectoryNodeView child;
+        if (!DirectoryNodeServices().ReadNode(DIRECTORY_CONTAINER_ACTOR, KeyText(nChildID), child))
+            continue;
+        CActorLink* pLink = new CActorLink;
+        pLink->m_nActorID = nChildID;
+        pLink->m_strName = child.m_strLabel;
+        m_subActorList.AddTail(pLink);
+    }
+}
+
 void CActorObject::LoadDuties()
 {
     DeleteAllObjects(&m_dutyList);

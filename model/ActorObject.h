@@ -10,7 +10,6 @@ class CActorSet;
 class CModelItemTree;
 
 // Files of CActorObject:
-//   diagram/DirectoryNodes.cpp
 //   model/ActorBookPage.cpp
 //   model/ActorObject.cpp
 class CActorObject : public CModelObject

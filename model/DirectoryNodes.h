@@ -4,13 +4,12 @@
 // it, list and nest the whole directory as model items, make a node for an element that has none,
 // and bring a node's children in line with an element's list of sub-elements.
 //
-// Every function copes with a directory that does not exist (no model open): there is then no
-// node, an empty list and nothing to change.
-//
-// The model names no class of the drawings: what its elements ask of their nodes is declared here
-// and defined with the directory trees, in diagram/DirectoryNodes.cpp (the members of the model's
-// classes that walk their nodes are there too, listed in their headers, and in
-// diagram/MatterDirectory.cpp for CMatterObject).
+// The model names no class of the drawings: what its elements ask of their nodes is the interface
+// CDirectoryNodeServices, which the directory trees implement and install at start-up
+// (InstallDirectoryTreeNodes, diagram/DirectoryTreeNodes.h, called by InstallToolServices). The
+// free functions below hand each request to the installed services. Until some are installed
+// (a program without the trees) every function behaves as for a directory that does not exist, as
+// the trees do with no model open: there is then no node, an empty list and nothing to change.
 
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
@@ -25,6 +24,95 @@
 class CGraphicsContainer;
 class CGraphicsTreeNode;
 class CModelItemTree;
+
+// A node of a directory as the model reads it.
+struct CDirectoryNodeView
+{
+    CString m_strName;
+    CString m_strLabel;
+    CString m_strNativeLabel;
+    CString m_strText;
+    BOOL m_bRemoved = FALSE;
+    // The names of the node's children and of its links, in the node's order.
+    std::vector<CString> m_childNames;
+    std::vector<CString> m_linkNames;
+};
+
+// A relation link of the Object directory as the model reads and adds it: its name, label, end
+// node names, direction and relation type, and the end elements' names its row is written with.
+struct CDirectoryRelationView
+{
+    CString m_strName;
+    CString m_strLabel;
+    CString m_strFromNode;
+    CString m_strToNode;
+    int m_nDirection = 0;
+    int m_nRelationType = 0;
+    CString m_strFromElement;
+    CString m_strToElement;
+};
+
+// What the model asks of the directory trees. Each member answers as the free function of the
+// same purpose below describes; the members after them are what the model's classes read and
+// change of their nodes when they load and store their members, sub-elements and relations.
+class CDirectoryNodeServices
+{
+public:
+    virtual CGraphicsTreeNode* FindNode(int nContainer, long nID) = 0;
+    virtual CObList* ListItems(int nContainer) = 0;
+    virtual CModelItemTree* BuildItemTree(int nContainer) = 0;
+    // AddDirectoryNode, the node given the data type as well.
+    virtual CGraphicsTreeNode* AddNode(int nContainer, long nID, const CString& label, CString nativeLabel,
+                                       LPCTSTR lpszKind, const CString& text, const CString& color,
+                                       const CString& dataType) = 0;
+    virtual void MergeChildren(int nContainer, long nParentID, const std::vector<long>& listedIds) = 0;
+    virtual BOOL ReadLabels(int nContainer, long nID, CString& label, CString& nativeLabel) = 0;
+    virtual void RelabelOrAdd(int nContainer, long nID, const CString& label, CString& nativeLabel,
+                              LPCTSTR lpszKind) = 0;
+    virtual void UpdateProcess(long nProcessID, const CString& name, CString& showName, const CString& category,
+                               const CString& color) = 0;
+    virtual BOOL ClearNote(int nContainer, long nID) = 0;
+    virtual void Relabel(int nContainer, const CString& name, const CString& label, CString& nativeLabel) = 0;
+    virtual void Retype(int nContainer, long nID, const CString& dataType, const CString& label,
+                        CString& nativeLabel) = 0;
+    virtual void SetParent(int nContainer, const CString& childName, const CString& parentName) = 0;
+    virtual void AddUnder(int nContainer, const CString& id, const CString& label, CString nativeLabel,
+                          LPCTSTR lpszKind, long parentId) = 0;
+    virtual void PlaceMember(const CString& memberId, long ownerId, const CString& dataType) = 0;
+    virtual BOOL CanDeleteObject(const CString& name) = 0;
+
+    // The directory itself (for the model only whether there is one), or null.
+    virtual CGraphicsContainer* FindDirectory(int nContainer) = 0;
+    // Every node of the directory, in its node-list order.
+    virtual std::vector<CDirectoryNodeView> ReadNodes(int nContainer) = 0;
+    // The node of the name; FALSE, with node untouched, when the directory holds none.
+    virtual BOOL ReadNode(int nContainer, const CString& name, CDirectoryNodeView& node) = 0;
+    // Marks the node of the name for writing back; nothing when there is none.
+    virtual void MarkNodeModified(int nContainer, const CString& name) = 0;
+    // Deletes the node of the name from the directory with its subtree and their model rows
+    // (CGraphicsContainer::DeleteNodeByName).
+    virtual void DeleteNode(int nContainer, const CString& name) = 0;
+    // Deletes the rows of the nodes the directory has removed
+    // (CGraphicsContainer::DeleteRemovedNodeRecords).
+    virtual void DeleteRemovedNodeRecords(int nContainer, int kind) = 0;
+    // The relation link of the name when the directory holds one that is not removed; FALSE,
+    // with link untouched, otherwise.
+    virtual BOOL ReadRelationLink(int nContainer, const CString& name, CDirectoryRelationView& link) = 0;
+    // Adds the link's name to the link names of the node of nodeName.
+    virtual void AddNodeLinkName(int nContainer, const CString& nodeName, const CString& linkName) = 0;
+    // Takes the link of the name out of its end nodes (CGraphicsContainer::RemoveLink).
+    virtual void RemoveLink(int nContainer, const CString& name) = 0;
+    // Adds a new relation link between its end nodes.
+    virtual void AddRelationLink(int nContainer, const CDirectoryRelationView& link) = 0;
+
+protected:
+    ~CDirectoryNodeServices() = default;
+};
+
+// Installs the directory trees' services (not owned); nullptr takes them away.
+void InstallDirectoryNodeServices(CDirectoryNodeServices* pServices);
+// The services installed, or those of a model without directories.
+CDirectoryNodeServices& DirectoryNodeServices();
 
 // The id a node's name stands for; -1 for a name that is no id.
 long DirectoryNodeId(const CString& name);

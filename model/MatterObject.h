@@ -19,8 +19,8 @@ class CMatterSet;
 class CModelItemTree;
 
 // Files of CMatterObject:
-//   diagram/MatterDirectory.cpp
 //   model/MatterBookPage.cpp
+//   model/MatterDirectory.cpp (the members over its node, through model/DirectoryNodes.h)
 //   model/MatterObject.cpp
 class CMatterObject : public CModelObject
 {

@@ -5,7 +5,9 @@
 #include "common/ListText.h"
 #include "common/ModelTables.h"
 #include "diagram/DirectoryDiagram.h"
+#include "diagram/DirectoryTreeNodes.h"
 #include "diagram/InheritTypeLink.h"
+#include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
@@ -370,4 +372,42 @@ TEST_F(MatterObjectTest, ListsAndTreesFollowTheDirectory)
     EXPECT_EQ(pPlainName->m_nStyle, 1);
     EXPECT_EQ(static_cast<CPrintTextItem*>(items.GetNext(pos))->m_nStyle, 0);
     DeleteAllObjects(&items);
+}
+
+// The model reaches the directories only through the services the trees install: taken away, an
+// open model reads and changes no node, and lets no Object be deleted; installed again, it sees
+// the same directory as before.
+TEST_F(MatterObjectTest, WithoutTheTreesInstalledTheModelSeesNoDirectory)
+{
+    long order = m_model.AddObject("Order", "Folder");
+    long line = m_model.AddObject("Line", "Text", order);
+    m_model.OpenDirectories();
+
+    InstallDirectoryNodeServices(nullptr);
+    struct Reinstall
+    {
+        ~Reinstall() { InstallDirectoryTreeNodes(); }
+    } reinstall;
+    EXPECT_EQ(CMatterObject::GetDirectory(), nullptr);
+    EXPECT_EQ(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, order), nullptr);
+    std::unique_ptr<CObList> pList(CMatterObject::ListAllMatters());
+    EXPECT_TRUE(pList->IsEmpty());
+    std::unique_ptr<CObList> pItems(ListDirectoryItems(DIRECTORY_CONTAINER_OBJECT));
+    EXPECT_TRUE(pItems->IsEmpty());
+    std::unique_ptr<CModelItemTree> pTree(BuildDirectoryItemTree(DIRECTORY_CONTAINER_OBJECT));
+    EXPECT_EQ(pTree->Find(order), nullptr);
+    EXPECT_FALSE(CanDeleteDirectoryObject(Id(line)));
+    auto pOrder = Load(order);
+    ASSERT_TRUE(pOrder);
+    EXPECT_EQ(pOrder->m_strName, "");
+    EXPECT_TRUE(pOrder->m_memberList.IsEmpty());
+    pOrder->m_strName = "Renamed";
+    EXPECT_TRUE(CMatterObject::Save(pOrder.get()));
+    EXPECT_EQ(Node(order)->m_strLabel, "Order");
+    EXPECT_EQ(ChildNames(Node(order)), std::vector<CString>{Id(line)});
+
+    InstallDirectoryTreeNodes();
+    EXPECT_EQ(CMatterObject::GetDirectory(), m_model.ObjectDirectory());
+    EXPECT_EQ(Load(order)->m_strName, "Order");
+    EXPECT_TRUE(CanDeleteDirectoryObject(Id(line)));
 }

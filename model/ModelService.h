@@ -34,7 +34,6 @@ struct FinalStatementButton {
 
 // Files of CModelService:
 //   books/FormDefinitionBook.cpp
-//   diagram/DirectoryNodes.cpp
 //   formrules/ButtonDataItems.cpp
 //   formrules/ButtonGenerationChecks.cpp
 //   formrules/DataReferences.cpp
@@ -73,6 +72,7 @@ struct FinalStatementButton {
 //   model/MatterDeletionGuard.cpp
 //   model/MemberCreation.cpp
 //   model/MemberNameMatch.cpp
+//   model/ModelService.cpp
 //   model/NewRows.cpp
 //   model/OwnerLookups.cpp
 //   model/StepVariables.cpp

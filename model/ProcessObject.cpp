@@ -162,6 +162,42 @@ void CProcessObject::LoadMatters()
     set.Close();
 }
 
+void CProcessObject::LoadAllProcessLinks()
+{
+    DeleteAllObjects(&m_processList);
+    for (const CDirectoryNodeView& node : DirectoryNodeServices().ReadNodes(DIRECTORY_CONTAINER_PROCESS)) {
+        CProcessLink* pLink = new CProcessLink;
+        pLink->m_nProcessID = DirectoryNodeId(node.m_strName);
+        pLink->m_strName = node.m_strLabel;
+        pLink->m_strThirdText = node.m_strText;
+        m_processList.AddTail(pLink);
+    }
+}
+
+void CProcessObject::LoadSubProcesses()
+{
+    DeleteAllObjects(&m_subProcessList);
+    DeleteAllObjects(&m_sixthList);
+    CDirectoryNodeView node;
+    if (!DirectoryNodeServices().ReadNode(DIRECTORY_CONTAINER_PROCESS, KeyText(m_nProcessID), node))
+        return;
+    for (const CString& childName : node.m_childNames) {
+        CDirectoryNodeView child;
+        if (!DirectoryNodeServices().ReadNode(DIRECTORY_CONTAINER_PROCESS, childName, child))
+            continue;
+        long nChildID = DirectoryNodeId(child.m_strName);
+        BOOL bListed = FALSE;
+        for (POSITION p = m_processList.GetHeadPosition(); p != nullptr && !bListed;)
+            bListed = static_cast<CProcessLink*>(m_processList.GetNext(p))->m_nProcessID == nChildID;
+        if (!bListed)
+            continue;
+        CProcessLink* pLink = new CProcessLink;
+        pLink->m_nProcessID = nChildID;
+        pLink->m_strName = child.m_strLabel;
+        m_subProcessList.AddTail(pLink);
+    }
+}
+
 void CProcessObject::LoadActorsAndForms()
 {
     DeleteAllObjects(&m_actorList);

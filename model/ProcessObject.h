@@ -28,7 +28,6 @@ BOOL EndsAsProgramCommand(const CString& name);
 void OpenWorkflowLinkEnds(const std::function<bool(long)>& isDeletedBox);
 
 // Files of CProcessObject:
-//   diagram/DirectoryNodes.cpp
 //   model/ProcessBookPage.cpp
 //   model/ProcessObject.cpp
 //   model/ProcessSave.cpp
