@@ -9,7 +9,8 @@
 // (InstallDirectoryTreeNodes, diagram/DirectoryTreeNodes.h, called by InstallToolServices). The
 // free functions below hand each request to the installed services. Until some are installed
 // (a program without the trees) every function behaves as for a directory that does not exist, as
-// the trees do with no model open: there is then no node, an empty list and nothing to change.
+// the trees do with no model open: there is then no node, an empty list and nothing to change; and
+// no Object may be deleted, since whether a workflow still names it is the trees' check.
 
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
@@ -168,5 +169,5 @@ void AddDirectoryNodeUnder(int nContainer, const CString& id, const CString& lab
 // modified; then it moves under its owner.
 void PlaceMemberNode(const CString& memberId, long ownerId, const CString& dataType);
 // FALSE, after telling the user, when the Object may not be deleted
-// (CGraphicsContainer::CanDeleteObject).
+// (CGraphicsContainer::CanDeleteObject); FALSE without telling while the trees are not installed.
 BOOL CanDeleteDirectoryObject(const CString& name);
