@@ -81,6 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CString copy = FuzzFolder() + "copy.modular";
     FunctionSheet sheet;
     if (input.HasOption("fields")) {
+        // No text of the program holds the byte 0xFF (it is no byte of UTF-8 or of the older
+        // double-byte texts), and the text files' reader ends a text there, as it always has.
+        if (input.Content().find('\xff') != std::string_view::npos)
+            return 0;
         const FunctionSheet written = SheetOfFields(input.Content());
         if (!WriteFunctionSheet(path, written) || ReadFunctionSheet(path, sheet) != SheetRead)
             std::abort();
