@@ -734,10 +734,12 @@ void CCodeGenerator::CheckCodeNames()
 {
     CFirstRecordIndex objects(RecordsOf(m_pObjectList));
     std::unordered_map<long, const CString*> typedNames;
+    typedNames.reserve(m_objectIds.size());
     for (size_t i = 0; i < m_objectIds.size() && i < m_objectTypedNames.size(); ++i)
         typedNames.emplace(m_objectIds[i], &m_objectTypedNames[i]);
     // The owners of each member, in list order.
     std::unordered_map<long, std::vector<CGenMatterRecord*>> ownersOf;
+    ownersOf.reserve(m_pMemberList->GetCount());
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
         if (CGenMatterRecord* owner = objects.Find(member->m_nNumber1))
             ownersOf[member->m_nNumber2].push_back(owner);
@@ -760,7 +762,9 @@ void CCodeGenerator::CheckCodeNames()
 
     // Each object's name is judged where it stands, in every class or table that holds it; the
     // first fault is told.
+    // Nearly every member is declared in its owner's class: the list is sized once for all of them.
     std::vector<CCodeNameElement> declared;
+    declared.reserve(m_pMemberList->GetCount() + m_pProcessPlacementList->GetCount());
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         if (IsObjectNameFree(object->m_strText7) || object->m_strText1.IsEmpty())
             continue;
