@@ -6,8 +6,10 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
+#include "platform/gdi/MetaFile.h"
 #include "resource.h"
 
+#include <cerrno>
 #include <cstring>
 
 int CGenerationReporter::TellResource(UINT nIDPrompt, UINT flags)
@@ -124,4 +126,15 @@ void ReportFileNotWritten(const CString& path, int nErrno)
     const CString text = FileNotWrittenText(path, nErrno);
     TellUser(text, MB_OK);
     theApp.WriteLog(text);
+}
+
+HENHMETAFILE CloseMetaFileReporting(CMetaFileDC& dc)
+{
+    if (!dc.IsRecording())
+        return nullptr;
+    const CString file = dc.GetFilePath();
+    HENHMETAFILE hemf = dc.CloseEnhanced();
+    if (!hemf)
+        ReportFileNotWritten(file, errno);
+    return hemf;
 }

@@ -69,3 +69,11 @@ CString SystemReason(int nErrno);
 CString FileNotWrittenText(const CString& path, const CString& reason);
 // That report told to the user and written to the error log.
 void ReportFileNotWritten(const CString& path, int nErrno);
+
+class CMetaFileDC;
+struct EnhMetaFileHandle;
+typedef EnhMetaFileHandle* HENHMETAFILE;
+// Ends the recording of a picture export and gives the picture (NULL when the context was not
+// recording). A picture that could not be written (a full disk) gives NULL and is reported, with
+// the system's reason; the earlier picture of that name stays as it was.
+HENHMETAFILE CloseMetaFileReporting(CMetaFileDC& dc);

@@ -183,13 +183,8 @@ void CFormingMatterView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 void CFormingMatterView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     if (m_bExportMetaFile && m_dcMetaFile.IsRecording()) {
-        // The file stays on disk; the handle goes. A picture that could not be written (a full
-        // disk) is said, with the system's reason; the earlier picture of that name stays as it was.
-        const CString file = m_dcMetaFile.GetFilePath();
-        HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
-        if (!hemf && !file.IsEmpty())
-            ReportFileNotWritten(file, errno);
-        DeleteEnhMetaFile(hemf);
+        // The file stays on disk; the handle goes.
+        DeleteEnhMetaFile(CloseMetaFileReporting(m_dcMetaFile));
         m_dcMetaFile.SetAttribDC(nullptr);
     }
     m_pPrintDC = nullptr;

@@ -220,13 +220,7 @@ void CTreeView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 void CTreeView::OnEndPrinting(CDC* pDC, CPrintInfo*)
 {
     if (m_bExportToMetaFile) {
-        // A picture that could not be written (a full disk) is said, with the system's reason; the
-        // earlier picture of that name stays as it was.
-        const CString file = m_MetaFileDC.IsRecording() ? m_MetaFileDC.GetFilePath() : CString();
-        HENHMETAFILE hemf = m_MetaFileDC.CloseEnhanced();
-        if (!hemf && !file.IsEmpty())
-            ReportFileNotWritten(file, errno);
-        DeleteEnhMetaFile(hemf);
+        DeleteEnhMetaFile(CloseMetaFileReporting(m_MetaFileDC));
         if (pDC)
             pDC->SetAttribDC(nullptr);
         m_pPrintDC = nullptr;

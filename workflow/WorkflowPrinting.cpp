@@ -267,15 +267,7 @@ BOOL CWorkflowView::DoMetaFilePreview(CView* pPrintView, CPrintPreviewState* pSt
 
 HENHMETAFILE CWorkflowView::CloseMetaFile()
 {
-    if (!m_dcMetaFile.IsRecording())
-        return nullptr;
-    const CString file = m_dcMetaFile.GetFilePath();
-    HENHMETAFILE hemf = m_dcMetaFile.CloseEnhanced();
-    // A picture that could not be written (a full disk) is said, with the system's reason; the
-    // earlier picture of that name stays as it was.
-    if (!hemf)
-        ReportFileNotWritten(file, errno);
-    return hemf;
+    return CloseMetaFileReporting(m_dcMetaFile);
 }
 
 void CWorkflowView::EndMetaFilePreview(CDC*, CPrintInfo*, CWorkflowEMFPrint* pPageView)

@@ -13,7 +13,7 @@
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "dialogs/HelpEditDlg.h"
 #include "dialogs/NewMultiExistedDlg.h"
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
@@ -54,14 +54,12 @@
 
 namespace {
 
-class DesignerScreenTest : public MainFrameTest
+class DesignerScreenTest : public ModelScreenTest<DesignerFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<DesignerFixture>();
+        ModelScreenTest::SetUp();
         model->OpenDirectories(); // the objects take their names from the directory
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = model->Folder().Path() + "/projects";
@@ -69,20 +67,6 @@ protected:
         ExecuteModelSql("UPDATE FORM_SUBMATTER SET Filter_Rule = ':51' WHERE SubMatter_ID = 101");
         frame->MoveWindow(0, 0, 1100, 800);
         Settle();
-    }
-    void TearDown() override
-    {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
     }
     // Opens the form, selects the item at a point of form units and saves the main window's picture.
     void ShowAndSave(long formId, int x, int y, long selected, const char* picture)
@@ -171,8 +155,6 @@ protected:
         return placed;
     }
 
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<DesignerFixture> model;
     SavedValue<int> phase{theApp.m_nWorkingPhase};
     SavedValue<CString> folder{theApp.m_strProjectFolder};
     SavedValue<int> realView{RealFormViewMode};

@@ -3,7 +3,7 @@
 // beside it as directory-print.pdf, and the directory after Find > Check Not Completed Work to
 // directory-not-completed.png.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "common/ModelDatabase.h"
 #include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
@@ -25,14 +25,12 @@
 
 #include <gtest/gtest.h>
 
-class DirectoryPrintScreenTest : public MainFrameTest
+class DirectoryPrintScreenTest : public ModelScreenTest<DirectoryModelFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<DirectoryModelFixture>();
+        ModelScreenTest::SetUp();
         ids = model->AddShopDirectoryModel();
         model->OpenDirectories();
         frame->OnProcessDirectory();
@@ -44,17 +42,7 @@ protected:
             preview->DestroyWindow();
         AfxSetPrintFolder(nullptr);
         AfxSetPrinterSource(nullptr);
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
+        ModelScreenTest::TearDown();
     }
     CTreeView* ActiveView()
     {
@@ -62,8 +50,6 @@ protected:
         return child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
     }
 
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<DirectoryModelFixture> model;
     DirectoryModelFixture::ShopIds ids{};
     SavedValue<int> marked{MarkedNodesMode};
 };

@@ -5,7 +5,7 @@
 // box of the clicked node and, where no colour command of that directory suppresses it, the
 // highlight of the marked nodes.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "dialogs/NameInputDlg.h"
 #include "common/TextConversions.h"
 #include "diagram/GraphicsContainer.h"
@@ -36,31 +36,15 @@
 
 namespace {
 
-class DirectoryViewScreenTest : public MainFrameTest
+class DirectoryViewScreenTest : public ModelScreenTest<DirectoryModelFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<DirectoryModelFixture>();
+        ModelScreenTest::SetUp();
         ids = model->AddShopDirectoryModel();
         model->OpenDirectories();
         Settle();
-    }
-    void TearDown() override
-    {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
     }
     CTreeView* ActiveView()
     {
@@ -100,8 +84,6 @@ protected:
         return dc.GetDisplayList();
     }
 
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<DirectoryModelFixture> model;
     DirectoryModelFixture::ShopIds ids{};
     SavedValue<int> marked{MarkedNodesMode};
     SavedValue<int> objectColor{ObjectColorChanged};

@@ -6,7 +6,7 @@
 // boxes on one another, a name missing) and saved as build/screenshots/example-*.png, the
 // pictures `./orvo.sh images` puts into docs/images/.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
@@ -134,35 +134,22 @@ public:
     ShopIds ids{};
 };
 
-class ExampleModelScreenTest : public MainFrameTest
+class ExampleModelScreenTest : public ModelScreenTest<ExampleModel>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<ExampleModel>();
+        ModelScreenTest::SetUp();
         model->OpenDirectories();
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = model->Folder().Path() + "/projects";
         frame->MoveWindow(0, 0, 1080, 640);
         Settle();
     }
-    void TearDown() override
+    void CloseChildren() override
     {
-        if (IsWindow(hFrame)) {
-            MessageBoxScript boxes;
-            frame->CloseAllChildren();
-        }
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
+        MessageBoxScript boxes;
+        frame->CloseAllChildren();
     }
     // The picture of a window as the screen shows it, saved under the name.
     void Save(HWND hWnd, const char* file)
@@ -198,8 +185,6 @@ protected:
         }
     }
 
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<ExampleModel> model;
     SavedValue<int> phase{theApp.m_nWorkingPhase};
     SavedValue<CString> folder{theApp.m_strProjectFolder};
     SavedValue<int> realView{RealFormViewMode};

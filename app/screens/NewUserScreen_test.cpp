@@ -4,7 +4,7 @@
 // a click on an inactive document window brings it forward. Built into the front end's test
 // program, which runs with the offscreen platform; the pictures go to build/screenshots/.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "dialogs/NameInputDlg.h"
 #include "app/StartupDialogs.h"
 #include "diagram/TreeView.h"
@@ -75,32 +75,14 @@ CString ControlText(CWnd& dlg, int nID)
 }
 
 // The main frame with the front end attached before it, and a model with directories.
-class NewUserScreenTest : public MainFrameTest
+class NewUserScreenTest : public ModelScreenTest<DirectoryModelFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<DirectoryModelFixture>();
+        ModelScreenTest::SetUp();
         Settle();
     }
-    void TearDown() override
-    {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
-    }
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<DirectoryModelFixture> model;
     SavedValue<int> phase{theApp.m_nWorkingPhase};
 };
 

@@ -5,7 +5,7 @@
 // object tree scrolling where it is taller than its window; the Window menu on the menu bar lists
 // the open windows and brings the chosen one forward, in English and in the native main menu.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
@@ -52,33 +52,25 @@ bool Inside(const CRect& inner, const CRect& outer)
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-class WindowsOnScreenTest : public MainFrameTest
+class WindowsOnScreenTest : public ScreenFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-    }
     void TearDown() override
     {
-        if (IsWindow(hFrame)) {
-            if (auto* pForm = dynamic_cast<CMatterFormBase*>(frame->GetActiveView()))
-                if (pForm->m_pMatter)
-                    pForm->m_pMatter->m_bModified = FALSE;
-            frame->CloseAllChildren();
-        }
-        objects.reset();
-        designs.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
+        ScreenFrameTest::TearDown();
         ResetDialogIdTable();
     }
-    void Settle()
+    void CloseChildren() override
     {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
+        if (auto* pForm = dynamic_cast<CMatterFormBase*>(frame->GetActiveView()))
+            if (pForm->m_pMatter)
+                pForm->m_pMatter->m_bModified = FALSE;
+        frame->CloseAllChildren();
+    }
+    void DropModel() override
+    {
+        objects.reset();
+        designs.reset();
     }
     CRect Area() const
     {
@@ -95,7 +87,6 @@ protected:
         EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, file)));
     }
 
-    std::unique_ptr<CQtFrontEnd> frontEnd;
     std::unique_ptr<ObjectFormFixture> objects;
     std::unique_ptr<DesignerFixture> designs;
     SavedValue<int> phase{theApp.m_nWorkingPhase};

@@ -4,7 +4,7 @@
 // window with its bars over a fixture page of the capture goes to browser-captured-page.png, its
 // SET-VALUE menu opened to browser-set-value-menu.png.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "browser/IEHtmlView.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerGlobals.h"
@@ -28,31 +28,19 @@
 
 namespace {
 
-class WebPageScreenTest : public MainFrameTest
+class WebPageScreenTest : public ModelScreenTest<DirectoryModelFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<DirectoryModelFixture>();
+        ModelScreenTest::SetUp();
         page = model->AddObject("Shop Page", "Web Page");
         model->OpenDirectories();
     }
     void TearDown() override
     {
         CIEHtmlFrame::CloseAll();
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
+        ModelScreenTest::TearDown();
     }
     // The page file opened as the directory opens it, in the one browser window of the test, which
     // is given a size of its own; nullptr (a failure) when no window or several stand open.
@@ -70,8 +58,6 @@ protected:
         return browser;
     }
 
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<DirectoryModelFixture> model;
     long page = -1;
 };
 

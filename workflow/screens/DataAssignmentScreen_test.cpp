@@ -2,7 +2,7 @@
 // Order" step with all five rows filled, two end conditions and an exit state. Built into the
 // front end's test program; the picture goes to build/screenshots/data-assignment.png.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "common/Globals.h"
 #include "model/MatterObject.h"
 #include "model/ProcessObject.h"
@@ -24,29 +24,13 @@
 
 namespace {
 
-class DataAssignmentScreenTest : public MainFrameTest
+class DataAssignmentScreenTest : public ModelScreenTest<WorkflowFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<WorkflowFixture>();
+        ModelScreenTest::SetUp();
         theApp.m_nWorkingPhase = 2;
-    }
-    void TearDown() override
-    {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
     }
     void AddRow(long item, long owner, long group, bool table, long equalTo, LPCTSTR reset)
     {
@@ -56,8 +40,6 @@ protected:
                    item, owner, table ? 1 : 0, group, equalTo, QuotedSqlText(reset).GetString());
         ExecuteModelSql(sql);
     }
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<WorkflowFixture> model;
 };
 
 } // namespace

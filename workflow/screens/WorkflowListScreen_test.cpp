@@ -2,7 +2,7 @@
 // one per line, with Open and Close beside them. Built into the front end's test program, which
 // runs with the offscreen platform; the picture goes to build/screenshots/.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -21,31 +21,10 @@
 
 namespace {
 
-class WorkflowListScreenTest : public MainFrameTest
+class WorkflowListScreenTest : public ModelScreenTest<WorkflowFixture>
 {
 protected:
-    void SetUp() override
-    {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<WorkflowFixture>(true);
-    }
-    void TearDown() override
-    {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
-    }
-    void Settle()
-    {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
-    }
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<WorkflowFixture> model;
+    std::unique_ptr<WorkflowFixture> MakeModel() override { return std::make_unique<WorkflowFixture>(true); }
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 // front end's test program, which runs with the offscreen platform; the pictures go to
 // build/screenshots/.
 
-#include "app/MainFrameTestSupport_test.h"
+#include "app/screens/ScreenTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "common/Globals.h"
@@ -40,32 +40,24 @@
 
 namespace {
 
-class WorkflowScreenTest : public MainFrameTest
+class WorkflowScreenTest : public ModelScreenTest<WorkflowFixture>
 {
 protected:
     void SetUp() override
     {
-        frontEnd = AttachTestFrontEnd(false);
-        MainFrameTest::SetUp();
-        model = std::make_unique<WorkflowFixture>();
+        ModelScreenTest::SetUp();
         theApp.m_nWorkingPhase = 2;
         theApp.m_strProjectFolder = model->Folder().Path() + "/projects";
     }
     void TearDown() override
     {
-        if (IsWindow(hFrame))
-            frame->CloseAllChildren();
-        WorkflowNavigationFrame = WorkflowForwardFrame = nullptr;
-        model.reset();
-        MainFrameTest::TearDown();
-        frontEnd.reset();
+        ModelScreenTest::TearDown();
         NativeLanguageMode = 0;
     }
-    void Settle()
+    void DropModel() override
     {
-        frontEnd->Flush();
-        QCoreApplication::processEvents();
-        frontEnd->Flush();
+        WorkflowNavigationFrame = WorkflowForwardFrame = nullptr;
+        ModelScreenTest::DropModel();
     }
     // Opens the workflow of the process in the main frame, in a window of 1000 by 520; its view.
     CWorkflowView* OpenWorkflow(long process)
@@ -103,8 +95,6 @@ protected:
         QDir().mkpath(ORVO_SCREENSHOT_DIR);
         EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, file)));
     }
-    std::unique_ptr<CQtFrontEnd> frontEnd;
-    std::unique_ptr<WorkflowFixture> model;
 };
 
 // The texts a paint of the view draws, in the order drawn.
