@@ -368,20 +368,6 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
     // cannot exist: the construct is a loop exactly when "$#/" stands here.
     if (!(window->GetLength() >= position + 3 && (*window)[position + 1] == '#' && (*window)[position + 2] == '/')) {
         produced->Str().append(window->GetString(), (size_t)position);
-        // Most variables name a cell of a loop's row: the text before the variable and the
-        // variable itself then leave the window in one step, as SubstituteVariable would take
-        // them in two. Anything else takes its usual road.
-        const int hash = window->Find('#', position + 2);
-        std::string_view cell;
-        if (hash > position + 2 && (*window)[hash - 1] != '$' && (*window)[hash - 1] != '%' &&
-            FindLoopCell(window->GetString() + position + 2, hash - position - 2, cell)) {
-            produced->Str().append(cell);
-            window->Delete(0, hash + 1);
-            if (!ChargeProduced(cell.size(), outputFile, produced, *window))
-                return FALSE;
-            TakeUpStop(window);
-            return TRUE;
-        }
         window->Delete(0, position + 2);
         if (!SubstituteVariable(patternFile, outputFile, produced, window, dataRow, builtInText))
             return FALSE;
