@@ -1018,6 +1018,17 @@ TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
     ExpectTheDatabaseFolderIsItsOwnersAlone(StaffProgram().folder);
 }
 
+// The build compiles what the program runs: the web library, and not the grid, whose header no
+// file of a web project includes (it was once a fifth of every web project's build).
+TEST_F(WebProgramTest, TheBuildCompilesTheWebLibraryAndLeavesTheGridOut)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const std::string& log = StaffProgram().buildLog;
+    EXPECT_EQ(log.find("_CommonOpenSource.cpp.o"), std::string::npos) << log;
+    for (const char* source : {"_Web_STRING", "_Web_DICT", "_Web_Array", "_Web_CGILib", "_Web_PARSEHTM"})
+        EXPECT_NE(log.find(std::string("/") + source + ".cpp.o"), std::string::npos) << source << "\n" << log;
+}
+
 // Each kind of button that reads, selects, deletes or adds rows does on the page what its desktop
 // twin does in a form view, the date field both ways: Save stores it, Load shows it, Select shows
 // the row of the values typed, Select Deleting deletes it, Clean Database deletes every row of the
