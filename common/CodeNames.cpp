@@ -71,14 +71,25 @@ const std::unordered_set<std::string_view>& ReservedNames()
     return names;
 }
 
+// Compared byte by byte, without copying either end of the text: the starts and ends asked for
+// are plain ASCII, which a byte of a longer character never equals.
 BOOL StartsWith(const CString& text, const char* start)
 {
-    return text.Left((int)std::string_view(start).size()) == start;
+    return std::string_view(text.GetString(), (size_t)text.GetLength()).starts_with(start);
 }
 
 BOOL EndsWith(const CString& text, const char* end)
 {
-    return text.Right((int)std::string_view(end).size()) == end;
+    return std::string_view(text.GetString(), (size_t)text.GetLength()).ends_with(end);
+}
+
+// Where the name holds its first character that a table or column name cannot, -1 for none. The
+// characters are plain ASCII, which no byte of a longer character equals, so the bytes are
+// searched as they are.
+int UnquotableInColumnAt(const CString& name)
+{
+    const size_t at = std::string_view(name.GetString(), (size_t)name.GetLength()).find_first_of(kUnquotableInColumns);
+    return at == std::string_view::npos ? -1 : (int)at;
 }
 
 // ASCII letters in small letters: the database compares column names so, and file systems that
@@ -237,7 +248,7 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     if (!IsFileOrTypeName(name))
         return ECodeNameFault::NotIdentifier;
     if (!element.isProcess && (IsDatabaseTable(element.dataType) || IsDatabaseTable(element.ownerDataType)) &&
-        element.name.FindOneOf(kUnquotableInColumns) >= 0)
+        UnquotableInColumnAt(element.name) >= 0)
         return ECodeNameFault::ColumnCharacter;
     if (!element.declared)
         return ECodeNameFault::None;
@@ -282,7 +293,7 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
                "> that the program includes (letter case does not count in file names).\nPlease give it another name.";
     }
     if (fault == ECodeNameFault::ColumnCharacter) {
-        const char c = element.name[element.name.FindOneOf(kUnquotableInColumns)];
+        const char c = element.name[UnquotableInColumnAt(element.name)];
         const struct
         {
             char c;
@@ -318,24 +329,44 @@ CString JudgeCodeNameInPlaces(std::vector<CCodeNameElement> places, std::vector<
     return CString();
 }
 
+namespace {
+
+// A name within its owner, as the clash search keys it.
+struct COwnedName
+{
+    long ownerId;
+    std::string name;
+    bool operator==(const COwnedName& other) const { return ownerId == other.ownerId && name == other.name; }
+};
+
+struct COwnedNameHash
+{
+    size_t operator()(const COwnedName& key) const
+    {
+        return std::hash<std::string>()(key.name) ^ (std::hash<long>()(key.ownerId) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+} // namespace
+
 std::vector<CCodeNameClash> FindCodeNameClashes(const std::vector<CCodeNameElement>& elements)
 {
     std::vector<CCodeNameClash> clashes;
     // The first element of each owner and name: programming names as C++ compares them, and the
     // items of database tables as the database compares their column names.
-    std::unordered_map<std::string, size_t> byProgrammingName;
-    std::unordered_map<std::string, size_t> byColumnName;
+    std::unordered_map<COwnedName, size_t, COwnedNameHash> byProgrammingName;
+    std::unordered_map<COwnedName, size_t, COwnedNameHash> byColumnName;
+    byProgrammingName.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i) {
         const CCodeNameElement& e = elements[i];
-        const std::string owner = std::to_string(e.ownerId) + '\n';
-        auto named = byProgrammingName.emplace(owner + CodeForm(e.programmingName).GetString(), i);
+        auto named = byProgrammingName.emplace(COwnedName{e.ownerId, std::move(CodeForm(e.programmingName).Str())}, i);
         if (!named.second) {
             clashes.push_back(CCodeNameClash{named.first->second, i, FALSE});
             continue;
         }
         if (e.isProcess || !IsDatabaseTable(e.ownerDataType))
             continue;
-        auto column = byColumnName.emplace(owner + FoldedColumnName(e.name).GetString(), i);
+        auto column = byColumnName.emplace(COwnedName{e.ownerId, std::move(FoldedColumnName(e.name).Str())}, i);
         if (!column.second)
             clashes.push_back(CCodeNameClash{column.first->second, i, TRUE});
     }

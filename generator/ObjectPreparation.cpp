@@ -733,19 +733,30 @@ void CCodeGenerator::ReportCycle(const std::vector<long>& ids)
 void CCodeGenerator::CheckCodeNames()
 {
     CFirstRecordIndex objects(RecordsOf(m_pObjectList));
-    std::unordered_map<long, const CString*> typedNames;
+    // The typed name of each object id (the first of an id), and the owners of each member in list
+    // order: pairs sorted stably by id in one block each, looked up by halving.
+    std::vector<std::pair<long, const CString*>> typedNames;
+    typedNames.reserve(std::min(m_objectIds.size(), m_objectTypedNames.size()));
     for (size_t i = 0; i < m_objectIds.size() && i < m_objectTypedNames.size(); ++i)
-        typedNames.emplace(m_objectIds[i], &m_objectTypedNames[i]);
-    // The owners of each member, in list order.
-    std::unordered_map<long, std::vector<CGenMatterRecord*>> ownersOf;
-    for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
+        typedNames.emplace_back(m_objectIds[i], &m_objectTypedNames[i]);
+    auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(typedNames.begin(), typedNames.end(), byId);
+    const CRecordView members = RecordsOf(m_pMemberList);
+    std::vector<std::pair<long, const CGenMatterRecord*>> ownersOf;
+    ownersOf.reserve(members.size());
+    for (CGenMatterRecord* member : members)
         if (CGenMatterRecord* owner = objects.Find(member->m_nNumber1))
-            ownersOf[member->m_nNumber2].push_back(owner);
+            ownersOf.emplace_back(member->m_nNumber2, owner);
+    std::stable_sort(ownersOf.begin(), ownersOf.end(), byId);
+    auto idsFrom = [&byId](const auto& pairs, long id) {
+        using Pair = typename std::decay_t<decltype(pairs)>::value_type;
+        return std::equal_range(pairs.begin(), pairs.end(), Pair{id, nullptr}, byId);
+    };
     auto element = [&](const CGenMatterRecord* object, const CGenMatterRecord* owner) {
         CCodeNameElement e;
         e.id = object->m_nNumber1;
-        auto typed = typedNames.find(e.id);
-        e.name = typed != typedNames.end() ? *typed->second : object->m_strText1;
+        auto typed = idsFrom(typedNames, e.id);
+        e.name = typed.first != typed.second ? *typed.first->second : object->m_strText1;
         e.programmingName = object->m_strText1;
         e.dataType = object->m_strText7;
         e.declared = BecomesClassMember(object->m_strText7);
@@ -759,18 +770,20 @@ void CCodeGenerator::CheckCodeNames()
     };
 
     // Each object's name is judged where it stands, in every class or table that holds it; the
-    // first fault is told.
+    // first fault is told. Nearly every member is declared in its owner's class: the list is sized
+    // once for all of them.
     std::vector<CCodeNameElement> declared;
+    declared.reserve(members.size() + RecordsOf(m_pProcessPlacementList).size());
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         if (IsObjectNameFree(object->m_strText7) || object->m_strText1.IsEmpty())
             continue;
-        auto owners = ownersOf.find(object->m_nNumber1);
+        auto owners = idsFrom(ownersOf, object->m_nNumber1);
         std::vector<CCodeNameElement> places;
-        if (owners == ownersOf.end())
+        if (owners.first == owners.second)
             places.push_back(element(object, nullptr));
         else
-            for (const CGenMatterRecord* owner : owners->second)
-                places.push_back(element(object, owner));
+            for (auto owner = owners.first; owner != owners.second; ++owner)
+                places.push_back(element(object, owner->second));
         const CString refusal = JudgeCodeNameInPlaces(std::move(places), declared);
         if (!refusal.IsEmpty())
             ReportError(refusal);

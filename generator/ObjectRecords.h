@@ -3,6 +3,7 @@
 
 #include "model/GenMatterRecord.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <unordered_map>
@@ -60,24 +61,36 @@ public:
     CRecordListSnapshots& operator=(const CRecordListSnapshots&) = delete;
 };
 
-// The first record in list order of every value of one number (number 1 unless told).
+// The first record in list order of every value of one number (number 1 unless told). The pairs
+// stand sorted by value in one block, so that an index of the model's objects costs no allocation
+// per record.
 class CFirstRecordIndex
 {
 public:
     template <class RecordRange>
     explicit CFirstRecordIndex(const RecordRange& records, long CGenMatterRecord::*key = &CGenMatterRecord::m_nNumber1)
     {
+        if constexpr (requires { records.size(); })
+            m_first.reserve(records.size());
         for (CGenMatterRecord* record : records)
-            m_first.emplace(record->*key, record);
+            m_first.emplace_back(record->*key, record);
+        // Sorted stably, the first record of each value comes first among its equals and stays.
+        std::stable_sort(m_first.begin(), m_first.end(),
+                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        m_first.erase(std::unique(m_first.begin(), m_first.end(),
+                                  [](const Entry& a, const Entry& b) { return a.first == b.first; }),
+                      m_first.end());
     }
     CGenMatterRecord* Find(long value) const
     {
-        auto found = m_first.find(value);
-        return found == m_first.end() ? nullptr : found->second;
+        auto found = std::lower_bound(m_first.begin(), m_first.end(), value,
+                                      [](const Entry& entry, long v) { return entry.first < v; });
+        return found == m_first.end() || found->first != value ? nullptr : found->second;
     }
 
 private:
-    std::unordered_map<long, CGenMatterRecord*> m_first;
+    using Entry = std::pair<long, CGenMatterRecord*>;
+    std::vector<Entry> m_first;
 };
 
 // The key kind of a member from its data type and code type: 1, 2, 4 for text, int and long
