@@ -177,6 +177,20 @@ CString TidyParameterTypes(const CString& text)
     return types;
 }
 
+// The parameter types as the sheet shows them: tidied and without the pairs around the whole
+// list, taken off until neither changes the text. Taking a pair off can leave empty items ("(,)"),
+// and dropping empty items can leave a pair around the rest (",(a,b),"); a list read once must
+// read the same after a save.
+CString ReadParameterTypes(CString types)
+{
+    for (;;) {
+        CString next = WithoutEnclosingParentheses(TidyParameterTypes(types));
+        if (next == types)
+            return next;
+        types = next;
+    }
+}
+
 FunctionSheetResult ParseSheet(const CString& text, FunctionSheet& sheet)
 {
     FunctionSheet read;
@@ -186,7 +200,7 @@ FunctionSheetResult ParseSheet(const CString& text, FunctionSheet& sheet)
     CString ignored, types;
     if (!SplitAtHeading(head, kTypesHeadingEnd, ignored, types))
         return SheetRejected;
-    read.ParameterTypes = UnquotedHeadings(WithoutEnclosingParentheses(TidyParameterTypes(types)));
+    read.ParameterTypes = UnquotedHeadings(ReadParameterTypes(types));
     read.StringTableHeading = head.Find(kTypesHeading) >= 0;
 
     CString description;

@@ -88,6 +88,9 @@ TEST(FunctionSheetTest, WrittenSheetsReadBackExactly)
          Sheet("(int),(char*)", "", "", "bool", "", "")},
         {"include items with blanks", Sheet("", "", "", "bool", " a.h ;  ; b.lib ", ""),
          Sheet("", "", "", "bool", "a.h;b.lib", "")},
+        // Taking the pair off can leave empty items, and dropping empty items can leave a pair.
+        {"a pair around empty items", Sheet("(,,,)\r\r,,", "", "", "bool", "", ""), Sheet("", "", "", "bool", "", "")},
+        {"empty items around a pair", Sheet(", (a,b) ,", "", "", "bool", "", ""), Sheet("a,b", "", "", "bool", "", "")},
     };
     for (const Case& c : cases) {
         const CString path = folder.File("sheet.modular");
@@ -221,6 +224,7 @@ TEST(FunctionSheetTest, AnySheetThatReadsSurvivesASaveAndALoad)
     const std::string sheets[] = {
         "[%String Table And Parameter Type List]\r\n((UINT), CString)\r\n\r\n" + rest,
         "[%String Table And Parameter Type List]\r\n( a )\r\n\r\n" + rest,
+        "[%String Table And Parameter Type List]\r\n(( , ))\r\n\r\n" + rest,
         std::string(kTypes) + "[%Description]\r\n[%[%% and [%%%\r\n\r\n" + kCodes + kReturnType + kInclude + kNetHost +
             kEnd,
         std::string(kTypes) + kDescription + "[%Program Codes]\r\n\r[%Net Host]\n\r\n" + kReturnType +
