@@ -338,6 +338,11 @@ public:
     void AddModelStringTable();
     // Writes the file table's rows in order; stops at the first failure (logged, flagged).
     void WriteFrameworkFiles();
+    // The framework's headers that the forms' and classes' sources include, by the names
+    // WriteFrameworkFiles gives them.
+    static std::vector<CString> FrameworkHeaderNames();
+    // Whether the run writes the main program and the framework (every kind but the class set).
+    BOOL WritesMainProgram() const;
     // Every member function the written application source defines must be declared by its
     // header, or the program would not compile: each one that is not is reported as an error of
     // the run (naming the form whose command it is), so the build is not tried.

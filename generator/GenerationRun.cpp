@@ -202,6 +202,12 @@ BOOL CCodeGenerator::CheckOutputNames()
     return FALSE;
 }
 
+BOOL CCodeGenerator::WritesMainProgram() const
+{
+    return m_bProgram == 1 || m_bServerService == 1 || m_bTestingStatement == 1 || m_bTestingGroupData == 1 ||
+           m_bTestingGlobalState == 1 || m_bRemoteControl == 1;
+}
+
 void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
 {
     m_pTitleText = pTitleText;
@@ -214,8 +220,12 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     COutputFolderListings folderListings;
     // The built-in patterns, read and deciphered once for the run.
     CBuiltInPatternRunCache patternCache;
-    // The sources written tidy, which the tidying at the end need not read again.
+    // The sources written tidy, which the tidying at the end need not read again; the framework's
+    // headers, written last, are named as they will be spelt from the first source on.
     CTidySourceRecord tidySources(m_strOutputFolder);
+    if (WritesMainProgram())
+        for (const CString& header : FrameworkHeaderNames())
+            tidySources.ExpectFile(header);
     // The lookups every form and item makes, kept for this run (see CWritingRunCache).
     struct RunCache
     {
@@ -399,8 +409,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     // 7. The main program, for every kind but the class set. The server services are the window
     // program under their fixed name: without a main program and a make file of their own the
     // build would take whatever an earlier run left in the folder.
-    if (m_bProgram == 1 || m_bServerService == 1 || m_bTestingStatement == 1 || m_bTestingGroupData == 1 ||
-        m_bTestingGlobalState == 1 || m_bRemoteControl == 1) {
+    if (WritesMainProgram()) {
         ShowLines(pTitleText, pLineText, "Build Main Program: ", "");
         BuildMainProgram(m_strProjectName, m_strStartProcessClass, m_strStartProcessName, "Initial");
     }

@@ -29,6 +29,17 @@
 
 namespace {
 
+// The framework's headers of fixed names that every program has, which the sources of the forms
+// and classes include.
+const char kChildFrameHeader[] = "ChildFrm.h";
+const char kMainFrameHeader[] = "MainFrm.h";
+const char kResourceHeader[] = "Resource.h";
+const char kStdAfxHeader[] = "StdAfx.h";
+const char kRegisterHeader[] = "_DatabaseRegister.h";
+const char kOpenSourceHeader[] = "_CommonOpenSource.h";
+const char kConvertHeader[] = "_Convert.h";
+const char kCalculationHeader[] = "_User_Calculation.h";
+
 // The section of the tool's settings that holds the login the generated web application uses
 // when the model names none for its server.
 const char kDatabaseDefaultsSection[] = "Generated Database Defaults";
@@ -435,6 +446,12 @@ void CCodeGenerator::CheckApplicationCommands(const CString& sourceText, const C
     }
 }
 
+std::vector<CString> CCodeGenerator::FrameworkHeaderNames()
+{
+    return {kChildFrameHeader, kMainFrameHeader,  kResourceHeader, kStdAfxHeader,
+            kRegisterHeader,   kOpenSourceHeader, kConvertHeader,  kCalculationHeader};
+}
+
 void CCodeGenerator::WriteFrameworkFiles()
 {
     const CString common = CommonParameterText();
@@ -473,8 +490,8 @@ void CCodeGenerator::WriteFrameworkFiles()
             set(r++, key, *output++, common, written);
     };
 
-    range(0, {"ChildFrmCPP", "ChildFrmH", "MainFrmCPP", "MainFrmH"}, {"ChildFrm.cpp", "ChildFrm.h", "MainFrm.cpp", "MainFrm.h"},
-          TRUE);
+    range(0, {"ChildFrmCPP", "ChildFrmH", "MainFrmCPP", "MainFrmH"},
+          {"ChildFrm.cpp", kChildFrameHeader, "MainFrm.cpp", kMainFrameHeader}, TRUE);
     // The resource script and header are composed before the application texts consume the
     // collected blocks, and both before either is written.
     CString scriptText = ResourceScriptText(common);
@@ -486,17 +503,17 @@ void CCodeGenerator::WriteFrameworkFiles()
           {"Doc.cpp", "Doc.h", "View.cpp", "View.h"}, TRUE);
     for (int r = 7; r <= 10; ++r)
         rows[r].outputPath = m_strProjectFolder + N + rows[r].outputPath.Mid(m_strProjectFolder.GetLength());
-    set(11, "ResourceH", "Resource.h", headerText, TRUE);
-    range(12, {"StdAfxCPP", "StdAfxH"}, {"StdAfx.cpp", "StdAfx.h"}, TRUE);
+    set(11, "ResourceH", kResourceHeader, headerText, TRUE);
+    range(12, {"StdAfxCPP", "StdAfxH"}, {"StdAfx.cpp", kStdAfxHeader}, TRUE);
     set(14, web ? "\\Database_Register\\DatabaseRegisterWebH" : "\\Database_Register\\DatabaseRegisterH",
-        "_DatabaseRegister.h", common, TRUE);
+        kRegisterHeader, common, TRUE);
     set(15, web ? "\\Database_Register\\DatabaseRegisterWebCPP" : "\\Database_Register\\DatabaseRegisterCPP",
         "_DatabaseRegister.cpp", RegistrationSourceText(common), TRUE);
     range(16, {"\\GeneralApplication\\CommonOpenSourceH", "\\GeneralApplication\\CommonOpenSourceCPP"},
-          {"_CommonOpenSource.h", "_CommonOpenSource.cpp"}, TRUE);
-    range(18, {"ConvertH", "ConvertCPP"}, {"_Convert.h", "_Convert.cpp"}, TRUE);
+          {kOpenSourceHeader, "_CommonOpenSource.cpp"}, TRUE);
+    range(18, {"ConvertH", "ConvertCPP"}, {kConvertHeader, "_Convert.cpp"}, TRUE);
     // The user calculation library's remainders are the user's own: read from the data folder.
-    set(20, "User_CalculationH__REMAIN", "_User_Calculation.h", common, TRUE);
+    set(20, "User_CalculationH__REMAIN", kCalculationHeader, common, TRUE);
     set(21, "User_CalculationCPP__REMAIN", "_User_Calculation.cpp", common, TRUE);
     rows[20].patternPath = UserCalculationRemainderPath(TRUE);
     rows[21].patternPath = UserCalculationRemainderPath(FALSE);
@@ -516,7 +533,7 @@ void CCodeGenerator::WriteFrameworkFiles()
           m_bHasButtonWeb >= 1);
     // The trace client of a remote-controlled program; no other kind has these rows.
     range(46, {"ClientSocketH", "ClientSocketCPP"}, {"ClientSocket.h", "ClientSocket.cpp"}, remote);
-    range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, {"_CommonOpenSource.h", "_CommonOpenSource.cpp"},
+    range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, {kOpenSourceHeader, "_CommonOpenSource.cpp"},
           m_bUsesCommonOpenSource >= 1);
     // The memory drawing header goes with the support sources that list it, and with the grid
     // (_CommonOpenSource.h), which includes it.

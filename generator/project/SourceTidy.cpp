@@ -28,11 +28,18 @@ std::string_view IncludedName(std::string_view line, BOOL* quoted = nullptr)
     // Most lines begin with neither a blank nor "#": they are told at their first byte.
     if (line.empty() || (line[0] != '#' && line[0] != ' ' && line[0] != '\t'))
         return std::string_view();
-    size_t at = line.find_first_not_of(" \t");
-    if (at == std::string_view::npos || line[at] != '#')
+    // The blanks are stepped over byte by byte: an indented line of code is told at its first
+    // byte after them, without a search for a set of characters.
+    auto pastBlanks = [&](size_t at) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+            ++at;
+        return at;
+    };
+    size_t at = pastBlanks(0);
+    if (at == line.size() || line[at] != '#')
         return std::string_view();
-    at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string_view::npos || line.compare(at, 7, "include") != 0)
+    at = pastBlanks(at + 1);
+    if (at == line.size() || line.compare(at, 7, "include") != 0)
         return std::string_view();
     size_t open = line.find_first_of("\"<", at + 7);
     if (open == std::string_view::npos)
@@ -254,18 +261,41 @@ struct SourceNote
     // The text the writer handed over, kept only when tidying changed it.
     std::string handed;
     BOOL tidied = FALSE;
-    // The files the written text includes in double quotes, as it spells them: the spellings of
-    // the project's files are known only once the run has written them all.
+    // The files the written text includes in double quotes, as it spells them, and whether the
+    // text may have taken that spelling from the files known when it was written (its writer
+    // spelt the name otherwise): the spellings of the project's files are sure only once the run
+    // has written them all.
     std::vector<std::string> quoted;
+    std::vector<bool> respelled;
 };
 
-// Whether an include line of the noted text misspells a file of the spellings.
-BOOL MisspellsAFile(const SourceNote& note, const FileSpellings& spellings)
+// Whether the noted text names every file it includes as the spellings (the project's files once
+// written) do: a name spelt as the file is, a name of no file as its writer spelt it.
+BOOL SpellsItsFilesAs(const SourceNote& note, const FileSpellings& spellings)
 {
-    for (const std::string& name : note.quoted)
-        if (Respelling(name, TRUE, spellings))
-            return TRUE;
-    return FALSE;
+    for (size_t i = 0; i < note.quoted.size(); ++i) {
+        const std::string& name = note.quoted[i];
+        const auto spelling = spellings.find(Folded(name));
+        if (spelling != spellings.end() ? spelling->second != name : (bool)note.respelled[i])
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The names of a folder's files as they are spelt, a name two files share left out (and put into
+// `shared`, in small letters).
+FileSpellings ListedSpellings(const std::filesystem::path& folder, std::set<std::string>& shared)
+{
+    FileSpellings spellings;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!spellings.emplace(Folded(name), name).second)
+            shared.insert(Folded(name));
+    }
+    for (const std::string& name : shared)
+        spellings.erase(name);
+    return spellings;
 }
 
 struct TidySourceRecord
@@ -273,6 +303,18 @@ struct TidySourceRecord
     std::string folder; // on-disk form
     // By device and inode: a path may name the file in any letter case.
     std::map<std::pair<dev_t, ino_t>, SourceNote> notes;
+    // The spellings of the project's files known so far: the folder's files when the run began,
+    // the files it expects to write and those it has written. A name the folder held in two
+    // letter cases stays nobody's.
+    FileSpellings spellings;
+    std::set<std::string> shared;
+
+    void AddSpelling(const std::string& name)
+    {
+        std::string folded = Folded(name);
+        if (!shared.count(folded))
+            spellings.emplace(std::move(folded), name);
+    }
 };
 
 TidySourceRecord* g_pRecord = nullptr;
@@ -314,16 +356,8 @@ void TidyGeneratedSources(const CString& projectFolder)
     std::error_code error;
     const fs::path folder(NormalizePath(projectFolder).GetString());
     // The names as the files spell them; a name two files share is nobody's.
-    FileSpellings spellings;
     std::set<std::string> shared;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (!spellings.emplace(Folded(name), name).second)
-            shared.insert(Folded(name));
-    }
-    for (const std::string& name : shared)
-        spellings.erase(name);
-    error.clear();
+    const FileSpellings spellings = ListedSpellings(folder, shared);
     // One buffer each for the file read and its tidy form serves every file.
     std::unique_ptr<char[]> buffer;
     size_t capacity = 0;
@@ -333,16 +367,23 @@ void TidyGeneratedSources(const CString& projectFolder)
         std::error_code kindError;
         if (!IsTidiedName(it->path()) || !it->is_regular_file(kindError))
             continue;
-        // A source its writer wrote tidy is as it should be while it stays as written, unless it
-        // names a file written after it in other letter cases.
+        // A source its writer wrote tidy is as it should be while it stays as written, unless a
+        // file it includes is spelt otherwise than it was when the source was written (a file
+        // written after it, or a name that turned out to be two files'). Its writer's text then
+        // takes the spellings the project's files have, where tidying changed it.
         const SourceNote* note = CurrentNote(it->path().c_str());
-        if (note && !MisspellsAFile(*note, spellings))
+        if (note && SpellsItsFilesAs(*note, spellings))
             continue;
-        size_t length = 0;
-        if (!ReadWholeFile(it->path().c_str(), buffer, capacity, length))
-            continue;
-        if (!TidySource(std::string_view(buffer.get(), length), spellings, tidy, names))
-            continue;
+        if (note && note->tidied) {
+            if (!TidySource(note->handed, spellings, tidy, names))
+                tidy = note->handed;
+        } else {
+            size_t length = 0;
+            if (!ReadWholeFile(it->path().c_str(), buffer, capacity, length))
+                continue;
+            if (!TidySource(std::string_view(buffer.get(), length), spellings, tidy, names))
+                continue;
+        }
         // Written beside the file and moved over it only when written whole (its last bytes reach
         // the disk at the close), so that a failed write keeps the file whole and leaves nothing
         // beside it.
@@ -374,6 +415,13 @@ CTidySourceRecord::CTidySourceRecord(const CString& projectFolder)
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     g_pRecord->folder = folder;
+    // The folder's files are listed once; the run's own files join as they are written.
+    g_pRecord->spellings = ListedSpellings(std::filesystem::path(folder), g_pRecord->shared);
+}
+
+void CTidySourceRecord::ExpectFile(const CString& name)
+{
+    g_pRecord->AddSpelling(name.Str());
 }
 
 CTidySourceRecord::~CTidySourceRecord()
@@ -399,25 +447,40 @@ BOOL IsRecordedSource(const CString& path)
 std::string_view RecordedSourceText(std::string_view text, std::string& room)
 {
     CIncludedNames names;
-    return TidySource(text, FileSpellings(), room, names) ? std::string_view(room) : text;
+    static const FileSpellings none;
+    return TidySource(text, g_pRecord ? g_pRecord->spellings : none, room, names) ? std::string_view(room) : text;
 }
 
 void NoteRecordedSource(const CString& path, std::string_view written, std::string&& handed, BOOL tidied)
 {
     SourceNote note;
-    if (!g_pRecord || !StateOf(SpelledPath(path).Str().c_str(), note.state))
+    const std::string disk = SpelledPath(path).Str();
+    if (!g_pRecord || !StateOf(disk.c_str(), note.state))
         return;
-    ForEachLine(written, [&](const SourceLine& line) {
-        BOOL quoted = FALSE;
-        const std::string_view name = IncludedName(Content(written, line), &quoted);
-        if (quoted && !name.empty())
-            note.quoted.emplace_back(name);
-        return TRUE;
-    });
+    // The names the quoted include lines give, as the written text and as its writer spell them.
+    auto quotedNames = [](std::string_view text, auto add) {
+        ForEachLine(text, [&](const SourceLine& line) {
+            BOOL quoted = FALSE;
+            const std::string_view name = IncludedName(Content(text, line), &quoted);
+            if (quoted && !name.empty())
+                add(name);
+            return TRUE;
+        });
+    };
+    quotedNames(written, [&](std::string_view name) { note.quoted.emplace_back(name); });
+    note.respelled.assign(note.quoted.size(), false);
+    if (tidied)
+        quotedNames(handed, [&](std::string_view name) {
+            for (size_t i = 0; i < note.quoted.size(); ++i)
+                if (name != note.quoted[i] && SameNameAnyCase(name, note.quoted[i]))
+                    note.respelled[i] = true;
+        });
     note.tidied = tidied;
     if (tidied)
         note.handed = std::move(handed);
     g_pRecord->notes[{note.state.device, note.state.inode}] = std::move(note);
+    // The file's name as the run spelt it joins the spellings known so far.
+    g_pRecord->AddSpelling(disk.substr(disk.rfind('/') + 1));
 }
 
 BOOL TakeRecordedSourceText(const CString& path, std::string& text)

@@ -41,6 +41,11 @@ class CTidySourceRecord
 public:
     explicit CTidySourceRecord(const CString& projectFolder);
     ~CTidySourceRecord();
+    // A file the run is to write at the top of the folder later on, by its name: the sources
+    // written before it name it as it is spelt. The folder's own files and those the run has
+    // written keep their spellings; the tidying at the end mends a source that named a file
+    // otherwise than the folder spells it at last.
+    void ExpectFile(const CString& name);
     CTidySourceRecord(const CTidySourceRecord&) = delete;
     CTidySourceRecord& operator=(const CTidySourceRecord&) = delete;
 };
@@ -50,14 +55,17 @@ public:
 // then writes the text RecordedSourceText gives for its whole text, and notes the file once it is
 // closed.
 BOOL IsRecordedSource(const CString& path);
-// The text a recorded source is written with: `text` with one line ending and each header once,
-// held in `room` when tidying changes it.
+// The text a recorded source is written with: `text` with one line ending, each header once and
+// each file it includes in double quotes named as the project's files known so far are spelt
+// (the folder's, those the run expects and those it has written), held in `room` when tidying
+// changes it.
 std::string_view RecordedSourceText(std::string_view text, std::string& room);
 // The file at `path` holds, whole, the text RecordedSourceText gave (`written`) for the text its
 // writer handed over, and is closed: TidyGeneratedSources passes it by while it stays so, unless an
-// include line of it names a file of the project in other letter cases (a file written later
-// than it may be the one). `tidied` tells whether tidying changed the text; the handed text (moved
-// in) is then kept for TakeRecordedSourceText.
+// include line of it names a file otherwise than the project's files are spelt at last (a file
+// written later than it may be the one, or a spelling known when it was written may not hold).
+// `tidied` tells whether tidying changed the text; the handed text (moved in) is then kept for
+// TakeRecordedSourceText, and for the tidying at the end.
 void NoteRecordedSource(const CString& path, std::string_view written, std::string&& handed, BOOL tidied);
 // For a writer that changes a source written before: the text its writer handed over, before it
 // was tidied, and the note of the file forgotten (the file is tidied again with the change);

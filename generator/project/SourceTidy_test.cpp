@@ -112,6 +112,20 @@ TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)
               "#include \"StdAfx.h\"\n#include \"note.h\"\n#include \"Order.h\"\n");
 }
 
+// Writes a file of the folder as a writer of the run does: a recorded source goes in as
+// RecordedSourceText gives it and is noted. TRUE for a recorded source.
+BOOL WriteAsTheRun(const TempFolder& folder, const char* name, const std::string& text)
+{
+    const CString path = folder.Path() + "\\" + name;
+    std::string room;
+    const BOOL recorded = IsRecordedSource(path);
+    const std::string_view written = recorded ? RecordedSourceText(text, room) : std::string_view(text);
+    std::ofstream(NormalizePath(path).GetString(), std::ios::binary) << written;
+    if (recorded)
+        NoteRecordedSource(path, written, std::string(text), written.data() != text.data());
+    return recorded;
+}
+
 // A writer of the run hands its whole text over: the file goes in tidy and is passed by when the
 // sources are tidied, while it stays as written; a file changed afterwards is tidied whole again,
 // and a writer that changes a file gets the text as it was handed over. A file that names one
@@ -119,16 +133,7 @@ TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)
 TEST(SourceTidyTest, SourcesWrittenTidyArePassedByWhileTheyStayAsWritten)
 {
     TempFolder folder;
-    auto write = [&](const char* name, const std::string& text) {
-        const CString path = folder.Path() + "\\" + name;
-        std::string room;
-        const BOOL recorded = IsRecordedSource(path);
-        const std::string_view written = recorded ? RecordedSourceText(text, room) : std::string_view(text);
-        std::ofstream(NormalizePath(path).GetString(), std::ios::binary) << written;
-        if (recorded)
-            NoteRecordedSource(path, written, std::string(text), written.data() != text.data());
-        return recorded;
-    };
+    auto write = [&](const char* name, const std::string& text) { return WriteAsTheRun(folder, name, text); };
     CTidySourceRecord record(folder.Path() + "\\");
     EXPECT_TRUE(write("Kept.cpp", "a\r\nb\r\nc\n"));
     EXPECT_TRUE(write("Changed.h", "a\r\nb\r\nc\n"));
@@ -153,6 +158,40 @@ TEST(SourceTidyTest, SourcesWrittenTidyArePassedByWhileTheyStayAsWritten)
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"), "#include \"Order.h\"\n#include \"Kept.h\"\n");
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Notes.txt"), "a\r\nb\n");
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/res/Deeper.cpp"), "a\r\nb\n");
+}
+
+// A source names the files known when it is written (the folder's, those the run expects, those
+// it wrote before) as they are spelt, and keeps that unless the project's files are spelt
+// otherwise at last: an expected file that never came, one that came in other letter cases, a
+// name two files took.
+TEST(SourceTidyTest, IncludeLinesTakeTheSpellingsKnownWhenWritten)
+{
+    TempFolder folder;
+    const std::string path = NormalizePath(folder.Path()).GetString();
+    for (const char* name : {"Listed.h", "Twice.h", "TWICE.h"})
+        std::ofstream(path + "/" + name, std::ios::binary) << "x\n";
+    CTidySourceRecord record(folder.Path());
+    for (const char* name : {"StdAfx.h", "Missing.h", "Late.h", "Listed.H"})
+        record.ExpectFile(name);
+    EXPECT_TRUE(WriteAsTheRun(folder, "Early.h", "#pragma once\n"));
+    const std::string text = "#include \"stdafx.h\"\n#include \"listed.h\"\n#include \"early.h\"\n"
+                             "#include \"twice.h\"\n";
+    const std::string spelt = "#include \"StdAfx.h\"\n#include \"Listed.h\"\n#include \"Early.h\"\n"
+                              "#include \"twice.h\"\n";
+    EXPECT_TRUE(WriteAsTheRun(folder, "Main.cpp", text));
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"), spelt) << "as written";
+    EXPECT_TRUE(WriteAsTheRun(folder, "Other.cpp", "#include \"missing.h\"\r\n#include \"late.h\"\n#include \"LATE.H\"\r\n"));
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Other.cpp"), "#include \"Missing.h\"\r\n#include \"Late.h\"\r\n");
+    // Written by their own names: the platform's paths would find an existing file in any case.
+    for (const char* name : {"StdAfx.h", "LATE.h"})
+        std::ofstream(path + "/" + name, std::ios::binary) << "x\n";
+    TidyGeneratedSources(folder.Path());
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Main.cpp"), spelt);
+    EXPECT_EQ(ReadFileBytes(folder.Path() + "/Other.cpp"), "#include \"missing.h\"\r\n#include \"LATE.h\"\r\n");
+    EXPECT_EQ(TidyGeneratedSource("#include \"missing.h\"\r\n#include \"late.h\"\n#include \"LATE.H\"\r\n",
+                                  {{"late.h", "LATE.h"}}),
+              ReadFileBytes(folder.Path() + "/Other.cpp"))
+        << "as the closing tidying alone gives it";
 }
 
 } // namespace
