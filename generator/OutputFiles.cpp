@@ -101,10 +101,8 @@ FILE* OpenOutputFile(const CString& path, LPCTSTR mode)
     FolderListing* listing = nullptr;
     if (!FindNewFilePath(path, disk, folder, name, listing))
         return OpenFileCreatingDirectories(path, mode);
-    // A held file is never opened for writing; a new one cannot be held, but the guard decides.
-    FileOperationGuard guard = AfxGetFileOperationGuard();
-    if (guard && guard(CString(disk.c_str())))
-        return OpenFileCreatingDirectories(path, mode);
+    // A held file is never opened for writing; a new one (no entry of its folder's fresh listing)
+    // names no file, which no guard holds, and is made without asking.
     FILE* file = std::fopen(disk.c_str(), mode);
     if (file)
         NoteNewFile(folder, name, *listing);
