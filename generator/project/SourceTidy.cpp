@@ -132,39 +132,55 @@ std::string_view Content(std::string_view text, const SourceLine& line)
     return text.substr(line.start, line.end - line.start);
 }
 
+// Calls `include` with the file each include line of the text names, as it stands there, and
+// whether it stands in double quotes, in order; stops when `include` gives FALSE. An include line
+// begins with "#" after its blanks, so the search goes from one "#" to the next and the lines
+// between are passed over unread; each line is read as ForEachLine gives it.
+template <class TInclude>
+void ForEachIncludeLine(std::string_view text, TInclude include)
+{
+    CByteScan hashes(text.data(), text.size(), '#');
+    size_t from = 0;
+    for (long found; from < text.size() && (found = hashes.Next(from)) >= 0;) {
+        size_t start = (size_t)found;
+        while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t'))
+            --start;
+        const size_t lineBreak = text.find('\n', (size_t)found);
+        from = lineBreak == std::string_view::npos ? text.size() : lineBreak + 1;
+        if (start > 0 && text[start - 1] != '\n')
+            continue;
+        size_t end = lineBreak == std::string_view::npos ? text.size() : lineBreak;
+        if (lineBreak != std::string_view::npos && end > start && text[end - 1] == '\r')
+            --end;
+        BOOL quoted = FALSE;
+        const std::string_view name = IncludedName(text.substr(start, end - start), &quoted);
+        if (!name.empty() && !include(name, quoted))
+            return;
+    }
+}
+
 // Puts the tidy form of the text into `tidy` and gives TRUE, or gives FALSE when the text is tidy
 // as it is (`tidy` then holds nothing of use). An include line in double quotes takes the spelling
 // `spellings` hold for its file. `names` is room for the work; it holds the included files of the
 // text, each once, at the end.
 BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::string& tidy, CIncludedNames& names)
 {
-    // The endings and whether an include line repeats one before it or misspells its file; most
-    // texts are tidy, which shows as soon as both kinds of ending and a line to change are met.
-    size_t crlf = 0, lf = 0;
+    // Whether an include line repeats one before it or misspells its file, and the endings.
     BOOL changed = FALSE;
     names.Clear();
+    ForEachIncludeLine(text, [&](std::string_view name, BOOL quoted) {
+        changed = !names.Add(name) || Respelling(name, quoted, spellings);
+        return !changed;
+    });
+    size_t crlf = 0, lf = 0;
     ForEachLine(text, [&](const SourceLine& line) {
         if (line.broken)
             (line.cr ? crlf : lf)++;
-        if (!changed) {
-            BOOL quoted = FALSE;
-            const std::string_view name = IncludedName(Content(text, line), &quoted);
-            changed = !name.empty() && (!names.Add(name) || Respelling(name, quoted, spellings));
-        }
-        return !(changed && crlf > 0 && lf > 0);
+        return TRUE;
     });
     // One kind of line ending and no include line to change: the text is tidy as it is.
     if (!changed && (crlf == 0 || lf == 0))
         return FALSE;
-    // The whole count of endings decides which one the text gets.
-    if (changed && crlf > 0 && lf > 0) {
-        crlf = lf = 0;
-        ForEachLine(text, [&](const SourceLine& line) {
-            if (line.broken)
-                (line.cr ? crlf : lf)++;
-            return TRUE;
-        });
-    }
     const BOOL toCrLf = crlf >= lf;
     const std::string_view ending = toCrLf ? "\r\n" : "\n";
     tidy.clear();
@@ -459,10 +475,8 @@ void NoteRecordedSource(const CString& path, std::string_view written, std::stri
         return;
     // The names the quoted include lines give, as the written text and as its writer spell them.
     auto quotedNames = [](std::string_view text, auto add) {
-        ForEachLine(text, [&](const SourceLine& line) {
-            BOOL quoted = FALSE;
-            const std::string_view name = IncludedName(Content(text, line), &quoted);
-            if (quoted && !name.empty())
+        ForEachIncludeLine(text, [&](std::string_view name, BOOL quoted) {
+            if (quoted)
                 add(name);
             return TRUE;
         });

@@ -38,6 +38,9 @@ TEST(SourceTidyTest, OneLineEndingAndEachHeaderOnce)
         {"angle brackets count too, other lines stay twice", "#include <math.h>\nx\n#include <math.h>\nx\n",
          "#include <math.h>\nx\nx\n"},
         {"a directive that is no include stays", "#ifndef A\n#define A\n#ifndef A\n", "#ifndef A\n#define A\n#ifndef A\n"},
+        {"a \"#\" inside a line begins no directive",
+         "s = \"#include <a.h>\"; // #include <a.h>\n\t #include <a.h>\r\n#include <A.H>\r\n#\n#",
+         "s = \"#include <a.h>\"; // #include <a.h>\r\n\t #include <a.h>\r\n#\r\n#"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TidyGeneratedSource(c.text), c.tidy) << c.title;
