@@ -299,8 +299,9 @@ BOOL SpellsItsFilesAs(const SourceNote& note, const FileSpellings& spellings)
 }
 
 // The names of a folder's files as they are spelt, a name two files share left out (and put into
-// `shared`, in small letters).
-FileSpellings ListedSpellings(const std::filesystem::path& folder, std::set<std::string>& shared)
+// `shared`, in small letters); the sources TidyGeneratedSources tidies into `sources` when given.
+FileSpellings ListedSpellings(const std::filesystem::path& folder, std::set<std::string>& shared,
+                              std::vector<std::filesystem::path>* sources = nullptr)
 {
     FileSpellings spellings;
     std::error_code error;
@@ -308,6 +309,9 @@ FileSpellings ListedSpellings(const std::filesystem::path& folder, std::set<std:
         const std::string name = it->path().filename().string();
         if (!spellings.emplace(Folded(name), name).second)
             shared.insert(Folded(name));
+        std::error_code kindError;
+        if (sources && IsTidiedName(it->path()) && it->is_regular_file(kindError))
+            sources->push_back(it->path());
     }
     for (const std::string& name : shared)
         spellings.erase(name);
@@ -369,25 +373,23 @@ std::string TidyGeneratedSource(const std::string& text, const FileSpellings& sp
 void TidyGeneratedSources(const CString& projectFolder)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
     const fs::path folder(NormalizePath(projectFolder).GetString());
-    // The names as the files spell them; a name two files share is nobody's.
+    // The names as the files spell them (a name two files share is nobody's), and the sources,
+    // from one listing.
     std::set<std::string> shared;
-    const FileSpellings spellings = ListedSpellings(folder, shared);
+    std::vector<fs::path> sources;
+    const FileSpellings spellings = ListedSpellings(folder, shared, &sources);
     // One buffer each for the file read and its tidy form serves every file.
     std::unique_ptr<char[]> buffer;
     size_t capacity = 0;
     std::string tidy;
     CIncludedNames names;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code kindError;
-        if (!IsTidiedName(it->path()) || !it->is_regular_file(kindError))
-            continue;
+    for (const fs::path& source : sources) {
         // A source its writer wrote tidy is as it should be while it stays as written, unless a
         // file it includes is spelt otherwise than it was when the source was written (a file
         // written after it, or a name that turned out to be two files'). Its writer's text then
         // takes the spellings the project's files have, where tidying changed it.
-        const SourceNote* note = CurrentNote(it->path().c_str());
+        const SourceNote* note = CurrentNote(source.c_str());
         if (note && SpellsItsFilesAs(*note, spellings))
             continue;
         if (note && note->tidied) {
@@ -395,7 +397,7 @@ void TidyGeneratedSources(const CString& projectFolder)
                 tidy = note->handed;
         } else {
             size_t length = 0;
-            if (!ReadWholeFile(it->path().c_str(), buffer, capacity, length))
+            if (!ReadWholeFile(source.c_str(), buffer, capacity, length))
                 continue;
             if (!TidySource(std::string_view(buffer.get(), length), spellings, tidy, names))
                 continue;
@@ -403,7 +405,7 @@ void TidyGeneratedSources(const CString& projectFolder)
         // Written beside the file and moved over it only when written whole (its last bytes reach
         // the disk at the close), so that a failed write keeps the file whole and leaves nothing
         // beside it.
-        const std::string written = it->path().string() + ".tidy";
+        const std::string written = source.string() + ".tidy";
         const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
             continue;
@@ -417,7 +419,7 @@ void TidyGeneratedSources(const CString& projectFolder)
         const BOOL whole = ::close(fd) == 0 && done == tidy.size();
         std::error_code moveError;
         if (whole)
-            fs::rename(written, it->path(), moveError);
+            fs::rename(written, source, moveError);
         if (!whole || moveError)
             fs::remove(written, moveError);
     }
