@@ -464,8 +464,9 @@ void CCodeGenerator::WriteFrameworkFiles()
     auto set = [&](int r, const CString& key, const CString& output, const CString& parameters, BOOL written) {
         FileRow& row = rows[r];
         // A key with its own folder names it; the others are patterns of the kind's frame, or of
-        // the frame it inherits from.
-        row.patternPath = key.Left(1) == "\\" ? frames + key : FramePatternPath(m_strFramesFolder + key);
+        // the frame it inherits from, looked up on disk for a row that is written only.
+        if (written)
+            row.patternPath = key.Left(1) == "\\" ? frames + key : FramePatternPath(m_strFramesFolder + key);
         row.outputPath = m_strProjectFolder + output;
         row.parameterText = parameters;
         row.written = written;
