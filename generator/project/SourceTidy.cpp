@@ -172,12 +172,14 @@ BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::stri
         changed = !names.Add(name) || Respelling(name, quoted, spellings);
         return !changed;
     });
-    size_t crlf = 0, lf = 0;
-    ForEachLine(text, [&](const SourceLine& line) {
-        if (line.broken)
-            (line.cr ? crlf : lf)++;
-        return TRUE;
-    });
+    // The line breaks, each CR LF or LF alone as ForEachLine tells them.
+    size_t breaks = 0, crlf = 0;
+    CByteScan lineBreaks(text.data(), text.size(), '\n');
+    for (long at = lineBreaks.Next(0); at >= 0; at = lineBreaks.Next((size_t)at + 1)) {
+        ++breaks;
+        crlf += at > 0 && text[(size_t)at - 1] == '\r';
+    }
+    const size_t lf = breaks - crlf;
     // One kind of line ending and no include line to change: the text is tidy as it is.
     if (!changed && (crlf == 0 || lf == 0))
         return FALSE;
