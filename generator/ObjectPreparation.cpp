@@ -62,6 +62,54 @@ long FormKind(const CString& dataType)
     return -1;
 }
 
+// The columns of an object row that the walk over the objects reads. The whole row has two long
+// texts (description and attribute) and five more columns the walk never reads, and the driver
+// copies every cell of every row it fetches: on a model of thousands of objects that was most of
+// the walk.
+class CObjectWalkRowSet : public _CExtRecordset
+{
+public:
+    explicit CObjectWalkRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 9; }
+    CString GetDefaultSQL() override { return "Matter"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Programming_Object_Name", m_Programming_Object_Name, 255);
+        RFX_Text(pFX, "FormShow_Name", m_FormShow_Name, 255);
+        RFX_Text(pFX, "Data_Type", m_Data_Type, 255);
+        RFX_Text(pFX, "Private_Type", m_Private_Type, 255);
+        RFX_Text(pFX, "Object_Storage", m_Object_Storage, 255);
+        RFX_Long(pFX, "X", m_X);
+        RFX_Long(pFX, "Y", m_Y);
+    }
+
+    long m_Matter_ID = 0;
+    CString m_Name, m_Programming_Object_Name, m_FormShow_Name, m_Data_Type, m_Private_Type, m_Object_Storage;
+    long m_X = 450, m_Y = 300;
+};
+
+// The columns of a form item that the orphan repair and the login facts read.
+class COrphanItemRowSet : public _CExtRecordset
+{
+public:
+    explicit COrphanItemRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 4; }
+    CString GetDefaultSQL() override { return "FORM_SUBMATTER"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
+        RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
+        RFX_Text(pFX, "Item_Type", m_Item_Type, 255);
+        RFX_Text(pFX, "Button_Used_By", m_Button_Used_By, 255);
+    }
+
+    long m_FormingMatter_ID = -1;
+    long m_SubMatter_ID = -1;
+    CString m_Item_Type, m_Button_Used_By;
+};
+
 } // namespace
 
 namespace {
@@ -189,7 +237,7 @@ void CCodeGenerator::WalkObjects()
             auto* link = static_cast<CGenMatterRecord*>(m_pProcessObjectList->GetNext(pos));
             linksOfObject[link->m_nNumber2].push_back(link);
         }
-    CMatterSet matters(theModelDatabase.m_pDatabase);
+    CObjectWalkRowSet matters(theModelDatabase.m_pDatabase);
     matters.Open();
     for (; !matters.IsEOF(); matters.MoveNext()) {
         if (matters.m_Matter_ID <= 0)
@@ -441,7 +489,7 @@ void CCodeGenerator::AddOrphanFormItems(CTablePhaseReads& reads)
     std::vector<std::pair<long, long>> orphans;
     std::set<std::pair<long, long>> listed;
     {
-        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        COrphanItemRowSet items(theModelDatabase.m_pDatabase);
         items.Open();
         for (; !items.IsEOF(); items.MoveNext()) {
             if (!members.count(items.m_SubMatter_ID) && listed.emplace(items.m_FormingMatter_ID, items.m_SubMatter_ID).second)

@@ -573,7 +573,50 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
 
 namespace {
 
-CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormSubMatterSet& set)
+// The columns of a form item that the form writers read (CFormItemRow): twenty of the row's
+// forty-one, leaving out six long texts, since the driver copies every cell it fetches.
+class CFormItemRowSet : public _CExtRecordset
+{
+public:
+    explicit CFormItemRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 20; }
+    CString GetDefaultSQL() override { return "FORM_SUBMATTER"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
+        RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
+        RFX_Long(pFX, "Web_SubMatter_ID", m_Web_SubMatter_ID);
+        RFX_Text(pFX, "Item_Type", m_Item_Type, 255);
+        RFX_Long(pFX, "Line_Number", m_Line_Number);
+        RFX_Long(pFX, "Align_Text", m_Align_Text);
+        RFX_Text(pFX, "Condition_Of_Hiding", m_Condition_Of_Hiding, 255);
+        RFX_Text(pFX, "Condition_Of_Unable", m_Condition_Of_Unable, 255);
+        RFX_Long(pFX, "Equal_To_Data", m_Equal_To_Data);
+        RFX_Text(pFX, "ResetData", m_ResetData, 32000);
+        RFX_Text(pFX, "Styles", m_Styles, 255);
+        RFX_Text(pFX, "Button_Attribute", m_Button_Attribute, 32000);
+        RFX_Int(pFX, "X1", m_X1);
+        RFX_Int(pFX, "Y1", m_Y1);
+        RFX_Int(pFX, "X2", m_X2);
+        RFX_Int(pFX, "Y2", m_Y2);
+        RFX_Text(pFX, "Form_Picture", m_Form_Picture, 255);
+        RFX_Text(pFX, "Item_Function", m_Item_Function, 255);
+        RFX_Long(pFX, "Database_TableID", m_Database_TableID);
+        RFX_Long(pFX, "Wide_No", m_Wide_No);
+    }
+
+    long m_FormingMatter_ID = -1, m_SubMatter_ID = -1, m_Web_SubMatter_ID = -1;
+    CString m_Item_Type;
+    long m_Line_Number = 1, m_Align_Text = 0;
+    CString m_Condition_Of_Hiding = "FALSE", m_Condition_Of_Unable = "FALSE";
+    long m_Equal_To_Data = -1;
+    CString m_ResetData, m_Styles, m_Button_Attribute;
+    int m_X1 = 0, m_Y1 = 0, m_X2 = 0, m_Y2 = 0;
+    CString m_Form_Picture, m_Item_Function;
+    long m_Database_TableID = -1, m_Wide_No = 0;
+};
+
+CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormItemRowSet& set)
 {
     CCodeGenerator::CFormItemRow row;
     row.itemId = set.m_SubMatter_ID;
@@ -607,7 +650,7 @@ void CCodeGenerator::ReadRunFormItems()
     if (!m_writingRun.active || m_writingRun.formReads->formItemsRead)
         return;
     CRunFormReads& reads = *m_writingRun.formReads;
-    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    CFormItemRowSet set(theModelDatabase.m_pDatabase);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
         reads.formItemsOfForm[set.m_FormingMatter_ID].push_back(CopyFormItemRow(set));
@@ -624,7 +667,7 @@ std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long form
         return found == items.end() ? std::vector<CFormItemRow>() : found->second;
     }
     std::vector<CFormItemRow> rows;
-    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    CFormItemRowSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
