@@ -210,6 +210,33 @@ public:
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         CString hiding, unable, styles;
     };
+    // The columns of CFormItemRow from a row of the form items read through any record set that
+    // binds them.
+    template <typename RowSet>
+    static CFormItemRow FormItemRowOf(const RowSet& set)
+    {
+        CFormItemRow row;
+        row.itemId = set.m_SubMatter_ID;
+        row.tableId = set.m_Database_TableID;
+        row.equalTo = set.m_Equal_To_Data;
+        row.itemType = set.m_Item_Type;
+        row.resetData = set.m_ResetData;
+        row.itemFunction = set.m_Item_Function;
+        row.buttonAttribute = set.m_Button_Attribute;
+        row.picture = set.m_Form_Picture;
+        row.webItemId = set.m_Web_SubMatter_ID;
+        row.wideNo = set.m_Wide_No;
+        row.lineNumber = set.m_Line_Number;
+        row.alignText = set.m_Align_Text;
+        row.x1 = set.m_X1;
+        row.y1 = set.m_Y1;
+        row.x2 = set.m_X2;
+        row.y2 = set.m_Y2;
+        row.hiding = set.m_Condition_Of_Hiding;
+        row.unable = set.m_Condition_Of_Unable;
+        row.styles = set.m_Styles;
+        return row;
+    }
     // The form items (FORM_SUBMATTER) of each form and the design settings of each form's first
     // Form_And_Transfer row, read once for a writing run: no writer of the run changes the items,
     // and a form whose grid is written back as unset gets its row edited and its entry renewed.
@@ -254,6 +281,10 @@ public:
     // Made by a web run's shared preparation and kept by every entry's generator copied from it:
     // the form reads that those entries' writing runs share. Null for a generator of its own.
     std::shared_ptr<CRunFormReads> m_pSharedFormReads;
+    // The form items of every form as the form item pass of a run that is not a web entry read
+    // them (their columns that the pass and its checks leave as they are), handed to this
+    // generator's next writing run, which then does not read the table again; null once taken.
+    std::shared_ptr<CRunFormReads> m_pPreparedFormReads;
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);

@@ -40,13 +40,24 @@ void CCodeGenerator::PrepareFormItems()
     m_pFormItemList = new CObList(10);
     m_pFormItemDetailList = new CObList(10);
     CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    // A web run reads the items of its submit form only (in the order of the whole table).
-    if (m_nSubmitItemId > 0)
+    // A web run reads the items of its submit form only (in the order of the whole table). Any
+    // other run reads them all, and keeps what its writing run reads of them: the pass and the
+    // checks after it write no column of CFormItemRow, and the row is kept before the pass
+    // changes its buffer.
+    m_pPreparedFormReads.reset();
+    CRunFormReads* prepared = nullptr;
+    if (m_nSubmitItemId > 0) {
         rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)m_nSubmitItemId);
+    } else if (!m_pSharedFormReads) {
+        m_pPreparedFormReads = std::make_shared<CRunFormReads>();
+        prepared = m_pPreparedFormReads.get();
+    }
     rows.Open();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (m_nSubmitItemId > 0 && rows.m_FormingMatter_ID != m_nSubmitItemId)
             continue;
+        if (prepared)
+            prepared->formItemsOfForm[rows.m_FormingMatter_ID].push_back(FormItemRowOf(rows));
         if (rows.m_Database_TableID > -1)
             m_formItemTables[rows.m_FormingMatter_ID] = rows.m_Database_TableID;
         auto item = std::make_unique<CGenMatterRecord>();
@@ -59,6 +70,8 @@ void CCodeGenerator::PrepareFormItems()
         m_pFormItemList->AddTail(item.release());
     }
     rows.Close();
+    if (prepared)
+        prepared->formItemsRead = TRUE;
     StepProgress(8);
     DistributeItemFilters();
 }

@@ -117,6 +117,39 @@ void BuildFormProcessCall(const CString& category, const CString& objectName, lo
     }
 }
 
+// The columns of a process row that the loader reads: fourteen of its twenty-eight, leaving out
+// eight long texts (description, informal specification, staff, data directions and more), since
+// the driver copies every cell it fetches.
+class CProcessLoadRowSet : public _CExtRecordset
+{
+public:
+    explicit CProcessLoadRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 14; }
+    CString GetDefaultSQL() override { return "PROCESS"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "Process_ID", m_Process_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Process_Private_Type", m_Process_Private_Type, 255);
+        RFX_Text(pFX, "Programming_Name", m_Programming_Name, 255);
+        RFX_Text(pFX, "Method_Function", m_Method_Function, 32000);
+        RFX_Text(pFX, "Method_Return_Type", m_Method_Return_Type, 255);
+        RFX_Text(pFX, "Method_Return_Success", m_Method_Return_Success, 255);
+        RFX_Text(pFX, "Method_Return_Error", m_Method_Return_Error, 255);
+        RFX_Text(pFX, "Include_Source", m_Include_Source, 32000);
+        RFX_Text(pFX, "Net_Host", m_Net_Host, 32000);
+        RFX_Text(pFX, "Program_Codes", m_Program_Codes, 32000);
+        RFX_Text(pFX, "Function_Description", m_Function_Description, 32000);
+        RFX_Text(pFX, "Process_Category", m_Process_Category, 255);
+        RFX_Text(pFX, "Planning_Date", m_Planning_Date, 255);
+    }
+
+    long m_Process_ID = 0;
+    CString m_Name, m_Process_Private_Type, m_Programming_Name, m_Method_Function, m_Method_Return_Type,
+        m_Method_Return_Success, m_Method_Return_Error, m_Include_Source, m_Net_Host, m_Program_Codes,
+        m_Function_Description, m_Process_Category, m_Planning_Date;
+};
+
 } // namespace
 
 void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CString projectName,
@@ -124,7 +157,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                                     CObList* pProcessObjectList, CStringArray& libraryFolders,
                                     CStringArray& libraryFiles, int& libraryCount)
 {
-    CProcessSet processes(theModelDatabase.m_pDatabase);
+    CProcessLoadRowSet processes(theModelDatabase.m_pDatabase);
     processes.Open();
     for (; !processes.IsEOF(); processes.MoveNext()) {
         const long processId = processes.m_Process_ID;

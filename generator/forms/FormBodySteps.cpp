@@ -616,31 +616,6 @@ public:
     long m_Database_TableID = -1, m_Wide_No = 0;
 };
 
-CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormItemRowSet& set)
-{
-    CCodeGenerator::CFormItemRow row;
-    row.itemId = set.m_SubMatter_ID;
-    row.tableId = set.m_Database_TableID;
-    row.equalTo = set.m_Equal_To_Data;
-    row.itemType = set.m_Item_Type;
-    row.resetData = set.m_ResetData;
-    row.itemFunction = set.m_Item_Function;
-    row.buttonAttribute = set.m_Button_Attribute;
-    row.picture = set.m_Form_Picture;
-    row.webItemId = set.m_Web_SubMatter_ID;
-    row.wideNo = set.m_Wide_No;
-    row.lineNumber = set.m_Line_Number;
-    row.alignText = set.m_Align_Text;
-    row.x1 = set.m_X1;
-    row.y1 = set.m_Y1;
-    row.x2 = set.m_X2;
-    row.y2 = set.m_Y2;
-    row.hiding = set.m_Condition_Of_Hiding;
-    row.unable = set.m_Condition_Of_Unable;
-    row.styles = set.m_Styles;
-    return row;
-}
-
 } // namespace
 
 void CCodeGenerator::ReadRunFormItems()
@@ -653,7 +628,7 @@ void CCodeGenerator::ReadRunFormItems()
     CFormItemRowSet set(theModelDatabase.m_pDatabase);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        reads.formItemsOfForm[set.m_FormingMatter_ID].push_back(CopyFormItemRow(set));
+        reads.formItemsOfForm[set.m_FormingMatter_ID].push_back(FormItemRowOf(set));
     set.Close();
     reads.formItemsRead = TRUE;
 }
@@ -671,7 +646,7 @@ std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long form
     set.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        rows.push_back(CopyFormItemRow(set));
+        rows.push_back(FormItemRowOf(set));
     set.Close();
     return rows;
 }
