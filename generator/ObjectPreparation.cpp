@@ -50,6 +50,20 @@ long ScaledPosition(long value, double scale)
     return scaled >= 2147483647.0 ? 2147483647L : (long)scaled;
 }
 
+// The class or object name of an object: the lead letter, the name, "__" and the id, made in one
+// piece rather than through a temporary text for every joint.
+CString IdClassName(char lead, const CString& name, const CString& idText)
+{
+    CString text;
+    std::string& joined = text.Str();
+    joined.reserve(1 + name.Str().size() + 2 + idText.Str().size());
+    joined += lead;
+    joined += name.Str();
+    joined += "__";
+    joined += idText.Str();
+    return text;
+}
+
 // The form kind of an object's process: 0 form, 1 dialog, 2 web form, -1 any other object.
 long FormKind(const CString& dataType)
 {
@@ -244,9 +258,9 @@ void CCodeGenerator::WalkObjects()
             break;
         long id = matters.m_Matter_ID;
         CString idText = IntToText(id);
-        CString name = matters.m_Name;
-        CString dataType = matters.m_Data_Type;
-        const CString shownName = matters.m_FormShow_Name;
+        const CString& name = matters.m_Name;
+        const CString& dataType = matters.m_Data_Type;
+        const CString& shownName = matters.m_FormShow_Name;
         if (name.IsEmpty())
             ReportError("Error! the object name '" + name + "' (ID = " + idText + " )  is not English word !." +
                         "Please fix it.");
@@ -289,8 +303,8 @@ void CCodeGenerator::WalkObjects()
         record->m_strText1 = programmingName;
         record->m_strText1.Replace(" ", "_");
 
-        record->m_strText4 = "C" + record->m_strText1 + "__" + idText;
-        record->m_strText5 = "O" + record->m_strText1 + "__" + idText;
+        record->m_strText4 = IdClassName('C', record->m_strText1, idText);
+        record->m_strText5 = IdClassName('O', record->m_strText1, idText);
         if (record->m_strText1.IsEmpty())
             ReportError("Error!! A object name (object ID= " + idText + " ) is empty in 'Matter Set.");
         if (dataType.IsEmpty())
@@ -652,28 +666,33 @@ void CCodeGenerator::ResolveTopObjects()
 {
     CChainIndex chain(m_pMemberList);
     CRecordView members = RecordsOf(m_pMemberList);
-    // The positions of the member records of each owner and of each member, in list order.
-    std::unordered_map<long, std::vector<size_t>> asOwner, asMember;
+    // The positions of the member records of each owner and of each member: (id, position) pairs
+    // sorted, so that the positions of one id stand together in list order.
+    using IdPositions = std::vector<std::pair<long, size_t>>;
+    IdPositions asOwner, asMember;
+    asOwner.reserve(members.size());
+    asMember.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) {
-        asOwner[members[i]->m_nNumber1].push_back(i);
-        asMember[members[i]->m_nNumber2].push_back(i);
+        asOwner.emplace_back(members[i]->m_nNumber1, i);
+        asMember.emplace_back(members[i]->m_nNumber2, i);
     }
-    static const std::vector<size_t> kNone;
-    auto positions = [](const std::unordered_map<long, std::vector<size_t>>& index, long id) -> const std::vector<size_t>& {
-        auto found = index.find(id);
-        return found == index.end() ? kNone : found->second;
+    std::sort(asOwner.begin(), asOwner.end());
+    std::sort(asMember.begin(), asMember.end());
+    auto positions = [](const IdPositions& index, long id) {
+        return std::equal_range(index.begin(), index.end(), std::pair<long, size_t>(id, 0),
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
     };
     std::vector<long> cycle;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         object->m_nNumber4 = ResolveChainEndId(object, chain, cycle);
         if (!cycle.empty())
             ReportCycle(cycle);
-        const std::vector<size_t>& owned = positions(asOwner, object->m_nNumber1);
+        const auto owned = positions(asOwner, object->m_nNumber1);
         BOOL top = object->m_nNumber1 == object->m_nNumber4;
         if (top) {
             object->m_strText4 = object->m_strText1;
-            for (size_t i : owned)
-                members[i]->m_strText5 = object->m_strText4;
+            for (auto i = owned.first; i != owned.second; ++i)
+                members[i->second]->m_strText5 = object->m_strText4;
         }
         if (!object->m_strText8.IsEmpty()) {
             if (top && object->m_strText8 == m_strStaticStorageType)
@@ -682,15 +701,17 @@ void CCodeGenerator::ResolveTopObjects()
                 object->m_strText8 = m_strStaticStorageType;
         }
         // The first two member records that name the object, as owner or as member.
-        const std::vector<size_t>& memberOf = positions(asMember, object->m_nNumber1);
-        std::vector<size_t> first;
-        std::merge(owned.begin(), owned.begin() + std::min<size_t>(2, owned.size()), memberOf.begin(),
-                   memberOf.begin() + std::min<size_t>(2, memberOf.size()), std::back_inserter(first));
-        first.erase(std::unique(first.begin(), first.end()), first.end());
-        if (first.size() > 2)
-            first.resize(2);
-        for (size_t i : first) {
-            CGenMatterRecord* member = members[i];
+        const auto memberOf = positions(asMember, object->m_nNumber1);
+        size_t first[4];
+        size_t count = 0;
+        for (auto i = owned.first; i != owned.second && i - owned.first < 2; ++i)
+            first[count++] = i->second;
+        for (auto i = memberOf.first; i != memberOf.second && i - memberOf.first < 2; ++i)
+            first[count++] = i->second;
+        std::sort(first, first + count);
+        count = std::min<size_t>(2, std::unique(first, first + count) - first);
+        for (size_t k = 0; k < count; ++k) {
+            CGenMatterRecord* member = members[first[k]];
             if (member->m_nNumber1 == object->m_nNumber1) {
                 member->m_strText7 = object->m_strText8;
                 member->m_strText5 = object->m_strText4;
