@@ -18,6 +18,9 @@
 #include "platform/core/ObList.h"
 
 #include <cstdlib>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,22 @@ public:
     CString m_Name, m_Process_Private_Type, m_Programming_Name, m_Method_Function, m_Method_Return_Type,
         m_Method_Return_Success, m_Method_Return_Error, m_Include_Source, m_Net_Host, m_Program_Codes,
         m_Function_Description, m_Process_Category, m_Planning_Date;
+};
+
+// The columns of a process-object link that the loader reads.
+class CProcessLinkRowSet : public _CExtRecordset
+{
+public:
+    explicit CProcessLinkRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 2; }
+    CString GetDefaultSQL() override { return "PROCESS_MATTER"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "Process_ID", m_Process_ID);
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+    }
+
+    long m_Process_ID = -1, m_Matter_ID = -1;
 };
 
 } // namespace
@@ -340,45 +359,60 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
     }
     processes.Close();
 
-    AddMissingProcessObjectLinks(pProcessList);
+    // The process-object links in table order, read once: the repair below adds its links after
+    // them, as the table then holds them.
+    std::vector<std::pair<long, long>> links;
+    {
+        CProcessLinkRowSet rows(theModelDatabase.m_pDatabase);
+        rows.Open();
+        for (; !rows.IsEOF(); rows.MoveNext())
+            links.emplace_back(rows.m_Process_ID, rows.m_Matter_ID);
+        rows.Close();
+    }
+    AddMissingProcessObjectLinks(pProcessList, links);
 
-    CProcessMatterSet links(theModelDatabase.m_pDatabase);
-    links.Open();
-    for (; !links.IsEOF(); links.MoveNext()) {
+    for (const auto& [processId, objectId] : links) {
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = links.m_Process_ID;
-        link->m_nNumber2 = links.m_Matter_ID;
+        link->m_nNumber1 = processId;
+        link->m_nNumber2 = objectId;
         link->m_nNumber3 = 1;
         link->m_nNumber4 = -1;
         link->m_nNumber5 = -1;
         pProcessObjectList->AddTail(link);
     }
-    links.Close();
 }
 
 // Every process but a command belongs to the object of its nearest linked ancestor; a process
-// without a link of its own gets one, to -1 when no ancestor has an object.
-void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList)
+// without a link of its own gets one, to -1 when no ancestor has an object. A process with a link
+// is its own owner and needs no climb.
+void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList, std::vector<std::pair<long, long>>& links)
 {
+    std::unordered_set<long> linked;
+    linked.reserve(links.size());
+    for (const auto& link : links)
+        linked.insert(link.first);
     CRepairTransaction repair;
     for (POSITION pos = pProcessList->GetHeadPosition(); pos;) {
         auto* process = static_cast<CGenMatterRecord*>(pProcessList->GetNext(pos));
         if (process->m_strText7 == "Program Command")
             continue;
+        if (process->m_nNumber1 > 0 && linked.count(process->m_nNumber1))
+            continue;
         long objectId = -1;
         long owner = theModelService.FindProcessWithMatter(process->m_nNumber1, objectId);
         if (owner == process->m_nNumber1)
             continue;
-        CProcessMatterSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "Process_ID = " + IntToText(process->m_nNumber1);
-        links.Open();
-        if (links.IsEOF()) {
-            links.AddNew();
-            links.m_Process_ID = process->m_nNumber1;
-            links.m_Matter_ID = objectId;
-            links.Update();
+        CProcessMatterSet stored(theModelDatabase.m_pDatabase);
+        stored.m_strFilter = "Process_ID = " + IntToText(process->m_nNumber1);
+        stored.Open();
+        if (stored.IsEOF()) {
+            stored.AddNew();
+            stored.m_Process_ID = process->m_nNumber1;
+            stored.m_Matter_ID = objectId;
+            stored.Update();
+            links.emplace_back(process->m_nNumber1, objectId);
         }
-        links.Close();
+        stored.Close();
     }
     repair.Commit();
 }
