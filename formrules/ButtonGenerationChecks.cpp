@@ -7,6 +7,7 @@
 
 #include "common/UserReport.h"
 #include "common/Globals.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
@@ -40,14 +41,12 @@ struct Member
 // The columns of a form item that the normal form of every item row reads and writes: eight of
 // the row's forty-one, since the driver copies every cell it fetches and the check walks every
 // item of the model. The row is written back by its row id, the changed columns alone.
-class CItemNormalFormRowSet : public _CExtRecordset
+class CItemNormalFormRowSet : public CModelColumnsSet
 {
 public:
-    explicit CItemNormalFormRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 8; }
-    CString GetDefaultSQL() override { return "FORM_SUBMATTER"; }
-    void DoFieldExchange(CFieldExchange* pFX) override
+    explicit CItemNormalFormRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 8) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
     {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
         RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
         RFX_Text(pFX, "Item_Type", m_Item_Type, 255);

@@ -6,6 +6,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/CodeNames.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -80,14 +81,12 @@ long FormKind(const CString& dataType)
 // texts (description and attribute) and five more columns the walk never reads, and the driver
 // copies every cell of every row it fetches: on a model of thousands of objects that was most of
 // the walk.
-class CObjectWalkRowSet : public _CExtRecordset
+class CObjectWalkRowSet : public CModelColumnsSet
 {
 public:
-    explicit CObjectWalkRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 9; }
-    CString GetDefaultSQL() override { return "Matter"; }
-    void DoFieldExchange(CFieldExchange* pFX) override
+    explicit CObjectWalkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter", 9) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
     {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "Matter_ID", m_Matter_ID);
         RFX_Text(pFX, "Name", m_Name, 255);
         RFX_Text(pFX, "Programming_Object_Name", m_Programming_Object_Name, 255);
@@ -105,14 +104,12 @@ public:
 };
 
 // The columns of a form item that the orphan repair and the login facts read.
-class COrphanItemRowSet : public _CExtRecordset
+class COrphanItemRowSet : public CModelColumnsSet
 {
 public:
-    explicit COrphanItemRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 4; }
-    CString GetDefaultSQL() override { return "FORM_SUBMATTER"; }
-    void DoFieldExchange(CFieldExchange* pFX) override
+    explicit COrphanItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 4) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
     {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
         RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
         RFX_Text(pFX, "Item_Type", m_Item_Type, 255);

@@ -5,6 +5,7 @@
 #include "generator/GenModelLoader.h"
 
 #include "common/CodeNames.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -123,14 +124,12 @@ void BuildFormProcessCall(const CString& category, const CString& objectName, lo
 // The columns of a process row that the loader reads: fourteen of its twenty-eight, leaving out
 // eight long texts (description, informal specification, staff, data directions and more), since
 // the driver copies every cell it fetches.
-class CProcessLoadRowSet : public _CExtRecordset
+class CProcessLoadRowSet : public CModelColumnsSet
 {
 public:
-    explicit CProcessLoadRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 14; }
-    CString GetDefaultSQL() override { return "PROCESS"; }
-    void DoFieldExchange(CFieldExchange* pFX) override
+    explicit CProcessLoadRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS", 14) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
     {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "Process_ID", m_Process_ID);
         RFX_Text(pFX, "Name", m_Name, 255);
         RFX_Text(pFX, "Process_Private_Type", m_Process_Private_Type, 255);
@@ -154,14 +153,12 @@ public:
 };
 
 // The columns of a process-object link that the loader reads.
-class CProcessLinkRowSet : public _CExtRecordset
+class CProcessLinkRowSet : public CModelColumnsSet
 {
 public:
-    explicit CProcessLinkRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 2; }
-    CString GetDefaultSQL() override { return "PROCESS_MATTER"; }
-    void DoFieldExchange(CFieldExchange* pFX) override
+    explicit CProcessLinkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS_MATTER", 2) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
     {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "Process_ID", m_Process_ID);
         RFX_Long(pFX, "Matter_ID", m_Matter_ID);
     }

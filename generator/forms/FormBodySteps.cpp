@@ -11,6 +11,7 @@
 #include "common/DataTypeClass.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -575,14 +576,12 @@ namespace {
 
 // The columns of a form item that the form writers read (CFormItemRow): twenty of the row's
 // forty-one, leaving out six long texts, since the driver copies every cell it fetches.
-class CFormItemRowSet : public _CExtRecordset
+class CFormItemRowSet : public CModelColumnsSet
 {
 public:
-    explicit CFormItemRowSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase) { m_nFields = 20; }
-    CString GetDefaultSQL() override { return "FORM_SUBMATTER"; }
-    void DoFieldExchange(CFieldExchange* pFX) override
+    explicit CFormItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 20) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
     {
-        pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
         RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
         RFX_Long(pFX, "Web_SubMatter_ID", m_Web_SubMatter_ID);
