@@ -39,8 +39,7 @@ struct Member
 };
 
 // The columns of a form item that the normal form of every item row reads and writes: eight of
-// the row's forty-one, since the driver copies every cell it fetches and the check walks every
-// item of the model. The row is written back by its row id, the changed columns alone.
+// the row's thirty-nine, for a check that walks every item of the model.
 class CItemNormalFormRowSet : public CModelColumnsSet
 {
 public:

@@ -65,6 +65,7 @@
 #include <vector>
 
 class CFormSubMatterSet;
+class CFormItemPassRowSet;
 class CGenMatterRecord;
 class CObList;
 class CWnd;
@@ -763,21 +764,21 @@ private:
     // FormItemValues.cpp, FormItemConditions.cpp, FormItemChecks.cpp, SubmitTargets.cpp) ----
     void ReadFormTransfers();
     void CheckSubmitAddresses();
-    void ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
-    void PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item);
+    void ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
+    void PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterRecord* item);
     // An item text with its labels' current names (programming names where asked). Most item texts
     // are empty or the same few words without a label: such a text is expanded once per run.
     CString ItemTextWithNames(const CString& text, BOOL programmingNames = FALSE);
-    CString TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item);
+    CString TranslateSelectCondition(CFormItemPassRowSet& row, CGenMatterRecord* item);
     // A condition checked and translated by a new expression checker; one it cannot read is
     // logged and fails the run (the checker shows its own warning).
     CString TranslateBoolCondition(CString text);
     // Edits the FORM_SUBMATTER row of the item on the form, when it exists, in one transaction.
     static void EditFormItemRow(long formId, long itemId, const std::function<void(CFormSubMatterSet&)>& edit);
-    void PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item);
-    void PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
-    void PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item);
-    CString TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead);
+    void PrepareItemRunText(CFormItemPassRowSet& row, CGenMatterRecord* item);
+    void PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
+    void PrepareResetExpression(CFormItemPassRowSet& row, CGenMatterRecord* item);
+    CString TranslateItemCondition(CFormItemPassRowSet& row, CString condition, const char* errorHead);
     void CollectItemFilter(CGenMatterRecord* item);
     void DistributeItemFilters();
     void CheckItemInPass(CGenMatterRecord* item);

@@ -4,6 +4,7 @@
 // form's data filters of one table are joined.
 
 #include "generator/CodeGenerator.h"
+#include "generator/FormItemPassRows.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -39,7 +40,7 @@ void CCodeGenerator::PrepareFormItems()
 
     m_pFormItemList = new CObList(10);
     m_pFormItemDetailList = new CObList(10);
-    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
+    CFormItemPassRowSet rows(theModelDatabase.m_pDatabase);
     // A web run reads the items of its submit form only (in the order of the whole table). Any
     // other run reads them all, and keeps what its writing run reads of them: the pass and the
     // checks after it write no column of CFormItemRow, and the row is kept before the pass
@@ -93,7 +94,7 @@ void CCodeGenerator::EditFormItemRow(long formId, long itemId, const std::functi
 
 // The item's numbers and flags from its row, the repair of an always shown item with a reset
 // value that may be changed, and the number kinds with a fixed count of decimals.
-void CCodeGenerator::ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
+void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
 {
     item->m_nNumber1 = row.m_FormingMatter_ID;
     web->m_nNumber1 = row.m_FormingMatter_ID;

@@ -77,10 +77,9 @@ long FormKind(const CString& dataType)
     return -1;
 }
 
-// The columns of an object row that the walk over the objects reads. The whole row has two long
-// texts (description and attribute) and five more columns the walk never reads, and the driver
-// copies every cell of every row it fetches: on a model of thousands of objects that was most of
-// the walk.
+// The columns of an object row that the walk over the objects reads: nine of its fifteen, leaving
+// out two long texts (description and attribute). On a model of thousands of objects the driver's
+// copying of every cell fetched was most of the walk.
 class CObjectWalkRowSet : public CModelColumnsSet
 {
 public:

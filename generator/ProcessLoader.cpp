@@ -122,8 +122,7 @@ void BuildFormProcessCall(const CString& category, const CString& objectName, lo
 }
 
 // The columns of a process row that the loader reads: fourteen of its twenty-eight, leaving out
-// eight long texts (description, informal specification, staff, data directions and more), since
-// the driver copies every cell it fetches.
+// four long texts (description, informal specification, staff and equipment, data directions).
 class CProcessLoadRowSet : public CModelColumnsSet
 {
 public:

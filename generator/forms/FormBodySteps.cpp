@@ -575,7 +575,7 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
 namespace {
 
 // The columns of a form item that the form writers read (CFormItemRow): twenty of the row's
-// forty-one, leaving out six long texts, since the driver copies every cell it fetches.
+// thirty-nine, leaving out five long texts.
 class CFormItemRowSet : public CModelColumnsSet
 {
 public:
