@@ -66,6 +66,7 @@
 
 class CFormSubMatterSet;
 class CFormItemPassRowSet;
+class CFormItemRowSet;
 class CGenMatterRecord;
 class CObList;
 class CWnd;
@@ -211,33 +212,8 @@ public:
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         CString hiding, unable, styles;
     };
-    // The columns of CFormItemRow from a row of the form items read through any record set that
-    // binds them.
-    template <typename RowSet>
-    static CFormItemRow FormItemRowOf(const RowSet& set)
-    {
-        CFormItemRow row;
-        row.itemId = set.m_SubMatter_ID;
-        row.tableId = set.m_Database_TableID;
-        row.equalTo = set.m_Equal_To_Data;
-        row.itemType = set.m_Item_Type;
-        row.resetData = set.m_ResetData;
-        row.itemFunction = set.m_Item_Function;
-        row.buttonAttribute = set.m_Button_Attribute;
-        row.picture = set.m_Form_Picture;
-        row.webItemId = set.m_Web_SubMatter_ID;
-        row.wideNo = set.m_Wide_No;
-        row.lineNumber = set.m_Line_Number;
-        row.alignText = set.m_Align_Text;
-        row.x1 = set.m_X1;
-        row.y1 = set.m_Y1;
-        row.x2 = set.m_X2;
-        row.y2 = set.m_Y2;
-        row.hiding = set.m_Condition_Of_Hiding;
-        row.unable = set.m_Condition_Of_Unable;
-        row.styles = set.m_Styles;
-        return row;
-    }
+    // The columns of CFormItemRow from a row of the form items read through a set that binds them.
+    static CFormItemRow FormItemRowOf(const CFormItemRowSet& set);
     // The form items (FORM_SUBMATTER) of each form and the design settings of each form's first
     // Form_And_Transfer row, read once for a writing run: no writer of the run changes the items,
     // and a form whose grid is written back as unset gets its row edited and its entry renewed.

@@ -4,7 +4,7 @@
 // form per table, the per-item checks, its group and the kind of a hidden grid.
 
 #include "generator/CodeGenerator.h"
-#include "generator/FormItemPassRows.h"
+#include "generator/FormItemRowSets.h"
 
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"

@@ -4,7 +4,7 @@
 // form's data filters of one table are joined.
 
 #include "generator/CodeGenerator.h"
-#include "generator/FormItemPassRows.h"
+#include "generator/FormItemRowSets.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"

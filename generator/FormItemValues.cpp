@@ -5,7 +5,7 @@
 // checks come first.
 
 #include "generator/CodeGenerator.h"
-#include "generator/FormItemPassRows.h"
+#include "generator/FormItemRowSets.h"
 
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"

@@ -11,7 +11,6 @@
 #include "common/DataTypeClass.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
-#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -22,6 +21,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
+#include "generator/FormItemRowSets.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
@@ -572,50 +572,30 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
     return CRecordView(std::move(links));
 }
 
-namespace {
-
-// The columns of a form item that the form writers read (CFormItemRow): twenty of the row's
-// thirty-nine, leaving out five long texts.
-class CFormItemRowSet : public CModelColumnsSet
+CCodeGenerator::CFormItemRow CCodeGenerator::FormItemRowOf(const CFormItemRowSet& set)
 {
-public:
-    explicit CFormItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 20) {}
-    void ExchangeColumns(CFieldExchange* pFX) override
-    {
-        RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
-        RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
-        RFX_Long(pFX, "Web_SubMatter_ID", m_Web_SubMatter_ID);
-        RFX_Text(pFX, "Item_Type", m_Item_Type, 255);
-        RFX_Long(pFX, "Line_Number", m_Line_Number);
-        RFX_Long(pFX, "Align_Text", m_Align_Text);
-        RFX_Text(pFX, "Condition_Of_Hiding", m_Condition_Of_Hiding, 255);
-        RFX_Text(pFX, "Condition_Of_Unable", m_Condition_Of_Unable, 255);
-        RFX_Long(pFX, "Equal_To_Data", m_Equal_To_Data);
-        RFX_Text(pFX, "ResetData", m_ResetData, 32000);
-        RFX_Text(pFX, "Styles", m_Styles, 255);
-        RFX_Text(pFX, "Button_Attribute", m_Button_Attribute, 32000);
-        RFX_Int(pFX, "X1", m_X1);
-        RFX_Int(pFX, "Y1", m_Y1);
-        RFX_Int(pFX, "X2", m_X2);
-        RFX_Int(pFX, "Y2", m_Y2);
-        RFX_Text(pFX, "Form_Picture", m_Form_Picture, 255);
-        RFX_Text(pFX, "Item_Function", m_Item_Function, 255);
-        RFX_Long(pFX, "Database_TableID", m_Database_TableID);
-        RFX_Long(pFX, "Wide_No", m_Wide_No);
-    }
-
-    long m_FormingMatter_ID = -1, m_SubMatter_ID = -1, m_Web_SubMatter_ID = -1;
-    CString m_Item_Type;
-    long m_Line_Number = 1, m_Align_Text = 0;
-    CString m_Condition_Of_Hiding = "FALSE", m_Condition_Of_Unable = "FALSE";
-    long m_Equal_To_Data = -1;
-    CString m_ResetData, m_Styles, m_Button_Attribute;
-    int m_X1 = 0, m_Y1 = 0, m_X2 = 0, m_Y2 = 0;
-    CString m_Form_Picture, m_Item_Function;
-    long m_Database_TableID = -1, m_Wide_No = 0;
-};
-
-} // namespace
+    CFormItemRow row;
+    row.itemId = set.m_SubMatter_ID;
+    row.tableId = set.m_Database_TableID;
+    row.equalTo = set.m_Equal_To_Data;
+    row.itemType = set.m_Item_Type;
+    row.resetData = set.m_ResetData;
+    row.itemFunction = set.m_Item_Function;
+    row.buttonAttribute = set.m_Button_Attribute;
+    row.picture = set.m_Form_Picture;
+    row.webItemId = set.m_Web_SubMatter_ID;
+    row.wideNo = set.m_Wide_No;
+    row.lineNumber = set.m_Line_Number;
+    row.alignText = set.m_Align_Text;
+    row.x1 = set.m_X1;
+    row.y1 = set.m_Y1;
+    row.x2 = set.m_X2;
+    row.y2 = set.m_Y2;
+    row.hiding = set.m_Condition_Of_Hiding;
+    row.unable = set.m_Condition_Of_Unable;
+    row.styles = set.m_Styles;
+    return row;
+}
 
 void CCodeGenerator::ReadRunFormItems()
 {
