@@ -7,6 +7,7 @@
 
 #include "common/UserReport.h"
 #include "common/Globals.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
@@ -35,6 +36,33 @@ struct Member
 {
     long id;
     CString name;
+};
+
+// The columns of a form item that the normal form of every item row reads and writes: eight of
+// the row's thirty-nine, for a check that walks every item of the model.
+class CItemNormalFormRowSet : public CModelColumnsSet
+{
+public:
+    explicit CItemNormalFormRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 8) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
+        RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
+        RFX_Text(pFX, "Item_Type", m_Item_Type, 255);
+        RFX_Long(pFX, "Equal_To_Data", m_Equal_To_Data);
+        RFX_Text(pFX, "Button_Attribute1", m_Button_Attribute1, 32000);
+        RFX_Long(pFX, "Run_A_Dialog_Form", m_Run_A_Dialog_Form);
+        RFX_Text(pFX, "Form_Special", m_Form_Special, 32000);
+        RFX_Long(pFX, "Database_TableID", m_Database_TableID);
+    }
+
+    long m_FormingMatter_ID = -1, m_SubMatter_ID = -1;
+    CString m_Item_Type;
+    long m_Equal_To_Data = -1;
+    CString m_Button_Attribute1;
+    long m_Run_A_Dialog_Form = -1;
+    CString m_Form_Special;
+    long m_Database_TableID = -1;
 };
 
 BOOL IsSelectOrDeleteKind(const CString& kind)
@@ -269,7 +297,7 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
     // item row in its normal form (the record set writes only the columns that changed).
     std::vector<RecordedButton> buttons;
     {
-        CFormSubMatterSet items(pDatabase);
+        CItemNormalFormRowSet items(pDatabase);
         items.Open();
         for (; !items.IsEOF(); items.MoveNext()) {
             if (items.m_Run_A_Dialog_Form < 0 && IsSelectOrDeleteKind(items.m_Item_Type))

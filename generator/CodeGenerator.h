@@ -65,6 +65,8 @@
 #include <vector>
 
 class CFormSubMatterSet;
+class CFormItemPassRowSet;
+class CFormItemRowSet;
 class CGenMatterRecord;
 class CObList;
 class CWnd;
@@ -210,6 +212,8 @@ public:
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         CString hiding, unable, styles;
     };
+    // The columns of CFormItemRow from a row of the form items read through a set that binds them.
+    static CFormItemRow FormItemRowOf(const CFormItemRowSet& set);
     // The form items (FORM_SUBMATTER) of each form and the design settings of each form's first
     // Form_And_Transfer row, read once for a writing run: no writer of the run changes the items,
     // and a form whose grid is written back as unset gets its row edited and its entry renewed.
@@ -254,6 +258,10 @@ public:
     // Made by a web run's shared preparation and kept by every entry's generator copied from it:
     // the form reads that those entries' writing runs share. Null for a generator of its own.
     std::shared_ptr<CRunFormReads> m_pSharedFormReads;
+    // The form items of every form as the form item pass of a run that is not a web entry read
+    // them (their columns that the pass and its checks leave as they are), handed to this
+    // generator's next writing run, which then does not read the table again; null once taken.
+    std::shared_ptr<CRunFormReads> m_pPreparedFormReads;
     CWritingRunCache m_writingRun;
     // The items of the form in list order; within a writing run from the run's single read.
     std::vector<CFormItemRow> FormItemRows(long formId);
@@ -737,21 +745,21 @@ private:
     // FormItemValues.cpp, FormItemConditions.cpp, FormItemChecks.cpp, SubmitTargets.cpp) ----
     void ReadFormTransfers();
     void CheckSubmitAddresses();
-    void ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
-    void PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item);
+    void ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
+    void PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterRecord* item);
     // An item text with its labels' current names (programming names where asked). Most item texts
     // are empty or the same few words without a label: such a text is expanded once per run.
     CString ItemTextWithNames(const CString& text, BOOL programmingNames = FALSE);
-    CString TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item);
+    CString TranslateSelectCondition(CFormItemPassRowSet& row, CGenMatterRecord* item);
     // A condition checked and translated by a new expression checker; one it cannot read is
     // logged and fails the run (the checker shows its own warning).
     CString TranslateBoolCondition(CString text);
     // Edits the FORM_SUBMATTER row of the item on the form, when it exists, in one transaction.
     static void EditFormItemRow(long formId, long itemId, const std::function<void(CFormSubMatterSet&)>& edit);
-    void PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item);
-    void PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
-    void PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item);
-    CString TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead);
+    void PrepareItemRunText(CFormItemPassRowSet& row, CGenMatterRecord* item);
+    void PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web);
+    void PrepareResetExpression(CFormItemPassRowSet& row, CGenMatterRecord* item);
+    CString TranslateItemCondition(CFormItemPassRowSet& row, CString condition, const char* errorHead);
     void CollectItemFilter(CGenMatterRecord* item);
     void DistributeItemFilters();
     void CheckItemInPass(CGenMatterRecord* item);

@@ -4,6 +4,7 @@
 // form per table, the per-item checks, its group and the kind of a hidden grid.
 
 #include "generator/CodeGenerator.h"
+#include "generator/FormItemRowSets.h"
 
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
@@ -24,7 +25,7 @@ const char kFilterJoiner[] = "\r\n\t\t\t\t\t\t\t+ \" AND \" + ";
 
 } // namespace
 
-void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
+void CCodeGenerator::PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
 {
     item->m_strText4.Empty();
     CGenMatterRecord* member = FindMember(item->m_nNumber2);
@@ -95,7 +96,7 @@ void CCodeGenerator::PrepareItemNames(CFormSubMatterSet& row, CGenMatterRecord* 
 
 // The value the item is reset to, as an expression of the modelling language; an assignment to
 // the item itself keeps only its right part.
-void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRecord* item)
+void CCodeGenerator::PrepareResetExpression(CFormItemPassRowSet& row, CGenMatterRecord* item)
 {
     CString text = ItemTextWithNames(row.m_ResetData);
     text.Trim();
@@ -154,7 +155,7 @@ void CCodeGenerator::PrepareResetExpression(CFormSubMatterSet& row, CGenMatterRe
 
 // A hiding or disable condition as a condition of the generated program: checked by the
 // expression checker, every item label turned into the item's variable.
-CString CCodeGenerator::TranslateItemCondition(CFormSubMatterSet& row, CString condition, const char* errorHead)
+CString CCodeGenerator::TranslateItemCondition(CFormItemPassRowSet& row, CString condition, const char* errorHead)
 {
     const CGenerationPlace place(row.m_FormingMatter_ID, row.m_SubMatter_ID);
     CString text = ItemTextWithNames(condition);

@@ -4,6 +4,7 @@
 // form's data filters of one table are joined.
 
 #include "generator/CodeGenerator.h"
+#include "generator/FormItemRowSets.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -39,14 +40,25 @@ void CCodeGenerator::PrepareFormItems()
 
     m_pFormItemList = new CObList(10);
     m_pFormItemDetailList = new CObList(10);
-    CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    // A web run reads the items of its submit form only (in the order of the whole table).
-    if (m_nSubmitItemId > 0)
+    CFormItemPassRowSet rows(theModelDatabase.m_pDatabase);
+    // A web run reads the items of its submit form only (in the order of the whole table). Any
+    // other run reads them all, and keeps what its writing run reads of them: the pass and the
+    // checks after it write no column of CFormItemRow, and the row is kept before the pass
+    // changes its buffer.
+    m_pPreparedFormReads.reset();
+    CRunFormReads* prepared = nullptr;
+    if (m_nSubmitItemId > 0) {
         rows.m_strFilter = "FormingMatter_ID = " + IntToText((int)m_nSubmitItemId);
+    } else if (!m_pSharedFormReads) {
+        m_pPreparedFormReads = std::make_shared<CRunFormReads>();
+        prepared = m_pPreparedFormReads.get();
+    }
     rows.Open();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (m_nSubmitItemId > 0 && rows.m_FormingMatter_ID != m_nSubmitItemId)
             continue;
+        if (prepared)
+            prepared->formItemsOfForm[rows.m_FormingMatter_ID].push_back(FormItemRowOf(rows));
         if (rows.m_Database_TableID > -1)
             m_formItemTables[rows.m_FormingMatter_ID] = rows.m_Database_TableID;
         auto item = std::make_unique<CGenMatterRecord>();
@@ -59,6 +71,8 @@ void CCodeGenerator::PrepareFormItems()
         m_pFormItemList->AddTail(item.release());
     }
     rows.Close();
+    if (prepared)
+        prepared->formItemsRead = TRUE;
     StepProgress(8);
     DistributeItemFilters();
 }
@@ -80,7 +94,7 @@ void CCodeGenerator::EditFormItemRow(long formId, long itemId, const std::functi
 
 // The item's numbers and flags from its row, the repair of an always shown item with a reset
 // value that may be changed, and the number kinds with a fixed count of decimals.
-void CCodeGenerator::ReadFormItemRecord(CFormSubMatterSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
+void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
 {
     item->m_nNumber1 = row.m_FormingMatter_ID;
     web->m_nNumber1 = row.m_FormingMatter_ID;

@@ -5,6 +5,7 @@
 // checks come first.
 
 #include "generator/CodeGenerator.h"
+#include "generator/FormItemRowSets.h"
 
 #include "common/LabelText.h"
 #include "common/ModelDatabase.h"
@@ -70,7 +71,7 @@ CString CCodeGenerator::ItemTextWithNames(const CString& text, BOOL programmingN
     return known->second;
 }
 
-void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRecord* item)
+void CCodeGenerator::PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterRecord* item)
 {
     const CString kind = row.m_Item_Type;
     CString itemIdText = IntToText((int)row.m_SubMatter_ID);
@@ -142,7 +143,7 @@ void CCodeGenerator::PrepareItemValueTexts(CFormSubMatterSet& row, CGenMatterRec
 }
 
 // The condition under which a select button takes a record, as generated code.
-CString CCodeGenerator::TranslateSelectCondition(CFormSubMatterSet& row, CGenMatterRecord* item)
+CString CCodeGenerator::TranslateSelectCondition(CFormItemPassRowSet& row, CGenMatterRecord* item)
 {
     const CGenerationPlace place(row.m_FormingMatter_ID, row.m_SubMatter_ID);
     const CString& kind = row.m_Item_Type;
@@ -176,7 +177,7 @@ CString CCodeGenerator::TranslateBoolCondition(CString text)
 
 // The processes, forms and programs the item runs, with their current names; the programs of the
 // library it starts are recorded with the others.
-void CCodeGenerator::PrepareItemRunText(CFormSubMatterSet& row, CGenMatterRecord* item)
+void CCodeGenerator::PrepareItemRunText(CFormItemPassRowSet& row, CGenMatterRecord* item)
 {
     item->m_strText3 = ItemTextWithNames(row.m_Run_Process_Form_Dialog);
     if (!m_objectIds.empty() && item->m_strText3.Find(':') >= 0)

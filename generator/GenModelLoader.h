@@ -9,6 +9,9 @@
 #include "platform/core/StringArray.h"
 #include "platform/core/String.h"
 
+#include <utility>
+#include <vector>
+
 class CObList;
 
 // Files of CGenModelLoader:
@@ -62,7 +65,9 @@ public:
                           int bHasMakeMessageButton, int& bErrorFlag, CString& positionButtonRows);
 
 private:
-    void AddMissingProcessObjectLinks(CObList* pProcessList);
+    // links: the process-object links as (process, object) in table order; the links it adds
+    // join them at the end.
+    void AddMissingProcessObjectLinks(CObList* pProcessList, std::vector<std::pair<long, long>>& links);
 };
 
 // An include text with its lines joined by ";": trailing blanks go, and a text that holds no ";"

@@ -236,9 +236,12 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                 cache.objectsOfId[object->m_nNumber1].push_back(object);
             for (CGenMatterRecord* link : RecordsOf(g.m_pMemberList))
                 cache.firstLinkOfMember.emplace(link->m_nNumber2, link);
-            // The entries of a web run share their form reads; any other run reads its own.
+            // The entries of a web run share their form reads; any other run reads its own, or
+            // takes the form items its preparation read.
             if (g.m_pSharedFormReads)
                 cache.formReads = g.m_pSharedFormReads;
+            else if (g.m_pPreparedFormReads)
+                cache.formReads = std::move(g.m_pPreparedFormReads);
             cache.active = TRUE;
         }
         ~RunCache() { cache = CWritingRunCache(); }

@@ -6,6 +6,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/CodeNames.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -50,6 +51,20 @@ long ScaledPosition(long value, double scale)
     return scaled >= 2147483647.0 ? 2147483647L : (long)scaled;
 }
 
+// The class or object name of an object: the lead letter, the name, "__" and the id, made in one
+// piece rather than through a temporary text for every joint.
+CString IdClassName(char lead, const CString& name, const CString& idText)
+{
+    CString text;
+    std::string& joined = text.Str();
+    joined.reserve(1 + name.Str().size() + 2 + idText.Str().size());
+    joined += lead;
+    joined += name.Str();
+    joined += "__";
+    joined += idText.Str();
+    return text;
+}
+
 // The form kind of an object's process: 0 form, 1 dialog, 2 web form, -1 any other object.
 long FormKind(const CString& dataType)
 {
@@ -61,6 +76,49 @@ long FormKind(const CString& dataType)
         return 2;
     return -1;
 }
+
+// The columns of an object row that the walk over the objects reads: nine of its fifteen, leaving
+// out two long texts (description and attribute). On a model of thousands of objects the driver's
+// copying of every cell fetched was most of the walk.
+class CObjectWalkRowSet : public CModelColumnsSet
+{
+public:
+    explicit CObjectWalkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter", 9) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Programming_Object_Name", m_Programming_Object_Name, 255);
+        RFX_Text(pFX, "FormShow_Name", m_FormShow_Name, 255);
+        RFX_Text(pFX, "Data_Type", m_Data_Type, 255);
+        RFX_Text(pFX, "Private_Type", m_Private_Type, 255);
+        RFX_Text(pFX, "Object_Storage", m_Object_Storage, 255);
+        RFX_Long(pFX, "X", m_X);
+        RFX_Long(pFX, "Y", m_Y);
+    }
+
+    long m_Matter_ID = 0;
+    CString m_Name, m_Programming_Object_Name, m_FormShow_Name, m_Data_Type, m_Private_Type, m_Object_Storage;
+    long m_X = 450, m_Y = 300;
+};
+
+// The columns of a form item that the orphan repair and the login facts read.
+class COrphanItemRowSet : public CModelColumnsSet
+{
+public:
+    explicit COrphanItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 4) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
+        RFX_Long(pFX, "SubMatter_ID", m_SubMatter_ID);
+        RFX_Text(pFX, "Item_Type", m_Item_Type, 255);
+        RFX_Text(pFX, "Button_Used_By", m_Button_Used_By, 255);
+    }
+
+    long m_FormingMatter_ID = -1;
+    long m_SubMatter_ID = -1;
+    CString m_Item_Type, m_Button_Used_By;
+};
 
 } // namespace
 
@@ -189,16 +247,16 @@ void CCodeGenerator::WalkObjects()
             auto* link = static_cast<CGenMatterRecord*>(m_pProcessObjectList->GetNext(pos));
             linksOfObject[link->m_nNumber2].push_back(link);
         }
-    CMatterSet matters(theModelDatabase.m_pDatabase);
+    CObjectWalkRowSet matters(theModelDatabase.m_pDatabase);
     matters.Open();
     for (; !matters.IsEOF(); matters.MoveNext()) {
         if (matters.m_Matter_ID <= 0)
             break;
         long id = matters.m_Matter_ID;
         CString idText = IntToText(id);
-        CString name = matters.m_Name;
-        CString dataType = matters.m_Data_Type;
-        const CString shownName = matters.m_FormShow_Name;
+        const CString& name = matters.m_Name;
+        const CString& dataType = matters.m_Data_Type;
+        const CString& shownName = matters.m_FormShow_Name;
         if (name.IsEmpty())
             ReportError("Error! the object name '" + name + "' (ID = " + idText + " )  is not English word !." +
                         "Please fix it.");
@@ -241,8 +299,8 @@ void CCodeGenerator::WalkObjects()
         record->m_strText1 = programmingName;
         record->m_strText1.Replace(" ", "_");
 
-        record->m_strText4 = "C" + record->m_strText1 + "__" + idText;
-        record->m_strText5 = "O" + record->m_strText1 + "__" + idText;
+        record->m_strText4 = IdClassName('C', record->m_strText1, idText);
+        record->m_strText5 = IdClassName('O', record->m_strText1, idText);
         if (record->m_strText1.IsEmpty())
             ReportError("Error!! A object name (object ID= " + idText + " ) is empty in 'Matter Set.");
         if (dataType.IsEmpty())
@@ -441,7 +499,7 @@ void CCodeGenerator::AddOrphanFormItems(CTablePhaseReads& reads)
     std::vector<std::pair<long, long>> orphans;
     std::set<std::pair<long, long>> listed;
     {
-        CFormSubMatterSet items(theModelDatabase.m_pDatabase);
+        COrphanItemRowSet items(theModelDatabase.m_pDatabase);
         items.Open();
         for (; !items.IsEOF(); items.MoveNext()) {
             if (!members.count(items.m_SubMatter_ID) && listed.emplace(items.m_FormingMatter_ID, items.m_SubMatter_ID).second)
@@ -604,28 +662,33 @@ void CCodeGenerator::ResolveTopObjects()
 {
     CChainIndex chain(m_pMemberList);
     CRecordView members = RecordsOf(m_pMemberList);
-    // The positions of the member records of each owner and of each member, in list order.
-    std::unordered_map<long, std::vector<size_t>> asOwner, asMember;
+    // The positions of the member records of each owner and of each member: (id, position) pairs
+    // sorted, so that the positions of one id stand together in list order.
+    using IdPositions = std::vector<std::pair<long, size_t>>;
+    IdPositions asOwner, asMember;
+    asOwner.reserve(members.size());
+    asMember.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) {
-        asOwner[members[i]->m_nNumber1].push_back(i);
-        asMember[members[i]->m_nNumber2].push_back(i);
+        asOwner.emplace_back(members[i]->m_nNumber1, i);
+        asMember.emplace_back(members[i]->m_nNumber2, i);
     }
-    static const std::vector<size_t> kNone;
-    auto positions = [](const std::unordered_map<long, std::vector<size_t>>& index, long id) -> const std::vector<size_t>& {
-        auto found = index.find(id);
-        return found == index.end() ? kNone : found->second;
+    std::sort(asOwner.begin(), asOwner.end());
+    std::sort(asMember.begin(), asMember.end());
+    auto positions = [](const IdPositions& index, long id) {
+        return std::equal_range(index.begin(), index.end(), std::pair<long, size_t>(id, 0),
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
     };
     std::vector<long> cycle;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         object->m_nNumber4 = ResolveChainEndId(object, chain, cycle);
         if (!cycle.empty())
             ReportCycle(cycle);
-        const std::vector<size_t>& owned = positions(asOwner, object->m_nNumber1);
+        const auto owned = positions(asOwner, object->m_nNumber1);
         BOOL top = object->m_nNumber1 == object->m_nNumber4;
         if (top) {
             object->m_strText4 = object->m_strText1;
-            for (size_t i : owned)
-                members[i]->m_strText5 = object->m_strText4;
+            for (auto i = owned.first; i != owned.second; ++i)
+                members[i->second]->m_strText5 = object->m_strText4;
         }
         if (!object->m_strText8.IsEmpty()) {
             if (top && object->m_strText8 == m_strStaticStorageType)
@@ -634,15 +697,17 @@ void CCodeGenerator::ResolveTopObjects()
                 object->m_strText8 = m_strStaticStorageType;
         }
         // The first two member records that name the object, as owner or as member.
-        const std::vector<size_t>& memberOf = positions(asMember, object->m_nNumber1);
-        std::vector<size_t> first;
-        std::merge(owned.begin(), owned.begin() + std::min<size_t>(2, owned.size()), memberOf.begin(),
-                   memberOf.begin() + std::min<size_t>(2, memberOf.size()), std::back_inserter(first));
-        first.erase(std::unique(first.begin(), first.end()), first.end());
-        if (first.size() > 2)
-            first.resize(2);
-        for (size_t i : first) {
-            CGenMatterRecord* member = members[i];
+        const auto memberOf = positions(asMember, object->m_nNumber1);
+        size_t first[4];
+        size_t count = 0;
+        for (auto i = owned.first; i != owned.second && i - owned.first < 2; ++i)
+            first[count++] = i->second;
+        for (auto i = memberOf.first; i != memberOf.second && i - memberOf.first < 2; ++i)
+            first[count++] = i->second;
+        std::sort(first, first + count);
+        count = std::min<size_t>(2, std::unique(first, first + count) - first);
+        for (size_t k = 0; k < count; ++k) {
+            CGenMatterRecord* member = members[first[k]];
             if (member->m_nNumber1 == object->m_nNumber1) {
                 member->m_strText7 = object->m_strText8;
                 member->m_strText5 = object->m_strText4;

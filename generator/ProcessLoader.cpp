@@ -5,6 +5,7 @@
 #include "generator/GenModelLoader.h"
 
 #include "common/CodeNames.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -18,6 +19,9 @@
 #include "platform/core/ObList.h"
 
 #include <cstdlib>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,6 +121,50 @@ void BuildFormProcessCall(const CString& category, const CString& objectName, lo
     }
 }
 
+// The columns of a process row that the loader reads: fourteen of its twenty-eight, leaving out
+// four long texts (description, informal specification, staff and equipment, data directions).
+class CProcessLoadRowSet : public CModelColumnsSet
+{
+public:
+    explicit CProcessLoadRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS", 14) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "Process_ID", m_Process_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Process_Private_Type", m_Process_Private_Type, 255);
+        RFX_Text(pFX, "Programming_Name", m_Programming_Name, 255);
+        RFX_Text(pFX, "Method_Function", m_Method_Function, 32000);
+        RFX_Text(pFX, "Method_Return_Type", m_Method_Return_Type, 255);
+        RFX_Text(pFX, "Method_Return_Success", m_Method_Return_Success, 255);
+        RFX_Text(pFX, "Method_Return_Error", m_Method_Return_Error, 255);
+        RFX_Text(pFX, "Include_Source", m_Include_Source, 32000);
+        RFX_Text(pFX, "Net_Host", m_Net_Host, 32000);
+        RFX_Text(pFX, "Program_Codes", m_Program_Codes, 32000);
+        RFX_Text(pFX, "Function_Description", m_Function_Description, 32000);
+        RFX_Text(pFX, "Process_Category", m_Process_Category, 255);
+        RFX_Text(pFX, "Planning_Date", m_Planning_Date, 255);
+    }
+
+    long m_Process_ID = 0;
+    CString m_Name, m_Process_Private_Type, m_Programming_Name, m_Method_Function, m_Method_Return_Type,
+        m_Method_Return_Success, m_Method_Return_Error, m_Include_Source, m_Net_Host, m_Program_Codes,
+        m_Function_Description, m_Process_Category, m_Planning_Date;
+};
+
+// The columns of a process-object link that the loader reads.
+class CProcessLinkRowSet : public CModelColumnsSet
+{
+public:
+    explicit CProcessLinkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS_MATTER", 2) {}
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "Process_ID", m_Process_ID);
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+    }
+
+    long m_Process_ID = -1, m_Matter_ID = -1;
+};
+
 } // namespace
 
 void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CString projectName,
@@ -124,7 +172,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                                     CObList* pProcessObjectList, CStringArray& libraryFolders,
                                     CStringArray& libraryFiles, int& libraryCount)
 {
-    CProcessSet processes(theModelDatabase.m_pDatabase);
+    CProcessLoadRowSet processes(theModelDatabase.m_pDatabase);
     processes.Open();
     for (; !processes.IsEOF(); processes.MoveNext()) {
         const long processId = processes.m_Process_ID;
@@ -307,45 +355,60 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
     }
     processes.Close();
 
-    AddMissingProcessObjectLinks(pProcessList);
+    // The process-object links in table order, read once: the repair below adds its links after
+    // them, as the table then holds them.
+    std::vector<std::pair<long, long>> links;
+    {
+        CProcessLinkRowSet rows(theModelDatabase.m_pDatabase);
+        rows.Open();
+        for (; !rows.IsEOF(); rows.MoveNext())
+            links.emplace_back(rows.m_Process_ID, rows.m_Matter_ID);
+        rows.Close();
+    }
+    AddMissingProcessObjectLinks(pProcessList, links);
 
-    CProcessMatterSet links(theModelDatabase.m_pDatabase);
-    links.Open();
-    for (; !links.IsEOF(); links.MoveNext()) {
+    for (const auto& [processId, objectId] : links) {
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = links.m_Process_ID;
-        link->m_nNumber2 = links.m_Matter_ID;
+        link->m_nNumber1 = processId;
+        link->m_nNumber2 = objectId;
         link->m_nNumber3 = 1;
         link->m_nNumber4 = -1;
         link->m_nNumber5 = -1;
         pProcessObjectList->AddTail(link);
     }
-    links.Close();
 }
 
 // Every process but a command belongs to the object of its nearest linked ancestor; a process
-// without a link of its own gets one, to -1 when no ancestor has an object.
-void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList)
+// without a link of its own gets one, to -1 when no ancestor has an object. A process with a link
+// is its own owner and needs no climb.
+void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList, std::vector<std::pair<long, long>>& links)
 {
+    std::unordered_set<long> linked;
+    linked.reserve(links.size());
+    for (const auto& link : links)
+        linked.insert(link.first);
     CRepairTransaction repair;
     for (POSITION pos = pProcessList->GetHeadPosition(); pos;) {
         auto* process = static_cast<CGenMatterRecord*>(pProcessList->GetNext(pos));
         if (process->m_strText7 == "Program Command")
             continue;
+        if (process->m_nNumber1 > 0 && linked.count(process->m_nNumber1))
+            continue;
         long objectId = -1;
         long owner = theModelService.FindProcessWithMatter(process->m_nNumber1, objectId);
         if (owner == process->m_nNumber1)
             continue;
-        CProcessMatterSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "Process_ID = " + IntToText(process->m_nNumber1);
-        links.Open();
-        if (links.IsEOF()) {
-            links.AddNew();
-            links.m_Process_ID = process->m_nNumber1;
-            links.m_Matter_ID = objectId;
-            links.Update();
+        CProcessMatterSet stored(theModelDatabase.m_pDatabase);
+        stored.m_strFilter = "Process_ID = " + IntToText(process->m_nNumber1);
+        stored.Open();
+        if (stored.IsEOF()) {
+            stored.AddNew();
+            stored.m_Process_ID = process->m_nNumber1;
+            stored.m_Matter_ID = objectId;
+            stored.Update();
+            links.emplace_back(process->m_nNumber1, objectId);
         }
-        links.Close();
+        stored.Close();
     }
     repair.Commit();
 }

@@ -21,6 +21,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
+#include "generator/FormItemRowSets.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
@@ -571,11 +572,9 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
     return CRecordView(std::move(links));
 }
 
-namespace {
-
-CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormSubMatterSet& set)
+CCodeGenerator::CFormItemRow CCodeGenerator::FormItemRowOf(const CFormItemRowSet& set)
 {
-    CCodeGenerator::CFormItemRow row;
+    CFormItemRow row;
     row.itemId = set.m_SubMatter_ID;
     row.tableId = set.m_Database_TableID;
     row.equalTo = set.m_Equal_To_Data;
@@ -598,8 +597,6 @@ CCodeGenerator::CFormItemRow CopyFormItemRow(const CFormSubMatterSet& set)
     return row;
 }
 
-} // namespace
-
 void CCodeGenerator::ReadRunFormItems()
 {
     // One read of the whole table serves every form of the run (and every later entry of a web
@@ -607,10 +604,10 @@ void CCodeGenerator::ReadRunFormItems()
     if (!m_writingRun.active || m_writingRun.formReads->formItemsRead)
         return;
     CRunFormReads& reads = *m_writingRun.formReads;
-    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    CFormItemRowSet set(theModelDatabase.m_pDatabase);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        reads.formItemsOfForm[set.m_FormingMatter_ID].push_back(CopyFormItemRow(set));
+        reads.formItemsOfForm[set.m_FormingMatter_ID].push_back(FormItemRowOf(set));
     set.Close();
     reads.formItemsRead = TRUE;
 }
@@ -624,11 +621,11 @@ std::vector<CCodeGenerator::CFormItemRow> CCodeGenerator::FormItemRows(long form
         return found == items.end() ? std::vector<CFormItemRow>() : found->second;
     }
     std::vector<CFormItemRow> rows;
-    CFormSubMatterSet set(theModelDatabase.m_pDatabase);
+    CFormItemRowSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "FormingMatter_ID = " + IntToText((int)formId);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        rows.push_back(CopyFormItemRow(set));
+        rows.push_back(FormItemRowOf(set));
     set.Close();
     return rows;
 }
