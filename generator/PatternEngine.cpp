@@ -456,14 +456,10 @@ BOOL CPatternEngine::ExpandStringFrom(FILE* patternFile, FILE* outputFile, CStri
             }
         }
         if (before == '$' || before == '%') {
-            BOOL ok = FALSE;
-            if (before == '%') {
-                // The statement cuts what it took off the text, the part before it included.
-                ok = DispatchStatementAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow);
-            } else {
-                text->Delete(0, pos);
-                ok = ExpandGroupData(patternFile, outputFile, hash - 1 - pos, produced, text, dataRow, builtInText);
-            }
+            // The construct cuts what it took off the text, the part before it included.
+            const BOOL ok = before == '%'
+                                ? DispatchStatementAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow)
+                                : ExpandGroupDataAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow, builtInText);
             pos = 0;
             front = 0;
             if (!ok)

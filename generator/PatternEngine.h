@@ -111,10 +111,12 @@ public:
                          CString* window, int dataRow, const CString& builtInText);
     BOOL RepeatGroupRows(FILE* patternFile, FILE* outputFile, CString* produced, CString* body,
                          int dataRow, const CString& builtInText);
+    // The variable's name begins at `from` of the window; the bytes before it have been taken.
+    // The window is cut once, behind the variable's closing "#".
     BOOL ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
-                             CString* window, int dataRow, const CString& builtInText);
+                             CString* window, int from, int dataRow, const CString& builtInText);
     BOOL SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
-                            int dataRow, const CString& builtInText);
+                            int from, int dataRow, const CString& builtInText);
 
     // ---- Statements: dispatch, block search and the error notice ----
     BOOL DispatchStatement(FILE* patternFile, FILE* outputFile, int position, CString* produced,
@@ -267,6 +269,11 @@ private:
     // window is cut once, behind the statement, instead of at every step.
     BOOL DispatchStatementAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
                              CString* window, int dataRow);
+    // ExpandGroupData for a construct whose "$" stands at `position` of the window, when the bytes
+    // before `from` have already been taken: those between go to the produced text. The window is
+    // cut once, behind the construct.
+    BOOL ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
+                           CString* window, int dataRow, const CString& builtInText);
     // Where `marker` closes the part of a statement at the front of `text`, as FindBlockEnd finds
     // it; when it is missing, -1 after error `errorNumber`, whose text is `errorText` followed by
     // the start of `quoted`. Every statement meets a missing marker in this one way.
@@ -309,9 +316,12 @@ private:
     // `text`, which runs up to `marker`: moves `*pos` past the condition, the marker and the spaces
     // and line break behind it. FALSE after error `errorNumber` when the marker is missing, and
     // after a notice quoting the statement's text from `*pos` on when the condition holds a shift
-    // operator, which conditions cannot use.
+    // operator, which conditions cannot use. `knownEnd`, when given, is where the marker stands
+    // from `*pos` when the same text was read before without fault (-1 when it was not); it is set
+    // to where the marker was found.
     BOOL ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                       FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition);
+                       FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition,
+                       int* knownEnd = nullptr);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing
     // end mark is error `errorNumber`; FALSE also when the expansion fails.
