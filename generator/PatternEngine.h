@@ -84,9 +84,12 @@ public:
     BOOL GenerateFromPattern(CString patternName, CString parameterText, CString outputPath,
                              CString* resultText, CString builtInText);
     BOOL ExpandText(FILE* patternFile, FILE* outputFile, CString* resultText, const CString& builtInText);
-    BOOL ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+    // The window of ExpandText is read from `*front` on: the bytes before it have been expanded.
+    // Plain text and values move `*front` on; any other construct cuts the window behind it and
+    // sets `*front` to 0.
+    BOOL ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window, int* front,
                          int dataRow, const CString& builtInText);
-    BOOL ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+    BOOL ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window, int* front,
                          int dataRow, const CString& builtInText);
     BOOL ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
                       int dataRow, const CString& builtInText);
@@ -94,6 +97,8 @@ public:
     BOOL ExpandStringFrom(FILE* patternFile, FILE* outputFile, CString* produced, CString* text, int from,
                           int dataRow, const CString& builtInText);
     BOOL TakeUpStop(CString* window);
+    // TakeUpStop in the window that is read from `*front` on: a stop met cuts the bytes before it off.
+    void TakeUpStopFrom(CString* window, int* front);
 
     // The texts of the errors met since the last GenerateFromPattern began, one per line, so that
     // a generator can say why an expansion failed.
@@ -112,11 +117,13 @@ public:
     BOOL RepeatGroupRows(FILE* patternFile, FILE* outputFile, CString* produced, CString* body,
                          int dataRow, const CString& builtInText);
     // The variable's name begins at `from` of the window; the bytes before it have been taken.
-    // The window is cut once, behind the variable's closing "#".
+    // The window is cut once, behind the variable's closing "#"; with `next` given it is cut only
+    // where a statement follows the variable, and `*next` tells where its rest begins.
     BOOL ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
-                             CString* window, int from, int dataRow, const CString& builtInText);
+                             CString* window, int from, int dataRow, const CString& builtInText,
+                             int* next = nullptr);
     BOOL SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
-                            int from, int dataRow, const CString& builtInText);
+                            int from, int dataRow, const CString& builtInText, int* next = nullptr);
 
     // ---- Statements: dispatch, block search and the error notice ----
     BOOL DispatchStatement(FILE* patternFile, FILE* outputFile, int position, CString* produced,
@@ -271,9 +278,10 @@ private:
                              CString* window, int dataRow);
     // ExpandGroupData for a construct whose "$" stands at `position` of the window, when the bytes
     // before `from` have already been taken: those between go to the produced text. The window is
-    // cut once, behind the construct.
+    // cut once, behind the construct; a value leaves it uncut when `next` is given, which then
+    // tells where the window's rest begins (0 after a cut).
     BOOL ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
-                           CString* window, int dataRow, const CString& builtInText);
+                           CString* window, int dataRow, const CString& builtInText, int* next = nullptr);
     // Where `marker` closes the part of a statement at the front of `text`, as FindBlockEnd finds
     // it; when it is missing, -1 after error `errorNumber`, whose text is `errorText` followed by
     // the start of `quoted`. Every statement meets a missing marker in this one way.

@@ -368,7 +368,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
 }
 
 BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
-                                       CString* window, int dataRow, const CString& builtInText)
+                                       CString* window, int dataRow, const CString& builtInText, int* next)
 {
     // The window is read from `at` on and cut once the construct has been taken: a value or a
     // loop of the pattern's own text is most of the window, so every cut of the front moved
@@ -377,11 +377,16 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
     // The first "#" of the window stands right after the "$", so a "$#/" earlier in the window
     // cannot exist: the construct is a loop exactly when "$#/" stands here.
     if (!(window->GetLength() >= position + 3 && (*window)[position + 1] == '#' && (*window)[position + 2] == '/')) {
-        if (!SubstituteVariable(patternFile, outputFile, produced, window, position + 2, dataRow, builtInText))
+        if (!SubstituteVariable(patternFile, outputFile, produced, window, position + 2, dataRow, builtInText, next))
             return FALSE;
-        TakeUpStop(window);
+        if (next)
+            TakeUpStopFrom(window, next);
+        else
+            TakeUpStop(window);
         return TRUE;
     }
+    if (next)
+        *next = 0; // a loop cuts the window
 
     // The head of the loop's text for the error texts; a character is at most four bytes, so the
     // bytes past 520 never change where the head ends, and the rest of the window is not copied.
@@ -664,7 +669,7 @@ BOOL CPatternEngine::CompileLoopBody(const CString& body, std::vector<LoopBodyPi
 }
 
 BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
-                                         CString* window, int from, int dataRow, const CString& builtInText)
+                                         CString* window, int from, int dataRow, const CString& builtInText, int* next)
 {
     *found = FALSE;
     int hash = window->Find('#', from);
@@ -686,8 +691,12 @@ BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BO
     std::string_view cell;
     if (FindLoopCell(window->GetString() + from, hash - from, cell)) {
         produced->Str().append(cell);
-        window->Delete(0, hash + 1);
         *found = TRUE;
+        if (next) {
+            *next = hash + 1;
+            return ChargeProduced(cell.size(), outputFile, produced, *window, hash + 1);
+        }
+        window->Delete(0, hash + 1);
         return ChargeProduced(cell.size(), outputFile, produced, *window);
     }
     return TRUE;
@@ -724,10 +733,10 @@ BOOL CPatternEngine::FindLoopCell(const char* name, int length, std::string_view
 }
 
 BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
-                                        int from, int dataRow, const CString& builtInText)
+                                        int from, int dataRow, const CString& builtInText, int* next)
 {
     BOOL found = FALSE;
-    if (!ResolveVariableName(patternFile, outputFile, &found, produced, window, from, dataRow, builtInText))
+    if (!ResolveVariableName(patternFile, outputFile, &found, produced, window, from, dataRow, builtInText, next))
         return FALSE;
     if (found)
         return TRUE;
@@ -751,12 +760,14 @@ BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CSt
                           outputFile, produced);
         return FALSE;
     }
-    window->Delete(0, hash + 1);
-
+    const int after = hash + 1;
     int spaces = 0;
-    while (spaces < 9 && (*window)[spaces] == ' ')
+    while (spaces < 9 && (*window)[after + spaces] == ' ')
         ++spaces;
-    if ((*window)[spaces] == '%' && (*window)[spaces + 1] == '#' && (*window)[spaces + 2] == '=') {
+    if ((*window)[after + spaces] == '%' && (*window)[after + spaces + 1] == '#' && (*window)[after + spaces + 2] == '=') {
+        window->Delete(0, after);
+        if (next)
+            *next = 0;
         if (m_nValueStackTop + 1 >= kValueStackSize) {
             RaisePatternError(66, "In the pattern file, more than " + IntToText(kValueStackSize) +
                                       " values are stacked at the variable '" + name + "' in the following string:\n" +
@@ -772,9 +783,14 @@ BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CSt
         return DispatchStatement(patternFile, outputFile, 0, produced, window, dataRow, builtInText);
     }
 
+    if (next)
+        *next = after;
+    else
+        window->Delete(0, after);
     CString value = Parameter(2 * pair + 1);
     if (!ExpandString(patternFile, outputFile, produced, &value, dataRow, builtInText))
         return FALSE;
-    TakeUpStop(window);
+    if (!next)
+        TakeUpStop(window); // with `next` the caller takes the stop up in the rest
     return TRUE;
 }
