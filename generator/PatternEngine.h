@@ -375,6 +375,18 @@ private:
         return m_budget.producedBytes <= s_limits.maxProducedBytes ||
                ReportOverBudget(70, outputFile, produced, from == 0 ? text : text.Mid(from));
     }
+    // Charges the expansion of a text that holds no construct (its bytes come out as they stand)
+    // when the depth and the budget leave room for it; FALSE, charging nothing, when they do not:
+    // ExpandString then expands the text and reports the error.
+    BOOL ChargePlainText(size_t bytes)
+    {
+        if (m_nExpansionDepth + 1 > s_limits.maxExpansionDepth || m_budget.expandedTexts + 1 > s_limits.maxExpandedTexts ||
+            m_budget.producedBytes + (long long)bytes > s_limits.maxProducedBytes)
+            return FALSE;
+        ++m_budget.expandedTexts;
+        m_budget.producedBytes += (long long)bytes;
+        return TRUE;
+    }
     // Reports the error of a measure over its bound (the first time) and gives FALSE.
     BOOL ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt);
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,18 +67,43 @@ struct Operator
 
 struct Operand
 {
-    CString text;
     int32_t value = 0;
     bool hasValue = false;
 
-    // An operator's result: the value with its decimal text. Arithmetic is on 32-bit integers and
+    // An operator's result: the value, whose decimal text is written only when the text is read
+    // (most results are only tested by the next operator). Arithmetic is on 32-bit integers and
     // wraps around.
     void SetResult(int64_t result)
     {
         value = (int32_t)(uint32_t)(uint64_t)result;
         hasValue = true;
-        AssignIntText(value, text);
+        textPending = true;
     }
+    // An operand's text is empty only when it is no result.
+    bool IsEmpty() const { return !textPending && text.IsEmpty(); }
+    const CString& Text()
+    {
+        if (textPending) {
+            AssignIntText(value, text);
+            textPending = false;
+        }
+        return text;
+    }
+    // Takes the text of an expanded operand.
+    void SetText(CString expanded)
+    {
+        text = std::move(expanded);
+        textPending = false;
+    }
+    CString& TextToFill()
+    {
+        textPending = false;
+        return text;
+    }
+
+private:
+    CString text;
+    bool textPending = false;
 };
 
 // The value of an operand's text when it is a number (IsNumberText, read as TextToLong reads
@@ -240,9 +267,9 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
 
     // The number an operator computes with. In a condition the operand's text is calculated anew,
     // so that a variable holding "3+4" counts as 7; in a calculation the operand must be a number.
-    auto numberOf = [&](const Operand& operand, int32_t& number) -> bool {
+    auto numberOf = [&](Operand& operand, int32_t& number) -> bool {
         if (condition)
-            return EvaluateNumber(patternFile, outputFile, number, operand.text, dataRow, CString()) != FALSE;
+            return EvaluateNumber(patternFile, outputFile, number, operand.Text(), dataRow, CString()) != FALSE;
         number = operand.value;
         return operand.hasValue;
     };
@@ -252,7 +279,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
     auto apply = [&](char code) -> bool {
         size_t count = operands.size();
         if (code == '!' || code == '~') {
-            if (count == 0 || operands.back().text.IsEmpty())
+            if (count == 0 || operands.back().IsEmpty())
                 return false;
             Operand& top = operands.back();
             top.SetResult(truthOf(top) == 0 ? 1 : 0);
@@ -266,13 +293,13 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         int32_t b = 0;
         switch (code) {
         case '|':
-            if (right.text.IsEmpty())
+            if (right.IsEmpty())
                 return false;
             if (truthOf(right) == 1)
                 left.SetResult(1);
             break;
         case '&':
-            if (right.text.IsEmpty())
+            if (right.IsEmpty())
                 return false;
             if (truthOf(right) == 0)
                 left.SetResult(0);
@@ -280,18 +307,18 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         case '<':
         case '=':
         case '>':
-            if (left.text.IsEmpty() || right.text.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
+            if (left.IsEmpty() || right.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
                 return false;
             left.SetResult(code == '<' ? a < b : (code == '=' ? a == b : a > b));
             break;
         case kTextEquals:
-            left.SetResult(left.text == right.text ? 1 : 0);
+            left.SetResult(left.Text() == right.Text() ? 1 : 0);
             break;
         case '+':
         case '-':
-            if (right.text.IsEmpty() || !numberOf(right, b))
+            if (right.IsEmpty() || !numberOf(right, b))
                 return false;
-            if (left.text.IsEmpty()) {
+            if (left.IsEmpty()) {
                 left.SetResult(code == '+' ? (int64_t)b : -(int64_t)b);
             } else {
                 if (!numberOf(left, a))
@@ -301,7 +328,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             break;
         case '*':
         case '/':
-            if (left.text.IsEmpty() || right.text.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
+            if (left.IsEmpty() || right.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
                 return false;
             if (code == '/' && b == 0)
                 return false; // no quotient: the expression is wrong
@@ -351,10 +378,17 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
     BOOL firstOperand = TRUE;
     BOOL closeFlag = FALSE;
     for (;;) {
+        // An operand that holds no construct of the pattern language comes out as it stands: it is
+        // read where it stands in the expression instead of being copied out and expanded.
+        const char* operandBytes = work.GetString() + operandStart;
+        const bool plain =
+            std::memchr(operandBytes, '#', (size_t)operandLength) == nullptr && ChargePlainText((size_t)operandLength);
         CString expanded;
-        CString source = work.Mid(operandStart, operandLength);
-        if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
-            return -1;
+        if (!plain) {
+            CString source = work.Mid(operandStart, operandLength);
+            if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
+                return -1;
+        }
         if (m_nStopState > 0) {
             if (!condition) {
                 CString copy = original;
@@ -367,14 +401,27 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             }
             return kStopped;
         }
-        expanded.Trim();
+        std::string_view trimmed;
+        if (plain) {
+            trimmed = std::string_view(operandBytes, (size_t)operandLength);
+            while (!trimmed.empty() && IsExpressionSpace(trimmed.back()))
+                trimmed.remove_suffix(1);
+            while (!trimmed.empty() && IsExpressionSpace(trimmed.front()))
+                trimmed.remove_prefix(1);
+        } else {
+            expanded.Trim();
+        }
+        const bool empty = plain ? trimmed.empty() : expanded.IsEmpty();
         char top = operators.back().code;
-        BOOL skip = expanded.IsEmpty() && (top == '(' || top == '!' || top == '~' || (!firstOperand && closeFlag));
+        BOOL skip = empty && (top == '(' || top == '!' || top == '~' || (!firstOperand && closeFlag));
         if (!skip) {
             operands.emplace_back();
             Operand& operand = operands.back();
-            operand.hasValue = NumberOfText(expanded, operand.value);
-            operand.text = std::move(expanded);
+            if (plain)
+                operand.TextToFill().Str().assign(trimmed.data(), trimmed.size());
+            else
+                operand.SetText(std::move(expanded));
+            operand.hasValue = NumberOfText(operand.Text(), operand.value);
         }
         closeFlag = pushed && operators.back().code == ')';
         rest = std::min(rest + operandLength + operatorLength, length);
