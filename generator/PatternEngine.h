@@ -179,8 +179,10 @@ public:
                                    CString* statementText, int dataRow, const CString& builtInText);
     BOOL ExpandEquivalenceStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                     CString* statementText, int dataRow, const CString& builtInText);
-    BOOL ReadTwoPartStatement(CString head, CString separator, CString endMark, CString& first,
-                              CString& second, CString& statementText, int dataRow);
+    // Reads the two parts of the statement whose parts begin at `from` of `statementText`, and
+    // takes the statement off the front of the text.
+    BOOL ReadTwoPartStatement(const CString& head, const CString& separator, const CString& endMark, CString& first,
+                              CString& second, CString& statementText, int from, int dataRow);
 
     // ---- Conditions and expressions ----
     // The next operator of the expression that begins at `base` of `text`, searched from `start`
@@ -282,11 +284,13 @@ private:
     // tells where the window's rest begins (0 after a cut).
     BOOL ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
                            CString* window, int dataRow, const CString& builtInText, int* next = nullptr);
-    // Where `marker` closes the part of a statement at the front of `text`, as FindBlockEnd finds
-    // it; when it is missing, -1 after error `errorNumber`, whose text is `errorText` followed by
-    // the start of `quoted`. Every statement meets a missing marker in this one way.
-    int FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
-                    const CString& marker, int errorNumber, const CString& errorText, const CString& quoted);
+    // Where `marker` closes the part of a statement that begins at `from` of `text`, as
+    // FindBlockEnd finds it, counted from `from`; when it is missing, -1 after error
+    // `errorNumber`, whose text is `errorText` followed by the start of `quoted` from `quotedFrom`
+    // on. Every statement meets a missing marker in this one way.
+    int FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, const CString& text,
+                    const CString& marker, int errorNumber, const CString& errorText, const CString& quoted,
+                    int from = 0, int quotedFrom = 0);
     // FindPartEnd in the text that begins at `from` of `text`, which it also quotes.
     int FindPartEndFrom(FILE* outputFile, CString* produced, const CString& text, int from, const CString& marker,
                         int errorNumber, const CString& errorText);
@@ -302,12 +306,15 @@ private:
         std::function<CString()> failedText;
     };
     enum class PartRead { Read, Stopped, Failed };
-    // Reads the part of a two-part statement that runs up to `marker`: takes the part and the
-    // marker off `text` and expands the part into `value`, trimmed. A STOP met in the part is
-    // taken up and leaves `value` as it was (Stopped); an error leaves it so too (Failed).
-    PartRead ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
-                               const CString& marker, const CString& statement, const PartErrors& errors,
-                               int dataRow, const CString& builtInText, CString& value);
+    // Reads the part of a two-part statement that begins at `*from` of `text` and runs up to
+    // `marker`: moves `*from` past the part and the marker and expands the part into `value`,
+    // trimmed. The statement's text as it began, quoted by a missing marker, is `statement` from
+    // `statementFrom` on; it is only copied out for that error. A STOP met in the part is taken
+    // up in the rest of `text` (which then begins at `*from`, 0) and leaves `value` as it was
+    // (Stopped); an error leaves it so too (Failed).
+    PartRead ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced, CString& text, int* from,
+                               const CString& marker, const CString& statement, int statementFrom,
+                               const PartErrors& errors, int dataRow, const CString& builtInText, CString& value);
     // Reads the value part of a copy statement, which runs up to "%#/": takes it and the end mark
     // off `text` and expands it, its leading spaces dropped, into `value`. A missing end mark is
     // error `errorNumber` quoting `statement`; a STOP met in the value is taken up (Stopped).
