@@ -118,7 +118,8 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
 
     // The condition is not used again: the evaluation may work on it.
     CString& test = condition;
-    int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
+    int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString(),
+                                  cache ? &cache->conditions[statementId] : nullptr);
     if (truth < 0) {
         RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" +
                                   PatternExcerpt(offset == 0 ? *statementText : statementText->Mid(offset), 100),

@@ -186,15 +186,25 @@ public:
 
     // ---- Conditions and expressions ----
     // The next operator of the expression that begins at `base` of `text`, searched from `start`
-    // on (stepping over the pattern's constructs): its place in `position`, else -1.
-    void FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
+    // on (stepping over the pattern's constructs): its place in `position`, else -1. FALSE when
+    // the search reported a note or met a construct without its end.
+    BOOL FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
+    // Where the operators of a condition stand, in the order the evaluation finds them: they
+    // depend on the condition's text alone, so a condition that every row of a loop repeats
+    // finds them in its first row and the other rows take them from here. Kept only when the
+    // search reported nothing and the evaluation reached the condition's end.
+    struct ConditionShape
+    {
+        std::vector<int> operatorPlaces;
+        bool complete = false;
+    };
     int FindGroupLoopEnd(FILE* patternFile, FILE* outputFile, CString& text, const CString& builtInText);
     BOOL EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
                             int dataRow, const CString& builtInText);
     BOOL EvaluateNumber(FILE* patternFile, FILE* outputFile, int32_t& result, CString expression,
                         int dataRow, const CString& builtInText);
     int EvaluateCondition(FILE* patternFile, FILE* outputFile, CString& condition, int dataRow,
-                          const CString& builtInText);
+                          const CString& builtInText, ConditionShape* shape = nullptr);
 
     // ---- Debug file and further pattern text ----
     // Writes the text to "_" + name + "_" in the folder (the current folder when it is empty).
@@ -355,7 +365,7 @@ private:
                                CString& value);
     // The evaluation loop shared by the two evaluators.
     int Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
-                 const CString& builtInText, int32_t& value);
+                 const CString& builtInText, int32_t& value, ConditionShape* shape = nullptr);
 
     // What this expansion has spent of its budget. Charge... adds to one measure and is FALSE
     // once it is over its bound, after reporting the error (once: a spent budget fails every
@@ -407,6 +417,8 @@ private:
     struct RowTextCache
     {
         std::unordered_map<uint64_t, int> entries;
+        // The shapes of the IF statements' conditions, by the statement's id.
+        std::unordered_map<int, ConditionShape> conditions;
         int nextId = 0;
     };
     struct KeyedText

@@ -193,14 +193,15 @@ thread_local std::vector<std::unique_ptr<EvaluationStacks>> EvaluationStacksLeas
 
 } // namespace
 
-void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base,
+BOOL CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base,
                                       int& position, int start)
 {
     int from = start;
+    BOOL clean = TRUE;
     for (;;) {
         position = FindOperatorChar(text, from);
         if (position <= base || text[position] != '#')
-            return;
+            return clean;
         // The "#" starts or belongs to a construct of the pattern language, which is stepped over.
         char before = text[position - 1];
         if (before == '$' && text[position + 1] == '/') {
@@ -208,14 +209,14 @@ void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const
             int end = FindGroupLoopEnd(patternFile, outputFile, loop, CString());
             if (end < 0) {
                 position = -1;
-                return;
+                return FALSE;
             }
             from = position + 2 + end + 3;
         } else if (before == '$') {
             int close = text.Find('#', position + 1);
             if (close < 0) {
                 position = -1;
-                return;
+                return FALSE;
             }
             from = close + 1;
         } else if (before == '%') {
@@ -223,11 +224,12 @@ void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const
             int end = FindBlockEnd(patternFile, outputFile, &statement, "%#/", CString());
             if (end < 0) {
                 position = -1;
-                return;
+                return FALSE;
             }
             from = position + 1 + end + 3;
         } else {
             ReportRemainText("Note ! Find a special symbol '#' in the expression: \n" + text.Mid(base, position - base));
+            clean = FALSE;
             from = position + 1;
         }
     }
@@ -247,7 +249,7 @@ int CPatternEngine::FindGroupLoopEnd(FILE* /*patternFile*/, FILE* /*outputFile*/
 }
 
 int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
-                             const CString& builtInText, int32_t& value)
+                             const CString& builtInText, int32_t& value, ConditionShape* shape)
 {
     // Only a calculation quotes its text as it stood when a stop is taken up.
     CString original;
@@ -363,8 +365,25 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         return true;
     };
 
-    int position = -1;
-    FindNextOperator(patternFile, outputFile, work, rest, position, rest);
+    // The operators are taken from the shape when it is complete, else searched (and recorded in
+    // the shape when there is one).
+    const bool replay = shape && shape->complete;
+    bool recordClean = true;
+    size_t nextPlace = 0;
+    if (shape && !replay)
+        shape->operatorPlaces.clear();
+    auto nextOperator = [&]() -> int {
+        if (replay && nextPlace < shape->operatorPlaces.size())
+            return shape->operatorPlaces[nextPlace++];
+        int found = -1;
+        if (!FindNextOperator(patternFile, outputFile, work, rest, found, rest))
+            recordClean = false;
+        if (shape && !replay)
+            shape->operatorPlaces.push_back(found);
+        return found;
+    };
+
+    int position = nextOperator();
     BOOL pushed = FALSE;
     if (position >= 0) {
         if (!takeOperator(position))
@@ -447,9 +466,11 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             // A ")" closed the whole expression: it must have been the last character.
             if (rest < length)
                 return -1;
+            if (shape && !replay && recordClean)
+                shape->complete = true;
             break;
         }
-        FindNextOperator(patternFile, outputFile, work, rest, position, rest);
+        position = nextOperator();
         if (position >= 0) {
             if (!takeOperator(position))
                 return -1;
@@ -503,10 +524,10 @@ BOOL CPatternEngine::EvaluateNumber(FILE* patternFile, FILE* outputFile, int32_t
 }
 
 int CPatternEngine::EvaluateCondition(FILE* patternFile, FILE* outputFile, CString& condition, int dataRow,
-                                      const CString& builtInText)
+                                      const CString& builtInText, ConditionShape* shape)
 {
     int32_t value = 0;
-    int outcome = Evaluate(TRUE, patternFile, outputFile, condition, dataRow, builtInText, value);
+    int outcome = Evaluate(TRUE, patternFile, outputFile, condition, dataRow, builtInText, value, shape);
     if (outcome < 0)
         return -1;
     if (outcome == kStopped)
