@@ -74,13 +74,13 @@ const CString& CPatternEngine::Parameter(int index) const
     return index >= 0 && index < (int)m_strParameters.size() ? m_strParameters[index] : kEmptyCell;
 }
 
-void CPatternEngine::SetParameter(int index, const CString& text)
+void CPatternEngine::SetParameter(int index, CString text)
 {
     if (index < 0 || index >= 2 * kParameterPairs)
         return;
     if (index >= (int)m_strParameters.size())
         m_strParameters.resize(index + 1);
-    m_strParameters[index] = text;
+    m_strParameters[index] = std::move(text);
 }
 
 BOOL CPatternEngine::SetFieldRow(int row, const std::vector<CString>& cells)

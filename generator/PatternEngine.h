@@ -251,7 +251,7 @@ public:
 private:
     // Table access within the capacities.
     const CString& Parameter(int index) const;
-    void SetParameter(int index, const CString& text);
+    void SetParameter(int index, CString text);
     std::string_view FieldCell(int row, int cell) const { return m_pFieldRows->Cell(row, cell); }
     // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
     BOOL SetFieldRow(int row, const std::vector<CString>& cells);

@@ -159,14 +159,9 @@ BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
     CString name = TrimmedSpan(text, start, std::max(equals, start));
     BOOL escaped = FALSE;
     int end = FindUnescapedSemicolon(text.GetString(), text.GetLength(), equals + 1, &escaped, start);
-    CString value;
-    if (end >= 0) {
-        value = text.Mid(equals + 1, end - equals - 1);
-        *pos = end + 1;
-    } else {
-        value = text.Mid(equals + 1);
-        *pos = text.GetLength();
-    }
+    // The value is taken from where it stands, tidied on the way.
+    const int valueEnd = end >= 0 ? end : text.GetLength();
+    *pos = end >= 0 ? end + 1 : text.GetLength();
     if (name.IsEmpty())
         return TRUE;
     if (m_nParameterCount + 1 >= kParameterPairs) {
@@ -175,8 +170,8 @@ BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
                           nullptr, nullptr);
         return FALSE;
     }
-    SetParameter(2 * m_nParameterCount, name);
-    SetParameter(2 * m_nParameterCount + 1, TidyValue(value, 0, value.GetLength(), escaped));
+    SetParameter(2 * m_nParameterCount, std::move(name));
+    SetParameter(2 * m_nParameterCount + 1, TidyValue(text, std::min(equals + 1, valueEnd), valueEnd, escaped));
     ++m_nParameterCount;
     return TRUE;
 }
