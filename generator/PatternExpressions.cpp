@@ -158,6 +158,8 @@ struct EvaluationStacks
 {
     std::vector<Operator> operators;
     std::vector<Operand> operands;
+    // The copy of an operand that is expanded, kept with its room from one operand to the next.
+    CString source;
 };
 
 class EvaluationStacksLease
@@ -404,7 +406,8 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             std::memchr(operandBytes, '#', (size_t)operandLength) == nullptr && ChargePlainText((size_t)operandLength);
         CString expanded;
         if (!plain) {
-            CString source = work.Mid(operandStart, operandLength);
+            CString& source = lease.stacks->source;
+            source.Str().assign(operandBytes, (size_t)operandLength);
             if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
                 return -1;
         }
