@@ -35,20 +35,25 @@ BOOL HasShiftOperator(const CString& condition)
 // ---- IF and WHILE ----
 
 BOOL CPatternEngine::ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                                   FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition)
+                                   FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition,
+                                   int* knownEnd)
 {
-    int at = FindPartEndFrom(outputFile, produced, text, *pos, marker, errorNumber, errorText);
+    // A condition read before without fault is found where it was and holds no shift operator.
+    const BOOL known = knownEnd && *knownEnd >= 0;
+    int at = known ? *knownEnd : FindPartEndFrom(outputFile, produced, text, *pos, marker, errorNumber, errorText);
     if (at < 0)
         return FALSE;
     condition = text.Mid(*pos, at);
     condition.Trim();
-    if (HasShiftOperator(condition)) {
+    if (!known && HasShiftOperator(condition)) {
         ReportRemainText("Error: The condition expression '" + condition + "' is wrong in the following " + kind +
                          " statement ! \n" + text.Mid(*pos));
         if (outputFile)
             WriteTextToFile(*produced, outputFile);
         return FALSE;
     }
+    if (knownEnd)
+        *knownEnd = at;
     *pos += at + marker.GetLength();
     *pos += SpacesAndLineBreakLength(text, *pos);
     return TRUE;
@@ -101,13 +106,20 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
     m_strCurrentMarker = kIfConditionEnd;
     m_nCurrentMarkerLength = 9;
     CString condition;
-    // The condition's text is quoted by its error as the statement stood.
-    if (!ReadCondition(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, outputFile, produced, text, &pos, condition))
+    // The condition's text is quoted by its error as the statement stood. Its end is kept with
+    // those of the parts (as part 0).
+    int conditionEnd = cache ? RowCacheFind(RowCacheKey(statementId, kPartEnd, 0)) : -1;
+    const BOOL conditionKnown = conditionEnd >= 0;
+    if (!ReadCondition(kIfKind, kIfConditionEnd, 21, kIfNoConditionEnd, outputFile, produced, text, &pos, condition,
+                       &conditionEnd))
         return FALSE;
+    if (cache && !conditionKnown)
+        cache->entries[RowCacheKey(statementId, kPartEnd, 0)] = conditionEnd;
 
     // The condition is not used again: the evaluation may work on it.
     CString& test = condition;
-    int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString());
+    int truth = EvaluateCondition(patternFile, outputFile, test, dataRow, CString(),
+                                  cache ? &cache->conditions[statementId] : nullptr);
     if (truth < 0) {
         RaisePatternError(16, "In the pattern file, the condition is wrong in a 'IF Statement' wrong: \n" +
                                   PatternExcerpt(offset == 0 ? *statementText : statementText->Mid(offset), 100),

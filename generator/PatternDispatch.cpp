@@ -251,22 +251,21 @@ int CPatternEngine::FindBlockEndQuiet(FILE* /*patternFile*/, FILE* outputFile, C
     return FindBlockEndAt(outputFile, *text, marker, TRUE);
 }
 
-int CPatternEngine::FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
-                                const CString& marker, int errorNumber, const CString& errorText, const CString& quoted)
+int CPatternEngine::FindPartEnd(FILE* /*patternFile*/, FILE* outputFile, CString* produced, const CString& text,
+                                const CString& marker, int errorNumber, const CString& errorText, const CString& quoted,
+                                int from, int quotedFrom)
 {
-    int at = FindBlockEnd(patternFile, outputFile, &text, marker, CString());
+    int at = FindBlockEndFrom(outputFile, text, from, marker, FALSE);
     if (at < 0)
-        RaisePatternError(errorNumber, errorText + PatternExcerpt(quoted, 100), outputFile, produced);
+        RaisePatternError(errorNumber, errorText + PatternExcerpt(quotedFrom == 0 ? quoted : quoted.Mid(quotedFrom), 100),
+                          outputFile, produced);
     return at;
 }
 
 int CPatternEngine::FindPartEndFrom(FILE* outputFile, CString* produced, const CString& text, int from,
                                     const CString& marker, int errorNumber, const CString& errorText)
 {
-    int at = FindBlockEndFrom(outputFile, text, from, marker, FALSE);
-    if (at < 0)
-        RaisePatternError(errorNumber, errorText + PatternExcerpt(text.Mid(from), 100), outputFile, produced);
-    return at;
+    return FindPartEnd(nullptr, outputFile, produced, text, marker, errorNumber, errorText, text, from, from);
 }
 
 BOOL CPatternEngine::DropStatement(int, FILE*, FILE*, CString*, CString*, int, const CString&)

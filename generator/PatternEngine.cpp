@@ -74,13 +74,13 @@ const CString& CPatternEngine::Parameter(int index) const
     return index >= 0 && index < (int)m_strParameters.size() ? m_strParameters[index] : kEmptyCell;
 }
 
-void CPatternEngine::SetParameter(int index, const CString& text)
+void CPatternEngine::SetParameter(int index, CString text)
 {
     if (index < 0 || index >= 2 * kParameterPairs)
         return;
     if (index >= (int)m_strParameters.size())
         m_strParameters.resize(index + 1);
-    m_strParameters[index] = text;
+    m_strParameters[index] = std::move(text);
 }
 
 BOOL CPatternEngine::SetFieldRow(int row, const std::vector<CString>& cells)
@@ -302,35 +302,42 @@ BOOL CPatternEngine::ExpandText(FILE* patternFile, FILE* outputFile, CString* re
     CString window;
     CString piece;
     CString produced;
+    // The window is read from `front` on; plain text and values are stepped over instead of cut
+    // off the front of the window, which moved the whole rest of the pattern at every value.
+    int front = 0;
     BOOL firstPass = TRUE;
     for (;;) {
         produced.Empty();
         if (!builtInText.IsEmpty()) {
             piece = firstPass ? builtInText : CString();
         } else {
-            ReadTextFromFile(piece, kWindowSize - window.GetLength() - 10, patternFile);
+            ReadTextFromFile(piece, kWindowSize - (window.GetLength() - front) - 10, patternFile);
         }
         firstPass = FALSE;
-        window += piece;
-        if (window.IsEmpty())
+        if (!piece.IsEmpty()) {
+            window.Delete(0, front);
+            front = 0;
+            window += piece;
+        }
+        if (window.GetLength() == front)
             return TRUE;
 
-        TakeUpStop(&window);
+        TakeUpStopFrom(&window, &front);
         if (m_nStopState > 0)
             return FALSE;
 
-        int value = window.Find("$#");
-        int statement = window.Find("%#");
+        int value = window.Find("$#", front);
+        int statement = window.Find("%#", front);
         int first = value < 0 ? statement : (statement < 0 ? value : std::min(value, statement));
-        if (first > kPassThroughStart) {
-            produced = window.Left(kPassThroughLength);
-            window.Delete(0, kPassThroughLength);
-            if (!ChargeProduced((size_t)kPassThroughLength, outputFile, &produced, window))
+        if (first - front > kPassThroughStart) {
+            produced = window.Mid(front, kPassThroughLength);
+            front += kPassThroughLength;
+            if (!ChargeProduced((size_t)kPassThroughLength, outputFile, &produced, window, front))
                 return FALSE;
         } else {
-            if (!ExpandNextPiece(patternFile, outputFile, &produced, &window, 0, builtInText))
+            if (!ExpandNextPiece(patternFile, outputFile, &produced, &window, &front, 0, builtInText))
                 return FALSE;
-            TakeUpStop(&window);
+            TakeUpStopFrom(&window, &front);
         }
 
         int done = 0;
@@ -353,46 +360,52 @@ BOOL CPatternEngine::ExpandText(FILE* patternFile, FILE* outputFile, CString* re
     }
 }
 
-BOOL CPatternEngine::ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+BOOL CPatternEngine::ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window, int* front,
                                      int dataRow, const CString& builtInText)
 {
-    int hash = window->Find('#');
-    if (hash < 0 || hash > kConstructSearchLimit) {
-        int n = std::min(kPieceSize, window->GetLength());
-        produced->Str().append(window->GetString(), (size_t)n);
-        window->Delete(0, n);
-        return ChargeProduced((size_t)n, outputFile, produced, *window);
+    int hash = window->Find('#', *front);
+    if (hash < 0 || hash - *front > kConstructSearchLimit) {
+        int n = std::min(kPieceSize, window->GetLength() - *front);
+        produced->Str().append(window->GetString() + *front, (size_t)n);
+        *front += n;
+        return ChargeProduced((size_t)n, outputFile, produced, *window, *front);
     }
-    if (!ExpandConstruct(patternFile, outputFile, produced, window, dataRow, builtInText))
+    if (!ExpandConstruct(patternFile, outputFile, produced, window, front, dataRow, builtInText))
         return FALSE;
-    TakeUpStop(window);
+    TakeUpStopFrom(window, front);
     return TRUE;
 }
 
-BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+BOOL CPatternEngine::ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window, int* front,
                                      int dataRow, const CString& builtInText)
 {
-    int hash = window->Find('#');
+    int hash = window->Find('#', *front);
     if (hash < 0) {
-        *produced += *window;
-        size_t n = (size_t)window->GetLength();
+        size_t n = (size_t)(window->GetLength() - *front);
+        produced->Str().append(window->GetString() + *front, n);
         window->Empty();
+        *front = 0;
         return ChargeProduced(n, outputFile, produced, *window);
     }
     int k = hash - 1;
-    if (k >= 0 && ((*window)[k] == '$' || (*window)[k] == '%')) {
-        BOOL ok = (*window)[k] == '$'
-                      ? ExpandGroupData(patternFile, outputFile, k, produced, window, dataRow, builtInText)
-                      : DispatchStatement(patternFile, outputFile, k, produced, window, dataRow, builtInText);
+    if (k >= *front && ((*window)[k] == '$' || (*window)[k] == '%')) {
+        BOOL ok = FALSE;
+        if ((*window)[k] == '$') {
+            ok = ExpandGroupDataAt(patternFile, outputFile, *front, k, produced, window, dataRow, builtInText, front);
+        } else {
+            ok = DispatchStatementAt(patternFile, outputFile, *front, k, produced, window, dataRow);
+            *front = 0;
+        }
         if (!ok)
             return FALSE;
-        TakeUpStop(window);
+        TakeUpStopFrom(window, front);
         return TRUE;
     }
-    int end = PlainHashEnd(*window, 0, hash);
-    produced->Str().append(window->GetString(), (size_t)end);
-    window->Delete(0, end);
-    return ChargeProduced((size_t)end, outputFile, produced, *window);
+    int end = PlainHashEnd(*window, *front, hash);
+    const size_t n = (size_t)(end - *front);
+    produced->Str().append(window->GetString() + *front, n);
+    *front = end;
+    return ChargeProduced(n, outputFile, produced, *window, *front);
 }
 
 BOOL CPatternEngine::ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
@@ -456,14 +469,10 @@ BOOL CPatternEngine::ExpandStringFrom(FILE* patternFile, FILE* outputFile, CStri
             }
         }
         if (before == '$' || before == '%') {
-            BOOL ok = FALSE;
-            if (before == '%') {
-                // The statement cuts what it took off the text, the part before it included.
-                ok = DispatchStatementAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow);
-            } else {
-                text->Delete(0, pos);
-                ok = ExpandGroupData(patternFile, outputFile, hash - 1 - pos, produced, text, dataRow, builtInText);
-            }
+            // The construct cuts what it took off the text, the part before it included.
+            const BOOL ok = before == '%'
+                                ? DispatchStatementAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow)
+                                : ExpandGroupDataAt(patternFile, outputFile, pos, hash - 1, produced, text, dataRow, builtInText);
             pos = 0;
             front = 0;
             if (!ok)
@@ -483,6 +492,15 @@ BOOL CPatternEngine::ExpandStringFrom(FILE* patternFile, FILE* outputFile, CStri
             return TRUE;
         }
     }
+}
+
+void CPatternEngine::TakeUpStopFrom(CString* window, int* front)
+{
+    if (m_nStopState != 1)
+        return;
+    window->Delete(0, *front);
+    *front = 0;
+    TakeUpStop(window);
 }
 
 BOOL CPatternEngine::TakeUpStop(CString* window)

@@ -84,9 +84,12 @@ public:
     BOOL GenerateFromPattern(CString patternName, CString parameterText, CString outputPath,
                              CString* resultText, CString builtInText);
     BOOL ExpandText(FILE* patternFile, FILE* outputFile, CString* resultText, const CString& builtInText);
-    BOOL ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+    // The window of ExpandText is read from `*front` on: the bytes before it have been expanded.
+    // Plain text and values move `*front` on; any other construct cuts the window behind it and
+    // sets `*front` to 0.
+    BOOL ExpandNextPiece(FILE* patternFile, FILE* outputFile, CString* produced, CString* window, int* front,
                          int dataRow, const CString& builtInText);
-    BOOL ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
+    BOOL ExpandConstruct(FILE* patternFile, FILE* outputFile, CString* produced, CString* window, int* front,
                          int dataRow, const CString& builtInText);
     BOOL ExpandString(FILE* patternFile, FILE* outputFile, CString* produced, CString* text,
                       int dataRow, const CString& builtInText);
@@ -94,6 +97,8 @@ public:
     BOOL ExpandStringFrom(FILE* patternFile, FILE* outputFile, CString* produced, CString* text, int from,
                           int dataRow, const CString& builtInText);
     BOOL TakeUpStop(CString* window);
+    // TakeUpStop in the window that is read from `*front` on: a stop met cuts the bytes before it off.
+    void TakeUpStopFrom(CString* window, int* front);
 
     // The texts of the errors met since the last GenerateFromPattern began, one per line, so that
     // a generator can say why an expansion failed.
@@ -111,10 +116,14 @@ public:
                          CString* window, int dataRow, const CString& builtInText);
     BOOL RepeatGroupRows(FILE* patternFile, FILE* outputFile, CString* produced, CString* body,
                          int dataRow, const CString& builtInText);
+    // The variable's name begins at `from` of the window; the bytes before it have been taken.
+    // The window is cut once, behind the variable's closing "#"; with `next` given it is cut only
+    // where a statement follows the variable, and `*next` tells where its rest begins.
     BOOL ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
-                             CString* window, int dataRow, const CString& builtInText);
+                             CString* window, int from, int dataRow, const CString& builtInText,
+                             int* next = nullptr);
     BOOL SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
-                            int dataRow, const CString& builtInText);
+                            int from, int dataRow, const CString& builtInText, int* next = nullptr);
 
     // ---- Statements: dispatch, block search and the error notice ----
     BOOL DispatchStatement(FILE* patternFile, FILE* outputFile, int position, CString* produced,
@@ -170,20 +179,32 @@ public:
                                    CString* statementText, int dataRow, const CString& builtInText);
     BOOL ExpandEquivalenceStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* produced,
                                     CString* statementText, int dataRow, const CString& builtInText);
-    BOOL ReadTwoPartStatement(CString head, CString separator, CString endMark, CString& first,
-                              CString& second, CString& statementText, int dataRow);
+    // Reads the two parts of the statement whose parts begin at `from` of `statementText`, and
+    // takes the statement off the front of the text.
+    BOOL ReadTwoPartStatement(const CString& head, const CString& separator, const CString& endMark, CString& first,
+                              CString& second, CString& statementText, int from, int dataRow);
 
     // ---- Conditions and expressions ----
     // The next operator of the expression that begins at `base` of `text`, searched from `start`
-    // on (stepping over the pattern's constructs): its place in `position`, else -1.
-    void FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
+    // on (stepping over the pattern's constructs): its place in `position`, else -1. FALSE when
+    // the search reported a note or met a construct without its end.
+    BOOL FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base, int& position, int start);
+    // Where the operators of a condition stand, in the order the evaluation finds them: they
+    // depend on the condition's text alone, so a condition that every row of a loop repeats
+    // finds them in its first row and the other rows take them from here. Kept only when the
+    // search reported nothing and the evaluation reached the condition's end.
+    struct ConditionShape
+    {
+        std::vector<int> operatorPlaces;
+        bool complete = false;
+    };
     int FindGroupLoopEnd(FILE* patternFile, FILE* outputFile, CString& text, const CString& builtInText);
     BOOL EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
                             int dataRow, const CString& builtInText);
     BOOL EvaluateNumber(FILE* patternFile, FILE* outputFile, int32_t& result, CString expression,
                         int dataRow, const CString& builtInText);
     int EvaluateCondition(FILE* patternFile, FILE* outputFile, CString& condition, int dataRow,
-                          const CString& builtInText);
+                          const CString& builtInText, ConditionShape* shape = nullptr);
 
     // ---- Debug file and further pattern text ----
     // Writes the text to "_" + name + "_" in the folder (the current folder when it is empty).
@@ -230,7 +251,7 @@ public:
 private:
     // Table access within the capacities.
     const CString& Parameter(int index) const;
-    void SetParameter(int index, const CString& text);
+    void SetParameter(int index, CString text);
     std::string_view FieldCell(int row, int cell) const { return m_pFieldRows->Cell(row, cell); }
     // Puts a whole row of cells (at most 100) in place; FALSE beyond the table's capacity.
     BOOL SetFieldRow(int row, const std::vector<CString>& cells);
@@ -267,11 +288,19 @@ private:
     // window is cut once, behind the statement, instead of at every step.
     BOOL DispatchStatementAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
                              CString* window, int dataRow);
-    // Where `marker` closes the part of a statement at the front of `text`, as FindBlockEnd finds
-    // it; when it is missing, -1 after error `errorNumber`, whose text is `errorText` followed by
-    // the start of `quoted`. Every statement meets a missing marker in this one way.
-    int FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
-                    const CString& marker, int errorNumber, const CString& errorText, const CString& quoted);
+    // ExpandGroupData for a construct whose "$" stands at `position` of the window, when the bytes
+    // before `from` have already been taken: those between go to the produced text. The window is
+    // cut once, behind the construct; a value leaves it uncut when `next` is given, which then
+    // tells where the window's rest begins (0 after a cut).
+    BOOL ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
+                           CString* window, int dataRow, const CString& builtInText, int* next = nullptr);
+    // Where `marker` closes the part of a statement that begins at `from` of `text`, as
+    // FindBlockEnd finds it, counted from `from`; when it is missing, -1 after error
+    // `errorNumber`, whose text is `errorText` followed by the start of `quoted` from `quotedFrom`
+    // on. Every statement meets a missing marker in this one way.
+    int FindPartEnd(FILE* patternFile, FILE* outputFile, CString* produced, const CString& text,
+                    const CString& marker, int errorNumber, const CString& errorText, const CString& quoted,
+                    int from = 0, int quotedFrom = 0);
     // FindPartEnd in the text that begins at `from` of `text`, which it also quotes.
     int FindPartEndFrom(FILE* outputFile, CString* produced, const CString& text, int from, const CString& marker,
                         int errorNumber, const CString& errorText);
@@ -287,12 +316,15 @@ private:
         std::function<CString()> failedText;
     };
     enum class PartRead { Read, Stopped, Failed };
-    // Reads the part of a two-part statement that runs up to `marker`: takes the part and the
-    // marker off `text` and expands the part into `value`, trimmed. A STOP met in the part is
-    // taken up and leaves `value` as it was (Stopped); an error leaves it so too (Failed).
-    PartRead ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced, CString& text,
-                               const CString& marker, const CString& statement, const PartErrors& errors,
-                               int dataRow, const CString& builtInText, CString& value);
+    // Reads the part of a two-part statement that begins at `*from` of `text` and runs up to
+    // `marker`: moves `*from` past the part and the marker and expands the part into `value`,
+    // trimmed. The statement's text as it began, quoted by a missing marker, is `statement` from
+    // `statementFrom` on; it is only copied out for that error. A STOP met in the part is taken
+    // up in the rest of `text` (which then begins at `*from`, 0) and leaves `value` as it was
+    // (Stopped); an error leaves it so too (Failed).
+    PartRead ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced, CString& text, int* from,
+                               const CString& marker, const CString& statement, int statementFrom,
+                               const PartErrors& errors, int dataRow, const CString& builtInText, CString& value);
     // Reads the value part of a copy statement, which runs up to "%#/": takes it and the end mark
     // off `text` and expands it, its leading spaces dropped, into `value`. A missing end mark is
     // error `errorNumber` quoting `statement`; a STOP met in the value is taken up (Stopped).
@@ -309,9 +341,12 @@ private:
     // `text`, which runs up to `marker`: moves `*pos` past the condition, the marker and the spaces
     // and line break behind it. FALSE after error `errorNumber` when the marker is missing, and
     // after a notice quoting the statement's text from `*pos` on when the condition holds a shift
-    // operator, which conditions cannot use.
+    // operator, which conditions cannot use. `knownEnd`, when given, is where the marker stands
+    // from `*pos` when the same text was read before without fault (-1 when it was not); it is set
+    // to where the marker was found.
     BOOL ReadCondition(const CString& kind, const CString& marker, int errorNumber, const CString& errorText,
-                       FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition);
+                       FILE* outputFile, CString* produced, const CString& text, int* pos, CString& condition,
+                       int* knownEnd = nullptr);
     // Reads a statement made of its code, a text and "%#/": expands the text (trimmed first when
     // `trim` says so) into `expanded` and leaves what follows the end mark in `tail`. A missing
     // end mark is error `errorNumber`; FALSE also when the expansion fails.
@@ -330,7 +365,7 @@ private:
                                CString& value);
     // The evaluation loop shared by the two evaluators.
     int Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
-                 const CString& builtInText, int32_t& value);
+                 const CString& builtInText, int32_t& value, ConditionShape* shape = nullptr);
 
     // What this expansion has spent of its budget. Charge... adds to one measure and is FALSE
     // once it is over its bound, after reporting the error (once: a spent budget fails every
@@ -357,6 +392,18 @@ private:
         return m_budget.producedBytes <= s_limits.maxProducedBytes ||
                ReportOverBudget(70, outputFile, produced, from == 0 ? text : text.Mid(from));
     }
+    // Charges the expansion of a text that holds no construct (its bytes come out as they stand)
+    // when the depth and the budget leave room for it; FALSE, charging nothing, when they do not:
+    // ExpandString then expands the text and reports the error.
+    BOOL ChargePlainText(size_t bytes)
+    {
+        if (m_nExpansionDepth + 1 > s_limits.maxExpansionDepth || m_budget.expandedTexts + 1 > s_limits.maxExpandedTexts ||
+            m_budget.producedBytes + (long long)bytes > s_limits.maxProducedBytes)
+            return FALSE;
+        ++m_budget.expandedTexts;
+        m_budget.producedBytes += (long long)bytes;
+        return TRUE;
+    }
     // Reports the error of a measure over its bound (the first time) and gives FALSE.
     BOOL ReportOverBudget(int number, FILE* outputFile, const CString* produced, const CString& excerpt);
 
@@ -370,6 +417,8 @@ private:
     struct RowTextCache
     {
         std::unordered_map<uint64_t, int> entries;
+        // The shapes of the IF statements' conditions, by the statement's id.
+        std::unordered_map<int, ConditionShape> conditions;
         int nextId = 0;
     };
     struct KeyedText

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,18 +67,43 @@ struct Operator
 
 struct Operand
 {
-    CString text;
     int32_t value = 0;
     bool hasValue = false;
 
-    // An operator's result: the value with its decimal text. Arithmetic is on 32-bit integers and
+    // An operator's result: the value, whose decimal text is written only when the text is read
+    // (most results are only tested by the next operator). Arithmetic is on 32-bit integers and
     // wraps around.
     void SetResult(int64_t result)
     {
         value = (int32_t)(uint32_t)(uint64_t)result;
         hasValue = true;
-        AssignIntText(value, text);
+        textPending = true;
     }
+    // An operand's text is empty only when it is no result.
+    bool IsEmpty() const { return !textPending && text.IsEmpty(); }
+    const CString& Text()
+    {
+        if (textPending) {
+            AssignIntText(value, text);
+            textPending = false;
+        }
+        return text;
+    }
+    // Takes the text of an expanded operand.
+    void SetText(CString expanded)
+    {
+        text = std::move(expanded);
+        textPending = false;
+    }
+    CString& TextToFill()
+    {
+        textPending = false;
+        return text;
+    }
+
+private:
+    CString text;
+    bool textPending = false;
 };
 
 // The value of an operand's text when it is a number (IsNumberText, read as TextToLong reads
@@ -131,6 +158,8 @@ struct EvaluationStacks
 {
     std::vector<Operator> operators;
     std::vector<Operand> operands;
+    // The copy of an operand that is expanded, kept with its room from one operand to the next.
+    CString source;
 };
 
 class EvaluationStacksLease
@@ -166,14 +195,15 @@ thread_local std::vector<std::unique_ptr<EvaluationStacks>> EvaluationStacksLeas
 
 } // namespace
 
-void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base,
+BOOL CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const CString& text, int base,
                                       int& position, int start)
 {
     int from = start;
+    BOOL clean = TRUE;
     for (;;) {
         position = FindOperatorChar(text, from);
         if (position <= base || text[position] != '#')
-            return;
+            return clean;
         // The "#" starts or belongs to a construct of the pattern language, which is stepped over.
         char before = text[position - 1];
         if (before == '$' && text[position + 1] == '/') {
@@ -181,14 +211,14 @@ void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const
             int end = FindGroupLoopEnd(patternFile, outputFile, loop, CString());
             if (end < 0) {
                 position = -1;
-                return;
+                return FALSE;
             }
             from = position + 2 + end + 3;
         } else if (before == '$') {
             int close = text.Find('#', position + 1);
             if (close < 0) {
                 position = -1;
-                return;
+                return FALSE;
             }
             from = close + 1;
         } else if (before == '%') {
@@ -196,11 +226,12 @@ void CPatternEngine::FindNextOperator(FILE* patternFile, FILE* outputFile, const
             int end = FindBlockEnd(patternFile, outputFile, &statement, "%#/", CString());
             if (end < 0) {
                 position = -1;
-                return;
+                return FALSE;
             }
             from = position + 1 + end + 3;
         } else {
             ReportRemainText("Note ! Find a special symbol '#' in the expression: \n" + text.Mid(base, position - base));
+            clean = FALSE;
             from = position + 1;
         }
     }
@@ -220,7 +251,7 @@ int CPatternEngine::FindGroupLoopEnd(FILE* /*patternFile*/, FILE* /*outputFile*/
 }
 
 int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile, CString& expression, int dataRow,
-                             const CString& builtInText, int32_t& value)
+                             const CString& builtInText, int32_t& value, ConditionShape* shape)
 {
     // Only a calculation quotes its text as it stood when a stop is taken up.
     CString original;
@@ -240,9 +271,9 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
 
     // The number an operator computes with. In a condition the operand's text is calculated anew,
     // so that a variable holding "3+4" counts as 7; in a calculation the operand must be a number.
-    auto numberOf = [&](const Operand& operand, int32_t& number) -> bool {
+    auto numberOf = [&](Operand& operand, int32_t& number) -> bool {
         if (condition)
-            return EvaluateNumber(patternFile, outputFile, number, operand.text, dataRow, CString()) != FALSE;
+            return EvaluateNumber(patternFile, outputFile, number, operand.Text(), dataRow, CString()) != FALSE;
         number = operand.value;
         return operand.hasValue;
     };
@@ -252,7 +283,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
     auto apply = [&](char code) -> bool {
         size_t count = operands.size();
         if (code == '!' || code == '~') {
-            if (count == 0 || operands.back().text.IsEmpty())
+            if (count == 0 || operands.back().IsEmpty())
                 return false;
             Operand& top = operands.back();
             top.SetResult(truthOf(top) == 0 ? 1 : 0);
@@ -266,13 +297,13 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         int32_t b = 0;
         switch (code) {
         case '|':
-            if (right.text.IsEmpty())
+            if (right.IsEmpty())
                 return false;
             if (truthOf(right) == 1)
                 left.SetResult(1);
             break;
         case '&':
-            if (right.text.IsEmpty())
+            if (right.IsEmpty())
                 return false;
             if (truthOf(right) == 0)
                 left.SetResult(0);
@@ -280,18 +311,18 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         case '<':
         case '=':
         case '>':
-            if (left.text.IsEmpty() || right.text.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
+            if (left.IsEmpty() || right.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
                 return false;
             left.SetResult(code == '<' ? a < b : (code == '=' ? a == b : a > b));
             break;
         case kTextEquals:
-            left.SetResult(left.text == right.text ? 1 : 0);
+            left.SetResult(left.Text() == right.Text() ? 1 : 0);
             break;
         case '+':
         case '-':
-            if (right.text.IsEmpty() || !numberOf(right, b))
+            if (right.IsEmpty() || !numberOf(right, b))
                 return false;
-            if (left.text.IsEmpty()) {
+            if (left.IsEmpty()) {
                 left.SetResult(code == '+' ? (int64_t)b : -(int64_t)b);
             } else {
                 if (!numberOf(left, a))
@@ -301,7 +332,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             break;
         case '*':
         case '/':
-            if (left.text.IsEmpty() || right.text.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
+            if (left.IsEmpty() || right.IsEmpty() || !numberOf(left, a) || !numberOf(right, b))
                 return false;
             if (code == '/' && b == 0)
                 return false; // no quotient: the expression is wrong
@@ -336,8 +367,25 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         return true;
     };
 
-    int position = -1;
-    FindNextOperator(patternFile, outputFile, work, rest, position, rest);
+    // The operators are taken from the shape when it is complete, else searched (and recorded in
+    // the shape when there is one).
+    const bool replay = shape && shape->complete;
+    bool recordClean = true;
+    size_t nextPlace = 0;
+    if (shape && !replay)
+        shape->operatorPlaces.clear();
+    auto nextOperator = [&]() -> int {
+        if (replay && nextPlace < shape->operatorPlaces.size())
+            return shape->operatorPlaces[nextPlace++];
+        int found = -1;
+        if (!FindNextOperator(patternFile, outputFile, work, rest, found, rest))
+            recordClean = false;
+        if (shape && !replay)
+            shape->operatorPlaces.push_back(found);
+        return found;
+    };
+
+    int position = nextOperator();
     BOOL pushed = FALSE;
     if (position >= 0) {
         if (!takeOperator(position))
@@ -351,10 +399,18 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
     BOOL firstOperand = TRUE;
     BOOL closeFlag = FALSE;
     for (;;) {
+        // An operand that holds no construct of the pattern language comes out as it stands: it is
+        // read where it stands in the expression instead of being copied out and expanded.
+        const char* operandBytes = work.GetString() + operandStart;
+        const bool plain =
+            std::memchr(operandBytes, '#', (size_t)operandLength) == nullptr && ChargePlainText((size_t)operandLength);
         CString expanded;
-        CString source = work.Mid(operandStart, operandLength);
-        if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
-            return -1;
+        if (!plain) {
+            CString& source = lease.stacks->source;
+            source.Str().assign(operandBytes, (size_t)operandLength);
+            if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
+                return -1;
+        }
         if (m_nStopState > 0) {
             if (!condition) {
                 CString copy = original;
@@ -367,14 +423,27 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             }
             return kStopped;
         }
-        expanded.Trim();
+        std::string_view trimmed;
+        if (plain) {
+            trimmed = std::string_view(operandBytes, (size_t)operandLength);
+            while (!trimmed.empty() && IsExpressionSpace(trimmed.back()))
+                trimmed.remove_suffix(1);
+            while (!trimmed.empty() && IsExpressionSpace(trimmed.front()))
+                trimmed.remove_prefix(1);
+        } else {
+            expanded.Trim();
+        }
+        const bool empty = plain ? trimmed.empty() : expanded.IsEmpty();
         char top = operators.back().code;
-        BOOL skip = expanded.IsEmpty() && (top == '(' || top == '!' || top == '~' || (!firstOperand && closeFlag));
+        BOOL skip = empty && (top == '(' || top == '!' || top == '~' || (!firstOperand && closeFlag));
         if (!skip) {
             operands.emplace_back();
             Operand& operand = operands.back();
-            operand.hasValue = NumberOfText(expanded, operand.value);
-            operand.text = std::move(expanded);
+            if (plain)
+                operand.TextToFill().Str().assign(trimmed.data(), trimmed.size());
+            else
+                operand.SetText(std::move(expanded));
+            operand.hasValue = NumberOfText(operand.Text(), operand.value);
         }
         closeFlag = pushed && operators.back().code == ')';
         rest = std::min(rest + operandLength + operatorLength, length);
@@ -400,9 +469,11 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             // A ")" closed the whole expression: it must have been the last character.
             if (rest < length)
                 return -1;
+            if (shape && !replay && recordClean)
+                shape->complete = true;
             break;
         }
-        FindNextOperator(patternFile, outputFile, work, rest, position, rest);
+        position = nextOperator();
         if (position >= 0) {
             if (!takeOperator(position))
                 return -1;
@@ -456,10 +527,10 @@ BOOL CPatternEngine::EvaluateNumber(FILE* patternFile, FILE* outputFile, int32_t
 }
 
 int CPatternEngine::EvaluateCondition(FILE* patternFile, FILE* outputFile, CString& condition, int dataRow,
-                                      const CString& builtInText)
+                                      const CString& builtInText, ConditionShape* shape)
 {
     int32_t value = 0;
-    int outcome = Evaluate(TRUE, patternFile, outputFile, condition, dataRow, builtInText, value);
+    int outcome = Evaluate(TRUE, patternFile, outputFile, condition, dataRow, builtInText, value, shape);
     if (outcome < 0)
         return -1;
     if (outcome == kStopped)

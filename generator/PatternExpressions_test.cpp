@@ -74,4 +74,29 @@ TEST(PatternExpressions, NotesALoneHashAndKeepsItInTheOperand)
     EXPECT_TRUE(run.errors.empty());
 }
 
+TEST(PatternExpressions, EvaluatesTheConditionOfALoopBodyWithEveryRowsValues)
+{
+    // The rows share where the condition's operators stand but not its values; the note of a lone
+    // "#" is given for every row.
+    const char* const rows = "x = 5;\r\nRows(v)\r\n1;\r\n2;\r\n3;\r\n\r\n";
+    struct Case { const char* condition; const char* output; int notes; };
+    const Case cases[] = {
+        {"$#v#==2&$#x#>4|$#v#==3", "FTT", 0},
+        {"($#v#=1|$#v#=3)&!($#v#==2)", "TFT", 0},
+        {"p#$#v#==p#2", "FTF", 6}, // two lone "#" in every row
+        {"%#W4529C/$#v#*2%#/>3", "FTT", 0},
+    };
+    for (const Case& c : cases) {
+        CString pattern = CString("$#/Rows(v)\r\n%#X1273I/") + c.condition + "%#Y3464T/T%#Z0378E/F%#/$#/";
+        PatternRun run = RunPattern(pattern, rows);
+        ASSERT_TRUE(run.ok) << c.condition << ": " << run.errorText.GetString();
+        EXPECT_EQ(run.output, CString(c.output)) << c.condition;
+        int notes = 0;
+        for (int at = run.errorText.Find("Note ! Find a special symbol"); at >= 0;
+             at = run.errorText.Find("Note ! Find a special symbol", at + 1))
+            ++notes;
+        EXPECT_EQ(notes, c.notes) << c.condition;
+    }
+}
+
 } // namespace

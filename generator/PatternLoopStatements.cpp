@@ -10,6 +10,11 @@
 namespace {
 
 const char* const kEndMark = "%#/";
+// The separators and end mark of the two-part statements, made once: the cut statements stand in
+// many conditions that every row of a loop repeats.
+const CString kEndMarkText = kEndMark;
+const CString kContainsSeparator = "%#Y7683I/";
+const CString kCutSeparator = "%#W1853B/";
 
 // The longest start of the text that is at most `count` wide, a character above ASCII counting
 // two: the widths the double-byte code page gave. No character is split.
@@ -144,32 +149,44 @@ BOOL CPatternEngine::ExpandStop(int codeLength, FILE* patternFile, FILE* outputF
 // ---- Two-part statements ----
 
 CPatternEngine::PartRead CPatternEngine::ReadStatementPart(FILE* patternFile, FILE* outputFile, CString* produced,
-                                                           CString& text, const CString& marker, const CString& statement,
+                                                           CString& text, int* from, const CString& marker,
+                                                           const CString& statement, int statementFrom,
                                                            const PartErrors& errors, int dataRow,
                                                            const CString& builtInText, CString& value)
 {
-    int at = FindPartEnd(patternFile, outputFile, produced, text, marker, errors.missingNumber, errors.missingText, statement);
+    int at = FindPartEnd(patternFile, outputFile, produced, text, marker, errors.missingNumber, errors.missingText,
+                         statement, *from, statementFrom);
     if (at < 0)
         return PartRead::Failed;
-    CString part = text.Left(at);
-    text.Delete(0, at + marker.GetLength());
+    CString part = text.Mid(*from, at);
+    *from += at + marker.GetLength();
     CString expanded;
     if (!ExpandString(patternFile, outputFile, &expanded, &part, dataRow, builtInText)) {
-        RaisePatternError(errors.failedNumber, errors.failedText() + PatternExcerpt(text, 100), outputFile, produced);
+        RaisePatternError(errors.failedNumber, errors.failedText() + PatternExcerpt(text.Mid(*from), 100), outputFile,
+                          produced);
         return PartRead::Failed;
     }
-    TakeUpStop(&text);
+    TakeUpStopFrom(&text, from);
     if (m_nStopState > 0)
         return PartRead::Stopped;
     expanded.Trim();
-    value = expanded;
+    value = std::move(expanded);
     return PartRead::Read;
 }
 
-BOOL CPatternEngine::ReadTwoPartStatement(CString head, CString separator, CString endMark, CString& first,
-                                          CString& second, CString& statementText, int dataRow)
+BOOL CPatternEngine::ReadTwoPartStatement(const CString& head, const CString& separator, const CString& endMark,
+                                          CString& first, CString& second, CString& statementText, int from,
+                                          int dataRow)
 {
-    const CString onEntry = statementText;
+    // The parts are read where they stand; the statement text as it began is quoted by an error
+    // from `from` on, and what was read is cut off the text once, whichever way the reading ends.
+    int pos = from;
+    struct CutRead
+    {
+        CString& text;
+        const int& pos;
+        ~CutRead() { text.Delete(0, pos); }
+    } cut{statementText, pos};
     // The errors of these statements go to the notice only: no produced text is written out.
     static const CString kFirstMissing =
         "In the pattern file, a 'Equivalence Statement' is wrong, Not find its '%#W5782Q/' in the following string:\n";
@@ -183,16 +200,16 @@ BOOL CPatternEngine::ReadTwoPartStatement(CString head, CString separator, CStri
                                     }};
     const PartErrors secondErrors = {58, kSecondMissing, 57, [] { return kSecondFailed; }};
     CString firstExpanded, secondExpanded;
-    PartRead read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, separator, onEntry,
-                                      firstErrors, dataRow, CString(), firstExpanded);
+    PartRead read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, &pos, separator,
+                                      statementText, from, firstErrors, dataRow, CString(), firstExpanded);
     if (read != PartRead::Read)
         return read == PartRead::Stopped;
-    read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, endMark, onEntry, secondErrors,
-                             dataRow, CString(), secondExpanded);
+    read = ReadStatementPart(m_pPatternFile, m_pOutputFile, nullptr, statementText, &pos, endMark, statementText, from,
+                             secondErrors, dataRow, CString(), secondExpanded);
     if (read != PartRead::Read)
         return read == PartRead::Stopped;
-    first = firstExpanded;
-    second = secondExpanded;
+    first = std::move(firstExpanded);
+    second = std::move(secondExpanded);
     return TRUE;
 }
 
@@ -200,9 +217,8 @@ BOOL CPatternEngine::ExpandContains(int codeLength, FILE*, FILE*, CString* produ
                                     int dataRow, const CString&)
 {
     CString head = "%#" + statementText->Left(codeLength);
-    statementText->Delete(0, codeLength);
     CString sought, text;
-    ReadTwoPartStatement(head, "%#Y7683I/", kEndMark, sought, text, *statementText, dataRow);
+    ReadTwoPartStatement(head, kContainsSeparator, kEndMarkText, sought, text, *statementText, codeLength, dataRow);
     *produced += sought.IsEmpty() || text.Find(sought) >= 0 ? "1" : "0";
     return TRUE;
 }
@@ -210,9 +226,8 @@ BOOL CPatternEngine::ExpandContains(int codeLength, FILE*, FILE*, CString* produ
 BOOL CPatternEngine::ExpandCut(BOOL fromLeft, int codeLength, CString* produced, CString* statementText, int dataRow)
 {
     CString head = "%#" + statementText->Left(codeLength);
-    statementText->Delete(0, codeLength);
     CString count, text;
-    ReadTwoPartStatement(head, "%#W1853B/", kEndMark, count, text, *statementText, dataRow);
+    ReadTwoPartStatement(head, kCutSeparator, kEndMarkText, count, text, *statementText, codeLength, dataRow);
     if (m_nStopState > 0)
         return TRUE;
     // A count that is no number fails this expansion; it never ends the program.

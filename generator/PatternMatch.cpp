@@ -292,16 +292,17 @@ BOOL CPatternEngine::ExpandEquivalenceStatement(int codeLength, FILE* patternFil
         "In the pattern file, a 'Equivalence Statement' is wrong, Not find its end symbol '%#/' in the following string:\n";
     const PartErrors leftErrors = {54, leftMissingText, 51, [&] { return missingVariableText; }};
     const PartErrors rightErrors = {53, rightMissingText, 52, [&] { return missingVariableText; }};
+    // The parts are read where they stand in the statement's text, which the errors quote as it began.
     CString text = statementText->Mid(codeLength);
-    const CString body = text;
+    int pos = 0;
 
     CString leftValue, rightValue;
-    PartRead read = ReadStatementPart(patternFile, outputFile, produced, text, "%#W5782Q/", body, leftErrors, dataRow,
-                                      builtInText, leftValue);
+    PartRead read = ReadStatementPart(patternFile, outputFile, produced, text, &pos, "%#W5782Q/", text, 0, leftErrors,
+                                      dataRow, builtInText, leftValue);
     if (read != PartRead::Read)
         return read == PartRead::Stopped;
-    read = ReadStatementPart(patternFile, outputFile, produced, text, kEndMark, body, rightErrors, dataRow, builtInText,
-                             rightValue);
+    read = ReadStatementPart(patternFile, outputFile, produced, text, &pos, kEndMark, text, 0, rightErrors, dataRow,
+                             builtInText, rightValue);
     if (read != PartRead::Read)
         return read == PartRead::Stopped;
     *produced += leftValue == rightValue ? "1" : "0";

@@ -159,14 +159,9 @@ BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
     CString name = TrimmedSpan(text, start, std::max(equals, start));
     BOOL escaped = FALSE;
     int end = FindUnescapedSemicolon(text.GetString(), text.GetLength(), equals + 1, &escaped, start);
-    CString value;
-    if (end >= 0) {
-        value = text.Mid(equals + 1, end - equals - 1);
-        *pos = end + 1;
-    } else {
-        value = text.Mid(equals + 1);
-        *pos = text.GetLength();
-    }
+    // The value is taken from where it stands, tidied on the way.
+    const int valueEnd = end >= 0 ? end : text.GetLength();
+    *pos = end >= 0 ? end + 1 : text.GetLength();
     if (name.IsEmpty())
         return TRUE;
     if (m_nParameterCount + 1 >= kParameterPairs) {
@@ -175,8 +170,8 @@ BOOL CPatternEngine::ParseParameterLine(const CString& text, int* pos)
                           nullptr, nullptr);
         return FALSE;
     }
-    SetParameter(2 * m_nParameterCount, name);
-    SetParameter(2 * m_nParameterCount + 1, TidyValue(value, 0, value.GetLength(), escaped));
+    SetParameter(2 * m_nParameterCount, std::move(name));
+    SetParameter(2 * m_nParameterCount + 1, TidyValue(text, std::min(equals + 1, valueEnd), valueEnd, escaped));
     ++m_nParameterCount;
     return TRUE;
 }
@@ -364,16 +359,29 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
 BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int position, CString* produced,
                                      CString* window, int dataRow, const CString& builtInText)
 {
+    return ExpandGroupDataAt(patternFile, outputFile, 0, position, produced, window, dataRow, builtInText);
+}
+
+BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
+                                       CString* window, int dataRow, const CString& builtInText, int* next)
+{
+    // The window is read from `at` on and cut once the construct has been taken: a value or a
+    // loop of the pattern's own text is most of the window, so every cut of the front moved
+    // nearly all of it.
+    produced->Str().append(window->GetString() + from, (size_t)(position - from));
     // The first "#" of the window stands right after the "$", so a "$#/" earlier in the window
     // cannot exist: the construct is a loop exactly when "$#/" stands here.
     if (!(window->GetLength() >= position + 3 && (*window)[position + 1] == '#' && (*window)[position + 2] == '/')) {
-        produced->Str().append(window->GetString(), (size_t)position);
-        window->Delete(0, position + 2);
-        if (!SubstituteVariable(patternFile, outputFile, produced, window, dataRow, builtInText))
+        if (!SubstituteVariable(patternFile, outputFile, produced, window, position + 2, dataRow, builtInText, next))
             return FALSE;
-        TakeUpStop(window);
+        if (next)
+            TakeUpStopFrom(window, next);
+        else
+            TakeUpStop(window);
         return TRUE;
     }
+    if (next)
+        *next = 0; // a loop cuts the window
 
     // The head of the loop's text for the error texts; a character is at most four bytes, so the
     // bytes past 520 never change where the head ends, and the rest of the window is not copied.
@@ -388,22 +396,21 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
     }
     ++m_nGroupLevel;
     const int level = m_nGroupLevel;
-    produced->Str().append(window->GetString(), (size_t)position);
-    window->Delete(0, position + 3);
+    int at = position + 3;
 
-    int close = window->Find(')');
-    CString call = close >= 0 ? window->Left(close + 1) : *window;
+    int close = window->Find(')', at);
+    CString call = close >= 0 ? window->Mid(at, close + 1 - at) : window->Mid(at);
     m_strGroupFunctionName = call;
     if (call.Find('#') >= 0 || call.Find('\n') >= 0) {
         RaisePatternError(3, "In the pattern file, the following field function has a wrong expression: \n" + call,
                           outputFile, produced);
         return FALSE;
     }
-    window->Delete(0, call.GetLength());
-    if ((*window)[0] == '\r' && (*window)[1] == '\n')
-        window->Delete(0, 2);
-    else if ((*window)[0] == '\r' || (*window)[0] == '\n')
-        window->Delete(0, 1);
+    at += call.GetLength();
+    if ((*window)[at] == '\r' && (*window)[at + 1] == '\n')
+        at += 2;
+    else if ((*window)[at] == '\r' || (*window)[at] == '\n')
+        at += 1;
 
     int open = call.Find('(');
     CString name = open >= 0 ? call.Left(open) : call.Left(call.GetLength() - (close >= 0 ? 1 : 0));
@@ -458,11 +465,13 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         return FALSE;
     }
 
-    int end = window->Find("$#/");
+    int end = window->Find("$#/", at);
     while (end < 0) {
         CString more;
         if (builtInText.IsEmpty()) {
-            int wanted = window->GetLength() < 1000000 - 1010 ? 1000 : (window->GetLength() < 1000000 - 110 ? 100 : 0);
+            // The room left is that of the window without what has been taken.
+            const int left = window->GetLength() - at;
+            int wanted = left < 1000000 - 1010 ? 1000 : (left < 1000000 - 110 ? 100 : 0);
             if (wanted > 0)
                 ReadTextFromFile(more, wanted, patternFile);
         }
@@ -473,7 +482,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
             return FALSE;
         }
         *window += more;
-        end = window->Find("$#/");
+        end = window->Find("$#/", at);
     }
     for (int depth = 1;;) {
         char next = (*window)[end + 3];
@@ -482,16 +491,16 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
         if (depth == 0)
             break;
         end = window->Find("$#/", end + 3);
-        if (end < 0 || end > 995000) {
+        if (end < 0 || end - at > 995000) {
             RaisePatternError(7, "In the pattern file, not find corresponding end symbol '$#/' of '$#/" + name +
                                      "' in the patter file string: \n" + PatternExcerpt(windowAtStart(), 100),
                               outputFile, produced);
             return FALSE;
         }
     }
-    CString body = window->Left(end);
-    window->Delete(0, end + 3);
-    SkipSpacesAndLineBreak(*window);
+    CString body = window->Mid(at, end - at);
+    at = end + 3;
+    window->Delete(0, at + SpacesAndLineBreakLength(*window, at));
 
     if (!RepeatGroupRows(patternFile, outputFile, produced, &body, dataRow, builtInText))
         return FALSE;
@@ -655,17 +664,18 @@ BOOL CPatternEngine::CompileLoopBody(const CString& body, std::vector<LoopBodyPi
 }
 
 BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
-                                         CString* window, int dataRow, const CString& builtInText)
+                                         CString* window, int from, int dataRow, const CString& builtInText, int* next)
 {
     *found = FALSE;
-    int hash = window->Find('#');
-    if (hash <= 0) {
+    int hash = window->Find('#', from);
+    if (hash <= from) {
         RaisePatternError(9, "In the pattern file, no variable name appears between '$#' and '#' which are located at:\n [$#" +
-                                 PatternTextHead(*window, 100) + "...]",
+                                 PatternTextHead(window->Mid(from), 100) + "...]",
                           outputFile, produced);
         return FALSE;
     }
     if ((*window)[hash - 1] == '$' || (*window)[hash - 1] == '%') {
+        window->Delete(0, from);
         while (ReadMoreText(patternFile, outputFile, 0, *window, dataRow, builtInText)) {
         }
         RaisePatternError(8, "In the pattern file, we can not find the end point '#' after a variable in the following string:\n [$#" +
@@ -674,10 +684,14 @@ BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BO
         return FALSE;
     }
     std::string_view cell;
-    if (FindLoopCell(window->GetString(), hash, cell)) {
+    if (FindLoopCell(window->GetString() + from, hash - from, cell)) {
         produced->Str().append(cell);
-        window->Delete(0, hash + 1);
         *found = TRUE;
+        if (next) {
+            *next = hash + 1;
+            return ChargeProduced(cell.size(), outputFile, produced, *window, hash + 1);
+        }
+        window->Delete(0, hash + 1);
         return ChargeProduced(cell.size(), outputFile, produced, *window);
     }
     return TRUE;
@@ -714,16 +728,16 @@ BOOL CPatternEngine::FindLoopCell(const char* name, int length, std::string_view
 }
 
 BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CString* produced, CString* window,
-                                        int dataRow, const CString& builtInText)
+                                        int from, int dataRow, const CString& builtInText, int* next)
 {
     BOOL found = FALSE;
-    if (!ResolveVariableName(patternFile, outputFile, &found, produced, window, dataRow, builtInText))
+    if (!ResolveVariableName(patternFile, outputFile, &found, produced, window, from, dataRow, builtInText, next))
         return FALSE;
     if (found)
         return TRUE;
 
-    int hash = window->Find('#');
-    CString name = window->Left(hash);
+    int hash = window->Find('#', from);
+    CString name = window->Mid(from, hash - from);
     name.Trim();
     int pair = -1;
     for (int i = 0; i < m_nParameterCount; ++i) {
@@ -736,17 +750,19 @@ BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CSt
         if (m_nParameterCount > 0)
             TellUser("Probably, you can not find the variable: \"" + name + "\" its value !", MB_OK);
         RaisePatternError(12, "In the pattern file, we can not find the definitionin of variable '" + name +
-                                  "' which is located at the begining of [" + PatternTextHead(*window, 512) + "]" +
+                                  "' which is located at the begining of [" + PatternTextHead(window->Mid(from), 512) + "]" +
                                   PatternTextTail(*produced, 512),
                           outputFile, produced);
         return FALSE;
     }
-    window->Delete(0, hash + 1);
-
+    const int after = hash + 1;
     int spaces = 0;
-    while (spaces < 9 && (*window)[spaces] == ' ')
+    while (spaces < 9 && (*window)[after + spaces] == ' ')
         ++spaces;
-    if ((*window)[spaces] == '%' && (*window)[spaces + 1] == '#' && (*window)[spaces + 2] == '=') {
+    if ((*window)[after + spaces] == '%' && (*window)[after + spaces + 1] == '#' && (*window)[after + spaces + 2] == '=') {
+        window->Delete(0, after);
+        if (next)
+            *next = 0;
         if (m_nValueStackTop + 1 >= kValueStackSize) {
             RaisePatternError(66, "In the pattern file, more than " + IntToText(kValueStackSize) +
                                       " values are stacked at the variable '" + name + "' in the following string:\n" +
@@ -762,9 +778,14 @@ BOOL CPatternEngine::SubstituteVariable(FILE* patternFile, FILE* outputFile, CSt
         return DispatchStatement(patternFile, outputFile, 0, produced, window, dataRow, builtInText);
     }
 
+    if (next)
+        *next = after;
+    else
+        window->Delete(0, after);
     CString value = Parameter(2 * pair + 1);
     if (!ExpandString(patternFile, outputFile, produced, &value, dataRow, builtInText))
         return FALSE;
-    TakeUpStop(window);
+    if (!next)
+        TakeUpStop(window); // with `next` the caller takes the stop up in the rest
     return TRUE;
 }
