@@ -122,7 +122,8 @@ void BuildFormProcessCall(const CString& category, const CString& objectName, lo
 }
 
 // The columns of a process row that the loader reads: fourteen of its twenty-eight, leaving out
-// four long texts (description, informal specification, staff and equipment, data directions).
+// four long texts it has no use for (the description, the informal outline, the staff
+// and equipment, the data directions).
 class CProcessLoadRowSet : public CModelColumnsSet
 {
 public:
