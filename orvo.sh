@@ -62,10 +62,7 @@ timed() {
 # CI machines may have only a few gigabytes of disk free, so there both builds keep their debug
 # sections compressed (-gz when compiling and when linking; debuggers and the sanitizers' symbolizer
 # read them as they are).
-compressed_debug_flags() {
-  [ -n "${CI:-}" ] || return 0
-  echo "-DCMAKE_EXE_LINKER_FLAGS=-gz" "-DCMAKE_SHARED_LINKER_FLAGS=-gz" "-DCMAKE_MODULE_LINKER_FLAGS=-gz"
-}
+compressed_linking=(-DCMAKE_EXE_LINKER_FLAGS=-gz -DCMAKE_SHARED_LINKER_FLAGS=-gz -DCMAKE_MODULE_LINKER_FLAGS=-gz)
 
 # In CI the plain build keeps line tables only (-g1): backtraces and sanitizer-free crash reports
 # still name file and line, GCC spends about 40 % less on each library source than with full
@@ -73,10 +70,10 @@ compressed_debug_flags() {
 build() {
   local flags=()
   if [ -n "${CI:-}" ]; then
-    flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG")
+    flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG"
+      "${compressed_linking[@]}")
   fi
-  # shellcheck disable=SC2046 # the flags are single words
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" $(compressed_debug_flags) >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
   cmake --build build
 }
 
@@ -85,11 +82,10 @@ build() {
 build_sanitized() {
   local flags=()
   if [ -n "${CI:-}" ]; then
-    flags=(-DCMAKE_CXX_FLAGS=-gz -DCMAKE_C_FLAGS=-gz)
+    flags=(-DCMAKE_CXX_FLAGS=-gz -DCMAKE_C_FLAGS=-gz "${compressed_linking[@]}")
   fi
-  # shellcheck disable=SC2046 # the flags are single words
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DORVO_FUZZ=ON "${flags[@]}" $(compressed_debug_flags) >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DORVO_FUZZ=ON "${flags[@]}" >/dev/null
   cmake --build build-asan
 }
 

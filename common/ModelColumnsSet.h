@@ -8,7 +8,7 @@
 //     class CObjectNameRowSet : public CModelColumnsSet
 //     {
 //     public:
-//         explicit CObjectNameRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter", 2) {}
+//         explicit CObjectNameRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter") {}
 //         void ExchangeColumns(CFieldExchange* pFX) override
 //         {
 //             RFX_Long(pFX, "Matter_ID", m_Matter_ID);
@@ -23,11 +23,8 @@
 class CModelColumnsSet : public _CExtRecordset
 {
 public:
-    // table: the model table's name as its own set reads it; columns: how many ExchangeColumns binds.
-    CModelColumnsSet(CDatabase* pDatabase, const char* table, UINT columns) : _CExtRecordset(pDatabase), m_strTableName(table)
-    {
-        m_nFields = columns;
-    }
+    // table: the model table's name as its own set reads it.
+    CModelColumnsSet(CDatabase* pDatabase, const char* table) : _CExtRecordset(pDatabase), m_strTableName(table) {}
     CString GetDefaultSQL() override { return m_strTableName; }
     void DoFieldExchange(CFieldExchange* pFX) override
     {

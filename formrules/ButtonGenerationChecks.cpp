@@ -43,7 +43,7 @@ struct Member
 class CItemNormalFormRowSet : public CModelColumnsSet
 {
 public:
-    explicit CItemNormalFormRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 8) {}
+    explicit CItemNormalFormRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER") {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);

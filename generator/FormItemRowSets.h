@@ -9,7 +9,7 @@
 class CFormItemRowSet : public CModelColumnsSet
 {
 public:
-    explicit CFormItemRowSet(CDatabase* pDatabase) : CFormItemRowSet(pDatabase, 0) {}
+    explicit CFormItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER") {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
@@ -43,13 +43,6 @@ public:
     int m_X1 = 0, m_Y1 = 0, m_X2 = 0, m_Y2 = 0;
     CString m_Form_Picture, m_Item_Function;
     long m_Database_TableID = -1, m_Wide_No = 0;
-
-protected:
-    // For a set that binds more columns after these.
-    CFormItemRowSet(CDatabase* pDatabase, UINT moreColumns)
-        : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 20 + moreColumns)
-    {
-    }
 };
 
 // The columns the form item pass reads: the writing run's, which the pass keeps for it, and eleven
@@ -57,7 +50,7 @@ protected:
 class CFormItemPassRowSet : public CFormItemRowSet
 {
 public:
-    explicit CFormItemPassRowSet(CDatabase* pDatabase) : CFormItemRowSet(pDatabase, 11) {}
+    explicit CFormItemPassRowSet(CDatabase* pDatabase) : CFormItemRowSet(pDatabase) {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         CFormItemRowSet::ExchangeColumns(pFX);

@@ -83,7 +83,7 @@ long FormKind(const CString& dataType)
 class CObjectWalkRowSet : public CModelColumnsSet
 {
 public:
-    explicit CObjectWalkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter", 9) {}
+    explicit CObjectWalkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter") {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         RFX_Long(pFX, "Matter_ID", m_Matter_ID);
@@ -106,7 +106,7 @@ public:
 class COrphanItemRowSet : public CModelColumnsSet
 {
 public:
-    explicit COrphanItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER", 4) {}
+    explicit COrphanItemRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "FORM_SUBMATTER") {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         RFX_Long(pFX, "FormingMatter_ID", m_FormingMatter_ID);
@@ -698,14 +698,15 @@ void CCodeGenerator::ResolveTopObjects()
         }
         // The first two member records that name the object, as owner or as member.
         const auto memberOf = positions(asMember, object->m_nNumber1);
-        size_t first[4];
-        size_t count = 0;
-        for (auto i = owned.first; i != owned.second && i - owned.first < 2; ++i)
-            first[count++] = i->second;
-        for (auto i = memberOf.first; i != memberOf.second && i - memberOf.first < 2; ++i)
-            first[count++] = i->second;
-        std::sort(first, first + count);
-        count = std::min<size_t>(2, std::unique(first, first + count) - first);
+        // Each id's positions stand in list order, so the first two of each kind merge in order.
+        size_t asOwnerFirst[2], asMemberFirst[2], first[4];
+        size_t ownerCount = 0, memberCount = 0;
+        for (auto i = owned.first; i != owned.second && ownerCount < 2; ++i)
+            asOwnerFirst[ownerCount++] = i->second;
+        for (auto i = memberOf.first; i != memberOf.second && memberCount < 2; ++i)
+            asMemberFirst[memberCount++] = i->second;
+        size_t* end = std::merge(asOwnerFirst, asOwnerFirst + ownerCount, asMemberFirst, asMemberFirst + memberCount, first);
+        const size_t count = std::min<size_t>(2, std::unique(first, end) - first);
         for (size_t k = 0; k < count; ++k) {
             CGenMatterRecord* member = members[first[k]];
             if (member->m_nNumber1 == object->m_nNumber1) {

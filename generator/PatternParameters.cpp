@@ -365,7 +365,7 @@ BOOL CPatternEngine::ExpandGroupData(FILE* patternFile, FILE* outputFile, int po
 BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
                                        CString* window, int dataRow, const CString& builtInText, int* next)
 {
-    // The window is read from `at` on and cut once the construct has been taken: a value or a
+    // The window is read from `from` on and cut once the construct has been taken: a value or a
     // loop of the pattern's own text is most of the window, so every cut of the front moved
     // nearly all of it.
     produced->Str().append(window->GetString() + from, (size_t)(position - from));

@@ -127,7 +127,7 @@ void BuildFormProcessCall(const CString& category, const CString& objectName, lo
 class CProcessLoadRowSet : public CModelColumnsSet
 {
 public:
-    explicit CProcessLoadRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS", 14) {}
+    explicit CProcessLoadRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS") {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         RFX_Long(pFX, "Process_ID", m_Process_ID);
@@ -156,7 +156,7 @@ public:
 class CProcessLinkRowSet : public CModelColumnsSet
 {
 public:
-    explicit CProcessLinkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS_MATTER", 2) {}
+    explicit CProcessLinkRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "PROCESS_MATTER") {}
     void ExchangeColumns(CFieldExchange* pFX) override
     {
         RFX_Long(pFX, "Process_ID", m_Process_ID);
