@@ -12,6 +12,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelIndexes.h"
+#include "common/UserReport.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -54,20 +56,65 @@ void WriteWorkingCopyDbq()
     NoteWorkingCopyModel(theApp.m_strWorkingCopyPath, theApp.m_strModelPath);
 }
 
+// How a journal beside a model file comes into the open: not at all, as the model's recorded pair,
+// or at the user's word.
+enum class ModelJournal { None, Recorded, UsersWord };
+
+// What File > Open Project does with a journal beside the chosen model file (see
+// CommitDatabaseCopy for why a journal is never taken on trust). One the program recorded as the
+// model's comes along into the working copy, as does one the user says is the model's; any other
+// the user may set aside, renamed, and the model opens as it is. FALSE when the user would rather
+// not open the model. The model file is only read.
+BOOL DecideModelJournal(const CString& modelPath, ModelJournal& journal)
+{
+    journal = ModelJournal::None;
+    unsigned char header[100];
+    // A scrambled model cannot be the journal's database, and a file that is no journal changes
+    // nothing: neither comes along.
+    if (!HasRollbackJournal(modelPath) || !ReadDatabaseHeader(modelPath, header))
+        return TRUE;
+    if (IsRecordedDatabaseJournal(modelPath)) {
+        journal = ModelJournal::Recorded;
+        return TRUE;
+    }
+    const UINT nNative = NativeLanguageMode == 1 ? 10000 : 0;
+    const CString aside = SetAsideJournalName(modelPath);
+    CString question;
+    AfxFormatString2(question, IDS_FOREIGN_JOURNAL + nNative, NormalizePath(modelPath), NormalizePath(aside));
+    switch (TellUser(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        journal = ModelJournal::UsersWord;
+        return TRUE;
+    case IDNO:
+        if (!SetDatabaseJournalAside(modelPath, aside)) {
+            const CString reason = SystemReason(errno);
+            CString text;
+            AfxFormatString2(text, IDS_JOURNAL_NOT_SET_ASIDE + nNative, NormalizePath(modelPath + "-journal"), reason);
+            TellUser(text, MB_OK);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 // Copies a model file into the working copy. Nothing of an earlier database may stay beside the
-// working copy: a journal there would be rolled into the fresh copy on its first read. A journal
-// beside the model file (the work of a run killed inside a write, kept by an earlier version
-// together with its journal) comes along, since the model is whole only with it, and is rolled
-// back at once; problem then says why the copy could not be made whole. The model file and its
+// working copy: a journal there would be rolled into the fresh copy on its first read. The
+// model's journal comes along when bWithJournal says so (DecideModelJournal) and is rolled back
+// at once; problem then says why the copy could not be made whole. The model file and its
 // journal are only read.
-BOOL CopyIntoWorkingCopy(const CString& modelPath, CString& problem)
+BOOL CopyIntoWorkingCopy(const CString& modelPath, BOOL bWithJournal, CString& problem)
 {
     problem.Empty();
-    RemoveDatabaseCompanions(theApp.m_strWorkingCopyPath);
-    if (!CopyFromModelFile(modelPath, theApp.m_strWorkingCopyPath))
+    const CString& copy = theApp.m_strWorkingCopyPath;
+    RemoveDatabaseCompanions(copy);
+    if (!CopyFromModelFile(modelPath, copy))
         return FALSE;
-    if (AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"))
-        SettleDatabaseFile(theApp.m_strWorkingCopyPath, problem);
+    if (!bWithJournal)
+        return TRUE;
+    if (!AfxCopyFile(modelPath + "-journal", copy + "-journal", FALSE))
+        return FALSE;
+    SettleDatabaseFile(copy, problem);
     return TRUE;
 }
 
@@ -327,6 +374,10 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         }
         if (path.IsEmpty())
             continue;
+        // Asked before anything closes: Cancel leaves the model that is open as it was.
+        ModelJournal journal = ModelJournal::None;
+        if (!DecideModelJournal(path, journal))
+            continue;
 
         CloseAllChildren();
         // A model whose work could not be written back stays as it is: the working copy is not
@@ -338,7 +389,12 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         // What a save killed before its rename left beside the model goes now.
         CReplacementFile::RemoveStaleTemporaries(m_strModelPath);
         CString problem;
-        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() && CopyIntoWorkingCopy(m_strModelPath, problem);
+        BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() &&
+                       CopyIntoWorkingCopy(m_strModelPath, journal != ModelJournal::None, problem);
+        // A journal the user took for the model's and that rolled back whole is recorded as its
+        // pair, so that the backup keeps the two together and the next open asks no more.
+        if (bCopied && problem.IsEmpty() && journal == ModelJournal::UsersWord)
+            RecordDatabaseJournal(m_strModelPath);
         // The wait lets the copy settle: it ends as soon as the working copy is a whole database
         // that can be read, and never lasts beyond 10 s; the windows stay painted meanwhile.
         DWORD copied = GetTickCount();

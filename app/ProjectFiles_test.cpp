@@ -29,7 +29,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -488,12 +490,44 @@ TEST_F(ProjectFilesTest, AJournalLeftAtTheWorkingCopyIsNotRolledIntoTheModel)
     EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"));
 }
 
-// A model file kept together with the journal of a write it was caught in (as earlier versions
-// kept a killed run's work) opens with File > Open Project as the model that was committed: the
-// journal comes along into the working copy and is rolled back there, the file and its journal
-// are only read, and the save that follows leaves the model whole with no journal beside it. A
-// pair that cannot be made whole is refused with the reason, both files left as they are.
-TEST_F(ProjectFilesTest, AModelKeptWithTheJournalOfAKilledWriteOpensAsCommitted)
+namespace {
+
+// The objects of a plain model file, read with SQLite itself.
+std::vector<std::string> ObjectsIn(const CString& file)
+{
+    return QueryWithSqlite(file, "SELECT Name FROM Matter ORDER BY rowid");
+}
+
+// The journals set aside beside a model file ("<model>-journal (set aside <date time>)"), with
+// their bytes.
+std::vector<std::string> SetAsideJournals(const CString& model)
+{
+    const std::filesystem::path path(NormalizePath(model).Str());
+    const std::string prefix = path.filename().string() + "-journal (set aside ";
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            found.push_back(ReadFileBytes(entry.path().string().c_str()));
+    return found;
+}
+
+// The question File > Open Project asks about a journal beside the model that is not known to be
+// the model's, as far as it names the two files.
+CString JournalQuestionStart(const CString& model)
+{
+    return "A journal lies beside the model '" + NormalizePath(model) + "': '" + NormalizePath(model) + "-journal'";
+}
+
+} // namespace
+
+// A model file kept together with the journal of a write it was caught in, and recorded as its
+// pair (as the start keeps a killed run's work it cannot make whole, and a backup keeps a model
+// opened with its journal), opens with File > Open Project as the model that was committed, without
+// a question: the journal comes along into the working copy and is rolled back there, the file
+// and its journal are only read, and the backup keeps the pair. A recorded pair that cannot be
+// made whole is refused with the reason, both files left as they are; a journal that changed
+// since it was recorded is asked about like any other.
+TEST_F(ProjectFilesTest, AModelRecordedWithItsJournalOpensAsCommittedWithoutAQuestion)
 {
     const CString plain = m_folder.Path() + "/plain.db";
     ASSERT_TRUE(CopyFromModelFile(m_strModel, plain));
@@ -505,17 +539,19 @@ TEST_F(ProjectFilesTest, AModelKeptWithTheJournalOfAKilledWriteOpensAsCommitted)
     ASSERT_TRUE(CopyBytesWithStdio(kept, alone));
     auto state = [](const CString& file) {
         std::vector<std::string> rows = QueryWithSqlite(file, "PRAGMA integrity_check");
-        for (const std::string& name : QueryWithSqlite(file, "SELECT Name FROM Matter ORDER BY rowid"))
+        for (const std::string& name : ObjectsIn(file))
             rows.push_back(name);
         return rows;
     };
     EXPECT_EQ(state(plain), (std::vector<std::string>{"ok", "Committed Object"}));
     EXPECT_NE(state(alone), state(plain));
+    ASSERT_TRUE(RecordDatabaseJournal(kept));
     const std::string keptBytes = ReadFileBytes(kept), journalBytes = ReadFileBytes(kept + "-journal");
-    // A file that is no database, with the same journal beside it.
+    // A database header over bytes that are none, with the same journal recorded as its own.
     const CString broken = m_folder.Path() + "/broken.mdb";
-    ASSERT_TRUE(WriteFileBytes(broken, std::string(3000, 'x')));
+    ASSERT_TRUE(WriteFileBytes(broken, std::string("SQLite format 3\0", 16) + std::string(3000, 'x')));
     ASSERT_TRUE(WriteFileBytes(broken + "-journal", journalBytes));
+    ASSERT_TRUE(RecordDatabaseJournal(broken));
 
     DialogScript dialogs;
     MessageBoxScript boxes;
@@ -531,24 +567,200 @@ TEST_F(ProjectFilesTest, AModelKeptWithTheJournalOfAKilledWriteOpensAsCommitted)
     EXPECT_EQ(boxes.LastText().Find("The model '" + broken + "' was left in the middle of a write and could not be made whole: "),
               0)
         << boxes.LastText().GetString();
-    EXPECT_EQ(ReadFileBytes(broken), std::string(3000, 'x'));
+    EXPECT_EQ(ReadFileBytes(broken), std::string("SQLite format 3\0", 16) + std::string(3000, 'x'));
     EXPECT_EQ(ReadFileBytes(broken + "-journal"), journalBytes);
 
     EXPECT_EQ(theApp.m_strModelPath, kept);
     EXPECT_EQ(ReadFileBytes(kept), keptBytes);
+    EXPECT_EQ(ReadFileBytes(kept + "-journal"), journalBytes);
     EXPECT_EQ(theModelDatabase.m_pDatabase->CheckIntegrity(), "ok");
-    EXPECT_EQ(QueryWithSqlite(theApp.m_strWorkingCopyPath, "SELECT Name FROM Matter"),
-              std::vector<std::string>{"Committed Object"});
+    EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Committed Object"});
     EXPECT_FALSE(AfxFileExists(theApp.m_strWorkingCopyPath + "-journal"));
-    // The backup of the file as it was opened keeps its journal too.
+    // The backup of the file as it was opened keeps its journal, recorded as its pair.
     EXPECT_EQ(ReadFileBytes(kept + "_KeepLast1-journal"), journalBytes);
+    EXPECT_TRUE(IsRecordedDatabaseJournal(kept + "_KeepLast1"));
+
+    // The same pair with one byte of the journal changed is no longer known to be a pair: it is
+    // asked about, and Yes that cannot make the model whole records nothing.
+    std::string changed = journalBytes;
+    changed[changed.size() - 1] ^= 1;
+    ASSERT_TRUE(WriteFileBytes(broken + "-journal", changed));
+    boxes.Answer(IDNO).Answer(IDYES).Answer(IDOK); // the replace question, the journal's, not whole
+    dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+    EXPECT_FALSE(theApp.OpenDocumentFile(broken));
+    const std::vector<CString> texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2].Find(JournalQuestionStart(broken)), 0) << texts[2].GetString();
+    EXPECT_EQ(texts[3].Find("The model '" + broken + "' was left in the middle of a write"), 0) << texts[3].GetString();
+    EXPECT_FALSE(IsRecordedDatabaseJournal(broken));
+    EXPECT_EQ(ReadFileBytes(broken + "-journal"), changed);
+}
+
+// A journal beside a model file that is not known to be the model's (the journal of another model,
+// an older one of the same model, or the model's own that nobody recorded) is rolled into the
+// model only at the user's word. No sets it aside, renamed and whole, and the model opens as it
+// is; Yes rolls it back into the working copy. Either way the save that follows writes a model
+// with no journal beside it, and the journal's bytes stay under their new name: nothing is
+// deleted.
+TEST_F(ProjectFilesTest, AJournalNotKnownToBeTheModelsIsRolledInOnlyAtTheUsersWord)
+{
+    const CString empty = GetProgramDirectory() + "/res/empty.mdb";
+    // The caught edit of a plain model committed with one object, as a killed run leaves it.
+    auto caught = [&](const CString& plain, const char* committed, const CString& target, const std::string& more) {
+        EXPECT_TRUE(CopyFromModelFile(empty, plain));
+        EXPECT_TRUE(LeaveModelCaughtInsideALargeEdit(plain, committed, target, more));
+        return ReadFileBytes(target + "-journal");
+    };
+    auto commit = [](const CString& file, const char* name) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(NormalizePath(file), &db), SQLITE_OK);
+        const std::string insert = "INSERT INTO Matter (Name, Data_Type) VALUES ('" + std::string(name) + "', 'Folder')";
+        EXPECT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    struct Case
+    {
+        const char* what;
+        int answer;
+        std::vector<std::string> opened; // the objects the working copy holds
+    };
+    const Case cases[] = {
+        {"another model's journal", IDNO, {"Shop Object"}},
+        {"an older journal of this model", IDNO, {"Shop Object", "Later Object"}},
+        {"this model's own journal, not recorded", IDYES, {"Shop Object"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString folder = m_folder.Path() + "/case" + CString(std::to_string(n).c_str());
+        const CString shop = folder + "/shop.mdb";
+        std::string journal;
+        if (n == 0) {
+            journal = caught(folder + "/other.mdb", "Other Object", folder + "/other caught.mdb", "");
+            EXPECT_TRUE(CopyFromModelFile(empty, shop));
+            commit(shop, "Shop Object");
+        } else if (n == 1) {
+            journal = caught(shop, "Shop Object", folder + "/shop caught.mdb", "");
+            commit(shop, "Later Object");
+        } else {
+            journal = caught(folder + "/plain.mdb", "Shop Object", shop, "DELETE FROM Matter WHERE Name = 'Shop Object'");
+        }
+        ASSERT_GT(journal.size(), 4096u);
+        ASSERT_TRUE(WriteFileBytes(shop + "-journal", journal));
+        const std::string shopBytes = ReadFileBytes(shop);
+
+        DialogScript dialogs;
+        ChooseDesigning(dialogs);
+        MessageBoxScript boxes;
+        if (COrvoApp::IsModelOpen())
+            boxes.Answer(IDNO); // the replace question: the last case's model is not saved again
+        boxes.Answer(c.answer);
+        ASSERT_TRUE(theApp.OpenDocumentFile(shop));
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.LastText().Find(JournalQuestionStart(shop)), 0) << boxes.LastText().GetString();
+        EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), c.opened);
+        EXPECT_EQ(ReadFileBytes(shop), shopBytes);
+        if (c.answer == IDNO) {
+            EXPECT_FALSE(AfxFileExists(shop + "-journal"));
+            EXPECT_EQ(SetAsideJournals(shop), std::vector<std::string>{journal});
+            EXPECT_FALSE(AfxFileExists(shop + "_KeepLast1-journal"));
+        } else {
+            // The user's word is recorded: the backup keeps the model with its journal.
+            EXPECT_EQ(ReadFileBytes(shop + "-journal"), journal);
+            EXPECT_TRUE(IsRecordedDatabaseJournal(shop));
+            EXPECT_EQ(ReadFileBytes(shop + "_KeepLast1-journal"), journal);
+        }
+
+        AddObjectRow(7001 + n, "Saved Object", "Folder");
+        theApp.OnSaveProject();
+        EXPECT_FALSE(AfxFileExists(shop + "-journal"));
+        EXPECT_FALSE(AfxFileExists(shop + "-journal.owner"));
+        EXPECT_EQ(SetAsideJournals(shop), std::vector<std::string>{journal});
+        ModelFileFacts facts = ReadModelFile(shop, folder + "/scratch.db");
+        EXPECT_EQ(facts.integrity, "ok");
+        std::vector<std::string> saved = c.opened;
+        saved.push_back("Saved Object");
+        EXPECT_EQ(facts.objects, saved);
+        ++n;
+    }
+
+    // Cancel opens nothing and touches nothing: the model that was open stays open.
+    const CString other = m_folder.Path() + "/case0/other.mdb";
+    const std::string otherBytes = ReadFileBytes(other);
+    ASSERT_TRUE(WriteFileBytes(other + "-journal", ReadFileBytes(m_folder.Path() + "/case0/other caught.mdb-journal")));
+    const std::string journalBytes = ReadFileBytes(other + "-journal");
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO).Answer(IDCANCEL);
+    EXPECT_FALSE(theApp.OpenDocumentFile(other));
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(theApp.m_strModelPath, m_folder.Path() + "/case2/shop.mdb");
+    EXPECT_EQ(ReadFileBytes(other), otherBytes);
+    EXPECT_EQ(ReadFileBytes(other + "-journal"), journalBytes);
+    EXPECT_FALSE(AfxFileExists(other + "-journal.owner"));
+    EXPECT_TRUE(SetAsideJournals(other).empty());
+}
+
+// A journal that cannot be set aside (its new name would be longer than a file name may be): the
+// box names it with the system's reason, and the model opens as it is. The save cannot take the
+// journal away either, so it does not put the new model beside it: the save is refused with the
+// file and the reason, and the old model and its journal stay as they were.
+TEST_F(ProjectFilesTest, AJournalThatCannotBeSetAsideKeepsTheSaveFromWritingBesideIt)
+{
+    const CString shop = m_folder.Path() + "/" + CString(std::string(216, 's').c_str()) + ".mdb";
+    ASSERT_TRUE(CopyFromModelFile(GetProgramDirectory() + "/res/empty.mdb", shop));
+    const CString other = m_folder.Path() + "/other.mdb";
+    ASSERT_TRUE(CopyFromModelFile(shop, other));
+    ASSERT_TRUE(LeaveModelCaughtInsideALargeEdit(other, "Other Object", m_folder.Path() + "/caught.mdb"));
+    const std::string journal = ReadFileBytes(m_folder.Path() + "/caught.mdb-journal");
+    ASSERT_TRUE(WriteFileBytes(shop + "-journal", journal));
+    const std::string shopBytes = ReadFileBytes(shop);
+
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO).Answer(IDOK);
+    OpenModel(shop);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[1], "The journal '" + shop + "-journal' could not be set aside: " + std::strerror(ENAMETOOLONG) +
+                                    ".\n\nThe model opens as it is, without the journal, which stays where it is.");
+    EXPECT_TRUE(ObjectsIn(theApp.m_strWorkingCopyPath).empty());
+
+    AddObjectRow(7001, "Unsaved Object", "Folder");
+    boxes.Answer(IDOK).Answer(IDOK);
+    theApp.OnSaveProject();
+    const std::vector<CString> texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(std::vector<CString>(texts.begin() + 2, texts.end()),
+              (std::vector<CString>{"The file '" + shop + "' could not be written: " + std::strerror(ENAMETOOLONG) + ".",
+                                    "File Copy Error while mirroring back."}));
+    EXPECT_EQ(ReadFileBytes(shop), shopBytes);
+    EXPECT_EQ(ReadFileBytes(shop + "-journal"), journal);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Unsaved Object"});
+}
+
+// A backup that cannot be made at the open (where the backups and the log go, folders stand) is
+// one box, with the file and the system's reason and the log's own failure; the save names the
+// file and the reason too, and still writes the model.
+TEST_F(ProjectFilesTest, ABackupThatCannotBeMadeNamesTheFileAndTheReasonInOneBox)
+{
+    for (const char* name : {"_KeepLast1", "_KeepLast2", "_Log"})
+        ASSERT_TRUE(AfxCreateDirectory(m_strModel + name));
+    const CString notWritten = "The file '" + m_strModel + "_KeepLast1' could not be written: " + std::strerror(EISDIR) + ".";
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    OpenModel(m_strModel);
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{notWritten + "\n\n19. The File Does Not Exist And Can Not Be Write: \n" +
+                                                  m_strModel + "_Log: " + std::strerror(EISDIR)});
 
     AddObjectRow(7001, "Saved Object", "Folder");
+    boxes.Answer(IDOK).Answer(IDOK);
     theApp.OnSaveProject();
-    EXPECT_FALSE(AfxFileExists(kept + "-journal"));
-    ModelFileFacts facts = ReadModelFile(kept, m_folder.Path() + "/scratch.db");
-    EXPECT_EQ(facts.integrity, "ok");
-    EXPECT_EQ(facts.objects, (std::vector<std::string>{"Committed Object", "Saved Object"}));
+    const std::vector<CString> texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(std::vector<CString>(texts.begin() + 1, texts.end()),
+              (std::vector<CString>{notWritten, "File Copy Error while mirroring back."}));
+    EXPECT_EQ(ReadModelFile(m_strModel, m_folder.Path() + "/scratch.db").objects, std::vector<std::string>{"Saved Object"});
 }
 
 // A file whose project table has other columns is refused and closed: no command works on it as
@@ -612,11 +824,10 @@ TEST_F(ProjectFilesTest, SaveRefusesAReadOnlyModelAndWritesThroughALink)
     MessageBoxScript boxes;
     boxes.Answer(IDOK).Answer(IDOK);
     theApp.OnSaveProject();
-    CString refused;
-    AfxFormatString1(refused, IDS_CANNOT_CREATE_FILE, m_strModel);
+    const CString refused = "The file '" + m_strModel + "' could not be written: " + std::strerror(EACCES) + ".";
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{refused, "File Copy Error while mirroring back."}));
     EXPECT_TRUE(ReadFileBytes(m_strModel) == before) << "the read-only model was replaced";
-    EXPECT_NE(ReadFileBytes(m_strModel + "_Log").find("Warning! Cannot create file"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(m_strModel + "_Log").find(refused.Str()), std::string::npos);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
     ASSERT_EQ(::chmod(NormalizePath(m_strModel), 0644), 0);
 

@@ -22,6 +22,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SqliteQuery.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -63,7 +64,8 @@ void Report(const std::string& line)
 class Child
 {
 public:
-    Child(const std::string& role, const std::string& folder, const std::string& model)
+    Child(const std::string& role, const std::string& folder, const std::string& model,
+          const std::vector<std::string>& more = {})
     {
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0)
@@ -86,6 +88,7 @@ public:
         env.push_back("ODBCINI=" + folder + "/odbc.ini");
         env.push_back("ORVO_KILL_ROLE=" + role);
         env.push_back("ORVO_KILL_MODEL=" + model);
+        env.insert(env.end(), more.begin(), more.end());
         std::vector<char*> envp;
         for (std::string& entry : env)
             envp.push_back(entry.data());
@@ -228,10 +231,54 @@ std::vector<std::string> KeptFiles(const std::string& folder)
 
 } // namespace
 
+namespace {
+
+// Has strace attach to this process and kill it (SIGKILL) at a system call: at, "<calls>:<n>",
+// names the calls ("rename,renameat,renameat2") and which of them is killed (the n-th of the
+// call the program makes from now on). False when strace cannot be started or cannot trace here.
+bool KillerAttached(const std::string& at)
+{
+    const size_t colon = at.rfind(':');
+    const std::string calls = at.substr(0, colon);
+    std::vector<std::string> args = {"strace", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
+                                     "-e", "inject=" + calls + ":signal=KILL:when=" + at.substr(colon + 1),
+                                     "-p", std::to_string(::getpid())};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    // The report pipe stays this program's: the parent reads its end as this program's end.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, kReportDescriptor);
+    pid_t tracer = -1;
+    const int spawned = ::posix_spawnp(&tracer, "strace", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    for (int waited = 0; waited < 10000; waited += 10) {
+        const std::string status = ReadFileBytes("/proc/self/status");
+        const size_t field = status.find("TracerPid:");
+        if (field != std::string::npos && std::atoi(status.c_str() + field + 10) != 0) {
+            // Attached; strace then stops and restarts the process to trace its calls.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return true;
+        }
+        if (::waitpid(tracer, nullptr, WNOHANG) == tracer)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+} // namespace
+
 // The children's side: "save" opens the model and saves an object after another until it is
 // killed; "edit" opens the model, adds objects one by one (each kept in the working copy at once)
 // and then makes one large edit that it never ends; "start" is the clean start, which opens the
-// model and ends as the program ends; "recover" is the clean start that then opens the work it
+// model and ends as the program ends; "saveonce" opens the model, adds an object and saves once,
+// with strace set to kill it at a system call of the save when ORVO_KILL_AT says so (see
+// KillerAttached); "recover" is the clean start that then opens the work it
 // kept with File > Open Project and reports what the model holds.
 TEST(SaveKillChild, DISABLED_Run)
 {
@@ -291,6 +338,18 @@ TEST(SaveKillChild, DISABLED_Run)
             theApp.OnSaveProject();
             Report("saved " + std::to_string(n));
         }
+    }
+    if (kind == "saveonce") {
+        ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Saved Object', 'Folder')");
+        if (const char* at = std::getenv("ORVO_KILL_AT")) {
+            if (!KillerAttached(at)) {
+                Report("untraced");
+                return;
+            }
+        }
+        Report("saving");
+        theApp.OnSaveProject();
+        Report("saved");
     }
     if (kind == "edit") {
         for (int n = 1; n <= kCommittedObjects; ++n)
@@ -456,5 +515,71 @@ TEST(SaveKill, WorkKilledInsideALargeEditIsKeptWholeAndOpensWithFileOpenProject)
         EXPECT_EQ(Leftovers(runFolder + "/tmp"), std::vector<std::string>());
         fs::remove(kept[0]);
         fs::remove(kept[0] + "_KeepLast1");
+    }
+}
+
+// A model file whole only with its journal, recorded as its pair (the work of a killed run kept
+// with its journal, or a model whose journal the user said was its own), is saved, and the save
+// is killed at each rename and at each deletion it makes, one kill a run. Whatever the moment, the
+// model file is never left beside a journal that is not its own: it is the old file with its
+// journal, the old file with the journal set aside beside it, or the new file alone; the saved
+// file is whole with the saved object; and the journal's bytes are never lost.
+TEST(SaveKill, ASaveKilledAtEachStepLeavesNoModelBesideAJournalNotItsOwn)
+{
+    TempFolder folder;
+    const std::string pair = folder.Path().Str() + "/pair";
+    fs::create_directories(pair);
+    const CString plain = CString((pair + "/plain.mdb").c_str()), torn = CString((pair + "/shop.mdb").c_str());
+    ASSERT_TRUE(CopyFromModelFile(GetProgramDirectory() + "/res/empty.mdb", plain));
+    ASSERT_TRUE(LeaveModelCaughtInsideALargeEdit(plain, "Committed Object", torn,
+                                                 "DELETE FROM Matter WHERE Name = 'Committed Object'"));
+    const std::string modelBytes = ReadFileBytes(torn), journalBytes = ReadFileBytes(torn + "-journal");
+
+    for (const std::string calls : {"rename,renameat,renameat2", "unlink,unlinkat"}) {
+        int kills = 0;
+        for (int n = 1;; ++n) {
+            ASSERT_LT(n, 40) << "the save never ended without a kill";
+            SCOPED_TRACE(calls + " " + std::to_string(n));
+            const std::string run = folder.Path().Str() + "/" + calls.substr(0, 6) + std::to_string(n);
+            const std::string project = run + "/project", model = project + "/shop.mdb";
+            fs::create_directories(project);
+            ASSERT_TRUE(WriteFileBytes(model.c_str(), modelBytes));
+            ASSERT_TRUE(WriteFileBytes((model + "-journal").c_str(), journalBytes));
+            ASSERT_TRUE(RecordDatabaseJournal(model.c_str()));
+
+            Child saver("saveonce", run, model, {"ORVO_KILL_AT=" + calls + ":" + std::to_string(n)});
+            ASSERT_TRUE(saver.Started());
+            std::vector<std::string> said;
+            for (std::string line; !(line = saver.NextLine()).empty();)
+                said.push_back(line);
+            if (std::find(said.begin(), said.end(), "untraced") != said.end())
+                GTEST_SKIP() << "strace cannot trace the saving program here";
+            ASSERT_NE(std::find(said.begin(), said.end(), "saving"), said.end()) << saver.Log();
+            const bool ended = saver.Wait() == 0;
+            kills += ended ? 0 : 1;
+
+            const bool oldModel = ReadFileBytes(model.c_str()) == modelBytes;
+            if (fs::exists(model + "-journal")) {
+                EXPECT_TRUE(oldModel) << "the saved model lies beside the old journal";
+                EXPECT_EQ(ReadFileBytes((model + "-journal").c_str()), journalBytes);
+            } else {
+                std::vector<std::string> aside;
+                for (const auto& entry : fs::directory_iterator(project))
+                    if (entry.path().filename().string().rfind("shop.mdb-journal (set aside ", 0) == 0)
+                        aside.push_back(ReadFileBytes(entry.path().string().c_str()));
+                EXPECT_EQ(aside, std::vector<std::string>{journalBytes}) << "the journal was lost";
+            }
+            if (!oldModel) {
+                EXPECT_EQ(QueryWithSqlite(model.c_str(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+                EXPECT_EQ(QueryWithSqlite(model.c_str(), "SELECT Name FROM Matter ORDER BY rowid"),
+                          (std::vector<std::string>{"Committed Object", "Saved Object"}));
+            }
+            if (ended) {
+                EXPECT_FALSE(oldModel);
+                EXPECT_EQ(said.back(), "ended") << saver.Log();
+                break;
+            }
+        }
+        EXPECT_GT(kills, 0) << calls;
     }
 }

@@ -270,11 +270,12 @@ TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelWholeAndTheStartSaysW
     const CString text = boxes.LastText();
     EXPECT_EQ(text.Find("Orvo ended last time without closing its model"), 0) << text.GetString();
     // Two files beside the model, named after it, holding the two runs' work; run 7's journal
-    // went along with its copy, run 2's was rolled back.
+    // went along with its copy, with the record that the two belong together, and run 2's was
+    // rolled back.
     std::vector<std::string> copies, journals;
     for (const auto& entry : std::filesystem::directory_iterator(models.Path().GetString())) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("shop (recovered ", 0) == 0)
+        if (name.rfind("shop (recovered ", 0) == 0 && name.find("-journal.owner") == std::string::npos)
             (name.size() > 8 && name.substr(name.size() - 8) == "-journal" ? journals : copies)
                 .push_back(entry.path().string());
     }
@@ -289,6 +290,8 @@ TEST_F(WorkingCopyTest, AKilledRunsWorkIsKeptBesideItsModelWholeAndTheStartSaysW
     ASSERT_FALSE(whole.IsEmpty());
     ASSERT_FALSE(damaged.IsEmpty());
     EXPECT_EQ(CString(journals[0].c_str()), damaged + "-journal");
+    EXPECT_TRUE(IsRecordedDatabaseJournal(damaged));
+    EXPECT_FALSE(AfxFileExists(whole + "-journal.owner"));
     EXPECT_EQ(QueryWithSqlite(whole, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     EXPECT_EQ(QueryWithSqlite(whole, "SELECT Name FROM Matter"), std::vector<std::string>{"work of run 2"});
     // The box names the one that could not be made whole, after the list of all.

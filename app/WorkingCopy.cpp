@@ -125,28 +125,22 @@ bool KeepUnsavedWork(const CString& path)
         if (!AfxIsDirectory(folder))
             AfxCreateDirectory(folder);
     }
-    struct tm now = AfxLocalTime(AfxGetCurrentTime());
-    char stamp[64];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &now);
-    for (int n = 1; n < 100; ++n) {
-        CString target = folder + slash + base + " (recovered " + stamp + (n > 1 ? " " + NumberText(n) : CString()) + ")" +
-                         extension;
-        if (AfxFileExists(target))
-            continue;
-        if (!AfxCopyFile(path, target, TRUE))
+    const CString target = FreeDatedName(folder + slash + base, "recovered", extension);
+    if (target.IsEmpty() || !AfxCopyFile(path, target, TRUE))
+        return false;
+    // What is left of a journal that could not be rolled back belongs to the copy: it goes
+    // along, so that a later read there may still roll it back, with the record that the two
+    // belong together.
+    for (const char* companion : kDatabaseCompanions)
+        if (AfxFileExists(path + companion) && !AfxCopyFile(path + companion, target + companion, TRUE)) {
+            AfxDeleteFile(target);
+            RemoveDatabaseCompanions(target);
             return false;
-        // What is left of a journal that could not be rolled back belongs to the copy: it goes
-        // along, so that a later read there may still roll it back.
-        for (const char* companion : kDatabaseCompanions)
-            if (AfxFileExists(path + companion) && !AfxCopyFile(path + companion, target + companion, TRUE)) {
-                AfxDeleteFile(target);
-                RemoveDatabaseCompanions(target);
-                return false;
-            }
-        KeptWork().push_back({target, problem});
-        return true;
-    }
-    return false;
+        }
+    if (AfxFileExists(target + "-journal"))
+        RecordDatabaseJournal(target);
+    KeptWork().push_back({target, problem});
+    return true;
 }
 
 // Whether anything of a working copy is there: the file, its lock file or a companion.

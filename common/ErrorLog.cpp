@@ -5,11 +5,13 @@
 #include "common/OrvoApp.h"
 
 #include "common/TextFiles.h"
+#include "common/UserReport.h"
 #include "platform/core/CLocale.h"
 #include "platform/core/Path.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <set>
 
@@ -27,15 +29,25 @@ std::set<CString>& ReportedLogPaths()
 
 void COrvoApp::WriteLog(CString text)
 {
+    const CString failure = AppendToLog(text);
+    if (!failure.IsEmpty())
+        AfxMessageBox(failure, MB_OK);
+}
+
+CString COrvoApp::AppendToLog(CString text)
+{
     if (text.IsEmpty())
-        return;
+        return CString();
     CString path = m_strModelPath + "_Log";
     FILE* file = AfxFopen(path, "a+b");
     if (!file) {
+        const int error = errno;
         // The program keeps running without its log: ending it here would lose the unsaved model.
+        // The user hears of a log once, with the system's reason (a read-only folder, a file where
+        // its folder should be).
         if (ReportedLogPaths().insert(path).second)
-            AfxMessageBox("19. The File Does Not Exist And Can Not Be Write: \n" + path, MB_OK);
-        return;
+            return "19. The File Does Not Exist And Can Not Be Write: \n" + path + ": " + SystemReason(error);
+        return CString();
     }
     CString entry = "\r\n==========  ";
     entry += CString(CLocaleStrftime("%d %b %Y %I:%M:%S %p", AfxLocalTime(AfxGetCurrentTime())));
@@ -45,6 +57,7 @@ void COrvoApp::WriteLog(CString text)
     entry += text;
     WriteTextToFile(entry, file);
     std::fclose(file);
+    return CString();
 }
 
 void COrvoApp::LogStringResource(UINT nID)

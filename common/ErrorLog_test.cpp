@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ctime>
 
@@ -122,7 +124,8 @@ TEST_F(ErrorLogTest, AnUnopenableLogIsReportedOnceAndTheProgramGoesOn)
               -1);
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].text,
-              "19. The File Does Not Exist And Can Not Be Write: \n" + theApp.m_strModelPath + "_Log");
+              "19. The File Does Not Exist And Can Not Be Write: \n" + theApp.m_strModelPath + "_Log: " +
+                  std::strerror(ENOTDIR));
     EXPECT_EQ(m_boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
 }
 

@@ -1,12 +1,13 @@
 #include "common/FileCopier.h"
 
 #include "common/FileUtilities.h"
-#include "common/OrvoApp.h"
+#include "common/UserReport.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -44,10 +45,7 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
 
     CReplacementFile out;
     if (!out.Open(destination)) {
-        CString message;
-        AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, destination);
-        AfxMessageBox(message, MB_OK);
-        theApp.WriteLog(message);
+        ReportFileNotWritten(destination, errno);
         return FALSE;
     }
 
@@ -69,13 +67,10 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
         AfxMessageBox(IDS_DISK_FULL, MB_OK);
         return FALSE;
     }
-    // The copies are model files: one copied with the journal of a write cut off in it is whole
-    // only with that journal.
-    if (!out.Commit() || !CopyDatabaseJournal(source, destination, TRUE)) {
-        CString message;
-        AfxFormatString1(message, IDS_CANNOT_CREATE_FILE, destination);
-        AfxMessageBox(message, MB_OK);
-        theApp.WriteLog(message);
+    // The copies are model files: the journal of the bytes being replaced is set aside before the
+    // new file takes the name, and a source kept together with its own journal brings it along.
+    if (!CommitDatabaseCopy(out, destination) || !CopyDatabaseJournal(source, destination)) {
+        ReportFileNotWritten(destination, errno);
         return FALSE;
     }
     return TRUE;

@@ -11,9 +11,11 @@ public:
     CFileCopier() = default;
     virtual ~CFileCopier() = default;
 
-    // Copies source to destination. FALSE, after a message, when the source cannot be opened
-    // (string 1613, with retries as OnSourceOpenError decides), the destination cannot be created
-    // (string 1662, also logged) or the copy cannot be written whole (string 1614).
+    // Copies source to destination, the way CommitDatabaseCopy and CopyDatabaseJournal
+    // (common/FileUtilities.h) put a database file in place. FALSE, after a message, when the
+    // source cannot be opened (string 1613, with retries as OnSourceOpenError decides), the copy
+    // cannot be written whole (string 1614), or the destination cannot be created or replaced
+    // (the file and the system's reason, ReportFileNotWritten, also logged).
     BOOL Copy(const CString& source, const CString& destination);
 
     // Called when the source cannot be opened: nonzero tries again, 0 gives up. This version

@@ -1,15 +1,19 @@
 #include "common/FileCopier.h"
 
+#include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -84,20 +88,31 @@ TEST_F(FileCopierTest, MissingSourceAsksItsHandler)
     EXPECT_EQ(ReadFileBytes(m_folder.File("dst.bin")), "arrived");
 }
 
+// The box and the log name the file and the system's reason, in the interface's language.
 TEST_F(FileCopierTest, UncreatableDestinationIsShownAndLogged)
 {
     m_folder.Write("src.bin", "data");
     m_folder.Write("blocker", "");
     const CString destination = m_folder.File("blocker") + "\\dst.bin";
-    m_boxes.Answer(IDOK);
-    CFileCopier copier;
-    EXPECT_FALSE(copier.Copy(m_folder.File("src.bin"), destination));
-    const CString message =
-        "Warning! Cannot create file '" + destination + "', that is possibly a permission problem.";
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, message);
-    std::string log = ReadFileBytes(m_folder.File("Shop.model_Log"));
-    EXPECT_EQ(log.substr(log.size() - message.GetLength()), message.Str());
+    const CString file = NormalizePath(destination), reason = std::strerror(ENOTDIR);
+    struct Case
+    {
+        int language;
+        CString message;
+    };
+    const Case cases[] = {{0, "The file '" + file + "' could not be written: " + reason + "."},
+                          {1, "文件 '" + file + "' 无法写入: " + reason + "。"}};
+    SavedValue<int> language(NativeLanguageMode);
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.language;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        CFileCopier copier;
+        EXPECT_FALSE(copier.Copy(m_folder.File("src.bin"), destination));
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.message});
+        std::string log = ReadFileBytes(m_folder.File("Shop.model_Log"));
+        EXPECT_EQ(log.substr(log.size() - c.message.GetLength()), c.message.Str());
+    }
 }
 
 TEST_F(FileCopierTest, ACopyThatFailsHalfWayLeavesTheOldFileWhole)

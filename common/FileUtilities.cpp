@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -124,10 +125,146 @@ BOOL CopyModelFile(const CString& sourcePath, const CString& destinationPath, Mo
     }
     if (std::ferror(in.get()))
         return FALSE;
-    return out.Commit() && CopyDatabaseJournal(sourcePath, destinationPath, unchanged);
+    return CommitDatabaseCopy(out, destinationPath);
+}
+
+const char kJournal[] = "-journal";
+const char kJournalRecord[] = "-journal.owner";
+
+// The first bytes of every rollback journal SQLite writes.
+const unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+// A file as a record names it: its size and the FNV-1a hash of its bytes (64 bits); empty when it
+// cannot be read.
+CString FileFingerprint(const CString& path)
+{
+    FILE* opened = AfxFopen(path, "rb");
+    if (!opened)
+        return CString();
+    std::unique_ptr<FILE, FileCloser> file(opened);
+    unsigned long long hash = 14695981039346656037ULL, size = 0;
+    std::vector<unsigned char> block(65536);
+    for (size_t n; (n = std::fread(block.data(), 1, block.size(), file.get())) > 0; size += n)
+        for (size_t i = 0; i < n; ++i)
+            hash = (hash ^ block[i]) * 1099511628211ULL;
+    if (std::ferror(file.get()))
+        return CString();
+    CString text;
+    text.Format("%llu %016llx", size, hash);
+    return text;
+}
+
+// What the record of a database file and its journal holds while both are as they are now; empty
+// when either cannot be read.
+CString JournalRecordText(const CString& databasePath)
+{
+    const CString database = FileFingerprint(databasePath);
+    const CString journal = FileFingerprint(databasePath + kJournal);
+    if (database.IsEmpty() || journal.IsEmpty())
+        return CString();
+    return "database " + database + "\njournal " + journal + "\n";
 }
 
 } // namespace
+
+BOOL HasRollbackJournal(const CString& databasePath)
+{
+    const CString journal = databasePath + kJournal;
+    if (!AfxIsRegularFile(journal))
+        return FALSE;
+    FILE* opened = AfxFopen(journal, "rb");
+    if (!opened)
+        return FALSE;
+    std::unique_ptr<FILE, FileCloser> file(opened);
+    unsigned char header[sizeof kJournalMagic];
+    return std::fread(header, 1, sizeof header, file.get()) == sizeof header &&
+           std::memcmp(header, kJournalMagic, sizeof header) == 0;
+}
+
+BOOL RecordDatabaseJournal(const CString& databasePath)
+{
+    const CString text = JournalRecordText(databasePath);
+    CReplacementFile out;
+    if (text.IsEmpty() || !out.Open(databasePath + kJournalRecord))
+        return FALSE;
+    return std::fwrite(text.GetString(), 1, (size_t)text.GetLength(), out.GetStream()) == (size_t)text.GetLength() &&
+           out.Commit();
+}
+
+BOOL IsRecordedDatabaseJournal(const CString& databasePath)
+{
+    const CString record = databasePath + kJournalRecord;
+    if (!AfxIsRegularFile(record))
+        return FALSE;
+    FILE* opened = AfxFopen(record, "rb");
+    if (!opened)
+        return FALSE;
+    char buffer[256];
+    const size_t length = std::fread(buffer, 1, sizeof buffer, opened);
+    std::fclose(opened);
+    const CString expected = JournalRecordText(databasePath);
+    return !expected.IsEmpty() && CString(buffer, (int)length) == expected;
+}
+
+CString SetAsideJournalName(const CString& databasePath)
+{
+    return FreeDatedName(databasePath + kJournal, "set aside", CString());
+}
+
+BOOL SetDatabaseJournalAside(const CString& databasePath, const CString& target)
+{
+    const CString journal = databasePath + kJournal;
+    if (!AfxFileExists(journal) && !AfxIsSymbolicLink(journal))
+        return TRUE;
+    const CString aside = target.IsEmpty() ? SetAsideJournalName(databasePath) : target;
+    if (aside.IsEmpty()) {
+        errno = EEXIST;
+        return FALSE;
+    }
+    if (!AfxMoveFile(journal, aside))
+        return FALSE;
+    AfxDeleteFile(databasePath + kJournalRecord);
+    return TRUE;
+}
+
+BOOL CommitDatabaseCopy(CReplacementFile& out, const CString& destinationPath)
+{
+    if (!SetDatabaseJournalAside(destinationPath)) {
+        const int error = errno;
+        out.Abandon();
+        errno = error;
+        return FALSE;
+    }
+    return out.Commit();
+}
+
+BOOL CopyDatabaseJournal(const CString& sourcePath, const CString& destinationPath)
+{
+    if (!IsRecordedDatabaseJournal(sourcePath))
+        return TRUE;
+    if (!AfxCopyFile(sourcePath + kJournal, destinationPath + kJournal, FALSE))
+        return FALSE;
+    // The copy is the source's pair: without its record it would be asked about like a stranger.
+    RecordDatabaseJournal(destinationPath);
+    return TRUE;
+}
+
+CString FreeDatedName(const CString& prefix, const CString& what, const CString& suffix)
+{
+    struct tm now = AfxLocalTime(AfxGetCurrentTime());
+    char stamp[64];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &now);
+    for (int n = 1; n < 100; ++n) {
+        CString number;
+        if (n > 1)
+            number.Format(" %d", n);
+        const CString name = prefix + " (" + what + " " + stamp + number + ")" + suffix;
+        if (!AfxFileExists(name) && !AfxIsSymbolicLink(name))
+            return name;
+    }
+    return CString();
+}
+
 
 int CreateMissingFolders(const CString& path)
 {
@@ -275,15 +412,6 @@ CString ReturnGivenPath(const CString& baseFolder, const CString& path)
 {
     (void)baseFolder;
     return path;
-}
-
-BOOL CopyDatabaseJournal(const CString& sourcePath, const CString& destinationPath, BOOL bByteCopy)
-{
-    const CString journal = sourcePath + "-journal";
-    const CString destinationJournal = destinationPath + "-journal";
-    if (bByteCopy && AfxIsRegularFile(journal))
-        return AfxCopyFile(journal, destinationJournal, FALSE);
-    return !AfxFileExists(destinationJournal) || AfxDeleteFile(destinationJournal);
 }
 
 BOOL CopyToModelFile(const CString& sourcePath, const CString& destinationPath)

@@ -226,23 +226,85 @@ TEST(FileUtilities, AModelCopyThatFailsLeavesTheOldFileWhole)
     EXPECT_EQ(FileCount(folder), files + 1);
 }
 
-// A database whose write was cut off is whole only with its journal: a plain copy takes the
-// journal along, a scrambled one cannot use it, and a journal left beside the destination by
-// earlier bytes goes with them.
-TEST(FileUtilities, ModelCopiesKeepADatabaseWithItsJournal)
+namespace {
+
+// Names of the files in a folder that begin with the prefix.
+std::vector<std::string> FilesStartingWith(const TempFolder& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path().Str()))
+        if (e.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(e.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+// A journal names its database only by file name, so none is taken on trust. A copy onto a
+// database file sets the journal beside it aside (renamed, its bytes kept) before the new file
+// takes the name; a model copy never brings a journal; a byte copy brings one only when it is
+// recorded as its file's, and the record holds only while neither file has changed.
+TEST(FileUtilities, ACopyOntoADatabaseSetsItsJournalAsideAndBringsOnlyARecordedOne)
 {
     TempFolder folder;
     folder.Write("work.db", DatabaseBytes());
     folder.Write("work.db-journal", "journal of work.db");
     ASSERT_TRUE(CopyFromModelFile(folder.File("work.db"), folder.File("kept.db")));
-    EXPECT_EQ(ReadFileBytes(folder.File("kept.db-journal")), "journal of work.db");
-    ASSERT_TRUE(CopyToModelFile(folder.File("work.db"), folder.File("Shop.model")));
-    EXPECT_FALSE(AfxFileExists(folder.File("Shop.model-journal")));
+    EXPECT_FALSE(AfxFileExists(folder.File("kept.db-journal")));
     folder.Write("Shop.model-journal", "journal of older bytes");
     ASSERT_TRUE(CopyToModelFile(folder.File("work.db"), folder.File("Shop.model")));
     EXPECT_FALSE(AfxFileExists(folder.File("Shop.model-journal")));
-    ASSERT_TRUE(CopyFromModelFile(folder.File("Shop.model"), folder.File("kept.db")));
-    EXPECT_FALSE(AfxFileExists(folder.File("kept.db-journal")));
+    const std::vector<std::string> aside = FilesStartingWith(folder, "Shop.model-journal (set aside ");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(folder.File(aside[0].c_str())), "journal of older bytes");
+
+    // Unrecorded, the journal stays behind; recorded, it comes along with a record of its own.
+    ASSERT_TRUE(AfxCopyFile(folder.File("work.db"), folder.File("copy.db"), FALSE));
+    EXPECT_TRUE(CopyDatabaseJournal(folder.File("work.db"), folder.File("copy.db")));
+    EXPECT_FALSE(AfxFileExists(folder.File("copy.db-journal")));
+    ASSERT_TRUE(RecordDatabaseJournal(folder.File("work.db")));
+    EXPECT_TRUE(CopyDatabaseJournal(folder.File("work.db"), folder.File("copy.db")));
+    EXPECT_EQ(ReadFileBytes(folder.File("copy.db-journal")), "journal of work.db");
+    EXPECT_TRUE(IsRecordedDatabaseJournal(folder.File("copy.db")));
+
+    // A change to either file voids the record, and so does setting the journal aside.
+    struct Case
+    {
+        const char* file;
+        const char* bytes;
+    };
+    const Case changes[] = {{"copy.db-journal", "journal of work.dc"}, {"copy.db", "other bytes"}};
+    for (const Case& c : changes) {
+        ASSERT_TRUE(AfxCopyFile(folder.File("work.db"), folder.File("copy.db"), FALSE));
+        ASSERT_TRUE(CopyDatabaseJournal(folder.File("work.db"), folder.File("copy.db")));
+        ASSERT_TRUE(IsRecordedDatabaseJournal(folder.File("copy.db")));
+        folder.Write(c.file, c.bytes);
+        EXPECT_FALSE(IsRecordedDatabaseJournal(folder.File("copy.db"))) << c.file;
+    }
+    ASSERT_TRUE(SetDatabaseJournalAside(folder.File("work.db")));
+    EXPECT_FALSE(AfxFileExists(folder.File("work.db-journal")));
+    EXPECT_FALSE(AfxFileExists(folder.File("work.db-journal.owner")));
+    EXPECT_EQ(FilesStartingWith(folder, "work.db-journal (set aside ").size(), 1u);
+}
+
+// Only a file that begins as SQLite's journals do can be rolled back into anything.
+TEST(FileUtilities, ARollbackJournalIsKnownByItsHeader)
+{
+    TempFolder folder;
+    const std::string magic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+    struct Case
+    {
+        std::string bytes;
+        BOOL journal;
+    };
+    const Case cases[] = {{"", FALSE}, {std::string(600, '\0'), FALSE}, {"random bytes of no journal", FALSE},
+                          {magic.substr(0, 7), FALSE}, {magic + "random bytes after the header", TRUE}};
+    for (const Case& c : cases) {
+        folder.Write("shop.mdb-journal", c.bytes);
+        EXPECT_EQ(HasRollbackJournal(folder.File("shop.mdb")), c.journal) << c.bytes.size();
+    }
+    AfxDeleteFile(folder.File("shop.mdb-journal"));
+    EXPECT_FALSE(HasRollbackJournal(folder.File("shop.mdb")));
 }
 
 TEST(FileUtilities, AReadOnlyModelOpens)

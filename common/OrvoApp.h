@@ -79,8 +79,13 @@ public:
     void OnUpdateToggleNativeNames(CCmdUI* pCmdUI);
 
     // ---- Error log ----
-    // Appends one time-stamped entry to the model's error log (model path + "_Log").
+    // Appends one time-stamped entry to the model's error log (model path + "_Log"). A log that
+    // cannot be written is told in a box of its own, once a run.
     void WriteLog(CString text);
+    // The same without that box: what the user is to hear of a log that cannot be written (its
+    // message 19 with the system's reason), for the caller's own box; empty when the entry was
+    // written or the log's failure was told already in this run.
+    CString AppendToLog(CString text);
     // Appends the text of a string resource, with "%1" removed.
     void LogStringResource(UINT nID);
     // A command that failed with an exception: shown as the class library shows it, and the same

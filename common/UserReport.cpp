@@ -124,8 +124,9 @@ CString SystemReason(int nErrno)
 void ReportFileNotWritten(const CString& path, int nErrno)
 {
     const CString text = FileNotWrittenText(path, nErrno);
-    TellUser(text, MB_OK);
-    theApp.WriteLog(text);
+    // A log that cannot be written either (the same read-only folder) is told in the same box.
+    const CString logFailure = theApp.AppendToLog(text);
+    TellUser(logFailure.IsEmpty() ? text : text + "\n\n" + logFailure, MB_OK);
 }
 
 HENHMETAFILE CloseMetaFileReporting(CMetaFileDC& dc)

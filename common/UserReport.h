@@ -67,7 +67,8 @@ CString FileNotWrittenText(const CString& path, int nErrno);
 CString SystemReason(int nErrno);
 // The same with the reason in words already (a database driver's).
 CString FileNotWrittenText(const CString& path, const CString& reason);
-// That report told to the user and written to the error log.
+// That report written to the error log and told to the user; a log that cannot be written either
+// is told in the same box.
 void ReportFileNotWritten(const CString& path, int nErrno);
 
 class CMetaFileDC;
