@@ -134,6 +134,20 @@ const char kJournalRecord[] = "-journal.owner";
 // The first bytes of every rollback journal SQLite writes.
 const unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 
+// The first count bytes of a regular file (fewer when it is shorter); empty when there is none.
+std::string LeadingBytes(const CString& path, size_t count)
+{
+    if (!AfxIsRegularFile(path))
+        return std::string();
+    FILE* opened = AfxFopen(path, "rb");
+    if (!opened)
+        return std::string();
+    std::unique_ptr<FILE, FileCloser> file(opened);
+    std::string bytes(count, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, count, file.get()));
+    return bytes;
+}
+
 // A file as a record names it: its size and the FNV-1a hash of its bytes (64 bits); empty when it
 // cannot be read.
 CString FileFingerprint(const CString& path)
@@ -169,16 +183,8 @@ CString JournalRecordText(const CString& databasePath)
 
 BOOL HasRollbackJournal(const CString& databasePath)
 {
-    const CString journal = databasePath + kJournal;
-    if (!AfxIsRegularFile(journal))
-        return FALSE;
-    FILE* opened = AfxFopen(journal, "rb");
-    if (!opened)
-        return FALSE;
-    std::unique_ptr<FILE, FileCloser> file(opened);
-    unsigned char header[sizeof kJournalMagic];
-    return std::fread(header, 1, sizeof header, file.get()) == sizeof header &&
-           std::memcmp(header, kJournalMagic, sizeof header) == 0;
+    return LeadingBytes(databasePath + kJournal, sizeof kJournalMagic) ==
+           std::string(reinterpret_cast<const char*>(kJournalMagic), sizeof kJournalMagic);
 }
 
 BOOL RecordDatabaseJournal(const CString& databasePath)
@@ -193,17 +199,9 @@ BOOL RecordDatabaseJournal(const CString& databasePath)
 
 BOOL IsRecordedDatabaseJournal(const CString& databasePath)
 {
-    const CString record = databasePath + kJournalRecord;
-    if (!AfxIsRegularFile(record))
-        return FALSE;
-    FILE* opened = AfxFopen(record, "rb");
-    if (!opened)
-        return FALSE;
-    char buffer[256];
-    const size_t length = std::fread(buffer, 1, sizeof buffer, opened);
-    std::fclose(opened);
-    const CString expected = JournalRecordText(databasePath);
-    return !expected.IsEmpty() && CString(buffer, (int)length) == expected;
+    // Most files have no record: their bytes are not read.
+    const std::string recorded = LeadingBytes(databasePath + kJournalRecord, 256);
+    return !recorded.empty() && recorded == JournalRecordText(databasePath).Str();
 }
 
 CString SetAsideJournalName(const CString& databasePath)
@@ -264,7 +262,6 @@ CString FreeDatedName(const CString& prefix, const CString& what, const CString&
     }
     return CString();
 }
-
 
 int CreateMissingFolders(const CString& path)
 {
