@@ -30,8 +30,7 @@ PACKAGES+=(clang)
 # loopback, as its deployment does (a server of the test's own; the system service is not started),
 # and sends its requests with curl.
 PACKAGES+=(apache2 curl)
-# The save-kill test kills a saving program at each of its renames and deletions with strace's
-# fault injection.
+# The save-kill test kills a save at each of its renames and deletions with strace's fault injection.
 PACKAGES+=(strace)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
