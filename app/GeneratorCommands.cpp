@@ -329,7 +329,7 @@ CString StartFailureReason(UINT result)
     case WINEXEC_FILE_NOT_FOUND:
         return "make was not found in PATH.";
     case WINEXEC_PATH_NOT_FOUND:
-        return "the release folder or its Build_Log.txt cannot be used.";
+        return "the release folder or the project folder's Build_Log.txt cannot be used.";
     case WINEXEC_BAD_FORMAT:
         return "make is not a program that can be run.";
     default:
@@ -370,6 +370,25 @@ void ReportBuild(const CString& text)
 {
     AfxMessageBox(text, MB_OK);
     theApp.WriteLog(text);
+}
+
+// Takes the debugging information and the symbols out of the released program: they hold the
+// build's folders and make the program many times its size. The program runs as well without
+// them; a strip that fails is logged.
+void StripReleasedProgram(const CString& programPath)
+{
+    const CString program = NormalizePath(programPath);
+    const int slash = program.ReverseFind('/');
+    AfxProgramStart start;
+    start.workingFolder = program.Left(slash);
+    CProgramRun run;
+    const UINT started =
+        AfxStartProgramIn("strip --strip-all -- " + QuotePathForCommandLine(program.Mid(slash + 1)), &run, start);
+    if (started < 32 || !run.WaitForEnd(120000) || run.GetExitCode() != 0) {
+        if (started >= 32 && !run.WaitForEnd(0))
+            run.EndProcessGroup();
+        theApp.WriteLog("The program " + program + " could not be stripped of its debugging information.");
+    }
 }
 
 // The release folder's db holds the program's records with their kept passwords (and a web
@@ -542,9 +561,10 @@ int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int j
         }
     }
 
-    // 9. make, in the release folder, its output and errors into Build_Log.txt; the tool's own
-    // current folder stays as it is.
-    const CString logPath = releaseFolder + "\\Build_Log.txt";
+    // 9. make, in the release folder, its output and errors into Build_Log.txt of the project
+    // folder (the release folder holds what a user runs, and the log names the build's folders);
+    // the tool's own current folder stays as it is.
+    const CString logPath = projectFolder + "\\Build_Log.txt";
     AfxProgramStart start;
     start.workingFolder = releaseFolder;
     start.outputFile = logPath;
@@ -619,15 +639,21 @@ int FinishGeneratedBuild(GeneratedBuild& build, CString& programPath)
         return 0;
     }
 
-    // 12. The release folder keeps the program, its database and resources, its web pages, the
-    // books and texts; built in place, only the build folder goes, so that the sources stay.
-    // CMake's build folder goes whole (its links to the headers too).
+    // 12. The release folder keeps what a user runs: the program, stripped of its debugging
+    // information, its database and resources, its web pages, the books and texts; the build's
+    // files go, the build's list and log (a text the copy of the project brought) too. Built in
+    // place, only the build folder goes, so that the sources stay. CMake's build folder goes whole
+    // (its links to the headers too).
     RemoveFolderTree(releaseFolder + "\\build");
-    if (!inPlace)
+    if (!inPlace) {
         RemoveGeneratedFiles(releaseFolder, CString(),
                              ";db;res;WWW;User Picture;使用者图片;Html_Book;Form_Dialog_Definition_Book;Window_JPEG_Book;"
                              "Description_Book;WWW_Book;ProcessCode_Comment_Book;",
                              ";" + name + ";");
+        for (const char* buildText : {"CMakeLists.txt", "Build_Log.txt"})
+            AfxDeleteFile(releaseFolder + "\\" + buildText);
+    }
+    StripReleasedProgram(programPath);
     ProtectReleaseDatabase(releaseFolder);
     return 1;
 }

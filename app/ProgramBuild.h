@@ -27,7 +27,9 @@ class CCodeGenerator;
 // - there with other tables or columns, or not readable as a database: kept aside in the same
 //   folder as "<name>_SetAside<n>.mdb" (the first n free), and the new one copied in.
 // The other files of the release folder's "db" (a database the program no longer opens, the web
-// program's form key) stay as they are. Nothing is deleted.
+// program's form key) stay as they are: nothing of the program's is deleted. The backups of the
+// project's earlier databases ("<name>.mdb_Old", made when the project folder was cleared) stay
+// in the project folder.
 struct ReleaseDatabaseOutcome
 {
     // What the designer is told (empty when there is nothing to tell): the databases kept, and
@@ -64,5 +66,6 @@ struct GeneratedBuild
 // nothing was started (reported as the build's failure). jobs > 0 bounds the build's compile jobs.
 int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int jobs);
 // Waits for the build with the progress window, logs its output and judges it: 0 and the failure
-// reported when no program came out; 1 and the release folder cleared of the build otherwise.
+// reported when no program came out; 1 otherwise, the release folder cleared of the build (its
+// log stays in the project folder) and the program stripped of its debugging information.
 int FinishGeneratedBuild(GeneratedBuild& build, CString& programPath);

@@ -143,8 +143,17 @@ BOOL CopyProjectIntoRelease(const CString& projectFolder, const CString& release
         }
     }
 
-    // 2. The project, its new databases with it.
+    // 2. The project, its new databases with it. The backups of the project's earlier databases
+    // ("<database>.mdb_Old", made when the project folder was cleared for this run) are the
+    // project's and nothing the program uses: they do not stay in the release folder.
     theModelService.CopyResourceFolder("", "", projectFolder, releaseFolder);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator((project + "/db").GetString(), error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code ignored;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, "_Old") == 0)
+            std::filesystem::remove((releaseDb + "/").GetString() + name, ignored);
+    }
 
     // 3. The databases kept go back in place of the new ones.
     const BOOL kept = !waiting.empty();

@@ -49,44 +49,12 @@ CWebEntryGenerators::CWebEntryGenerators(BOOL bShare) : m_bShare(bShare) {}
 
 CWebEntryGenerators::~CWebEntryGenerators() = default;
 
-namespace {
-
-// Takes the debugging information and the symbols out of the released program: they hold the
-// build's folders and make the program many times its size. The program runs as well without
-// them; a strip that fails is logged.
-void StripReleasedProgram(const CString& program)
-{
-    const int slash = program.ReverseFind('/');
-    AfxProgramStart start;
-    start.workingFolder = program.Left(slash);
-    CProgramRun run;
-    const UINT started =
-        AfxStartProgramIn("strip --strip-all -- " + QuotePathForCommandLine(program.Mid(slash + 1)), &run, start);
-    if (started < 32 || !run.WaitForEnd(120000) || run.GetExitCode() != 0) {
-        if (started >= 32 && !run.WaitForEnd(0))
-            run.EndProcessGroup();
-        theApp.WriteLog("The program " + program + " could not be stripped of its debugging information.");
-    }
-}
-
-} // namespace
-
-BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder)
+BOOL FinishWebRelease(const CString& programPath)
 {
     if (programPath.IsEmpty() || !AfxIsRegularFile(programPath))
         return TRUE;
     const CString program = NormalizePath(programPath);
     const CString folder = program.Left(program.ReverseFind('/'));
-    // Built in place, the folder is the project's too: its sources and list stay.
-    if (NormalizePath(projectFolder) != folder) {
-        for (const char* name : {"CMakeLists.txt", "Build_Log.txt"})
-            std::remove((folder + "/" + name).GetString());
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
-            if (entry.path().extension() == ".mak")
-                std::filesystem::remove(entry.path(), error);
-    }
-    StripReleasedProgram(program);
     // Each build makes a new key, so that the tokens of the pages of an earlier build are taken
     // no more; a database kept from an earlier build keeps the key it was kept with.
     const CString keyPath = folder + "/" + kWebFormKeyFile;
@@ -357,7 +325,7 @@ private:
         if (!entry->build.strKeptDatabases.IsEmpty())
             m_strKeptDatabases += (m_strKeptDatabases.IsEmpty() ? CString() : CString("\n")) +
                                   entry->build.strKeptDatabases;
-        if (!FinishWebRelease(programPath, entry->generator->m_strProjectFolder)) {
+        if (!FinishWebRelease(programPath)) {
             AfxMessageBox("The form key of " + programPath + " could not be written into its 'db' folder.", MB_OK);
             m_bFailed = TRUE;
         }
@@ -700,7 +668,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
                                                : BuildGeneratedProject(generator.get(), programPath);
         if (built == 0)
             return;
-        if (!FinishWebRelease(programPath, generator->m_strProjectFolder)) {
+        if (!FinishWebRelease(programPath)) {
             AfxMessageBox("The form key of " + programPath + " could not be written into its 'db' folder.", MB_OK);
             return;
         }

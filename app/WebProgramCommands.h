@@ -41,13 +41,12 @@ void SetUpWebGenerator(CCodeGenerator& generator, int serverKind, const CString&
 
 // The file of the secret key the web program makes its forms' tokens with, in its release folder.
 constexpr const char* kWebFormKeyFile = "db/_web_form.key";
-// After a web program is built: its release folder keeps what the program needs to run (the
-// build's list, make file and log go, unless the project was built in place) and gets the form
-// key, made from the system's random source and readable by its owner alone; a key already there
-// stays only with a database the copy into the release folder kept on purpose
-// (ReleaseDatabaseKeptOnPurpose), and is made anew otherwise. FALSE when the key cannot be
-// written.
-BOOL FinishWebRelease(const CString& programPath, const CString& projectFolder);
+// After a web program is built (and its release folder cleared of the build, as every generated
+// program's is): the release folder gets the form key, made from the system's random source and
+// readable by its owner alone; a key already there stays only with a database the copy into the
+// release folder kept on purpose (ReleaseDatabaseKeptOnPurpose), and is made anew otherwise.
+// FALSE when the key cannot be written.
+BOOL FinishWebRelease(const CString& programPath);
 
 // The build of one generated web project. Empty: COrvoApp::BuildGeneratedProject. Tests set a
 // stand-in to see what each entry's generator was given without building it.

@@ -941,7 +941,7 @@ TEST(WebRelease, EachBuildMakesANewKeyUnlessTheDatabaseWasKept)
     auto build = [&]() {
         ReleaseDatabaseOutcome outcome;
         ASSERT_TRUE(CopyProjectIntoRelease(project, release, outcome)) << outcome.strFailure.GetString();
-        ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+        ASSERT_TRUE(FinishWebRelease(release + "/Prog"));
     };
 
     // The first build brings the database: a new key.
@@ -950,7 +950,7 @@ TEST(WebRelease, EachBuildMakesANewKeyUnlessTheDatabaseWasKept)
     EXPECT_EQ(first.size(), 65u);
     EXPECT_FALSE(ReleaseDatabaseKeptOnPurpose(release));
     // Finished again with no database kept on purpose: another key.
-    ASSERT_TRUE(FinishWebRelease(release + "/Prog", project));
+    ASSERT_TRUE(FinishWebRelease(release + "/Prog"));
     const std::string second = key(release);
     EXPECT_EQ(second.size(), 65u);
     EXPECT_NE(second, first);
@@ -961,9 +961,9 @@ TEST(WebRelease, EachBuildMakesANewKeyUnlessTheDatabaseWasKept)
     EXPECT_EQ(key(release), second);
     // Built in place, the database is the one this build made.
     std::filesystem::copy_file("/bin/true", (project + "/Prog").GetString());
-    ASSERT_TRUE(FinishWebRelease(project + "/Prog", project));
+    ASSERT_TRUE(FinishWebRelease(project + "/Prog"));
     const std::string inPlace = key(project);
-    ASSERT_TRUE(FinishWebRelease(project + "/Prog", project));
+    ASSERT_TRUE(FinishWebRelease(project + "/Prog"));
     EXPECT_EQ(key(project).size(), 65u);
     EXPECT_NE(key(project), inPlace);
 }

@@ -102,7 +102,7 @@ orvo_register_test(test_generated_browser_program)
 # The web program: its patterns expanded on the fixture, the CGI program built and run.
 add_executable(test_generated_web_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/WebProgram_test.cpp)
 target_link_libraries(test_generated_web_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
-add_dependencies(test_generated_web_program orvo_program_files orvo_sdk orvo_patterns_check)
+add_dependencies(test_generated_web_program orvo_program_files orvo_sdk orvo_patterns_check orvo_pbkdf2_probe)
 orvo_register_test(test_generated_web_program)
 # Its pages are parsed with libgumbo, the platform's HTML5 parser.
 find_package(PkgConfig REQUIRED)
@@ -135,7 +135,7 @@ orvo_register_test(test_generated_web_library)
 # writes a row, in a form view and a dialog of one generated program.
 add_executable(test_generated_blank_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/BlankNamesProgram_test.cpp)
 target_link_libraries(test_generated_blank_names_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
-add_dependencies(test_generated_blank_names_program orvo_program_files orvo_sdk orvo_patterns_check)
+add_dependencies(test_generated_blank_names_program orvo_program_files orvo_sdk orvo_patterns_check orvo_pbkdf2_probe)
 target_compile_definitions(test_generated_blank_names_program PRIVATE ORVO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 # Where xvfb-run is installed the test program runs on a display of its own, so that it also starts
 # the generated program on screen and takes its pictures; its headless runs keep no display.

@@ -12,6 +12,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/File.h"
 #include "platform/core/FileFind.h"
+#include "platform/core/KeyText.h"
 #include "platform/core/List.h"
 #include "platform/core/ListArchive.h"
 #include "platform/core/MapStringToOb.h"

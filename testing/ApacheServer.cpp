@@ -118,7 +118,8 @@ std::string ApacheServer::MissingReason()
     return std::string();
 }
 
-ApacheServer::ApacheServer(const std::string& releaseFolder, const std::string& program) : m_program(program)
+ApacheServer::ApacheServer(const std::string& releaseFolder, const std::string& program, const std::string& directives)
+    : m_program(program), m_directives(directives)
 {
     m_problem = MissingReason();
     if (!m_problem.empty())
@@ -185,7 +186,7 @@ bool ApacheServer::Start(bool asRoot)
          << "LogLevel warn\n"
          << "StartServers 1\n"
          << "ScriptAlias /cgi-bin/ \"" << m_root << "/cgi-bin/\"\n"
-         << "<Directory \"" << m_root << "/cgi-bin\">\n    Require all granted\n</Directory>\n";
+         << "<Directory \"" << m_root << "/cgi-bin\">\n    Require all granted\n" << m_directives << "</Directory>\n";
     conf.close();
 
     posix_spawn_file_actions_t actions;

@@ -20,7 +20,9 @@ public:
     // Why no server can be run here (apache2, its modules or curl missing); empty when it can.
     static std::string MissingReason();
 
-    ApacheServer(const std::string& releaseFolder, const std::string& program);
+    // directives: more lines of the program's folder's <Directory> section (a deployment's own,
+    // such as its limit of request bodies); none by default.
+    ApacheServer(const std::string& releaseFolder, const std::string& program, const std::string& directives = "");
     ~ApacheServer();
     ApacheServer(const ApacheServer&) = delete;
     ApacheServer& operator=(const ApacheServer&) = delete;
@@ -41,6 +43,7 @@ private:
 
     std::string m_root;    // the server root, a folder of its own under /tmp
     std::string m_program;
+    std::string m_directives;
     std::string m_problem;
     int m_port = 0;
     pid_t m_pid = -1;

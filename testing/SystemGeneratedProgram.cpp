@@ -5,6 +5,7 @@
 #include "dialogs/ProgramDirectoryDlg.h"
 #include "app/ProgramBuild.h"
 #include "model/UserCalculationLibrary.h"
+#include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CreateFilesDlg.h"
 #include "platform/core/Path.h"
@@ -342,4 +343,40 @@ void ExpectTheDatabaseFolderIsItsOwnersAlone(const CString& releaseFolder)
         ++files;
     }
     EXPECT_GT(files, 0) << db;
+}
+
+void ExpectTheReleaseFolderHoldsNothingOfTheBuild(const CString& releaseFolder, const CString& projectFolder)
+{
+    namespace fs = std::filesystem;
+    bool sanitized = false;
+#if defined(__SANITIZE_ADDRESS__)
+    sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    sanitized = true;
+#endif
+#endif
+    std::vector<std::string> folders = {NormalizePath(projectFolder).GetString()};
+    const std::string programFolder = NormalizePath(ProgramDirectory).GetString();
+    if (!sanitized)
+        folders.push_back(programFolder.substr(0, programFolder.rfind('/')));
+    int programs = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(NormalizePath(releaseFolder).GetString())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name, "Build_Log.txt") << entry.path();
+        EXPECT_NE(name, "CMakeLists.txt") << entry.path();
+        EXPECT_NE(entry.path().extension(), ".mak") << entry.path();
+        EXPECT_FALSE(name.size() > 4 && name.compare(name.size() - 4, 4, "_Old") == 0) << entry.path();
+        if (!entry.is_regular_file())
+            continue;
+        const std::string bytes = ReadFileBytes(entry.path().c_str());
+        if (bytes.rfind("\x7f" "ELF", 0) == 0) {
+            ++programs;
+            for (const char* section : {".debug_info", ".debug_line", ".symtab"})
+                EXPECT_EQ(bytes.find(section), std::string::npos) << entry.path() << ": " << section;
+        }
+        for (const std::string& folder : folders)
+            EXPECT_EQ(bytes.find(folder), std::string::npos) << entry.path() << " names " << folder;
+    }
+    EXPECT_GT(programs, 0) << releaseFolder.GetString();
 }

@@ -92,6 +92,13 @@ int BuildWithOwnMakeFile(const CString& folder, const CString& makeFile, std::st
 // it: db/ of mode 0700 and every file in it 0600.
 void ExpectTheDatabaseFolderIsItsOwnersAlone(const CString& releaseFolder);
 
+// Expects the release folder to hold what a user runs and nothing of the build: no build log, list
+// or make file, no backup of a database ("..._Old"), no program with debugging information or
+// symbols, and no file naming the folder the project was generated into or, unless this is a
+// sanitizer build (whose runtime keeps the names of the sources for its reports), the build folder
+// of the platform package.
+void ExpectTheReleaseFolderHoldsNothingOfTheBuild(const CString& releaseFolder, const CString& projectFolder);
+
 // The fixture program, generated and built once per test program (in a fixture of its own).
 const GeneratedProgram& FixtureProgram();
 

@@ -108,8 +108,8 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
             beforeBuild(pGenerator->m_strOutputFolder);
         const int built = theApp.BuildGeneratedProject(pGenerator, programPath);
         result.nFlagged = pGenerator->m_bDataError;
-        // The release keeps no log: it is read before the release is finished.
-        result.buildLog = ReadFileBytes(result.folder + "/Build_Log.txt");
+        // The build's log stays in the project folder.
+        result.buildLog = ReadFileBytes(NormalizePath(pGenerator->m_strProjectFolder + "/Build_Log.txt"));
         return built;
     };
     if (serverKind == 2)

@@ -15,11 +15,13 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemPasswordProbe.h"
 #include "testing/SystemWebProgram.h"
 
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "platform/core/Path.h"
+#include "platform/sys/PasswordHash.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -171,12 +173,13 @@ protected:
 
     // Runs the program with the form opened from the Form menu, as the program starts, and the
     // steps taken on it; the exit code and what the program wrote.
-    static int Run(const GuestForm& form, const std::string& steps, std::string& output)
+    static int Run(const GuestForm& form, const std::string& steps, std::string& output,
+                   const std::vector<std::string>& environment = {})
     {
         const std::string menu = std::string("menu Form/") + form.menuItem + "\n";
         const std::string script =
             form.dialog ? "dialog " + IdOf(form.dialog) + "\n" + steps + "key 27\nend\n" + menu : menu + steps;
-        return RunProgramHeadless(Program().program, script, output);
+        return RunProgramHeadless(Program().program, script, output, environment);
     }
     static void Run(const GuestForm& form, const std::string& steps)
     {
@@ -269,7 +272,7 @@ TEST_F(BlankNamesProgramTest, ChangeAndSaveExistedWriteTheRowOfTheKey)
 
 // Login checks exactly the two items appointed to it, the guest's id and the password, whatever
 // else the form shows: a guest is let in with the other boxes empty or holding what the row does
-// not, the id without the blanks typed around it; a wrong or empty password, the password of
+// not, the id without the blanks or zero-width characters typed around it; a wrong or empty password, the password of
 // another guest and an unknown id are refused. The box is left unanswered, so that the run names
 // its text.
 TEST_F(BlankNamesProgramTest, LoginChecksTheIdAndThePasswordAppointedToIt)
@@ -285,6 +288,7 @@ TEST_F(BlankNamesProgramTest, LoginChecksTheIdAndThePasswordAppointedToIt)
                  {{"G 1", nullptr, nullptr, nullptr, "it's"}, welcome},
                  {{"G 1", "Somebody", "not the note", "9", "it's"}, welcome},
                  {{"\"G 1 \"", nullptr, nullptr, nullptr, "it's"}, welcome},
+                 {{"\"\xE2\x80\x8BG 1\xC2\xA0\"", nullptr, nullptr, nullptr, "it's"}, welcome},
                  {{"G 1", "李雷", "O'Hara", nullptr, "its"}, refused},
                  {{"G 1", "李雷", "O'Hara", nullptr, nullptr}, refused},
                  {{"G 1", nullptr, nullptr, nullptr, "pw"}, refused},
@@ -301,8 +305,41 @@ TEST_F(BlankNamesProgramTest, LoginChecksTheIdAndThePasswordAppointedToIt)
     }
 }
 
+// Login hashes the password typed once, whatever the id: for an id the guest book holds, with the
+// right password or a wrong one, and for an id it does not hold, the program derives one hash of
+// the rounds of a new hash, so that the time of its answer does not tell which ids are kept. (Seen
+// through the hashes the program derives, not timed.)
+TEST_F(BlankNamesProgramTest, LoginHashesThePasswordTypedAlsoForAnUnknownId)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const struct
+    {
+        const char* id;
+        const char* password;
+        const char* box;
+    } cases[] = {{"G 1", "it's", "Welcome."},
+                 {"G 1", "its", "The user name or the password is not right."},
+                 {"G 9", "it's", "The user name or the password is not right."}};
+    PasswordHashProbe probe;
+    for (const GuestForm& form : kForms) {
+        TwoGuests();
+        for (const auto& c : cases) {
+            std::string output;
+            probe.TakeRounds();
+            EXPECT_EQ(Run(form, Type(form, {c.id, nullptr, nullptr, nullptr, c.password}) + Click(form, kEnter), output,
+                          probe.Environment()),
+                      1)
+                << output;
+            EXPECT_NE(output.find(std::string("unanswered message box: \"") + c.box + "\""), std::string::npos)
+                << form.title << " " << c.id << "\n" << output;
+            EXPECT_EQ(probe.TakeRounds(), std::vector<int>{PASSWORD_HASH_ROUNDS}) << form.title << " " << c.id;
+        }
+    }
+}
+
 // A Save that would store an empty key or one that a row holds already, also with blanks around
-// it, is refused with a message and stores nothing.
+// it (the blanks of Unicode and the zero-width characters too), is refused with a message and
+// stores nothing.
 TEST_F(BlankNamesProgramTest, SaveRefusesAnEmptyOrATakenKey)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
@@ -315,7 +352,14 @@ TEST_F(BlankNamesProgramTest, SaveRefusesAnEmptyOrATakenKey)
                  {"a taken key", "G 2", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
                  {"a taken key with a blank after it", "\"G 2 \"", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
                  {"a key of blanks alone", "\"   \"", "Nothing is stored: the key 'Guest ID' is empty."},
-                 {"a taken key with a tab after it", "\"G 2\t\"", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."}};
+                 {"a taken key with a tab after it", "\"G 2\t\"", "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
+                 {"a taken key with a no-break space after it", "\"G 2\xC2\xA0\"",
+                  "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
+                 {"a taken key after a zero-width space", "\"\xE2\x80\x8BG 2\"",
+                  "Nothing is stored: a record with 'Guest ID' = 'G 2' exists already."},
+                 {"a key of a no-break space alone", "\"\xC2\xA0\"", "Nothing is stored: the key 'Guest ID' is empty."},
+                 {"a key of a zero-width space alone", "\"\xE2\x80\x8B\"", "Nothing is stored: the key 'Guest ID' is empty."},
+                 {"a key of an ideographic space alone", "\"\xE3\x80\x80\"", "Nothing is stored: the key 'Guest ID' is empty."}};
     for (const GuestForm& form : kForms)
         for (const auto& c : cases) {
             TwoGuests();

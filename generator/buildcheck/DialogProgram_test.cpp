@@ -1,5 +1,6 @@
 // A dialog in a generated program: the fixture model without forms gets a customer table, a
-// customer dialog on the menu (name, age, twice the age as a reset value, a referrer list, Save,
+// customer dialog on the menu (name, age, twice the age as a reset value, the customer's number,
+// which the database gives, a referrer list, Save, Delete Record,
 // OK, Cancel, Show and Later, which open the customer form, Later waiting for it)
 // and a customer form on the menu whose Pick button opens that dialog and takes the name it
 // returns, whose Go button runs it with the name typed on the form, whose Sell button runs
@@ -36,7 +37,8 @@ protected:
             AddCustomerTable(true);
             AddObjectRow(70, "Customer Dialog", "Dialog On Menu");
             AddMemberRow(12, 70);
-            for (long item : {51L, 52L, 53L}) {
+            // The name, the age, twice the age and the customer's number, which the database gives.
+            for (long item : {51L, 52L, 53L, 54L}) {
                 AddFormItemRow(70, item, "EditBox");
                 GeneratorFixture::SetFormItemColumn(70, item, "Database_TableID", "50");
             }
@@ -46,7 +48,7 @@ protected:
             GeneratorFixture::SetFormItemColumn(70, 55, "Database_TableID", "50");
             const char* const buttons[][2] = {
                 {"Save", "Button Save"}, {"Cancel", "Button Cancel"}, {"Take", "Button OK"}, {"Show", "Button Run"},
-                {"Later", "Button Run"}, {"Keep", "Button Run"}};
+                {"Later", "Button Run"}, {"Keep", "Button Run"}, {"Remove", "Button Delete Record"}};
             long id = 71;
             for (const auto& button : buttons) {
                 AddObjectRow(id, button[0], button[1]);
@@ -54,6 +56,7 @@ protected:
                 AddFormItemRow(70, id, button[1]);
                 ++id;
             }
+            GeneratorFixture::SetFormItemColumn(70, 77, "Run_A_Dialog_Form", "50");
             // The customer form: its name box takes the name the dialog returns through Pick.
             AddObjectRow(60, "Customer Form", "Form On Menu");
             AddMemberRow(12, 60);
@@ -158,6 +161,20 @@ TEST_F(DialogProgramTest, TheDialogOpenedFromTheMenuSavesARowOfItsTable)
     Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" +
         "answer ok\nclick " + Control("SAVE_71") + "\nclick " + Control("CANCEL_72") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|41|82"}));
+}
+
+// After Save the dialog shows the number the database gave the row: Delete Record then removes
+// that row, not an earlier customer of the same name and age.
+TEST_F(DialogProgramTest, SaveShowsTheNumberTheDatabaseGaveTheRow)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Execute("INSERT INTO Customer (Customer_Name, Age, Double_Age) VALUES ('Ann', 41, 82)");
+    const std::vector<std::string> first = QueryWithSqlite(Database().c_str(), "SELECT Customer_Id FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\ntype " + Control("AGE_52") + " 41\nanswer ok\nclick " +
+        Control("SAVE_71") + "\nanswer yes\nanswer ok\nclick " + Control("REMOVE_77") + "\nclick " +
+        Control("CANCEL_72") + "\n");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Id FROM Customer"), first);
 }
 
 TEST_F(DialogProgramTest, PickOnTheFormTakesTheCustomerChosenInTheDialogAndCancelLeavesTheBox)

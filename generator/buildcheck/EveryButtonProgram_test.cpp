@@ -72,7 +72,7 @@ TEST_F(EveryButtonProgramTest, ClangBuildsTheFormsOfEveryButtonKindWithoutAWarni
     ASSERT_TRUE(Program().built) << Program().Explain();
     EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
     // The build's log: clang compiled it, and a warning would have been an error.
-    const std::string log = ReadFileBytes(Program().releaseFolder + "/Build_Log.txt");
+    const std::string log = ReadFileBytes(Program().outputFolder + "/Build_Log.txt");
     EXPECT_NE(log.find("The CXX compiler identification is Clang"), std::string::npos) << log;
     // Every include line names a file of the project as the file spells its name: no other file
     // system than one that ignores letter case would find it otherwise.

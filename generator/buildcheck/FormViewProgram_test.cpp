@@ -1,5 +1,6 @@
 // A form view in a generated program: the fixture model without forms gets a customer table and
-// a customer form on the menu (name, age, twice the age as a reset value, Save, Load, Delete
+// a customer form on the menu (name, age, twice the age as a reset value, the customer's number,
+// which the database gives, Save, Load, Delete
 // Record, Close, Add, Again, which runs one more customer form, Keep, which presses Save, Menu,
 // which runs a menu command, Wait, which waits for a form it opens, and Tell, which runs a command)
 // and a login form on the staff table (name, password, Login), generates, builds and runs
@@ -51,6 +52,9 @@ protected:
         AddMemberRow(50, 56);
         AddFormItemRow(60, 56, "EditBox");
         GeneratorFixture::SetFormItemColumn(60, 56, "Database_TableID", "50");
+        // The customer's number, which the database gives each new row (its auto key).
+        AddFormItemRow(60, 54, "EditBox");
+        GeneratorFixture::SetFormItemColumn(60, 54, "Database_TableID", "50");
         // The referrer lists the names of the customer table (a combo equal to itself).
         AddFormItemRow(60, 55, "ComboBox");
         GeneratorFixture::SetFormItemColumn(60, 55, "Database_TableID", "50");
@@ -177,6 +181,20 @@ TEST_F(FormViewProgramTest, ACustomerTypedAndSavedIsARowWithItsResetValue)
     Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" +
         "answer ok\nclick " + Control("SAVE_61") + "\n");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann|41|82"}));
+}
+
+// The customer's number is the database's to give: after Save the form shows the number the row
+// was stored with, so that Delete Record then removes that row and not an earlier customer of the
+// same name and age (the form once went on showing 0, which matches every row).
+TEST_F(FormViewProgramTest, SaveShowsTheNumberTheDatabaseGaveTheRow)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    Execute("DELETE FROM Customer");
+    Execute("INSERT INTO Customer (Customer_Name, Age, Double_Age) VALUES ('Ann', 41, 82)");
+    const std::vector<std::string> first = QueryWithSqlite(Database().c_str(), "SELECT Customer_Id FROM Customer");
+    Run("type " + Control("CUSTOMER_NAME_51") + " Ann\ntype " + Control("AGE_52") + " 41\nanswer ok\nclick " +
+        Control("SAVE_61") + "\nanswer yes\nanswer ok\nclick " + Control("REMOVE_63") + "\n");
+    EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Id FROM Customer"), first);
 }
 
 // What a column of the customer table cannot hold whole is refused as it is typed, with the data

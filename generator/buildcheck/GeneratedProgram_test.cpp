@@ -80,17 +80,19 @@ TEST_F(GeneratedProgramTest, TheFixtureBuildsIsCleanedAndRunsHeadless)
     EXPECT_GE(completed, 0) << program.Explain();
     EXPECT_GT(invited, completed) << program.Explain();
 
-    // The release folder keeps the program, its database and resources and the build's log.
+    // The release folder keeps what a user runs: the program, stripped, its database and
+    // resources; the build's log stays in the project folder.
     std::vector<std::string> names = FolderNames(program.releaseFolder);
-    for (const char* kept : {"Shop", "db", "res", "Build_Log.txt"})
+    for (const char* kept : {"Shop", "db", "res"})
         EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
     for (const std::string& name : names) {
         EXPECT_EQ(name.find(".cpp"), std::string::npos) << name;
         EXPECT_EQ(name.find(".h"), std::string::npos) << name;
-        EXPECT_EQ(name.find("_Old"), std::string::npos) << name;
         EXPECT_NE(name, "build");
     }
     EXPECT_TRUE(AfxIsRegularFile(program.releaseFolder + "/db/Depot.mdb"));
+    ExpectTheReleaseFolderHoldsNothingOfTheBuild(program.releaseFolder, program.outputFolder);
+    EXPECT_NE(ReadFileBytes(program.outputFolder + "/Build_Log.txt").find("Shop"), std::string::npos);
 
     // The main program's fixed include lines name "stdafx.h" and "_convert.h" in small letters;
     // the source names the files as they are spelled, so that this file system finds them.
@@ -214,9 +216,9 @@ TEST_F(BuildStepTest, FailedBuildsAreReportedWithTheirCause)
         EXPECT_EQ(boxes[0].Find(c.boxBegins), 0) << boxes[0].GetString();
         EXPECT_GE(m_model.LogText().Find(c.cause), 0) << m_model.LogText().GetString();
         EXPECT_EQ(m_generator->m_bDataError, c.flagged);
-        // The whole output, errors too, is in the release folder's log.
+        // The whole output, errors too, is in the project folder's log.
         if (c.flagged && std::strcmp(c.cause, "status 3") != 0) {
-            std::string log = ReadFileBytes(m_release + "/Build_Log.txt");
+            std::string log = ReadFileBytes(m_generator->m_strProjectFolder + "/Build_Log.txt");
             EXPECT_NE(log.find(c.cause), std::string::npos) << log;
             EXPECT_EQ(log.find("error: boom") != std::string::npos, std::strcmp(c.what, "compile error") == 0) << log;
         }
@@ -323,6 +325,10 @@ TEST_F(GeneratedProgramTest, GeneratingAgainGivesTheReleaseFolderTheDatabaseTheP
     ASSERT_TRUE(second.built) << second.Explain();
     const CString database = releaseDb + "/Depot.mdb";
     EXPECT_TRUE(AfxIsRegularFile(database));
+    // The project keeps a backup of its earlier database from clearing its folder; the release
+    // folder holds none of it, nor anything else of the build.
+    EXPECT_TRUE(AfxIsRegularFile(second.outputFolder + "/db/Database_DefaultName.mdb_Old"));
+    ExpectTheReleaseFolderHoldsNothingOfTheBuild(second.releaseFolder, second.outputFolder);
     // The first build's database stays; nothing was kept or set aside, so nothing is said.
     EXPECT_TRUE(AfxIsRegularFile(releaseDb + "/Database_DefaultName.mdb"));
     EXPECT_TRUE(boxesWith(second, "of the release folder").empty()) << second.Explain();

@@ -10,20 +10,26 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
-// A request read from texts, its body from a temporary file; unread, when given, gets the number
-// of the body's bytes left unread.
+// A request read from texts, its body from a temporary file; unread, when given, gets the numbers
+// of the body's bytes left unread after Read and after DropRest, which the program calls once its
+// answer is written.
 int ReadRequest(CWebRequest& request, const std::string& method, const std::string& body, const std::string& type,
-                const std::string& length, const std::string& query = "", long* unread = nullptr)
+                const std::string& length, const std::string& query = "", const std::string& transferEncoding = "",
+                std::pair<long, long>* unread = nullptr)
 {
     std::FILE* input = std::tmpfile();
     std::fwrite(body.data(), 1, body.size(), input);
     std::rewind(input);
-    int status = request.ReadFrom(method, query, type, length, input);
-    if (unread)
-        *unread = (long)body.size() - std::ftell(input);
+    int status = request.ReadFrom(method, query, type, length, transferEncoding, input);
+    if (unread) {
+        unread->first = (long)body.size() - std::ftell(input);
+        request.DropRest(input);
+        unread->second = (long)body.size() - std::ftell(input);
+    }
     std::fclose(input);
     return status;
 }
@@ -40,9 +46,13 @@ template <class Write> std::string Written(Write write)
     return text;
 }
 
+// A refused body is read and dropped: up to 16 MB before the refusal, the rest after it. A body
+// sent in pieces (chunked: no length, a Transfer-Encoding) is read to the end of the input; without
+// either there is no body, and nothing is read that may never come.
 TEST(WebLibrary, RequestsAreTakenOrRefusedByMethodSizeAndType)
 {
     const std::string form = "application/x-www-form-urlencoded";
+    const std::string huge(16 * 1024 * 1024 + 5, 'a');
     const struct
     {
         const char* title;
@@ -51,7 +61,9 @@ TEST(WebLibrary, RequestsAreTakenOrRefusedByMethodSizeAndType)
         std::string type;
         std::string length;
         int status;
-        long unread = 0; // the body's bytes left unread: a refused body is read and dropped
+        std::string transferEncoding = "";
+        long unread = 0;      // the body's bytes left unread after Read
+        long unreadAtEnd = 0; // and after the answer
     } cases[] = {
         {"GET", "GET", "", "", "", 0},
         {"POST of form data", "POST", "a=1", form, "3", 0},
@@ -60,24 +72,28 @@ TEST(WebLibrary, RequestsAreTakenOrRefusedByMethodSizeAndType)
         {"one byte over 1 MB", "POST", "", form, std::to_string(1024 * 1024 + 1), 413},
         {"a huge length", "POST", "", form, "99999999999", 413},
         {"a body over 1 MB", "POST", std::string(1024 * 1024 + 1, 'a'), form, std::to_string(1024 * 1024 + 1), 413},
-        {"a body longer than is ever dropped", "POST", std::string(16 * 1024 * 1024 + 5, 'a'), form,
-         std::to_string(16 * 1024 * 1024 + 5), 413, 5},
+        {"a body longer than is dropped before the answer", "POST", huge, form, std::to_string(huge.size()), 413, "", 5},
         {"a GET with a body", "GET", "a=1", form, "3", 0},
         {"PUT", "PUT", "a=1", form, "3", 405},
         {"DELETE", "DELETE", "", "", "", 405},
         {"no method", "", "", "", "", 405},
         {"plain text", "POST", "a=1", "text/plain", "3", 415},
         {"multipart", "POST", "a=1", "multipart/form-data; boundary=x", "3", 415},
-        {"no length", "POST", "a=1", form, "", 411, 3},
-        {"a length that is no number", "POST", "a=1", form, "3x", 400, 3},
-        {"a negative length", "POST", "a=1", form, "-3", 400, 3},
+        {"no length and no body in pieces", "POST", "a=1", form, "", 411, "", 3, 3},
+        {"a body in pieces", "POST", "a=1", form, "", 411, "chunked"},
+        {"a body in pieces longer than is dropped before the answer", "POST", huge, form, "", 411, "chunked", 5},
+        {"a PUT in pieces", "PUT", "a=1", form, "", 405, "chunked"},
+        {"a GET with a body in pieces", "GET", "a=1", form, "", 0, "chunked"},
+        {"a length that is no number", "POST", "a=1", form, "3x", 400, "", 3, 3},
+        {"a negative length", "POST", "a=1", form, "-3", 400, "", 3, 3},
         {"a body shorter than its length", "POST", "a=1", form, "10", 400},
     };
     for (const auto& c : cases) {
         CWebRequest request;
-        long unread = -1;
-        EXPECT_EQ(ReadRequest(request, c.method, c.body, c.type, c.length, "", &unread), c.status) << c.title;
-        EXPECT_EQ(unread, c.unread) << c.title;
+        std::pair<long, long> unread;
+        EXPECT_EQ(ReadRequest(request, c.method, c.body, c.type, c.length, "", c.transferEncoding, &unread), c.status)
+            << c.title;
+        EXPECT_EQ(unread, std::make_pair(c.unread, c.unreadAtEnd)) << c.title;
     }
 }
 

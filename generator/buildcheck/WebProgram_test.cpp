@@ -15,6 +15,7 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemPasswordProbe.h"
 #include "testing/SystemWebProgram.h"
 
 #include "app/BuildProgressDlg.h"
@@ -27,6 +28,7 @@
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
+#include "platform/sys/PasswordHash.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -912,8 +914,9 @@ TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
 }
 
 // A key is a key: Save refuses an empty key, a key of blanks alone and one a record holds already,
-// also with blanks around it (keys are kept without them), the database refuses a second row of a
-// key too, so that a second "Ann" with a password of one's own cannot log in as Ann; writing into
+// also with blanks around it (keys are kept without them, the blanks of Unicode and the zero-width
+// characters among them, so that no look-alike of Ann is a second Ann), the database refuses a
+// second row of a key too, so that a second "Ann" with a password of one's own cannot log in as Ann; writing into
 // the existing record (Update) goes on. The generated administrator, whose password is empty,
 // cannot log in. The generated administrator (its
 // position stored as "Administrator:3") presses the administrator's button.
@@ -947,6 +950,22 @@ TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
          "Nothing is stored: the key 'User_Name' is empty.", {"Ann|it's|2"}},
         {"Save of a new key with blanks around", "staff_name=%09Nia+&staff_hours=5&staff_password=n&Save_61=Save",
          "The record is saved.", {"Ann|it's|2", "Nia|n|5"}},
+        {"Save of Ann with a no-break space after", "staff_name=Ann%C2%A0&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {"Ann|it's|2"}},
+        {"Save of Ann between zero-width and ideographic spaces",
+         "staff_name=%E2%80%8BAnn%E3%80%80&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.", {"Ann|it's|2"}},
+        {"Save of a key of a no-break space alone", "staff_name=%C2%A0&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: the key 'User_Name' is empty.", {"Ann|it's|2"}},
+        {"Save of a key of a zero-width space alone", "staff_name=%E2%80%8B&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: the key 'User_Name' is empty.", {"Ann|it's|2"}},
+        {"Save of a key of an ideographic space alone",
+         "staff_name=%E3%80%80&staff_hours=5&staff_password=mine&Save_61=Save",
+         "Nothing is stored: the key 'User_Name' is empty.", {"Ann|it's|2"}},
+        {"Save of a new key with a no-break space after", "staff_name=Nia%C2%A0&staff_hours=5&staff_password=n&Save_61=Save",
+         "The record is saved.", {"Ann|it's|2", "Nia|n|5"}},
+        {"Login as Ann with a no-break space after the name",
+         "staff_name=Ann%C2%A0&staff_hours=&staff_password=it%27s&Login_64=Login", "Welcome.", {"Ann|it's|2"}},
         {"Login as Ann with blanks around the name", "staff_name=+Ann+&staff_hours=&staff_password=it%27s&Login_64=Login",
          "Welcome.", {"Ann|it's|2"}},
         {"Login of the generated administrator, whose password is empty",
@@ -983,38 +1002,59 @@ TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
               (std::vector<std::string>{"1"}));
 }
 
-// The release folder holds what the program needs to run and nothing of the build; the form key is
-// its owner's alone, and the program is stripped of its debugging information, its symbols and the
-// folders of the machine that built it.
+// Login hashes the password typed once, whatever the user name: for a name the table holds, with
+// the right password, a wrong one or none kept, and for a name it does not hold, the program
+// derives one hash of the rounds of a new hash, so that the time of its answer does not tell which
+// names are kept. An empty password is checked for no one. (Seen through the hashes the program
+// derives, not timed.)
+TEST_F(WebProgramTest, LoginHashesThePasswordTypedAlsoForAnUnknownUserName)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    ExecuteOnDatabase(StaffDatabase(), ("INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, '" +
+                                        KeptPassword("it's") + "', 'Clerk'), ('Bob', 3, '', 'Clerk')").c_str());
+    const std::vector<int> oneHash = {PASSWORD_HASH_ROUNDS};
+    struct Case
+    {
+        const char* title;
+        const char* name;
+        const char* password;
+        const char* shown;
+        std::vector<int> hashed;
+    };
+    const Case cases[] = {
+        {"a known name with its password", "Ann", "it%27s", "Welcome.", oneHash},
+        {"a known name with a wrong password", "Ann", "its", "The user name or the password is not right.", oneHash},
+        {"a known name that keeps no password", "Bob", "x", "The user name or the password is not right.", oneHash},
+        {"an unknown name", "Zed", "it%27s", "The user name or the password is not right.", oneHash},
+        {"an empty password", "Zed", "", "The user name or the password is not right.", {}},
+    };
+    PasswordHashProbe probe;
+    for (const Case& c : cases) {
+        CgiRequest login;
+        login.method = "POST";
+        login.body = std::string("staff_name=") + c.name + "&staff_hours=&staff_password=" + c.password + "&Login_64=Login";
+        login = WithToken(StaffProgram().program, login);
+        probe.TakeRounds();
+        login.environment = probe.ShellEnvironment();
+        const CgiAnswer answer = RunCgiRequest(StaffProgram().program, login);
+        EXPECT_NE(PageText(answer).find(c.shown), std::string::npos) << c.title << ": " << answer.body;
+        EXPECT_EQ(probe.TakeRounds(), c.hashed) << c.title;
+    }
+}
+
+// The release folder holds what the program needs to run and nothing of the build (the program is
+// stripped of its debugging information, its symbols and the folders of the machine that built
+// it); the form key is its owner's alone.
 TEST_F(WebProgramTest, TheReleaseFolderHoldsNothingOfTheBuild)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
-    for (const char* gone : {"CMakeLists.txt", "Build_Log.txt", "Staffing.mak", "build"})
-        EXPECT_FALSE(std::filesystem::exists((StaffProgram().folder + "/" + gone).GetString())) << gone;
+    ExpectTheReleaseFolderHoldsNothingOfTheBuild(StaffProgram().folder, AfxGetTempFolder() + "/web program");
     const std::filesystem::path key = (StaffProgram().folder + "/db/_web_form.key").GetString();
     ASSERT_TRUE(std::filesystem::exists(key));
     EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_GE(std::filesystem::file_size(key), 64u);
-    const std::string program = FileBytes(StaffProgram().program.GetString());
-    ASSERT_EQ(program.rfind("\x7f" "ELF", 0), 0u);
-    for (const char* section : {".debug_info", ".debug_line", ".symtab"})
-        EXPECT_EQ(program.find(section), std::string::npos) << section;
-    // The folder the platform package was built in, and the project's. A sanitizer build compiles
-    // the generated program with the sanitizers too, and they keep the source files' names for
-    // their reports: there the build folder is bound to appear.
-    bool sanitized = false;
-#if defined(__SANITIZE_ADDRESS__)
-    sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    sanitized = true;
-#endif
-#endif
-    const std::string built = NormalizePath(ProgramDirectory).GetString();
-    if (!sanitized)
-        EXPECT_EQ(program.find(built.substr(0, built.rfind('/'))), std::string::npos) << built;
-    EXPECT_EQ(program.find(NormalizePath(AfxGetTempFolder() + "/web program").GetString()), std::string::npos);
     ExpectTheDatabaseFolderIsItsOwnersAlone(StaffProgram().folder);
 }
 
@@ -1204,9 +1244,12 @@ TEST_F(WebProgramTest, ASaveThatFailsWritesItsCauseToTheServersErrorLog)
 
 // Through Debian's Apache with mod_cgid on loopback, as the documented deployment serves the
 // program (as www-data where the test runs as root): a refusal made before the body is taken (405,
-// 413, 415) reaches the client every time; no answer may be shown in a frame and no page kept by a
-// cache; a whole number or a text that its column cannot hold whole is refused with 400 naming the
-// field and stores nothing, while the longest text the column holds is stored whole and found again.
+// 411, 413, 415) reaches the client every time, also for a body sent in pieces (chunked, without a
+// length) and one larger than the program drops before it answers; with the deployment's limit of
+// request bodies the server itself refuses what is over it. No answer may be shown in a frame and
+// no page kept by a cache; a whole number or a text that its column cannot hold whole is refused
+// with 400 naming the field and stores nothing, while the longest text the column holds is stored
+// whole and found again.
 TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColumnHoldsIsRefused)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -1226,26 +1269,58 @@ TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColum
     const std::string token = TokenOfPage(page.body);
     ASSERT_EQ(token.size(), 64u) << page.body;
 
+    const std::string form = "application/x-www-form-urlencoded";
+    auto body = [](size_t bytes) { return "staff_name=" + std::string(bytes, 'a') + "&Save_61=Save"; };
     struct Refusal
     {
+        const char* title;
         const char* method;
         std::string body;
-        const char* contentType;
-        int status;
+        std::string contentType;
+        bool inPieces; // sent chunked, without a length
+        int status;    // the program's
+        int statusWithLimit; // with the deployment's limit of request bodies
     };
     const Refusal refusals[] = {
-        {"PUT", "staff_name=Ann&Save_61=Save", "application/x-www-form-urlencoded", 405},
-        {"POST", "staff_name=" + std::string(1024 * 1024, 'a') + "&Save_61=Save", "application/x-www-form-urlencoded", 413},
-        {"POST", "staff_name=Ann&Save_61=Save&_orvo_token=" + token, "text/plain", 415},
+        {"a PUT", "PUT", body(3), form, false, 405, 405},
+        {"a body over 1 MB", "POST", body(1024 * 1024), form, false, 413, 413},
+        {"a body over what the program drops before it answers", "POST", body(17 * 1024 * 1024), form, false, 413, 413},
+        {"a body of no form data", "POST", body(3) + "&_orvo_token=" + token, "text/plain", false, 415, 415},
+        {"1 KB in pieces", "POST", body(1024), form, true, 411, 411},
+        {"1 MB in pieces", "POST", body(1024 * 1024), form, true, 411, 413},
+        {"17 MB in pieces", "POST", body(17 * 1024 * 1024), form, true, 411, 413},
     };
-    for (const Refusal& r : refusals)
-        for (int i = 0; i < 10; ++i) {
-            const HttpAnswer answer = HttpRequest(server.Url(), r.method, r.body, r.contentType);
-            ASSERT_EQ(answer.curlExit, 0) << r.status << " #" << i << "\n" << server.ErrorLog();
-            EXPECT_EQ(answer.status, r.status) << answer.header;
-            EXPECT_TRUE(answer.HasHeader("X-Frame-Options: DENY")) << answer.header;
-            EXPECT_TRUE(answer.HasHeader("Content-Security-Policy: frame-ancestors 'none'")) << answer.header;
-        }
+    // The program alone, then behind the limits the deployment steps give, the server's own
+    // address standing for its name.
+    ApacheServer limited(StaffProgram().folder.GetString(), "Staffing",
+                         "    LimitRequestBody 1048576\n"
+                         "    <If \"%{HTTP_HOST} !~ /^127\\.0\\.0\\.1(:[0-9]+)?$/i\">\n"
+                         "        Require all denied\n"
+                         "    </If>\n");
+    ASSERT_TRUE(limited.Running()) << limited.Explain();
+    // A page of another site whose name was made to point at the server posts under its own name,
+    // Host and Origin alike: the deployment answers no other name than the program's.
+    const HttpAnswer rebound = HttpRequest(limited.Url(), "POST", body(3) + "&_orvo_token=" + token, form,
+                                           {"Host: rebound.example", "Origin: http://rebound.example"});
+    EXPECT_EQ(rebound.status, 403) << rebound.header;
+    EXPECT_EQ(QueryWithSqlite((limited.Site() + "/db/Depot.mdb").c_str(), "SELECT count(*) FROM Staff"),
+              (std::vector<std::string>{"0"}));
+    for (const ApacheServer* serving : {&server, &limited})
+        for (const Refusal& r : refusals)
+            for (int i = 0; i < 10; ++i) {
+                const HttpAnswer answer =
+                    HttpRequest(serving->Url(), r.method, r.body, r.contentType,
+                                r.inPieces ? std::vector<std::string>{"Transfer-Encoding: chunked"} : std::vector<std::string>{});
+                const std::string title = std::string(r.title) + (serving == &limited ? " with the limit" : "") + " #" +
+                                          std::to_string(i);
+                ASSERT_EQ(answer.curlExit, 0) << title << "\n" << serving->ErrorLog();
+                EXPECT_EQ(answer.status, serving == &limited ? r.statusWithLimit : r.status) << title << "\n" << answer.header;
+                if (serving == &server) {
+                    EXPECT_TRUE(answer.HasHeader("X-Frame-Options: DENY")) << title << "\n" << answer.header;
+                    EXPECT_TRUE(answer.HasHeader("Content-Security-Policy: frame-ancestors 'none'")) << title << "\n"
+                                                                                                     << answer.header;
+                }
+            }
 
     struct Save
     {

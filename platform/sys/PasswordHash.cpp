@@ -15,9 +15,11 @@ namespace {
 const char kScheme[] = "pbkdf2-sha256";
 const size_t kSaltBytes = 16;
 const size_t kHashBytes = 32;
-// A kept text asking for more rounds than this is no hash of ours: checking it would hold the
-// program for minutes.
-const long kMostRounds = 10000000;
+// The rounds of a kept hash that are taken: around those of a new hash (every hash kept so far has
+// them), so that no kept text can ask for a check many times as long as a new hash takes (one of
+// 10,000,000 rounds held a program for 15 seconds), nor pass with a check of a few rounds.
+const long kFewestRounds = PASSWORD_HASH_ROUNDS / 2;
+const long kMostRounds = PASSWORD_HASH_ROUNDS * 2L;
 
 std::string Hex(const std::vector<unsigned char>& bytes)
 {
@@ -56,6 +58,27 @@ bool Derive(const CString& password, const std::vector<unsigned char>& salt, lon
                              EVP_sha256(), (int)length, hash.data()) == 1;
 }
 
+// The salt, rounds and hash of a kept text; false for a text that is no hash of ours (or
+// one of rounds far from those of a new hash).
+bool ReadKeptHash(const std::string& text, std::vector<unsigned char>& salt, long& rounds,
+                  std::vector<unsigned char>& wanted)
+{
+    // The four parts between "$" marks.
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    for (size_t mark; (mark = text.find('$', begin)) != std::string::npos; begin = mark + 1)
+        parts.push_back(text.substr(begin, mark - begin));
+    parts.push_back(text.substr(begin));
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return false;
+    const std::string& roundsText = parts[1];
+    if (roundsText.empty() || roundsText.size() > 8 || roundsText.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    rounds = std::strtol(roundsText.c_str(), nullptr, 10);
+    return rounds >= kFewestRounds && rounds <= kMostRounds && FromHex(parts[2], salt) && FromHex(parts[3], wanted) &&
+           wanted.size() == kHashBytes;
+}
+
 } // namespace
 
 CString AfxHashPassword(const CString& password)
@@ -72,22 +95,15 @@ BOOL AfxPasswordMatches(const CString& typed, const CString& kept)
 {
     if (typed.IsEmpty())
         return FALSE;
-    // The four parts between "$" marks.
-    const std::string text = kept.GetString();
-    std::vector<std::string> parts;
-    size_t begin = 0;
-    for (size_t mark; (mark = text.find('$', begin)) != std::string::npos; begin = mark + 1)
-        parts.push_back(text.substr(begin, mark - begin));
-    parts.push_back(text.substr(begin));
-    if (parts.size() != 4 || parts[0] != kScheme)
-        return FALSE;
-    const std::string& roundsText = parts[1];
-    if (roundsText.empty() || roundsText.size() > 8 || roundsText.find_first_not_of("0123456789") != std::string::npos)
-        return FALSE;
-    const long rounds = std::strtol(roundsText.c_str(), nullptr, 10);
     std::vector<unsigned char> salt, wanted, hash;
-    if (rounds < 1 || rounds > kMostRounds || !FromHex(parts[2], salt) || !FromHex(parts[3], wanted) ||
-        wanted.size() != kHashBytes || !Derive(typed, salt, rounds, wanted.size(), hash))
+    long rounds = 0;
+    if (!ReadKeptHash(kept.GetString(), salt, rounds, wanted)) {
+        // Nothing to match: the password is hashed all the same, as a new hash is made.
+        salt.assign(kSaltBytes, 0);
+        Derive(typed, salt, PASSWORD_HASH_ROUNDS, kHashBytes, hash);
+        return FALSE;
+    }
+    if (!Derive(typed, salt, rounds, wanted.size(), hash))
         return FALSE;
     return CRYPTO_memcmp(hash.data(), wanted.data(), wanted.size()) == 0;
 }

@@ -16,5 +16,9 @@ CString AfxHashPassword(const CString& password);
 
 // Whether the password typed is the one the kept text was made from; the hashes are compared in
 // constant time. An empty password, an empty kept text and a text that is no hash of this kind
-// (a password once kept as typed, the empty password of a first user) match nothing.
+// (a password once kept as typed, the empty password of a first user, a hash of rounds far from
+// PASSWORD_HASH_ROUNDS) match nothing. A password typed is hashed whatever is kept, with the
+// rounds of a new hash where the kept text gives none to take: a check against no hash (the row
+// of a user name that no row holds) takes as long as one against a kept hash, so that the time of
+// an answer does not tell which user names are kept.
 BOOL AfxPasswordMatches(const CString& typed, const CString& kept);

@@ -1,6 +1,7 @@
 #include "platform/sys/PasswordHash.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
 
@@ -49,4 +50,37 @@ TEST(PasswordHash, AKeptTextThatIsNoHashMatchesNothing)
     for (const std::string& text : kept)
         EXPECT_FALSE(AfxPasswordMatches("pw", text.c_str())) << text;
     EXPECT_TRUE(AfxPasswordMatches("pw", good.c_str()));
+}
+
+// A kept hash is checked only when its rounds are near those of a new hash: every hash kept so far
+// has PASSWORD_HASH_ROUNDS, and a text asking for many times as many would hold the program for
+// as many times as long (10,000,000 rounds took seconds a check), while one of a few rounds would
+// make a kept password cheap to find. Each text is the true hash of its rounds.
+TEST(PasswordHash, OnlyRoundsNearThoseOfANewHashAreChecked)
+{
+    const unsigned char salt[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    auto hex = [](const unsigned char* bytes, int count) {
+        static const char digits[] = "0123456789abcdef";
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(1, digits[bytes[i] >> 4]) + digits[bytes[i] & 0xF];
+        return text;
+    };
+    auto keptWith = [&](int rounds) {
+        unsigned char hash[32];
+        EXPECT_EQ(PKCS5_PBKDF2_HMAC("pw", 2, salt, sizeof salt, rounds, EVP_sha256(), sizeof hash, hash), 1);
+        return "pbkdf2-sha256$" + std::to_string(rounds) + "$" + hex(salt, sizeof salt) + "$" + hex(hash, sizeof hash);
+    };
+    struct Case
+    {
+        int rounds;
+        BOOL matches;
+    };
+    const Case cases[] = {{PASSWORD_HASH_ROUNDS / 2 - 1, FALSE},
+                          {PASSWORD_HASH_ROUNDS / 2, TRUE},
+                          {PASSWORD_HASH_ROUNDS, TRUE},
+                          {PASSWORD_HASH_ROUNDS * 2, TRUE},
+                          {PASSWORD_HASH_ROUNDS * 2 + 1, FALSE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AfxPasswordMatches("pw", keptWith(c.rounds).c_str()), c.matches) << c.rounds;
 }
