@@ -386,18 +386,12 @@ BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to)
     return std::rename(src, dst) == 0;
 }
 
-BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
+namespace {
+
+// The copy of AfxCopyFile and AfxCopyFileExactly from the on-disk source to the on-disk
+// destination, through a replacement file opened as the caller says.
+BOOL CopyThroughReplacement(const CString& src, const CString& dst, BOOL (CReplacementFile::*open)(LPCTSTR, BOOL))
 {
-    if (!from || !*from || !to || !*to)
-        return FALSE;
-    CString src = NormalizePath(from);
-    CString dst = NormalizePath(to);
-    if (RefusedAsHeld(dst))
-        return FALSE;
-    if (bFailIfExists && PathExists(dst.Str())) {
-        errno = EEXIST;
-        return FALSE;
-    }
     int in = ::open(src, O_RDONLY);
     if (in < 0)
         return FALSE;
@@ -408,7 +402,7 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
         return FALSE;
     }
     CReplacementFile out;
-    if (!out.Open(dst)) {
+    if (!(out.*open)(dst, FALSE)) {
         int saved = errno;
         ::close(in);
         errno = saved;
@@ -437,6 +431,33 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ::utimensat(AT_FDCWD, dst, times, 0);
     return TRUE;
+}
+
+} // namespace
+
+BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
+{
+    if (!from || !*from || !to || !*to)
+        return FALSE;
+    CString src = NormalizePath(from);
+    CString dst = NormalizePath(to);
+    if (RefusedAsHeld(dst))
+        return FALSE;
+    if (bFailIfExists && PathExists(dst.Str())) {
+        errno = EEXIST;
+        return FALSE;
+    }
+    return CopyThroughReplacement(src, dst, &CReplacementFile::Open);
+}
+
+BOOL AfxCopyFileExactly(LPCTSTR from, LPCTSTR to)
+{
+    if (!from || !*from || !to || !*to)
+        return FALSE;
+    const CString dst = SpelledPath(to);
+    if (RefusedAsHeld(dst))
+        return FALSE;
+    return CopyThroughReplacement(NormalizePath(from), dst, &CReplacementFile::OpenExactly);
 }
 
 BOOL AfxCreateDirectory(LPCTSTR path)
