@@ -324,8 +324,7 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
     // no empty or cut database behind, and an earlier one stays.
     const int folderError = CreateMissingFolders(databasePath);
     m_strDatabaseFile = NormalizePath(databasePath);
-    if (folderError || !m_file.Open(databasePath) || !m_file.Finish() ||
-        !AfxCopyFile(empty, m_file.GetTemporaryPath(), FALSE)) {
+    if (folderError || !m_file.Open(databasePath) || !AfxCopyFileInto(empty, m_file) || !m_file.Finish()) {
         const int error = folderError ? folderError : errno;
         m_file.Abandon();
         ReportUnwritten(m_strDatabaseFile, SystemReason(error));

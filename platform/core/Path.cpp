@@ -388,27 +388,19 @@ BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to)
 
 namespace {
 
-// The copy of AfxCopyFile and AfxCopyFileExactly from the on-disk source to the on-disk
-// destination, through a replacement file opened as the caller says.
-BOOL CopyThroughReplacement(const CString& src, const CString& dst, BOOL (CReplacementFile::*open)(LPCTSTR, BOOL))
+// Writes the bytes of the on-disk source into the open replacement, which takes the source's
+// permission bits; the source's status in *pSource.
+BOOL CopyInto(const CString& src, CReplacementFile& out, struct stat* pSource)
 {
     int in = ::open(src, O_RDONLY);
     if (in < 0)
         return FALSE;
-    struct stat st;
-    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(in, pSource) != 0 || S_ISDIR(pSource->st_mode)) {
         ::close(in);
         errno = EISDIR;
         return FALSE;
     }
-    CReplacementFile out;
-    if (!(out.*open)(dst, FALSE)) {
-        int saved = errno;
-        ::close(in);
-        errno = saved;
-        return FALSE;
-    }
-    out.SetPermissions(st.st_mode & 0777);
+    out.SetPermissions(pSource->st_mode & 0777);
     bool ok = true;
     char buf[65536];
     for (;;) {
@@ -425,7 +417,16 @@ BOOL CopyThroughReplacement(const CString& src, const CString& dst, BOOL (CRepla
     int saved = errno;
     ::close(in);
     errno = saved;
-    if (!ok || !out.Commit())
+    return ok;
+}
+
+// The copy of AfxCopyFile and AfxCopyFileExactly from the on-disk source to the on-disk
+// destination, through a replacement file opened as the caller says.
+BOOL CopyThroughReplacement(const CString& src, const CString& dst, BOOL (CReplacementFile::*open)(LPCTSTR, BOOL))
+{
+    CReplacementFile out;
+    struct stat st;
+    if (!(out.*open)(dst, FALSE) || !CopyInto(src, out, &st) || !out.Commit())
         return FALSE;
     // The copy keeps the source's last-write time, as Windows' CopyFile did.
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -434,6 +435,12 @@ BOOL CopyThroughReplacement(const CString& src, const CString& dst, BOOL (CRepla
 }
 
 } // namespace
+
+BOOL AfxCopyFileInto(LPCTSTR from, CReplacementFile& out)
+{
+    struct stat st;
+    return from && *from && out.GetStream() && CopyInto(NormalizePath(from), out, &st);
+}
 
 BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
 {

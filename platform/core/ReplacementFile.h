@@ -74,6 +74,9 @@ private:
 // given: where no file has that name, a file whose name differs only in letter case is left alone
 // and a new one is made (CReplacementFile::OpenExactly).
 BOOL AfxCopyFileExactly(LPCTSTR from, LPCTSTR to);
+// Writes the bytes of the file from into the open replacement, which takes that file's permission
+// bits; FALSE, with errno, when the file cannot be read or a byte not written.
+BOOL AfxCopyFileInto(LPCTSTR from, CReplacementFile& out);
 
 // How written bytes are made to reach the disk: fsync(2) unless a test installs its own function
 // (NULL restores fsync). The replacement file calls it with the new file's descriptor before the
