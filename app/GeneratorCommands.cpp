@@ -16,6 +16,7 @@
 #include "common/TextFiles.h"
 #include "common/TextScan.h"
 #include "generator/CodeGenerator.h"
+#include "generator/OutputFiles.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
@@ -52,8 +53,7 @@ BOOL ShowDataErrors(const CCodeGenerator& generator)
 {
     if (!generator.m_bDataError && GenerationErrorText.IsEmpty())
         return FALSE;
-    AfxMessageBox(DataErrorText(), MB_OK);
-    ShowGenerationErrorList();
+    ShowDataErrorAndList();
     return TRUE;
 }
 
@@ -546,10 +546,11 @@ int StartGeneratedBuild(CCodeGenerator* pGenerator, GeneratedBuild& build, int j
             return 0;
         }
         makeText = ExpandTabEscapes(makeText);
-        FILE* file = OpenFileCreatingDirectories(makePath, "w+b");
+        COutputFile output;
+        FILE* file = output.Open(makePath, TRUE) ? output.GetStream() : nullptr;
         BOOL written = file != nullptr && WriteTextToFile(makeText, file);
         int error = written ? 0 : errno;
-        if (file && std::fclose(file) != 0 && written) {
+        if (file && !output.Close() && written) {
             written = FALSE;
             error = errno;
         }

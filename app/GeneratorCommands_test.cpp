@@ -130,40 +130,56 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
 }
 
-// A disk that fills while the files are written: the report of each file that could not be
-// written begins with the file and the system's reason, the data error that ends the run begins
-// with the first of them (not only with a text that sends the user to the model), and no
-// temporary file is left behind.
-TEST_F(GeneratorCommandsTest, AFullDiskIsNamedFirstAndLeavesNoTemporaries)
+// A disk that fills while the files are written (no file may grow past 10,000 bytes: the largest
+// sources and the database fail): one box names the first file that could not be written and the
+// system's reason, in the interface's language; no box blames the model or names the disk again
+// (the database's failure goes to the log), and no file that could not be written whole is left,
+// empty or cut, nor any temporary file.
+TEST(GeneratorCommandsDisk, AFullDiskIsToldOnceAndLeavesNoFileThatIsNotWhole)
 {
-    AnswerName("Full Disk");
-    m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
-    m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) {
-        FileSizeLimit limit(1000);
+    GeneratorFixture model;
+    AddFixtureWithoutForms(model);
+    TempFolder output;
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    theApp.m_strProjectFolder = output.Path();
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, "Shop");
+        UserClick(IDC_NAME_OK);
+    });
+    dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+    dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) {
+        FileSizeLimit limit(10000);
         AdvanceClock(100);
     });
-    m_model.m_nYesNoAnswer = IDYES;
+    model.m_nYesNoAnswer = IDYES;
     theApp.OnGenerateWindowSoftware();
-    // The box that ends the run begins with the first file that could not be written, in the
-    // interface's language, with the system's reason.
-    const std::vector<CString> boxes = m_model.BoxTexts();
-    const CString project = NormalizePath(m_output.Path() + "/Full Disk/");
-    int dataErrors = 0;
-    for (const CString& box : boxes) {
-        if (box.Find("Data error can not create software !") < 0)
-            continue;
-        ++dataErrors;
-        const CString first = box.Left(box.Find("\n"));
+
+    const CString project = NormalizePath(output.Path() + "/Shop/");
+    std::vector<CString> unwritten;
+    for (const CString& box : model.BoxTexts()) {
+        EXPECT_LT(box.Find("Data error can not create software !"), 0) << box;
+        EXPECT_LT(box.Find("Please try to open other correct designed"), 0) << box;
+        const CString first = box.Left(box.Find("\n") < 0 ? box.GetLength() : box.Find("\n"));
         const int open = first.Find('\''), close = first.ReverseFind('\'');
-        const CString file = first.Mid(open + 1, close - open - 1);
-        EXPECT_EQ(file.Find(project), 0) << box.GetString();
-        EXPECT_EQ(first, FileNotWrittenText(file, EFBIG)) << box.GetString();
+        const CString file = open < 0 ? CString() : first.Mid(open + 1, close - open - 1);
+        if (!file.IsEmpty() && first == FileNotWrittenText(file, EFBIG))
+            unwritten.push_back(file);
     }
-    EXPECT_EQ(dataErrors, 1);
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_EQ(unwritten[0].Find(project), 0) << unwritten[0];
+    const std::string log = ReadFileBytes(theApp.m_strModelPath + "_Log");
+    EXPECT_NE(log.find("The database of the project could not be written: " + std::string(project.Str()) + "db/Depot.mdb"),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(AfxFileExists(project + "db/Depot.mdb"));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(project.GetString())) {
         const std::string name = entry.path().filename().string();
         EXPECT_EQ(name.find(".tidy"), std::string::npos) << name;
         EXPECT_EQ(name.find(".orvo-new-"), std::string::npos) << name;
+        EXPECT_EQ(name.find("-journal"), std::string::npos) << name;
+        if (entry.is_regular_file())
+            EXPECT_GT(entry.file_size(), 0u) << name;
     }
 }
 

@@ -6,10 +6,12 @@
 #include "app/MainFrame.h"
 #include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "diagram/DirectoryDiagram.h"
+#include "diagram/GraphicsTree.h"
 #include "model/ModelObject.h"
 #include "model/ModelService.h"
 #include "platform/ui/Cursor.h"
@@ -20,6 +22,9 @@
 #include "resource.h"
 
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,84 @@ BOOL Contains(const CString& text, LPCTSTR part)
     return text.Find(part) >= 0;
 }
 
+// The columns of an object that the repair of objects in no table reads.
+class CObjectPlaceRowSet : public CModelColumnsSet
+{
+public:
+    explicit CObjectPlaceRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter") {}
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Data_Type", m_Data_Type, 255);
+        RFX_Long(pFX, "Database_TableID", m_Database_TableID);
+    }
+
+    long m_Matter_ID = 0;
+    CString m_Name, m_Data_Type;
+    long m_Database_TableID = -1;
+};
+
+CString ObjectText(const CString& name, long id)
+{
+    CString text;
+    text.Format(NativeLanguageMode == 1 ? "'%s' (编号 = %ld)" : "'%s' (ID = %ld)", (LPCTSTR)name, id);
+    return text;
+}
+
+// The objects that belong to no other object although they can only stand in a database table:
+// a key (only a table's column is one), and an object that the last open found in a table but
+// whose pair row is gone (an edit of an earlier version killed between an object's row and its
+// pair row left such objects). They are named in one box and in the log and kept where they are,
+// at the top of the Object directory: whether one was moved out of its table on purpose only the
+// designer knows, so none is moved or deleted. Run before the link repair forgets which table
+// each object was last in.
+void ReportObjectsInNoTable()
+{
+    CDatabase* pDatabase = theModelDatabase.m_pDatabase;
+    std::unordered_set<long> members;
+    {
+        CMatterSubMatterSet pairs(pDatabase);
+        pairs.Open();
+        for (; !pairs.IsEOF(); pairs.MoveNext())
+            members.insert(pairs.m_SubMatter_ID);
+        pairs.Close();
+    }
+    struct Loose
+    {
+        long id, table;
+        CString name;
+    };
+    std::vector<Loose> loose;
+    std::unordered_map<long, CString> tables;
+    {
+        CObjectPlaceRowSet objects(pDatabase);
+        objects.Open();
+        for (; !objects.IsEOF(); objects.MoveNext()) {
+            if (objects.m_Data_Type.Find("Database Table") == 0)
+                tables.emplace(objects.m_Matter_ID, objects.m_Name);
+            const BOOL bColumn = objects.m_Database_TableID > 0 || IsKeyDataType(objects.m_Data_Type);
+            if (bColumn && !members.count(objects.m_Matter_ID) && !objects.m_Name.IsEmpty())
+                loose.push_back({objects.m_Matter_ID, objects.m_Database_TableID, objects.m_Name});
+        }
+        objects.Close();
+    }
+    if (loose.empty())
+        return;
+    const BOOL bNative = NativeLanguageMode == 1;
+    CString text = bNative ? "模型中有数据库表的字段不属于任何表，它们保留在物件目录的顶层，可以移回它们的表：\n"
+                           : "Fields of database tables belong to no table; they are kept at the top of the Object "
+                             "directory, from where they can be moved back into their tables:\n";
+    for (const Loose& object : loose) {
+        text += "\n" + ObjectText(object.name, object.id);
+        auto table = tables.find(object.table);
+        if (table != tables.end())
+            text += (bNative ? "，原在数据库表 " : ", last in the database table ") + ObjectText(table->second, table->first);
+    }
+    AfxMessageBox(text, MB_OK);
+    theApp.WriteLog(text);
+}
+
 } // namespace
 
 CString UserFunctionCategory(const CString& returnClass, const CString& paramClasses)
@@ -78,6 +161,7 @@ BOOL COrvoApp::PrepareOpenedModel()
     try {
         // The holders of a model opened before go with it (its windows are closed by now).
         FreeDirectoryDiagrams();
+        ReportObjectsInNoTable();
         ProgressSteps(pFrame, 30);
         bPrepared = MakeDirectory<CObjectDirectoryDiagram>(m_pObjectDiagram);
         ProgressSteps(pFrame, 20);

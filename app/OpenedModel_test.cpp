@@ -4,8 +4,10 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsTree.h"
 #include "platform/sys/TickClock.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
@@ -14,6 +16,8 @@
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -99,6 +103,53 @@ TEST(OpenedModel, AMissingTableFailsTheOpenWithTheModelMessage)
     CString expected;
     expected.LoadString(1643);
     EXPECT_EQ(boxes.LastText(), expected);
+    theApp.FreeDirectoryDiagrams();
+}
+
+// Fields of database tables that belong to no table are named in one box and kept at the top of
+// the Object directory: a key, and an object the last open found in a table whose link to it is
+// gone. A plain object at the top and a field in its table are not named. The open forgets which
+// table an object was last in, so the next open names the key alone.
+TEST(OpenedModel, FieldsInNoTableAreNamedInOneBoxAndKept)
+{
+    DirectoryModelFixture model;
+    const long database = model.AddObject("Shop Database", "Database");
+    const long parts = model.AddObject("Parts", "Database Table", database);
+    const long partName = model.AddObject("Part Name", "Text", parts);
+    model.AddObject("Plain", "Text");
+    const long key = model.AddObject("Part Key", "Database Key Text");
+    const long cut = model.AddObject("Part3", "Text");
+    ExecuteModelSql("UPDATE Matter SET Database_TableID = " + IntToText((int)parts) +
+                    " WHERE Matter_ID IN (" + IntToText((int)cut) + ", " + IntToText((int)partName) + ")");
+    SavedValue<CMainFrame*> frame(theApp.m_pMainFrame);
+    theApp.m_pMainFrame = nullptr;
+    SavedValue<int> language(NativeLanguageMode);
+    const CString keyId = IntToText((int)key), cutId = IntToText((int)cut), partsId = IntToText((int)parts);
+    struct Case
+    {
+        int language;
+        CString said;
+    };
+    const Case cases[] = {
+        {0, "Fields of database tables belong to no table; they are kept at the top of the Object directory, from "
+            "where they can be moved back into their tables:\n\n'Part Key' (ID = " + keyId + ")\n'Part3' (ID = " +
+                cutId + "), last in the database table 'Parts' (ID = " + partsId + ")"},
+        {1, "模型中有数据库表的字段不属于任何表，它们保留在物件目录的顶层，可以移回它们的表：\n\n'Part Key' (编号 = " + keyId + ")"},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.language;
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        ASSERT_TRUE(theApp.PrepareOpenedModel());
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.said});
+        CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT);
+        for (long id : {key, cut}) {
+            auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pObjects->FindNode(IntToText((int)id)));
+            ASSERT_NE(pNode, nullptr) << id;
+            EXPECT_TRUE(pNode->m_strParentName.IsEmpty() || pNode->m_strParentName == "-1") << id;
+        }
+    }
+    EXPECT_EQ(model.CountRows("Matter"), 6);
     theApp.FreeDirectoryDiagrams();
 }
 

@@ -8,6 +8,7 @@
 // role and the paths in their environment; each has its own temporary, configuration and data
 // folders and data-source file below the test's folder.
 
+#include "app/MainFrameTestSupport_test.h"
 #include "app/StartupDialogs.h"
 #include "app/WorkingCopy.h"
 
@@ -16,8 +17,13 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "dialogs/FieldNameListDlg.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/TreeView.h"
 #include "platform/core/Path.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -33,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -64,8 +71,9 @@ void Report(const std::string& line)
 class Child
 {
 public:
+    // extra: further "NAME=value" entries of the child's environment.
     Child(const std::string& role, const std::string& folder, const std::string& model,
-          const std::vector<std::string>& more = {})
+          const std::vector<std::string>& extra = {})
     {
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0)
@@ -88,13 +96,14 @@ public:
         env.push_back("ODBCINI=" + folder + "/odbc.ini");
         env.push_back("ORVO_KILL_ROLE=" + role);
         env.push_back("ORVO_KILL_MODEL=" + model);
-        env.insert(env.end(), more.begin(), more.end());
+        env.insert(env.end(), extra.begin(), extra.end());
         std::vector<char*> envp;
         for (std::string& entry : env)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
         std::string program = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = "--gtest_filter=SaveKillChild.DISABLED_Run";
+        std::string filter = role == "fields" ? "--gtest_filter=SaveKillFieldsChild.DISABLED_Run"
+                                              : "--gtest_filter=SaveKillChild.DISABLED_Run";
         std::string disabled = "--gtest_also_run_disabled_tests";
         char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
         posix_spawn_file_actions_t actions;
@@ -271,25 +280,12 @@ bool KillerAttached(const std::string& at)
     return false;
 }
 
-} // namespace
-
-// The children's side: "save" opens the model and saves an object after another until it is
-// killed; "edit" opens the model, adds objects one by one (each kept in the working copy at once)
-// and then makes one large edit that it never ends; "start" is the clean start, which opens the
-// model and ends as the program ends; "saveonce" opens the model, adds an object and saves once,
-// with strace set to kill it at a system call of the save when ORVO_KILL_AT says so (see
-// KillerAttached); "recover" is the clean start that then opens the work it
-// kept with File > Open Project and reports what the model holds.
-TEST(SaveKillChild, DISABLED_Run)
+// The start of a child: as the program starts, it finds what a killed run left and says where its
+// work is kept; the box is answered. Reports "recovered <boxes>", and "not whole" when the box
+// names a kept file as one that could not be made whole.
+void StartAfterAKill()
 {
-    const char* role = std::getenv("ORVO_KILL_ROLE");
-    const char* model = std::getenv("ORVO_KILL_MODEL");
-    ASSERT_TRUE(role && model);
-    const std::string kind(role);
     NativeLanguageMode = 0;
-    // The clean start finds the killed run's working copy and says where its work is kept (unless
-    // the copy holds nothing its model lacks): that box is answered.
-    MessageBoxScript boxes;
     int recoveryBoxes = 0;
     std::string recoveryText;
     CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
@@ -302,12 +298,76 @@ TEST(SaveKillChild, DISABLED_Run)
     theApp.RegisterModelDsn();
     CMessageBoxService::Instance().SetPresenter(nullptr);
     Report("recovered " + std::to_string(recoveryBoxes));
-    // The box names every kept file, and none of them as one that could not be made whole.
     if (recoveryText.find("could not be made whole") != std::string::npos)
         Report("not whole");
+}
+
+// The end of the program: the model closes, the working copy and its data source go.
+void EndTheProgram()
+{
+    theModelDatabase.Close();
+    theApp.FreeDirectoryDiagrams();
+    AfxDeleteFile(theApp.m_strWorkingCopyPath);
+    ForgetWorkingCopyModel(theApp.m_strWorkingCopyPath);
+    RemoveModelDataSource(ModelDataSourceName);
+    UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
+    theApp.m_nWorkingCopyLock = -1;
+    Report("ended");
+}
+
+// The id of the object of that name; -1 when there is none.
+long ObjectId(const CString& name)
+{
+    CMatterSet object(theModelDatabase.m_pDatabase);
+    object.m_strFilter = "Name = '" + name + "'";
+    object.Open();
+    const long id = object.IsEOF() ? -1 : object.m_Matter_ID;
+    object.Close();
+    return id;
+}
+
+// The members of the object, and the objects that belong to no other object but the root given.
+void CountMembersAndLoose(long owner, long root, int& members, int& loose)
+{
+    std::vector<long> belonging;
+    members = 0;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.Open();
+    for (; !pairs.IsEOF(); pairs.MoveNext()) {
+        belonging.push_back(pairs.m_SubMatter_ID);
+        members += pairs.m_Matter_ID == owner;
+    }
+    pairs.Close();
+    loose = 0;
+    CMatterSet objects(theModelDatabase.m_pDatabase);
+    objects.Open();
+    for (; !objects.IsEOF(); objects.MoveNext())
+        loose += objects.m_Matter_ID != root &&
+                 std::find(belonging.begin(), belonging.end(), objects.m_Matter_ID) == belonging.end();
+    objects.Close();
+}
+
+} // namespace
+
+// The children's side: "save" opens the model and saves an object after another until it is
+// killed; "edit" opens the model, adds objects one by one (each kept in the working copy at once)
+// and then makes one large edit that it never ends; "start" is the clean start, which opens the
+// model and ends as the program ends; "saveonce" opens the model, adds an object and saves once,
+// with strace set to kill it at a system call of the save when ORVO_KILL_AT says so (see
+// KillerAttached); "recover" is the clean start that then opens the work it
+// kept with File > Open Project and reports what the model holds ("recoverfields": what it holds
+// of the table whose field list was killed).
+TEST(SaveKillChild, DISABLED_Run)
+{
+    const char* role = std::getenv("ORVO_KILL_ROLE");
+    const char* model = std::getenv("ORVO_KILL_MODEL");
+    ASSERT_TRUE(role && model);
+    const std::string kind(role);
+    MessageBoxScript boxes;
+    StartAfterAKill();
     DialogScript dialogs;
     dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
-    if (kind == "recover") {
+    if (kind == "recover" || kind == "recoverfields") {
         const std::vector<std::string> kept = KeptFiles(fs::path(model).parent_path().string());
         ASSERT_EQ(kept.size(), 1u);
         const CString chosen(kept[0]);
@@ -317,15 +377,22 @@ TEST(SaveKillChild, DISABLED_Run)
         });
         theApp.OnOpenProject();
         ASSERT_TRUE(COrvoApp::IsModelOpen());
-        CMatterSet objects(theModelDatabase.m_pDatabase);
-        int committed = 0, uncommitted = 0;
-        objects.Open();
-        for (; !objects.IsEOF(); objects.MoveNext()) {
-            committed += objects.m_Name.Find("Killed run object ") == 0;
-            uncommitted += objects.m_Name.Find("Uncommitted ") == 0;
+        if (kind == "recover") {
+            CMatterSet objects(theModelDatabase.m_pDatabase);
+            int committed = 0, uncommitted = 0;
+            objects.Open();
+            for (; !objects.IsEOF(); objects.MoveNext()) {
+                committed += objects.m_Name.Find("Killed run object ") == 0;
+                uncommitted += objects.m_Name.Find("Uncommitted ") == 0;
+            }
+            objects.Close();
+            Report("objects " + std::to_string(committed) + " uncommitted " + std::to_string(uncommitted));
+        } else {
+            // The table's fields, and the objects that belong to nothing but the database.
+            int fields = 0, loose = 0;
+            CountMembersAndLoose(ObjectId("Parts"), ObjectId("Shop Database"), fields, loose);
+            Report("fields " + std::to_string(fields) + " loose " + std::to_string(loose));
         }
-        objects.Close();
-        Report("objects " + std::to_string(committed) + " uncommitted " + std::to_string(uncommitted));
         Report("integrity " + theModelDatabase.m_pDatabase->CheckIntegrity().Str());
     } else {
         ASSERT_TRUE(theApp.OpenDocumentFile(model));
@@ -370,15 +437,95 @@ TEST(SaveKillChild, DISABLED_Run)
         for (;;)
             ::pause();
     }
-    // The end of the program: the model closes, the working copy and its data source go.
-    theModelDatabase.Close();
-    theApp.FreeDirectoryDiagrams();
-    AfxDeleteFile(theApp.m_strWorkingCopyPath);
-    ForgetWorkingCopyModel(theApp.m_strWorkingCopyPath);
-    RemoveModelDataSource(ModelDataSourceName);
-    UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
-    theApp.m_nWorkingCopyLock = -1;
-    Report("ended");
+    EndTheProgram();
+}
+
+namespace {
+
+// Object and member rows the program may insert before the child is killed; none left: no kill.
+int g_objectInsertsBeforeKill = 0;
+
+void CountObjectInsert(void*, int operation, const char*, const char* table, sqlite3_int64)
+{
+    if (operation != SQLITE_INSERT || g_objectInsertsBeforeKill <= 0 ||
+        (sqlite3_stricmp(table, "Matter") != 0 && sqlite3_stricmp(table, "Matter_SubMatter") != 0))
+        return;
+    if (--g_objectInsertsBeforeKill > 0)
+        return;
+    // Inside the insert, the statement not yet ended: the kill falls in the middle of the edit.
+    Report("inside");
+    for (;;)
+        ::pause();
+}
+
+int WatchObjectInserts(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    sqlite3_update_hook(db, CountObjectInsert, nullptr);
+    return SQLITE_OK;
+}
+
+const int kFieldNames = 20;
+
+} // namespace
+
+// The child that makes a table's field list in the Object directory as a person does: a Ctrl
+// release on a table without fields, 20 names typed, OK, Yes. It is killed inside the list's
+// writes: at the object or member row ORVO_KILL_AT gives, counted from the list's first, it says
+// "inside" and waits for its kill; a count past the list lets it end the edit and say "done".
+class SaveKillFieldsChild : public MainFrameTest
+{
+};
+
+TEST_F(SaveKillFieldsChild, DISABLED_Run)
+{
+    const char* model = std::getenv("ORVO_KILL_MODEL");
+    const char* killAt = std::getenv("ORVO_KILL_AT");
+    ASSERT_TRUE(model && killAt);
+    // Every connection the program makes to a database counts the object and member rows inserted
+    // into it (the ODBC driver runs on the SQLite library this program links).
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchObjectInserts));
+    StartAfterAKill();
+    DialogScript dialogs;
+    dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+    ASSERT_TRUE(theApp.OpenDocumentFile(model));
+    ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Shop Database', 'Database')");
+    ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Parts', 'Database Table')");
+    ExecuteModelSql("INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) SELECT d.Matter_ID, t.Matter_ID FROM "
+                    "Matter d, Matter t WHERE d.Name = 'Shop Database' AND t.Name = 'Parts'");
+    ASSERT_TRUE(theApp.PrepareOpenedModel());
+    theApp.m_nWorkingPhase = 2;
+
+    frame->OnObjectDirectory();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    auto* view = child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    CGraphicsContainer* pObjects = view->GetContainer();
+    const long table = ObjectId("Parts");
+    const long database = ObjectId("Shop Database");
+    auto node = [&](long id) { return DYNAMIC_DOWNCAST(CGraphicsTreeNode, pObjects->FindNode(IntToText((int)id))); };
+    ASSERT_TRUE(node(database) && node(table));
+    node(database)->m_bOpened = 1;
+    CPoint at;
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
+        at = node(table)->m_rectNormal.CenterPoint();
+        dc.LPtoDP(&at);
+    }
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+        for (int n = 0; n < kFieldNames; ++n)
+            UserType(IDC_FIELD_NAME_FIRST + n, "Part" + IntToText(n + 1));
+        m_boxes.Answer(IDYES);
+        UserClick(IDOK);
+    });
+    g_objectInsertsBeforeKill = std::atoi(killAt);
+    Report("begun");
+    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, at, MK_CONTROL);
+    Report("done");
+    for (;;)
+        ::pause();
 }
 
 TEST(SaveKill, ASaveKilledAtAnyMomentLosesNothingSavedAndLeavesNothingAfterTheNextStart)
@@ -515,6 +662,54 @@ TEST(SaveKill, WorkKilledInsideALargeEditIsKeptWholeAndOpensWithFileOpenProject)
         EXPECT_EQ(Leftovers(runFolder + "/tmp"), std::vector<std::string>());
         fs::remove(kept[0]);
         fs::remove(kept[0] + "_KeepLast1");
+    }
+}
+
+// A table's field list (20 names and the automatic key) killed at a random row of its writes (an
+// object's row or the row that makes it the table's member) keeps none of its fields, and a list
+// that ended keeps all of them; neither leaves an object that belongs to nothing. The next start
+// keeps the work beside the model, and File > Open Project opens it whole.
+TEST(SaveKill, AFieldListKilledInsideItsWritesKeepsAllOfItOrNone)
+{
+    TempFolder folder;
+    const std::string project = folder.Path().Str() + "/project";
+    const std::string model = project + "/parts.mdb";
+    fs::create_directories(project);
+    ASSERT_TRUE(CopyToModelFile(GetProgramDirectory() + "/res/empty.mdb", CString(model.c_str())));
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int fields = kFieldNames + 1;
+    const int rows = 2 * fields;
+    std::uniform_int_distribution<int> inside(1, rows);
+    // A member's row always: a kill between an object's row and its member row is where an
+    // edit of its own per field left an object in no table.
+    const int killsAt[] = {2 * std::uniform_int_distribution<int>(1, fields)(random), inside(random), rows + 1000};
+    for (int run = 0; run < 3; ++run) {
+        const int killAt = killsAt[run];
+        SCOPED_TRACE("run " + std::to_string(run) + ", row " + std::to_string(killAt));
+        const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
+        const bool killedInside = killAt <= rows;
+        {
+            Child editor("fields", runFolder, model, {"ORVO_KILL_AT=" + std::to_string(killAt)});
+            ASSERT_TRUE(editor.Started());
+            ASSERT_EQ(editor.NextLine(), "recovered 0") << editor.Log();
+            ASSERT_EQ(editor.NextLine(), "begun") << editor.Log();
+            ASSERT_EQ(editor.NextLine(), killedInside ? "inside" : "done") << editor.Log();
+            editor.Kill();
+        }
+        Child recoverer("recoverfields", runFolder, model);
+        ASSERT_TRUE(recoverer.Started());
+        EXPECT_EQ(recoverer.NextLine(), "recovered 1") << recoverer.Log();
+        EXPECT_EQ(recoverer.NextLine(), "fields " + std::to_string(killedInside ? 0 : fields) + " loose 0")
+            << recoverer.Log();
+        EXPECT_EQ(recoverer.NextLine(), "integrity ok") << recoverer.Log();
+        EXPECT_EQ(recoverer.NextLine(), "ended") << recoverer.Log();
+        EXPECT_EQ(recoverer.Wait(), 0) << recoverer.Log();
+        for (const std::string& kept : KeptFiles(project)) {
+            fs::remove(kept);
+            fs::remove(kept + "_KeepLast1");
+        }
     }
 }
 

@@ -652,8 +652,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
         generators.EntryDone(HasZeroSizeFormItems());
         theModelService.DeleteZeroSizeFormItems();
         if (generator->m_bDataError != 0 || !GenerationErrorText.IsEmpty()) {
-            AfxMessageBox(DataErrorText(), MB_OK);
-            ShowGenerationErrorList();
+            ShowDataErrorAndList();
             return;
         }
         if (result == 0)

@@ -166,15 +166,6 @@ LPCTSTR ChildColumn(int nKind)
     return nKind == 1 ? "SubMatter_ID = " : nKind == 2 ? "Sub_ID = " : "SubActor_ID = ";
 }
 
-// Copies a file to exactly the given on-disk name, overwriting. The layer's file functions match
-// names without regard to case, so they would take "folder.bmp" for an existing "Folder.bmp".
-void CopyExactly(const CString& strFrom, const std::filesystem::path& to)
-{
-    std::error_code error;
-    std::filesystem::copy_file(std::string(NormalizePath(strFrom).Str()), to,
-                               std::filesystem::copy_options::overwrite_existing, error);
-}
-
 // The "file:///" address of the main directory. A path that begins with "/" already brings the
 // slash that ends "file://".
 CString MainDirectoryAddress(const CString& strBookDir)
@@ -191,7 +182,7 @@ CString LowerCase(CString text)
 
 } // namespace
 
-void CopyBookSupportFiles(const CString& strBase, const CString& strBookDir)
+BOOL CopyBookSupportFiles(const CString& strBase, const CString& strBookDir)
 {
     auto findSupportFile = [&](LPCTSTR lpszName) -> CString {
         for (LPCTSTR lpszFolder : {"Outline/", "Res/", "../Res/"}) {
@@ -201,30 +192,41 @@ void CopyBookSupportFiles(const CString& strBase, const CString& strBookDir)
         }
         return CString();
     };
+    // Each copy is written as the pages are, beside its file and renamed over it when whole, and
+    // to exactly its name: the layer's file functions match names without regard to case, so
+    // they would take "folder.bmp" for an existing "Folder.bmp".
+    auto copy = [](const CString& strFrom, const CString& strTo) {
+        if (AfxCopyFileExactly(strFrom, strTo))
+            return TRUE;
+        ReportFileNotWritten(strTo, errno);
+        return FALSE;
+    };
     CString strProgram = findSupportFile("Show Document.exe");
-    if (!strProgram.IsEmpty())
-        AfxCopyFile(strProgram, strBookDir + "/Show Document.exe", FALSE);
+    if (!strProgram.IsEmpty() && !copy(strProgram, strBookDir + "/Show Document.exe"))
+        return FALSE;
 
     const CString strImage = strBookDir + "/Image";
     if (!AfxFileExists(strImage))
         AfxCreateDirectory(strImage);
     if (!AfxIsDirectory(strImage))
-        return;
+        return TRUE;
     // The on-disk folders as the pages spell them: "Image/..." from the directory pages and
     // "../image/..." from the element pages.
-    const std::filesystem::path book(std::string(NormalizePath(strBookDir).Str()));
-    const std::filesystem::path image = std::filesystem::path(std::string(NormalizePath(strImage).Str()));
+    const CString strImageDisk = NormalizePath(strImage);
+    const CString strLowerImage = NormalizePath(strBookDir) + "/image";
     std::error_code error;
-    std::filesystem::create_directory(book / "image", error);
+    std::filesystem::create_directory(std::string(strLowerImage.Str()), error);
     for (LPCTSTR lpszName : {"Folder.bmp", "Line.bmp", "Open.bmp", "Sline.bmp", "Txt.bmp", "earth.gif"}) {
         CString strSource = findSupportFile(lpszName);
         if (strSource.IsEmpty())
             continue;
-        CopyExactly(strSource, image / lpszName);
-        CopyExactly(strSource, image / std::string(LowerCase(lpszName).Str()));
-        if (CString(lpszName) == "earth.gif")
-            CopyExactly(strSource, book / "image" / "earth.gif");
+        if (!copy(strSource, strImageDisk + "/" + lpszName) ||
+            !copy(strSource, strImageDisk + "/" + LowerCase(lpszName)))
+            return FALSE;
+        if (CString(lpszName) == "earth.gif" && !copy(strSource, strLowerImage + "/earth.gif"))
+            return FALSE;
     }
+    return TRUE;
 }
 
 CBookPageNames DeriveBookPageNames(const CString& strBookDir, LPCTSTR lpszKindFolder, const CString& strPageFile)
@@ -333,7 +335,9 @@ BOOL CHtmlBookDlg::WriteBook(CString strRoot)
     m_strRootDir = strRoot + "/Html_Book";
     if (!AfxFileExists(m_strRootDir))
         AfxCreateDirectory(m_strRootDir);
-    CopyBookSupportFiles(GetProgramDirectory() + "\\", m_strRootDir);
+    // A picture that could not be written whole (a full disk) stops the book as a page does.
+    if (!CopyBookSupportFiles(GetProgramDirectory() + "\\", m_strRootDir))
+        return FALSE;
 
     CWaitCursor wait;
     if (m_strRootDir.Right(1) != "/")

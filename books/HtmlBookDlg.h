@@ -74,7 +74,9 @@ private:
 // the book folder: each from the first of "Outline/", "Res/" and "../Res/" that holds it; the
 // pictures into "Image", and, because the pages name them in lower case, also under the lower-case
 // names the pages use ("Image/folder.bmp", "image/earth.gif"). A file found nowhere is skipped.
-void CopyBookSupportFiles(const CString& strBase, const CString& strBookDir);
+// Each file takes the place of an earlier one only when written whole; the first that could not
+// be written is reported with the system's reason and ends the copying (FALSE).
+BOOL CopyBookSupportFiles(const CString& strBase, const CString& strBookDir);
 
 // The folder, the file name and the link of an element page, derived from its registered page
 // file (book folder, "/", kind folder, "/", label, "_", id, ".html"), and its tree label.

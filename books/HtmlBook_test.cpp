@@ -310,9 +310,10 @@ static std::map<std::string, std::string> FilesBelow(const CString& folder)
     return files;
 }
 
-// A disk that fills while the book is written again: the page that could not be written is named
-// with the system's reason, the book stops there and the dialog stays without starting the
-// browser; every page of the earlier book stays whole, with no temporary file beside it.
+// A disk that fills while the book is written again: the page or picture that could not be
+// written is named with the system's reason, the book stops there and the dialog stays without
+// starting the browser; every file of the earlier book stays whole, with no temporary file beside
+// it. With little room the pictures (822 bytes each) fail before any page.
 TEST_F(HtmlBookTest, ABookOntoAFullDiskIsReportedAndTheEarlierBookStaysWhole)
 {
     const CString record = m_scratch.File("arguments.txt");
@@ -325,30 +326,41 @@ TEST_F(HtmlBookTest, ABookOntoAFullDiskIsReportedAndTheEarlierBookStaysWhole)
     }
     const std::map<std::string, std::string> earlier = FilesBelow(book);
     ASSERT_GT(earlier.size(), 10u);
-    m_boxes.Answer(IDOK);
-    DialogScript dialogs;
-    dialogs.Add<CHtmlBookDlg>([&](CHtmlBookDlg& dlg) {
-        UserType(IDC_HTML_BOOK_ROOT, m_model.ProjectFolder());
-        {
-            FileSizeLimit limit(1000);
-            UserClick(IDOK);
-        }
-        EXPECT_TRUE(dlg.IsWindowVisible());
-        UserClick(IDCANCEL);
-    });
-    CHtmlBookDlg dlg;
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_EQ(m_boxes.Texts().size(), 1u);
-    const CString said = m_boxes.Texts()[0];
-    // The page that could not be written, in the interface's language, with the system's reason.
-    const int open = said.Find('\''), close = said.ReverseFind('\'');
-    const CString page = said.Mid(open + 1, close - open - 1);
-    EXPECT_EQ(page.Find(book + "/"), 0) << said.GetString();
-    EXPECT_EQ(page.Right(5), ".html") << said.GetString();
-    EXPECT_EQ(said, FileNotWrittenText(page, EFBIG));
-    EXPECT_NE(Read(theApp.m_strModelPath + "_Log").find(said.Str()), std::string::npos);
-    EXPECT_EQ(FilesBelow(book), earlier);
-    EXPECT_EQ(dlg.m_nLaunchResult, 0u);
+    struct Case
+    {
+        rlim_t room;       // the largest file the book may write
+        const char* named; // what the file named ends with
+    };
+    const Case cases[] = {{1000, ".html"}, {400, "/Image/Folder.bmp"}};
+    for (const Case& c : cases) {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        DialogScript dialogs;
+        dialogs.Add<CHtmlBookDlg>([&](CHtmlBookDlg& dlg) {
+            UserType(IDC_HTML_BOOK_ROOT, m_model.ProjectFolder());
+            {
+                FileSizeLimit limit(c.room);
+                UserClick(IDOK);
+            }
+            EXPECT_TRUE(dlg.IsWindowVisible());
+            UserClick(IDCANCEL);
+        });
+        CHtmlBookDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_EQ(boxes.Texts().size(), 1u) << c.room;
+        const CString said = boxes.Texts()[0];
+        // The file that could not be written, in the interface's language, with the system's
+        // reason.
+        const int open = said.Find('\''), close = said.ReverseFind('\'');
+        const CString file = said.Mid(open + 1, close - open - 1);
+        EXPECT_EQ(file.Find(book + "/"), 0) << said.GetString();
+        const CString ending = c.named;
+        EXPECT_EQ(file.Right(ending.GetLength()), ending) << said.GetString();
+        EXPECT_EQ(said, FileNotWrittenText(file, EFBIG));
+        EXPECT_NE(Read(theApp.m_strModelPath + "_Log").find(said.Str()), std::string::npos);
+        EXPECT_EQ(FilesBelow(book), earlier) << c.room;
+        EXPECT_EQ(dlg.m_nLaunchResult, 0u);
+    }
     ::usleep(100000);
     EXPECT_FALSE(AfxFileExists(record));
 }

@@ -314,6 +314,31 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
     }
 }
 
+// The field list is one edit: a field the database refuses half-way (a trigger stands in for a
+// database that fails) undoes the fields written before it and keeps those after it out, says so,
+// and the directory shows none of them.
+TEST_F(DirectoryEditingTest, AFieldListTheDatabaseRefusesHalfWayKeepsNoneOfItsFields)
+{
+    CTreeView* view = Open(1);
+    Sql("CREATE TRIGGER Refuse_Part3 BEFORE INSERT ON Matter WHEN NEW.Name = 'Part3' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+        for (int n = 0; n < 5; ++n)
+            UserType(IDC_FIELD_NAME_FIRST + n, "Part" + Id(n + 1));
+        boxes.Answer(IDYES).Answer(IDOK);
+        UserClick(IDOK);
+    });
+    ReleaseAfterPlacing(view, tables[0]);
+    Sql("DROP TRIGGER Refuse_Part3");
+    EXPECT_EQ(boxes.LastText(),
+              "The fields of the database table 'T0' could not be written into the model; none of them was kept.");
+    EXPECT_TRUE(MemberTypes(tables[0]).empty());
+    EXPECT_EQ(CountRows<CMatterSet>("Name LIKE 'Part%' OR Name = 'T0_ID'"), 0);
+    EXPECT_EQ(Node(view, tables[0])->m_childNames.GetCount(), 0);
+}
+
 TEST_F(DirectoryEditingTest, CtrlReleaseOnAKeylessTableWithFieldsExplainsTheAutomaticKey)
 {
     CTreeView* view = Open(1);

@@ -72,6 +72,8 @@ TEST_F(DirectoryLoadTest, TheBuildTidiesTheElementRows)
     const long actorRows = m_model.CountRows("ACTOR");
     m_model.AddActor("");
 
+    // The key that belongs to no table is named as the model is prepared (see OpenedModel's tests).
+    m_boxes.Answer(IDOK);
     m_model.OpenDirectories();
     for (size_t i = 0; i < objectIds.size(); ++i) {
         SCOPED_TRACE(objects[i].name);

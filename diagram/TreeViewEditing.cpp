@@ -19,6 +19,7 @@
 #include "diagram/InheritTypeLink.h"
 #include "diagram/TreeDoc.h"
 #include "model/MatterObject.h"
+#include "model/ModelObject.h"
 #include "model/ModelService.h"
 #include "platform/db/DBException.h"
 #include "platform/db/SqlQuote.h"
@@ -376,6 +377,11 @@ void CTreeView::CreateTableFields(CGraphicsObject* pTable)
         if (dialog.m_bNoDuplicate[i - 1])
             keyRow = i;
     }
+    struct Field
+    {
+        CString programmingName, name, dataType;
+    };
+    std::vector<Field> fields;
     BOOL keyCreated = FALSE;
     for (int i = keyRow ? 1 : 0; i <= count; ++i) {
         const CString programmingName = HasDoubleByteChars(names[i]) ? "Object_" + IntToText(i) : names[i];
@@ -394,13 +400,30 @@ void CTreeView::CreateTableFields(CGraphicsObject* pTable)
                 }
             }
         }
-        CreateField(tableId, programmingName, names[i], dataType);
+        fields.push_back({programmingName, names[i], dataType});
     }
     if (!keyCreated) {
         AfxMessageBox("Worning!  you originally selected Key Word is not a string nor a number. Please check its data "
                       "type and fix it.",
                       MB_OK);
-        CreateField(tableId, names[0], names[0], "Database Auto Key Long");
+        fields.push_back({names[0], names[0], "Database Auto Key Long"});
+    }
+    // The list is one edit: its fields are committed together, so that a failure or a kill keeps
+    // all of them or none, never a table with some of its fields and an object in no table.
+    const BOOL written = CModelObject::WriteInTransaction([&] {
+        for (const Field& field : fields)
+            CreateField(tableId, field.programmingName, field.name, field.dataType);
+    });
+    if (!written) {
+        // The directories placed the fields' nodes as they went: they are built again from the
+        // rows as they are.
+        RebuildDirectoriesFromModel();
+        const CString text = NativeLanguageMode
+                                 ? "数据库表 '" + table + "' 的字段无法写入模型，一个字段也没有保存。"
+                                 : "The fields of the database table '" + table +
+                                       "' could not be written into the model; none of them was kept.";
+        theApp.WriteLog(text);
+        AfxMessageBox(text, MB_OK);
     }
 }
 

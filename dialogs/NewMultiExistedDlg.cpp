@@ -11,6 +11,7 @@
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
 #include "model/ModelItem.h"
+#include "model/ModelObject.h"
 #include "model/ModelRows.h"
 #include "model/ModelService.h"
 #include "platform/core/StringList.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -317,18 +319,32 @@ void CNewMultiExistedDlg::CreateMultiNewMembers()
         names.m_strFieldNames[i] = PickedElementNames[i];
     names.DoModal();
 
-    // Whatever the answer, the names counted when the list closed are created. A member that
-    // could not be saved does not enter the multi-selection list.
+    // Whatever the answer, the names counted when the list closed are created, as one edit: all
+    // of them are committed together or none (a failure or a kill never keeps a part of the
+    // list). A member that could not be saved does not enter the multi-selection list.
     const CString parentId = IdText(m_nParentID);
+    std::vector<std::pair<long, CString>> created;
+    const BOOL written = CModelObject::WriteInTransaction([&] {
+        for (int i = 0; i < names.m_nFieldCount; ++i) {
+            const CString name = names.m_strFieldNames[i];
+            CString identifier = HasDoubleByteChars(name) ? "Object_" + IntToText(i) : name;
+            CString className;
+            const CString dataType = theApp.GuessDataTypeFromName(name, className);
+            long id = -1;
+            if (theModelService.SaveMemberObject(1, parentId, &id, &identifier, name, dataType, "", 0))
+                created.emplace_back(id, name);
+        }
+    });
+    if (!written) {
+        created.clear();
+        const CString text = NativeLanguageMode != 0 ? CString("新物件无法写入模型，一个也没有保存。")
+                                                     : CString("The new objects could not be written into the model; "
+                                                               "none of them was kept.");
+        theApp.WriteLog(text);
+        AfxMessageBox(text, MB_OK);
+    }
     int nCreated = 0;
-    for (int i = 0; i < names.m_nFieldCount; ++i) {
-        const CString name = names.m_strFieldNames[i];
-        CString identifier = HasDoubleByteChars(name) ? "Object_" + IntToText(i) : name;
-        CString className;
-        const CString dataType = theApp.GuessDataTypeFromName(name, className);
-        long id = -1;
-        if (!theModelService.SaveMemberObject(1, parentId, &id, &identifier, name, dataType, "", 0))
-            continue;
+    for (const auto& [id, name] : created) {
         PickedElementIds[nCreated] = id;
         PickedElementNames[nCreated] = name;
         ++nCreated;

@@ -360,9 +360,11 @@ public:
     BOOL ExpandProjectPattern(const CString& patternPath, const CString& storeKey, int frameKind,
                               const CString& defaultFolder, int rowNumber, const CString& parameterText,
                               const CString& outputPath, CString* pResult, const CString& what);
-    // Writes the text to the file (folders made as needed); a failure shows and logs the message
+    // Writes the text to the file (folders made as needed); a failure is reported with the message
     // and flags the run.
     BOOL WriteProjectText(const CString& path, const CString& text, const CString& failureMessage);
+    // A file of the project that could not be written (a FileFailureReport's text): reported as
+    // ReportUnwrittenFile does, and the run flagged.
     void ReportProjectFileFailure(const CString& message);
     // ---- Resource texts of the generated forms (project/FormResources.cpp) ----
     // The resources of one form view or dialog form: its items' identifiers, dialog template,

@@ -26,6 +26,8 @@ Place s_place;
 // What the run's first file that could not be written says (FileNotWrittenText); empty while all
 // were written.
 CString s_firstUnwrittenFile;
+// Whether a report of a file that could not be written has been told in the run.
+bool s_bUnwrittenFileTold = false;
 
 CString MatterName(long id)
 {
@@ -107,12 +109,30 @@ CString FileFailureReport(const CString& text, const CString& path, const CStrin
 void ForgetUnwrittenFiles()
 {
     s_firstUnwrittenFile.Empty();
+    s_bUnwrittenFileTold = false;
+}
+
+void ReportUnwrittenFile(const CString& report)
+{
+    if (!s_bUnwrittenFileTold)
+        TellUser(report, MB_OK);
+    s_bUnwrittenFileTold = true;
+    theApp.WriteLog(report);
 }
 
 CString DataErrorText()
 {
-    const CString text = "Data error can not create software !";
-    return s_firstUnwrittenFile.IsEmpty() ? text : s_firstUnwrittenFile + "\n\n" + text;
+    if (s_firstUnwrittenFile.IsEmpty())
+        return "Data error can not create software !";
+    return s_bUnwrittenFileTold ? CString() : s_firstUnwrittenFile;
+}
+
+void ShowDataErrorAndList()
+{
+    const CString text = DataErrorText();
+    if (!text.IsEmpty())
+        TellUser(text, MB_OK);
+    ShowGenerationErrorList();
 }
 
 CString FileFailureReport(const CString& text, const CString& path, int nErrno)

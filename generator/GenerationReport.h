@@ -50,10 +50,18 @@ CString FileFailureReport(const CString& text, const CString& path, int nErrno);
 CString FileFailureReport(const CString& text, const CString& path, const CString& reason);
 // Forgets the files noted by an earlier run (the generator does this as its error list starts).
 void ForgetUnwrittenFiles();
-// "Data error can not create software !", the box that ends a run with errors. When a file could
-// not be written in the run, what could not be written, where and why comes first: the error list
-// and the log that follow speak of the model's errors, and a full disk is none.
+// A FileFailureReport's text told and written to the error log, for a file the run could not write.
+// Only the run's first such report is told: a full disk fails every file after the first, and the
+// disk is named once; the later reports go to the log alone.
+void ReportUnwrittenFile(const CString& report);
+// The text of the box that ends a run with errors: "Data error can not create software !". A run
+// in which a file could not be written ended for that, not for the model: the text is then what
+// could not be written, where and why, when no report of an unwritten file has been told yet (a
+// pattern's output, whose failure the pattern engine only records), and empty when one has.
 CString DataErrorText();
+// The end of a run with errors: the box of DataErrorText when it has anything to say, then the
+// error list (ShowGenerationErrorList).
+void ShowDataErrorAndList();
 
 // The program-wide list of the model's errors (GenerationErrorText) in the text window, under
 // "Some errors must fixed before compiling:", without Cancel; nothing when the list is empty.

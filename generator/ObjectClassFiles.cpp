@@ -72,75 +72,79 @@ class CClassFileWriter
 public:
     // Into the file at path, or into *pText when given. A source of the project that the run
     // keeps a record of is gathered whole and goes into its file tidy at Close (see SourceTidy.h).
-    CClassFileWriter(const CString& path, std::string* pText) : m_file(nullptr), m_pText(pText), m_strPath(path)
+    CClassFileWriter(const CString& path, std::string* pText) : m_pText(pText), m_strPath(path)
     {
         if (m_pText) {
             m_pText->clear();
             return;
         }
-        m_file = OpenOutputFileAsIs(path, "wb");
-        if (m_file && IsRecordedSource(path)) {
+        if (!m_output.Open(path, FALSE))
+            return;
+        if (IsRecordedSource(path)) {
             m_pText = &m_recordedText;
             m_recordedText.reserve(kBufferSize);
             return;
         }
         m_buffer = std::make_unique<char[]>(kBufferSize);
-        if (m_file)
-            std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
-    }
-    ~CClassFileWriter()
-    {
-        if (m_file)
-            std::fclose(m_file);
+        std::setvbuf(m_output.GetStream(), m_buffer.get(), _IOFBF, kBufferSize);
     }
     CClassFileWriter(const CClassFileWriter&) = delete;
     CClassFileWriter& operator=(const CClassFileWriter&) = delete;
 
-    BOOL IsOpen() const { return m_file != nullptr || m_pText != nullptr; }
+    BOOL IsOpen() const { return m_output.GetStream() != nullptr || m_pText != nullptr; }
     void Put(std::initializer_list<const CString*> pieces)
     {
         for (const CString* piece : pieces) {
             const size_t length = (size_t)piece->GetLength();
             if (m_pText)
                 m_pText->append(piece->GetString(), length);
-            else if (m_ok && length > 0 && std::fwrite(piece->GetString(), 1, length, m_file) != length)
+            else if (m_ok && length > 0 && std::fwrite(piece->GetString(), 1, length, m_output.GetStream()) != length)
                 m_ok = FALSE;
         }
     }
-    // FALSE when a piece or the close failed.
+    // FALSE when a piece or the close failed; a file that could not be written whole is not left
+    // in the file's place.
     BOOL Close()
     {
-        if (!m_file)
+        if (!m_output.GetStream())
             return TRUE; // held
-        if (m_pText) {
-            FILE* file = m_file;
-            m_file = nullptr;
-            return WriteWholeFile(m_strPath, file, std::move(m_recordedText));
+        if (m_pText)
+            return WriteWholeFile(m_strPath, m_output, std::move(m_recordedText));
+        if (!m_ok) {
+            const int error = errno;
+            m_output.Abandon();
+            errno = error;
+            return FALSE;
         }
-        BOOL ok = std::fclose(m_file) == 0 && m_ok;
-        m_file = nullptr;
-        return ok;
+        return m_output.Close();
     }
 
     // Writes the whole text into the open file at path and closes it: a recorded source goes in
     // tidy and is noted. FALSE when it could not be written whole.
-    static BOOL WriteWholeFile(const CString& path, FILE* file, std::string text)
+    static BOOL WriteWholeFile(const CString& path, COutputFile& output, std::string text)
     {
         const BOOL recorded = IsRecordedSource(path);
         std::string tidyRoom;
         const std::string_view written = recorded ? RecordedSourceText(text, tidyRoom) : std::string_view(text);
         const BOOL tidied = written.data() != text.data();
-        const bool whole = std::fwrite(written.data(), 1, written.size(), file) == written.size();
-        const bool ok = std::fclose(file) == 0 && whole;
-        if (ok && recorded)
+        if (std::fwrite(written.data(), 1, written.size(), output.GetStream()) != written.size()) {
+            const int error = errno;
+            output.Abandon();
+            errno = error;
+            return FALSE;
+        }
+        if (!output.Close())
+            return FALSE;
+        if (recorded)
             NoteRecordedSource(path, written, std::move(text), tidied);
-        return ok;
+        return TRUE;
     }
 
 private:
     static constexpr size_t kBufferSize = 1 << 16;
+    // Declared before the writer's file, so that the buffer outlives the stream that uses it.
     std::unique_ptr<char[]> m_buffer;
-    FILE* m_file;
+    COutputFile m_output;
     std::string* m_pText = nullptr;
     CString m_strPath;
     std::string m_recordedText;
@@ -150,8 +154,8 @@ private:
 // Writes a held file; FALSE when it could not be written whole.
 BOOL WriteHeldFile(const CString& path, const std::string& text)
 {
-    FILE* file = OpenOutputFileAsIs(path, "wb");
-    return file && CClassFileWriter::WriteWholeFile(path, file, text);
+    COutputFile output;
+    return output.Open(path, FALSE) && CClassFileWriter::WriteWholeFile(path, output, text);
 }
 
 // The whole file; empty when it cannot be read.
@@ -468,7 +472,8 @@ BOOL CCodeGenerator::WriteHeldClassFiles()
         ++m_nSourceFiles;
         for (const CString* path : {&pair.headerPath, &pair.sourcePath})
             if (!WriteHeldFile(*path, path == &pair.headerPath ? pair.header : pair.source)) {
-                ReportError(FileFailureReport("Error! The class file '" + *path + "' can not be written.", *path, errno));
+                ReportProjectFileFailure(
+                    FileFailureReport("Error! The class file '" + *path + "' can not be written.", *path, errno));
                 return FALSE;
             }
     }
@@ -481,7 +486,7 @@ BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString
     // run to megabytes, and joining them in memory first copied every byte again as the text grew.
     auto reportFailure = [this](const CString& path) {
         const int error = errno;
-        ReportError(FileFailureReport("Error! The class file '" + path + "' can not be written.", path, error));
+        ReportProjectFileFailure(FileFailureReport("Error! The class file '" + path + "' can not be written.", path, error));
         return FALSE;
     };
 

@@ -3,10 +3,13 @@
 #include "common/FileUtilities.h"
 #include "platform/core/Path.h"
 #include "platform/core/PathSpelling.h"
+#include "platform/core/ReplacementFile.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -93,32 +96,112 @@ void NoteNewFile(const std::string& folder, const std::string& name, FolderListi
         g_pListings->erase(folder);
 }
 
-} // namespace
-
-FILE* OpenOutputFile(const CString& path, LPCTSTR mode)
+// The run has written a file of the folder over: the folder's new modification time is the
+// one the run last saw, its names are those it had.
+void NoteFileReplaced(const std::string& diskPath)
 {
-    std::string disk, folder, name;
-    FolderListing* listing = nullptr;
-    if (!FindNewFilePath(path, disk, folder, name, listing))
-        return OpenFileCreatingDirectories(path, mode);
-    // A held file is never opened for writing; a new one (no entry of its folder's fresh listing)
-    // names no file, which no guard holds, and is made without asking.
-    FILE* file = std::fopen(disk.c_str(), mode);
-    if (file)
-        NoteNewFile(folder, name, *listing);
-    return file;
+    if (!g_pListings)
+        return;
+    const size_t cut = diskPath.rfind('/');
+    const std::string folder = cut == 0 ? std::string("/") : diskPath.substr(0, cut);
+    auto found = g_pListings->find(folder);
+    struct stat folderStat;
+    if (found != g_pListings->end() && ::stat(folder.c_str(), &folderStat) == 0)
+        found->second.modified = folderStat.st_mtim;
 }
 
-FILE* OpenOutputFileAsIs(const CString& path, LPCTSTR mode)
+} // namespace
+
+COutputFile::COutputFile() = default;
+
+COutputFile::~COutputFile()
 {
+    Abandon();
+}
+
+BOOL COutputFile::Open(const CString& path, BOOL bMakeFolders)
+{
+    Abandon();
     std::string disk, folder, name;
     FolderListing* listing = nullptr;
-    if (!FindNewFilePath(path, disk, folder, name, listing))
-        return std::fopen(NormalizePath(path).GetString(), mode);
-    FILE* file = std::fopen(disk.c_str(), mode);
-    if (file)
+    if (FindNewFilePath(path, disk, folder, name, listing)) {
+        // A new one (no entry of its folder's fresh listing) names no file, which no guard holds,
+        // and is made without asking.
+        m_pStream = std::fopen(disk.c_str(), "wb");
+        if (!m_pStream)
+            return FALSE;
         NoteNewFile(folder, name, *listing);
-    return file;
+        m_strNewFile = disk;
+        return TRUE;
+    }
+    const CString onDisk = NormalizePath(path);
+    struct stat target;
+    const bool exists = ::stat(onDisk.GetString(), &target) == 0;
+    if (exists && S_ISREG(target.st_mode)) {
+        m_pReplacement = std::make_unique<CReplacementFile>();
+        if (!m_pReplacement->Open(path)) {
+            const int error = errno;
+            m_pReplacement.reset();
+            errno = error;
+            return FALSE;
+        }
+        m_pStream = m_pReplacement->GetStream();
+        m_strReplaced = onDisk.Str();
+        return TRUE;
+    }
+    m_pStream = bMakeFolders ? OpenFileCreatingDirectories(path, "wb") : std::fopen(onDisk.GetString(), "wb");
+    if (!m_pStream)
+        return FALSE;
+    // Only a file this write made goes again when the write fails; a device or a pipe written
+    // to stays.
+    if (!exists)
+        m_strNewFile = onDisk.Str();
+    return TRUE;
+}
+
+BOOL COutputFile::Close()
+{
+    if (m_pReplacement) {
+        m_pStream = nullptr;
+        const BOOL committed = m_pReplacement->Commit();
+        const int error = errno;
+        m_pReplacement.reset();
+        if (committed)
+            NoteFileReplaced(m_strReplaced);
+        errno = error;
+        return committed;
+    }
+    if (!m_pStream)
+        return FALSE;
+    // A full disk shows at the write, the flush or the close: none of them may pass for a whole
+    // file.
+    BOOL ok = std::fflush(m_pStream) == 0 && !std::ferror(m_pStream);
+    int error = ok ? 0 : errno;
+    if (std::fclose(m_pStream) != 0 && ok) {
+        ok = FALSE;
+        error = errno;
+    }
+    m_pStream = nullptr;
+    if (!ok && !m_strNewFile.empty())
+        ::unlink(m_strNewFile.c_str());
+    m_strNewFile.clear();
+    errno = error;
+    return ok;
+}
+
+void COutputFile::Abandon()
+{
+    if (m_pReplacement) {
+        m_pStream = nullptr;
+        m_pReplacement.reset();
+    }
+    if (m_pStream) {
+        std::fclose(m_pStream);
+        m_pStream = nullptr;
+        if (!m_strNewFile.empty())
+            ::unlink(m_strNewFile.c_str());
+    }
+    m_strNewFile.clear();
 }
 
 COutputFolderListings::COutputFolderListings()

@@ -3,24 +3,28 @@
 
 #include "generator/OutputFiles.h"
 
+#include "testing/FileSizeLimit.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
-BOOL WriteThrough(const CString& path, const std::string& bytes)
+BOOL WriteThrough(const CString& path, const std::string& bytes, BOOL bMakeFolders = TRUE)
 {
-    FILE* file = OpenOutputFile(path, "w+b");
-    if (!file)
+    COutputFile output;
+    if (!output.Open(path, bMakeFolders))
         return FALSE;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    return std::fclose(file) == 0;
+    std::fwrite(bytes.data(), 1, bytes.size(), output.GetStream());
+    return output.Close();
 }
 
 std::set<std::string> Names(const CString& folder)
@@ -56,11 +60,38 @@ TEST(OutputFiles, KeptListingsOpenTheFileTheCaseFoldedRoadOpens)
     EXPECT_EQ(ReadFileBytes(tmp.File("Out/res/Icon.rc2")), "five");
 
     // Opened as it is, too.
-    FILE* file = OpenOutputFileAsIs(folder + "/OLD.txt", "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("six", file);
-    std::fclose(file);
+    ASSERT_TRUE(WriteThrough(folder + "/OLD.txt", "six", FALSE));
     EXPECT_EQ(ReadFileBytes(tmp.File("Out/Old.TXT")), "six");
 
     EXPECT_EQ(Names(folder), (std::set<std::string>{"Beside.cpp", "New.h", "Old.TXT", "res"}));
+}
+
+// A file that could not be written whole (a full disk) is no file of the project: a new one is not
+// left behind, empty or cut, and one written over keeps what it held; no temporary file stays. A
+// device written to is no file the write made, and stays.
+TEST(OutputFiles, AFileThatCouldNotBeWrittenWholeLeavesNothingInItsPlace)
+{
+    TempFolder tmp;
+    const CString folder = tmp.Path() + "/Out";
+    ASSERT_TRUE(WriteFileBytes(tmp.File("Out/Old.cpp"), "old"));
+    const std::string big(4096, 'x');
+    for (bool listed : {false, true}) {
+        std::unique_ptr<COutputFolderListings> listings;
+        if (listed)
+            listings = std::make_unique<COutputFolderListings>();
+        for (const char* name : {"/New.cpp", "/Old.cpp", "/sub/Deep.h"}) {
+            FileSizeLimit limit(1000);
+            errno = 0;
+            EXPECT_FALSE(WriteThrough(folder + name, big)) << name << listed;
+            EXPECT_EQ(errno, EFBIG) << name << listed;
+        }
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"Old.cpp", "sub"})) << listed;
+        EXPECT_EQ(ReadFileBytes(tmp.File("Out/Old.cpp")), "old");
+        EXPECT_TRUE(Names(folder + "/sub").empty());
+    }
+    // What is no file of the write's making stays: a device that takes no byte.
+    EXPECT_FALSE(WriteThrough("/dev/full", big));
+    struct stat device;
+    ASSERT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
 }

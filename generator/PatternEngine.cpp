@@ -221,9 +221,10 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
         }
     }
 
+    COutputFile output;
     FILE* outputFile = nullptr;
     if (!outputPath.IsEmpty()) {
-        outputFile = OpenOutputFile(outputPath, "w+b");
+        outputFile = output.Open(outputPath, TRUE) ? output.GetStream() : nullptr;
         if (!outputFile) {
             ReportRemainText(FileFailureReport("14. The File Does Not Exist Or Could Not Be Read: " + outputPath,
                                                outputPath, errno));
@@ -256,10 +257,13 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
         }
     }
     if (outputFile) {
-        // A full disk must not pass for a complete output file.
-        BOOL failed = lost || std::ferror(outputFile) != 0;
-        int error = lost ? ENOMEM : (failed ? errno : 0);
-        if (std::fclose(outputFile) != 0 && !failed) {
+        // A full disk must not pass for a complete output file, nor leave one that could not be
+        // written whole in its place.
+        BOOL failed = lost;
+        int error = ENOMEM;
+        if (lost) {
+            output.Abandon();
+        } else if (!output.Close()) {
             failed = TRUE;
             error = errno;
         }

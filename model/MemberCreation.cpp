@@ -162,6 +162,20 @@ BOOL LoadOrCreateMember(CModelService& service, const MemberCall& call, int mode
     return TRUE;
 }
 
+// LoadOrCreateMember as one change of the model: a new member's row and its pair row are
+// committed together (inside a caller's transaction, with it), so that no kill or failure between
+// them leaves an object that belongs to nothing. A database failure undoes both.
+BOOL CreateMemberWhole(CModelService& service, const MemberCall& call, int mode, const CString& ownerIdText,
+                       long* pMemberID, CString* pName, const CString& showName, const CString& dataType,
+                       const CString& description)
+{
+    BOOL bMade = FALSE;
+    const BOOL bWritten = CModelObject::WriteInTransaction([&] {
+        bMade = LoadOrCreateMember(service, call, mode, ownerIdText, pMemberID, pName, showName, dataType, description);
+    });
+    return bWritten && bMade;
+}
+
 } // namespace
 
 BOOL CModelService::IsDescendantOf(int nKind, long nID, long nAncestorID)
@@ -198,22 +212,12 @@ BOOL CModelService::FindOrCreateMember(int nMode, CMatterObject* pOwner, CString
     MemberCall call;
     call.pOwner = pOwner;
     call.bLookUp = TRUE;
-    try {
-        return LoadOrCreateMember(*this, call, nMode, ownerId, pMemberID, pName, showName, dataType, description);
-    } catch (CDBException* e) {
-        e->Delete();
-        return FALSE;
-    }
+    return CreateMemberWhole(*this, call, nMode, ownerId, pMemberID, pName, showName, dataType, description);
 }
 
 BOOL CModelService::SaveMemberObject(int nMode, CString ownerId, long* pMemberID, CString* pName, CString showName,
                                      CString dataType, CString description, int)
 {
     MemberCall call;
-    try {
-        return LoadOrCreateMember(*this, call, nMode, ownerId, pMemberID, pName, showName, dataType, description);
-    } catch (CDBException* e) {
-        e->Delete();
-        return FALSE;
-    }
+    return CreateMemberWhole(*this, call, nMode, ownerId, pMemberID, pName, showName, dataType, description);
 }

@@ -42,8 +42,7 @@ CString Lines(std::initializer_list<const char*> lines)
 
 void CCodeGenerator::ReportProjectFileFailure(const CString& message)
 {
-    TellUser(message, MB_OK);
-    theApp.WriteLog(message);
+    ReportUnwrittenFile(message);
     SetError(1);
 }
 
@@ -71,14 +70,15 @@ BOOL CCodeGenerator::ExpandProjectPattern(const CString& patternPath, const CStr
 
 BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, const CString& failureMessage)
 {
-    FILE* file = OpenOutputFile(path, "w+b");
+    COutputFile output;
+    FILE* file = output.Open(path, TRUE) ? output.GetStream() : nullptr;
     // A source of the project that the run keeps a record of goes in tidy (see SourceTidy.h).
     const BOOL recorded = file != nullptr && IsRecordedSource(path);
     std::string tidyRoom;
     const std::string_view written = recorded ? RecordedSourceText(text.Str(), tidyRoom) : std::string_view(text.Str());
-    BOOL ok = file != nullptr && std::fwrite(written.data(), 1, written.size(), file) == written.size() && !std::ferror(file);
+    BOOL ok = file != nullptr && std::fwrite(written.data(), 1, written.size(), file) == written.size();
     int error = ok ? 0 : errno;
-    if (file && std::fclose(file) != 0 && ok) {
+    if (file && !output.Close() && ok) {
         ok = FALSE;
         error = errno;
     }

@@ -9,6 +9,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "platform/core/Path.h"
+#include "platform/db/DatabaseFailure.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinThread.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -54,13 +56,11 @@ void ShowOwnerlessBox(const CString& text, LPCTSTR caption)
     CMessageBoxService::Instance().Show(text, caption, MB_OK);
 }
 
-// A database that was not written whole: said in a box and in the log, with its folder and the
-// system's reason.
+// A database that was not written whole: reported as a file of the run that could not be written,
+// with its folder and the system's reason.
 void ReportUnwritten(const CString& path, const CString& reason)
 {
-    CString text = FileFailureReport("The database of the project could not be written: " + path, path, reason);
-    TellUser(text, MB_OK);
-    theApp.WriteLog(text);
+    ReportUnwrittenFile(FileFailureReport("The database of the project could not be written: " + path, path, reason));
 }
 
 } // namespace
@@ -161,26 +161,54 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                    rows);
     } catch (CException* e) {
         const CString reason = AfxExceptionText(e);
+        const CDBException* pDatabaseError = dynamic_cast<const CDBException*>(e);
+        const BOOL bFileFailed = pDatabaseError && IsDatabaseFileFailure(*pDatabaseError);
         e->Delete();
-        CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file." +
-                       FileFailureLines(m_database.IsOpen() ? m_database.GetDatabaseFile() : dbFolder + "\\", reason);
-        TellUser(text, MB_OK);
-        theApp.WriteLog(text);
-        // What ran before the failure stays; nothing after it runs.
-        if (m_database.IsOpen())
-            m_database.CommitTrans();
-        m_database.Close();
+        const CString file = m_strDatabaseFile.IsEmpty() ? dbFolder + "\\" : m_strDatabaseFile;
+        if (bFileFailed) {
+            // The file failed, not the model: the one report names the file and the reason.
+            ReportUnwritten(file, reason);
+            EndDatabaseFile(FALSE);
+        } else {
+            CString text = m_strContext + "\n\n Please try to open other correct designed .mdb file." +
+                           FileFailureLines(file, reason);
+            TellUser(text, MB_OK);
+            theApp.WriteLog(text);
+            // What ran before the failure stays; nothing after it runs.
+            EndDatabaseFile(TRUE);
+        }
         m_bStatementFailed = TRUE;
         return TRUE;
     }
     // The tables and rows reach the file only now: a full disk shows here.
-    const CString file = m_database.GetDatabaseFile();
-    if (!m_database.CommitTrans()) {
-        ReportUnwritten(file, m_database.GetCommitError());
+    if (!EndDatabaseFile(TRUE))
         m_bStatementFailed = TRUE;
+    return TRUE;
+}
+
+BOOL CTree_To_Database::EndDatabaseFile(BOOL bKeep)
+{
+    BOOL kept = bKeep;
+    CString reason;
+    if (kept && m_database.IsOpen() && !m_database.CommitTrans()) {
+        kept = FALSE;
+        reason = m_database.GetCommitError();
     }
     m_database.Close();
-    return TRUE;
+    if (kept && !m_file.Commit()) {
+        kept = FALSE;
+        reason = SystemReason(errno);
+    }
+    if (!kept) {
+        // A rolled-back database may leave its journal behind; the file goes with it.
+        const CString journal = m_file.GetTemporaryPath() + "-journal";
+        if (!m_file.GetTemporaryPath().IsEmpty())
+            ::unlink(journal);
+        m_file.Abandon();
+    }
+    if (bKeep && !kept)
+        ReportUnwritten(m_strDatabaseFile, reason);
+    return kept;
 }
 
 void CTree_To_Database::BuildTable(long containerId, const CString& tableName, const CString& containerDataType,
@@ -291,16 +319,21 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
         return FALSE;
     }
     // The folder "db" is made here; one that cannot be made (a read-only file system) is reported
-    // with its own reason, not the copy's "No such file or directory".
+    // with its own reason, not the copy's "No such file or directory". The database is built
+    // beside its file and takes the file's place only once it is whole: a disk that fills leaves
+    // no empty or cut database behind, and an earlier one stays.
     const int folderError = CreateMissingFolders(databasePath);
-    if (folderError || !AfxCopyFile(empty, databasePath, FALSE)) {
-        ReportUnwritten(NormalizePath(databasePath), SystemReason(folderError ? folderError : errno));
+    m_strDatabaseFile = NormalizePath(databasePath);
+    if (folderError || !m_file.Open(databasePath) || !AfxCopyFileInto(empty, m_file) || !m_file.Finish()) {
+        const int error = folderError ? folderError : errno;
+        m_file.Abandon();
+        ReportUnwritten(m_strDatabaseFile, SystemReason(error));
         return FALSE;
     }
     // Opened by its file name, as the generated program opens it: nothing is registered in the
     // account's data sources, which would otherwise gain a source for every project generated and
     // keep it. A brace ends a value written in braces, so a path holding one is not taken.
-    const CString path = NormalizePath(databasePath);
+    const CString path = m_file.GetTemporaryPath();
     BOOL opened = FALSE;
     if (path.Find('}') < 0) {
         try {
@@ -311,7 +344,8 @@ BOOL CTree_To_Database::CreateEmptyMDB(CString databasePath)
         }
     }
     if (!opened) {
-        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + path, "CTree_To_Database::CreateEmptyMDB");
+        m_file.Abandon();
+        ShowOwnerlessBox("Open ZazudOdizu DB failed ! " + m_strDatabaseFile, "CTree_To_Database::CreateEmptyMDB");
         return FALSE;
     }
     m_database.BeginTrans();

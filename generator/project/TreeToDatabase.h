@@ -1,12 +1,13 @@
 #pragma once
 // CTree_To_Database: the builder of a generated application's own database, the last step of the
-// generation run. It copies the empty database of the program folder into the project's "db"
-// folder, registers the user data source named after the project for it, creates one table per
+// generation run. It copies the empty database of the program folder beside its file in the
+// project's "db" folder (the database takes the file's place once it is whole), creates one table per
 // database table of every 'Database' object (columns typed by the model's user data types), writes
 // a first user row into a login table, copies the actor hierarchy into the actor tables, and
 // creates and fills "_FormFile_UsedBy_Actor". Everything runs on one connection in one
 // transaction; the builder only reads the lists it is given.
 
+#include "platform/core/ReplacementFile.h"
 #include "platform/core/String.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Registry.h"
@@ -32,7 +33,8 @@ public:
     // the database cannot be opened.
     BOOL ImportModelFromTxt(CString outputFolder, CString administratorRef, const CString* actorTables,
                             int actorTableCount, CString dataSourceName);
-    // Copies the empty database to the path and opens it by its file name.
+    // Copies the empty database beside the path, where it is built, and opens it by its file
+    // name; FALSE, reported, when it cannot be made or opened.
     BOOL CreateEmptyMDB(CString databasePath);
 
     // The lists of the prepared model (owned by the generator).
@@ -53,6 +55,10 @@ private:
     void BuildTable(long containerId, const CString& tableName, const CString& containerDataType,
                     const CString& memberClassName, const CString& administratorRef);
     void Execute(const CString& statement);
+    // Ends the database: kept, what it holds is committed and it takes the place of the file of
+    // its name; not kept, or when that fails (reported, with the reason), it goes and the file of
+    // its name stays as it was. TRUE when kept.
+    BOOL EndDatabaseFile(BOOL bKeep);
     // Inserts the rows ("(...)" each) in statements of up to 100 rows that begin with head.
     void InsertRows(const CString& head, const std::vector<CString>& rows);
 
@@ -60,6 +66,9 @@ private:
     std::unordered_map<long, std::vector<CGenMatterRecord*>> m_linksByContainer;
     std::unordered_map<std::string, CGenMatterRecord*> m_typeByClass;
     BOOL m_bHasAdministrator = FALSE;
+    // The database is written beside its file (m_strDatabaseFile, on-disk) until it is whole.
+    CReplacementFile m_file;
+    CString m_strDatabaseFile;
     CDatabase m_database;
     CString m_strDataSourceName;
     CString m_strContext;

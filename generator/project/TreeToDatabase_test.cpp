@@ -8,6 +8,7 @@
 #include "common/RegistryValues.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
+#include "generator/GenerationReport.h"
 #include "platform/core/Path.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/Golden.h"
@@ -229,6 +230,8 @@ TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
         if (c.linkForFolder)
             std::filesystem::create_symlink((m_output.Path() + "/nowhere").GetString(), (m_output.Path() + "/db").GetString());
         m_model.ClearBoxes();
+        // Each case is a run of its own: the run's first unwritten file is told.
+        ForgetUnwrittenFiles();
         CTree_To_Database database;
         BOOL built;
         {

@@ -386,35 +386,21 @@ BOOL AfxMoveFile(LPCTSTR from, LPCTSTR to)
     return std::rename(src, dst) == 0;
 }
 
-BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
+namespace {
+
+// Writes the bytes of the on-disk source into the open replacement, which takes the source's
+// permission bits; the source's status in *pSource.
+BOOL CopyInto(const CString& src, CReplacementFile& out, struct stat* pSource)
 {
-    if (!from || !*from || !to || !*to)
-        return FALSE;
-    CString src = NormalizePath(from);
-    CString dst = NormalizePath(to);
-    if (RefusedAsHeld(dst))
-        return FALSE;
-    if (bFailIfExists && PathExists(dst.Str())) {
-        errno = EEXIST;
-        return FALSE;
-    }
     int in = ::open(src, O_RDONLY);
     if (in < 0)
         return FALSE;
-    struct stat st;
-    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(in, pSource) != 0 || S_ISDIR(pSource->st_mode)) {
         ::close(in);
         errno = EISDIR;
         return FALSE;
     }
-    CReplacementFile out;
-    if (!out.Open(dst)) {
-        int saved = errno;
-        ::close(in);
-        errno = saved;
-        return FALSE;
-    }
-    out.SetPermissions(st.st_mode & 0777);
+    out.SetPermissions(pSource->st_mode & 0777);
     bool ok = true;
     char buf[65536];
     for (;;) {
@@ -431,12 +417,54 @@ BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
     int saved = errno;
     ::close(in);
     errno = saved;
-    if (!ok || !out.Commit())
+    return ok;
+}
+
+// The copy of AfxCopyFile and AfxCopyFileExactly from the on-disk source to the on-disk
+// destination, through a replacement file opened as the caller says.
+BOOL CopyThroughReplacement(const CString& src, const CString& dst, BOOL (CReplacementFile::*open)(LPCTSTR, BOOL))
+{
+    CReplacementFile out;
+    struct stat st;
+    if (!(out.*open)(dst, FALSE) || !CopyInto(src, out, &st) || !out.Commit())
         return FALSE;
     // The copy keeps the source's last-write time, as Windows' CopyFile did.
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ::utimensat(AT_FDCWD, dst, times, 0);
     return TRUE;
+}
+
+} // namespace
+
+BOOL AfxCopyFileInto(LPCTSTR from, CReplacementFile& out)
+{
+    struct stat st;
+    return from && *from && out.GetStream() && CopyInto(NormalizePath(from), out, &st);
+}
+
+BOOL AfxCopyFile(LPCTSTR from, LPCTSTR to, BOOL bFailIfExists)
+{
+    if (!from || !*from || !to || !*to)
+        return FALSE;
+    CString src = NormalizePath(from);
+    CString dst = NormalizePath(to);
+    if (RefusedAsHeld(dst))
+        return FALSE;
+    if (bFailIfExists && PathExists(dst.Str())) {
+        errno = EEXIST;
+        return FALSE;
+    }
+    return CopyThroughReplacement(src, dst, &CReplacementFile::Open);
+}
+
+BOOL AfxCopyFileExactly(LPCTSTR from, LPCTSTR to)
+{
+    if (!from || !*from || !to || !*to)
+        return FALSE;
+    const CString dst = SpelledPath(to);
+    if (RefusedAsHeld(dst))
+        return FALSE;
+    return CopyThroughReplacement(NormalizePath(from), dst, &CReplacementFile::OpenExactly);
 }
 
 BOOL AfxCreateDirectory(LPCTSTR path)

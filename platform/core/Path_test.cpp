@@ -1,4 +1,5 @@
 #include "platform/core/Path.h"
+#include "platform/core/ReplacementFile.h"
 
 #include "platform/core/CoreTestSupport_test.h"
 
@@ -118,6 +119,25 @@ TEST(Path, CopyKeepsTheWriteTimeAndAFailedCopyLeavesTheOldFileWhole)
         ++entries;
     }
     EXPECT_EQ(entries, 3); // src.bin, dst.bin, folder
+}
+
+// The exact copy makes the name as spelt beside a file whose name differs only in letter case,
+// which keeps its bytes, and then replaces that name's own file.
+TEST(Path, AnExactCopyLeavesAFileOfOtherLetterCasesAlone)
+{
+    TempFolder tmp;
+    const std::string src = tmp.File("src.bin").Str(), upper = tmp.File("Folder.bmp").Str();
+    WriteBytes(src, "new");
+    WriteBytes(upper, "upper");
+    const std::string lower = tmp.Path().Str() + "\\folder.bmp";
+    for (const char* bytes : {"new", "newer"}) {
+        WriteBytes(src, bytes);
+        ASSERT_TRUE(AfxCopyFileExactly(src.c_str(), lower.c_str())) << bytes;
+        EXPECT_EQ(ReadBytes(tmp.File("folder.bmp").Str()), bytes);
+        EXPECT_EQ(ReadBytes(upper), "upper");
+    }
+    EXPECT_FALSE(AfxCopyFileExactly(tmp.File("missing").Str().c_str(), lower.c_str()));
+    EXPECT_EQ(ReadBytes(tmp.File("folder.bmp").Str()), "newer");
 }
 
 TEST(Path, AFolderIsNeverOpenedAsAFile)

@@ -1,9 +1,11 @@
 #include "platform/core/ReplacementFile.h"
 
 #include "platform/core/Path.h"
+#include "platform/core/PathSpelling.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -122,6 +124,16 @@ CReplacementFile::~CReplacementFile()
 
 BOOL CReplacementFile::Open(LPCTSTR target, BOOL bTextMode)
 {
+    return OpenOnDisk(target, target && *target ? NormalizePath(target) : CString(), bTextMode);
+}
+
+BOOL CReplacementFile::OpenExactly(LPCTSTR target, BOOL bTextMode)
+{
+    return OpenOnDisk(target, target && *target ? SpelledPath(target) : CString(), bTextMode);
+}
+
+BOOL CReplacementFile::OpenOnDisk(LPCTSTR target, const CString& diskPath, BOOL bTextMode)
+{
     Abandon();
     if (!target || !*target) {
         errno = ENOENT;
@@ -132,7 +144,7 @@ BOOL CReplacementFile::Open(LPCTSTR target, BOOL bTextMode)
         return FALSE;
     }
     std::string final;
-    if (!FinalTarget(NormalizePath(target).Str(), final))
+    if (!FinalTarget(diskPath.Str(), final))
         return FALSE;
     if (AfxIsFileHeld(CString(final))) {
         errno = EBUSY;
@@ -200,7 +212,14 @@ BOOL CReplacementFile::Commit()
 {
     if (m_strTempPath.IsEmpty())
         return FALSE;
-    bool ok = Finish() && AfxMoveFile(m_strTempPath, m_strTarget);
+    // Both paths are on-disk already: the rename takes them as they are spelt, so that a file
+    // whose name differs only in letter case never stands in for the target.
+    bool ok = Finish();
+    if (ok && AfxIsFileHeld(m_strTarget)) {
+        errno = EBUSY;
+        ok = false;
+    }
+    ok = ok && std::rename(m_strTempPath, m_strTarget) == 0;
     if (!ok) {
         int saved = errno;
         Abandon();

@@ -33,8 +33,14 @@ public:
     // be written (errno EACCES), or its folder takes no new file. In text mode every line feed
     // written to the stream reaches the file as carriage return and line feed (AfxFopen's "wt").
     BOOL Open(LPCTSTR target, BOOL bTextMode = FALSE);
+    // As Open, for the file of exactly the name given: where no file is spelt so, a file whose
+    // name differs only in letter case is not taken for it (Open would replace that file).
+    BOOL OpenExactly(LPCTSTR target, BOOL bTextMode = FALSE);
     // The stream to write the new content to (binary); NULL when not open.
     FILE* GetStream() const { return m_stream; }
+    // The on-disk path of the temporary file, for a writer that fills it by its name (a database)
+    // after Finish; empty when nothing is pending.
+    const CString& GetTemporaryPath() const { return m_strTempPath; }
     // Permission bits of the new file; by default those of the target it replaces, or the usual
     // ones of a new file.
     void SetPermissions(unsigned mode) { m_givenMode = (int)mode; }
@@ -52,6 +58,9 @@ public:
     static void RemoveStaleTemporaries(LPCTSTR target);
 
 private:
+    // Open's work once the target's on-disk path is known.
+    BOOL OpenOnDisk(LPCTSTR target, const CString& diskPath, BOOL bTextMode);
+
     FILE* m_stream = nullptr; // what the caller writes to
     FILE* m_file = nullptr;   // the temporary file itself (m_stream, or the file under it in text mode)
     CString m_strTarget;   // on-disk form, the final file a link points to
@@ -60,6 +69,14 @@ private:
     int m_targetMode = -1;
     bool m_bFailed = false;
 };
+
+// AfxCopyFile's copy (overwriting, platform/core/Path.h) to the destination spelt exactly as
+// given: where no file has that name, a file whose name differs only in letter case is left alone
+// and a new one is made (CReplacementFile::OpenExactly).
+BOOL AfxCopyFileExactly(LPCTSTR from, LPCTSTR to);
+// Writes the bytes of the file from into the open replacement, which takes that file's permission
+// bits; FALSE, with errno, when the file cannot be read or a byte not written.
+BOOL AfxCopyFileInto(LPCTSTR from, CReplacementFile& out);
 
 // How written bytes are made to reach the disk: fsync(2) unless a test installs its own function
 // (NULL restores fsync). The replacement file calls it with the new file's descriptor before the

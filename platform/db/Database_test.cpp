@@ -1,8 +1,10 @@
 #include "platform/db/Database.h"
 
 #include "platform/core/Path.h"
+#include "platform/db/DatabaseFailure.h"
 #include "platform/db/DbTestSupport_test.h"
 #include "platform/db/OdbcApi.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/SqliteQuery.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +277,56 @@ TEST(Database, AFullDiskUndoesTheTransactionAndTheNextOneCommitsOnceThereIsRoom)
         expected.Format("first %ld;", tag - 1);
         EXPECT_EQ(rows(), expected);
         db.ExecuteSQL("UPDATE Sample SET Tag = 1");
+    }
+}
+
+// A failure is the file's when the disk is full (no page left, or no byte more the file may
+// take) or the journal cannot be made; a statement the database refuses and the layer's own
+// failures are not.
+TEST(Database, AFailureOfTheFileIsToldFromAFailureOfTheStatement)
+{
+    TempFolder folder;
+    CDatabase db;
+    db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(folder, "t.mdb")));
+    CreateSampleTable(db);
+    const CString big(std::string(30000, 'x').c_str());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> fail;
+        BOOL file;
+    };
+    const Case cases[] = {
+        {"no page left", [&] { LimitPages(db, 1); db.ExecuteSQL("INSERT INTO Sample (Memo) VALUES ('" + big + "')"); },
+         TRUE},
+        {"no byte more", [&] {
+             FileSizeLimit limit(4096);
+             db.ExecuteSQL("INSERT INTO Sample (Memo) VALUES ('" + big + "')");
+         },
+         TRUE},
+        {"a folder where the journal goes", [&] {
+             folder.Write("t.mdb-journal/x", "");
+             db.ExecuteSQL("INSERT INTO Sample (Name) VALUES ('a')");
+         },
+         TRUE},
+        {"a refused statement", [&] { db.ExecuteSQL("SELECT Missing_Column FROM Sample"); }, FALSE},
+        {"a connection that is closed", [&] {
+             CDatabase closed;
+             closed.ExecuteSQL("SELECT 1");
+         },
+         FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.fail();
+            ADD_FAILURE() << c.what << ": nothing failed";
+        } catch (CDBException* e) {
+            EXPECT_EQ(IsDatabaseFileFailure(*e), c.file) << c.what << ": " << e->m_strError.GetString();
+            e->Delete();
+        }
+        std::filesystem::remove_all((folder.Path() + "/t.mdb-journal").GetString());
+        LimitPages(db, 1000000);
     }
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+// What a failure of the database says about its file.
+
+#include "platform/db/DBException.h"
+
+// Whether the database file failed, not the statement: it could not be written or read (a full
+// disk, a read-only file system, an input/output error) or not be opened. The SQLite driver gives
+// SQLite's result code as its native error number, which the failure carries in its state text.
+BOOL IsDatabaseFileFailure(const CDBException& e);
