@@ -279,10 +279,11 @@ struct CMetBaseMember
 CMetBaseMember FindMetBaseMember(const CCodeNameElement& e, const CString& name)
 {
     CMetBaseMember met;
+    const CString id = IntToText(e.id);
     auto meet = [&](const auto& forms) {
         for (const CMemberForm& form : forms) {
             CString ending = form.ending;
-            ending.Replace("#", IntToText(e.id));
+            ending.Replace("#", id);
             const CString member = form.prefix + name + ending;
             if (const char* declaredBy = BaseMemberDeclarer(form.base, member)) {
                 met = CMetBaseMember{&form, member, declaredBy};
