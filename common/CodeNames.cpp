@@ -4,6 +4,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
 #include <iterator>
@@ -47,6 +48,79 @@ const char* const kSystemHeaders[] = {
 // The generated program's own global objects outside those headers: the application object is
 // declared in the application's header.
 const char* const kGeneratedGlobals[] = {"theApp"};
+
+// The classes the frames of every generated program define (CMainFrame, CChildFrame, ...), listed
+// by the same build step from the patterns: a root class of such a name would be a second class of
+// that name in the program, which the compiler does not see across sources.
+const char* const kFrameClasses[] = {
+#include "FrameClasses.inc"
+};
+
+// The macros the frames' patterns define (listed by the same build step), the guards of the
+// frames' headers among them: a root class's header is guarded by a macro made of its name.
+const char* const kFrameMacros[] = {
+#include "FrameMacros.inc"
+};
+
+// The members (public or protected, their own and inherited) of the classes that generated classes
+// derive from, with the class that declares each, listed by the same build step from the headers.
+struct CBaseMember
+{
+    const char* base;
+    const char* member;
+    const char* declaredBy;
+};
+const CBaseMember kBaseMembers[] = {
+#include "BaseMembers.inc"
+};
+
+// A member that a designer's name becomes in a generated class derived from one of those: the
+// base, the member's form (prefix, name, ending; "#" in the ending stands for the element's id)
+// and the generated class in words. Such a member hides the base's member of its name from the
+// code the patterns write into the class (the filters every record set sets, the handlers a form
+// view inherits).
+struct CMemberForm
+{
+    const char* base;
+    const char* prefix;
+    const char* ending;
+    const char* english;
+    const char* native;
+};
+// An item of a database table: a member of the table's record set and of the table's class.
+const CMemberForm kTableItemMembers[] = {
+    {"_CExtRecordset", "m_", "", "the table's record set", "表格的记录集"},
+    {"_CExtRecordset", "Column_", "", "the table's record set", "表格的记录集"},
+    {"CObject", "", "", "the table's class", "表格的类"},
+    {"CObject", "", "_CObList", "the table's class", "表格的类"},
+};
+// A process of a database table: a method of the table's class.
+const CMemberForm kTableProcessMembers[] = {{"CObject", "", "", "the table's class", "表格的类"}};
+// An item on a form view or a dialog: its value, its handlers and its control's helpers.
+const CMemberForm kFormItemMembers[] = {
+    {"CFormView", "", "_#", "the form's view", "表单的视图"},
+    {"CFormView", "On", "_#", "the form's view", "表单的视图"},
+    {"CFormView", "OnChange", "_#", "the form's view", "表单的视图"},
+    {"CFormView", "m_btn", "_#", "the form's view", "表单的视图"},
+    {"CFormView", "m_colorizer", "_#", "the form's view", "表单的视图"},
+    {"CFormView", "ListAdd_For_", "_#", "the form's view", "表单的视图"},
+    {"CScrollDialog", "", "_#", "the dialog's class", "对话框的类"},
+    {"CScrollDialog", "On", "_#", "the dialog's class", "对话框的类"},
+    {"CScrollDialog", "OnChange", "_#", "the dialog's class", "对话框的类"},
+    {"CScrollDialog", "m_btn", "_#", "the dialog's class", "对话框的类"},
+    {"CScrollDialog", "m_colorizer", "_#", "the dialog's class", "对话框的类"},
+    {"CScrollDialog", "ListAdd_For_", "_#", "the dialog's class", "对话框的类"},
+    {"CScrollDialog", "m_nListAdd_", "_#", "the dialog's class", "对话框的类"},
+};
+// A form view or a dialog: the application's command that opens it.
+const CMemberForm kFormViewMembers[] = {{"CWinApp", "On", "_#ViewForm", "the application class", "应用程序类"}};
+const CMemberForm kDialogMembers[] = {{"CWinApp", "On", "_#DlgForm", "the application class", "应用程序类"}};
+
+// The longest name a file may have (bytes of one path component on Linux, characters on Windows).
+const int kLongestFileName = 255;
+// The most that is added to the name of a file of the program: while the file is written, its
+// temporary file's ending; the build's object file and its dependencies add ".o.d" only.
+constexpr int kFileNameGrowth = std::max(kReplacementFileNameGrowth, (int)sizeof(".o.d") - 1);
 
 // What a table or column name in the program's code cannot hold: the code writes it in brackets
 // inside a C++ string, and the database driver takes an apostrophe in a statement for the start
@@ -128,11 +202,109 @@ BOOL IsDatabaseTable(const CString& dataType)
     return StartsWith(dataType, "Database Table");
 }
 
+// The guard of a root class's header, "__<NAME>_H__", made as the class's files are written.
+CString HeaderGuardOf(const CString& name)
+{
+    CString guard = "__" + name + "_H__";
+    guard.MakeUpper();
+    return guard;
+}
+
+// Whether a header the program includes defines the macro already: a header guarded by it would
+// be left out.
+BOOL IsTakenMacro(const CString& macro)
+{
+    static const std::unordered_set<std::string_view> frames(std::begin(kFrameMacros), std::end(kFrameMacros));
+    return frames.count(std::string_view(macro.GetString(), (size_t)macro.GetLength())) > 0 ||
+           IsReservedProgrammingName(macro);
+}
+
+// The class that declares the member of the name that a class derived from the base reaches, or
+// null for none.
+const char* BaseMemberDeclarer(const char* base, const CString& member)
+{
+    static const std::unordered_map<std::string, const char*> members = [] {
+        std::unordered_map<std::string, const char*> all;
+        for (const CBaseMember& m : kBaseMembers)
+            all.emplace(std::string(m.base) + '.' + m.member, m.declaredBy);
+        return all;
+    }();
+    const auto found = members.find(std::string(base) + '.' + member.GetString());
+    return found == members.end() ? nullptr : found->second;
+}
+
 // The programming name as it stands in code.
 CString CodeForm(CString programmingName)
 {
     programmingName.Replace(' ', '_');
     return programmingName;
+}
+
+// What follows the programming name in the longest name of a file that an element's name names
+// ("" when it names none): a root class's source, a form's view, a dialog's or web form's class,
+// a table's record set.
+CString LongestFileEnding(const CCodeNameElement& e)
+{
+    if (e.isProcess)
+        return CString();
+    const CString id = "_" + IntToText(e.id);
+    if (StartsWith(e.dataType, "Web Form"))
+        return id + "WebForm.cpp";
+    if (StartsWith(e.dataType, "Form"))
+        return id + "View.cpp";
+    if (StartsWith(e.dataType, "Dialog"))
+        return id + "Dlg.cpp";
+    if (IsDatabaseTable(e.dataType))
+        return "Set.cpp";
+    return e.ownerId < 0 ? CString(".cpp") : CString();
+}
+
+// The characters of that name with what is added to it while it is written or built.
+int LongestFileNameLength(const CCodeNameElement& e)
+{
+    return CodeForm(e.programmingName).GetLength() + LongestFileEnding(e).GetLength() + kFileNameGrowth;
+}
+
+// A member of a generated class that a name becomes and that meets a member of the class's base.
+struct CMetBaseMember
+{
+    const CMemberForm* form = nullptr; // null: none meets one
+    CString member;
+    const char* declaredBy = nullptr;
+};
+
+// The first member of a generated class that the element's name becomes and that meets a member
+// of that class's base. Any object may stand on a form as an item, buttons too (they have handlers
+// and picture members there): every object's name is judged as an item's.
+CMetBaseMember FindMetBaseMember(const CCodeNameElement& e, const CString& name)
+{
+    CMetBaseMember met;
+    const CString id = IntToText(e.id);
+    auto meet = [&](const auto& forms) {
+        for (const CMemberForm& form : forms) {
+            CString ending = form.ending;
+            ending.Replace("#", id);
+            const CString member = form.prefix + name + ending;
+            if (const char* declaredBy = BaseMemberDeclarer(form.base, member)) {
+                met = CMetBaseMember{&form, member, declaredBy};
+                return TRUE;
+            }
+        }
+        return FALSE;
+    };
+    const BOOL ofTable = IsDatabaseTable(e.ownerDataType);
+    if (e.isProcess) {
+        if (ofTable && e.declared)
+            meet(kTableProcessMembers);
+        return met;
+    }
+    if ((ofTable && e.declared && meet(kTableItemMembers)) || meet(kFormItemMembers))
+        return met;
+    if (StartsWith(e.dataType, "Form"))
+        meet(kFormViewMembers);
+    else if (StartsWith(e.dataType, "Dialog"))
+        meet(kDialogMembers);
+    return met;
 }
 
 // The name in a message: the designer's name, and the name in code where it differs.
@@ -219,6 +391,12 @@ BOOL IsTableClassMemberName(const CString& name)
     return EndsWith(name, "_CObList") || ((StartsWith(name, "Load_C") || StartsWith(name, "Save_C")) && EndsWith(name, "Set"));
 }
 
+BOOL IsFrameClassName(const CString& name)
+{
+    static const std::unordered_set<std::string_view> names(std::begin(kFrameClasses), std::end(kFrameClasses));
+    return names.count(std::string_view(name.GetString(), (size_t)name.GetLength())) > 0;
+}
+
 BOOL BecomesClassMember(const CString& dataType)
 {
     return !(StartsWith(dataType, "Label") || dataType == "GroupBox" || StartsWith(dataType, "Button"));
@@ -250,13 +428,20 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     if (!element.isProcess && (IsDatabaseTable(element.dataType) || IsDatabaseTable(element.ownerDataType)) &&
         UnquotableInColumnAt(element.name) >= 0)
         return ECodeNameFault::ColumnCharacter;
+    if (!LongestFileEnding(element).IsEmpty() && LongestFileNameLength(element) > kLongestFileName)
+        return ECodeNameFault::TooLong;
+    if (FindMetBaseMember(element, name).form)
+        return ECodeNameFault::BaseMember;
     if (!element.declared)
         return ECodeNameFault::None;
-    if (!element.isProcess && element.ownerId < 0 && IsSystemHeaderName(name))
+    const BOOL root = !element.isProcess && element.ownerId < 0;
+    if (root && IsSystemHeaderName(name))
         return ECodeNameFault::SystemHeader;
-    if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) ||
+    if (root && IsTakenMacro(HeaderGuardOf(name)))
+        return ECodeNameFault::HeaderGuard;
+    if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || (root && IsFrameClassName(name)) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
-        (!element.isProcess && IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
+        (IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
         return ECodeNameFault::Reserved;
     return ECodeNameFault::None;
 }
@@ -291,6 +476,38 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
         return "Error! The name of " + what + " names its class's header '" + file +
                "', which would stand in for the system header <" + FoldedName(file) +
                "> that the program includes (letter case does not count in file names).\nPlease give it another name.";
+    }
+    if (fault == ECodeNameFault::BaseMember) {
+        const CMetBaseMember met = FindMetBaseMember(element, CodeForm(element.programmingName));
+        if (native)
+            return "出错! " + what + " 成为" + met.form->native + "的成员 '" + met.member + "', 它会对生成的代码隐藏基类 " +
+                   met.declaredBy + " 的同名成员.\n请另起一个名字.";
+        return "Error! The name of " + what + " becomes the member '" + met.member + "' of " + met.form->english +
+               ", which would hide the member of that name of its base class " + met.declaredBy +
+               " from the generated code.\nPlease give it another name.";
+    }
+    if (fault == ECodeNameFault::TooLong) {
+        const CString ending = LongestFileEnding(element);
+        const CString length = IntToText(LongestFileNameLength(element));
+        const CString most = IntToText(kLongestFileName);
+        const CString longest = IntToText(kLongestFileName - ending.GetLength() - kFileNameGrowth);
+        if (native)
+            return "出错! " + what + " 太长, 不能作为程序的文件名: 以它命名的文件 ('..." + ending +
+                   "') 加上写入和编译时添加的部分共有 " + length + " 个字符, 而文件名最多只能有 " + most +
+                   " 个字符.\n请把它的程序名缩短到最多 " + longest + " 个字符.";
+        return "Error! The name of " + what + " is too long for the program's files: the file named after it ('..." +
+               ending + "') would have " + length + " characters with what its writing and the build add to it, and "
+               "a file name may have at most " + most + ".\nPlease shorten its programming name to at most " + longest +
+               " characters.";
+    }
+    if (fault == ECodeNameFault::HeaderGuard) {
+        const CString guard = HeaderGuardOf(CodeForm(element.programmingName));
+        if (native)
+            return "出错! " + what + " 使它的类的头文件的保护宏为 '" + guard +
+                   "', 程序包含的一个头文件已经定义了它: 程序会看不到这个类.\n请另起一个名字.";
+        return "Error! The name of " + what + " gives its class's header the guard '" + guard +
+               "', which a header that the program includes defines already: the program would not see the "
+               "class.\nPlease give it another name.";
     }
     if (fault == ECodeNameFault::ColumnCharacter) {
         const char c = element.name[UnquotableInColumnAt(element.name)];

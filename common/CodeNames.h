@@ -22,6 +22,10 @@ BOOL IsReservedProgrammingName(const CString& name);
 // "<member>_CObList").
 BOOL IsTableClassMemberName(const CString& name);
 
+// A class that the frames of every generated program define (CMainFrame, CChildFrame, ...; listed by
+// the build from the patterns).
+BOOL IsFrameClassName(const CString& name);
+
 // Whether an object of the data type is declared as a member of its owner's class: labels, group
 // boxes and buttons are not (their names only label controls, whose identifiers carry the id).
 BOOL BecomesClassMember(const CString& dataType);
@@ -45,10 +49,18 @@ enum class ECodeNameFault
     NotIdentifier, // not a file or type name (IsFileOrTypeName)
     Reserved,      // a word the generated program uses for itself
     SystemHeader,  // a root class's header would stand in for a system header of that name
+    HeaderGuard,   // a root class's header guard is a macro that a header the program includes defines
     // The name of a database table or of one of its items holds a character that the program's
     // code cannot quote as a table or column name (a double quote, a backslash, a bracket or an
     // apostrophe).
     ColumnCharacter,
+    // A member that the name becomes in a generated class (a record set's "m_<name>", a table
+    // class's member or method, a form's handlers) would hide a member of that name of the class's
+    // base (CRecordset's m_strFilter, which every filter of the program sets).
+    BaseMember,
+    // The longest file name that the name becomes (its class's source, with the ending of the
+    // object file the build makes of it) is longer than a file name may be.
+    TooLong,
 };
 
 // A name that becomes code, with where it stands. A process stands in the class of the object
@@ -70,10 +82,14 @@ struct CCodeNameElement
 };
 
 // The fault of an element's name: its programming name must be an identifier, and a declared one
-// may not be a reserved word, begin with "_" and a small letter or "__", nor be the name of its class, nor, for a member of a
-// database table, that of one of the table class's own members; a root object's name may not be
-// that of a system header the program includes (its class's header is named by it); the name of a table or of one of its items also
-// becomes the name of a table or column in the code.
+// may not be a reserved word, begin with "_" and a small letter or "__", nor be the name of its
+// class, nor, for a member or process of a database table, that of one of the table class's own
+// members; a root object's name may not be that of a system header the program includes (its
+// class's header is named by it) nor that of a class of the frames, nor make its header's guard
+// a macro of what the program includes ("Convert": "__CONVERT_H__"); the name of a table or of one
+// of its items also becomes the name of a table or column in the code. No member that the name
+// becomes may meet a member of its generated class's base, and no file it names may be longer than
+// a file name may be.
 ECodeNameFault JudgeCodeName(const CCodeNameElement& element);
 
 // The error that refuses an element's name for the fault, in the interface language, naming the

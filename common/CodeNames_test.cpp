@@ -1,5 +1,8 @@
 #include "common/CodeNames.h"
 
+#include "common/Globals.h"
+#include "testing/SavedValue.h"
+
 #include <gtest/gtest.h>
 
 // The reserved words: the keywords, and what the build found in the headers every generated
@@ -29,4 +32,117 @@ TEST(CodeNames, ReservedWordsAreTheLanguagesAndTheGeneratedPrograms)
                             {"Load_Count", FALSE}, {"Hours_CObList", TRUE}, {"CObList_Hours", FALSE}};
     for (const Case& c : members)
         EXPECT_EQ(IsTableClassMemberName(c.name), c.reserved) << c.name;
+}
+
+namespace {
+
+// An element of the name in a place: the table Staff (20), the form Order Form (30), the object
+// Order (12), or no owner (a root object).
+CCodeNameElement Element(const char* name, const char* dataType, const char* ownerDataType, BOOL isProcess = FALSE)
+{
+    CCodeNameElement e;
+    e.id = 800;
+    e.name = name;
+    e.programmingName = name;
+    e.dataType = dataType;
+    e.isProcess = isProcess;
+    e.declared = isProcess ? TRUE : BecomesClassMember(dataType);
+    if (ownerDataType) {
+        e.ownerId = 20;
+        e.ownerName = "Staff";
+        e.ownerDataType = ownerDataType;
+    }
+    return e;
+}
+
+} // namespace
+
+// What the generated classes derive from, the frames' classes and macros and the longest file name
+// judge a name too: a table's item becomes "m_<name>" of the record set (CRecordset's m_strFilter
+// is what every filter sets) and a member of the table's class (a CObject); a table's process a
+// method of that class; a root object a class beside the frames', with files of its name and a
+// header guard made of it.
+TEST(CodeNames, BaseClassMembersFrameClassesAndFileLengthsJudgeNames)
+{
+    // With the ending of the longest file and the 16 characters that its writing adds, 255.
+    const CString longest('N', 235); // ".cpp"
+    const CString form('F', 227);    // "_800View.cpp"
+    const CString table('T', 232);   // "Set.cpp"
+    struct Case
+    {
+        CCodeNameElement element;
+        ECodeNameFault fault;
+    };
+    const Case cases[] = {
+        {Element("strFilter", "Text", "Database Table"), ECodeNameFault::BaseMember},
+        {Element("pDatabase", "Long", "Database Table"), ECodeNameFault::BaseMember},
+        {Element("nFields", "Long", "Database Table"), ECodeNameFault::BaseMember},
+        {Element("Serialize", "Text", "Database Table"), ECodeNameFault::BaseMember},
+        {Element("Serialize", "Process", "Database Table", TRUE), ECodeNameFault::BaseMember},
+        {Element("StrFilter", "Text", "Database Table"), ECodeNameFault::None},
+        {Element("Filter", "Text", "Database Table"), ECodeNameFault::None},
+        {Element("strFilter", "Text", "Form On Menu"), ECodeNameFault::None},
+        {Element("Serialize", "Text", "Object"), ECodeNameFault::None},
+        {Element("Visits_CObList", "Process", "Database Table", TRUE), ECodeNameFault::Reserved},
+        {Element("Load_CStaffSet", "Process", "Database Table", TRUE), ECodeNameFault::Reserved},
+        {Element("Load", "Process", "Database Table", TRUE), ECodeNameFault::Reserved},
+        {Element("Load", "Process", "Object", TRUE), ECodeNameFault::None},
+        {Element("CMainFrame", "Object", nullptr), ECodeNameFault::Reserved},
+        {Element("CChildFrame", "Form On Menu", nullptr), ECodeNameFault::Reserved},
+        {Element("CDatabaseRegister", "Object", nullptr), ECodeNameFault::Reserved},
+        {Element("CMainFrame", "Text", "Object"), ECodeNameFault::None},
+        {Element("CAboutDlg", "Object", nullptr), ECodeNameFault::None},
+        {Element("Convert", "Object", nullptr), ECodeNameFault::HeaderGuard},
+        {Element("databaseRegister", "Object", nullptr), ECodeNameFault::HeaderGuard},
+        {Element("Converter", "Object", nullptr), ECodeNameFault::None},
+        {Element("Convert", "Text", "Database Table"), ECodeNameFault::None},
+        {Element(longest, "Object", nullptr), ECodeNameFault::None},
+        {Element(longest + "N", "Object", nullptr), ECodeNameFault::TooLong},
+        {Element(longest + "N", "Text", "Object"), ECodeNameFault::None},
+        {Element(form, "Form On Menu", "Object"), ECodeNameFault::None},
+        {Element(form + "F", "Form On Menu", "Object"), ECodeNameFault::TooLong},
+        {Element(form + "F", "Dialog", "Object"), ECodeNameFault::None},
+        {Element(form + "FF", "Dialog", "Object"), ECodeNameFault::TooLong},
+        {Element(table, "Database Table", "Object"), ECodeNameFault::None},
+        {Element(table + "T", "Database Table", "Object"), ECodeNameFault::TooLong},
+        {Element(longest + "N", "Process", "Object", TRUE), ECodeNameFault::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((int)JudgeCodeName(c.element), (int)c.fault) << c.element.name << " of " << c.element.ownerDataType;
+}
+
+// Both refusals say what the name becomes and what to do, in the interface language.
+TEST(CodeNames, BaseMemberAndTooLongRefusalsSayWhatTheNameBecomes)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    const CCodeNameElement field = Element("strFilter", "Text", "Database Table Matter");
+    const CCodeNameElement root = Element(CString('Q', 250), "Object", nullptr);
+    const CString rootName = "'" + root.name + "' (ID = 800)";
+    struct Case
+    {
+        int language;
+        ECodeNameFault fault;
+        const CCodeNameElement* element;
+        CString text;
+    };
+    const Case cases[] = {
+        {0, ECodeNameFault::BaseMember, &field,
+         "Error! The name of the object 'strFilter' (ID = 800) of the table 'Staff' (ID = 20) becomes the member "
+         "'m_strFilter' of the table's record set, which would hide the member of that name of its base class "
+         "CRecordset from the generated code.\nPlease give it another name."},
+        {1, ECodeNameFault::BaseMember, &field,
+         "出错! 表格 'Staff' (ID = 20) 的物件名: 'strFilter' (ID = 800) 成为表格的记录集的成员 'm_strFilter', "
+         "它会对生成的代码隐藏基类 CRecordset 的同名成员.\n请另起一个名字."},
+        {0, ECodeNameFault::TooLong, &root,
+         "Error! The name of the root object " + rootName + " is too long for the program's files: the file named "
+         "after it ('....cpp') would have 270 characters with what its writing and the build add to it, and a file "
+         "name may have at most 255.\nPlease shorten its programming name to at most 235 characters."},
+        {1, ECodeNameFault::TooLong, &root,
+         "出错! 根物件名: " + rootName + " 太长, 不能作为程序的文件名: 以它命名的文件 ('....cpp') 加上写入和编译时添加的部分"
+         "共有 270 个字符, 而文件名最多只能有 255 个字符.\n请把它的程序名缩短到最多 235 个字符."},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.language;
+        EXPECT_EQ(CodeNameFaultText(c.fault, *c.element), c.text);
+    }
 }

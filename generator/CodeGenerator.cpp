@@ -238,6 +238,10 @@ void CCodeGenerator::PrepareSharedPhases()
 
 void CCodeGenerator::PrepareEntryPhases()
 {
+    // The entry's files and classes join the refusals of the shared phases' names: one box tells
+    // them all before anything is written.
+    CheckOutputNames();
+    ReportNameRefusals();
     PrepareFormItems();
     CheckFormItemDefinitions();
     EndProgress();
@@ -312,4 +316,5 @@ void CCodeGenerator::ReleaseTemporaryTables()
     m_objectIds.clear();
     m_objectNames.clear();
     m_objectTypedNames.clear();
+    m_refusedNameIds.clear();
 }

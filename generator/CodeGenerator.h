@@ -183,10 +183,14 @@ public:
     void WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText);
     // The support sources the project and make files list, by the run's flags.
     void AddSupportSourceEntries();
-    // The names the run will give files, checked before anything is written: each must be
-    // identifier characters, and no two output files may be one file. FALSE after one message
-    // naming the two (or the bad name), with the error flag set.
-    BOOL CheckOutputNames();
+    // The names the run will give files and classes, checked while the model is prepared, before
+    // anything is written: each must be identifier characters, no two output files may be one file
+    // and no two classes one class (the framework's, the project's, the record sets', the forms'
+    // and the root objects'). Each fault joins the refusals of the model's names.
+    void CheckOutputNames();
+    // The refusals of the model's names in one box, in the interface language, with the error
+    // flag set and the box's text logged; nothing when there are none.
+    void ReportNameRefusals();
     // One file of the project in the project-file and make-file lists: a header (".h") or a
     // source (".cpp") of the name.
     void AddSourceEntry(const CString& name, BOOL bHeader);
@@ -349,6 +353,11 @@ public:
     // The framework's headers that the forms' and classes' sources include, by the names
     // WriteFrameworkFiles gives them.
     static std::vector<CString> FrameworkHeaderNames();
+    // Every file of a fixed name that a run writes for the framework (whichever of them a kind
+    // writes), with the main program's: no class of the model may have files of these names.
+    static std::vector<CString> FrameworkFileNames();
+    // The main program's file of the ending (".h", ".cpp").
+    static CString MainProgramFileName(LPCTSTR ending);
     // Whether the run writes the main program and the framework (every kind but the class set).
     BOOL WritesMainProgram() const;
     // Every member function the written application source defines must be declared by its
@@ -635,6 +644,11 @@ public:
     std::vector<long> m_objectIds;
     std::vector<CString> m_objectNames;
     std::vector<CString> m_objectTypedNames;
+    // The refusals of the model's names that the preparation found (CheckCodeNames, then
+    // CheckOutputNames), told together in one box; the ids of the objects already refused, whose
+    // files and classes are not judged again.
+    std::vector<CString> m_nameRefusals;
+    std::unordered_set<long> m_refusedNameIds;
 
     // ---- Progress of the preparation: the steps sent to the status bar's progress control ----
     int m_nProgressSteps = 0;
@@ -719,7 +733,8 @@ private:
     void LoadWorkflowLinks();
     void SetProcessFlags();
     // The names that become code, once the objects, members and processes are placed: a name that
-    // cannot name a class, member or method there, and two that would be one, are errors.
+    // cannot name a class, member or method there, and two that would be one, are refusals
+    // (ReportNameRefusals tells them).
     void CheckCodeNames();
     // A cycle in the owner or caller links of the model: reported once as an error naming its ids.
     void ReportCycle(const std::vector<long>& ids);

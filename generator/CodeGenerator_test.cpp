@@ -44,10 +44,12 @@ TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
     const CString projectError = "Error! This project name has been used as a file name.\nPlease use other name.";
     const CString typeError = "Error! A data type name is empty in 'User Data Type Definition Set'";
     const CString stateNote = "Note! A state name is empty in 'Workflow State Set' (Tag =202)\nin the workflow (ID =1).";
-    EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{projectError, typeError, stateNote, kProcessNameError}));
+    EXPECT_EQ(m_model.BoxTexts(),
+              (std::vector<CString>{projectError, typeError, stateNote, NameRefusalsBox({kProcessNameError})}));
     // The name is checked before the progress bar exists; the loaders report between its blocks, and
-    // the names that become code are judged once the processes are placed.
-    EXPECT_EQ(m_model.m_progressAtBox, (std::vector<int>{-1, 0, 8, 48}));
+    // the names that become code, judged once the processes are placed, are told with the files and
+    // classes of the project as the form items' phases begin.
+    EXPECT_EQ(m_model.m_progressAtBox, (std::vector<int>{-1, 0, 8, 88}));
     EXPECT_EQ(m_model.m_waitCursorAtBox, (std::vector<BOOL>{FALSE, TRUE, TRUE, TRUE}));
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_EQ(generator->m_nProgressSteps, 100);

@@ -4,6 +4,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "dialogs/ProgramDirectoryDlg.h"
+#include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/OrvoApp.h"
@@ -27,6 +28,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -109,10 +111,6 @@ int CCodeGenerator::Generate()
         SetError(1);
         return 0;
     }
-    // Names that would write outside the project or over one another stop the run here, before
-    // the folder is cleared and before any file is written.
-    if (!CheckOutputNames())
-        return 0;
     if (!AfxIsDirectory(m_strOutputFolder))
         AfxCreateDirectory(m_strOutputFolder);
     theModelService.PrepareProjectFolders(m_strOutputFolder, m_bFolderGiven,
@@ -131,75 +129,153 @@ int CCodeGenerator::Generate()
     return 1;
 }
 
-BOOL CCodeGenerator::CheckOutputNames()
+void CCodeGenerator::CheckOutputNames()
 {
-    // Every output file of the run, lower case -> what writes it.
-    std::map<CString, CString> files;
-    CString problem;
-    auto claim = [&](const CString& file, const CString& owner) {
-        if (!problem.IsEmpty())
+    const BOOL native = NativeLanguageMode != 0;
+    // Who writes a file or declares a class. A clash of the project's files with a root object's
+    // or the frame's is the project name's to tell (CheckProjectName, and where the name is typed).
+    enum class EOwner { Frame, Project, FixedSet, Table, Form, Root };
+    struct COwner
+    {
+        EOwner kind;
+        CString words;
+    };
+    auto owner = [native](EOwner kind, const CString& name, long id) {
+        const char* const english[] = {"the project's frame", "the project", "the fixed set", "the table", "the form",
+                                       "the root object"};
+        const char* const chinese[] = {"程序的框架", "项目", "固定的记录集", "表格", "表单", "根物件"};
+        CString words = native ? chinese[(int)kind] : english[(int)kind];
+        if (kind != EOwner::Frame)
+            words += " '" + name + "'";
+        if (id >= 0)
+            words += " (id= " + IntToText(id) + ")";
+        return COwner{kind, words};
+    };
+    std::map<CString, COwner> files;   // small letters -> who writes it
+    std::map<CString, COwner> classes; // who declares it
+    std::set<std::pair<CString, CString>> told;
+    auto refuse = [&](const COwner& later, const COwner& earlier, const CString& file, const CString& className) {
+        auto projectAnd = [&](EOwner kind) {
+            return (later.kind == EOwner::Project && earlier.kind == kind) ||
+                   (earlier.kind == EOwner::Project && later.kind == kind);
+        };
+        if (later.words == earlier.words ||
+            (!file.IsEmpty() && (projectAnd(EOwner::Frame) || projectAnd(EOwner::Root))) ||
+            !told.emplace(earlier.words, later.words).second)
             return;
-        auto [at, added] = files.emplace(LowerText(file), owner);
-        if (!added && at->second != owner)
-            problem = "Error ! the file '" + file + "' of " + owner + " would be written over the file of " +
-                      at->second + ".\nPlease give one of them another programming name.";
+        // "程序的框架的", "表格 'Staff' (id= 20) 的".
+        auto of = [](const COwner& o) { return o.words + (o.kind == EOwner::Frame ? "的" : " 的"); };
+        const CString rename = ".\nPlease give one of them another programming name.";
+        if (!file.IsEmpty())
+            m_nameRefusals.push_back(native ? "出错! " + of(later) + "文件 '" + file + "' 会覆盖" + of(earlier) +
+                                                  "文件.\n请给其中一个另起程序名."
+                                            : "Error ! the file '" + file + "' of " + later.words +
+                                                  " would be written over the file of " + earlier.words + rename);
+        else
+            m_nameRefusals.push_back(native ? "出错! " + of(later) + "类 '" + className + "' 和" + of(earlier) +
+                                                  "类同名.\n请给其中一个另起程序名."
+                                            : "Error ! the class '" + className + "' of " + later.words +
+                                                  " would be a second class of that name beside the class of " +
+                                                  earlier.words + rename);
     };
-    auto checkName = [&](const CString& name, const CString& owner) {
-        if (problem.IsEmpty() && !IsOutputName(name))
-            problem = "Error ! the name '" + name + "' of " + owner +
-                      " cannot be a file name of the project: use letters, digits and '_' only.";
-        return problem.IsEmpty();
+    const COwner frame = owner(EOwner::Frame, CString(), -1);
+    auto claimFile = [&](const CString& file, const COwner& who) {
+        auto [at, added] = files.emplace(LowerText(file), who);
+        if (!added)
+            refuse(who, at->second, file, CString());
     };
+    auto claimClass = [&](const CString& className, const COwner& who) {
+        if (IsFrameClassName(className)) {
+            refuse(who, frame, CString(), className);
+            return;
+        }
+        auto [at, added] = classes.emplace(className, who);
+        if (!added)
+            refuse(who, at->second, CString(), className);
+    };
+    auto fitName = [&](const CString& name, const COwner& who) {
+        if (IsOutputName(name))
+            return TRUE;
+        m_nameRefusals.push_back(
+            native ? "出错! " + who.words + " 的名字 '" + name + "' 不能作为项目的文件名: 请只用字母, 数字和 '_'."
+                   : "Error ! the name '" + name + "' of " + who.words +
+                         " cannot be a file name of the project: use letters, digits and '_' only.");
+        return FALSE;
+    };
+
+    for (const CString& file : FrameworkFileNames())
+        claimFile(file, frame);
+    const COwner project = owner(EOwner::Project, m_strProjectName, -1);
+    for (LPCTSTR ending : {".h", ".cpp", "Doc.h", "Doc.cpp", "View.h", "View.cpp"})
+        claimFile(m_strProjectName + ending, project);
+    for (LPCTSTR ending : {"App", "Doc", "View"})
+        claimClass("C" + m_strProjectName + ending, project);
+
     BOOL ownUserActorSet = FALSE;
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
-        if (member->m_nNumber8 != 1)
+        if (member->m_nNumber8 != 1 || m_refusedNameIds.count(member->m_nNumber2))
             continue;
-        CString owner = "the table '" + member->m_strText2 + "' (id= " + IntToText(member->m_nNumber2) + ")";
-        if (!checkName(member->m_strText2, owner))
-            break;
         // A table listed in two databases is one set written twice, not a clash.
-        CString tableOwner = owner;
-        claim(member->m_strText2 + "Set.h", tableOwner);
-        claim(member->m_strText2 + "Set.cpp", tableOwner);
+        const COwner table = owner(EOwner::Table, member->m_strText2, member->m_nNumber2);
+        if (!fitName(member->m_strText2, table))
+            continue;
+        claimFile(member->m_strText2 + "Set.h", table);
+        claimFile(member->m_strText2 + "Set.cpp", table);
+        claimClass("C" + member->m_strText2 + "Set", table);
         if (member->m_strText2 == "_FormFile_UsedBy_Actor")
             ownUserActorSet = TRUE;
     }
-    claim("_IP_Address_User_Position" + CString("Set.h"), "the fixed set '_IP_Address_User_Position'");
-    claim("_IP_Address_User_Position" + CString("Set.cpp"), "the fixed set '_IP_Address_User_Position'");
-    if (!ownUserActorSet) {
-        claim("_FormFile_UsedBy_ActorSet.h", "the fixed set '_FormFile_UsedBy_Actor'");
-        claim("_FormFile_UsedBy_ActorSet.cpp", "the fixed set '_FormFile_UsedBy_Actor'");
+    for (LPCTSTR set : {"_IP_Address_User_Position", ownUserActorSet ? nullptr : "_FormFile_UsedBy_Actor"}) {
+        if (!set)
+            continue;
+        const COwner fixed = owner(EOwner::FixedSet, set, -1);
+        claimFile(CString(set) + "Set.h", fixed);
+        claimFile(CString(set) + "Set.cpp", fixed);
+        claimClass("C" + CString(set) + "Set", fixed);
     }
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        if (!problem.IsEmpty())
-            break;
+        // A name refused already, or none (the object walk told it), names no file here.
+        if (m_refusedNameIds.count(object->m_nNumber1) || object->m_strText1.IsEmpty())
+            continue;
         const CString& kind = object->m_strText7;
-        CString idText = IntToText(object->m_nNumber1);
-        BOOL form = BeginsWithText(kind, "Form");
-        BOOL dialog = BeginsWithText(kind, "Dialog");
-        BOOL webForm = BeginsWithText(kind, "Web Form") && object->m_nNumber1 == m_nSubmitItemId;
+        const CString idText = IntToText(object->m_nNumber1);
+        const BOOL form = BeginsWithText(kind, "Form");
+        const BOOL dialog = BeginsWithText(kind, "Dialog");
+        const BOOL webForm = BeginsWithText(kind, "Web Form") && object->m_nNumber1 == m_nSubmitItemId;
         if (form || dialog || webForm) {
-            CString owner = "the form '" + object->m_strText1 + "' (id= " + idText + ")";
-            if (!checkName(object->m_strText1, owner))
-                break;
-            CString base = object->m_strText1 + "_" + idText;
-            for (LPCTSTR ending : form     ? std::vector<LPCTSTR>{"Doc.h", "Doc.cpp", "View.h", "View.cpp"}
-                                  : dialog ? std::vector<LPCTSTR>{"Dlg.h", "Dlg.cpp"}
-                                           : std::vector<LPCTSTR>{"WebForm.h", "WebForm.cpp"})
-                claim(base + ending, owner);
+            const COwner who = owner(EOwner::Form, object->m_strText1, object->m_nNumber1);
+            if (!fitName(object->m_strText1, who))
+                continue;
+            const CString base = object->m_strText1 + "_" + idText;
+            for (LPCTSTR part : form ? std::vector<LPCTSTR>{"Doc", "View"}
+                                : dialog ? std::vector<LPCTSTR>{"Dlg"}
+                                         : std::vector<LPCTSTR>{"WebForm"}) {
+                claimFile(base + part + ".h", who);
+                claimFile(base + part + ".cpp", who);
+                claimClass("C" + base + part, who);
+            }
         }
         if (object->m_nNumber1 == object->m_nNumber4) {
-            CString owner = "the root object '" + object->m_strText1 + "' (id= " + idText + ")";
-            if (!checkName(object->m_strText1, owner))
-                break;
-            claim(object->m_strText1 + ".h", owner);
-            claim(object->m_strText1 + ".cpp", owner);
+            const COwner who = owner(EOwner::Root, object->m_strText1, object->m_nNumber1);
+            if (!fitName(object->m_strText1, who))
+                continue;
+            claimFile(object->m_strText1 + ".h", who);
+            claimFile(object->m_strText1 + ".cpp", who);
+            claimClass(object->m_strText1, who);
         }
     }
-    if (problem.IsEmpty())
-        return TRUE;
-    ReportGenerationError(problem, m_bDataError);
-    return FALSE;
+}
+
+void CCodeGenerator::ReportNameRefusals()
+{
+    if (m_nameRefusals.empty())
+        return;
+    CString text = NativeLanguageMode ? "这些名字不能成为程序的代码, 什么文件都没有写:"
+                                      : "These names cannot become the program's code; no file is written:";
+    for (const CString& refusal : m_nameRefusals)
+        text += "\n\n" + refusal;
+    m_nameRefusals.clear();
+    ReportError(text);
 }
 
 BOOL CCodeGenerator::WritesMainProgram() const

@@ -19,6 +19,7 @@
 #include "testing/DialogScript.h"
 #include "testing/Golden.h"
 #include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -307,46 +308,50 @@ TEST_F(GenerationRunTest, TheFolderQuestionAndTheModelErrorsStopTheRun)
     EXPECT_FALSE(AfxFileExists("Sales"));
 }
 
+// A name that would put a file outside the project or over another's is refused while the model
+// is prepared, with the other refusals of the model's names: the command then asks for no folder
+// and writes nothing.
 TEST_F(GenerationRunTest, OutputNamesThatWouldLeaveTheFolderOrClashAreRefusedBeforeWriting)
 {
     struct Case
     {
         const char* what;
         std::function<void()> rows;
-        const char* messageStart;
+        const char* refusal;
     };
     const Case cases[] = {
         {"a path in a table name", [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = '../x' WHERE Matter_ID = 20"); },
-         "Error ! the name '../x' of the table"},
+         "(programming name '../x', ID = 20) of the object 'Shop' (ID = 40) is not fit for a file or type name"},
         {"a separator in a table name", [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'a/b' WHERE Matter_ID = 20"); },
-         "Error ! the name 'a/b' of the table"},
+         "(programming name 'a/b', ID = 20) of the object 'Shop' (ID = 40) is not fit for a file or type name"},
         {"a root named after a set",
          [] {
              ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Orders' WHERE Matter_ID = 20");
              AddObjectRow(50, "OrdersSet", "Object");
              ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'OrdersSet' WHERE Matter_ID = 50");
          },
-         "Error ! the file 'OrdersSet.h' of the root object 'OrdersSet'"},
+         "Error ! the file 'OrdersSet.h' of the root object 'OrdersSet' (id= 50) would be written over the file of the "
+         "table 'Orders' (id= 20).\nPlease give one of them another programming name."},
         {"a table named as the fixed set",
          [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = '_IP_Address_User_Position' WHERE Matter_ID = 20"); },
-         "Error ! the file '_IP_Address_User_PositionSet.h' of the fixed set"},
+         "Error ! the file '_IP_Address_User_PositionSet.h' of the fixed set '_IP_Address_User_Position' would be "
+         "written over the file of the table '_IP_Address_User_Position' (id= 20).\nPlease give one of them another "
+         "programming name."},
     };
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
     for (const Case& c : cases) {
         m_model.EmptyAllTables();
         AddShop();
         c.rows();
-        auto generator = m_model.Prepare("Sales");
-        generator->m_bDataError = 0;
-        GenerationErrorText.Empty();
         m_model.ClearBoxes();
-        ScriptRun(m_output.Path() + "/Sales");
-        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) {}); // not reached
-        EXPECT_EQ(generator->Generate(), 0) << c.what;
+        auto generator = m_model.Prepare("Sales");
         EXPECT_EQ(generator->m_bDataError, 1) << c.what;
-        ASSERT_FALSE(m_model.BoxTexts().empty()) << c.what;
-        EXPECT_EQ(m_model.BoxTexts().back().Find(c.messageStart), 0) << m_model.BoxTexts().back();
+        const std::vector<CString> boxes = m_model.BoxTexts();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const CString& box) {
+            return box.Find(NameRefusalsBox({})) == 0 && box.Find(c.refusal) >= 0;
+        })) << c.what;
         EXPECT_TRUE(FilesWritten().empty()) << c.what;
-        ResetUserInterface();
     }
 }
 

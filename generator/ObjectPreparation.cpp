@@ -851,8 +851,10 @@ void CCodeGenerator::CheckCodeNames()
             for (auto owner = owners.first; owner != owners.second; ++owner)
                 places.push_back(element(object, owner->second));
         const CString refusal = JudgeCodeNameInPlaces(std::move(places), declared);
-        if (!refusal.IsEmpty())
-            ReportError(refusal);
+        if (!refusal.IsEmpty()) {
+            m_nameRefusals.push_back(refusal);
+            m_refusedNameIds.insert(object->m_nNumber1);
+        }
     }
 
     // A process is a method of the class of the object it is placed in.
@@ -876,9 +878,9 @@ void CCodeGenerator::CheckCodeNames()
         }
         const CString refusal = JudgeCodeNameInPlaces({e}, declared);
         if (!refusal.IsEmpty())
-            ReportError(refusal);
+            m_nameRefusals.push_back(refusal);
     }
 
     for (const CCodeNameClash& clash : FindCodeNameClashes(declared))
-        ReportError(CodeNameClashText(declared[clash.first], declared[clash.second], clash.letterCase));
+        m_nameRefusals.push_back(CodeNameClashText(declared[clash.first], declared[clash.second], clash.letterCase));
 }

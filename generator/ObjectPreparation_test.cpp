@@ -91,8 +91,8 @@ TEST_F(ObjectPreparationTest, AnObjectWithoutNamesIsReportedAtEachStepAndKept)
                   "Error!! A object name (object ID= 7 ) is empty in 'Matter Set.",
                   "Error!, the object (ID = 7) program name is empty.",
                   // The programming name is what becomes code: "Sales_2024" is one, "2nd_Item" not.
-                  CString("出错! 根物件名: '2nd Item' (程序名 '2nd_Item', ID = 10) 不宜作为软件的一个文件或类型名.\n") +
-                      "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突.",
+                  NameRefusalsBox({CString("出错! 根物件名: '2nd Item' (程序名 '2nd_Item', ID = 10) 不宜作为软件的一个文件或类型名.\n") +
+                                   "用户定义的文件名或类型使用拉丁字母开头和一些数字，就不会与保留字符相冲突."}),
               }));
     EXPECT_EQ(generator->m_bDataError, 1);
     ASSERT_EQ(RecordsOf(generator->m_pObjectList).size(), 4u);
@@ -220,7 +220,7 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         NativeLanguageMode = language;
         m_model.ClearBoxes();
         auto generator = m_model.Prepare();
-        EXPECT_EQ(m_model.BoxTexts(), language ? native : english);
+        EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{NameRefusalsBox(language ? native : english)});
         EXPECT_EQ(generator->m_bDataError, 1);
     }
 }
@@ -268,18 +268,21 @@ TEST_F(ObjectPreparationTest, NamesThatWouldBeOneInTheProgramAreRefusedInPairs)
     SavedValue<int> saved(NativeLanguageMode);
     NativeLanguageMode = 0;
     auto generator = m_model.Prepare();
-    EXPECT_EQ(m_model.BoxTexts(), english);
+    EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{NameRefusalsBox(english)});
     EXPECT_EQ(generator->m_bDataError, 1);
 
     NativeLanguageMode = 1;
     m_model.ClearBoxes();
     m_model.Prepare();
-    ASSERT_EQ(m_model.BoxTexts().size(), english.size());
-    EXPECT_EQ(m_model.BoxTexts()[0], "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 22) 和 'note' (ID = 23) "
-                                     "只有字母大小写不同: 表格的数据库把它们当作同一列.\n请给其中一个另起名字.");
-    EXPECT_EQ(m_model.BoxTexts()[2], "出错! 物件 'Order' (ID = 12) 的成员 'Order Line' (程序名 'Order_Line', ID = 24) "
-                                     "和进程 'Order Line' (程序名 'Order_Line', ID = 3) 有同一个程序名 'Order_Line': "
-                                     "它的类不能同时声明两者.\n请给其中一个另起名字.");
+    ASSERT_EQ(m_model.BoxTexts().size(), 1u);
+    const CString box = m_model.BoxTexts()[0];
+    EXPECT_EQ(box.Find(NameRefusalsBox({"出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 22) 和 'note' (ID = 23) "
+                                        "只有字母大小写不同: 表格的数据库把它们当作同一列.\n请给其中一个另起名字."})),
+              0);
+    EXPECT_GE(box.Find("\n\n出错! 物件 'Order' (ID = 12) 的成员 'Order Line' (程序名 'Order_Line', ID = 24) "
+                       "和进程 'Order Line' (程序名 'Order_Line', ID = 3) 有同一个程序名 'Order_Line': "
+                       "它的类不能同时声明两者.\n请给其中一个另起名字."),
+              0);
 }
 
 TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)

@@ -16,6 +16,15 @@
 
 #include <gtest/gtest.h>
 
+CString NameRefusalsBox(const std::vector<CString>& refusals)
+{
+    CString box = NativeLanguageMode ? "这些名字不能成为程序的代码, 什么文件都没有写:"
+                                     : "These names cannot become the program's code; no file is written:";
+    for (const CString& refusal : refusals)
+        box += "\n\n" + refusal;
+    return box;
+}
+
 GeneratorFixture::GeneratorFixture()
     : m_modelPath(theApp.m_strModelPath), m_errorText(GenerationErrorText), m_webServerKind(theApp.m_nWebServerKind)
 {

@@ -22,6 +22,10 @@
 class CGenMatterRecord;
 class CMainFrame;
 
+// The one box in which the preparation refuses the model's names, as the interface language
+// words it: its heading and each refusal under it.
+CString NameRefusalsBox(const std::vector<CString>& refusals);
+
 class GeneratorFixture
 {
 public:

@@ -2,25 +2,43 @@
 // generator can refuse a designer's name that would collide with one of them.
 //
 //     orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... --roots <folder>...
+//                         --members <member list> <class>... --frames <frame class list> <frame macro list>
+//                         <pattern folder>
 //
-// The source is what every generated source sees first (the generated precompiled header and the
-// conversions' header), preprocessed with its definitions kept (-dD -E). The list holds every
-// macro defined there (a macro turns a member or class of that name into other tokens) and every
-// type and extern variable declared at global scope in a file of the given folders (the platform
-// and the generated program's own patterns): a class of that name would be a second definition,
-// a member of that name hides it from the class's own code. One name a line, as a C++ string
-// literal and a comma, sorted; the file is only rewritten when the list changed.
+// The source is what every generated source sees first (the generated precompiled header, the
+// conversions' header, the database registration with the record sets' base and the scrolling
+// dialog's header), preprocessed with its definitions kept (-dD -E). The list holds every macro
+// defined there (a macro turns a member or class of that name into other tokens) and every type
+// and extern variable declared at global scope in a file of the given folders (the platform and
+// the generated program's own patterns): a class of that name would be a second definition, a
+// member of that name hides it from the class's own code. One name a line, as a C++ string
+// literal and a comma, sorted; each file is only rewritten when its list changed.
 //
 // The header list holds, in the same form, the names (without ".h") of the headers seen there
 // that lie directly in one of the compiler's own include folders (the roots): the generated
 // project's folder is searched before those, so that a file the project writes under such a name
 // would stand in for the system's header.
+//
+// The member list holds the members (data members, member functions, enumerators and member
+// types, public or protected) of each class named after --members, its own and those it inherits
+// through public or protected bases: the generated classes that derive from it declare members
+// named after the designer's names, and such a member would hide the base's from the code the
+// patterns write into them. One line a member: {"<class>", "<member>", "<class that declares it>"}.
+//
+// The frame class list holds the classes that the pattern files under the pattern folder define or
+// declare at the start of a line under a name of their own (no pattern parameter in it): the frame
+// classes every program has (CMainFrame, CChildFrame, ...), which a root class of that name would
+// define a second time. The frame macro list holds the macros they define so, the guards of the
+// frames' headers among them ("__CONVERT_H__"), which a root class's header guard would meet.
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,13 +63,32 @@ bool IsNameChar(char c)
     return std::isalnum((unsigned char)c) || c == '_';
 }
 
+enum class Access { Public, Protected, Private };
+
+// A class defined at namespace scope: its bases (with whether their members stay reachable from a
+// class derived from it) and its members with their access.
+struct ClassRecord
+{
+    std::vector<std::pair<std::string, bool>> bases;
+    std::vector<std::pair<std::string, Access>> members;
+};
+
 class DeclarationScanner
 {
 public:
-    explicit DeclarationScanner(std::set<std::string>& names) : m_names(names) {}
+    DeclarationScanner(std::set<std::string>& names, std::map<std::string, ClassRecord>& classes)
+        : m_names(names), m_classes(classes)
+    {
+    }
 
     void Add(const Token& token)
     {
+        // "public:" and its kin set the access of the members after them.
+        if (token.text == ":" && m_statement.size() == 1 && InClass() && AccessWord(m_statement[0].text)) {
+            m_frames.back().access = *AccessWord(m_statement[0].text);
+            m_statement.clear();
+            return;
+        }
         if (token.text == "{")
             Open();
         else if (token.text == "}")
@@ -63,18 +100,34 @@ public:
     }
 
 private:
-    enum class Scope { Namespace, LinkageBlock, Other };
+    enum class Scope { Namespace, LinkageBlock, Class, Enum, Other };
     struct Frame
     {
         Scope scope;
         std::vector<Token> statement; // the statement the brace interrupted
+        Access access = Access::Private;
+        ClassRecord* record = nullptr; // the class whose body this is (a nested class keeps its own)
+        std::unique_ptr<ClassRecord> nested;
+        bool scopedEnum = false;
+        bool resumes = false; // the statement goes on after the body ("class X { ... } x;")
     };
+
+    static const Access* AccessWord(const std::string& word)
+    {
+        static const Access access[] = {Access::Public, Access::Protected, Access::Private};
+        return word == "public"      ? &access[0]
+               : word == "protected" ? &access[1]
+               : word == "private"   ? &access[2]
+                                     : nullptr;
+    }
 
     // Global scope: only linkage blocks (extern "C" { ... }) around.
     bool AtGlobalScope() const
     {
         return std::all_of(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.scope == Scope::LinkageBlock; });
     }
+
+    bool InClass() const { return !m_frames.empty() && m_frames.back().scope == Scope::Class; }
 
     // The statement's first token after a template head ("template < ... >").
     size_t BodyStart() const
@@ -91,28 +144,40 @@ private:
         return m_statement.size();
     }
 
-    bool IsClassKey(const std::string& word) const
+    static bool IsClassKey(const std::string& word)
     {
         return word == "class" || word == "struct" || word == "union" || word == "enum";
     }
 
-    // The name a class head declares ("class X", "struct X : Base", "enum class X : int"), or "".
-    std::string ClassHeadName(bool definition) const
+    // The index of the name a class head declares ("class X", "struct X : Base", "enum class X :
+    // int"), or 0 when it names none; `next` gets the index after the name (and "final").
+    size_t ClassHeadNameAt(size_t& next) const
     {
         size_t i = BodyStart();
         if (i >= m_statement.size() || !IsClassKey(m_statement[i].text))
-            return std::string();
+            return 0;
         if (m_statement[i].text == "enum" && i + 1 < m_statement.size() &&
             (m_statement[i + 1].text == "class" || m_statement[i + 1].text == "struct"))
             ++i;
         ++i;
         if (i >= m_statement.size() || !m_statement[i].identifier)
-            return std::string();
+            return 0;
         const size_t name = i++;
         if (i < m_statement.size() && m_statement[i].text == "final")
             ++i;
-        // A forward declaration is the head alone; a definition may go on with its bases.
-        if (i == m_statement.size() || (definition && m_statement[i].text == ":"))
+        next = i;
+        return name;
+    }
+
+    // The name a class head declares, or "": a forward declaration is the head alone; a
+    // definition may go on with its bases.
+    std::string ClassHeadName(bool definition) const
+    {
+        size_t next = 0;
+        const size_t name = ClassHeadNameAt(next);
+        if (name == 0)
+            return std::string();
+        if (next == m_statement.size() || (definition && m_statement[next].text == ":"))
             return m_statement[name].text;
         return std::string();
     }
@@ -123,19 +188,106 @@ private:
             m_names.insert(name);
     }
 
+    void AddMember(const std::string& name)
+    {
+        Frame& frame = m_frames.back();
+        if (!name.empty() && frame.record)
+            frame.record->members.emplace_back(name, frame.access);
+    }
+
+    // The bases named after the ":" of a class head, from `from` on: the last name of each outside
+    // template arguments, and whether the inheritance keeps its public and protected members so.
+    std::vector<std::pair<std::string, bool>> BaseList(size_t from, bool isStruct) const
+    {
+        std::vector<std::pair<std::string, bool>> bases;
+        std::string name;
+        bool reachable = isStruct;
+        int angles = 0;
+        for (size_t i = from; i <= m_statement.size(); ++i) {
+            const std::string end = ",";
+            const std::string& t = i < m_statement.size() ? m_statement[i].text : end;
+            if (t == "<") {
+                ++angles;
+            } else if (t == ">") {
+                --angles;
+            } else if (angles > 0) {
+                continue;
+            } else if (t == ",") {
+                if (!name.empty())
+                    bases.emplace_back(name, reachable);
+                name.clear();
+                reachable = isStruct;
+            } else if (t == "public" || t == "protected") {
+                reachable = true;
+            } else if (t == "private") {
+                reachable = false;
+            } else if (m_statement[i].identifier && t != "virtual") {
+                name = t;
+            }
+        }
+        return bases;
+    }
+
     void Open()
     {
-        Scope scope = Scope::Other;
+        Frame frame;
+        frame.scope = Scope::Other;
+        size_t next = 0;
+        const size_t headName = ClassHeadNameAt(next);
+        const size_t body = BodyStart();
+        const bool classHead = body < m_statement.size() && IsClassKey(m_statement[body].text);
         if (!m_statement.empty() && (m_statement[0].text == "namespace" ||
                                      (m_statement.size() > 1 && m_statement[0].text == "inline" &&
                                       m_statement[1].text == "namespace")))
-            scope = Scope::Namespace;
+            frame.scope = Scope::Namespace;
         else if (m_statement.size() == 2 && m_statement[0].text == "extern" && !m_statement[1].identifier)
-            scope = Scope::LinkageBlock;
-        if (scope == Scope::Other && AtGlobalScope())
-            Record(ClassHeadName(true));
-        m_frames.push_back(Frame{scope, std::move(m_statement)});
+            frame.scope = Scope::LinkageBlock;
+        else if (classHead && m_statement[body].text == "enum")
+            frame.scope = Scope::Enum;
+        else if (classHead)
+            frame.scope = Scope::Class;
+
+        if (frame.scope == Scope::Class || frame.scope == Scope::Enum) {
+            if (AtGlobalScope())
+                Record(ClassHeadName(true));
+            if (InClass() && headName > 0)
+                AddMember(m_statement[headName].text);
+        } else if (frame.scope == Scope::Other && InClass()) {
+            // A member function's body or a member's initializer in braces.
+            for (const std::string& name : MemberNames())
+                AddMember(name);
+        }
+        if (frame.scope == Scope::Class) {
+            const bool isStruct = m_statement[body].text != "class";
+            frame.access = isStruct ? Access::Public : Access::Private;
+            const bool namespaceScope = std::all_of(m_frames.begin(), m_frames.end(), [](const Frame& f) {
+                return f.scope == Scope::Namespace || f.scope == Scope::LinkageBlock;
+            });
+            // A specialization ("class X<int> { ... }") is not the class its name names.
+            const bool specialization = next < m_statement.size() && m_statement[next].text == "<";
+            if (namespaceScope && headName > 0 && !specialization) {
+                ClassRecord& record = m_classes[m_statement[headName].text];
+                record = ClassRecord();
+                if (next < m_statement.size() && m_statement[next].text == ":")
+                    record.bases = BaseList(next + 1, isStruct);
+                frame.record = &record;
+            } else {
+                frame.nested = std::make_unique<ClassRecord>();
+                frame.record = frame.nested.get();
+            }
+        }
+        if (frame.scope == Scope::Enum && body + 1 < m_statement.size())
+            frame.scopedEnum = m_statement[body + 1].text == "class" || m_statement[body + 1].text == "struct";
+        // "typedef struct { ... } NAME;" and "class X { ... } x;" go on after their body; a
+        // function body or a namespace ends its statement.
+        if (!m_statement.empty() && frame.scope != Scope::Namespace && frame.scope != Scope::LinkageBlock &&
+            (frame.scope != Scope::Other || !InClass())) {
+            const std::string& first = m_statement[0].text;
+            frame.resumes = first == "typedef" || first == "template" || IsClassKey(first);
+        }
+        frame.statement = std::move(m_statement);
         m_statement.clear();
+        m_frames.push_back(std::move(frame));
     }
 
     void Close()
@@ -144,14 +296,26 @@ private:
             return;
         Frame frame = std::move(m_frames.back());
         m_frames.pop_back();
-        m_statement.clear();
-        // "typedef struct { ... } NAME;" and "class X { ... } x;" go on after their body; a
-        // function body or a namespace ends its statement.
-        if (frame.scope == Scope::Other && !frame.statement.empty()) {
-            const std::string& first = frame.statement[0].text;
-            if (first == "typedef" || first == "template" || IsClassKey(first))
-                m_statement = std::move(frame.statement);
+        // An unscoped enumeration's enumerators are members of the class around it.
+        if (frame.scope == Scope::Enum && !frame.scopedEnum && InClass()) {
+            bool first = true;
+            int depth = 0;
+            for (const Token& t : m_statement) {
+                if (t.text == "(" || t.text == "[")
+                    ++depth;
+                else if (t.text == ")" || t.text == "]")
+                    --depth;
+                else if (t.text == "," && depth == 0)
+                    first = true;
+                else if (first && t.identifier) {
+                    AddMember(t.text);
+                    first = false;
+                }
+            }
         }
+        m_statement.clear();
+        if (frame.resumes)
+            m_statement = std::move(frame.statement);
     }
 
     // The last name of the statement outside parentheses and brackets, before any "=".
@@ -178,6 +342,125 @@ private:
         return name;
     }
 
+    // The names a declaration in a class body gives the class: a member function's, a data
+    // member's (each of a list), a member type's; none for a friend, an operator, a constructor or
+    // destructor, or a static assertion.
+    std::vector<std::string> MemberNames() const
+    {
+        std::vector<std::string> names;
+        size_t i = BodyStart();
+        if (i >= m_statement.size())
+            return names;
+        const std::string& first = m_statement[i].text;
+        if (first == "friend" || first == "static_assert")
+            return names;
+        if (first == "typedef") {
+            names.push_back(DeclaredName(i + 1));
+            return names;
+        }
+        if (first == "using") {
+            // "using X = type;" names X; "using Base::X;" brings X in.
+            if (i + 2 < m_statement.size() && m_statement[i + 2].text == "=")
+                names.push_back(m_statement[i + 1].text);
+            else if (m_statement.back().identifier)
+                names.push_back(m_statement.back().text);
+            return names;
+        }
+        if (IsClassKey(first)) {
+            const std::string name = ClassHeadName(false);
+            if (!name.empty())
+                names.push_back(name);
+            return names;
+        }
+        const std::string className = ClassNameOfFrame();
+        // A member function: the name before the first parenthesis outside template arguments
+        // and before any "=".
+        int parens = 0, brackets = 0, angles = 0;
+        std::string declarator;
+        for (size_t k = i; k < m_statement.size(); ++k) {
+            const Token& t = m_statement[k];
+            if (t.text == "operator")
+                return {};
+            if (t.text == "(" && parens == 0 && brackets == 0 && angles == 0) {
+                // A pointer to a function: "(* NAME)", a data member.
+                if (k + 3 < m_statement.size() && (m_statement[k + 1].text == "*" || m_statement[k + 1].text == "&") &&
+                    m_statement[k + 2].identifier && m_statement[k + 3].text == ")") {
+                    names.push_back(m_statement[k + 2].text);
+                    return names;
+                }
+                const bool named = k > i && m_statement[k - 1].identifier;
+                const std::string& name = named ? m_statement[k - 1].text : std::string();
+                if (named && (name == "decltype" || name == "alignas" || name == "__attribute__" ||
+                              name == "__declspec" || name == "noexcept")) {
+                    ++parens;
+                    continue;
+                }
+                if (named && name != className && !(k >= i + 2 && m_statement[k - 2].text == "~"))
+                    names.push_back(name);
+                return names;
+            }
+            if (t.text == "(")
+                ++parens;
+            else if (t.text == ")")
+                --parens;
+            else if (t.text == "[")
+                ++brackets;
+            else if (t.text == "]")
+                --brackets;
+            else if (parens == 0 && brackets == 0 && t.text == "<")
+                ++angles;
+            else if (parens == 0 && brackets == 0 && t.text == ">" && angles > 0)
+                --angles;
+            else if (parens == 0 && brackets == 0 && angles == 0) {
+                // Data members: the last name of each declarator, before its "=" or bit width.
+                if (t.text == ",") {
+                    if (!declarator.empty())
+                        names.push_back(declarator);
+                    declarator.clear();
+                } else if (t.text == "=" || t.text == ":") {
+                    if (!declarator.empty())
+                        names.push_back(declarator);
+                    declarator.clear();
+                    // Skip the initializer or width up to the next declarator.
+                    int depth = 0;
+                    for (++k; k < m_statement.size(); ++k) {
+                        const std::string& s = m_statement[k].text;
+                        if (s == "(" || s == "[" || s == "<")
+                            ++depth;
+                        else if (s == ")" || s == "]" || s == ">")
+                            --depth;
+                        else if (s == "," && depth <= 0)
+                            break;
+                    }
+                } else if (t.identifier) {
+                    declarator = t.text;
+                }
+            }
+        }
+        if (!declarator.empty())
+            names.push_back(declarator);
+        return names;
+    }
+
+    // The name of the class whose body is the innermost frame ("" for an unnamed one).
+    std::string ClassNameOfFrame() const
+    {
+        const std::vector<Token>& head = m_frames.back().statement;
+        size_t i = 0;
+        if (!head.empty() && head[0].text == "template") {
+            int depth = 0;
+            for (i = 1; i < head.size(); ++i) {
+                if (head[i].text == "<")
+                    ++depth;
+                else if (head[i].text == ">" && --depth == 0) {
+                    ++i;
+                    break;
+                }
+            }
+        }
+        return i + 1 < head.size() && head[i + 1].identifier ? head[i + 1].text : std::string();
+    }
+
     bool HasParenthesis() const
     {
         return std::any_of(m_statement.begin(), m_statement.end(), [](const Token& t) { return t.text == "("; });
@@ -185,7 +468,10 @@ private:
 
     void EndStatement()
     {
-        if (!m_statement.empty() && AtGlobalScope()) {
+        if (InClass()) {
+            for (const std::string& name : MemberNames())
+                AddMember(name);
+        } else if (!m_statement.empty() && AtGlobalScope()) {
             const std::string& first = m_statement[0].text;
             if (first == "typedef")
                 Record(DeclaredName(1));
@@ -200,6 +486,7 @@ private:
     }
 
     std::set<std::string>& m_names;
+    std::map<std::string, ClassRecord>& m_classes;
     std::vector<Frame> m_frames;
     std::vector<Token> m_statement;
 };
@@ -255,12 +542,9 @@ void Tokenize(const std::string& line, bool listed, DeclarationScanner& scanner)
 
 namespace {
 
-// Writes the names as a list of C++ string literals, only when the list changed.
-bool WriteList(const std::string& path, const std::set<std::string>& names, const char* what)
+// Writes the text, only when the file holds another.
+bool WriteText(const std::string& path, const std::string& text)
 {
-    std::string text = std::string("// Generated by orvo_reserved_names: ") + what + "\n";
-    for (const std::string& name : names)
-        text += "\"" + name + "\",\n";
     std::ifstream old(path, std::ios::binary);
     const std::string before((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
     if (before == text)
@@ -272,6 +556,86 @@ bool WriteList(const std::string& path, const std::set<std::string>& names, cons
         return false;
     }
     return true;
+}
+
+// Writes the names as a list of C++ string literals.
+bool WriteList(const std::string& path, const std::set<std::string>& names, const char* what)
+{
+    std::string text = std::string("// Generated by orvo_reserved_names: ") + what + "\n";
+    for (const std::string& name : names)
+        text += "\"" + name + "\",\n";
+    return WriteText(path, text);
+}
+
+// The members of each asked class that a class derived from it reaches: its own and, through
+// public and protected bases, those of its bases, each with the nearest class that declares it.
+// FALSE (and a message) when an asked class or one of its bases was never defined.
+bool WriteMembers(const std::string& path, const std::vector<std::string>& asked,
+                  const std::map<std::string, ClassRecord>& classes)
+{
+    std::string text = "// Generated by orvo_reserved_names: the members a class derived from each class reaches.\n";
+    for (const std::string& name : asked) {
+        std::map<std::string, std::string> members; // member -> the class that declares it
+        std::vector<std::string> walk = {name};
+        std::set<std::string> seen;
+        for (size_t i = 0; i < walk.size(); ++i) {
+            const auto found = classes.find(walk[i]);
+            if (found == classes.end()) {
+                std::cerr << "orvo_reserved_names: the class " << walk[i] << " is not defined in the headers\n";
+                return false;
+            }
+            for (const auto& [member, access] : found->second.members)
+                if (access != Access::Private && member != walk[i])
+                    members.emplace(member, walk[i]);
+            for (const auto& [base, reachable] : found->second.bases)
+                if (reachable && seen.insert(base).second)
+                    walk.push_back(base);
+        }
+        for (const auto& [member, declaredBy] : members)
+            text += "{\"" + name + "\", \"" + member + "\", \"" + declaredBy + "\"},\n";
+    }
+    return WriteText(path, text);
+}
+
+// The name that starts at `at` in the line when it is whole (no pattern parameter in it, as in
+// "C$#Set_Name#Set") and something that may follow a name comes after it; "" for none.
+std::string WholeNameAt(const std::string& line, size_t at)
+{
+    while (at < line.size() && line[at] == ' ')
+        ++at;
+    size_t end = at;
+    while (end < line.size() && IsNameChar(line[end]))
+        ++end;
+    const char after = end < line.size() ? line[end] : ' ';
+    const bool whole = after == ' ' || after == ':' || after == '{' || after == ';' || after == '\r' || after == '\t' ||
+                       after == '(';
+    return end > at && IsNameStart(line[at]) && whole ? line.substr(at, end - at) : std::string();
+}
+
+// The classes the pattern files define or declare at the start of a line ("class CMainFrame :
+// public CMDIFrameWnd", not "class C$#Set_Name#Set"), and the macros they define there (the
+// headers' guards among them), each under a name of its own.
+void FrameNames(const std::string& folder, std::set<std::string>& classes, std::set<std::string>& macros)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string name;
+            if (line.rfind("class ", 0) == 0 || line.rfind("struct ", 0) == 0) {
+                name = WholeNameAt(line, line.find(' '));
+                if (!name.empty())
+                    classes.insert(name);
+            } else if (line.rfind("#define ", 0) == 0) {
+                name = WholeNameAt(line, 8);
+                if (!name.empty())
+                    macros.insert(name);
+            }
+        }
+    }
 }
 
 // The name of a header that lies directly in one of the roots, without ".h"; "" for any other.
@@ -290,10 +654,16 @@ std::string RootHeaderName(const std::string& file, const std::vector<std::strin
 
 int main(int argc, char** argv)
 {
-    const auto rootsMark = std::find(argv + 4, argv + argc, std::string("--roots"));
-    if (argc < 5 || rootsMark == argv + argc) {
+    const auto mark = [&](const char* word) { return std::find(argv + 1, argv + argc, std::string(word)); };
+    char** const rootsMark = mark("--roots");
+    char** const membersMark = mark("--members");
+    char** const framesMark = mark("--frames");
+    if (argc < 5 || rootsMark == argv + argc || membersMark == argv + argc || framesMark == argv + argc ||
+        !(rootsMark < membersMark && membersMark < framesMark) || membersMark + 1 == framesMark ||
+        framesMark + 4 != argv + argc) {
         std::cerr << "usage: orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... "
-                     "--roots <folder>...\n";
+                     "--roots <folder>... --members <member list> <class>... --frames <frame class list> "
+                     "<frame macro list> <pattern folder>\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -303,15 +673,17 @@ int main(int argc, char** argv)
     }
     const std::vector<std::string> folders(argv + 4, rootsMark);
     std::vector<std::string> roots;
-    for (char** root = rootsMark + 1; root != argv + argc; ++root) {
+    for (char** root = rootsMark + 1; root != membersMark; ++root) {
         std::string folder = *root;
         while (folder.size() > 1 && folder.back() == '/')
             folder.pop_back();
         roots.push_back(folder);
     }
+    const std::vector<std::string> asked(membersMark + 2, framesMark);
     std::set<std::string> names;
     std::set<std::string> headers;
-    DeclarationScanner scanner(names);
+    std::map<std::string, ClassRecord> classes;
+    DeclarationScanner scanner(names, classes);
     bool listed = false;
     std::string line;
     while (std::getline(in, line)) {
@@ -344,5 +716,18 @@ int main(int argc, char** argv)
     }
     if (!WriteList(argv[2], names, "the names a generated program uses for itself."))
         return 1;
-    return WriteList(argv[3], headers, "the system headers a generated program includes by their names.") ? 0 : 1;
+    if (!WriteList(argv[3], headers, "the system headers a generated program includes by their names."))
+        return 1;
+    if (!WriteMembers(membersMark[1], asked, classes))
+        return 1;
+    std::set<std::string> frameClasses, frameMacros;
+    FrameNames(framesMark[3], frameClasses, frameMacros);
+    if (frameClasses.empty() || frameMacros.empty()) {
+        std::cerr << "orvo_reserved_names: no frame class or macro in " << framesMark[3] << "\n";
+        return 1;
+    }
+    return WriteList(framesMark[1], frameClasses, "the classes of the program's frames.") &&
+                   WriteList(framesMark[2], frameMacros, "the macros of the program's frames.")
+               ? 0
+               : 1;
 }

@@ -1397,9 +1397,10 @@ TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
     }
 }
 
-// A name that the generated program could not declare is refused where it is typed, with the
-// generator's message in the form's language naming the table or form, and the loaded name comes
-// back; the same word for a button, or with a capital letter, is stored.
+// A name that the generated program could not declare, or whose member would hide one of its
+// class's base, is refused where it is typed, with the generator's message in the form's language
+// naming the table or form, and the loaded name comes back; the same word for a button, or with a
+// capital letter, is stored.
 TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
 {
     auto id = [](long n) { return IdText(n); };
@@ -1425,8 +1426,17 @@ TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
         {ids.paid, "Paid", "class", false,
          "Error! The name of the object 'class' (ID = " + id(ids.paid) + ") of the form 'Order Entry' (ID = " +
              id(ids.orderEntry) + ")" + reserved},
+        // The table's record set would hide its base's filter; the table's class its base's method.
+        {ids.customer, "Customer", "strFilter", false,
+         "Error! The name of the object 'strFilter' (ID = " + id(ids.customer) + ") of the table 'Orders' (ID = " +
+             id(ids.orders) + ") becomes the member 'm_strFilter' of the table's record set, which would hide the "
+             "member of that name of its base class CRecordset from the generated code.\nPlease give it another name."},
+        {ids.amount, "Amount", "Serialize", true,
+         "出错! 表格 'Orders' (ID = " + id(ids.orders) + ") 的物件名: 'Serialize' (ID = " + id(ids.amount) +
+             ") 成为表格的类的成员 'Serialize', 它会对生成的代码隐藏基类 CObject 的同名成员.\n请另起一个名字."},
         {ids.buttonCreate, "Button Create", "delete", false, ""},
         {ids.customer, "Customer", "Delete", false, ""},
+        {ids.customer, "Customer", "StrFilter", false, ""},
     };
     for (const Case& c : cases) {
         NativeLanguageMode = c.native ? 1 : 0;

@@ -7,6 +7,7 @@
 // table; names with apostrophes and Chinese whose programming names are fit. A form view and a
 // dialog whose shown names hold double quotes and backslashes show them as typed.
 
+#include "testing/KeptPasswords.h"
 #include "testing/OrvoTest.h"
 #include "testing/DialogScript.h"
 #include "testing/SavedValue.h"
@@ -55,7 +56,7 @@ protected:
     // nothing more. The boxes it showed.
     static std::vector<CString> RefusedRun(GeneratorFixture& model,
                                            void (COrvoApp::*command)() = &COrvoApp::OnGenerateWindowSoftware,
-                                           BOOL asksName = TRUE)
+                                           BOOL asksName = TRUE, const CString& projectName = "Names")
     {
         const CString folder = NormalizePath(AfxGetTempFolder() + "/refused names");
         std::error_code ignored;
@@ -65,8 +66,8 @@ protected:
         theApp.m_strProjectFolder = folder;
         DialogScript dialogs;
         if (asksName)
-            dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
-                UserType(IDC_NAME_EDIT, "Names");
+            dialogs.Add<CNameInputDlg>([projectName](CNameInputDlg&) {
+                UserType(IDC_NAME_EDIT, projectName);
                 UserClick(IDC_NAME_OK);
             });
         model.ClearBoxes();
@@ -82,19 +83,27 @@ const CString kReserved = " is a word that C++ or the generated program uses for
                           "or a member of the generated classes).\nPlease give it another name, for example one that "
                           "begins with a capital letter.";
 
-// Each name stops the run with its own message, naming where it stands; the fixture model: the
-// table Staff (20) of the database Depot, the object Order (12) with its process Sell.
+const CString kRenameOne = ".\nPlease give one of them another programming name.";
+
+// Each name stops the run with its own message, naming where it stands, in the one box of the
+// run's refusals; the fixture model: the table Staff (20) of the database Depot, the object Order
+// (12) with its process Sell.
 TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythingIsWritten)
 {
     auto field = [](GeneratorFixture& model, long id, const char* name, const char* programmingName, long owner = 20) {
         model.AddObject(id, name, "Text", programmingName);
         AddMemberRow(owner, id);
     };
+    auto root = [](const CString& name) {
+        return [name](GeneratorFixture& m) { m.AddObject(70, name, "Object", name); };
+    };
+    const CString longName('Q', 250);
     const struct Case
     {
         const char* title;
         std::function<void(GeneratorFixture&)> add;
         CString message;
+        const char* project = "Names";
     } cases[] = {
         {"a keyword", [&](GeneratorFixture& m) { field(m, 60, "delete", "delete"); },
          "Error! The name of the object 'delete' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
@@ -147,19 +156,104 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error! The member 'Order Line' (programming name 'Order_Line', ID = 60) and the process 'Order Line' "
          "(programming name 'Order_Line', ID = 7) of the object 'Order' (ID = 12) have the same programming name "
          "'Order_Line': its class cannot declare both.\nPlease give one of them another name."},
+        {"the record set's filter", [&](GeneratorFixture& m) { field(m, 60, "strFilter", "strFilter"); },
+         "Error! The name of the object 'strFilter' (ID = 60) of the table 'Staff' (ID = 20) becomes the member "
+         "'m_strFilter' of the table's record set, which would hide the member of that name of its base class "
+         "CRecordset from the generated code.\nPlease give it another name."},
+        {"a method of the table class's base", [&](GeneratorFixture& m) { field(m, 60, "Serialize", "Serialize"); },
+         "Error! The name of the object 'Serialize' (ID = 60) of the table 'Staff' (ID = 20) becomes the member "
+         "'Serialize' of the table's class, which would hide the member of that name of its base class CObject from "
+         "the generated code.\nPlease give it another name."},
+        {"a process named like a list of the table class", [](GeneratorFixture& m) {
+             m.AddProcess(7, "Hours CObList", "Process", "Hours CObList");
+             m.AddProcessObject(7, 20);
+         },
+         "Error! The name of the process 'Hours CObList' (programming name 'Hours_CObList', ID = 7) of the table "
+         "'Staff' (ID = 20)" + kReserved},
+        {"a process named like a loader of the table class", [](GeneratorFixture& m) {
+             m.AddProcess(7, "Load_CStaffSet", "Process", "Load_CStaffSet");
+             m.AddProcessObject(7, 20);
+         },
+         "Error! The name of the process 'Load_CStaffSet' (ID = 7) of the table 'Staff' (ID = 20)" + kReserved},
+        {"the main frame's class", root("CMainFrame"),
+         "Error! The name of the root object 'CMainFrame' (ID = 70)" + kReserved},
+        {"the document windows' frame class", root("CChildFrame"),
+         "Error! The name of the root object 'CChildFrame' (ID = 70)" + kReserved},
+        {"the application's class", root("CNamesApp"),
+         "Error ! the class 'CNamesApp' of the root object 'CNamesApp' (id= 70) would be a second class of that name "
+         "beside the class of the project 'Names'" + kRenameOne},
+        {"a project named like a record set", [](GeneratorFixture&) {},
+         "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the project "
+         "'StaffSet'" + kRenameOne, "StaffSet"},
+        {"the frame's conversions", root("_Convert"),
+         "Error ! the file '_Convert.h' of the root object '_Convert' (id= 70) would be written over the file of the "
+         "project's frame" + kRenameOne},
+        {"the guard of the frame's conversions", root("Convert"),
+         "Error! The name of the root object 'Convert' (ID = 70) gives its class's header the guard '__CONVERT_H__', "
+         "which a header that the program includes defines already: the program would not see the class.\nPlease "
+         "give it another name."},
+        {"the frame's database registration", root("_DatabaseRegister"),
+         "Error ! the file '_DatabaseRegister.h' of the root object '_DatabaseRegister' (id= 70) would be written over "
+         "the file of the project's frame" + kRenameOne},
+        {"a root object's long name", root(longName),
+         "Error! The name of the root object '" + longName + "' (ID = 70) is too long for the program's files: the "
+         "file named after it ('....cpp') would have 270 characters with what its writing and the build add to it, "
+         "and a file name may have at most 255.\nPlease shorten its programming name to at most 235 characters."},
+        {"a form's long name", [&](GeneratorFixture& m) {
+             m.AddObject(30, longName, "Form On Menu", longName);
+             AddMemberRow(12, 30);
+         },
+         "Error! The name of the object '" + longName + "' (ID = 30) of the object 'Order' (ID = 12) is too long for "
+         "the program's files: the file named after it ('..._30View.cpp') would have 277 characters with what its "
+         "writing and the build add to it, and a file name may have at most 255.\nPlease shorten its programming name "
+         "to at most 228 characters."},
     };
     for (const Case& c : cases) {
         GeneratorFixture model;
         AddFixtureWithoutForms(model);
         c.add(model);
-        const std::vector<CString> boxes = RefusedRun(model);
-        EXPECT_NE(std::find(boxes.begin(), boxes.end(), c.message), boxes.end()) << c.title;
-        EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Data error can not create software !"), boxes.end()) << c.title;
+        EXPECT_EQ(RefusedRun(model, &COrvoApp::OnGenerateWindowSoftware, TRUE, c.project),
+                  (std::vector<CString>{NameRefusalsBox({c.message}), "Data error can not create software !"}))
+            << c.title;
     }
 }
 
-// Every kind of software judges the names alike: a keyword as a table's field stops each command
-// with the same message before anything is written.
+// A run tells every refusal of the model's names in one box, in the interface language, each name
+// with where it stands: the names judged one by one, a pair that would be one, and a file that
+// another would write over.
+TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLanguage)
+{
+    NativeLanguageMode = 1;
+    GeneratorFixture model;
+    AddFixtureWithoutForms(model);
+    model.AddObject(60, "strFilter", "Text", "strFilter");
+    model.AddObject(61, "Note", "Text", "Note");
+    model.AddObject(62, "note", "Text", "note");
+    for (long field : {60L, 61L, 62L})
+        AddMemberRow(20, field);
+    model.AddObject(70, "CMainFrame", "Object", "CMainFrame");
+    model.AddObject(71, "_Convert", "Object", "_Convert");
+    model.AddProcess(7, "Hours CObList", "Process", "Hours CObList");
+    model.AddProcessObject(7, 20);
+    EXPECT_EQ(RefusedRun(model),
+              (std::vector<CString>{
+                  NameRefusalsBox({
+                      "出错! 表格 'Staff' (ID = 20) 的物件名: 'strFilter' (ID = 60) 成为表格的记录集的成员 'm_strFilter', "
+                      "它会对生成的代码隐藏基类 CRecordset 的同名成员.\n请另起一个名字.",
+                      "出错! 根物件名: 'CMainFrame' (ID = 70) 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
+                      "请另起一个名字, 例如以大写字母开头的名字.",
+                      "出错! 表格 'Staff' (ID = 20) 的进程名: 'Hours CObList' (程序名 'Hours_CObList', ID = 7) 是 C++ "
+                      "或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n请另起一个名字, 例如以大写字母开头的名字.",
+                      "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 61) 和 'note' (ID = 62) 只有字母大小写不同: "
+                      "表格的数据库把它们当作同一列.\n请给其中一个另起名字.",
+                      "出错! 根物件 '_Convert' (id= 71) 的文件 '_Convert.h' 会覆盖程序的框架的文件.\n请给其中一个另起程序名.",
+                  }),
+                  "Data error can not create software !"}));
+}
+
+// Every kind of software judges the names alike: a keyword and the record set's filter as a
+// table's fields stop each command with the same box before anything is written. The web program
+// is generated from a web form on its captured page.
 TEST_F(DesignerNamesProgramTest, EveryKindOfSoftwareRefusesTheNameBeforeWriting)
 {
     const struct
@@ -174,77 +268,137 @@ TEST_F(DesignerNamesProgramTest, EveryKindOfSoftwareRefusesTheNameBeforeWriting)
         {"Group Data Testing", &COrvoApp::OnGenerateGroupDataTesting, FALSE},
         {"Global State Testing", &COrvoApp::OnGenerateGlobalStateTesting, FALSE},
         {"Remote-Control", &COrvoApp::OnGenerateRemoteControl, FALSE},
+        {"Web Software", &COrvoApp::OnGenerateWebApache, TRUE},
     };
-    const CString message = "Error! The name of the object 'class' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved;
+    const CString box = NameRefusalsBox(
+        {"Error! The name of the object 'class' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved,
+         "Error! The name of the object 'strFilter' (ID = 61) of the table 'Staff' (ID = 20) becomes the member "
+         "'m_strFilter' of the table's record set, which would hide the member of that name of its base class "
+         "CRecordset from the generated code.\nPlease give it another name."});
     for (const auto& k : kinds) {
         GeneratorFixture model;
         AddFixtureWithoutForms(model);
         model.AddObject(60, "class", "Text", "class");
-        AddMemberRow(20, 60);
+        model.AddObject(61, "strFilter", "Text", "strFilter");
+        for (long field : {60L, 61L})
+            AddMemberRow(20, field);
+        if (k.command == &COrvoApp::OnGenerateWebApache) {
+            model.AddObject(200, "Staff Web", "Web Form", "Staff_Web");
+            AddMemberRow(12, 200);
+            model.AddObject(199, "Staff Page", "Web Page", "Staff_Page");
+            ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\staff.htm' WHERE Matter_ID = 199");
+            ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) "
+                            "VALUES (199, 200, '')");
+        }
         const std::vector<CString> boxes = RefusedRun(model, k.command, k.asksName);
-        EXPECT_NE(std::find(boxes.begin(), boxes.end(), message), boxes.end()) << k.kind;
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), box), boxes.end()) << k.kind;
     }
 }
 
-// The near misses of the refused names, in one program: it builds, starts and stores a row
-// through a form whose Save button is named "delete" and whose box "Owner's Remark" belongs to the
-// form alone into the columns "Delete" and "客人 Name", beside a table with the column "note", an
+// The near misses of the refused names, in one program, built once for the tests below: a form
+// whose Save button is named "delete" and whose box "Owner's Remark" belongs to the form alone
+// stores into the columns "Delete" and "客人 Name", beside a table with the column "note", an
 // object with a member "Order Line" and the processes "Order Lines" and "Remove", and a root class
-// "Timer" with the member "time" (its header is no system header's stand-in).
+// "Timer" with the member "time" (its header is no system header's stand-in). The member cards'
+// columns come near the record set's own members ("StrFilter", "Filter", "Sort Order"), and
+// their form has Save, Load, Save Existed, Delete Record and Login. The root classes "CAboutDlg"
+// and "Converter" are no class, file or header guard of the frames, and a root class's name of
+// 235 characters makes the longest file name that writing its source may make.
+const GeneratedProgram& NearMissProgram()
+{
+    static const GeneratedProgram program = [] {
+        GeneratorFixture model;
+        AddFixtureWithoutForms(model);
+        const struct
+        {
+            long id;
+            const char* name;
+            const char* programmingName;
+            const char* dataType;
+            long owner;
+        } objects[] = {
+            {60, "Delete", "Delete", "Text", 20},
+            {61, "Class", "Class", "Long", 20},
+            {62, "Owner's Remark", "Owner_s_Remark", "Text", 30},
+            {63, "客人 Name", "Guest_Name", "Text", 20},
+            {64, "Note", "Note", "Text", 20},
+            {50, "Parts", "Parts", "Database Table", 40},
+            {51, "Part ID", "Part_ID", "Database Key Text", 50},
+            {52, "note", "note", "Text", 50},
+            {65, "Order Line", "Order_Line", "Text", 12},
+            {30, "Staff Form", "Staff_Form", "Form On Menu", 12},
+            {31, "delete", "delete", "Button Save", 30},
+            {32, "class", "class", "Label", 30},
+            {70, "Timer", "Timer", "Object", -1},
+            {71, "time", "time", "Text", 70},
+            {72, "Hours List", "Hours_List", "Long", 20},
+            {90, "Member Card", "Member_Card", "Database Table", 40},
+            {91, "Card ID", "Card_ID", "Database Key Text", 90},
+            {92, "StrFilter", "StrFilter", "Text", 90},
+            {93, "Filter", "Filter", "Text", 90},
+            {94, "Sort Order", "Sort_Order", "Text", 90},
+            {95, "Pass Word", "Pass_Word", "Password", 90},
+            {80, "Card Form", "Card_Form", "Form On Menu", 12},
+            {81, "Save", "Save", "Button Save", 80},
+            {82, "Load", "Load", "Button Load", 80},
+            {83, "Keep", "Keep", "Button Save Existed", 80},
+            {84, "Remove", "Remove", "Button Delete Record", 80},
+            {85, "Enter", "Enter", "Button Login", 80},
+            {73, "CAboutDlg", "CAboutDlg", "Object", -1},
+            {74, "Converter", "Converter", "Object", -1},
+        };
+        for (const auto& o : objects) {
+            model.AddObject(o.id, o.name, o.dataType, o.programmingName);
+            if (o.owner >= 0)
+                AddMemberRow(o.owner, o.id);
+        }
+        const CString longest('L', 235);
+        model.AddObject(75, longest, "Object", longest);
+        for (long item : {21L, 60L, 62L, 63L, 64L}) {
+            AddFormItemRow(30, item, "EditBox");
+            if (item != 62)
+                GeneratorFixture::SetFormItemColumn(30, item, "Database_TableID", "20");
+        }
+        ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Owner''s 名字' WHERE Matter_ID = 32");
+        AddFormItemRow(30, 31, "Button Save");
+        GeneratorFixture::SetFormItemColumn(30, 31, "Database_TableID", "20");
+        AddFormItemRow(30, 32, "Label");
+        LayOutFormItems(30);
+        for (long field : {91L, 92L, 93L, 94L, 95L}) {
+            AddFormItemRow(80, field, field == 95 ? "EditBoxPassword" : "EditBox");
+            GeneratorFixture::SetFormItemColumn(80, field, "Database_TableID", "90");
+        }
+        for (long button : {81L, 82L, 83L, 84L, 85L}) {
+            const CString kind = button == 81   ? "Button Save"
+                                 : button == 82 ? "Button Load"
+                                 : button == 83 ? "Button Save Existed"
+                                 : button == 84 ? "Button Delete Record"
+                                                : "Button Login";
+            AddFormItemRow(80, button, kind);
+            GeneratorFixture::SetFormItemColumn(80, button, "Database_TableID", "90");
+        }
+        GeneratorFixture::SetFormItemColumn(80, 84, "Run_A_Dialog_Form", "90");
+        GeneratorFixture::SetFormItemColumn(80, 85, "Same_Database_Data", "'Card_ID:91;Pass_Word:95'");
+        LayOutFormItems(80);
+        model.AddProcess(7, "Order Lines", "Process", "Order Lines");
+        model.AddProcess(8, "Remove", "Process", "Remove");
+        for (long process : {7L, 8L}) {
+            model.AddProcessObject(process, 12);
+            model.AddSubProcess(1, process);
+        }
+        return GenerateAndBuild(model, "Names", NormalizePath(AfxGetTempFolder() + "/designer names program"));
+    }();
+    return program;
+}
+
+// The program builds with every near miss, starts and stores a row through the form whose Save
+// button is named "delete".
 TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
 {
-    GeneratorFixture model;
-    AddFixtureWithoutForms(model);
-    const struct
-    {
-        long id;
-        const char* name;
-        const char* programmingName;
-        const char* dataType;
-        long owner;
-    } objects[] = {
-        {60, "Delete", "Delete", "Text", 20},
-        {61, "Class", "Class", "Long", 20},
-        {62, "Owner's Remark", "Owner_s_Remark", "Text", 30},
-        {63, "客人 Name", "Guest_Name", "Text", 20},
-        {64, "Note", "Note", "Text", 20},
-        {50, "Parts", "Parts", "Database Table", 40},
-        {51, "Part ID", "Part_ID", "Database Key Text", 50},
-        {52, "note", "note", "Text", 50},
-        {65, "Order Line", "Order_Line", "Text", 12},
-        {30, "Staff Form", "Staff_Form", "Form On Menu", 12},
-        {31, "delete", "delete", "Button Save", 30},
-        {32, "class", "class", "Label", 30},
-        {70, "Timer", "Timer", "Object", -1},
-        {71, "time", "time", "Text", 70},
-        {72, "Hours List", "Hours_List", "Long", 20},
-    };
-    for (const auto& o : objects) {
-        model.AddObject(o.id, o.name, o.dataType, o.programmingName);
-        if (o.owner >= 0)
-            AddMemberRow(o.owner, o.id);
-    }
-    for (long item : {21L, 60L, 62L, 63L, 64L}) {
-        AddFormItemRow(30, item, "EditBox");
-        if (item != 62)
-            GeneratorFixture::SetFormItemColumn(30, item, "Database_TableID", "20");
-    }
-    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'Owner''s 名字' WHERE Matter_ID = 32");
-    AddFormItemRow(30, 31, "Button Save");
-    GeneratorFixture::SetFormItemColumn(30, 31, "Database_TableID", "20");
-    AddFormItemRow(30, 32, "Label");
-    LayOutFormItems(30);
-    model.AddProcess(7, "Order Lines", "Process", "Order Lines");
-    model.AddProcess(8, "Remove", "Process", "Remove");
-    for (long process : {7L, 8L}) {
-        model.AddProcessObject(process, 12);
-        model.AddSubProcess(1, process);
-    }
-
-    const GeneratedProgram program =
-        GenerateAndBuild(model, "Names", NormalizePath(AfxGetTempFolder() + "/designer names program"));
+    const GeneratedProgram& program = NearMissProgram();
     ASSERT_TRUE(program.built) << program.Explain();
     EXPECT_EQ(program.nFlagged, 0) << program.Explain();
+    EXPECT_TRUE(AfxIsRegularFile(program.outputFolder + "/" + CString('L', 235) + ".cpp"));
     auto control = [&](const char* field, long id) {
         return ResourceIdOf(program, std::string("IDC_STAFF_FORM_30VIEW_FORM_") + field + "_" + std::to_string(id));
     };
@@ -260,6 +414,95 @@ TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
     EXPECT_EQ(QueryWithSqlite(DepotDatabaseOf(program).c_str(),
                               "SELECT User_Name, [Delete], [客人 Name], [Note] FROM Staff"),
               std::vector<std::string>{"Ann|gone|李雷|a note"});
+}
+
+// The member cards, whose columns come near the record set's own members, are stored, loaded,
+// changed and deleted by the values typed, and Login lets in the card whose password is typed
+// and no other: every filter of the program is the one the form makes.
+TEST_F(DesignerNamesProgramTest, ColumnsNearTheRecordSetsMembersSaveLoadDeleteAndLogIn)
+{
+    const GeneratedProgram& program = NearMissProgram();
+    ASSERT_TRUE(program.built) << program.Explain();
+    const std::string database = DepotDatabaseOf(program);
+    auto control = [&](const char* name, long id) {
+        return ResourceIdOf(program, std::string("IDC_CARD_FORM_80VIEW_FORM_") + name + "_" + std::to_string(id));
+    };
+    // "type" steps for the card, the three columns and the password; nullptr leaves a box empty.
+    auto type = [&](std::vector<const char*> values) {
+        const std::pair<const char*, long> boxes[] = {
+            {"CARD_ID", 91}, {"STRFILTER", 92}, {"FILTER", 93}, {"SORT_ORDER", 94}, {"PASS_WORD", 95}};
+        std::string steps;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i])
+                steps += "type " + control(boxes[i].first, boxes[i].second) + " " + values[i] + "\n";
+        return steps;
+    };
+    auto click = [&](const char* button, long id) { return "click " + control(button, id) + "\n"; };
+    auto run = [&](const std::string& steps, std::string& output) {
+        return RunProgramHeadless(program.program, "menu Form/Card Form\n" + steps, output);
+    };
+    auto twoCards = [&] {
+        ExecuteOnDatabase(database, "DELETE FROM Member_Card");
+        const std::string values = "('C1', 's1', 'f1', 'o1', '" + KeptPassword("pw1") + "'), " +
+                                   "('C2', 's2', 'f2', 'o2', '" + KeptPassword("pw2") + "')";
+        ExecuteOnDatabase(database, ("INSERT INTO Member_Card ([Card ID], StrFilter, Filter, [Sort Order], [Pass Word]) "
+                                     "VALUES " + values)
+                                        .c_str());
+    };
+    auto rows = [&] {
+        return RowsWithPasswordsShown(
+            QueryWithSqlite(database.c_str(), "SELECT [Card ID], StrFilter, Filter, [Sort Order], [Pass Word] "
+                                              "FROM Member_Card ORDER BY rowid"),
+            4, {"pw3"});
+    };
+    const std::vector<std::string> two = {"C1|s1|f1|o1|pw1", "C2|s2|f2|o2|pw2"};
+    std::string output;
+
+    // Save stores a new card and refuses a card that is there.
+    twoCards();
+    EXPECT_EQ(run(type({"C3", "s3", "f3", "o3", "pw3"}) + "answer ok\n" + click("SAVE", 81), output), 0) << output;
+    EXPECT_EQ(rows(), (std::vector<std::string>{two[0], two[1], "C3|s3|f3|o3|pw3"}));
+    twoCards();
+    EXPECT_EQ(run(type({"C2", "x"}) + click("SAVE", 81), output), 1) << output;
+    EXPECT_NE(output.find("unanswered message box: \"Nothing is stored: a record with 'Card ID' = 'C2' exists "
+                          "already.\""),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(rows(), two);
+
+    // Load shows the second card, whose columns Save Existed then writes back with the one typed.
+    EXPECT_EQ(run(type({"C2"}) + click("LOAD", 82) + type({nullptr, nullptr, "new"}) + "answer ok\n" +
+                      click("KEEP", 83),
+                  output),
+              0)
+        << output;
+    EXPECT_EQ(rows(), (std::vector<std::string>{two[0], "C2|s2|new|o2|pw2"}));
+
+    // Delete Record deletes the card typed and no other.
+    for (const char* card : {"C2", "C1"}) {
+        twoCards();
+        EXPECT_EQ(run(type({card}) + "answer yes\nanswer ok\n" + click("REMOVE", 84), output), 0) << output;
+        EXPECT_EQ(rows(), std::vector<std::string>{card == std::string("C2") ? two[0] : two[1]}) << card;
+    }
+
+    // Login lets in the card with its own password only.
+    twoCards();
+    const struct
+    {
+        const char* card;
+        const char* password;
+        const char* box;
+    } logins[] = {{"C1", "pw1", "Welcome."},
+                  {"C2", "pw2", "Welcome."},
+                  {"C1", "pw2", "The user name or the password is not right."},
+                  {"C2", "pw1", "The user name or the password is not right."},
+                  {"C9", "pw1", "The user name or the password is not right."}};
+    for (const auto& login : logins) {
+        EXPECT_EQ(run(type({login.card, nullptr, nullptr, nullptr, login.password}) + click("ENTER", 85), output), 1)
+            << output;
+        EXPECT_NE(output.find(std::string("unanswered message box: \"") + login.box + "\""), std::string::npos)
+            << login.card << " " << login.password << "\n" << output;
+    }
 }
 
 // Shown names keep the designer's text: the Form menu, the dialog's caption (without a colon of

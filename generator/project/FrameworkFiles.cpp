@@ -22,6 +22,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,16 +30,32 @@
 
 namespace {
 
+// The framework's files of fixed names, by the row of the file table that writes each (below, in
+// CCodeGenerator::WriteFrameworkFiles): the rows 4 to 10 are named after the project, 48 and 49 are
+// not used. The judge of the model's names reads the same list (FrameworkFileNames).
+const char* const kFrameworkFiles[] = {
+    "ChildFrm.cpp", "ChildFrm.h", "MainFrm.cpp", "MainFrm.h",                                       // 0
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,                                  // 4
+    "Resource.h", "StdAfx.cpp", "StdAfx.h", "_DatabaseRegister.h", "_DatabaseRegister.cpp",          // 11
+    "_CommonOpenSource.h", "_CommonOpenSource.cpp", "_Convert.h", "_Convert.cpp",                    // 16
+    "_User_Calculation.h", "_User_Calculation.cpp",                                                 // 20
+    "_ColorEditWnd.h", "_ColorEditWnd.cpp", "_Colorizer.h", "_Colorizer.cpp", "_ScriptText.h",       // 22
+    "_ScriptText.cpp", "_UndoFrame.h", "_UndoFrame.cpp", "_CommonOpenResource.h",                    // 27
+    "_GrammarColorizer.h", "_GrammarColorizer.cpp", "_ScrollDialog.h", "_ScrollDialog.cpp",          // 31
+    "_IEHtmlView.h", "_IEHtmlView.cpp", "_IEHtmlDoc.h", "_IEHtmlDoc.cpp", "_IEHtmlFrm.h",             // 35
+    "_IEHtmlFrm.cpp", "_IEHtmlDocument2.h", "_IEHtmlDocument2.cpp", "_IEHtmlObj.h",                  // 40
+    "_ShowIEInfoDlg.h", "_ShowIEInfoDlg.cpp", "ClientSocket.h", "ClientSocket.cpp", nullptr, nullptr, // 44
+    "_CommonOpenSource.h", "_CommonOpenSource.cpp", "_MemDC.h", "_BCMenu.h", "_BCMenu.cpp",          // 50
+    "_BtnST.h", "_BtnST.cpp", "_Web_STRING.h", "_Web_STRING.cpp", "_Web_PARSEHTM.h",                 // 55
+    "_Web_PARSEHTM.cpp", "_Web_DICT.h", "_Web_DICT.cpp", "_Web_CGILib.h", "_Web_CGILib.cpp",         // 60
+    "_Web_Array.h", "_Web_Array.cpp",                                                               // 65
+};
+constexpr int kFrameworkRows = (int)std::size(kFrameworkFiles);
+
 // The framework's headers of fixed names that every program has, which the sources of the forms
-// and classes include.
-const char kChildFrameHeader[] = "ChildFrm.h";
-const char kMainFrameHeader[] = "MainFrm.h";
-const char kResourceHeader[] = "Resource.h";
-const char kStdAfxHeader[] = "StdAfx.h";
-const char kRegisterHeader[] = "_DatabaseRegister.h";
-const char kOpenSourceHeader[] = "_CommonOpenSource.h";
-const char kConvertHeader[] = "_Convert.h";
-const char kCalculationHeader[] = "_User_Calculation.h";
+// and classes include: the frames, the resources, the precompiled header, the database
+// registration, the grid, the conversions and the user calculation library.
+const int kFrameworkHeaderRows[] = {1, 3, 11, 13, 14, 16, 18, 20};
 
 // The section of the tool's settings that holds the login the generated web application uses
 // when the model names none for its server.
@@ -448,8 +465,19 @@ void CCodeGenerator::CheckApplicationCommands(const CString& sourceText, const C
 
 std::vector<CString> CCodeGenerator::FrameworkHeaderNames()
 {
-    return {kChildFrameHeader, kMainFrameHeader,  kResourceHeader, kStdAfxHeader,
-            kRegisterHeader,   kOpenSourceHeader, kConvertHeader,  kCalculationHeader};
+    std::vector<CString> names;
+    for (int row : kFrameworkHeaderRows)
+        names.push_back(kFrameworkFiles[row]);
+    return names;
+}
+
+std::vector<CString> CCodeGenerator::FrameworkFileNames()
+{
+    std::vector<CString> names = {MainProgramFileName(".h"), MainProgramFileName(".cpp")};
+    for (const char* name : kFrameworkFiles)
+        if (name && std::find(names.begin(), names.end(), CString(name)) == names.end())
+            names.push_back(name);
+    return names;
 }
 
 void CCodeGenerator::WriteFrameworkFiles()
@@ -459,7 +487,7 @@ void CCodeGenerator::WriteFrameworkFiles()
     const BOOL remote = m_bRemoteControl == 1;
     const CString& N = m_strProjectName;
     const CString frames = ProgramDirectory + "\\Language\\Project Frames";
-    std::vector<FileRow> rows(67);
+    std::vector<FileRow> rows(kFrameworkRows);
 
     auto set = [&](int r, const CString& key, const CString& output, const CString& parameters, BOOL written) {
         FileRow& row = rows[r];
@@ -483,16 +511,16 @@ void CCodeGenerator::WriteFrameworkFiles()
             row.frameKind = 1;
         }
     };
-    auto range = [&](int first, std::initializer_list<const char*> keys, std::initializer_list<const char*> outputs,
-                     BOOL written) {
-        auto output = outputs.begin();
+    // Rows of fixed names from the first on, one a key.
+    auto range = [&](int first, std::initializer_list<const char*> keys, BOOL written) {
         int r = first;
-        for (const char* key : keys)
-            set(r++, key, *output++, common, written);
+        for (const char* key : keys) {
+            set(r, key, kFrameworkFiles[r], common, written);
+            ++r;
+        }
     };
 
-    range(0, {"ChildFrmCPP", "ChildFrmH", "MainFrmCPP", "MainFrmH"},
-          {"ChildFrm.cpp", kChildFrameHeader, "MainFrm.cpp", kMainFrameHeader}, TRUE);
+    range(0, {"ChildFrmCPP", "ChildFrmH", "MainFrmCPP", "MainFrmH"}, TRUE);
     // The resource script and header are composed before the application texts consume the
     // collected blocks, and both before either is written.
     CString scriptText = ResourceScriptText(common);
@@ -500,52 +528,42 @@ void CCodeGenerator::WriteFrameworkFiles()
     set(4, web ? "GeneralApplicationWebAppCPP" : "GeneralApplicationCPP", N + ".cpp", ApplicationSourceText(common), TRUE);
     set(5, web ? "GeneralApplicationWebAppH" : "GeneralApplicationH", N + ".h", ApplicationHeaderText(common), TRUE);
     set(6, "GeneralApplicationRC", N + ".rc", scriptText, TRUE);
-    range(7, {"GeneralApplicationDocCPP", "GeneralApplicationDocH", "GeneralApplicationViewCPP", "GeneralApplicationViewH"},
-          {"Doc.cpp", "Doc.h", "View.cpp", "View.h"}, TRUE);
+    const char* const documentRows[][2] = {{"GeneralApplicationDocCPP", "Doc.cpp"},
+                                           {"GeneralApplicationDocH", "Doc.h"},
+                                           {"GeneralApplicationViewCPP", "View.cpp"},
+                                           {"GeneralApplicationViewH", "View.h"}};
     for (int r = 7; r <= 10; ++r)
-        rows[r].outputPath = m_strProjectFolder + N + rows[r].outputPath.Mid(m_strProjectFolder.GetLength());
-    set(11, "ResourceH", kResourceHeader, headerText, TRUE);
-    range(12, {"StdAfxCPP", "StdAfxH"}, {"StdAfx.cpp", kStdAfxHeader}, TRUE);
+        set(r, documentRows[r - 7][0], N + documentRows[r - 7][1], common, TRUE);
+    set(11, "ResourceH", kFrameworkFiles[11], headerText, TRUE);
+    range(12, {"StdAfxCPP", "StdAfxH"}, TRUE);
     set(14, web ? "\\Database_Register\\DatabaseRegisterWebH" : "\\Database_Register\\DatabaseRegisterH",
-        kRegisterHeader, common, TRUE);
+        kFrameworkFiles[14], common, TRUE);
     set(15, web ? "\\Database_Register\\DatabaseRegisterWebCPP" : "\\Database_Register\\DatabaseRegisterCPP",
-        "_DatabaseRegister.cpp", RegistrationSourceText(common), TRUE);
-    range(16, {"\\GeneralApplication\\CommonOpenSourceH", "\\GeneralApplication\\CommonOpenSourceCPP"},
-          {kOpenSourceHeader, "_CommonOpenSource.cpp"}, TRUE);
-    range(18, {"ConvertH", "ConvertCPP"}, {kConvertHeader, "_Convert.cpp"}, TRUE);
+        kFrameworkFiles[15], RegistrationSourceText(common), TRUE);
+    range(16, {"\\GeneralApplication\\CommonOpenSourceH", "\\GeneralApplication\\CommonOpenSourceCPP"}, TRUE);
+    range(18, {"ConvertH", "ConvertCPP"}, TRUE);
     // The user calculation library's remainders are the user's own: read from the data folder.
-    set(20, "User_CalculationH__REMAIN", kCalculationHeader, common, TRUE);
-    set(21, "User_CalculationCPP__REMAIN", "_User_Calculation.cpp", common, TRUE);
+    range(20, {"User_CalculationH__REMAIN", "User_CalculationCPP__REMAIN"}, TRUE);
     rows[20].patternPath = UserCalculationRemainderPath(TRUE);
     rows[21].patternPath = UserCalculationRemainderPath(FALSE);
     const BOOL editWindow = m_bHasEditWindow >= 1;
     range(22, {"ColorEditWndH", "ColorEditWndCPP", "ColorizerH", "ColorizerCPP", "ScriptTextH", "ScriptTextCPP", "UndoFrameH",
                "UndoFrameCPP"},
-          {"_ColorEditWnd.h", "_ColorEditWnd.cpp", "_Colorizer.h", "_Colorizer.cpp", "_ScriptText.h", "_ScriptText.cpp",
-           "_UndoFrame.h", "_UndoFrame.cpp"},
           editWindow);
-    set(30, "CommonOpenResourceH", "_CommonOpenResource.h", common, FALSE);
-    range(31, {"GrammarColorizerH", "GrammarColorizerCPP", "ScrollDialogH", "ScrollDialogCPP"},
-          {"_GrammarColorizer.h", "_GrammarColorizer.cpp", "_ScrollDialog.h", "_ScrollDialog.cpp"}, editWindow);
+    range(30, {"CommonOpenResourceH"}, FALSE);
+    range(31, {"GrammarColorizerH", "GrammarColorizerCPP", "ScrollDialogH", "ScrollDialogCPP"}, editWindow);
     range(35, {"IEHtmlViewH", "IEHtmlViewCPP", "IEHtmlDocH", "IEHtmlDocCPP", "IEHtmlFrmH", "IEHtmlFrmCPP", "IEHtmlDocument2H",
                "IEHtmlDocument2CPP", "IEHtmlObjH", "ShowIEInfoDlgH", "ShowIEInfoDlgCPP"},
-          {"_IEHtmlView.h", "_IEHtmlView.cpp", "_IEHtmlDoc.h", "_IEHtmlDoc.cpp", "_IEHtmlFrm.h", "_IEHtmlFrm.cpp",
-           "_IEHtmlDocument2.h", "_IEHtmlDocument2.cpp", "_IEHtmlObj.h", "_ShowIEInfoDlg.h", "_ShowIEInfoDlg.cpp"},
           m_bHasButtonWeb >= 1);
     // The trace client of a remote-controlled program; no other kind has these rows.
-    range(46, {"ClientSocketH", "ClientSocketCPP"}, {"ClientSocket.h", "ClientSocket.cpp"}, remote);
-    range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, {kOpenSourceHeader, "_CommonOpenSource.cpp"},
-          m_bUsesCommonOpenSource >= 1);
+    range(46, {"ClientSocketH", "ClientSocketCPP"}, remote);
+    range(50, {"CommonOpenSourceH", "CommonOpenSourceCPP"}, m_bUsesCommonOpenSource >= 1);
     // The memory drawing header goes with the support sources that list it, and with the grid
     // (_CommonOpenSource.h), which includes it.
-    set(52, "MemDCH", "_MemDC.h", common,
-        m_strMakeFileHFile.Find("\n_memdc;h;h;") >= 0 || rows[16].written || rows[50].written);
-    range(53, {"BCMENUH", "BCMENUCPP", "BTNSTH", "BTNSTCPP"}, {"_BCMenu.h", "_BCMenu.cpp", "_BtnST.h", "_BtnST.cpp"},
-          m_bUsesPictureButtons >= 1);
+    range(52, {"MemDCH"}, m_strMakeFileHFile.Find("\n_memdc;h;h;") >= 0 || rows[16].written || rows[50].written);
+    range(53, {"BCMENUH", "BCMENUCPP", "BTNSTH", "BTNSTCPP"}, m_bUsesPictureButtons >= 1);
     range(57, {"WEBFORMSTRINGH", "WEBFORMSTRINGCPP", "WEBFORMPARSEHTMH", "WEBFORMPARSEHTMCPP", "WEBFORMDICTH", "WEBFORMDICTCPP",
                "WEBFORMCGILibH", "WEBFORMCGILibCPP", "WEBFORMARRAYH", "WEBFORMARRAYCPP"},
-          {"_Web_STRING.h", "_Web_STRING.cpp", "_Web_PARSEHTM.h", "_Web_PARSEHTM.cpp", "_Web_DICT.h", "_Web_DICT.cpp",
-           "_Web_CGILib.h", "_Web_CGILib.cpp", "_Web_Array.h", "_Web_Array.cpp"},
           m_nWebServerMode >= 1 || m_bHasWebForm >= 1);
 
     CString applicationTexts[2]; // the source and the header as written

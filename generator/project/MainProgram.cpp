@@ -91,6 +91,11 @@ BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, 
     return ok;
 }
 
+CString CCodeGenerator::MainProgramFileName(LPCTSTR ending)
+{
+    return CString("main_start_program") + ending;
+}
+
 void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassName, CString startProcessName,
                                       CString /*ignored*/)
 {
@@ -103,7 +108,7 @@ void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassNam
 
     // 2 to 4. The main program's header, the resource numbering, the main program's source.
     BOOL hasStart = !startClassName.IsEmpty() && !m_strStartStateName.IsEmpty();
-    CString headerPath = m_strProjectFolder + "main_start_program" + ".h";
+    CString headerPath = m_strProjectFolder + MainProgramFileName(".h");
     if (!WriteProjectText(headerPath, MainProgramHeaderText(),
                           "14. The File Does Not Exist Or Could Not Be Read: " + headerPath))
         return;
@@ -112,7 +117,7 @@ void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassNam
         TellUser(CString("Caution! You must indicate a 'starting state' in a workflow of a process.\n") +
                           "Otherwise, the new generated program must be started at menu 'Form' on main menu bar.",
                       MB_OK);
-    CString sourcePath = m_strProjectFolder + "main_start_program" + ".cpp";
+    CString sourcePath = m_strProjectFolder + MainProgramFileName(".cpp");
     if (!WriteProjectText(sourcePath, MainProgramSourceText(startClassName, startProcessName),
                           "14. The File Does Not Exist Or Could Not Be Read: " + sourcePath))
         return;

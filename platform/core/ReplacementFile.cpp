@@ -17,9 +17,6 @@
 
 namespace {
 
-const char kTempMark[] = ".orvo-new-";
-const size_t kTempSuffixLength = 6; // the XXXXXX that mkstemp fills
-
 FileSyncFunction g_sync = nullptr;
 
 // When this process began (taken as the program loads): a temporary file older than that cannot
@@ -84,14 +81,15 @@ bool Older(const struct timespec& a, const struct timespec& b)
 void RemoveStaleTemporariesOf(const std::string& final)
 {
     const std::string folder = FolderOf(final);
-    const std::string prefix = final.substr(final.rfind('/') + 1) + kTempMark;
+    const std::string prefix = final.substr(final.rfind('/') + 1) + kReplacementFileMark;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
     const struct timespec start = ProcessStart();
     while (dirent* e = ::readdir(dir)) {
         const size_t length = std::strlen(e->d_name);
-        if (length != prefix.size() + kTempSuffixLength || std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0)
+        if (length != prefix.size() + kReplacementFileUniqueChars ||
+            std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0)
             continue;
         const std::string path = folder + "/" + e->d_name;
         struct stat st;
@@ -167,7 +165,7 @@ BOOL CReplacementFile::OpenOnDisk(LPCTSTR target, const CString& diskPath, BOOL 
         m_targetMode = (int)(st.st_mode & 07777);
     }
     RemoveStaleTemporariesOf(final);
-    std::string temp = final + kTempMark + "XXXXXX";
+    std::string temp = final + kReplacementFileMark + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return FALSE;

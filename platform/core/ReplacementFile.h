@@ -19,6 +19,12 @@
 
 #include <cstdio>
 
+// The temporary file's name is the target's with this mark and six characters that make it
+// unique: a target's name must leave room for them within the longest name a file may have.
+inline constexpr char kReplacementFileMark[] = ".orvo-new-";
+inline constexpr size_t kReplacementFileUniqueChars = 6; // the XXXXXX that mkstemp fills
+inline constexpr int kReplacementFileNameGrowth = (int)(sizeof(kReplacementFileMark) - 1 + kReplacementFileUniqueChars);
+
 class CReplacementFile
 {
 public:
