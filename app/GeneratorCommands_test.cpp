@@ -11,7 +11,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "generator/CodeGenerator.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/CmdUI.h"

@@ -19,7 +19,7 @@
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsTree.h"
 #include "generator/CodeGenerator.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/GenModelRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
