@@ -1,6 +1,9 @@
 // The layers of docs/dev/architecture.md hold in the code: no product file includes a header of a
 // layer above its own, except the includes the page lists as exceptions, each with its reason.
 // An exception that no file needs any more must leave the list, so that it stays short and true.
+// So do the page's other rules that the code shows: definitions beside their declarations, no
+// call of an application member that a higher layer defines, no box or dialog shown by the model,
+// the rules or the generator, and the screen touched only by the model's files the page names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -572,6 +575,68 @@ std::vector<std::string> DialogFaults(const fs::path& root, const Layering& laye
     return faults;
 }
 
+// The model and the rules open no window; the few of their files that draw or read the screen are
+// named under the page's heading "What layer 3 draws and reads of the screen". A file of that layer
+// that includes a window or drawing header of the platform must be named there (itself or the other
+// half of its header and source pair), and every file named there must still include one. The flags
+// the reporter takes (message box and file dialog flags) and plain points and rectangles are no
+// screen.
+std::set<std::string> ScreenSectionPaths(const fs::path& page)
+{
+    std::set<std::string> paths;
+    std::ifstream in(page);
+    std::string line;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0)
+            inSection = line == "## What layer 3 draws and reads of the screen";
+        else if (inSection)
+            for (const std::string& span : CodeSpans(line)) {
+                const fs::path path(span);
+                if (span.find('/') != std::string::npos && (path.extension() == ".h" || path.extension() == ".cpp"))
+                    paths.insert(span);
+            }
+    }
+    return paths;
+}
+
+std::vector<std::string> ScreenFaults(const fs::path& root, const Layering& layering, const std::set<std::string>& listed)
+{
+    static const std::set<std::string> noScreen = {"platform/ui/MessageBox.h", "platform/ui/FileDialog.h",
+                                                   "platform/gdi/Geometry.h"};
+    static const std::regex include(R"re(^\s*#\s*include\s+"(platform/(?:ui|gdi)/[^"]+)")re");
+    const int layer = layering.layerOfFolder.at("model");
+    std::vector<std::string> faults;
+    std::set<std::string> used;
+    for (const char* ext : {".h", ".cpp"}) {
+        for (const std::string& file : ProductFiles(root, layering, ext)) {
+            if (layering.layerOfFolder.at(FolderOf(file)) != layer)
+                continue;
+            const std::string stem = file.substr(0, file.rfind('.'));
+            std::stringstream lines(ReadFile(root / file));
+            std::string line;
+            while (std::getline(lines, line)) {
+                std::smatch m;
+                if (!std::regex_search(line, m, include) || noScreen.count(m[1]))
+                    continue;
+                bool named = false;
+                for (const std::string& path : {file, stem + ".h", stem + ".cpp"})
+                    if (listed.count(path)) {
+                        used.insert(path);
+                        named = true;
+                    }
+                if (!named)
+                    faults.push_back(file + " includes " + m[1].str() + " but the page does not name it");
+            }
+        }
+    }
+    for (const std::string& path : listed)
+        if (layering.layerOfFolder.count(FolderOf(path)) && layering.layerOfFolder.at(FolderOf(path)) == layer &&
+            !used.count(path))
+            faults.push_back("the page names " + path + ", which touches no screen");
+    return faults;
+}
+
 std::string Lines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -721,6 +786,34 @@ TEST(Layering, AnApplicationCallFromBelowAndABoxOfTheModelAreFound)
     EXPECT_EQ(faults, (std::vector<std::string>{"low/Dlg.h defines the dialog CAskDlg", "low/Model.cpp calls DoModal",
                                                 "mid/Report.cpp calls MessageBox",
                                                 "mid/Report.cpp includes dialogs/NameInputDlg.h"}))
+        << Lines(faults);
+    fs::remove_all(root);
+}
+
+TEST(Layering, OnlyTheFilesThePageNamesOfTheModelAndTheRulesTouchTheScreen)
+{
+    const fs::path root = ORVO_SOURCE_DIR;
+    const fs::path page = root / "docs/dev/architecture.md";
+    const std::vector<std::string> faults = ScreenFaults(root, ReadLayering(page), ScreenSectionPaths(page));
+    EXPECT_TRUE(faults.empty()) << "against docs/dev/architecture.md:" << Lines(faults);
+}
+
+TEST(Layering, AnUnnamedScreenFileAndAStaleNameAreFound)
+{
+    const fs::path root = fs::temp_directory_path() / "orvo-screen-layering";
+    fs::remove_all(root);
+    fs::create_directories(root / "model");
+    std::ofstream(root / "model/Draw.cpp") << "#include \"platform/gdi/DC.h\"\n";
+    std::ofstream(root / "model/List.h") << "class CListBox;\n";
+    std::ofstream(root / "model/List.cpp") << "#include \"platform/ui/ListBox.h\"\n";
+    std::ofstream(root / "model/Ask.cpp") << "#include \"platform/ui/MessageBox.h\"\n#include \"platform/gdi/Geometry.h\"\n";
+    std::ofstream(root / "model/Wait.cpp") << "#include \"platform/ui/Cursor.h\"\n";
+    Layering layering;
+    layering.layerOfFolder = {{"model", 3}};
+    const std::vector<std::string> faults =
+        ScreenFaults(root, layering, {"model/Draw.cpp", "model/List.h", "model/Ask.cpp"});
+    EXPECT_EQ(faults, (std::vector<std::string>{"model/Wait.cpp includes platform/ui/Cursor.h but the page does not name it",
+                                                "the page names model/Ask.cpp, which touches no screen"}))
         << Lines(faults);
     fs::remove_all(root);
 }
