@@ -486,7 +486,8 @@ std::map<std::string, std::pair<int, std::string>> MemberDefinitions(const fs::p
 // theApp; a member that a folder below the shell defines serves that folder's layer and the ones
 // above. A lower layer asks for that work through an interface of its own layer: the model asks
 // the directory trees through CDirectoryNodeServices, never through the members the drawings
-// define.
+// define. A call is such a member's name before "(" (no other class of the system has a member of
+// that name), or the name qualified with COrvoApp.
 std::vector<std::string> ApplicationCallFaults(const fs::path& root, const Layering& layering)
 {
     std::vector<std::string> faults;
