@@ -11,12 +11,13 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "generator/CodeGenerator.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/VirtualKeys.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/FileSizeLimit.h"
@@ -72,14 +73,14 @@ protected:
     SavedValue<int> m_language;
 };
 
-TEST_F(GeneratorCommandsTest, CancelAnEmptyOrADoubleByteNameEndSilently)
+TEST_F(GeneratorCommandsTest, CancelOrADoubleByteNameEndSilently)
 {
     struct Case
     {
         const char* what;
         const char* name; // null: Cancel
     };
-    const Case cases[] = {{"cancel", nullptr}, {"empty", ""}, {"double-byte", "订单"}};
+    const Case cases[] = {{"cancel", nullptr}, {"double-byte", "订单"}};
     NativeLanguageMode = 1; // the name check of the English interface would refuse these first
     for (const Case& c : cases) {
         if (c.name)
@@ -92,6 +93,34 @@ TEST_F(GeneratorCommandsTest, CancelAnEmptyOrADoubleByteNameEndSilently)
         EXPECT_LE(m_model.BoxTexts().size(), 1u) << c.what;
         EXPECT_EQ(StoredName(), "Old Name") << c.what;
         EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Old Name")) << c.what;
+    }
+}
+
+// The model has no project name yet, so the dialog opens empty with OK hidden: Enter says in the
+// interface language that the name is missing and the dialog stays; Esc then ends the command.
+TEST_F(GeneratorCommandsTest, EnterWithoutAProjectNameSaysItIsMissing)
+{
+    ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = ''");
+    struct Case
+    {
+        int native;
+        const char* box;
+    };
+    const Case cases[] = {{0, "Wrong! Name is empty."}, {1, "错误! 名字是空的."}};
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native;
+        bool stayed = false;
+        m_dialogs.Add<CNameInputDlg>([&](CNameInputDlg& dlg) {
+            EXPECT_EQ(dlg.m_strTitle, "Setting A New Project Name:");
+            UserKey(VK_RETURN);
+            stayed = dlg.ContinueModal() != FALSE;
+            UserKey(VK_ESCAPE);
+        });
+        m_model.ClearBoxes();
+        theApp.OnGenerateWindowSoftware();
+        EXPECT_TRUE(stayed) << c.native;
+        EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{c.box}) << c.native;
+        EXPECT_EQ(StoredName(), "") << c.native;
     }
 }
 

@@ -186,21 +186,25 @@ void CloseAllChildren()
         pFrame->CloseAllChildren();
 }
 
-// The picture shown over the main window's client area while the chosen model is read; the
-// repaint after the model's preparation takes it away.
-void DrawOpenPicture()
+// The start picture over the main window's client area, scaled to fill it whole: shown while the
+// chosen model is read (the repaint after the model's preparation takes it away) and after Close
+// Project, when no window of a model is left on it.
+void DrawStartPicture()
 {
     CMainFrame* pFrame = MainFrame();
     CBitmap picture;
-    if (!pFrame || !picture.LoadBitmap(IDB_OPEN_PICTURE))
+    BITMAP size = {};
+    if (!pFrame || !picture.LoadBitmap(IDB_OPEN_PICTURE) || !picture.GetBitmap(&size))
         return;
     // The client area of an MDI frame is its MDI client window.
     CWnd* pClient = pFrame->m_hWndMDIClient ? CWnd::FromHandle(pFrame->m_hWndMDIClient) : pFrame;
+    CRect area;
+    pClient->GetClientRect(&area);
     CClientDC dc(pClient);
     CDC memory;
     memory.CreateCompatibleDC(&dc);
     CBitmap* pOld = memory.SelectObject(&picture);
-    dc.BitBlt(0, 0, 870, 620, &memory, 0, 0, SRCCOPY);
+    dc.StretchBlt(0, 0, area.Width(), area.Height(), &memory, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
     memory.SelectObject(pOld);
 }
 
@@ -290,7 +294,7 @@ CString ChooseModelFile(BOOL& bCancelled)
                       MB_OK);
         return CString();
     }
-    DrawOpenPicture();
+    DrawStartPicture();
     return path;
 }
 
@@ -599,6 +603,7 @@ void COrvoApp::OnCloseProject()
         m_bSaveModel = 1;
         CloseModel();
     }
+    DrawStartPicture();
 }
 
 BOOL COrvoApp::CloseModel()

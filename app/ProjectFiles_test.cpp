@@ -359,6 +359,7 @@ void WriteModelWithoutActors(const CString& source, const CString& path)
 
 // Each choice in the Open dialog puts the picture over the main window while the model is read;
 // a model whose directories cannot be built is reported, closed, and the dialog comes again.
+// Close Project puts the picture back over the whole window.
 TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrepared)
 {
     const CString broken = m_folder.Path() + "/noactor.mdb";
@@ -369,6 +370,7 @@ TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrep
     SavedValue<CMainFrame*> mainFrame(theApp.m_pMainFrame);
     theApp.m_pMainWnd = frame;
     theApp.m_pMainFrame = frame;
+    frame->MoveWindow(0, 0, 1280, 1000);
     BlitRecorder recorder;
 
     DialogScript dialogs;
@@ -389,12 +391,35 @@ TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrep
     EXPECT_EQ(theApp.m_strModelPath, m_strModel);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
     EXPECT_EQ(frame->m_strTitle, "Tavi Language");
+    // The whole picture, scaled to the main window's client area (here wider than the picture).
+    CRect client;
+    ::GetClientRect(frame->m_hWndMDIClient, &client);
+    ASSERT_GT(client.Width(), 870);
     ASSERT_EQ(recorder.m_blits.size(), 2u);
     for (const BlitRecorder::Blit& blit : recorder.m_blits) {
         EXPECT_EQ(blit.hWnd, frame->m_hWndMDIClient);
-        EXPECT_EQ(blit.target, CRect(0, 0, 870, 620));
+        EXPECT_EQ(blit.target, client);
         EXPECT_EQ(blit.width, 870);
         EXPECT_EQ(blit.height, 620);
+    }
+
+    // Close Project leaves the main window with the whole picture, whichever way it is answered.
+    for (int answer : {IDNO, IDYES}) {
+        if (!COrvoApp::IsModelOpen()) {
+            dialogs.Add<CFileDialog>([&](CFileDialog&) {
+                UserType(edt1, m_strModel);
+                UserClick(IDOK);
+            });
+            ChooseDesigning(dialogs);
+            EXPECT_TRUE(theApp.OpenDocumentFile(nullptr));
+        }
+        recorder.m_blits.clear();
+        boxes.Answer(answer);
+        UserCommand(ID_CLOSE_PROJECT);
+        EXPECT_FALSE(COrvoApp::IsModelOpen()) << answer;
+        ASSERT_EQ(recorder.m_blits.size(), 1u) << answer;
+        EXPECT_EQ(recorder.m_blits[0].hWnd, frame->m_hWndMDIClient);
+        EXPECT_EQ(recorder.m_blits[0].target, client) << answer;
     }
     frame->DestroyWindow();
     if (KeyboardHookHandle) {

@@ -19,7 +19,7 @@
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsTree.h"
 #include "generator/CodeGenerator.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/GenModelRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
@@ -433,8 +433,8 @@ TEST_F(WebProgramCommandsTest, CancelOrARefusedNameEndsWithoutAMessage)
         int line;         // -1: the list is cancelled
         const char* name; // null: the name dialog is cancelled
     };
-    const Case cases[] = {{"list cancelled", -1, ""}, {"name cancelled", 0, nullptr}, {"empty", 0, ""},
-                          {"double-byte", 0, "订单"}};
+    // (An empty name is not taken: the name dialog says it is missing and waits.)
+    const Case cases[] = {{"list cancelled", -1, ""}, {"name cancelled", 0, nullptr}, {"double-byte", 0, "订单"}};
     for (const Case& c : cases) {
         m_model.ClearBoxes();
         ClearRecordedBeeps();

@@ -20,7 +20,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CodeGenerator.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"

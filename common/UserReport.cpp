@@ -41,13 +41,25 @@ CString CGenerationReporter::ShowHelpText(const CString& text, BOOL bEditor, BOO
     return BoxReporter().ShowHelpText(text, bEditor, bReadOnly);
 }
 
+BOOL CGenerationReporter::ChooseProgramFolder(const CString& prompt, const CString& initialFolder, CString& folder)
+{
+    return BoxReporter().ChooseProgramFolder(prompt, initialFolder, folder);
+}
+
+BOOL CGenerationReporter::RunCreatingFiles(const CString& caption,
+                                           const std::function<void(CWnd* pTitle, CWnd* pLine)>& work)
+{
+    return BoxReporter().RunCreatingFiles(caption, work);
+}
+
 namespace {
 
 CGenerationReporter* s_pReporter = nullptr;
 CGenerationReporter* s_pBoxReporter = nullptr;
 
 // What can be told without the dialogs: messages, questions and the error list as message boxes;
-// a question that needs a dialog is answered as cancelled, and a help text stays as it was.
+// a question that needs a dialog is answered as cancelled (so is the "Create Files:" window, whose
+// work does not run), and a help text stays as it was.
 class CMessageBoxReporter : public CGenerationReporter
 {
 public:
@@ -68,6 +80,8 @@ public:
         return FALSE;
     }
     CString ShowHelpText(const CString& text, BOOL, BOOL) override { return text; }
+    BOOL ChooseProgramFolder(const CString&, const CString&, CString&) override { return FALSE; }
+    BOOL RunCreatingFiles(const CString&, const std::function<void(CWnd*, CWnd*)>&) override { return FALSE; }
 };
 
 } // namespace

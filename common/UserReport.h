@@ -9,6 +9,10 @@
 #include "platform/core/String.h"
 #include "platform/ui/MessageBox.h"
 
+#include <functional>
+
+class CWnd;
+
 class CGenerationReporter
 {
 public:
@@ -37,6 +41,14 @@ public:
     // A help text shown (editable unless bReadOnly), in the help editor when bEditor, else in the
     // help dialog; the text as the dialog leaves it.
     virtual CString ShowHelpText(const CString& text, BOOL bEditor, BOOL bReadOnly);
+    // The folder of a generated program, picked in the program folder dialog, which starts at
+    // initialFolder (prompt as the caller words the question); FALSE when cancelled, else the
+    // folder chosen.
+    virtual BOOL ChooseProgramFolder(const CString& prompt, const CString& initialFolder, CString& folder);
+    // The work run in the "Create Files:" window under the caption, once the window shows; the
+    // work writes what it does in the window's two text lines (the title and the line below it),
+    // which it is given. FALSE, with nothing run, when the window was cancelled before.
+    virtual BOOL RunCreatingFiles(const CString& caption, const std::function<void(CWnd* pTitle, CWnd* pLine)>& work);
 };
 
 // Installs the reporter the user is told through (not owned); nullptr restores the box reporter.

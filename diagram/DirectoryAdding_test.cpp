@@ -485,6 +485,72 @@ TEST_F(DirectoryAddingTest, TheObjectAdderNamesSizesAndTypesTheNewObject)
     EXPECT_TRUE(m_boxes.Texts().empty());
 }
 
+TEST_F(DirectoryAddingTest, TheActorAndProcessAddersWriteTheNewRowOnceWithItsNames)
+{
+    // Every later write of the new row leaves a mark in its Description: the Add writes the row
+    // once, with the names the directory keeps it with (so that the directory, which stores
+    // itself as the node is placed, finds nothing to change), and only a name made of the new id
+    // afterwards. The native name typed stays the row's shown name.
+    for (const char* table : {"ACTOR", "PROCESS"}) {
+        const CString key = CString(table) == "ACTOR" ? "Actor_ID" : "Process_ID";
+        ExecuteModelSql(CString("CREATE TRIGGER mark_") + table + " AFTER UPDATE ON " + table + " BEGIN UPDATE " +
+                        table + " SET Description = Description || 'w' WHERE " + key + " = NEW." + key + "; END");
+    }
+    struct Case
+    {
+        int directory;
+        long parent;
+        const char* typed;
+        const char* name;  // the stored name; "" for the name made of the new id
+        const char* category;
+    };
+    const Case cases[] = {
+        {3, ids.clerk, "Cashier", "Cashier", ""},
+        {3, ids.clerk, "收银员", "", ""},
+        {2, ids.payProcess, "Refund", "Refund", "Process"},
+        {2, ids.payProcess, "退款", "", "Process"},
+        {2, ids.payProcess, "Beep;", "Beep;", "Program Command"},
+    };
+    ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Item_Name) VALUES ('Program Command End Symbol', ';')");
+    for (const Case& c : cases) {
+        CTreeView* view = Open(c.directory);
+        Expand(view, {c.directory == 3 ? ids.customer : ids.shop});
+        Arm(view, c.typed);
+        Press(view, AtNode(view, c.parent));
+        struct Row
+        {
+            long id = -1;
+            CString name, shownName, description, category;
+        } row;
+        if (c.directory == 3) {
+            CActorSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "ActorShow_Name = '" + CString(c.typed) + "'";
+            set.Open();
+            if (!set.IsEOF())
+                row = {set.m_Actor_ID, set.m_Name, set.m_ActorShow_Name, set.m_Description, ""};
+            set.Close();
+        } else {
+            CProcessSet set(theModelDatabase.m_pDatabase);
+            set.m_strFilter = "ProcessShow_Name = '" + CString(c.typed) + "'";
+            set.Open();
+            if (!set.IsEOF())
+                row = {set.m_Process_ID, set.m_Name, set.m_ProcessShow_Name, set.m_Description, set.m_Process_Category};
+            set.Close();
+        }
+        ASSERT_GT(row.id, 0) << c.typed;
+        const bool generated = !*c.name;
+        const CString generatedName = (c.directory == 3 ? "Actor__" : "Process__") + Id(row.id);
+        EXPECT_EQ(row.name, generated ? generatedName : CString(c.name)) << c.typed;
+        EXPECT_EQ(row.description, generated ? "w" : "") << c.typed;
+        EXPECT_EQ(row.category, c.category) << c.typed;
+        ASSERT_NE(Node(view, row.id), nullptr) << c.typed;
+        EXPECT_EQ(ParentOf(view, row.id), Id(c.parent)) << c.typed;
+        EXPECT_EQ(Node(view, row.id)->m_strNativeLabel, c.typed) << c.typed;
+        frame->CloseAllChildren();
+    }
+    EXPECT_TRUE(m_boxes.Texts().empty()) << m_boxes.LastText();
+}
+
 TEST_F(DirectoryAddingTest, ARootProcessTakesARootClassOrANewFolder)
 {
     CTreeView* view = Open(2);

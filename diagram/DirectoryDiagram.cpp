@@ -51,6 +51,36 @@ int DeletionKindOfKindText(const CString& kindText)
     return 0;
 }
 
+BOOL TidyActorRowNames(const CString& name, CString& programmingName, CString& shownName)
+{
+    const CString oldProgrammingName = programmingName, oldShownName = shownName;
+    if (programmingName.IsEmpty())
+        MakeProgrammingName(name, programmingName);
+    if (shownName.IsEmpty())
+        shownName = name;
+    return programmingName != oldProgrammingName || shownName != oldShownName;
+}
+
+BOOL TidyProcessRowNames(const CString& name, CString& category, CString& programmingName, CString& shownName)
+{
+    const CString oldCategory = category, oldProgrammingName = programmingName, oldShownName = shownName;
+    const TCHAR last = name.IsEmpty() ? '\0' : name[name.GetLength() - 1];
+    if (category == "Program Command" || category.Find("Program Form") == 0 ||
+        category.Find("Program Dialog") == 0 || category.Find("Process Web Page") == 0) {
+        programmingName = name;
+    } else if (last == ';' || last == '?') {
+        category = "Program Command";
+        programmingName = name;
+    } else {
+        if (category.IsEmpty())
+            category = "Process";
+        MakeProgrammingName(name, programmingName);
+        if (shownName.IsEmpty())
+            shownName = name;
+    }
+    return category != oldCategory || programmingName != oldProgrammingName || shownName != oldShownName;
+}
+
 CDirectoryDiagram::CDirectoryDiagram(int nKind) : m_pContainer(new CGraphicsContainer), m_nKind(nKind) {}
 
 CDirectoryDiagram::~CDirectoryDiagram()
@@ -148,27 +178,11 @@ struct ProcessRows
     }
     static bool Tidy(Element& set)
     {
-        const CString& name = set.m_Name;
-        if (name.IsEmpty())
+        if (set.m_Name.IsEmpty())
             return false;
         CString category = set.m_Process_Category, programmingName = set.m_Programming_Name;
         CString shownName = set.m_ProcessShow_Name;
-        TCHAR last = name[name.GetLength() - 1];
-        if (category == "Program Command" || category.Find("Program Form") == 0 ||
-            category.Find("Program Dialog") == 0 || category.Find("Process Web Page") == 0) {
-            programmingName = name;
-        } else if (last == ';' || last == '?') {
-            category = "Program Command";
-            programmingName = name;
-        } else {
-            if (category.IsEmpty())
-                category = "Process";
-            MakeProgrammingName(name, programmingName);
-            if (shownName.IsEmpty())
-                shownName = name;
-        }
-        if (category != set.m_Process_Category || programmingName != set.m_Programming_Name ||
-            shownName != set.m_ProcessShow_Name) {
+        if (TidyProcessRowNames(set.m_Name, category, programmingName, shownName)) {
             set.Edit();
             set.m_Process_Category = category;
             set.m_Programming_Name = programmingName;
@@ -220,11 +234,7 @@ struct ActorRows
         if (set.m_Name.IsEmpty())
             return false;
         CString programmingName = set.m_Programming_Actor_Name, shownName = set.m_ActorShow_Name;
-        if (programmingName.IsEmpty())
-            MakeProgrammingName(set.m_Name, programmingName);
-        if (shownName.IsEmpty())
-            shownName = set.m_Name;
-        if (programmingName != set.m_Programming_Actor_Name || shownName != set.m_ActorShow_Name) {
+        if (TidyActorRowNames(set.m_Name, programmingName, shownName)) {
             set.Edit();
             set.m_Programming_Actor_Name = programmingName;
             set.m_ActorShow_Name = shownName;

@@ -28,6 +28,15 @@ int DirectoryContainerIndexOfDeletionKind(int deletionKind);
 // The deletion kind of a node kind text: "Matter" 1, "Process" 2, "Actor" 3, another text 0.
 int DeletionKindOfKindText(const CString& kindText);
 
+// The names a directory keeps an actor's or a process's row with, made from its name: the
+// programming name, the name it is shown under when it has none (the name itself) and, for a
+// process, its category (a command's for a name ending in ';' or '?', else "Process" when it has
+// none; a program's form, dialog, web page or command takes its name as its programming name).
+// Every row the directory reads is brought in line with them, and the Add writes a new row with
+// them at once. TRUE when a value changed.
+BOOL TidyActorRowNames(const CString& name, CString& programmingName, CString& shownName);
+BOOL TidyProcessRowNames(const CString& name, CString& category, CString& programmingName, CString& shownName);
+
 // After an edit of the directories failed and its transaction was undone: the three directories
 // are built again from the model (whose rows the failure left as they were), and every directory
 // window takes its new container. Containers and nodes held from before are gone.

@@ -273,6 +273,17 @@ public:
 
     BOOL CanDeleteObject(const CString& name) override { return CGraphicsContainer::CanDeleteObject(name); }
 
+    void WriteCrossLabel(int nContainer, long nID) override
+    {
+        const CString id = CModelObject::KeyText(nID);
+        if (nContainer == DIRECTORY_CONTAINER_OBJECT)
+            theApp.GetProcessIdOfMatterNode(id);
+        else if (nContainer == DIRECTORY_CONTAINER_PROCESS)
+            theApp.GetMatterIdOfProcessNode(id);
+    }
+
+    void SaveDirectories() override { theApp.SaveDirectoryDiagrams(); }
+
     CGraphicsContainer* FindDirectory(int nContainer) override { return Directory(nContainer); }
 
     std::vector<CDirectoryNodeView> ReadNodes(int nContainer) override

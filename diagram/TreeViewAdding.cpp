@@ -42,6 +42,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "resource.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -144,10 +145,39 @@ CString TypedElementName(const CString& typed, CString& nativeName, BOOL command
     return typed;
 }
 
-CString NameNewElement(const CString& typed, long id, int kind, CString& nativeName, BOOL command = FALSE)
+// Adds the row of a new element once, with every value the Add gives it: fill writes the values
+// and setName the name with the values made from it (as the directory keeps them, so that it
+// finds nothing to change when it reads the row). The typed name (TypedElementName) names it;
+// without one, the row is added under a blank name and only the generated name of the kind and
+// the new id, which the insert gives, is written after it. name gets the name the row has; the
+// answer is the new id, or -1 when no row was added.
+template <class TSet>
+long AddElementRow(LPCTSTR lpszKeyColumn, long TSet::*pKey, int kind, const CString& typedName, CString& name,
+                   const std::function<void(TSet&, const CString&)>& setName, const std::function<void(TSet&)>& fill)
 {
-    const CString name = TypedElementName(typed, nativeName, command);
-    return name.IsEmpty() ? MakeElementProgramName(nullptr, id, kind) : name;
+    long id = -1;
+    try {
+        id = CModelObject::InsertRecordAndFind<TSet>(
+            theModelDatabase.m_pDatabase, lpszKeyColumn, pKey,
+            [&](TSet& row) {
+                fill(row);
+                setName(row, typedName.IsEmpty() ? CString(" ") : typedName);
+            },
+            [&](TSet& row) {
+                if (!typedName.IsEmpty())
+                    return;
+                name = MakeElementProgramName(nullptr, row.*pKey, kind);
+                row.Edit();
+                setName(row, name);
+                row.Update();
+            });
+    } catch (CDBException* e) {
+        e->Delete();
+        return -1;
+    }
+    if (id >= 0 && !typedName.IsEmpty())
+        name = typedName;
+    return id;
 }
 
 // A new Object of the data type "Folder" named "subject_" + the name.
@@ -605,57 +635,39 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
         }
         definition.Close();
     }
-    // The row is written once, with every value the Add gives it; only a name made of the new id
-    // (the typed name is no identifier) is written when the id is known.
-    auto nameRow = [&](CMatterSet& row, const CString& rowName) {
+    // A name made of the new id is the shown name too when no native name was given.
+    auto setName = [&](CMatterSet& row, const CString& rowName) {
         CString programmingName;
         MakeProgrammingName(rowName, programmingName);
         row.m_Name = rowName;
         row.m_Programming_Object_Name = programmingName;
+        if (nativeName.IsEmpty())
+            row.m_FormShow_Name = rowName;
     };
-    long id = -1;
-    try {
-        id = CModelObject::InsertRecordAndFind<CMatterSet>(
-            theModelDatabase.m_pDatabase, "Matter_ID", &CMatterSet::m_Matter_ID,
-            [&](CMatterSet& row) {
-                nameRow(row, typedName.IsEmpty() ? CString(" ") : typedName);
-                row.m_FormShow_Name = nativeName.IsEmpty() ? typedName : nativeName;
-                row.m_Description = "";
-                row.m_Data_Type = type;
-                row.m_Special_Initial_Value = typeKnown ? initialValue : CString();
-                row.m_Node_Color = "";
-                row.m_Attribute = "";
-                row.m_Private_Type = "public";
-                row.m_Object_Storage = "automatic";
-                if (type == "Dialog Typing Box")
-                    row.m_X = 513, row.m_Y = 440;
-                else if (BeginsWith(type, "Form"))
-                    row.m_X = 1001, row.m_Y = 660;
-                else if (BeginsWith(type, "Dialog"))
-                    row.m_X = 731, row.m_Y = 531;
-            },
-            [&](CMatterSet& row) {
-                if (!typedName.IsEmpty())
-                    return;
-                name = MakeElementProgramName(nullptr, row.m_Matter_ID, 1);
-                row.Edit();
-                nameRow(row, name);
-                if (nativeName.IsEmpty())
-                    row.m_FormShow_Name = name;
-                row.Update();
-            });
-    } catch (CDBException* e) {
-        e->Delete();
-        id = -1;
-    }
+    auto fill = [&](CMatterSet& row) {
+        if (!nativeName.IsEmpty())
+            row.m_FormShow_Name = nativeName;
+        row.m_Description = "";
+        row.m_Data_Type = type;
+        row.m_Special_Initial_Value = typeKnown ? initialValue : CString();
+        row.m_Node_Color = "";
+        row.m_Attribute = "";
+        row.m_Private_Type = "public";
+        row.m_Object_Storage = "automatic";
+        if (type == "Dialog Typing Box")
+            row.m_X = 513, row.m_Y = 440;
+        else if (BeginsWith(type, "Form"))
+            row.m_X = 1001, row.m_Y = 660;
+        else if (BeginsWith(type, "Dialog"))
+            row.m_X = 731, row.m_Y = 531;
+    };
+    const long id = AddElementRow<CMatterSet>("Matter_ID", &CMatterSet::m_Matter_ID, 1, typedName, name, setName, fill);
     if (id < 0) {
         Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         ::SetCursor(ArrowCursor);
         return;
     }
     *pNewId = id;
-    if (!typedName.IsEmpty())
-        name = typedName;
     auto* pNode = new CGraphicsTreeNode(Id(id), name, nativeName, "Matter", "", new CGraphicsTextBox);
     pNode->m_strDataType = type;
     if (CGraphicsContainer* pContainer = GetContainer())
@@ -677,68 +689,55 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
 
 void CTreeView::AddActorNode(CString name)
 {
-    CActorObject* pActor = CActorObject::CreateNew();
-    if (!pActor) {
+    CString nativeName = m_strNewNodeNativeName;
+    const CString typedName = TypedElementName(name, nativeName);
+    const long id = AddElementRow<CActorSet>(
+        "Actor_ID", &CActorSet::m_Actor_ID, 3, typedName, name,
+        [&](CActorSet& row, const CString& rowName) {
+            row.m_Name = rowName;
+            row.m_Programming_Actor_Name.Empty();
+            row.m_ActorShow_Name = nativeName;
+            TidyActorRowNames(rowName, row.m_Programming_Actor_Name, row.m_ActorShow_Name);
+        },
+        [](CActorSet& row) { row.m_Description.Empty(); });
+    if (id < 0) {
         Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         return;
-    }
-    const long id = pActor->m_nActorID;
-    CString nativeName = m_strNewNodeNativeName;
-    name = NameNewElement(name, id, 3, nativeName);
-    pActor->m_strName = name;
-    pActor->m_strShowName = nativeName;
-    if (id >= 0) {
-        CActorSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "Actor_ID = " + Id(id);
-        row.Open();
-        if (!row.IsEOF()) {
-            row.Edit();
-            row.m_Name = name;
-            row.Update();
-        }
-        row.Close();
     }
     auto* pNode = new CGraphicsTreeNode(Id(id), name, nativeName, "Actor", "", new CGraphicsTextBox);
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
         pDoc->m_bTreeModified = TRUE;
-    delete pActor;
     m_strNewNodeType.Empty();
     m_strNewNodeNativeName.Empty();
 }
 
 void CTreeView::AddProcessNode(long parentId, CString name)
 {
-    CProcessObject* pProcess = CProcessObject::CreateNew();
-    if (!pProcess) {
+    CString nativeName = m_strNewNodeNativeName;
+    const BOOL command = EndsWithCommandSymbol(name);
+    const CString typedName = TypedElementName(name, nativeName, command);
+    // Only a typed name can be a command's: a generated one never ends in its symbol.
+    const CString commandCategory =
+        !typedName.IsEmpty() && command ? "Program " + GetCommandProcessKind(typedName) : CString();
+    CString category;
+    const long id = AddElementRow<CProcessSet>(
+        "Process_ID", &CProcessSet::m_Process_ID, 2, typedName, name,
+        [&](CProcessSet& row, const CString& rowName) {
+            row.m_Name = rowName;
+            row.m_Process_Category = commandCategory;
+            row.m_Programming_Name.Empty();
+            row.m_ProcessShow_Name = nativeName;
+            TidyProcessRowNames(rowName, row.m_Process_Category, row.m_Programming_Name, row.m_ProcessShow_Name);
+            category = row.m_Process_Category;
+        },
+        [](CProcessSet&) {});
+    if (id < 0) {
         Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         return;
     }
-    const long id = pProcess->m_nProcessID;
-    CString nativeName = m_strNewNodeNativeName;
-    name = NameNewElement(name, id, 2, nativeName, EndsWithCommandSymbol(name));
-    pProcess->m_strName = name;
-    pProcess->m_strProcessShowName = nativeName;
     CurrentProcessId = Id(id);
-    CString category;
-    if (id >= 0) {
-        if (EndsWithCommandSymbol(name))
-            category = "Program " + GetCommandProcessKind(name);
-        CProcessSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "Process_ID = " + Id(id);
-        row.Open();
-        if (!row.IsEOF()) {
-            row.Edit();
-            row.m_Name = name;
-            row.m_ProcessShow_Name = nativeName;
-            if (!category.IsEmpty())
-                row.m_Process_Category = category;
-            row.Update();
-        }
-        row.Close();
-    }
-    pProcess->m_strCategory = category;
 
     if (SameClassAddPending) {
         SameClassAddPending = 0;
@@ -823,10 +822,8 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         long classId = -1;
         if (!roots.empty()) {
             CGraphicsContainer* pContainer = GetContainer();
-            if (!pContainer || pContainer->m_nEditMode != CONTAINER_MODE_PLACE_NODE) {
-                delete pProcess;
+            if (!pContainer || pContainer->m_nEditMode != CONTAINER_MODE_PLACE_NODE)
                 return;
-            }
             CString list;
             for (const Root& root : roots)
                 list += root.showName + "  :" + Id(root.id) + ";";
@@ -835,10 +832,8 @@ void CTreeView::AddProcessNode(long parentId, CString name)
             CSelectOneDlg dlg;
             dlg.m_strTitle = "Root class Name List: (new process will be defined in the selected object class)";
             dlg.m_strNameList = list;
-            if (dlg.DoModal() == IDCANCEL) {
-                delete pProcess;
+            if (dlg.DoModal() == IDCANCEL)
                 return;
-            }
             classId = dlg.m_nSelectedID;
         }
         if (classId < 0)
@@ -853,7 +848,6 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
         pDoc->m_bTreeModified = TRUE;
-    delete pProcess;
     m_strNewNodeType.Empty();
     m_strNewNodeNativeName.Empty();
 }

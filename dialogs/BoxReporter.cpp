@@ -3,9 +3,11 @@
 #include "dialogs/BoxReporter.h"
 
 #include "common/Globals.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpEditDlg.h"
 #include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
 #include "dialogs/SelectOneDlg.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -90,4 +92,24 @@ CString CBoxReporter::ShowHelpText(const CString& text, BOOL bEditor, BOOL bRead
     dlg.m_bReadOnly = bReadOnly ? 1 : 0;
     dlg.DoModal();
     return dlg.m_strText;
+}
+
+BOOL CBoxReporter::ChooseProgramFolder(const CString& prompt, const CString& initialFolder, CString& folder)
+{
+    CProgramDirectoryDlg dialog;
+    dialog.m_strPrompt = prompt;
+    dialog.m_strInitialDir = initialFolder;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    folder = dialog.m_strDirectory;
+    return TRUE;
+}
+
+BOOL CBoxReporter::RunCreatingFiles(const CString& caption, const std::function<void(CWnd* pTitle, CWnd* pLine)>& work)
+{
+    CCreateFilesDlg dialog;
+    dialog.m_strCaption = caption;
+    dialog.m_work = work;
+    dialog.DoModal();
+    return !dialog.m_bCancelled;
 }

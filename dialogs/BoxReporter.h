@@ -1,7 +1,8 @@
 #pragma once
 // CBoxReporter: what the model, the rules and the generator tell and ask the user, shown in the
 // program's ordinary boxes and dialogs (the name input, pick-one, file, help and help editor
-// dialogs). Start-up installs it as the box reporter (InstallBoxReporter, common/UserReport.h).
+// dialogs, the program folder dialog and the "Create Files:" window). Start-up installs it as the
+// box reporter (InstallBoxReporter, common/UserReport.h).
 
 #include "common/UserReport.h"
 
@@ -17,4 +18,6 @@ public:
     BOOL ChooseFileToOpen(const CString& title, const CString& initialFolder, LPCTSTR lpszDefExt,
                           LPCTSTR lpszFileName, DWORD flags, const CString& filter, CString& path) override;
     CString ShowHelpText(const CString& text, BOOL bEditor, BOOL bReadOnly) override;
+    BOOL ChooseProgramFolder(const CString& prompt, const CString& initialFolder, CString& folder) override;
+    BOOL RunCreatingFiles(const CString& caption, const std::function<void(CWnd* pTitle, CWnd* pLine)>& work) override;
 };

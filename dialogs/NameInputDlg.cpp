@@ -5,6 +5,7 @@
 #include "common/OrvoApp.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
 
@@ -80,6 +81,13 @@ void CNameInputDlg::OnClickedOk()
         return;
     m_strName.Trim();
     UpdateData(FALSE);
+    // Enter presses OK from the start, while OK is still hidden: a name asked for and not typed yet
+    // is told to be missing, in the interface language, and the dialog stays for it.
+    if (m_bNoNameCheck != 1 && m_strName.IsEmpty()) {
+        AfxMessageBox(NativeLanguageMode != 0 ? IDS_NAME_EMPTY + 10000 : IDS_NAME_EMPTY, MB_OK);
+        GotoDlgCtrl(GetDlgItem(IDC_NAME_EDIT));
+        return;
+    }
     // The trimmed text stays in sight for a moment before the dialog closes.
     Sleep(1000);
     if (m_bNoNameCheck == 1 || NativeLanguageMode != 0 || theApp.CheckIdentifier(m_strName)) {

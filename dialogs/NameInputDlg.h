@@ -1,8 +1,9 @@
 #pragma once
 // CNameInputDlg: the program's one-line prompt for a name or value. The caller sets the members,
-// runs it modally and on IDOK reads m_strName, trimmed. In the English interface OK accepts only
-// a legal identifier unless m_bNoNameCheck is set; a refused name leads to the confirm-cancel
-// question. The Cancel button asks too; Esc cancels at once.
+// runs it modally and on IDOK reads m_strName, trimmed. OK (and Enter, even while OK is hidden)
+// refuses an empty name with "Wrong! Name is empty." unless m_bNoNameCheck is set, and the dialog
+// stays; in the English interface it accepts only a legal identifier, and a refused name leads to
+// the confirm-cancel question. The Cancel button asks too; Esc cancels at once.
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"

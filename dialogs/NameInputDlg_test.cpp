@@ -1,6 +1,6 @@
 // The name input dialog as a user meets it: OK appears with the first typed character, the name
-// comes back trimmed, the identifier check runs in the English interface only, and Cancel asks
-// while Esc does not.
+// comes back trimmed, Enter without a name says it is missing, the identifier check runs in the
+// English interface only, and Cancel asks while Esc does not.
 
 #include "dialogs/NameInputDlg.h"
 
@@ -115,6 +115,53 @@ TEST_F(NameInputDlgTest, TheIdentifierCheckRunsInTheEnglishInterfaceOnly)
         if (c.answer == IDNO) {
             EXPECT_EQ(textAfterNo, c.typed);
         }
+    }
+}
+
+// Enter presses OK while OK is still hidden: an empty name (blanks only too) is told to be missing
+// in the interface language, with the box and not the identifier warning, and the dialog stays
+// with the keyboard in its box until a name comes. A dialog that asks for any text takes it empty.
+TEST_F(NameInputDlgTest, EnterWithoutANameSaysItIsMissingAndTheDialogStays)
+{
+    struct Case
+    {
+        int native;
+        int noCheck;
+        const char* typed;
+        std::vector<CString> boxes;
+        INT_PTR result;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 0, "", {"Wrong! Name is empty."}, IDOK, "Order"},
+        {0, 0, "   ", {"Wrong! Name is empty."}, IDOK, "Order"},
+        {1, 0, "", {"错误! 名字是空的."}, IDOK, "Order"},
+        {0, 1, "", {}, IDOK, ""},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native;
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CNameInputDlg>([&](CNameInputDlg& dlg) {
+            EXPECT_FALSE(Shown(dlg, IDC_NAME_OK));
+            if (*c.typed)
+                UserType(IDC_NAME_EDIT, c.typed);
+            for (size_t i = 0; i < c.boxes.size(); ++i)
+                boxes.Answer(IDOK);
+            UserKey(VK_RETURN);
+            if (!dlg.ContinueModal())
+                return;
+            EXPECT_EQ(::GetFocus(), dlg.GetDlgItem(IDC_NAME_EDIT)->m_hWnd) << c.native;
+            UserType(IDC_NAME_EDIT, c.name);
+            UserKey(VK_RETURN);
+        });
+        CNameInputDlg dlg;
+        dlg.m_strTitle = "Setting A New Project Name:";
+        dlg.m_strPrompt = "Project Name:";
+        dlg.m_bNoNameCheck = c.noCheck;
+        EXPECT_EQ(dlg.DoModal(), c.result) << c.native << " '" << c.typed << "'";
+        EXPECT_EQ(dlg.m_strName, c.name) << c.native << " '" << c.typed << "'";
+        EXPECT_EQ(boxes.Texts(), c.boxes) << c.native << " '" << c.typed << "'";
     }
 }
 

@@ -1,15 +1,15 @@
-// The generation run: the output folder, the "Create Files:" dialog and the order in which the
-// files of a generated project are written, with the support sources its project files list.
+// The generation run: the output folder, the "Create Files:" window (both asked through the
+// reporter) and the order in which the files of a generated project are written, with the support
+// sources its project files list.
 
 #include "generator/CodeGenerator.h"
 
-#include "dialogs/ProgramDirectoryDlg.h"
 #include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/CreateFilesDlg.h"
+#include "common/UserReport.h"
 #include "model/GenMatterRecord.h"
 #include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
@@ -23,6 +23,7 @@
 #include "platform/sys/TickClock.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Wnd.h"
 
 #include <algorithm>
 #include <cctype>
@@ -78,20 +79,17 @@ void ShowGenerationErrorList()
 
 int CCodeGenerator::Generate()
 {
-    m_strOutputFolder.Empty();
-    CProgramDirectoryDlg folderDlg;
-    folderDlg.m_strPrompt = "Choosing A Directory Name:";
-    folderDlg.m_strInitialDir = m_strProjectFolder;
     m_strOutputFolder = m_strProjectFolder;
     if (!m_bFolderGiven) {
-        if (folderDlg.DoModal() != IDOK) {
+        CString chosen;
+        if (!GenerationReporter().ChooseProgramFolder("Choosing A Directory Name:", m_strProjectFolder, chosen)) {
             CString text = "Return from 'Choosing A Directory Name' ";
             TellUser(text, MB_OK);
             theApp.WriteLog(text);
             SetError(1);
             return 0;
         }
-        m_strOutputFolder = folderDlg.m_strDirectory;
+        m_strOutputFolder = chosen;
     }
     if (m_bDataError || !GenerationErrorText.IsEmpty()) {
         TellUser(DataErrorText(), MB_OK);
@@ -117,12 +115,8 @@ int CCodeGenerator::Generate()
                                           m_nLibraryCount > 0 ? m_strLibraryFiles.GetData() : nullptr,
                                           m_nLibraryCount);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    CCreateFilesDlg filesDlg;
-    filesDlg.m_strCaption = "Create Files:  " + m_strOutputFolder;
-    filesDlg.m_bRun = 1;
-    filesDlg.m_pGenerator = this;
-    filesDlg.DoModal();
-    if (filesDlg.m_bCancelled) {
+    if (!GenerationReporter().RunCreatingFiles("Create Files:  " + m_strOutputFolder,
+                                               [this](CWnd* pTitle, CWnd* pLine) { WriteProjectFiles(pTitle, pLine); })) {
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         return 0;
     }

@@ -9,7 +9,7 @@
 #include "dialogs/ProgramDirectoryDlg.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"

@@ -34,6 +34,8 @@ public:
     void AddUnder(int, const CString&, const CString&, CString, LPCTSTR, long) override {}
     void PlaceMember(const CString&, long, const CString&) override {}
     BOOL CanDeleteObject(const CString&) override { return FALSE; }
+    void WriteCrossLabel(int, long) override {}
+    void SaveDirectories() override {}
     CGraphicsContainer* FindDirectory(int) override { return nullptr; }
     std::vector<CDirectoryNodeView> ReadNodes(int) override { return {}; }
     BOOL ReadNode(int, const CString&, CDirectoryNodeView&) override { return FALSE; }
@@ -146,4 +148,14 @@ void PlaceMemberNode(const CString& memberId, long ownerId, const CString& dataT
 BOOL CanDeleteDirectoryObject(const CString& name)
 {
     return DirectoryNodeServices().CanDeleteObject(name);
+}
+
+void WriteDirectoryCrossLabel(int nContainer, long nID)
+{
+    DirectoryNodeServices().WriteCrossLabel(nContainer, nID);
+}
+
+void SaveDirectoryTrees()
+{
+    DirectoryNodeServices().SaveDirectories();
 }

@@ -81,6 +81,8 @@ public:
                           LPCTSTR lpszKind, long parentId) = 0;
     virtual void PlaceMember(const CString& memberId, long ownerId, const CString& dataType) = 0;
     virtual BOOL CanDeleteObject(const CString& name) = 0;
+    virtual void WriteCrossLabel(int nContainer, long nID) = 0;
+    virtual void SaveDirectories() = 0;
 
     // The directory itself (for the model only whether there is one), or null.
     virtual CGraphicsContainer* FindDirectory(int nContainer) = 0;
@@ -171,3 +173,10 @@ void PlaceMemberNode(const CString& memberId, long ownerId, const CString& dataT
 // FALSE, after telling the user, when the Object may not be deleted
 // (CGraphicsContainer::CanDeleteObject); FALSE without telling while the trees are not installed.
 BOOL CanDeleteDirectoryObject(const CString& name);
+// Writes the cross label of the element's node from the model's rows: an Object's node shows the
+// id of its class process, a process's node the name and id of its Object (or loses the text when
+// it has none). Only the Object and process directories have them.
+void WriteDirectoryCrossLabel(int nContainer, long nID);
+// Writes every open directory back to the model (its nodes, links and their rows), as saving the
+// model does.
+void SaveDirectoryTrees();

@@ -7,7 +7,6 @@
 #include "common/ModelReadScope.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
-#include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
@@ -295,12 +294,12 @@ BOOL CMatterObject::SaveToDatabase()
             return bWritten;
         if (bAdding && bWritten && GetDirectory() == nullptr)
             return bWritten;
-        theApp.GetProcessIdOfMatterNode(id);
+        WriteDirectoryCrossLabel(DIRECTORY_CONTAINER_OBJECT, m_nMatterID);
         long firstProcess = -1;
         if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
             HasRowWhere<CProcessSet>("Process_ID = " + IdText(firstProcess) +
                                                 " AND Process_Category = 'Process Class Node'"))
-            theApp.GetMatterIdOfProcessNode(IdText(firstProcess));
+            WriteDirectoryCrossLabel(DIRECTORY_CONTAINER_PROCESS, firstProcess);
     } catch (CDBException* e) {
         e->Delete();
         return FALSE;

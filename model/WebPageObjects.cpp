@@ -109,7 +109,7 @@ BOOL TakeModelSnapshot(const CString& pagePath)
     theApp.m_bDirectorySaveAllowed = 1;
     if (CShellServices* pFrame = Shell())
         pFrame->CommitActiveView();
-    theApp.SaveDirectoryDiagrams();
+    SaveDirectoryTrees();
     theModelDatabase.Close();
     if (!CopyToModelFile(theApp.m_strWorkingCopyPath, theApp.m_strModelPath + ".Before." + SnapshotName(pagePath))) {
         TellUser(IDS_MIRROR_COPY_ERROR, MB_OK);

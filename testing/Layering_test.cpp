@@ -1,6 +1,9 @@
 // The layers of docs/dev/architecture.md hold in the code: no product file includes a header of a
 // layer above its own, except the includes the page lists as exceptions, each with its reason.
 // An exception that no file needs any more must leave the list, so that it stays short and true.
+// So do the page's other rules that the code shows: definitions beside their declarations, no
+// call of an application member that a higher layer defines, no box or dialog shown by the model,
+// the rules or the generator, and the screen touched only by the model's files the page names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -442,6 +445,199 @@ std::vector<std::string> DefinitionFaults(const fs::path& root, const Layering& 
     return faults;
 }
 
+// ---- Calls and dialogs the page rules out ----
+// The scan reads the whole text of a product file, comments and the contents of literals blanked
+// (so that a generated program's text, which may well show a box, is not read as a call).
+
+// The folder of a path from the root ("model/MatterObject.cpp" -> "model").
+std::string FolderOf(const std::string& path)
+{
+    return path.substr(0, path.find('/'));
+}
+
+// The members of the class that product sources define, each with the layer of the lowest folder
+// that defines it.
+std::map<std::string, std::pair<int, std::string>> MemberDefinitions(const fs::path& root, const Layering& layering,
+                                                                     const std::string& className)
+{
+    std::map<std::string, std::pair<int, std::string>> members;  // member -> (layer, folder)
+    const std::regex member("\\b" + className + R"(\s*::\s*(~?\s*[A-Za-z_]\w*)\s*\()");
+    for (const std::string& source : ProductFiles(root, layering, ".cpp")) {
+        const std::string text = NamespaceScopeText(Blanked(ReadFile(root / source)));
+        const std::string folder = FolderOf(source);
+        const int layer = layering.layerOfFolder.at(folder);
+        for (std::sregex_iterator it(text.begin(), text.end(), member), end; it != end; ++it) {
+            const size_t at = (size_t)it->position(0);
+            if (at >= 2 && text.compare(at - 2, 2, "::") == 0)
+                continue;
+            if (!BodyFollows(text, AfterClosingParen(text, at + (size_t)it->length(0) - 1)))
+                continue;
+            auto [known, added] = members.emplace((*it)[1], std::make_pair(layer, folder));
+            if (!added && layer < known->second.first)
+                known->second = {layer, folder};
+        }
+    }
+    return members;
+}
+
+// The application object is one class of the design whose members are defined across the layers
+// (the rows of COrvoApp under "Definitions above their declarations"). The members that the shell
+// defines are its own (start-up, commands, project files), reached from every layer through
+// theApp; a member that a folder below the shell defines serves that folder's layer and the ones
+// above. A lower layer asks for that work through an interface of its own layer: the model asks
+// the directory trees through CDirectoryNodeServices, never through the members the drawings
+// define. A call is such a member's name before "(" (no other class of the system has a member of
+// that name), or the name qualified with COrvoApp.
+std::vector<std::string> ApplicationCallFaults(const fs::path& root, const Layering& layering)
+{
+    std::vector<std::string> faults;
+    int shell = 0;
+    for (const auto& [folder, layer] : layering.layerOfFolder)
+        shell = std::max(shell, layer);
+    std::map<std::string, std::pair<int, std::string>> below;  // member -> (layer, folder)
+    for (const auto& [name, where] : MemberDefinitions(root, layering, "COrvoApp"))
+        if (where.first < shell)
+            below.emplace(name, where);
+    if (below.empty())
+        return faults;
+    static const std::regex call(R"((::\s*)?\b([A-Za-z_]\w*)\s*\()");
+    static const std::regex declaration(R"(\bclass\s+COrvoApp\b[^;{]*\{)");
+    // The layer that declares the class: the layers below it know nothing of it (a base class of
+    // theirs may have a member of the same name).
+    int declared = 0;
+    for (const std::string& header : ProductFiles(root, layering, ".h"))
+        if (std::regex_search(Blanked(ReadFile(root / header)), declaration))
+            declared = layering.layerOfFolder.at(FolderOf(header));
+    for (const char* ext : {".h", ".cpp"}) {
+        for (const std::string& file : ProductFiles(root, layering, ext)) {
+            const int layer = layering.layerOfFolder.at(FolderOf(file));
+            if (layer < declared)
+                continue;
+            const std::string text = Blanked(ReadFile(root / file));
+            // The class's own declaration names every member.
+            if (std::regex_search(text, declaration))
+                continue;
+            std::set<std::string> seen;
+            for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+                const auto member = below.find((*it)[2]);
+                if (member == below.end() || member->second.first <= layer)
+                    continue;
+                // A qualified name is a call only as the application object's own.
+                if ((*it)[1].matched) {
+                    const size_t at = (size_t)it->position(0);
+                    const size_t start = text.find_last_not_of(" \t\r\n", at == 0 ? 0 : at - 1);
+                    if (start == std::string::npos || start < 7 || text.compare(start - 7, 8, "COrvoApp") != 0)
+                        continue;
+                }
+                if (seen.insert(member->first).second)
+                    faults.push_back(file + " calls COrvoApp::" + member->first + ", defined in " +
+                                     member->second.second + "/ of a higher layer");
+            }
+        }
+    }
+    return faults;
+}
+
+// None of the model, the rules and the generator shows a box or a dialog itself: what they tell
+// and ask the user goes through the reporter (common/UserReport.h). Their product files call no
+// DoModal, no message box and no modal loop, define no dialog class and include no header of the
+// shared dialogs.
+std::vector<std::string> DialogFaults(const fs::path& root, const Layering& layering,
+                                      const std::vector<std::string>& folders)
+{
+    std::vector<std::string> faults;
+    static const std::regex shows(R"(\b(DoModal|AfxMessageBox|MessageBox|RunModalLoop)\s*\()");
+    static const std::regex dialogClass(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:[^;{]*\bC\w*(?:Dialog|Dlg)\b)");
+    static const std::regex include(R"re(^\s*#\s*include\s+"(dialogs/[^"]+)")re");
+    for (const char* ext : {".h", ".cpp"}) {
+        for (const std::string& file : ProductFiles(root, layering, ext)) {
+            if (std::find(folders.begin(), folders.end(), FolderOf(file)) == folders.end())
+                continue;
+            const std::string raw = ReadFile(root / file);
+            const std::string text = Blanked(raw);
+            std::set<std::string> seen;
+            auto note = [&](const std::string& fault) {
+                if (seen.insert(fault).second)
+                    faults.push_back(file + fault);
+            };
+            for (std::sregex_iterator it(text.begin(), text.end(), shows), end; it != end; ++it)
+                note(" calls " + (*it)[1].str());
+            for (std::sregex_iterator it(text.begin(), text.end(), dialogClass), end; it != end; ++it)
+                note(" defines the dialog " + (*it)[1].str());
+            std::stringstream lines(raw);
+            std::string line;
+            while (std::getline(lines, line)) {
+                std::smatch m;
+                if (std::regex_search(line, m, include))
+                    note(" includes " + m[1].str());
+            }
+        }
+    }
+    return faults;
+}
+
+// The model and the rules open no window; the few of their files that draw or read the screen are
+// named under the page's heading "What layer 3 draws and reads of the screen". A file of that layer
+// that includes a window or drawing header of the platform must be named there (itself or the other
+// half of its header and source pair), and every file named there must still include one. The flags
+// the reporter takes (message box and file dialog flags) and plain points and rectangles are no
+// screen.
+std::set<std::string> ScreenSectionPaths(const fs::path& page)
+{
+    std::set<std::string> paths;
+    std::ifstream in(page);
+    std::string line;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0)
+            inSection = line == "## What layer 3 draws and reads of the screen";
+        else if (inSection)
+            for (const std::string& span : CodeSpans(line)) {
+                const fs::path path(span);
+                if (span.find('/') != std::string::npos && (path.extension() == ".h" || path.extension() == ".cpp"))
+                    paths.insert(span);
+            }
+    }
+    return paths;
+}
+
+std::vector<std::string> ScreenFaults(const fs::path& root, const Layering& layering, const std::set<std::string>& listed)
+{
+    static const std::set<std::string> noScreen = {"platform/ui/MessageBox.h", "platform/ui/FileDialog.h",
+                                                   "platform/gdi/Geometry.h"};
+    static const std::regex include(R"re(^\s*#\s*include\s+"(platform/(?:ui|gdi)/[^"]+)")re");
+    const int layer = layering.layerOfFolder.at("model");
+    std::vector<std::string> faults;
+    std::set<std::string> used;
+    for (const char* ext : {".h", ".cpp"}) {
+        for (const std::string& file : ProductFiles(root, layering, ext)) {
+            if (layering.layerOfFolder.at(FolderOf(file)) != layer)
+                continue;
+            const std::string stem = file.substr(0, file.rfind('.'));
+            std::stringstream lines(ReadFile(root / file));
+            std::string line;
+            while (std::getline(lines, line)) {
+                std::smatch m;
+                if (!std::regex_search(line, m, include) || noScreen.count(m[1]))
+                    continue;
+                bool named = false;
+                for (const std::string& path : {file, stem + ".h", stem + ".cpp"})
+                    if (listed.count(path)) {
+                        used.insert(path);
+                        named = true;
+                    }
+                if (!named)
+                    faults.push_back(file + " includes " + m[1].str() + " but the page does not name it");
+            }
+        }
+    }
+    for (const std::string& path : listed)
+        if (layering.layerOfFolder.count(FolderOf(path)) && layering.layerOfFolder.at(FolderOf(path)) == layer &&
+            !used.count(path))
+            faults.push_back("the page names " + path + ", which touches no screen");
+    return faults;
+}
+
 std::string Lines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -539,5 +735,86 @@ TEST(Layering, ADefinitionAboveItsDeclarationAndAStaleExceptionAreFound)
     faults = DefinitionFaults(root, layering);
     ASSERT_EQ(faults.size(), 1u) << Lines(faults);
     EXPECT_EQ(faults[0], "the exception Helper defined in high/ is no longer needed");
+    fs::remove_all(root);
+}
+
+TEST(Layering, NoLayerCallsAnApplicationMemberThatAHigherLayerDefines)
+{
+    const fs::path root = ORVO_SOURCE_DIR;
+    const Layering layering = ReadLayering(root / "docs/dev/architecture.md");
+    const std::vector<std::string> faults = ApplicationCallFaults(root, layering);
+    EXPECT_TRUE(faults.empty()) << "against the layers of docs/dev/architecture.md:" << Lines(faults);
+}
+
+TEST(Layering, TheModelTheRulesAndTheGeneratorShowNoBoxOrDialogThemselves)
+{
+    const fs::path root = ORVO_SOURCE_DIR;
+    const Layering layering = ReadLayering(root / "docs/dev/architecture.md");
+    const std::vector<std::string> faults = DialogFaults(root, layering, {"model", "formrules", "generator"});
+    EXPECT_TRUE(faults.empty()) << "against docs/dev/architecture.md:" << Lines(faults);
+}
+
+TEST(Layering, AnApplicationCallFromBelowAndABoxOfTheModelAreFound)
+{
+    const fs::path root = fs::temp_directory_path() / "orvo-call-layering";
+    fs::remove_all(root);
+    for (const char* folder : {"base", "low", "mid", "top"})
+        fs::create_directories(root / folder);
+    std::ofstream(root / "low/App.h") << "#pragma once\nclass COrvoApp\n{\npublic:\n    void Relabel(int id);\n"
+                                         "    void Start();\n    CString* Find(int id);\n};\n";
+    std::ofstream(root / "mid/Nodes.cpp") << "#include \"low/App.h\"\nvoid COrvoApp::Relabel(int id) { Find(id); }\n"
+                                             "CString* COrvoApp::Find(int) { return nullptr; }\n";
+    std::ofstream(root / "top/Start.cpp") << "void COrvoApp::Start() { Relabel(1); }\n";
+    // A call of a member the shell defines is no fault, nor is a name in a comment or a text.
+    std::ofstream(root / "low/Model.cpp")
+        << "#include \"low/App.h\"\n#include \"low/Dlg.h\"\nvoid Save()\n{\n    theApp.Start();\n"
+           "    // theApp.Relabel(1);\n    const char* code = \"dlg.DoModal(); AfxMessageBox(x);\";\n"
+           "    theApp.COrvoApp::Find(2);\n    if (theApp.Relabel(4)) {}\n    CAskDlg dlg;\n    dlg.DoModal();\n}\n";
+    std::ofstream(root / "low/Dlg.h") << "#pragma once\nclass CAskDlg : public CDialog\n{\n};\n";
+    // Below the class's layer a member of the same name is another class's.
+    std::ofstream(root / "base/Thread.cpp") << "void CThread::Run() { Relabel(1); }\n";
+    std::ofstream(root / "mid/Report.cpp") << "#include \"dialogs/NameInputDlg.h\"\nint Tell() { return ::MessageBox(0, \"\", \"\", 0); }\n";
+    Layering layering;
+    layering.layerOfFolder = {{"base", 0}, {"low", 1}, {"mid", 2}, {"top", 3}};
+    std::vector<std::string> faults = ApplicationCallFaults(root, layering);
+    std::sort(faults.begin(), faults.end());
+    EXPECT_EQ(faults, (std::vector<std::string>{"low/Model.cpp calls COrvoApp::Find, defined in mid/ of a higher layer",
+                                                "low/Model.cpp calls COrvoApp::Relabel, defined in mid/ of a higher layer"}))
+        << Lines(faults);
+
+    faults = DialogFaults(root, layering, {"low", "mid"});
+    std::sort(faults.begin(), faults.end());
+    EXPECT_EQ(faults, (std::vector<std::string>{"low/Dlg.h defines the dialog CAskDlg", "low/Model.cpp calls DoModal",
+                                                "mid/Report.cpp calls MessageBox",
+                                                "mid/Report.cpp includes dialogs/NameInputDlg.h"}))
+        << Lines(faults);
+    fs::remove_all(root);
+}
+
+TEST(Layering, OnlyTheFilesThePageNamesOfTheModelAndTheRulesTouchTheScreen)
+{
+    const fs::path root = ORVO_SOURCE_DIR;
+    const fs::path page = root / "docs/dev/architecture.md";
+    const std::vector<std::string> faults = ScreenFaults(root, ReadLayering(page), ScreenSectionPaths(page));
+    EXPECT_TRUE(faults.empty()) << "against docs/dev/architecture.md:" << Lines(faults);
+}
+
+TEST(Layering, AnUnnamedScreenFileAndAStaleNameAreFound)
+{
+    const fs::path root = fs::temp_directory_path() / "orvo-screen-layering";
+    fs::remove_all(root);
+    fs::create_directories(root / "model");
+    std::ofstream(root / "model/Draw.cpp") << "#include \"platform/gdi/DC.h\"\n";
+    std::ofstream(root / "model/List.h") << "class CListBox;\n";
+    std::ofstream(root / "model/List.cpp") << "#include \"platform/ui/ListBox.h\"\n";
+    std::ofstream(root / "model/Ask.cpp") << "#include \"platform/ui/MessageBox.h\"\n#include \"platform/gdi/Geometry.h\"\n";
+    std::ofstream(root / "model/Wait.cpp") << "#include \"platform/ui/Cursor.h\"\n";
+    Layering layering;
+    layering.layerOfFolder = {{"model", 3}};
+    const std::vector<std::string> faults =
+        ScreenFaults(root, layering, {"model/Draw.cpp", "model/List.h", "model/Ask.cpp"});
+    EXPECT_EQ(faults, (std::vector<std::string>{"model/Wait.cpp includes platform/ui/Cursor.h but the page does not name it",
+                                                "the page names model/Ask.cpp, which touches no screen"}))
+        << Lines(faults);
     fs::remove_all(root);
 }

@@ -7,7 +7,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "platform/core/Path.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/UserActions.h"

@@ -5,7 +5,7 @@
 #include "common/OrvoApp.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "model/UserCalculationLibrary.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"

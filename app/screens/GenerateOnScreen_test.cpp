@@ -14,7 +14,7 @@
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "platform/core/Path.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/sys/TickClock.h"

@@ -1,8 +1,9 @@
 // What a new user meets on screen (offscreen): text typed into Project Information stays where the
 // working phase allows it, directory labels lie whole inside their boxes, the main window stays
-// painted with the busy cursor and the progress pane going while an opened model is prepared, and
-// a click on an inactive document window brings it forward. Built into the front end's test
-// program, which runs with the offscreen platform; the pictures go to build/screenshots/.
+// painted with the busy cursor and the progress pane going while an opened model is prepared, a
+// click on an inactive document window brings it forward, and the name box of a new process has
+// the keyboard and its caret. Built into the front end's test program, which runs with the
+// offscreen platform; the pictures go to build/screenshots/.
 
 #include "app/screens/ScreenTestSupport_test.h"
 #include "dialogs/NameInputDlg.h"
@@ -29,6 +30,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -277,4 +279,46 @@ TEST_F(NewUserScreenTest, AClickOnAnInactiveDocumentWindowBringsItForward)
     Settle();
     EXPECT_EQ(frame->MDIGetActive(), childSecond);
     EXPECT_EQ(frame->GetActiveView(), second);
+}
+
+// Add in the Process directory asks "Insert A New Process": the dialog has the keyboard, its box has
+// the focus, and the caret blinks in it, so that the name can be typed at once.
+TEST_F(NewUserScreenTest, TheNewProcessNameBoxHasTheKeyboardAndItsCaret)
+{
+    theApp.m_nWorkingPhase = 2;
+    model->AddProcess("Approve Payment");
+    model->OpenDirectories();
+    frame->OnProcessDirectory();
+    Settle();
+    QImage withCaret;
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([&](CNameInputDlg& shown) {
+        Settle();
+        CString title;
+        shown.GetWindowText(title);
+        EXPECT_EQ(title.Find("Insert A New Process"), 0) << title;
+        QWidget* top = frontEnd->PeerWidget(shown.m_hWnd);
+        QWidget* box = frontEnd->PeerWidget(shown.GetDlgItem(IDC_NAME_EDIT)->m_hWnd);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), top);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        // The caret blinks: within a second of pictures one shows it, a dark upright line at the
+        // left of the empty box.
+        for (int i = 0; i < 8 && withCaret.isNull(); ++i) {
+            const QImage image = box->grab().toImage();
+            for (int x = 0; x < 12 && withCaret.isNull(); ++x) {
+                int dark = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+                if (dark >= image.height() / 2 && dark < image.height() - 1)
+                    withCaret = top->grab().toImage();
+            }
+            QThread::msleep(150);
+            QCoreApplication::processEvents();
+        }
+        UserKey(VK_ESCAPE);
+    });
+    UserCommand(ID_TREE_ADD_NODE);
+    ASSERT_FALSE(withCaret.isNull()) << "no caret in the name box";
+    SavePicture(withCaret, "insert-new-process.png");
 }

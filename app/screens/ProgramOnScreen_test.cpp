@@ -1,9 +1,10 @@
 // The whole program on an X display, as a person runs it with "./orvo.sh run shop": the start
 // with a project name, Designing on the cover page, the Open Project that start-up offers
 // answered with the same file, Designing again; a picture of the main window; then Save, Close
-// Project, Open Project and the end through the window's close box, answering Yes. Runs under
-// xvfb-run (CTest starts it so when xvfb-run is installed, and skips it otherwise), with the
-// openbox window manager where it is installed: the main window then starts maximized.
+// Project (the start picture fills the window), Open Project and the end through the window's
+// close box, answering Yes. Runs under xvfb-run (CTest starts it so when xvfb-run is installed,
+// and skips it otherwise), with the openbox window manager where it is installed: the main window
+// then starts maximized.
 
 #include "app/MainFrame.h"
 #include "app/StartupDialogs.h"
@@ -70,7 +71,7 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
     bool copyWhileRunning = false, lockWhileRunning = false, sourceWhileRunning = false;
     bool reopened = false;
     int directoryWindows = 0;
-    QImage picture;
+    QImage picture, closedPicture;
     bool maximized = false;
     CRect frameRect, screenRect;
     int waits = 0;
@@ -110,6 +111,12 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
         UserCommand(ID_SAVE_PROJECT);
         boxes.Answer(IDYES);
         UserCommand(ID_CLOSE_PROJECT);
+        for (int i = 0; i < 3; ++i) {
+            frontEnd.Flush();
+            QCoreApplication::processEvents();
+        }
+        if (QWidget* client = frontEnd.PeerWidget(pFrame->m_hWndMDIClient))
+            closedPicture = client->grab().toImage();
         dialogs.Add<CFileDialog>(chooseModel);
         dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
         UserCommand(ID_OPEN_PROJECT);
@@ -151,5 +158,16 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
     ASSERT_FALSE(picture.isNull());
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(picture.save(QString("%1/main-window.png").arg(ORVO_SCREENSHOT_DIR)));
+    // After Close Project the start picture fills the main window's client area whole: its blue
+    // reaches the right and the bottom edge, where the window is wider than the picture.
+    ASSERT_FALSE(closedPicture.isNull());
+    EXPECT_TRUE(closedPicture.save(QString("%1/main-window-closed.png").arg(ORVO_SCREENSHOT_DIR)));
+    EXPECT_GT(closedPicture.width(), 870);
+    for (const QPoint& at : {QPoint(closedPicture.width() - 4, closedPicture.height() / 2),
+                             QPoint(closedPicture.width() / 2, closedPicture.height() - 4),
+                             QPoint(closedPicture.width() - 4, closedPicture.height() - 4)}) {
+        const QColor color = closedPicture.pixelColor(at);
+        EXPECT_GT(color.blue(), color.red() + 20) << at.x() << "," << at.y() << " is not the picture's blue";
+    }
     theApp.m_strCmdLine.Empty();
 }

@@ -20,7 +20,7 @@
 #include "common/OrvoApp.h"
 #include "formrules/FormStore.h"
 #include "generator/CodeGenerator.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/UserActions.h"

@@ -6,7 +6,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "dialogs/ProgramDirectoryDlg.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/db/DataSource.h"

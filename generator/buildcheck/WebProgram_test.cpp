@@ -25,7 +25,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/sys/PasswordHash.h"

@@ -1,7 +1,6 @@
-#include "generator/CreateFilesDlg.h"
+#include "dialogs/CreateFilesDlg.h"
 
 #include "common/Globals.h"
-#include "generator/CodeGenerator.h"
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
 
@@ -35,8 +34,8 @@ void CCreateFilesDlg::OnTimer(UINT_PTR nIDEvent)
 {
     if (!m_bFirstTick) {
         m_bFirstTick = 1;
-        if (m_bRun && m_pGenerator)
-            m_pGenerator->WriteProjectFiles(GetDlgItem(IDC_CREATE_FILES_TITLE), GetDlgItem(IDC_CREATE_FILES_LINE));
+        if (m_work)
+            m_work(GetDlgItem(IDC_CREATE_FILES_TITLE), GetDlgItem(IDC_CREATE_FILES_LINE));
         KillTimer(kRunTimer);
         EndDialog(IDOK);
     }

@@ -1,12 +1,12 @@
 #pragma once
 // CCreateFilesDlg: the "Create Files:" window of the generation run. Its first timer tick, 100 ms
-// after it opens, has the generator write the whole project, showing in its two text lines what
-// is being written, and then ends it with OK. A Cancel counts only before that tick; the
-// template's Cancel button is hidden and disabled.
+// after it opens, runs the work it was given (the generator writing the whole project), which
+// shows in the window's two text lines what is being written, and then ends it with OK. A Cancel
+// counts only before that tick; the template's Cancel button is hidden and disabled.
 
 #include "platform/ui/Dialog.h"
 
-class CCodeGenerator;
+#include <functional>
 
 class CCreateFilesDlg : public CDialog
 {
@@ -16,9 +16,8 @@ public:
     // Shown as the caption when not empty.
     CString m_strCaption;
     int m_bFirstTick = 0;
-    CCodeGenerator* m_pGenerator = nullptr;
-    // 1: the first tick writes the project.
-    int m_bRun = 0;
+    // Run on the first tick with the title line and the line below it; nothing runs when empty.
+    std::function<void(CWnd* pTitle, CWnd* pLine)> m_work;
     int m_bCancelled = 0;
 
 protected:
