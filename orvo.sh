@@ -125,7 +125,7 @@ process-form-en.png process-form.png
 example-form-designer.png form-designer.png
 example-workflow.png workflow.png
 example-script-editor.png script-editor.png
-check-progress.png model-check.png
+check-report.png model-check.png
 html-book-dialog.png html-book.png
 generated-program-guest-form.png generated-program.png
 PICTURES

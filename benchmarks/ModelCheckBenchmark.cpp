@@ -1,9 +1,9 @@
 // The model check's report (step 1 of File > Check Project > Definition Forms) on a model of
 // 10,000 objects (10,000 member rows), 3,000 processes, 2,000 object states with conditions and
 // 100 relation types, and on models twice and four times as large in every count, each next to
-// the plain work: the same record-set reads and an HTML writer writing as many rows. The check
-// grows linearly when the figure of the 4x model is at most four times and a half that of the 1x
-// one. Built with the tests, run by hand:
+// the plain work: the same record-set reads and an HTML writer writing as many rows as the
+// report holds. The check grows linearly when the figure of the 4x model is at most four times
+// and a half that of the 1x one. Built with the tests, run by hand:
 //
 //     build/bin/orvo_benchmark_modelcheck
 
@@ -16,6 +16,7 @@
 #include "common/ModelTables.h"
 #include "platform/core/Path.h"
 #include "testing/SystemModelFixture.h"
+#include "testing/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,18 +126,43 @@ void CheckFormFields(benchmark::State& state)
     }
 }
 
-// The same reads (the snapshot tables, the checked tables and the links) and a writer writing the
-// rows of the report (about one per record read).
+// The rows (<TR>) of the report the check writes on the model of the scale, counted once in the
+// report of a check run for it.
+long ReportRows(int scale)
+{
+    static std::map<int, long> counted;
+    long& rows = counted[scale];
+    if (rows == 0) {
+        const CString report = Model(scale).Folder().Path() + "/counted.htm";
+        {
+            CModelChecker checker(report);
+            checker.m_nStep = 1;
+            checker.RunStep(nullptr, nullptr);
+            checker.CloseReport();
+        }
+        const std::string text = ReadFileBytes(report);
+        for (size_t at = text.find("<TR>"); at != std::string::npos; at = text.find("<TR>", at + 4))
+            ++rows;
+    }
+    return rows;
+}
+
+// The same reads (the snapshot tables, the checked tables and the links) and a writer writing as
+// many rows as the check's report holds.
 void PlainWork(benchmark::State& state)
 {
     const int scale = (int)state.range(0);
     const CString path = Model(scale).Folder().Path() + "/plain.htm";
+    const long reportRows = ReportRows(scale);
     for (auto _ : state) {
         long rows = 0;
+        rows += BenchmarkReadRows<CMatterSet>();
         rows += BenchmarkReadRows<CMatterSet>();
         rows += BenchmarkReadRows<CWorkflowStateSet>();
         rows += BenchmarkReadRows<CMatterSubMatterSet>();
         rows += BenchmarkReadRows<CProcessSet>();
+        rows += BenchmarkReadRows<CProcessSet>();
+        rows += BenchmarkReadRows<CProcessMatterSet>();
         rows += BenchmarkReadRows<CProcessSubProcessSet>();
         rows += BenchmarkReadRows<CInheritTypeDefinitionSet>();
         rows += BenchmarkReadRows<CInheritMatterSet>();
@@ -150,7 +176,7 @@ void PlainWork(benchmark::State& state)
         FILE* file = AfxFopen(path, "wt");
         CHtmlWriter writer;
         writer.SetFile(file);
-        for (long i = 0; i < (long)scale * (kObjects + kProcesses + kStates); ++i) {
+        for (long i = 0; i < reportRows; ++i) {
             writer.BeginRow();
             writer.WriteCell("Object 1234 : 1234");
             writer.WriteCell("Warning");
@@ -161,6 +187,7 @@ void PlainWork(benchmark::State& state)
         fclose(file);
         benchmark::DoNotOptimize(rows);
     }
+    state.counters["rows"] = (double)reportRows;
 }
 
 } // namespace

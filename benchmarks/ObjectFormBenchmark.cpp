@@ -138,25 +138,18 @@ void LoadObject(benchmark::State& state)
     g_frame->CloseAllChildren();
 }
 
-// The rows a load reads, read plainly: the Object's row, its member links and each member's row,
-// the data types, the class source, the process and relation links and the initial-value list.
-// (The form takes the members from the Object directory, so it reads fewer rows than this.)
+// The rows a load reads, read plainly: the Object's row, the two lists of storage words, its data
+// type with the class source of its class, its process links and the initial-value list. (The
+// form takes the members from the Object directory, which the load does not read again.)
 void LoadObjectReads(benchmark::State& state)
 {
     Prepare();
     for (auto _ : state) {
         Walk<CMatterSet>("Matter_ID = " + Number(g_big));
-        CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "Matter_ID = " + Number(g_big);
-        links.Open();
-        for (; !links.IsEOF(); links.MoveNext())
-            Walk<CMatterSet>("Matter_ID = " + Number(links.m_SubMatter_ID));
-        links.Close();
-        Walk<CUserDataTypeDefinitionSet>("");
+        Walk<CSystemDefinedNameSet>("List_Name = 'Default Access Type' OR List_Name = 'Default Object Storage Type'");
+        Walk<CProcessMatterSet>("Matter_ID = " + Number(g_big));
         Walk<CUserDataTypeDefinitionSet>("Data_Type = 'Folder'");
         Walk<CClassSourceSet>("Class_Name = ''");
-        Walk<CProcessMatterSet>("Matter_ID = " + Number(g_big));
-        Walk<CInheritMatterSet>("ToMatter_ID = " + Number(g_big));
         Walk<CUserDefinedNameSet>("List_Name = 'Initial Value' AND Class_Name = 'All Classes'");
     }
 }

@@ -296,11 +296,13 @@ void CaptureToStateOne(benchmark::State& state)
     state.counters["rows_added"] = (double)AddedRows();
 }
 
-// The same number of rows added to the same tables with plain record-set adds.
+// The same number of rows added to the same tables with plain record-set adds, each set opened
+// on no rows, as the capture opens the sets it adds through.
 template <class TSet>
 void AddRows(long count)
 {
     TSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "1 = 0";
     set.Open();
     for (long n = 0; n < count; ++n) {
         set.AddNew();

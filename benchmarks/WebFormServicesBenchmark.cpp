@@ -193,9 +193,9 @@ void CheckAllTargets(benchmark::State& state)
         state.SkipWithError("a target was left without data");
 }
 
-// Per target, the reads of the two collections the check makes for the button (each finds the
-// button's owner first), the object and member tables once for all targets; then the walk over
-// the targets.
+// Per target, the button's owner found once and the reads of the two collections the check makes
+// for the button, the object and member tables once for all targets; then the walk over the
+// targets.
 void CheckAllTargetsReads(benchmark::State& state)
 {
     const BenchModel& model = Bench();
@@ -205,8 +205,8 @@ void CheckAllTargetsReads(benchmark::State& state)
         targets.Open();
         bool tablesRead = false;
         for (; !targets.IsEOF(); targets.MoveNext()) {
+            BenchmarkReadRows<CMatterSubMatterSet>("SubMatter_ID = " + IdText(model.button));
             for (int pass = 0; pass < 2; ++pass) {
-                BenchmarkReadRows<CMatterSubMatterSet>("SubMatter_ID = " + IdText(model.button));
                 ReadsOfVisibleVariables(model, tablesRead);
                 tablesRead = true;
             }

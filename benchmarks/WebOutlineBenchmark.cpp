@@ -173,8 +173,6 @@ void TablesReadOnce(benchmark::State& state)
         benchmark::DoNotOptimize(BenchmarkReadRows<CProcessMatterSet>());
         benchmark::DoNotOptimize(BenchmarkReadRows<CSubmitTargetsSet>());
         benchmark::DoNotOptimize(BenchmarkReadRows<CProcessSubProcessSet>());
-        benchmark::DoNotOptimize(BenchmarkReadRows<CWorkflowSubProcessSet>());
-        benchmark::DoNotOptimize(BenchmarkReadRows<CWorkflowLinkSet>());
     }
 }
 

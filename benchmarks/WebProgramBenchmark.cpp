@@ -17,6 +17,7 @@
 #include "dialogs/SelectOneDlg.h"
 #include "model/UserCalculationLibrary.h"
 #include "app/WebProgramCommands.h"
+#include "benchmarks/PlainWrites.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "generator/CodeGenerator.h"
@@ -160,6 +161,10 @@ void GenerateAll(benchmark::State& state)
     // The model is made before the measured runs.
     TheBench();
     for (auto _ : state) {
+        // Every run writes its projects into empty folders, as the plain writes do theirs.
+        state.PauseTiming();
+        std::filesystem::remove_all(NormalizePath(TheBench().OutputPath() + "/generated").GetString());
+        state.ResumeTiming();
         const std::string failure = GenerateEntries(prepare, write);
         if (!failure.empty())
             state.SkipWithError(failure.c_str());
@@ -225,9 +230,8 @@ void Command(benchmark::State& state)
 // The same bytes into the same folder layout, file by file.
 void PlainWrite(benchmark::State& state)
 {
-    namespace fs = std::filesystem;
     // The files Generate All writes: generated once here when it has not run before.
-    if (!fs::is_directory(NormalizePath(TheBench().OutputPath() + "/generated").GetString())) {
+    if (!std::filesystem::is_directory(NormalizePath(TheBench().OutputPath() + "/generated").GetString())) {
         double prepare = 0, write = 0;
         const std::string failure = GenerateEntries(prepare, write);
         if (!failure.empty()) {
@@ -235,23 +239,8 @@ void PlainWrite(benchmark::State& state)
             return;
         }
     }
-    const std::map<std::string, std::string> files = ReadFilesBelow(TheBench().OutputPath() + "/generated");
-    const fs::path target = NormalizePath(TheBench().OutputPath() + "/plain").GetString();
-    size_t bytes = 0;
-    for (const auto& [name, text] : files)
-        bytes += text.size();
-    for (auto _ : state) {
-        fs::remove_all(target);
-        for (const auto& [name, text] : files) {
-            const fs::path path = target / name;
-            fs::create_directories(path.parent_path());
-            std::FILE* file = std::fopen(path.c_str(), "wb");
-            std::fwrite(text.data(), 1, text.size(), file);
-            std::fclose(file);
-        }
-    }
-    state.counters["files"] = (double)files.size();
-    state.counters["bytes"] = (double)bytes;
+    TimePlainWrites(state, NormalizePath(TheBench().OutputPath() + "/plain").GetString(),
+                    ReadFilesBelow(TheBench().OutputPath() + "/generated"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "app/ProgramHeap.h"
 #include "app/ToolServices.h"
 #include "model/UserCalculationLibrary.h"
+#include "benchmarks/PlainWrites.h"
 #include "benchmarks/WholeProjectModel.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +57,6 @@ struct Bench
         objects = AddWholeProjectModel(fixture, g_shape.Scaled(g_scale));
     }
 
-    // A prepared generator writing into a fresh folder of the project.
     // An empty project folder for the next run.
     void ClearOutput()
     {
@@ -63,6 +64,7 @@ struct Bench
         std::filesystem::create_directories(NormalizePath(output.Path() + "/Bench").Str());
     }
 
+    // A prepared generator writing into the project folder.
     std::unique_ptr<CCodeGenerator> Prepare()
     {
         auto generator = fixture.Prepare("Bench");
@@ -123,53 +125,22 @@ void WholeProject(benchmark::State& state)
     }
 }
 
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    char buffer[65536];
-    size_t n;
-    while (file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    if (file)
-        std::fclose(file);
-    return bytes;
-}
-
 // The files the generator wrote, written again below a folder of their own, sub-folders made.
 void PlainWrite(benchmark::State& state)
 {
     namespace fs = std::filesystem;
     Bench& bench = TheBench();
-    const fs::path written = NormalizePath(bench.output.Path() + "/Bench").Str();
-    const fs::path plain = NormalizePath(bench.output.Path() + "/Plain").Str();
-    std::vector<std::pair<fs::path, std::string>> files;
+    const CString written = bench.output.Path() + "/Bench";
     // Run first (the benchmarks in any order), the plain writes have the project written once to
     // copy.
-    if (!fs::is_directory(written) || fs::is_empty(written)) {
+    if (!fs::is_directory(NormalizePath(written).Str()) || fs::is_empty(NormalizePath(written).Str())) {
         bench.ClearOutput();
         bench.Prepare()->WriteProjectFiles(nullptr, nullptr);
     }
-    for (const auto& entry : fs::recursive_directory_iterator(written))
-        if (entry.is_regular_file())
-            files.emplace_back(fs::relative(entry.path(), written), FileBytes(entry.path()));
+    const std::map<std::string, std::string> files = ReadFilesBelow(written);
     if (files.empty())
         state.SkipWithError("run the whole project first");
-    size_t total = 0;
-    for (const auto& file : files)
-        total += file.second.size();
-    for (auto _ : state) {
-        fs::remove_all(plain);
-        for (const auto& [relative, bytes] : files) {
-            const fs::path path = plain / relative;
-            fs::create_directories(path.parent_path());
-            std::FILE* file = std::fopen(path.c_str(), "wb");
-            std::fwrite(bytes.data(), 1, bytes.size(), file);
-            std::fclose(file);
-        }
-    }
-    state.counters["bytes"] = (double)total;
-    state.counters["files"] = (double)files.size();
+    TimePlainWrites(state, NormalizePath(bench.output.Path() + "/Plain").Str(), files);
 }
 
 // Builds the project the generator wrote, once: configure and build, wall time.
@@ -196,7 +167,7 @@ void BuildProject(benchmark::State& state)
         const std::string make =
             "cmake --build '" + build.string() + "' -j " + std::to_string(g_buildJobs) + " >> '" + log + "' 2>&1";
         if (std::system(configure.c_str()) != 0 || std::system(make.c_str()) != 0) {
-            std::fprintf(stderr, "%s\n", FileBytes(log).c_str());
+            std::fprintf(stderr, "%s\n", ReadFileBytes(log.c_str()).c_str());
             state.SkipWithError("the project did not build");
             break;
         }

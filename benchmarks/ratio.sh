@@ -7,8 +7,12 @@
 #
 #     benchmarks/ratio.sh [-n RUNS] [-r REPETITIONS] PROGRAM MEASURE FLOOR [PROGRAM ARGUMENTS]
 #
-# MEASURE and FLOOR are whole benchmark names as the program prints them, e.g.
+# MEASURE and FLOOR are whole benchmark names as the program lists them (--benchmark_list_tests),
+# arguments included; the library's own settings at their end ("/iterations:3", "/real_time",
+# ...) may be left off. A name that is the start of another benchmark's name stands for itself
+# alone. E.g.
 #     benchmarks/ratio.sh build/bin/orvo_benchmark_patterns PatternEngineOwnTexts PlainAppends
+#     benchmarks/ratio.sh build/bin/orvo_benchmark_db KeyedRead1000Matter/Layer/0 KeyedRead1000Matter/SqliteCApi/0
 set -euo pipefail
 runs=5
 repetitions=5
@@ -21,15 +25,16 @@ while getopts "n:r:" option; do
 done
 shift $((OPTIND - 1))
 if [ "$#" -lt 3 ]; then
-  sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 program="$1" measure="$2" floor="$3"
 shift 3
-# Regular-expression characters of the names are matched as themselves; a name stands for the
-# benchmark of that name with or without arguments after it ("Name/1/iterations:3").
+# Regular-expression characters of the names are matched as themselves; after a name only the
+# library's settings may follow.
 quote() { printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
-filter="^($(quote "$measure")|$(quote "$floor"))(/|\$)"
+settings='(/(iterations|repeats|threads|min_time|min_warmup_time):[^/]*|/real_time|/manual_time|/process_time)*'
+filter="^($(quote "$measure")|$(quote "$floor"))$settings\$"
 ratios="$(mktemp)"
 results="$(mktemp)"
 trap 'rm -f "$ratios" "$results"' EXIT
@@ -47,16 +52,22 @@ for run in $(seq 1 "$runs"); do
     /"real_time":/ { wall = value($0) }
     /"cpu_time":/ { cpu = value($0) }
     /"time_unit":/ { unit = value($0) }
+    # The name without the settings of the library at its end.
+    function bare(name) {
+      while (match(name, /\/(iterations|repeats|threads|min_time|min_warmup_time):[^\/]*$|\/(real|manual|process)_time$/))
+        name = substr(name, 1, RSTART - 1)
+      return name
+    }
     /^ *}/ {
       if (aggregate == "median") {
-        if (name == m || index(name, m "/") == 1) { mw = wall; mc = cpu; munit = unit }
-        if (name == f || index(name, f "/") == 1) { fw = wall; fc = cpu; funit = unit }
+        if (bare(name) == m) { mw = wall; mc = cpu; munit = unit; ++mrows }
+        if (bare(name) == f) { fw = wall; fc = cpu; funit = unit; ++frows }
       }
       aggregate = ""
     }
     END {
-      if (mc == "" || fc == "" || fc == 0 || fw == 0 || munit != funit) {
-        print "run " run ": a row is missing, failed or in another unit" > "/dev/stderr"
+      if (mrows != 1 || frows != 1 || fc == 0 || fw == 0 || munit != funit) {
+        print "run " run ": " m " or " f " is not one row of the run, failed or is in another unit" > "/dev/stderr"
         exit 1
       }
       printf "run %d, load %s: %s %.4g %s CPU (%.4g wall), %s %.4g %s CPU (%.4g wall): %.2f x by CPU, %.2f x wall\n",

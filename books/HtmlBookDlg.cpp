@@ -281,7 +281,9 @@ BOOL CHtmlBookDlg::OnInitDialog()
     CheckRadioButton(IDC_HTML_BOOK_LOCAL, IDC_HTML_BOOK_REMOTE, IDC_HTML_BOOK_LOCAL);
     if (CWnd* pBrowse = GetDlgItem(IDC_HTML_BOOK_BROWSE))
         pBrowse->EnableWindow(TRUE);
-    m_strRootDir = BookProjectFolder();
+    // The proposed root is shown as the system spells paths; the book's own look-ups join the
+    // project folder and the project name with a backslash.
+    m_strRootDir = NormalizePath(BookProjectFolder());
     UpdateData(FALSE);
     m_pFileTitle = GetDlgItem(IDC_HTML_BOOK_FILE_TITLE);
     return TRUE;

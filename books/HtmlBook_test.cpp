@@ -277,7 +277,7 @@ TEST_F(HtmlBookTest, TheCommandWritesTheBookAndOpensItInTheBrowser)
         launch = dlg.m_strLaunchLine;
     });
     EXPECT_TRUE(UserCommand(ID_HTML_DOCUMENT));
-    EXPECT_EQ(proposed, theApp.m_strProjectFolder + "\\Shop");
+    EXPECT_EQ(proposed, theApp.m_strProjectFolder + "/Shop");
     const CString main = root + "/Html_Book/Main_Directory.html";
     EXPECT_TRUE(AfxIsRegularFile(main));
     EXPECT_EQ(launch.Right(main.GetLength() + 3), " \"" + main + "\"");

@@ -28,7 +28,6 @@ BOOL BeginsWith(const CString& text, LPCTSTR start)
     return text.Left((int)strlen(start)) == start;
 }
 
-// The kinds of processes that object classes call but never define.
 // Reads at most limit bytes of a file; FALSE when it cannot be opened. *pLonger tells whether
 // the file holds more.
 BOOL ReadFileStart(const CString& path, size_t limit, CString& text, BOOL* pLonger)

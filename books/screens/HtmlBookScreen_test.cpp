@@ -47,12 +47,13 @@ TEST_F(QtHtmlBook, TheBookDialogProposesTheProjectFolder)
     auto frontEnd = AttachTestFrontEnd(false);
     SavedValue<CString> folder{theApp.m_strProjectFolder};
     SavedValue<CString> project{theModelDatabase.m_projectInfo.m_strProjectName};
-    theApp.m_strProjectFolder = "C:\\Models";
+    // A designer's folder, the same on every machine (nothing is written there).
+    theApp.m_strProjectFolder = "/home/designer/Models";
     theModelDatabase.m_projectInfo.m_strProjectName = "Shop";
     MessageBoxScript boxes;
     DialogScript dialogs;
     dialogs.Add<CHtmlBookDlg>([&](CHtmlBookDlg& dlg) {
-        EXPECT_EQ(ControlText(dlg, IDC_HTML_BOOK_ROOT), "C:\\Models\\Shop");
+        EXPECT_EQ(ControlText(dlg, IDC_HTML_BOOK_ROOT), "/home/designer/Models/Shop");
         QImage picture = Grab(*frontEnd, dlg.m_hWnd);
         EXPECT_TRUE(Save(picture, "html-book-dialog.png"));
         // The location buttons stay hidden; Browse is there to press.

@@ -188,8 +188,9 @@ const ControlRow kControls[] = {
     {23625, "EDIT", kHidden | kDisabled, {410, 310, 55, 12}, "", ""},
     {23626, "COMBOBOX", kDisabled | kDropDown, {367, 289, 99, 222}, "", ""},
     {23627, "EDIT", 0, {322, 310, 35, 14}, "", ""},
-    {23628, "STATIC", 0, {319, 294, 40, 8}, "Staff and equipment:", "员工和设备:"},
-    {23629, "STATIC", 0, {378, 313, 25, 8}, "Buget:", "计划花费钱:￥"},
+    // Two lines high, where the form leaves the room, so that each text shows whole on screen.
+    {23628, "STATIC", 0, {319, 294, 40, 16}, "Staff and equipment:", "员工和设备:"},
+    {23629, "STATIC", 0, {378, 313, 25, 18}, "Buget:", "计划花费钱:￥"},
 };
 
 TEST(ProcessFormTemplateTest, EveryControlStandsInBothTemplatesWithItsKindStyleGeometryAndText)

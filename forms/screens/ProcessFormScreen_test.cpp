@@ -1,7 +1,8 @@
 // The process definition form as the screen shows it (offscreen), in the main frame, on the
 // English template and on the native one: names, description, workflow, class, actors, the
-// coloured diary, planning, category and technical description. Built into the front end's test
-// program; the pictures go to build/screenshots/.
+// coloured diary, planning, category and technical description, the whole form in its window and
+// nothing of it cut. Built into the front end's test program; the pictures go to
+// build/screenshots/.
 
 #include "dialogs/HelpEditDlg.h"
 #include "app/MainFrameTestSupport_test.h"
@@ -31,11 +32,14 @@
 #include "testing/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -116,6 +120,50 @@ protected:
         SaveScreenshot(*frontEnd, frame->MDIGetActive()->m_hWnd, file);
         frame->CloseAllChildren();
     }
+    // The form's window made as large as the whole form, as a person makes it to see all of it.
+    void ShowWholeForm(CFormView* pForm)
+    {
+        const CSize form = pForm->GetTotalSize();
+        frame->MoveWindow(0, 0, form.cx + 200, form.cy + 300);
+        CMDIChildWnd* child = frame->MDIGetActive();
+        CRect window, client;
+        child->GetWindowRect(&window);
+        pForm->GetClientRect(&client);
+        child->MoveWindow(0, 0, form.cx + window.Width() - client.Width(), form.cy + window.Height() - client.Height());
+        frontEnd->Flush();
+        QCoreApplication::processEvents();
+    }
+    // Every control the form shows lies inside its window, and every label shows its whole text
+    // as the screen lays it out: nothing of the picture is cut.
+    void ExpectNothingCut(CFormView* pForm)
+    {
+        CRect client;
+        pForm->GetClientRect(&client);
+        for (CWnd* pChild = pForm->GetTopWindow(); pChild; pChild = pChild->GetNextWindow()) {
+            CRect r;
+            pChild->GetWindowRect(&r);
+            pForm->ScreenToClient(&r);
+            if (!pChild->IsWindowVisible() || r.IsRectEmpty())
+                continue;
+            CString text;
+            pChild->GetWindowText(text);
+            const std::string what = std::to_string(pChild->GetDlgCtrlID()) + " \"" + text.GetString() + "\"";
+            EXPECT_TRUE(client.left <= r.left && r.right <= client.right && client.top <= r.top && r.bottom <= client.bottom)
+                << what << " is cut at an edge of the form";
+            auto* label = qobject_cast<QLabel*>(frontEnd->PeerWidget(pChild->m_hWnd));
+            if (!label || label->text().isEmpty())
+                continue;
+            // Counted in lines of the label's font: a line of a wider fallback face (Chinese) may
+            // be a pixel taller and still shows whole.
+            const QFontMetrics metrics(label->font());
+            if (label->wordWrap())
+                EXPECT_LE(qRound((double)label->heightForWidth(label->width()) / metrics.lineSpacing()),
+                          std::max(1, label->height() / metrics.lineSpacing()))
+                    << what << " is cut below";
+            else
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << what << " is cut";
+        }
+    }
     std::unique_ptr<CQtFrontEnd> frontEnd;
     std::unique_ptr<DirectoryModelFixture> model;
     DirectoryModelFixture::ShopIds shop{};
@@ -151,6 +199,8 @@ TEST_F(ProcessFormScreenTest, ProcessFormInBothLanguages)
         EXPECT_EQ(pForm->GetTemplateID(), native ? 10114u : 114u);
         EXPECT_EQ(pForm->m_strName, "Pack Goods");
         EXPECT_EQ(pForm->m_strTechnicalDescription, "Weigh every parcel before it leaves.");
+        ShowWholeForm(pForm);
+        ExpectNothingCut(pForm);
         Save(native ? "process-form-zh.png" : "process-form-en.png");
     }
     NativeLanguageMode = 0;

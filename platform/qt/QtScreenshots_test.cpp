@@ -252,8 +252,7 @@ TEST_F(QtScreenshotTest, EveryDialogTemplateShowsWithoutFaults)
         chinese += IsChineseTemplate(id);
         const std::vector<std::string> faults = Check(id, tmpl);
         // The process design form keeps the geometry its design gives control by control (controls
-        // of no extent, labels cut at their boxes); its own table test checks it, and its picture
-        // is still taken. So does the object design form (controls of no extent, the type text
+        // of no extent); its own table test checks it, and its picture is still taken. So does the object design form (controls of no extent, the type text
         // under the type combo), and the data-assignment form, whose mode buttons share their
         // places (one of each pair is hidden) and whose row captions are cut at their boxes. The
         // developing worker's process form likewise (controls of no extent, two rules of "="
@@ -262,14 +261,8 @@ TEST_F(QtScreenshotTest, EveryDialogTemplateShowsWithoutFaults)
         // two closing rules of "=" overlapping).
         // Their labels still show whole, as every label does, but for the labels of no extent
         // (never seen) and the rules of "=" that run past their boxes as drawn.
-        // (The id is copied: a structured binding cannot be captured by every compiler.)
-        auto excused = [templateId = id](const std::string& fault) {
+        auto excused = [](const std::string& fault) {
             if (fault.find("leaves 0 by 0") != std::string::npos)
-                return true;
-            // The process design form's staff and budget labels are narrower than their texts in
-            // any face (40 units for 20 characters, 25 for six Chinese ones): cut as drawn.
-            if ((templateId == 114 || templateId == 10114) &&
-                (fault.find("control 23628 ") != std::string::npos || fault.find("control 23629 ") != std::string::npos))
                 return true;
             const size_t open = fault.find("(STATIC \"");
             const size_t close = fault.find("\")", open);
