@@ -43,6 +43,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldExchange.h"
+#include "platform/db/InsertedKey.h"
 #include "platform/db/OdbcApi.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlQuote.h"

@@ -1,5 +1,6 @@
 // The web program: the fixture model without forms gets a web form on the staff table, captured
-// from the page staff.htm (the staff member's name and hours, Save, Load and Transfer, which
+// from the page staff.htm (the staff member's name and hours, the number the database gives the
+// row of the hours log Save stores beside, Save, Load and Transfer, which
 // leads to orders.htm with the name), beside a dialog of the desktop program, which the web project
 // leaves out. Every pattern of the web road expands on the parameter texts
 // a web run records, also on a web form without items. The program itself is made as a designer
@@ -73,6 +74,7 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Tap_73\" value=\"Tap\">\n"
     "<input type=\"submit\" name=\"Update_74\" value=\"Update\">\n"
     "Started: <input type=\"text\" name=\"staff_started\">\n"
+    "Log number: <input type=\"text\" name=\"log_no\">\n"
     "<input type=\"submit\" name=\"Find_90\" value=\"Find\">\n"
     "<input type=\"submit\" name=\"Wipe_91\" value=\"Wipe\">\n"
     "<input type=\"submit\" name=\"Append_92\" value=\"Append\">\n"
@@ -96,7 +98,8 @@ const char* const kOrdersPage =
 // a menu command and its own form. Send writes a message of the form's values, Read cannot open
 // one on a web page; Book, a store button, stores the name and the hours in the hours log. Ping and
 // Pong press each other; Tap runs the program command of the Save button's object. Update writes
-// the form's values into the row of the name typed.
+// the form's values into the row of the name typed. The form also shows the number of the hours
+// log's row, so that Save stores a row there too, numbered by the database.
 void AddStaffWebForm(GeneratorFixture& model)
 {
     AddFixtureWithoutForms(model);
@@ -115,7 +118,7 @@ void AddStaffWebForm(GeneratorFixture& model)
         AddObjectRow(field, messageFields[field - 31], "Text");
         AddMemberRow(30, field);
     }
-    // The hours log, in which Book stores the name and the hours typed.
+    // The hours log, in which Book stores the name and the hours typed, and Save a row of its own.
     AddObjectRow(36, "Hours_Log", "Database Table");
     AddMemberRow(40, 36);
     AddObjectRow(39, "Log_No", "Database Auto Key");
@@ -144,6 +147,12 @@ void AddStaffWebForm(GeneratorFixture& model)
     GeneratorFixture::SetFormItemColumn(60, 25, "Web_SubMatter_ID", "85");
     for (long item : {21L, 22L, 23L, 25L})
         GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
+    // The number of the hours log's row, which the database gives each new row (its auto key):
+    // Save stores a row of the hours log beside the staff member's.
+    AddObjectRow(86, "log_no", "Web Element");
+    AddFormItemRow(60, 39, "EditBox");
+    GeneratorFixture::SetFormItemColumn(60, 39, "Web_SubMatter_ID", "86");
+    GeneratorFixture::SetFormItemColumn(60, 39, "Database_TableID", "36");
     const char* const buttons[][2] = {{"Save", "Button Save"},
                                       {"Load", "Button Load"},
                                       {"Transfer", "Button Transfer"},
@@ -182,6 +191,8 @@ void AddStaffWebForm(GeneratorFixture& model)
     }
     GeneratorFixture::SetFormItemColumn(60, 63, "Web_SubMatter_ID", "83");
     GeneratorFixture::SetFormItemColumn(60, 64, "Same_Database_Data", "'User_Name:21;Password:23'");
+    // The form keeps rows of two tables: Login names the staff table as the one it checks.
+    GeneratorFixture::SetFormItemColumn(60, 64, "Run_A_Dialog_Form", "20");
     GeneratorFixture::SetFormItemColumn(60, 65, "Run_Process_Form_Dialog", "'Save:61; Transfer:63'");
     GeneratorFixture::SetFormItemColumn(60, 66, "Run_Process_Form_Dialog", "'1::Sell; Orders Page:46'");
     GeneratorFixture::SetFormItemColumn(60, 67, "Run_Process_Form_Dialog", "'Nowhere; Staff Web:60'");
@@ -445,6 +456,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Find_90", "input", "submit"},        {"Wipe_91", "input", "submit"},
                                  {"Append_92", "input", "submit"},      {"Drop_93", "input", "submit"},
                                  {"Fine_94", "input", "submit"},        {"Fresh_95", "input", "submit"},
+                                 {"log_no", "input", "text"},
                                  {"_orvo_form", "input", "hidden"},     {"_orvo_token", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
@@ -472,6 +484,34 @@ TEST_F(WebProgramTest, SaveWritesOneRowAndLoadShowsExactlyThatRow)
     ASSERT_NE(hours, nullptr);
     EXPECT_EQ(hours->value, "7");
     EXPECT_EQ(ControlNamed(page.forms[1], "staff_name")->value, "O'Brien");
+}
+
+// The hours log's number is the database's to give: after Save, and after Save New, the page shows
+// the number the row was stored with, and the next Save on that page a new one (the page once went
+// on showing the number posted, 0 on a new page, which no row holds).
+TEST_F(WebProgramTest, SaveShowsTheNumberTheDatabaseGaveTheRow)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    for (const char* button : {"Save_61=Save", "Fresh_95=Fresh"}) {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Hours_Log");
+        std::vector<std::string> shown;
+        std::string posted = "0";
+        for (const char* name : {"Ann", "Bob"}) {
+            const std::string body = std::string("staff_name=") + name + "&staff_hours=1&log_no=" + posted + "&" + button;
+            const CgiAnswer answer = RunCgi(StaffProgram().program, "POST", body);
+            EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << body << ": " << answer.body;
+            const ParsedPage page = Parse(answer.body);
+            ASSERT_EQ(page.forms.size(), 2u) << answer.body;
+            const ParsedControl* number = ControlNamed(page.forms[1], "log_no");
+            ASSERT_NE(number, nullptr) << answer.body;
+            posted = number->value;
+            shown.push_back(posted);
+        }
+        EXPECT_EQ(shown, QueryWithSqlite(StaffDatabase().c_str(), "SELECT Log_No FROM Hours_Log ORDER BY rowid"))
+            << button;
+        EXPECT_EQ(StaffRows(), (std::vector<std::string>{"Ann|1", "Bob|1"})) << button;
+    }
 }
 
 TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)

@@ -2,6 +2,7 @@
 
 #include "platform/core/CLocale.h"
 #include "platform/db/DbTestSupport_test.h"
+#include "platform/db/InsertedKey.h"
 #include "platform/db/SqlQuote.h"
 
 #include <gtest/gtest.h>
@@ -125,10 +126,19 @@ TEST_F(RecordsetTest, TheSetGivesTheKeyOfTheRowItInsertedLast)
     set.m_strFilter = "Sample_ID = 1";
     set.Open();
     EXPECT_EQ(set.GetLastInsertedKey(), -1);
+    // A form's key box keeps its value while the set has inserted nothing, then takes the row's.
+    long shown = 7;
+    int shownAsInt = 7;
+    AfxTakeInsertedKey(set, shown);
+    EXPECT_EQ(shown, 7);
     set.AddNew();
     set.m_Name = "third";
     set.Update();
     EXPECT_EQ(set.GetLastInsertedKey(), 3);
+    AfxTakeInsertedKey(set, shown);
+    AfxTakeInsertedKey(set, shownAsInt);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(shownAsInt, 3);
 
     // Editing a row, or another set inserting on the connection, leaves the answer alone.
     set.Edit();
