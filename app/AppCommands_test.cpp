@@ -179,7 +179,7 @@ TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
     // Each Save-As of the same report first asks to overwrite it.
     boxes.Answer(IDYES).Answer(IDNO).Answer(IDYES).Answer(IDYES);
     saveAs(reportPath);
-    dialogs.Add<CCheckProgressDlg>([](CCheckProgressDlg& dlg) {
+    dialogs.Add<CCheckProgressDlg>([](CCheckProgressDlg&) {
         UserClick(IDCANCEL);
         for (int tick = 0; tick < 4; ++tick)
             AdvanceClock(100);

@@ -207,8 +207,9 @@ TEST(GeneratorCommandsDisk, AFullDiskIsToldOnceAndLeavesNoFileThatIsNotWhole)
         EXPECT_EQ(name.find(".tidy"), std::string::npos) << name;
         EXPECT_EQ(name.find(".orvo-new-"), std::string::npos) << name;
         EXPECT_EQ(name.find("-journal"), std::string::npos) << name;
-        if (entry.is_regular_file())
+        if (entry.is_regular_file()) {
             EXPECT_GT(entry.file_size(), 0u) << name;
+        }
     }
 }
 

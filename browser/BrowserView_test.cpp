@@ -97,8 +97,9 @@ TEST_F(BrowserViewTest, CachesSortObjectsAndALargeModelIsLoggedOnce)
         EXPECT_EQ(std::count(view.m_tableIds.begin(), view.m_tableIds.end(), ids[i]), c.table ? 1 : 0) << c.type;
         const auto inForms = std::find(view.m_formIds.begin(), view.m_formIds.end(), ids[i]);
         EXPECT_EQ(inForms != view.m_formIds.end(), c.form) << c.type;
-        if (inForms != view.m_formIds.end())
+        if (inForms != view.m_formIds.end()) {
             EXPECT_EQ(view.m_formIsDialog[(size_t)(inForms - view.m_formIds.begin())], c.dialog) << c.type;
+        }
     }
     EXPECT_EQ(view.m_nTableCount, (int)view.m_tableIds.size());
     EXPECT_EQ(view.m_nFormCount, (int)view.m_formIds.size());

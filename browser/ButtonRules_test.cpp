@@ -106,9 +106,11 @@ TEST_F(CaptureFixture, ButtonRulesHoldTheKindAgainstTheFormsData)
             set.Close();
             return value;
         };
-        if (c.rows & kKey)
+        if (c.rows & kKey) {
             EXPECT_EQ(equalTo(customerId), c.keyEqualTo);
-        if (c.rows & kName)
+        }
+        if (c.rows & kName) {
             EXPECT_EQ(equalTo(customerName), c.nameEqualTo);
+        }
     }
 }

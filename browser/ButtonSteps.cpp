@@ -35,18 +35,6 @@ CString Lower(CString text)
     return text;
 }
 
-// The position of the first of the characters in the text, -1 when none.
-int FirstOf(const CString& text, const char* chars)
-{
-    int best = -1;
-    for (const char* c = chars; *c; ++c) {
-        const int at = text.Find(*c);
-        if (at >= 0 && (best < 0 || at < best))
-            best = at;
-    }
-    return best;
-}
-
 }  // namespace
 
 void CWebCaptureSink::BindButtonToFormTable(long nFormId, long nItemId, CString kind)

@@ -138,8 +138,9 @@ TEST_F(FormIntroductionTest, KeyboardLinesAndAnEmptyForm)
         const CString text = Build();
         const int at = text.Find("(4) Keyboard Functions:\r\n");
         EXPECT_EQ(at >= 0, *c.line != 0) << c.attribute;
-        if (at >= 0)
+        if (at >= 0) {
             EXPECT_EQ(text.Mid(at + 25, (int)strlen(c.line)), c.line) << c.attribute;
+        }
     }
     for (POSITION pos = items.GetHeadPosition(); pos;)
         delete static_cast<CFormSubMatterObject*>(items.GetNext(pos));

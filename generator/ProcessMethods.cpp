@@ -91,7 +91,7 @@ void CCodeGenerator::GetStateCaseNames(long stateTag, CString& entryState, CStri
 
 void CCodeGenerator::ListNextStates(long processId, long boxTag, CString& braceList, CString& lastName, int& count)
 {
-    braceList = "{";
+    braceList = '{';
     lastName.Empty();
     count = 0;
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList)) {

@@ -445,8 +445,9 @@ TEST_F(ProgramBuilderTest, LoadFromAndSaveToReadAndWriteTextFilesSafely)
     for (const auto& l : loads) {
         CString text;
         EXPECT_EQ(CProgramBuilderDlg::ReadTextFile(folder.Write("In", l.bytes), text) != FALSE, l.read) << l.what;
-        if (l.read)
+        if (l.read) {
             EXPECT_EQ(text, l.text) << l.what;
+        }
     }
     CString text;
     EXPECT_FALSE(CProgramBuilderDlg::ReadTextFile(folder.File("Missing"), text));

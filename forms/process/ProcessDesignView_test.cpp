@@ -2315,7 +2315,7 @@ TEST_P(ProcessDescriptionFormsTest, TheFirstParagraphOfTheDescriptionGivesTheTec
     {
         const char* text;
         const char* technical;
-        const char* developingTechnical; // where the developing worker's differs
+        const char* developingTechnical = nullptr; // where the developing worker's differs
     };
     // The designer splits at the first quotation mark of any kind, the developing worker at the
     // first double quote.

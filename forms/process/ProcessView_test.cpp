@@ -417,8 +417,9 @@ TEST_F(ProcessGeneralTest, EditingRefusedByThePhaseLeavesMembersAndRowsUnchanged
         const CString date = pForm->m_strCompletedDate;
         // Setting a one-line edit's text notifies its change, as typing does.
         Control(681)->SetWindowText("1/1/1999");
-        if (!c.dateLogEntries)
+        if (!c.dateLogEntries) {
             EXPECT_EQ(Text(681), date) << label;
+        }
         const int entries = LogCount("planning date has been changed");
         EXPECT_EQ(entries - logBefore, c.dateLogEntries) << label;
         Close();

@@ -245,14 +245,16 @@ TEST_F(TreeToDatabaseTest, ADatabaseThatCannotBeWrittenIsReportedAndFlagged)
         ASSERT_FALSE(m_model.BoxTexts().empty()) << c.label;
         const CString text = m_model.BoxTexts().back();
         EXPECT_GE(text.Find(file + "\nThe folder: " + folder + "\nThe reason: "), 0) << text;
-        if (c.reason)
+        if (c.reason) {
             EXPECT_EQ(text.Find(FileNotWrittenText(file, c.reason) + "\n"), 0)
                 << text;
+        }
         EXPECT_GE(m_model.LogText().Find("\nThe folder: " + folder), 0) << c.label;
-        if (AfxIsRegularFile(file))
+        if (AfxIsRegularFile(file)) {
             EXPECT_EQ(QueryWithSqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'Staff'"),
                       (std::vector<std::string>{"0"}))
                 << c.label;
+        }
     }
 }
 

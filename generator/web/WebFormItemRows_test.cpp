@@ -408,10 +408,11 @@ TEST_F(WebFormBodyTest, ARunStatementOfAnObjectNoLongerThereIsLoggedAndLeftOut)
         const CString log = m_model.LogText().Mid(logged);
         EXPECT_EQ(log.Find("The object (id = 97) that the statement '") >= 0, c.logged) << c.run;
         EXPECT_EQ(CountOf(body->includeLines, "Gone"), 0) << c.run;
-        if (CString(c.run).Left(3) == "if(")
+        if (CString(c.run).Left(3) == "if(") {
             EXPECT_GE(log.Find("the statement 'if(Amount:112 > 1) ^Gone:97(Amount:112)' of the item (id = 180) on "
                                "the form (id = 5) runs no longer exists; the statement is left out."),
                       0);
+        }
     }
 }
 

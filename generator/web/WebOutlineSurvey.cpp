@@ -28,8 +28,6 @@ void ForEachRow(const CString& filter, Fn&& fn)
     rows.Close();
 }
 
-BOOL Contains(const std::vector<long>& ids, long id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
 // The next element of a ';' list (the whole rest when no ';' is left); the list loses it.
 CString TakeElement(CString& list)
 {

@@ -73,7 +73,7 @@ CString ConstantEntryRow(const CString& objectIdText, CString entry)
         entry = entry.Left(entry.GetLength() - 2) + "*";
     } else if (entry.Right(1) == "*") {
         entry = entry.Left(entry.GetLength() - 1);
-        mark = "1";
+        mark = '1';
     }
     int k = 0;
     while (k < entry.GetLength() && entry[k] == ' ')

@@ -1165,9 +1165,10 @@ TEST_F(DialogFormBodyTest, AnIdThatIsNoNumberAsksWhetherToGoOn)
         ASSERT_EQ(boxes.size(), 1u) << c.runText;
         EXPECT_EQ(boxes[0], CString("Error ! The following string does not represent a number: ") + c.asked +
                                 "\nDo you want continue ?");
-        if (!c.stopped)
+        if (!c.stopped) {
             EXPECT_EQ(RowsOf(body->runStatements, "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n"),
                       CString("101; Dialog; ; CPick; Pick; Pick; 140; ; ; \r\n"));
+        }
         m_model.m_nYesNoAnswer = IDYES;
     }
 }
