@@ -1,27 +1,19 @@
 // The pattern reference's table of statements says in how many shipped pattern files each
 // statement appears ("92 files", "1 file", "none"): the counts are those of the files under
 // data/program/Language/Project Frames/, so a pattern changed without its page fails here.
+#include "testing/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct StatementRow
 {
@@ -73,12 +65,12 @@ std::string CountText(int files)
 TEST(PatternStatementTable, CountsTheShippedFilesThatUseEachStatement)
 {
     const fs::path root = ORVO_SOURCE_DIR;
-    const std::vector<StatementRow> rows = StatementRows(ReadText(root / "docs/generation/patterns.md"));
+    const std::vector<StatementRow> rows = StatementRows(ReadFileBytes((root / "docs/generation/patterns.md").c_str()));
     ASSERT_GE(rows.size(), 20u) << "the table of statements was not found";
     std::vector<std::string> patterns;
     for (const auto& entry : fs::recursive_directory_iterator(root / "data/program/Language/Project Frames"))
         if (entry.is_regular_file())
-            patterns.push_back(ReadText(entry.path()));
+            patterns.push_back(ReadFileBytes(entry.path().c_str()));
     ASSERT_FALSE(patterns.empty());
     for (const StatementRow& row : rows) {
         int files = 0;
