@@ -69,6 +69,20 @@ std::vector<UINT> CommandIds(const std::vector<std::pair<UINT, CString>>& items)
     return ids;
 }
 
+// The rows of the tables an Add writes, as the model file holds them.
+std::vector<std::string> AddedToRows(const CString& modelPath)
+{
+    std::vector<std::string> rows;
+    for (const char* table : {"Matter", "Matter_SubMatter", "Form_And_Transfer", "PROCESS", "PROCESS_SUBPROCESS",
+                              "PROCESS_MATTER", "ACTOR", "ACTOR_SUBACTOR"}) {
+        std::vector<std::string> tableRows = QueryWithSqlite(modelPath, ("SELECT * FROM " + std::string(table)).c_str());
+        std::sort(tableRows.begin(), tableRows.end());
+        for (const std::string& row : tableRows)
+            rows.push_back(std::string(table) + ": " + row);
+    }
+    return rows;
+}
+
 // Records the popups a right click opens, choosing nothing.
 struct PopupRecorder
 {
@@ -410,24 +424,6 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAFormObjectOpensItsDesignerOrPage)
     CIEHtmlFrame::CloseAll();
 }
 
-namespace {
-
-// The rows of the tables an Add writes, as the model file holds them.
-std::vector<std::string> AddedToRows(const CString& modelPath)
-{
-    std::vector<std::string> rows;
-    for (const char* table : {"Matter", "Matter_SubMatter", "Form_And_Transfer", "PROCESS", "PROCESS_SUBPROCESS",
-                              "PROCESS_MATTER", "ACTOR", "ACTOR_SUBACTOR"}) {
-        std::vector<std::string> tableRows = QueryWithSqlite(modelPath, ("SELECT * FROM " + std::string(table)).c_str());
-        std::sort(tableRows.begin(), tableRows.end());
-        for (const std::string& row : tableRows)
-            rows.push_back(std::string(table) + ": " + row);
-    }
-    return rows;
-}
-
-} // namespace
-
 // The name dialog of every Add that a popup or a double click asks with, ended by Cancel (and Yes
 // to its question), or a name the Add refuses after the dialog (the Chinese interface's dialog
 // takes any name): no row is written, no node is moved or hidden, nothing stays armed, and the
@@ -456,56 +452,57 @@ TEST_F(DirectoryCommandsTest, CancelOfEveryAddAskedFromThePopupOrADoubleClickCha
         {3, -1, 0, "double click beside the actors"},
     };
     SavedValue<int> language{NativeLanguageMode};
-    for (const char* typed : {"", "9 Lives"}) // "": Cancel
-    for (const Case& c : cases) {
-        SCOPED_TRACE(CString(c.what) + (*typed ? ", a refused name" : ", Cancel"));
-        NativeLanguageMode = *typed ? 1 : 0;
-        model->OpenDirectories(); // each case on the directories as the model gives them
-        CTreeView* view = Open(c.kind);
-        ASSERT_NE(view, nullptr);
-        const CPoint at = c.clicked < 0 ? EmptySpace(view) : AtNode(view, c.clicked);
-        // The click itself selects what it hits: the same click without an Add comes first, so
-        // that what follows is the Add's alone.
-        if (c.command) {
-            AfxQueuePopupMenuChoice(0);
-            RightClick(view, at);
-        } else {
-            Press(view, at);
-        }
-        const std::vector<std::string> rows = AddedToRows(model->ModelPath());
-        const std::vector<CString> shown = DrawnTexts(view);
-        const size_t boxes = m_boxes.Texts().size();
-
-        DialogScript dialogs;
-        dialogs.Add<CNameInputDlg>([this, typed](CNameInputDlg&) {
-            if (*typed) {
-                m_boxes.Answer(IDOK); // the identifier check's refusal
-                UserType(IDC_NAME_EDIT, typed);
-                UserClick(IDC_NAME_OK);
+    for (const char* typed : {"", "9 Lives"}) { // "": Cancel
+        for (const Case& c : cases) {
+            SCOPED_TRACE(CString(c.what) + (*typed ? ", a refused name" : ", Cancel"));
+            NativeLanguageMode = *typed ? 1 : 0;
+            model->OpenDirectories(); // each case on the directories as the model gives them
+            CTreeView* view = Open(c.kind);
+            ASSERT_NE(view, nullptr);
+            const CPoint at = c.clicked < 0 ? EmptySpace(view) : AtNode(view, c.clicked);
+            // The click itself selects what it hits: the same click without an Add comes first, so
+            // that what follows is the Add's alone.
+            if (c.command) {
+                AfxQueuePopupMenuChoice(0);
+                RightClick(view, at);
             } else {
-                m_boxes.Answer(IDYES); // "Are You Sure To Cancel  ?"
-                UserClick(IDC_NAME_CANCEL);
+                Press(view, at);
             }
-        });
-        if (c.command) {
-            AfxQueuePopupMenuChoice(c.command);
-            RightClick(view, at);
-        } else {
-            DoubleClick(view, at);
-        }
-        EXPECT_EQ(m_boxes.Texts().size(), boxes + 1) << m_boxes.LastText();
-        EXPECT_EQ(AddedToRows(model->ModelPath()), rows);
-        EXPECT_EQ(DrawnTexts(view), shown);
-        EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_SELECT);
-        EXPECT_EQ(NodePlacingPending, 0);
-        EXPECT_EQ(SameClassAddPending, 0);
+            const std::vector<std::string> rows = AddedToRows(model->ModelPath());
+            const std::vector<CString> shown = DrawnTexts(view);
+            const size_t boxes = m_boxes.Texts().size();
 
-        // The directory closed and opened again shows the same.
-        view->GetParentFrame()->DestroyWindow();
-        view = Open(c.kind);
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(DrawnTexts(view), shown);
-        view->GetParentFrame()->DestroyWindow();
+            DialogScript dialogs;
+            dialogs.Add<CNameInputDlg>([this, typed](CNameInputDlg&) {
+                if (*typed) {
+                    m_boxes.Answer(IDOK); // the identifier check's refusal
+                    UserType(IDC_NAME_EDIT, typed);
+                    UserClick(IDC_NAME_OK);
+                } else {
+                    m_boxes.Answer(IDYES); // "Are You Sure To Cancel  ?"
+                    UserClick(IDC_NAME_CANCEL);
+                }
+            });
+            if (c.command) {
+                AfxQueuePopupMenuChoice(c.command);
+                RightClick(view, at);
+            } else {
+                DoubleClick(view, at);
+            }
+            EXPECT_EQ(m_boxes.Texts().size(), boxes + 1) << m_boxes.LastText();
+            EXPECT_EQ(AddedToRows(model->ModelPath()), rows);
+            EXPECT_EQ(DrawnTexts(view), shown);
+            EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_SELECT);
+            EXPECT_EQ(NodePlacingPending, 0);
+            EXPECT_EQ(SameClassAddPending, 0);
+
+            // The directory closed and opened again shows the same.
+            view->GetParentFrame()->DestroyWindow();
+            view = Open(c.kind);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(DrawnTexts(view), shown);
+            view->GetParentFrame()->DestroyWindow();
+        }
     }
 }
 
