@@ -18,6 +18,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/SqliteQuery.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "testing/TempFolder.h"
 
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +67,20 @@ std::vector<UINT> CommandIds(const std::vector<std::pair<UINT, CString>>& items)
         if (item.first)
             ids.push_back(item.first);
     return ids;
+}
+
+// The rows of the tables an Add writes, as the model file holds them.
+std::vector<std::string> AddedToRows(const CString& modelPath)
+{
+    std::vector<std::string> rows;
+    for (const char* table : {"Matter", "Matter_SubMatter", "Form_And_Transfer", "PROCESS", "PROCESS_SUBPROCESS",
+                              "PROCESS_MATTER", "ACTOR", "ACTOR_SUBACTOR"}) {
+        std::vector<std::string> tableRows = QueryWithSqlite(modelPath, ("SELECT * FROM " + std::string(table)).c_str());
+        std::sort(tableRows.begin(), tableRows.end());
+        for (const std::string& row : tableRows)
+            rows.push_back(std::string(table) + ": " + row);
+    }
+    return rows;
 }
 
 // Records the popups a right click opens, choosing nothing.
@@ -130,6 +146,18 @@ protected:
         CRect client;
         view->GetClientRect(&client);
         return CPoint(client.right - 10, client.bottom - 10);
+    }
+
+    // What the view draws, its texts sorted: the labels of the nodes it shows and its title.
+    static std::vector<CString> DrawnTexts(CTreeView* view)
+    {
+        std::vector<CString> texts;
+        const CDisplayList drawing = Draw(view);
+        for (const DrawCall& call : drawing.Calls())
+            if (call.kind == DrawCall::DrawText || call.kind == DrawCall::ExtTextOut)
+                texts.push_back(CString(call.text));
+        std::sort(texts.begin(), texts.end());
+        return texts;
     }
 
     TempFolder project;
@@ -394,6 +422,88 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnAFormObjectOpensItsDesignerOrPage)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_strPagePath, expected);
     CIEHtmlFrame::CloseAll();
+}
+
+// The name dialog of every Add that a popup or a double click asks with, ended by Cancel (and Yes
+// to its question), or a name the Add refuses after the dialog (the Chinese interface's dialog
+// takes any name): no row is written, no node is moved or hidden, nothing stays armed, and the
+// directory shows the same when it is opened again.
+TEST_F(DirectoryCommandsTest, CancelOfEveryAddAskedFromThePopupOrADoubleClickChangesNothing)
+{
+    struct Case
+    {
+        int kind;
+        long clicked; // -1: empty space
+        UINT command; // 0: a double click
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, ids.userInterface, ID_TREE_ADD_SUB_OBJECT, "Add Sub-Object"},
+        {1, -1, ID_TREE_ADD_NODE, "Add Object"},
+        {1, -1, 0, "double click beside the Objects"},
+        {2, ids.shop, ID_TREE_ADD_SUB_OBJECT, "Add Sub-Process"},
+        {2, ids.shop, ID_TREE_ADD_SAME_CLASS_PROCESS, "Add Sub-Process in the same class"},
+        {2, -1, ID_TREE_ADD_NODE, "Add Process"},
+        {2, -1, ID_TREE_ADD_SAME_CLASS_PROCESS, "Add Process in the same class"},
+        {2, -1, 0, "double click beside the processes"},
+        {3, ids.customer, ID_TREE_ADD_SUB_OBJECT, "Add Sub-Actor"},
+        {3, ids.customer, 0, "double click on an actor"},
+        {3, -1, ID_TREE_ADD_NODE, "Add Actor"},
+        {3, -1, 0, "double click beside the actors"},
+    };
+    SavedValue<int> language{NativeLanguageMode};
+    for (const char* typed : {"", "9 Lives"}) { // "": Cancel
+        for (const Case& c : cases) {
+            SCOPED_TRACE(CString(c.what) + (*typed ? ", a refused name" : ", Cancel"));
+            NativeLanguageMode = *typed ? 1 : 0;
+            model->OpenDirectories(); // each case on the directories as the model gives them
+            CTreeView* view = Open(c.kind);
+            ASSERT_NE(view, nullptr);
+            const CPoint at = c.clicked < 0 ? EmptySpace(view) : AtNode(view, c.clicked);
+            // The click itself selects what it hits: the same click without an Add comes first, so
+            // that what follows is the Add's alone.
+            if (c.command) {
+                AfxQueuePopupMenuChoice(0);
+                RightClick(view, at);
+            } else {
+                Press(view, at);
+            }
+            const std::vector<std::string> rows = AddedToRows(model->ModelPath());
+            const std::vector<CString> shown = DrawnTexts(view);
+            const size_t boxes = m_boxes.Texts().size();
+
+            DialogScript dialogs;
+            dialogs.Add<CNameInputDlg>([this, typed](CNameInputDlg&) {
+                if (*typed) {
+                    m_boxes.Answer(IDOK); // the identifier check's refusal
+                    UserType(IDC_NAME_EDIT, typed);
+                    UserClick(IDC_NAME_OK);
+                } else {
+                    m_boxes.Answer(IDYES); // "Are You Sure To Cancel  ?"
+                    UserClick(IDC_NAME_CANCEL);
+                }
+            });
+            if (c.command) {
+                AfxQueuePopupMenuChoice(c.command);
+                RightClick(view, at);
+            } else {
+                DoubleClick(view, at);
+            }
+            EXPECT_EQ(m_boxes.Texts().size(), boxes + 1) << m_boxes.LastText();
+            EXPECT_EQ(AddedToRows(model->ModelPath()), rows);
+            EXPECT_EQ(DrawnTexts(view), shown);
+            EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_SELECT);
+            EXPECT_EQ(NodePlacingPending, 0);
+            EXPECT_EQ(SameClassAddPending, 0);
+
+            // The directory closed and opened again shows the same.
+            view->GetParentFrame()->DestroyWindow();
+            view = Open(c.kind);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(DrawnTexts(view), shown);
+            view->GetParentFrame()->DestroyWindow();
+        }
+    }
 }
 
 TEST_F(DirectoryCommandsTest, DoubleClickOnEmptySpaceAddsOnlyWhileDesigning)

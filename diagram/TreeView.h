@@ -400,9 +400,14 @@ protected:
     void OnAddUserInterface();
     // The add of a child under what the right click hit (23443; 1995 with sameClass).
     void AddUnderRightClick(BOOL sameClass);
-    // Asks for a new node (OnAddNode); TRUE when the click that asked for it is to place it,
-    // FALSE when the placement hint has told the user to click where it goes.
-    BOOL AskNodeToPlaceAtOnce();
+    // Asks for a new node's name (or a web page's file) and arms its placement; TRUE when it
+    // waits for the click that places it, FALSE when nothing was armed (Cancel, a refused name).
+    BOOL AskNewNode();
+    // Asks for a new node and places it at once at the right click (or the double click), unless
+    // nothing was armed or the placement hint has told the user to click where it goes.
+    void AddAtRightClick();
+    // The press that places the waiting new node at the right click, and its letting go.
+    void PlaceAtRightClick();
     // A client device context prepared by the view with the tree font and colour, and the right
     // click point in logical units.
     CPoint RightClickLogical(CDC& dc);

@@ -255,15 +255,20 @@ void CTreeView::DisarmNewNode()
 
 void CTreeView::OnAddNode()
 {
+    AskNewNode();
+}
+
+BOOL CTreeView::AskNewNode()
+{
     CTreeDoc* pDoc = GetTreeDoc();
     CGraphicsContainer* pContainer = GetContainer();
     if (!pDoc || !pContainer || !pDoc->m_pDiagram)
-        return;
+        return FALSE;
     const int directory = pDoc->m_pDiagram->m_nKind;
     if (directory == 0 && BeginsWith(m_strNewNodeType, "Web Page")) {
         if (!(theApp.m_nWorkingPhase & 2)) {
             TellDesignPhaseOnly();
-            return;
+            return FALSE;
         }
         CFileDialog dlg(TRUE, "MODEL", nullptr, OFN_HIDEREADONLY,
                         theApp.MakeFileFilter("Choose A Web Page!", "html", "html;*.htm"));
@@ -271,12 +276,12 @@ void CTreeView::OnAddNode()
         CString folder = theApp.m_strProjectFolder + "\\WWW";
         dlg.m_ofn.lpstrInitialDir = folder;
         if (dlg.DoModal() != IDOK)
-            return;
+            return FALSE;
         m_strNewNodePath = dlg.GetPathName();
         m_strNewNodeName = FileNameOf(m_strNewNodePath);
         m_strNewNodeName.Replace(".", "_");
         ArmNewNode();
-        return;
+        return TRUE;
     }
     CNameInputDlg dlg;
     if (directory == 0) {
@@ -311,20 +316,22 @@ void CTreeView::OnAddNode()
     if (answer != IDOK) {
         if (directory == 1)
             SameClassAddPending = 0;
-        return;
+        return FALSE;
     }
     m_bPlacementHintShown = ShowPlacementHint(pContainer, directory);
     m_strNewNodeName = dlg.m_strName;
     if (!theApp.CheckIdentifier(m_strNewNodeName)) {
         DisarmNewNode();
-        return;
+        return FALSE;
     }
     ArmNewNode();
     if (directory == 1 && EndsWithCommandSymbol(m_strNewNodeName)) {
         Tell(DirectoryMessage(IDS_COMMAND_ON_WORKFLOW_ONLY, ""));
         DisarmNewNode();
         NodePlacingPending = 0;
+        return FALSE;
     }
+    return TRUE;
 }
 
 void CTreeView::AddNodeOfType(const char* type)
@@ -369,13 +376,27 @@ void CTreeView::OnAddSubNode()
     AddUnderRightClick(FALSE);
 }
 
-BOOL CTreeView::AskNodeToPlaceAtOnce()
+void CTreeView::AddAtRightClick()
 {
     m_bPlacementHintShown = FALSE;
-    OnAddNode();
+    // Without a name nothing waits to be placed: a press here would only pick up the node under
+    // the point for a drag that no release ends, and the node would vanish from the drawing.
+    if (!AskNewNode())
+        return;
     // The hint has just told the user to click where the new node goes (on empty space a root):
     // that click places it, not the click that asked for it.
-    return !m_bPlacementHintShown;
+    if (!m_bPlacementHintShown)
+        PlaceAtRightClick();
+}
+
+void CTreeView::PlaceAtRightClick()
+{
+    OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
+    // No button went down: the press that stood in for it lets the mouse go again, with whatever
+    // it left for the release to write.
+    CGraphicsTreeNode::FlushPendingStorageDefaults();
+    if (m_hWnd && GetCapture() == this)
+        ReleaseCapture();
 }
 
 void CTreeView::AddUnderRightClick(BOOL sameClass)
@@ -394,16 +415,6 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
     }
     CGraphicsObject* pHit = pContainer->ObjectAtPoint(logical, 0);
     const BOOL designing = (theApp.m_nWorkingPhase & 2) != 0;
-    auto addAndPlace = [&]() {
-        if (!AskNodeToPlaceAtOnce())
-            return;
-        OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
-        // No button went down: the press that stood in for it lets the mouse go again, with
-        // whatever it left for the release to write.
-        CGraphicsTreeNode::FlushPendingStorageDefaults();
-        if (m_hWnd && GetCapture() == this)
-            ReleaseCapture();
-    };
     if (!pHit || pContainer->m_bExpandBoxHit) {
         pContainer->m_bExpandBoxHit = 0;
         if (designing) {
@@ -428,7 +439,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             }
             WorkflowNavigationFrame = nullptr;
             WorkflowForwardFrame = nullptr;
-            addAndPlace();
+            AddAtRightClick();
         } else if (kind == 1) {
             CString dataType;
             if (CMatterObject* pObject = CMatterObject::LoadOrCreate(id)) {
@@ -444,12 +455,12 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             if (designing) {
                 m_strNewNodeType.Empty();
                 m_strNewNodePath.Empty();
-                addAndPlace();
+                AddAtRightClick();
             } else {
                 TellDesignPhaseOnly();
             }
         } else {
-            addAndPlace();
+            AddAtRightClick();
         }
     } else if (auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pHit)) {
         long relation = pLink->m_nRelationType;

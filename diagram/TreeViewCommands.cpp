@@ -264,14 +264,16 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
         } else {
             m_strNewNodeType.Empty();
             m_strNewNodePath.Empty();
-            OnAddNode();
-            static const char* const kindWords[] = {"matter", "process", "actor"};
-            if (kind >= 1 && kind <= 3)
-                AfxMessageBox(CString("Please move you mouse cursor into the ") + kindWords[kind - 1] +
-                                  " directory, and \n using the being CrossCursor to select a prefer location !",
-                              MB_OK);
-            else
-                AfxMessageBox("Please move cursor to  a prefer location!", MB_OK);
+            // Without a name (Cancel, a refused name) nothing waits for a click.
+            if (AskNewNode()) {
+                static const char* const kindWords[] = {"matter", "process", "actor"};
+                if (kind >= 1 && kind <= 3)
+                    AfxMessageBox(CString("Please move you mouse cursor into the ") + kindWords[kind - 1] +
+                                      " directory, and \n using the being CrossCursor to select a prefer location !",
+                                  MB_OK);
+                else
+                    AfxMessageBox("Please move cursor to  a prefer location!", MB_OK);
+            }
         }
     } else if (auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pHit)) {
         long relation = pLink->m_nRelationType;
@@ -287,8 +289,7 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
         resetScroll = OpenObjectNodeDefinition(GraphicsNameToId(pHit->m_strName));
     } else {
         // An actor: a new actor goes under the double-clicked one.
-        if (AskNodeToPlaceAtOnce())
-            OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
+        AddAtRightClick();
     }
     if (resetScroll && m_hWnd)
         SetDirectoryScrollSizes();
@@ -504,10 +505,7 @@ void CTreeView::OnDefinition()
         return;
     if (pContainer->m_nEditMode == CONTAINER_MODE_PLACE_NODE) {
         // A new node waits for its place: the right-click point is that place.
-        OnLButtonDown(m_nRightClickFlags, m_ptRightClick);
-        CGraphicsTreeNode::FlushPendingStorageDefaults();
-        if (m_hWnd && GetCapture() == this)
-            ReleaseCapture();
+        PlaceAtRightClick();
         pContainer->m_nEditMode = CONTAINER_MODE_SELECT;
         ::SetCursor(ArrowCursor);
         return;
