@@ -180,10 +180,12 @@ void CommitActiveView()
         pFrame->CommitActiveView();
 }
 
-void CloseAllChildren()
+// FALSE when a window kept itself open (a form's unsaved work, its question cancelled): then
+// the model must stay open under it.
+BOOL CloseAllChildren()
 {
-    if (CMainFrame* pFrame = MainFrame())
-        pFrame->CloseAllChildren();
+    CMainFrame* pFrame = MainFrame();
+    return !pFrame || pFrame->CloseAllChildren();
 }
 
 // The start picture over the main window's client area, scaled to fill it whole: shown while the
@@ -383,7 +385,8 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         if (!DecideModelJournal(path, journal))
             continue;
 
-        CloseAllChildren();
+        if (!CloseAllChildren())
+            return FALSE;
         // A model whose work could not be written back stays as it is: the working copy is not
         // overwritten.
         if (!CloseModel())
@@ -486,7 +489,8 @@ void COrvoApp::OnNewProject()
     dlg.m_ofn.lpstrTitle = title;
     if (dlg.DoModal() != IDOK)
         return;
-    CloseAllChildren();
+    if (!CloseAllChildren())
+        return;
     if (!AfxFileExists(m_strEmptyModelPath)) {
         AfxMessageBox(IDS_EMPTY_MODEL_MISSING, MB_OK);
         return;
@@ -593,8 +597,9 @@ void COrvoApp::OnCloseProject()
     int answer = AfxMessageBox(IDS_SAVE_AND_DELETE_OLD, MB_YESNOCANCEL);
     if (answer == IDCANCEL)
         return;
+    if (!CloseAllChildren())
+        return;
     m_nModelVersion = 0;
-    CloseAllChildren();
     if (CMainFrame* pFrame = MainFrame())
         pFrame->SetWindowText(m_strProgramTitle);
     if (answer == IDNO) {

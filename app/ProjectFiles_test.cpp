@@ -417,6 +417,9 @@ TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrep
         boxes.Answer(answer);
         UserCommand(ID_CLOSE_PROJECT);
         EXPECT_FALSE(COrvoApp::IsModelOpen()) << answer;
+        // Every directory window went with the model (the frame is not shown here: the children
+        // pass the activation on by their own style).
+        EXPECT_EQ(::GetWindow(frame->m_hWndMDIClient, GW_CHILD), nullptr) << answer;
         ASSERT_EQ(recorder.m_blits.size(), 1u) << answer;
         EXPECT_EQ(recorder.m_blits[0].hWnd, frame->m_hWndMDIClient);
         EXPECT_EQ(recorder.m_blits[0].target, client) << answer;

@@ -246,8 +246,7 @@ enum : UINT {
     ID_HTML_SHOW_DEFINITION = 23156,
 };
 
-// The help pages' addresses: strings 2100 to 2109, and the search page among them.
-const UINT IDS_WEB_HELP_FIRST = 2100;
+// The search page's address, among the help pages' addresses (strings 2100 to 2109).
 const UINT IDS_WEB_SEARCH_PAGE = 2108;
 const UINT IDS_WEB_OPEN_FILTER = 2120;
 // Matter rows past this many are written to the error log once.

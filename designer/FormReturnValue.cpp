@@ -208,7 +208,7 @@ void CFormingMatterView::StoreReturnValue()
         AfxMessageBox("Error! The boxes which are receiving data have not selected on a correct form.");
         return;
     }
-    auto exchange = [&app]() {
+    auto exchange = [&]() {
         std::swap(app.m_nReturnSourceFormId, app.m_nReturnTargetFormId);
         std::swap(app.m_nReturnSourceCount, app.m_nReturnTargetCount);
         std::swap(app.m_anReturnSourceIds, app.m_anReturnTargetIds);

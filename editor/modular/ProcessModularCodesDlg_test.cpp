@@ -8,9 +8,6 @@
 
 namespace {
 
-const long kProcess = ModularCodesTest::kProcess;
-const long kStepTag = ModularCodesTest::kStepTag;
-
 class ModularFrameTest : public ModularCodesTest
 {
 protected:

@@ -108,7 +108,9 @@ public:
                 ::InvalidateRect(hChanged, nullptr, TRUE);
     }
 
-    // The next (or previous) visible child in z-order after hFrom, other than hFrom.
+    // The next (or previous) shown child in z-order after hFrom, other than hFrom. A child counts
+    // as shown by its own style, so that children of a frame not yet shown still pass the
+    // activation on when one of them goes.
     HWND Neighbour(HWND hFrom, bool previous) const
     {
         const WindowRecord* w = AfxFindWindow(m_hWnd);
@@ -116,7 +118,7 @@ public:
             return nullptr;
         std::vector<HWND> order;
         for (HWND h : w->children)
-            if (h != hFrom && ::IsWindowVisible(h))
+            if (h != hFrom && (::GetWindowLong(h, GWL_STYLE) & WS_VISIBLE) != 0)
                 order.push_back(h);
         if (order.empty())
             return nullptr;
