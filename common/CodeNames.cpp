@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/NameTidy.h"
 #include "common/TextConversions.h"
 
 #include <algorithm>
@@ -102,16 +103,18 @@ CString FoldedName(CString name)
     return name;
 }
 
+// The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
+// "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards. An
+// object's programming name made from its name never has that form (MakeObjectProgrammingName);
+// a programming name typed or stored so is refused.
+BOOL IsGeneratedLocalName(const CString& name)
+{
+    return BeginsAsGeneratedLocal(name);
+}
+
 // Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
 // does not count: the build links each project header under its name in small letters, and the
 // Windows file systems the project files are also written for ignore it.
-BOOL IsGeneratedLocalName(const CString& name)
-{
-    // The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
-    // "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards.
-    return name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_');
-}
-
 BOOL IsSystemHeaderName(const CString& name)
 {
     static const std::unordered_set<std::string> headers = [] {

@@ -609,7 +609,7 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
     // (the typed name is no identifier) is written when the id is known.
     auto nameRow = [&](CMatterSet& row, const CString& rowName) {
         CString programmingName;
-        MakeProgrammingName(rowName, programmingName);
+        MakeObjectProgrammingName(rowName, programmingName);
         row.m_Name = rowName;
         row.m_Programming_Object_Name = programmingName;
     };

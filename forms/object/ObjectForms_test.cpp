@@ -280,6 +280,7 @@ protected:
                         : c == "FormShow_Name"              ? set.m_FormShow_Name
                         : c == "Private_Type"               ? set.m_Private_Type
                         : c == "Description"                ? set.m_Description
+                        : c == "Programming_Object_Name"    ? set.m_Programming_Object_Name
                                                             : set.m_Data_Type;
         set.Close();
         return value;
@@ -412,6 +413,32 @@ TEST_F(ObjectFormTest, AnObjectWithoutTypeGetsOneByItsNameMembersOrOwner)
         EXPECT_TRUE(pForm->m_pMatter->m_bModified) << c.name;
         pForm->m_pMatter->m_bModified = FALSE;
         frame->CloseAllChildren();
+    }
+}
+
+// An untyped root named "_www", "_WWW", "www" or "WWW" is the web server, and OK confirms it so:
+// the name as typed, the type stored, and a programming name that the generated code can declare
+// ("_www" begins as the generated code's own names do and is named "U_www" in code).
+TEST_F(ObjectFormTest, OkConfirmsAnUntypedWwwAsTheWebServer)
+{
+    const struct
+    {
+        const char* name;
+        const char* programmingName;
+    } cases[] = {{"_www", "U_www"}, {"_WWW", "_WWW"}, {"www", "www"}, {"WWW", "WWW"}};
+    for (const auto& c : cases) {
+        const long id = model->AddObject(c.name, "");
+        model->OpenDirectories();
+        CMatterFormBase* pForm = Open(id, 2);
+        ASSERT_NE(pForm, nullptr) << c.name;
+        EXPECT_EQ(Text(679), "Web Server") << c.name;
+        MessageBoxScript boxes;
+        UserClick(481);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.name;
+        EXPECT_EQ(Form(), nullptr) << c.name;
+        EXPECT_EQ(MatterColumn(id, "Data_Type"), "Web Server") << c.name;
+        EXPECT_EQ(MatterColumn(id, "Name"), c.name);
+        EXPECT_EQ(MatterColumn(id, "Programming_Object_Name"), c.programmingName);
     }
 }
 

@@ -186,11 +186,41 @@ TEST_F(DesignerNamesProgramTest, EveryKindOfSoftwareRefusesTheNameBeforeWriting)
     }
 }
 
+// The web server's names ("_www" and its kin are untyped objects the Object Definition Form makes
+// the web server) go through Window Software: each root's class is written under its programming
+// name, "_www" under "U_www", which the generated code's own names never take.
+TEST_F(DesignerNamesProgramTest, TheWebServersNamesAreWritten)
+{
+    const struct
+    {
+        const char* name;
+        const char* programmingName;
+    } servers[] = {{"_www", "U_www"}, {"_WWW", "_WWW"}, {"www", "www"}, {"WWW", "WWW"}};
+    for (const auto& server : servers) {
+        GeneratorFixture model;
+        AddFixtureWithoutForms(model);
+        model.AddObject(70, server.name, "Web Server", server.programmingName);
+        model.AddObject(71, "Home Page", "Web Page", "Home_Page");
+        AddMemberRow(70, 71);
+        const CString folder = NormalizePath(AfxGetTempFolder() + "/web server names");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.GetString(), ignored);
+        const GeneratedProgram project =
+            RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Names", folder, TRUE, FALSE, IDYES);
+        for (const CString& box : project.boxes)
+            EXPECT_LT(box.Find("Error"), 0) << server.name << ": " << box.GetString();
+        const std::string header = ReadText((folder + "/" + server.programmingName + ".h").GetString());
+        EXPECT_NE(header.find(std::string("class ") + server.programmingName + "\r\n"), std::string::npos)
+            << server.name;
+    }
+}
+
 // The near misses of the refused names, in one program: it builds, starts and stores a row
 // through a form whose Save button is named "delete" and whose box "Owner's Remark" belongs to the
 // form alone into the columns "Delete" and "客人 Name", beside a table with the column "note", an
-// object with a member "Order Line" and the processes "Order Lines" and "Remove", and a root class
-// "Timer" with the member "time" (its header is no system header's stand-in).
+// object with a member "Order Line" and the processes "Order Lines" and "Remove", a root class
+// "Timer" with the member "time" (its header is no system header's stand-in), the web server
+// "_www" (its class "U_www") and a label named in Chinese, which its control's identifier keeps.
 TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
 {
     GeneratorFixture model;
@@ -218,6 +248,9 @@ TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
         {70, "Timer", "Timer", "Object", -1},
         {71, "time", "time", "Text", 70},
         {72, "Hours List", "Hours_List", "Long", 20},
+        {33, "备注", "备注", "Label", 30},
+        {80, "_www", "U_www", "Web Server", -1},
+        {81, "Home Page", "Home_Page", "Web Page", 80},
     };
     for (const auto& o : objects) {
         model.AddObject(o.id, o.name, o.dataType, o.programmingName);
@@ -233,6 +266,7 @@ TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
     AddFormItemRow(30, 31, "Button Save");
     GeneratorFixture::SetFormItemColumn(30, 31, "Database_TableID", "20");
     AddFormItemRow(30, 32, "Label");
+    AddFormItemRow(30, 33, "Label");
     LayOutFormItems(30);
     model.AddProcess(7, "Order Lines", "Process", "Order Lines");
     model.AddProcess(8, "Remove", "Process", "Remove");
@@ -245,6 +279,10 @@ TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
         GenerateAndBuild(model, "Names", NormalizePath(AfxGetTempFolder() + "/designer names program"));
     ASSERT_TRUE(program.built) << program.Explain();
     EXPECT_EQ(program.nFlagged, 0) << program.Explain();
+    // The label's Chinese name stands in its control's identifier, which is fine: nothing is told.
+    for (const CString& box : program.boxes)
+        EXPECT_LT(box.Find("Error In Convert"), 0) << box;
+    EXPECT_FALSE(ResourceIdOf(program, "IDC_STAFF_FORM_30VIEW_FORM_备注_33").empty());
     auto control = [&](const char* field, long id) {
         return ResourceIdOf(program, std::string("IDC_STAFF_FORM_30VIEW_FORM_") + field + "_" + std::to_string(id));
     };

@@ -1,6 +1,6 @@
 // The web program: the fixture model without forms gets a web form on the staff table, captured
 // from the page staff.htm (the staff member's name and hours, Save, Load and Transfer, which
-// leads to orders.htm with the name), beside a dialog of the desktop program, which the web project
+// leads to orders.htm with the name, and the hidden fields "__VIEWSTATE" and "_token"), beside a dialog of the desktop program, which the web project
 // leaves out. Every pattern of the web road expands on the parameter texts
 // a web run records, also on a web form without items. The program itself is made as a designer
 // makes it, by Web Software with its dialogs answered; the run builds it with CMake against the
@@ -24,6 +24,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
 #include "generator/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
@@ -71,6 +72,8 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Tap_73\" value=\"Tap\">\n"
     "<input type=\"submit\" name=\"Update_74\" value=\"Update\">\n"
     "Started: <input type=\"text\" name=\"staff_started\">\n"
+    "<input type=\"hidden\" name=\"__VIEWSTATE\" value=\"dDwtMTA4\">\n"
+    "<input type=\"hidden\" name=\"_token\" value=\"a1b2\">\n"
     "<input type=\"submit\" name=\"Find_90\" value=\"Find\">\n"
     "<input type=\"submit\" name=\"Wipe_91\" value=\"Wipe\">\n"
     "<input type=\"submit\" name=\"Append_92\" value=\"Append\">\n"
@@ -140,7 +143,19 @@ void AddStaffWebForm(GeneratorFixture& model)
     AddObjectRow(85, "staff_started", "Web Element");
     AddFormItemRow(60, 25, "EditBox");
     GeneratorFixture::SetFormItemColumn(60, 25, "Web_SubMatter_ID", "85");
-    for (long item : {21L, 22L, 23L, 25L})
+    // Two hidden fields of the page, captured as columns of the table: named as the generated code
+    // names its own variables, and as C++ keeps names for itself.
+    AddObjectRow(26, "__VIEWSTATE", "Text");
+    AddObjectRow(27, "_token", "Text");
+    AddObjectRow(86, "__VIEWSTATE", "Web Element");
+    AddObjectRow(87, "_token", "Web Element");
+    for (long field : {26L, 27L}) {
+        AddMemberRow(20, field);
+        AddFormItemRow(60, field, "EditBox");
+        GeneratorFixture::SetFormItemColumn(60, field, "Web_SubMatter_ID", IntToText(field + 60));
+        GeneratorFixture::SetFormItemColumn(60, field, "Condition_Of_Hiding", "'TRUE'");
+    }
+    for (long item : {21L, 22L, 23L, 25L, 26L, 27L})
         GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
     const char* const buttons[][2] = {{"Save", "Button Save"},
                                       {"Load", "Button Load"},
@@ -212,6 +227,8 @@ void AddStaffWebForm(GeneratorFixture& model)
     AddMemberRow(75, 76);
     AddFormItemRow(75, 76, "Button OK");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    // The hidden fields' programming names as the model makes them.
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'U' || Name WHERE Matter_ID IN (26, 27, 86, 87)");
     ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 75)");
 }
 
@@ -443,6 +460,7 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Find_90", "input", "submit"},        {"Wipe_91", "input", "submit"},
                                  {"Append_92", "input", "submit"},      {"Drop_93", "input", "submit"},
                                  {"Fine_94", "input", "submit"},        {"Fresh_95", "input", "submit"},
+                                 {"__VIEWSTATE", "input", "hidden"},    {"_token", "input", "hidden"},
                                  {"_orvo_form", "input", "hidden"},     {"_orvo_token", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
@@ -470,6 +488,26 @@ TEST_F(WebProgramTest, SaveWritesOneRowAndLoadShowsExactlyThatRow)
     ASSERT_NE(hours, nullptr);
     EXPECT_EQ(hours->value, "7");
     EXPECT_EQ(ControlNamed(page.forms[1], "staff_name")->value, "O'Brien");
+}
+
+// The page's hidden fields "__VIEWSTATE" and "_token" (named in the program's code "U__VIEWSTATE"
+// and "U_token") are stored in their columns and shown again by Load.
+TEST_F(WebProgramTest, HiddenFieldsNamedLikeTheGeneratedCodesOwnAreStoredAndLoaded)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&__VIEWSTATE=dDw1&_token=t9&Save_61=Save");
+    EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT User_Name, [__VIEWSTATE], [_token] FROM Staff"),
+              std::vector<std::string>{"Ann|dDw1|t9"});
+    CgiAnswer loaded = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=&Load_62=Load");
+    ParsedPage page = Parse(loaded.body);
+    ASSERT_EQ(page.forms.size(), 2u) << loaded.body;
+    for (const auto& [name, value] : {std::pair<const char*, const char*>{"__VIEWSTATE", "dDw1"}, {"_token", "t9"}}) {
+        const ParsedControl* control = ControlNamed(page.forms[1], name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->type, "hidden") << name;
+        EXPECT_EQ(control->value, value) << name;
+    }
 }
 
 TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)
