@@ -5,6 +5,7 @@
 
 #include "diagram/TreeView.h"
 
+#include "common/CodeNames.h"
 #include "common/ShellServices.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
@@ -540,6 +541,14 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
             } else if (BeginsWith(m_strNewNodeType, "Web Page")) {
                 Tell("Warning! This web page object should move to web server 'WWW' as its a sub object.");
             }
+        }
+        // Where it goes is known now: a name that cannot become code there is refused as the Object
+        // Definition Form refuses it, before anything is made.
+        const std::vector<CString> refusals =
+            TypedNewObjectNameRefusals(pParent ? clickedId : -1, {m_strNewNodeName}, m_strNewNodeType);
+        if (!refusals.empty()) {
+            Tell(refusals.front());
+            return refuse(CONTAINER_MODE_SELECT);
         }
         AddObjectNode(m_strNewNodeName, pNewId, pParent);
         ::SetCursor(ArrowCursor);

@@ -1426,7 +1426,8 @@ TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
 
 // A name that the generated program could not declare is refused where it is typed, with the
 // generator's message in the form's language naming the table or form, and the loaded name comes
-// back; the same word for a button, or with a capital letter, is stored.
+// back; so is a name that would be one column with another item of the table; the same word for a
+// button, or with a capital letter, is stored.
 TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
 {
     auto id = [](long n) { return IdText(n); };
@@ -1452,6 +1453,16 @@ TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
         {ids.paid, "Paid", "class", false,
          "Error! The name of the object 'class' (ID = " + id(ids.paid) + ") of the form 'Order Entry' (ID = " +
              id(ids.orderEntry) + ")" + reserved},
+        // Beside a member whose name differs only in letter case: one column of the table.
+        {ids.amount, "Amount", "customer", false,
+         "Error! The items 'Customer' (ID = " + id(ids.customer) + ") and 'customer' (ID = " + id(ids.amount) +
+             ") of the table 'Orders' (ID = " + id(ids.orders) +
+             ") differ only in letter case: the table's database takes them for one column.\nPlease give one of "
+             "them another name."},
+        {ids.amount, "Amount", "CUSTOMER", true,
+         "出错! 表格 'Orders' (ID = " + id(ids.orders) + ") 的项目 'Customer' (ID = " + id(ids.customer) +
+             ") 和 'CUSTOMER' (ID = " + id(ids.amount) + ") 只有字母大小写不同: 表格的数据库把它们当作同一列.\n"
+             "请给其中一个另起名字."},
         {ids.buttonCreate, "Button Create", "delete", false, ""},
         {ids.customer, "Customer", "Delete", false, ""},
     };
