@@ -2,10 +2,12 @@
 // CNameInputDlg: the program's one-line prompt for a name or value. The caller sets the members,
 // runs it modally and on IDOK reads m_strName, trimmed. In the English interface OK accepts only
 // a legal identifier unless m_bNoNameCheck is set; a refused name leads to the confirm-cancel
-// question. The Cancel button asks too; Esc cancels at once.
+// question; a caller's judge (m_judge) may refuse a name too. The Cancel button asks too; Esc cancels at once.
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
+
+#include <functional>
 
 class CNameInputDlg : public CDialog
 {
@@ -21,6 +23,9 @@ public:
     int m_nLeft = -1;
     int m_nTop = -1;
     int m_bNoNameCheck = 0;
+    // When set, judges the name at OK: a refusal it gives is shown and the dialog stays open for
+    // the name to be corrected.
+    std::function<CString(const CString& name)> m_judge;
     CBrush m_brush;
 
 protected:

@@ -1,20 +1,25 @@
 // The first phases of the model preparation: the members' starting values, the project name
-// against the file names of every generated project, the web settings, the page of a web run's
+// against the files of the framework and of the model's root objects, the web settings, the page of a web run's
 // submit form, the storage-type names, the process-variable type repair and the loaders of
 // actors, data types, workflow states and processes.
 
 #include "generator/CodeGenerator.h"
 
+#include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/TextScan.h"
 #include "generator/GenModelLoader.h"
 #include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/db/SqlQuote.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 #include <unistd.h>
 
 void CCodeGenerator::SetUpMembers()
@@ -25,17 +30,97 @@ void CCodeGenerator::SetUpMembers()
     m_nSubmitPageId = -1;
 }
 
+namespace {
+
+// The framework's files of fixed names that every generated project has, without their endings.
+const char* const kFrameFiles[] = {"MainFrm", "ChildFrm", "StdAfx", "Resource", "Main_Start_Program"};
+
+// A root object of the model as its class's files are named.
+struct CRootFile
+{
+    long id = -1;
+    CString name;
+    CString dataType;
+    CString file; // the programming name, blanks written "_"
+};
+
+std::vector<CRootFile> RootFiles()
+{
+    std::unordered_set<long> members;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.Open();
+    for (; !pairs.IsEOF(); pairs.MoveNext())
+        members.insert(pairs.m_SubMatter_ID);
+    pairs.Close();
+    std::vector<CRootFile> roots;
+    CMatterSet objects(theModelDatabase.m_pDatabase);
+    objects.Open();
+    for (; !objects.IsEOF(); objects.MoveNext()) {
+        if (members.count(objects.m_Matter_ID))
+            continue;
+        CRootFile root{objects.m_Matter_ID, objects.m_Name, objects.m_Data_Type, objects.m_Programming_Object_Name};
+        root.file.Trim();
+        // As the object walk names an object without a stored programming name.
+        if (root.file.IsEmpty() && !HasDoubleByteChars(root.name))
+            MakeObjectProgrammingName(root.name, root.file);
+        root.file.Replace(' ', '_');
+        if (!root.file.IsEmpty())
+            roots.push_back(root);
+    }
+    objects.Close();
+    return roots;
+}
+
+CString Folded(CString name)
+{
+    name.MakeLower();
+    return name;
+}
+
+} // namespace
+
+CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString project = CleanProjectName(projectName);
+    if (project.IsEmpty())
+        return CString();
+    const std::vector<CRootFile> roots = RootFiles();
+    // Whose file the project's file of the stem would be written over: "" for nobody.
+    auto overwritten = [&](const CString& stem) {
+        for (const char* frame : kFrameFiles)
+            if (Folded(frame) == Folded(stem))
+                return CString(native ? "程序框架" : "the program's framework");
+        for (const CRootFile& root : roots)
+            if (Folded(root.file) == Folded(stem)) {
+                const BOOL database = root.dataType == "Database";
+                const CString kind = native ? (database ? "数据库" : "根物件") : (database ? "the database" : "the root object");
+                return kind + " '" + root.name + "' (ID = " + IntToText(root.id) + ")" + (native ? " " : "");
+            }
+        return CString();
+    };
+    for (LPCTSTR part : {"", "Doc", "View"}) {
+        const CString file = project + part + ".h";
+        const CString owner = overwritten(project + part);
+        if (owner.IsEmpty())
+            continue;
+        if (native)
+            return "出错! 项目名 '" + projectName + "' 的文件 '" + file + "' 会覆盖" + owner + "的文件.\n请给项目另起一个名字.";
+        return "Error! The project name '" + projectName + "' would write the project's file '" + file +
+               "' over the file of " + owner + ".\nPlease give the project another name.";
+    }
+    return CString();
+}
+
 void CCodeGenerator::CheckProjectName()
 {
-    m_strReservedNames = ";MainFrm;ChildFrm;StdAfx;Resource;Main_Start_Program;";
+    m_strReservedNames = ";";
+    for (const char* frame : kFrameFiles)
+        m_strReservedNames += CString(frame) + ";";
     m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
-    // The names of the files that every generated project has; the comparison keeps the case.
-    for (LPCTSTR fileName : {"MainFrm", "ChildFrm", "StdAfx", "Resource", "Main_Start_Program"}) {
-        if (m_strProjectName == fileName) {
-            ReportError(CString("Error! This project name has been used as a file name.\n") + "Please use other name.");
-            break;
-        }
-    }
+    const CString refusal = ProjectNameRefusal(m_strProjectName);
+    if (!refusal.IsEmpty())
+        ReportError(refusal);
     m_strReservedNames += m_strProjectName + ";";
 }
 
