@@ -1148,7 +1148,7 @@ TEST_F(DirectoryAddingTest, ARootClassIsRefusedOnlyBesideATopLevelClassObject)
     EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", ProcessIdNamed("Twig"))), 0);
 }
 
-TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormAndPlacesUnderAFolder)
+TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormPlacesUnderAFolderAndJudgesTheNameThere)
 {
     CTreeView* view = Open(1);
     Expand(view, {ids.userInterface});
@@ -1166,4 +1166,25 @@ TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormAndPlacesUnderAFolder
     ASSERT_GT(id, 0);
     EXPECT_EQ(ParentOf(view, id), Id(ids.userInterface));
     EXPECT_EQ(NodePlacingPending, 0);
+
+    // Where it goes is known before the name is asked: a name that cannot become code there is
+    // refused at the box's OK, which stays open for another one.
+    Expand(view, {ids.database});
+    view->m_ptRightClick = AtNode(view, ids.table);
+    dialogs.Add<CNameInputDlg>([&](CNameInputDlg& dlg) {
+        UserType(IDC_NAME_EDIT, "double");
+        m_boxes.Answer(IDOK);
+        UserClick(IDC_NAME_OK);
+        ASSERT_TRUE(dlg.ContinueModal());
+        EXPECT_EQ(m_boxes.LastText(), "Error! The name of the object 'double' of the table 'Customer' (ID = " +
+                                          Id(ids.table) + ") is a word that C++ or the generated program uses for "
+                                          "itself (a keyword, a macro, a type or a member of the generated classes).\n"
+                                          "Please give it another name, for example one that begins with a capital "
+                                          "letter.");
+        EXPECT_EQ(MatterIdNamed("double"), -1);
+        UserType(IDC_NAME_EDIT, "Balance");
+        UserClick(IDC_NAME_OK);
+    });
+    UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
+    EXPECT_EQ(ParentOf(view, MatterIdNamed("Balance")), Id(ids.table));
 }
