@@ -212,15 +212,11 @@ CString FullWidthToAscii(CString text)
     return text;
 }
 
-BOOL MakeProgrammingName(CString name, CString& programmingName)
+BOOL MakeProgrammingNameQuietly(CString name, CString& programmingName)
 {
     name.Trim();
     name = FullWidthToAscii(name);
     if (HasDoubleByteChars(name)) {
-        // The message has one text, shown in both interface languages.
-        AfxMessageBox("Error In Convert ! the name '" + name +
-                          "' is not English word, and can not to get its programming name.",
-                      MB_OK);
         programmingName = name;
         return FALSE;
     }
@@ -237,6 +233,31 @@ BOOL MakeProgrammingName(CString name, CString& programmingName)
     }
     programmingName = result;
     return !result.IsEmpty();
+}
+
+BOOL MakeProgrammingName(CString name, CString& programmingName)
+{
+    if (MakeProgrammingNameQuietly(name, programmingName))
+        return TRUE;
+    // The message has one text, shown in both interface languages.
+    if (HasDoubleByteChars(programmingName))
+        AfxMessageBox("Error In Convert ! the name '" + programmingName +
+                          "' is not English word, and can not to get its programming name.",
+                      MB_OK);
+    return FALSE;
+}
+
+BOOL BeginsAsGeneratedLocal(const CString& name)
+{
+    return name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_');
+}
+
+BOOL MakeObjectProgrammingName(CString name, CString& programmingName)
+{
+    const BOOL made = MakeProgrammingName(name, programmingName);
+    if (made && BeginsAsGeneratedLocal(programmingName))
+        programmingName = "U" + programmingName;
+    return made;
 }
 
 BOOL IsSameProgrammingName(CString nameA, CString nameB)
