@@ -249,7 +249,18 @@ BOOL MakeProgrammingName(CString name, CString& programmingName)
 
 BOOL BeginsAsGeneratedLocal(const CString& name)
 {
-    return name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_');
+    if (name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_'))
+        return TRUE;
+    // The generated code's locals of a capital letter: the table class's record set "_Set" and
+    // the data assignment's parameters "_Var1", "_Var2", ...
+    if (name == "_Set")
+        return TRUE;
+    if (name.Left(4) != "_Var")
+        return FALSE;
+    for (int i = 4; i < name.GetLength(); ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return FALSE;
+    return TRUE;
 }
 
 BOOL MakeObjectProgrammingName(CString name, CString& programmingName)

@@ -69,7 +69,8 @@ BOOL MakeProgrammingName(CString name, CString& programmingName);
 BOOL MakeProgrammingNameQuietly(CString name, CString& programmingName);
 
 // Whether a name begins as the generated code names its own parameters and variables ("_" and a
-// small letter: "_sFilter", "_nSel", "_set") or with the "__" that C++ keeps for itself.
+// small letter: "_sFilter", "_nSel", "_set") or with the "__" that C++ keeps for itself, or is one
+// of its locals of a capital letter ("_Set", "_Var1", "_Var2", ...).
 BOOL BeginsAsGeneratedLocal(const CString& name);
 
 // The programming name of an object (a class, a member, a table or a column of the generated

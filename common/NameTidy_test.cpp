@@ -145,7 +145,8 @@ TEST_F(NameTidyMessages, AnObjectsProgrammingNameMeetsNoNameOfTheGeneratedCode)
         {"_www", "_www", "U_www"},      {"__VIEWSTATE", "__VIEWSTATE", "U__VIEWSTATE"}, {"_token", "_token", "U_token"},
         {"(note)", "_note_", "U_note_"}, {"_WWW", "_WWW", "_WWW"},                      {"(Note)", "_Note_", "_Note_"},
         {"www", "www", "www"},          {"_1st", "_1st", "_1st"},                      {"_", "_", "_"},
-        {"U_www", "U_www", "U_www"},
+        {"U_www", "U_www", "U_www"},    {"_Set", "_Set", "U_Set"},                      {"_Var12", "_Var12", "U_Var12"},
+        {"_Settle", "_Settle", "_Settle"}, {"_Var1a", "_Var1a", "_Var1a"},
     };
     for (const Case& c : cases) {
         CString plain, object;

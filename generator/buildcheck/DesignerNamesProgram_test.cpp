@@ -124,6 +124,8 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "'Staff' (ID = 20)" + kReserved},
         {"a parameter of the generated code", [&](GeneratorFixture& m) { field(m, 60, "_sFilter", "_sFilter"); },
          "Error! The name of the object '_sFilter' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
+        {"the table class's record set", [&](GeneratorFixture& m) { field(m, 60, "_Set", "_Set"); },
+         "Error! The name of the object '_Set' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
         {"a form", [&](GeneratorFixture& m) {
              m.AddObject(30, "new", "Form On Menu", "new");
              AddMemberRow(12, 30);
@@ -334,7 +336,8 @@ TEST_F(DesignerNamesProgramTest, TheWebServersNamesAreWritten)
 // stores into the columns "Delete" and "客人 Name", beside a table with the column "note", an
 // object with a member "Order Line" and the processes "Order Lines" and "Remove", and a root class
 // "Timer" with the member "time" (its header is no system header's stand-in). The member cards'
-// columns come near the record set's own members ("StrFilter", "Filter", "Sort Order"), and
+// columns come near the record set's own members ("StrFilter", "Filter", "Sort Order") and the
+// table class's own locals ("_Set", "_Var1", members "U_Set" and "U_Var1"), and
 // their form has Save, Load, Save Existed, Delete Record and Login. The root classes "CAboutDlg"
 // and "Converter" are no class, file or header guard of the frames, and a root class's name of
 // 235 characters makes the longest file name that writing its source may make. The web server
@@ -374,6 +377,8 @@ const GeneratedProgram& NearMissProgram()
             {93, "Filter", "Filter", "Text", 90},
             {94, "Sort Order", "Sort_Order", "Text", 90},
             {95, "Pass Word", "Pass_Word", "Password", 90},
+            {96, "_Set", "U_Set", "Text", 90},
+            {97, "_Var1", "U_Var1", "Text", 90},
             {80, "Card Form", "Card_Form", "Form On Menu", 12},
             {81, "Save", "Save", "Button Save", 80},
             {82, "Load", "Load", "Button Load", 80},
