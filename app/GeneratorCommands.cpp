@@ -112,6 +112,7 @@ BOOL AskProjectName(CString& typedName, BOOL checkTools)
     nameDlg.m_strName = storedName;
     nameDlg.m_strTitle = "Setting A New Project Name:";
     nameDlg.m_strPrompt = "Project Name:";
+    nameDlg.m_judge = CCodeGenerator::ProjectNameRefusal;
     if (nameDlg.DoModal() != IDOK)
         return FALSE;
     typedName = nameDlg.m_strName;

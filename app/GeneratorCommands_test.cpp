@@ -124,6 +124,53 @@ TEST_F(GeneratorCommandsTest, EnterWithoutAProjectNameSaysItIsMissing)
     }
 }
 
+// The project name is judged where it is typed: a name whose files would be written over the
+// database's, a root object's or the framework's is refused in the interface language, naming
+// what it meets, and the box stays open until a fit name is typed; nothing is stored before.
+TEST_F(GeneratorCommandsTest, AProjectNameMeetingAnotherFileIsRefusedWhereItIsTyped)
+{
+    AddObjectRow(40, "Vault", "Database");
+    AddMemberRow(40, 20);
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = Name WHERE Matter_ID = 40");
+    struct Case
+    {
+        int native;
+        std::vector<const char*> refused;
+        std::vector<CString> refusals;
+    };
+    const Case cases[] = {
+        {0,
+         {"Vault", "order"},
+         {"Error! The project name 'Vault' would write the project's file 'Vault.h' over the file of the database "
+          "'Vault' (ID = 40).\nPlease give the project another name.",
+          "Error! The project name 'order' would write the project's file 'order.h' over the file of the root object "
+          "'Order' (ID = 12).\nPlease give the project another name."}},
+        {1,
+         {"Vault", "Main Start Program"},
+         {"出错! 项目名 'Vault' 的文件 'Vault.h' 会覆盖数据库 'Vault' (ID = 40) 的文件.\n请给项目另起一个名字.",
+          "出错! 项目名 'Main Start Program' 的文件 'Main_Start_Program.h' 会覆盖程序框架的文件.\n请给项目另起一个名字."}},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native;
+        m_dialogs.Add<CNameInputDlg>([&](CNameInputDlg& dlg) {
+            for (const char* name : c.refused) {
+                UserType(IDC_NAME_EDIT, name);
+                UserClick(IDC_NAME_OK);
+                ASSERT_TRUE(dlg.ContinueModal()) << name;
+            }
+            EXPECT_EQ(m_model.BoxTexts(), c.refusals);
+            EXPECT_EQ(StoredName(), "Old Name");
+            UserType(IDC_NAME_EDIT, "Sales");
+            UserClick(IDC_NAME_OK);
+        });
+        m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDCANCEL); });
+        m_model.ClearBoxes();
+        theApp.OnGenerateWindowSoftware();
+        EXPECT_EQ(StoredName(), "Sales") << c.native;
+        ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Old Name'");
+    }
+}
+
 TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInTheFolder)
 {
     NativeLanguageMode = 1;
@@ -215,15 +262,17 @@ TEST(GeneratorCommandsDisk, AFullDiskIsToldOnceAndLeavesNoFileThatIsNotWhole)
 
 TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheGenerationAndAreShown)
 {
-    // A project name that every generated project uses as a file name is a model error.
-    AnswerName("Resource");
+    // A root object named with a word of C++ is a model error.
+    AddObjectRow(70, "class", "Object");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = Name WHERE Matter_ID = 70");
+    AnswerName("Sales");
     m_model.ClearBoxes();
     // No folder is asked for (a folder dialog would fail the test): the generation is skipped.
     theApp.OnGenerateWindowSoftware();
     std::vector<CString> boxes = m_model.BoxTexts();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "Data error can not create software !");
-    EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Resource"));
+    EXPECT_FALSE(AfxFileExists(m_output.Path() + "/Sales"));
 }
 
 // A Text box whose stored reset value the checker refuses (as an earlier builder let it through):

@@ -628,6 +628,7 @@ void COrvoApp::GenerateWebProgram(int serverKind)
             nameDlg.m_strName = name;
             nameDlg.m_strTitle = "Setting A New Project Name:";
             nameDlg.m_strPrompt = "Project Name:";
+            nameDlg.m_judge = CCodeGenerator::ProjectNameRefusal;
             if (nameDlg.DoModal() != IDOK)
                 return;
             name = nameDlg.m_strName;

@@ -376,6 +376,27 @@ TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServ
     }
 }
 
+// The web project's name box judges the name as Window Software's does: the page that holds the
+// submit form is a root object here, and a project of its name would write over its files.
+TEST_F(WebProgramCommandsTest, AProjectNamedLikeARootObjectIsRefusedInTheNameBox)
+{
+    AddPage(80, "Customer Page", {81});
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Web Form' WHERE Matter_ID = 81");
+    m_dialogs.Add<CNameInputDlg>([this](CNameInputDlg& dlg) {
+        UserClick(IDC_NAME_OK); // the name offered
+        ASSERT_TRUE(dlg.ContinueModal());
+        EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{"出错! 项目名 'Customer Page' 的文件 'Customer_Page.h' 会覆盖根物件 "
+                                                           "'Customer Page' (ID = 80) 的文件.\n请给项目另起一个名字."});
+        UserType(IDC_NAME_EDIT, "Web Shop");
+        UserClick(IDC_NAME_OK);
+    });
+    AcceptFolderAndRun();
+    theApp.OnGenerateWebApache();
+    ASSERT_EQ(m_built.size(), 1u);
+    EXPECT_EQ(m_built[0].projectName, "Web_Shop");
+    EXPECT_TRUE(Completed());
+}
+
 TEST_F(WebProgramCommandsTest, SeveralSubmitButtonsAreListedAndOneIsPickedByItsId)
 {
     AddPage(80, "Customer Page", {81, 82});
@@ -526,8 +547,10 @@ TEST_F(WebProgramCommandsTest, GenerateAllBuildsSideBySideAndReportsEachBuild)
 TEST_F(WebProgramCommandsTest, ModelErrorsAreShownAndEndTheCommand)
 {
     AddPage(80, "Customer Page", {81});
-    // A project name that every generated project uses as a file name is a model error.
-    AnswerName("Resource");
+    // A root object named with a word of C++ is a model error.
+    AddObjectRow(70, "class", "Object");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = Name WHERE Matter_ID = 70");
+    AnswerName("Web Shop");
     theApp.OnGenerateWebApache();
     EXPECT_TRUE(m_built.empty());
     std::vector<CString> boxes = m_model.BoxTexts();
@@ -871,8 +894,8 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
         for (int run = 0; run < 2; ++run) {
             projects.clear();
             model.ClearBoxes();
-            // The refused project stops while its files are written, in the run's window.
-            GenerateAllWebEntries(c.refused ? 1 : 4);
+            // The refused project stops while the model is prepared, before its run's window.
+            GenerateAllWebEntries(c.refused ? 0 : 4);
             runProjects[run] = projects;
             runBoxes[run] = model.BoxTexts();
             // A second run keeps a copy of each project's database it finds; that copy aside, it
@@ -888,8 +911,10 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
             // The project's own files and the page's class files would have the same names.
             EXPECT_TRUE(runProjects[0].empty());
             ASSERT_FALSE(runBoxes[0].empty());
-            EXPECT_EQ(runBoxes[0].front(), "This file name ';Page_6002;' has been used as an other file file name.\n"
-                                           "Please change the name in root node in object directory tree.");
+            EXPECT_EQ(runBoxes[0].front(),
+                      NameRefusalsBox({"Error! The project name 'Page_6002' would write the project's file "
+                                       "'Page_6002.h' over the file of the root object 'Page 6002' (ID = 6002).\n"
+                                       "Please give the project another name."}));
             EXPECT_EQ(runBoxes[0].back(), "Data error can not create software !");
         } else {
             EXPECT_EQ(runProjects[0], named);

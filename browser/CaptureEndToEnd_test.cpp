@@ -2,23 +2,38 @@
 // design stage on, two mouse-over events capture it into the model (web form, items, button
 // process and its workflow) and the page's window closes, its key step having used the page's
 // directives; opened again, a click on the key box selects it; the rows are there after the model
-// is reopened.
+// is reopened. A page whose hidden fields are named as the generated code's own variables is
+// captured and Web Software writes its program.
 
 #include "app/MainFrameTestSupport_test.h"
+#include "app/WebProgramCommands.h"
 #include "browser/CaptureText.h"
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/DesignerGlobals.h"
+#include "dialogs/CreateFilesDlg.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/ProgramDirectoryDlg.h"
+#include "generator/CodeGenerator.h"
 #include "model/MatterObject.h"
+#include "model/UserCalculationLibrary.h"
 #include "platform/html/HtmlDom.h"
+#include "platform/core/Path.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/WinThread.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using capture::Id;
 
@@ -138,4 +153,75 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
     EXPECT_EQ(Rows("Matter_SubMatter", "Matter_ID = " + Id(page) + " AND SubMatter_ID = " + Id(form)), 1);
     EXPECT_EQ(Rows("FORM_SUBMATTER", "FormingMatter_ID = " + Id(form) + " AND SubMatter_ID = " + Id(key)), 1);
     EXPECT_EQ(Rows("PROCESS", "Name = 'Process_Save'"), 1);
+}
+
+// A page's hidden fields named as the generated code names its own variables ("_token") or as C++
+// keeps names for itself ("__VIEWSTATE") are captured with programming names that meet neither, and
+// Web Software writes the page's program from them: the page's element names stay as they are,
+// the code names each with a "U" before it.
+TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGenerated)
+{
+    TempFolder pages;
+    const CString file = pages.Write("save.html", "<html><body><form name='CustomerForm' action='save.cgi'>"
+                                                  "<input type='hidden' name='__VIEWSTATE' value='dDwtMTA4'>"
+                                                  "<input type='hidden' name='_token' value='a1b2'>"
+                                                  "<input type='text' name='City' id='City'>"
+                                                  "<input type='submit' name='Save' id='Save' value='Save'>"
+                                                  "</form></body></html>");
+    theOrderPageKind = "new";
+    WebPageDesignStage = 1;
+    std::vector<CString> boxes;
+    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
+        boxes.push_back(box.text);
+        return IDOK;
+    });
+    long id = page;
+    frame->OpenFormWebPage(file, CMatterObject::LoadOrCreate(id), -1, -1, 1);
+    CFrameWnd* pPageFrame = theWebPageFrame ? theWebPageFrame : frame->MDIGetActive();
+    ASSERT_NE(pPageFrame, nullptr);
+    auto* view = dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
+    view->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
+    AfxPumpPendingMessages();
+
+    // Each field is the web form's member and a column of the page's table, each with the page's
+    // name and the programming name of another form.
+    for (const auto& [name, programmingName] : {std::pair<CString, CString>{"__VIEWSTATE", "U__VIEWSTATE"},
+                                                {"_token", "U_token"}}) {
+        EXPECT_EQ(Rows("Matter", "Name = '" + name + "'"), 2) << name;
+        EXPECT_EQ(Rows("Matter", "Name = '" + name + "' AND Programming_Object_Name = '" + programmingName + "'"), 2)
+            << name;
+    }
+
+    // The user calculation library's remainders, which start-up writes, go into the project.
+    ConvertUserCalculationLibrary();
+    SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+    TempFolder output;
+    theApp.m_strProjectFolder = output.Path();
+    SavedValue<WebProjectBuilder> builder(TheWebProjectBuilder);
+    CString generated;
+    TheWebProjectBuilder = [&](CCodeGenerator* pGenerator, CString&) {
+        generated = NormalizePath(pGenerator->m_strOutputFolder);
+        return 1;
+    };
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, "Saving");
+        UserClick(IDC_NAME_OK);
+    });
+    dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+    dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+    boxes.clear();
+    theApp.OnGenerateWebApache();
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Coding process has Completed!");
+    for (const CString& box : boxes)
+        EXPECT_LT(box.Find("Error"), 0) << box;
+    ASSERT_FALSE(generated.IsEmpty());
+    std::ifstream in((generated + "/CustomerForm_6WebForm.h").GetString());
+    const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"visit(\"__VIEWSTATE\", U__VIEWSTATE_", "visit(\"_token\", U_token_"})
+        EXPECT_NE(header.find(line), std::string::npos) << line;
 }

@@ -3,7 +3,9 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "common/TextScan.h"
 #include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
@@ -176,16 +178,18 @@ CString FoldedName(CString name)
     return name;
 }
 
+// The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
+// "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards. An
+// object's programming name made from its name never has that form (MakeObjectProgrammingName);
+// a programming name typed or stored so is refused.
+BOOL IsGeneratedLocalName(const CString& name)
+{
+    return BeginsAsGeneratedLocal(name);
+}
+
 // Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
 // does not count: the build links each project header under its name in small letters, and the
 // Windows file systems the project files are also written for ignore it.
-BOOL IsGeneratedLocalName(const CString& name)
-{
-    // The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
-    // "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards.
-    return name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_');
-}
-
 BOOL IsSystemHeaderName(const CString& name)
 {
     static const std::unordered_set<std::string> headers = [] {
@@ -646,6 +650,72 @@ CString Refusal(const CCodeNameElement& element)
     return JudgeCodeNameInPlaces({element}, declared);
 }
 
+// The members of the object that the place names, as the clash search takes them: those declared
+// in its class, each in that place, the object with the id leftOut aside (the one being renamed).
+std::vector<CCodeNameElement> DeclaredMembersOf(const CCodeNameElement& place, long leftOut)
+{
+    std::vector<CCodeNameElement> members;
+    if (place.ownerId < 0)
+        return members;
+    std::vector<long> ids;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.m_strFilter = "Matter_ID = " + IntToText(place.ownerId);
+    pairs.Open();
+    for (; !pairs.IsEOF(); pairs.MoveNext())
+        if (pairs.m_SubMatter_ID != leftOut)
+            ids.push_back(pairs.m_SubMatter_ID);
+    pairs.Close();
+    for (long id : ids) {
+        CMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = "Matter_ID = " + IntToText(id);
+        row.Open();
+        if (!row.IsEOF() && BecomesClassMember(row.m_Data_Type) && !IsObjectNameFree(row.m_Data_Type)) {
+            CCodeNameElement member = place;
+            member.id = id;
+            member.name = row.m_Name;
+            member.programmingName = row.m_Programming_Object_Name;
+            member.programmingName.Trim();
+            // As the generator names a member without a stored programming name.
+            if (member.programmingName.IsEmpty() && !HasDoubleByteChars(row.m_Name))
+                MakeObjectProgrammingName(row.m_Name, member.programmingName);
+            member.dataType = row.m_Data_Type;
+            member.declared = TRUE;
+            if (!member.programmingName.IsEmpty())
+                members.push_back(member);
+        }
+        row.Close();
+    }
+    return members;
+}
+
+// The errors of typed elements that stand in one place: the fault of each, then every clash that
+// one of them has with the owner's other members or with another of them.
+std::vector<CString> TypedRefusals(const std::vector<CCodeNameElement>& typed, long leftOut)
+{
+    std::vector<CString> refusals;
+    if (typed.empty())
+        return refusals;
+    std::vector<CCodeNameElement> declared = DeclaredMembersOf(typed.front(), leftOut);
+    const size_t members = declared.size();
+    for (const CCodeNameElement& element : typed) {
+        const CString refusal = JudgeCodeNameInPlaces({element}, declared);
+        if (!refusal.IsEmpty())
+            refusals.push_back(refusal);
+    }
+    for (const CCodeNameClash& clash : FindCodeNameClashes(declared))
+        if (clash.second >= members)
+            refusals.push_back(CodeNameClashText(declared[clash.first], declared[clash.second], clash.letterCase));
+    return refusals;
+}
+
+// A new object has no id yet: the messages name it without one.
+CString WithoutNewId(CString text)
+{
+    text.Replace("' (ID = -1)", "'");
+    text.Replace(", ID = -1)", ")");
+    return text;
+}
+
 } // namespace
 
 CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
@@ -660,7 +730,33 @@ CString TypedObjectNameRefusal(long matterId, const CString& name, const CString
     element.dataType = dataType;
     element.declared = BecomesClassMember(dataType);
     PlaceIn(element, FirstOwner(matterId));
-    return Refusal(element);
+    const std::vector<CString> refusals = TypedRefusals({element}, matterId);
+    return refusals.empty() ? CString() : refusals.front();
+}
+
+std::vector<CString> TypedNewObjectNameRefusals(long ownerId, const std::vector<CString>& names,
+                                                const CString& dataType)
+{
+    if (IsObjectNameFree(dataType))
+        return {};
+    CCodeNameElement place;
+    PlaceIn(place, ownerId);
+    std::vector<CCodeNameElement> typed;
+    for (CString name : names) {
+        name.Trim();
+        if (name.IsEmpty() || HasDoubleByteChars(name))
+            continue;
+        CCodeNameElement element = place;
+        element.name = name;
+        MakeObjectProgrammingName(name, element.programmingName);
+        element.dataType = dataType;
+        element.declared = BecomesClassMember(dataType);
+        typed.push_back(element);
+    }
+    std::vector<CString> refusals = TypedRefusals(typed, -1);
+    for (CString& refusal : refusals)
+        refusal = WithoutNewId(refusal);
+    return refusals;
 }
 
 CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,

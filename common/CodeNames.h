@@ -122,9 +122,18 @@ CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement&
 // ---- Where a name is typed: the element's place read from the model ----
 
 // The error that refuses the name typed for an object in the first object that holds it (or as a
-// root object), or "" when the name can become code there.
+// root object), or "" when the name can become code there and would be one with none of that
+// object's other members (FindCodeNameClashes).
 CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
                                const CString& dataType);
+
+// The errors that refuse names typed for new objects of the data type in the object with the id
+// (-1: new root objects), before any of them is made: each name as TypedObjectNameRefusal judges
+// it, with the programming name it will get (MakeObjectProgrammingName), and every two that would
+// be one there, among the names and beside the object's members. A name in native characters is
+// left out (its object is named in code by its id). None when every name can become code.
+std::vector<CString> TypedNewObjectNameRefusals(long ownerId, const std::vector<CString>& names,
+                                                const CString& dataType);
 
 // The same for a process's name, in the first object the process is linked to.
 CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,

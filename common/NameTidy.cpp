@@ -212,15 +212,11 @@ CString FullWidthToAscii(CString text)
     return text;
 }
 
-BOOL MakeProgrammingName(CString name, CString& programmingName)
+BOOL MakeProgrammingNameQuietly(CString name, CString& programmingName)
 {
     name.Trim();
     name = FullWidthToAscii(name);
     if (HasDoubleByteChars(name)) {
-        // The message has one text, shown in both interface languages.
-        AfxMessageBox("Error In Convert ! the name '" + name +
-                          "' is not English word, and can not to get its programming name.",
-                      MB_OK);
         programmingName = name;
         return FALSE;
     }
@@ -237,6 +233,42 @@ BOOL MakeProgrammingName(CString name, CString& programmingName)
     }
     programmingName = result;
     return !result.IsEmpty();
+}
+
+BOOL MakeProgrammingName(CString name, CString& programmingName)
+{
+    if (MakeProgrammingNameQuietly(name, programmingName))
+        return TRUE;
+    // The message has one text, shown in both interface languages.
+    if (HasDoubleByteChars(programmingName))
+        AfxMessageBox("Error In Convert ! the name '" + programmingName +
+                          "' is not English word, and can not to get its programming name.",
+                      MB_OK);
+    return FALSE;
+}
+
+BOOL BeginsAsGeneratedLocal(const CString& name)
+{
+    if (name.GetLength() > 1 && name[0] == '_' && ((name[1] >= 'a' && name[1] <= 'z') || name[1] == '_'))
+        return TRUE;
+    // The generated code's locals of a capital letter: the table class's record set "_Set" and
+    // the data assignment's parameters "_Var1", "_Var2", ...
+    if (name == "_Set")
+        return TRUE;
+    if (name.Left(4) != "_Var")
+        return FALSE;
+    for (int i = 4; i < name.GetLength(); ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return FALSE;
+    return TRUE;
+}
+
+BOOL MakeObjectProgrammingName(CString name, CString& programmingName)
+{
+    const BOOL made = MakeProgrammingName(name, programmingName);
+    if (made && BeginsAsGeneratedLocal(programmingName))
+        programmingName = "U" + programmingName;
+    return made;
 }
 
 BOOL IsSameProgrammingName(CString nameA, CString nameB)

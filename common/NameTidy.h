@@ -64,6 +64,21 @@ CString FullWidthToAscii(CString text);
 // the out text then holds the converted name. FALSE for a refused or an empty name.
 BOOL MakeProgrammingName(CString name, CString& programmingName);
 
+// The same without the message, for an identifier the generator makes of its own parts and a
+// designer's name: a Chinese name stays in it as it is, which the compilers take.
+BOOL MakeProgrammingNameQuietly(CString name, CString& programmingName);
+
+// Whether a name begins as the generated code names its own parameters and variables ("_" and a
+// small letter: "_sFilter", "_nSel", "_set") or with the "__" that C++ keeps for itself, or is one
+// of its locals of a capital letter ("_Set", "_Var1", "_Var2", ...).
+BOOL BeginsAsGeneratedLocal(const CString& name);
+
+// The programming name of an object (a class, a member, a table or a column of the generated
+// program): MakeProgrammingName's, with a "U" before one that begins as the generated code's own
+// names do (BeginsAsGeneratedLocal), so that the web server "_www" and a captured page's field
+// "__VIEWSTATE" become "U_www" and "U__VIEWSTATE" in code and meet none of them.
+BOOL MakeObjectProgrammingName(CString name, CString& programmingName);
+
 // TRUE when two names are the same after blank compaction, or give the same programming name.
 BOOL IsSameProgrammingName(CString nameA, CString nameB);
 

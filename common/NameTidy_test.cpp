@@ -134,6 +134,33 @@ TEST_F(NameTidyMessages, MakeProgrammingName)
                  "Error In Convert ! the name '客户' is not English word, and can not to get its programming name.");
 }
 
+// An object's programming name never takes the form of the generated code's own parameters and
+// variables ("_" and a small letter) nor begins with "__": such a name gets a "U" before it. Other
+// names, and every name's plain programming name, stay as they are; Chinese is kept without a word
+// where the generator makes an identifier of it.
+TEST_F(NameTidyMessages, AnObjectsProgrammingNameMeetsNoNameOfTheGeneratedCode)
+{
+    struct Case { const char* name; const char* plain; const char* object; };
+    const Case cases[] = {
+        {"_www", "_www", "U_www"},      {"__VIEWSTATE", "__VIEWSTATE", "U__VIEWSTATE"}, {"_token", "_token", "U_token"},
+        {"(note)", "_note_", "U_note_"}, {"_WWW", "_WWW", "_WWW"},                      {"(Note)", "_Note_", "_Note_"},
+        {"www", "www", "www"},          {"_1st", "_1st", "_1st"},                      {"_", "_", "_"},
+        {"U_www", "U_www", "U_www"},    {"_Set", "_Set", "U_Set"},                      {"_Var12", "_Var12", "U_Var12"},
+        {"_Settle", "_Settle", "_Settle"}, {"_Var1a", "_Var1a", "_Var1a"},
+    };
+    for (const Case& c : cases) {
+        CString plain, object;
+        EXPECT_TRUE(MakeProgrammingName(c.name, plain)) << c.name;
+        EXPECT_TRUE(MakeObjectProgrammingName(c.name, object)) << c.name;
+        EXPECT_STREQ(plain, c.plain) << c.name;
+        EXPECT_STREQ(object, c.object) << c.name;
+    }
+    CString quiet;
+    EXPECT_FALSE(MakeProgrammingNameQuietly("IDC_DESK_Form_备注_800", quiet));
+    EXPECT_STREQ(quiet, "IDC_DESK_Form_备注_800");
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
 TEST_F(NameTidyMessages, IsSameProgrammingName)
 {
     struct Case { const char* a; const char* b; BOOL same; };

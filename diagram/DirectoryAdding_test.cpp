@@ -315,6 +315,63 @@ TEST_F(DirectoryAddingTest, ThePressChecksWhereTheNewObjectMayGo)
     EXPECT_EQ(theModelDatabase.GetMatterDataType(Id(store)), "Database");
 }
 
+// The name typed for a new object is judged at the click that places it, as the Object Definition
+// Form judges it where it now stands, in the interface language: a word of C++ under a table, at the
+// root or on a form, and a name that would be one column with a field of the table, are refused
+// before any row is made; the same name with a capital letter is placed.
+TEST_F(DirectoryAddingTest, ANameThatCannotBecomeCodeWhereItGoesIsRefusedAtTheClick)
+{
+    CTreeView* view = Open(1);
+    Expand(view, {ids.database, ids.userInterface});
+    SavedValue<int> language(NativeLanguageMode);
+    const CString reserved = " is a word that C++ or the generated program uses for itself (a keyword, a macro, a "
+                             "type or a member of the generated classes).\nPlease give it another name, for example "
+                             "one that begins with a capital letter.";
+    const CString table = "'Customer' (ID = " + Id(ids.table) + ")";
+    struct Case
+    {
+        const char* name;
+        long parent; // 0: the root
+        int native;
+        CString message; // empty: placed
+    };
+    const Case cases[] = {
+        {"class", ids.table, 0, "Error! The name of the object 'class' of the table " + table + reserved},
+        {"int", 0, 0, "Error! The name of the root object 'int'" + reserved},
+        {"double", ids.orderForm, 1,
+         "出错! 表单 'Order Form' (ID = " + Id(ids.orderForm) +
+             ") 的物件名: 'double' 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
+             "请另起一个名字, 例如以大写字母开头的名字."},
+        {"customer name", ids.table, 0,
+         "Error! The items 'Customer Name' (programming name 'Customer_Name', ID = " + Id(ids.customerName) +
+             ") and 'customer name' (programming name 'customer_name') of the table " + table +
+             " differ only in letter case: the table's database takes them for one column.\nPlease give one of "
+             "them another name."},
+        {"customer name", ids.table, 1,
+         "出错! 表格 " + table + " 的项目 'Customer Name' (程序名 'Customer_Name', ID = " + Id(ids.customerName) +
+             ") 和 'customer name' (程序名 'customer_name') 只有字母大小写不同: 表格的数据库把它们当作同一列.\n"
+             "请给其中一个另起名字."},
+        {"Class", ids.table, 0, ""},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native;
+        const long before = CountRows<CMatterSet>("");
+        DialogScript dialogs;
+        NameNext(dialogs, c.name);
+        EXPECT_TRUE(UserCommand(ID_TREE_ADD_NODE));
+        if (!c.message.IsEmpty())
+            m_boxes.Answer(IDOK);
+        Press(view, c.parent ? AtNode(view, c.parent) : ClientPoint(view, CPoint(900, -30)));
+        if (c.message.IsEmpty()) {
+            EXPECT_EQ(ParentOf(view, MatterIdNamed(c.name)), Id(c.parent)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(m_boxes.LastText(), c.message) << c.name;
+        EXPECT_EQ(CountRows<CMatterSet>(""), before) << c.name;
+        EXPECT_NE(view->GetContainer()->m_nEditMode, CONTAINER_MODE_PLACE_NODE) << c.name;
+    }
+}
+
 TEST_F(DirectoryAddingTest, APageUnderTheWebServerComesFromAnHtmlFile)
 {
     TempFolder temp;
@@ -1157,7 +1214,7 @@ TEST_F(DirectoryAddingTest, ARootClassIsRefusedOnlyBesideATopLevelClassObject)
     EXPECT_EQ(CountRows<CProcessMatterSet>(Eq("Process_ID", ProcessIdNamed("Twig"))), 0);
 }
 
-TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormAndPlacesUnderAFolder)
+TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormPlacesUnderAFolderAndJudgesTheNameThere)
 {
     CTreeView* view = Open(1);
     Expand(view, {ids.userInterface});
@@ -1175,4 +1232,25 @@ TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormAndPlacesUnderAFolder
     ASSERT_GT(id, 0);
     EXPECT_EQ(ParentOf(view, id), Id(ids.userInterface));
     EXPECT_EQ(NodePlacingPending, 0);
+
+    // Where it goes is known before the name is asked: a name that cannot become code there is
+    // refused at the box's OK, which stays open for another one.
+    Expand(view, {ids.database});
+    view->m_ptRightClick = AtNode(view, ids.table);
+    dialogs.Add<CNameInputDlg>([&](CNameInputDlg& dlg) {
+        UserType(IDC_NAME_EDIT, "double");
+        m_boxes.Answer(IDOK);
+        UserClick(IDC_NAME_OK);
+        ASSERT_TRUE(dlg.ContinueModal());
+        EXPECT_EQ(m_boxes.LastText(), "Error! The name of the object 'double' of the table 'Customer' (ID = " +
+                                          Id(ids.table) + ") is a word that C++ or the generated program uses for "
+                                          "itself (a keyword, a macro, a type or a member of the generated classes).\n"
+                                          "Please give it another name, for example one that begins with a capital "
+                                          "letter.");
+        EXPECT_EQ(MatterIdNamed("double"), -1);
+        UserType(IDC_NAME_EDIT, "Balance");
+        UserClick(IDC_NAME_OK);
+    });
+    UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
+    EXPECT_EQ(ParentOf(view, MatterIdNamed("Balance")), Id(ids.table));
 }

@@ -473,11 +473,19 @@ TEST_F(DirectoryCommandsTest, CancelOfEveryAddAskedFromThePopupOrADoubleClickCha
             const size_t boxes = m_boxes.Texts().size();
 
             DialogScript dialogs;
-            dialogs.Add<CNameInputDlg>([this, typed](CNameInputDlg&) {
+            BOOL keptOpen = FALSE;
+            dialogs.Add<CNameInputDlg>([this, typed, &keptOpen](CNameInputDlg& dlg) {
                 if (*typed) {
                     m_boxes.Answer(IDOK); // the identifier check's refusal
                     UserType(IDC_NAME_EDIT, typed);
                     UserClick(IDC_NAME_OK);
+                    // An add that places at once under the clicked node judges the name in the box,
+                    // which stays open for another: the user then gives up.
+                    keptOpen = dlg.ContinueModal();
+                    if (keptOpen) {
+                        m_boxes.Answer(IDYES); // "Are You Sure To Cancel  ?"
+                        UserClick(IDC_NAME_CANCEL);
+                    }
                 } else {
                     m_boxes.Answer(IDYES); // "Are You Sure To Cancel  ?"
                     UserClick(IDC_NAME_CANCEL);
@@ -489,7 +497,7 @@ TEST_F(DirectoryCommandsTest, CancelOfEveryAddAskedFromThePopupOrADoubleClickCha
             } else {
                 DoubleClick(view, at);
             }
-            EXPECT_EQ(m_boxes.Texts().size(), boxes + 1) << m_boxes.LastText();
+            EXPECT_EQ(m_boxes.Texts().size(), boxes + (keptOpen ? 2 : 1)) << m_boxes.LastText();
             EXPECT_EQ(AddedToRows(model->ModelPath()), rows);
             EXPECT_EQ(DrawnTexts(view), shown);
             EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_SELECT);

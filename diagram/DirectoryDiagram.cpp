@@ -125,10 +125,10 @@ struct ObjectRows
         if (type != "Label" && type != "GroupBox" && type != "Picture") {
             name.Replace('-', '_');
             name.Replace(':', '_');
-            MakeProgrammingName(name, programmingName);
+            MakeObjectProgrammingName(name, programmingName);
         }
         if (programmingName.IsEmpty())
-            MakeProgrammingName(name, programmingName);
+            MakeObjectProgrammingName(name, programmingName);
         if (shownName.IsEmpty())
             shownName = name;
         if (type.Find("Database Key Text") == 0)

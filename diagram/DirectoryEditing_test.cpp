@@ -339,6 +339,63 @@ TEST_F(DirectoryEditingTest, AFieldListTheDatabaseRefusesHalfWayKeepsNoneOfItsFi
     EXPECT_EQ(Node(view, tables[0])->m_childNames.GetCount(), 0);
 }
 
+// Names that cannot be the table's fields in the generated program ("class", "int", "double", and
+// "Name" beside "name", one column of the database) are refused in one box when the list is closed,
+// with OK or with Esc, in the interface language; the list stays open, nothing is made until the
+// names are corrected, and then every field is made.
+TEST_F(DirectoryEditingTest, TheFieldListRefusesNamesThatCannotBeFieldsUntilTheyAreCorrected)
+{
+    CTreeView* view = Open(1);
+    SavedValue<int> language(NativeLanguageMode);
+    for (int native : {0, 1}) {
+        NativeLanguageMode = native;
+        const long table = tables[native];
+        const CString owner = "'T" + Id(native) + "' (ID = " + Id(table) + ")";
+        auto reserved = [&](const char* name) {
+            return native ? "出错! 表格 " + owner + " 的物件名: '" + name +
+                                "' 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
+                                "请另起一个名字, 例如以大写字母开头的名字."
+                          : "Error! The name of the object '" + CString(name) + "' of the table " + owner +
+                                " is a word that C++ or the generated program uses for itself (a keyword, a macro, "
+                                "a type or a member of the generated classes).\nPlease give it another name, for "
+                                "example one that begins with a capital letter.";
+        };
+        const CString oneColumn =
+            native ? "出错! 表格 " + owner + " 的项目 'Name' 和 'name' 只有字母大小写不同: 表格的数据库把它们当作同一列.\n"
+                                               "请给其中一个另起名字."
+                   : "Error! The items 'Name' and 'name' of the table " + owner +
+                         " differ only in letter case: the table's database takes them for one column.\nPlease give "
+                         "one of them another name.";
+        const CString refusal = reserved("class") + "\n\n" + reserved("int") + "\n\n" + reserved("double") + "\n\n" +
+                                oneColumn;
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg& dlg) {
+            const char* typed[] = {"class", "int", "double", "Name", "name"};
+            for (int n = 0; n < 5; ++n)
+                UserType(IDC_FIELD_NAME_FIRST + n, typed[n]);
+            boxes.Answer(IDOK);
+            UserClick(IDOK);
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{refusal}) << native;
+            ASSERT_TRUE(dlg.ContinueModal());
+            // Esc closes with the names as they were read: the same names, the same refusal.
+            boxes.Answer(IDOK);
+            UserKey(VK_ESCAPE);
+            ASSERT_TRUE(dlg.ContinueModal());
+            EXPECT_EQ(boxes.Texts().size(), 2u);
+            EXPECT_EQ(MemberTypes(table), (std::map<std::string, std::string>{})) << native;
+            const char* corrected[] = {"Kind", "Count", "Price", "Name", "Title"};
+            for (int n = 0; n < 5; ++n)
+                UserType(IDC_FIELD_NAME_FIRST + n, corrected[n]);
+            boxes.Answer(IDYES);
+            UserClick(IDOK);
+        });
+        ReleaseAfterPlacing(view, table);
+        EXPECT_EQ(MemberTypes(table).size(), 6u) << native;
+        EXPECT_EQ(MemberTypes(table).count("Title"), 1u) << native;
+    }
+}
+
 TEST_F(DirectoryEditingTest, CtrlReleaseOnAKeylessTableWithFieldsExplainsTheAutomaticKey)
 {
     CTreeView* view = Open(1);

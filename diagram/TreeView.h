@@ -356,6 +356,9 @@ public:
     // The placement hint of the last add command was shown: it told the user that the next click
     // decides where the new node goes.
     BOOL m_bPlacementHintShown = FALSE;
+    // The Object that an add under a right-clicked node puts the new node under, known before the
+    // name is asked (0: the click after the name decides).
+    long m_nAskedParentId = 0;
     // The node a later click adds.
     CString m_strNewNodeName;
     CString m_strNewNodeType;

@@ -5,6 +5,7 @@
 
 #include "diagram/TreeView.h"
 
+#include "common/CodeNames.h"
 #include "common/ShellServices.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
@@ -100,14 +101,23 @@ BOOL EndsWithCommandSymbol(const CString& name)
     return found;
 }
 
-// The placement hint of a directory that has no node with a child yet; whether it was shown.
-BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
+// Whether a node of the directory has a child: until one has, the placement hint tells the user
+// to click where a new node goes.
+BOOL SomeNodeHasAChild(CGraphicsContainer* pContainer)
 {
     for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos;) {
         auto* pNode = static_cast<CGraphicsNode*>(pContainer->m_treeNodes.GetNext(pos));
         if (!pNode->m_bRemoved && !pNode->m_childNames.IsEmpty())
-            return FALSE;
+            return TRUE;
     }
+    return FALSE;
+}
+
+// The placement hint of a directory that has no node with a child yet; whether it was shown.
+BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
+{
+    if (SomeNodeHasAChild(pContainer))
+        return FALSE;
     static const char* const objectHint = "请移动你的滑鼠光标，进入物件目录.\n"
                                           "然后使用新生成的十字光标去点中一个合适的位置!\n "
                                           "例如，希望在'数据库'下新建一个数据库表，就点中名为'数据库'的物件;\n"
@@ -301,6 +311,14 @@ BOOL CTreeView::AskNewNode()
                 dlg.m_strPrompt = p.prompt;
                 break;
             }
+        // Placed at once under the node right-clicked (no hint will ask for a click): the name is
+        // judged at OK where it will stand, and the box stays open for another one.
+        const long parent = m_nAskedParentId;
+        if (parent > 0 && SomeNodeHasAChild(pContainer))
+            dlg.m_judge = [parent, type = m_strNewNodeType](const CString& name) {
+                const std::vector<CString> refusals = TypedNewObjectNameRefusals(parent, {name}, type);
+                return refusals.empty() ? CString() : refusals.front();
+            };
     } else if (directory == 1) {
         const char* language = NativeInputMode ? " (in native language)" : " (in English)";
         dlg.m_strTitle = StringText(IDS_INSERT_NEW_PROCESS) + language;
@@ -455,7 +473,9 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             if (designing) {
                 m_strNewNodeType.Empty();
                 m_strNewNodePath.Empty();
+                m_nAskedParentId = id;
                 AddAtRightClick();
+                m_nAskedParentId = 0;
             } else {
                 TellDesignPhaseOnly();
             }
@@ -582,6 +602,14 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
                 Tell("Warning! This web page object should move to web server 'WWW' as its a sub object.");
             }
         }
+        // Where it goes is known now: a name that cannot become code there is refused as the Object
+        // Definition Form refuses it, before anything is made.
+        const std::vector<CString> refusals =
+            TypedNewObjectNameRefusals(pParent ? clickedId : -1, {m_strNewNodeName}, m_strNewNodeType);
+        if (!refusals.empty()) {
+            Tell(refusals.front());
+            return refuse(CONTAINER_MODE_SELECT);
+        }
         AddObjectNode(m_strNewNodeName, pNewId, pParent);
         ::SetCursor(ArrowCursor);
     } else if (kind == 2) {
@@ -649,7 +677,7 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
     // A name made of the new id is the shown name too when no native name was given.
     auto setName = [&](CMatterSet& row, const CString& rowName) {
         CString programmingName;
-        MakeProgrammingName(rowName, programmingName);
+        MakeObjectProgrammingName(rowName, programmingName);
         row.m_Name = rowName;
         row.m_Programming_Object_Name = programmingName;
         if (nativeName.IsEmpty())

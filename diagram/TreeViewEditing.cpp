@@ -366,6 +366,7 @@ void CTreeView::CreateTableFields(CGraphicsObject* pTable)
     CFieldNameListDlg dialog(this);
     dialog.m_strAutoKeyName = table + "_ID";
     dialog.m_strTitle = "Database Table '" + table + "' Field Name List";
+    dialog.m_nMembersOf = GraphicsNameToId(pTable->m_strName);
     dialog.DoModal();
     const int count = std::max(0, std::min<int>(dialog.m_nFieldCount, CFieldNameListDlg::kMaxFields));
 

@@ -1,9 +1,12 @@
 #include "dialogs/FieldNameListDlg.h"
 
+#include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
+
+#include <vector>
 
 namespace {
 
@@ -82,18 +85,44 @@ void CFieldNameListDlg::OnMouseMove(UINT nFlags, CPoint point)
     CDialog::OnMouseMove(nFlags, point);
 }
 
+BOOL CFieldNameListDlg::RefusesNames()
+{
+    if (m_nMembersOf < 0)
+        return FALSE;
+    const std::vector<CString> refusals =
+        TypedNewObjectNameRefusals(m_nMembersOf, std::vector<CString>(m_strFieldNames, m_strFieldNames + m_nFieldCount), "");
+    if (refusals.empty())
+        return FALSE;
+    CString text;
+    for (const CString& refusal : refusals)
+        text += (text.IsEmpty() ? "" : "\n\n") + refusal;
+    AfxMessageBox(text, MB_OK);
+    return TRUE;
+}
+
 void CFieldNameListDlg::OnOK()
 {
+    UpdateData(TRUE);
+    CountFieldNames();
+    if (RefusesNames())
+        return;
     const char* question = NativeLanguageMode ? "你一定要关闭这个窗口呢 ？" : "Are you sure to close this window ?";
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    UpdateData(TRUE);
-    CountFieldNames();
     EndDialog(IDOK);
 }
 
 // Esc ends the dialog without reading the controls; the count then comes from the names as the
-// last mouse move read them (or as the caller preset them).
+// last mouse move read them (or as the caller preset them), which are judged as OK judges them.
+void CFieldNameListDlg::OnCancel()
+{
+    CountFieldNames();
+    if (RefusesNames())
+        return;
+    CDialog::OnCancel();
+}
+
+// However the dialog ends, its count is of the names as they were read last.
 void CFieldNameListDlg::OnDestroy()
 {
     CountFieldNames();

@@ -3,7 +3,8 @@
 // whose value allows no duplicates, and a display of the automatic key field that a new database
 // table gets while no field is marked. With an empty automatic key name it is a plain name list.
 // The caller sets the members, runs it modally and afterwards (whatever the result) reads
-// m_nFieldCount and that many leading entries of m_strFieldNames and m_bNoDuplicate.
+// m_nFieldCount and that many leading entries of m_strFieldNames and m_bNoDuplicate; names of new
+// members are judged before the dialog closes (m_nMembersOf).
 
 #include "platform/ui/Dialog.h"
 
@@ -22,11 +23,17 @@ public:
     CString m_strAutoKeyName = "Database Auto Key Name";
     // The number of leading non-empty names; -1 until the dialog has run.
     int m_nFieldCount = -1;
+    // The object whose new members the names become (a table's fields, an object's members): the
+    // names that cannot become code there (TypedNewObjectNameRefusals) are told in one box when OK,
+    // or Esc with the names last read, would close the dialog, and it stays open for them to be
+    // corrected, so that no name of a refused list is made. -1: the names are not judged.
+    long m_nMembersOf = -1;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnDestroy();
 
@@ -34,6 +41,8 @@ protected:
     void CountFieldNames();
     // Shows the automatic key while no counted name carries the mark.
     void ShowAutoKey(BOOL bShow);
+    // TRUE when the counted names are refused (m_nMembersOf), after the box that tells why.
+    BOOL RefusesNames();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -91,6 +91,11 @@ void CNameInputDlg::OnClickedOk()
     // The trimmed text stays in sight for a moment before the dialog closes.
     Sleep(1000);
     if (m_bNoNameCheck == 1 || NativeLanguageMode != 0 || theApp.CheckIdentifier(m_strName)) {
+        const CString refusal = m_judge && !m_strName.IsEmpty() ? m_judge(m_strName) : CString();
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal, MB_OK);
+            return;
+        }
         EndDialog(IDOK);
         return;
     }

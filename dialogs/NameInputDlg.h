@@ -3,10 +3,13 @@
 // runs it modally and on IDOK reads m_strName, trimmed. OK (and Enter, even while OK is hidden)
 // refuses an empty name with "Wrong! Name is empty." unless m_bNoNameCheck is set, and the dialog
 // stays; in the English interface it accepts only a legal identifier, and a refused name leads to
-// the confirm-cancel question. The Cancel button asks too; Esc cancels at once.
+// the confirm-cancel question; a caller's judge (m_judge) may refuse a name too, and the dialog
+// stays. The Cancel button asks too; Esc cancels at once.
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
+
+#include <functional>
 
 class CNameInputDlg : public CDialog
 {
@@ -22,6 +25,9 @@ public:
     int m_nLeft = -1;
     int m_nTop = -1;
     int m_bNoNameCheck = 0;
+    // When set, judges the name at OK: a refusal it gives is shown and the dialog stays open for
+    // the name to be corrected.
+    std::function<CString(const CString& name)> m_judge;
     CBrush m_brush;
 
 protected:

@@ -315,6 +315,7 @@ void CNewMultiExistedDlg::CreateMultiNewMembers()
     CFieldNameListDlg names(this);
     names.m_strAutoKeyName.Empty();
     names.m_strTitle = NativeLanguageMode != 0 ? "列出新加进的物件名：" : "Add new non-database object data";
+    names.m_nMembersOf = m_nParentID;
     for (int i = 0; i < PickedElementCount && i < CFieldNameListDlg::kMaxFields; ++i)
         names.m_strFieldNames[i] = PickedElementNames[i];
     names.DoModal();

@@ -614,6 +614,15 @@ TEST_F(NewMultiExistedTest, MultiNewCreatesAMemberObjectForEachListedName)
         UserType(IDC_FIELD_NAME_FIRST + 0, "Ship Date");
         UserType(IDC_FIELD_NAME_FIRST + 1, "Remark Text");
         UserType(IDC_FIELD_NAME_FIRST + 2, chinese);
+        // A name the object's class could not declare keeps the list open until it goes.
+        UserType(IDC_FIELD_NAME_FIRST + 3, "new");
+        boxes.Answer(IDOK);
+        UserClick(IDOK);
+        ASSERT_TRUE(names.ContinueModal());
+        EXPECT_EQ(boxes.LastText().Find("Error! The name of the object 'new' of the object 'Orders' (ID = " +
+                                        IntToText((int)orders) + ") is a word that C++"),
+                  0);
+        UserType(IDC_FIELD_NAME_FIRST + 3, "");
         boxes.Answer(IDYES);
         UserClick(IDOK);
     });

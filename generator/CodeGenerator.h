@@ -151,6 +151,12 @@ public:
     // that the preparation makes in passing. The web run makes it before it names its projects,
     // since the owner of a submit form names the project.
     static void AddOrphanFormItems();
+    // The error that refuses a project name, in the interface language, or "" when it is fit: the
+    // project's own files ("<name>.h", "<name>Doc.h", "<name>View.h" and their sources) would be
+    // written over a file of the framework or of a root object of the model (a database's too),
+    // letter case aside, as the project's build takes file names. The name is judged where it is
+    // typed and again while the model is prepared, before anything is written.
+    static CString ProjectNameRefusal(const CString& projectName);
 
     // What the table phase reads of the member pairs and the form items once, for the steps after
     // the orphan repair: the pairs in table order (read again where the repair added some), and
@@ -356,6 +362,9 @@ public:
     // Every file of a fixed name that a run writes for the framework (whichever of them a kind
     // writes), with the main program's: no class of the model may have files of these names.
     static std::vector<CString> FrameworkFileNames();
+    // The files named after the project that a run writes: the application's, the document's and
+    // the view's header and source.
+    static std::vector<CString> ProjectFileNames(const CString& projectName);
     // The main program's file of the ending (".h", ".cpp").
     static CString MainProgramFileName(LPCTSTR ending);
     // Whether the run writes the main program and the framework (every kind but the class set).

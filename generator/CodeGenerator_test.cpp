@@ -12,6 +12,7 @@
 #include "platform/ui/Cursor.h"
 #include "testing/Golden.h"
 #include "testing/OrvoTest.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 
@@ -41,16 +42,16 @@ TEST_F(CodeGeneratorTest, RunsItsPhasesInOrderAndReportsEveryDefect)
 
     auto generator = m_model.Prepare("Resource");
 
-    const CString projectError = "Error! This project name has been used as a file name.\nPlease use other name.";
+    const CString projectError = "出错! 项目名 'Resource' 的文件 'Resource.h' 会覆盖程序框架的文件.\n请给项目另起一个名字.";
     const CString typeError = "Error! A data type name is empty in 'User Data Type Definition Set'";
     const CString stateNote = "Note! A state name is empty in 'Workflow State Set' (Tag =202)\nin the workflow (ID =1).";
     EXPECT_EQ(m_model.BoxTexts(),
-              (std::vector<CString>{projectError, typeError, stateNote, NameRefusalsBox({kProcessNameError})}));
-    // The name is checked before the progress bar exists; the loaders report between its blocks, and
-    // the names that become code, judged once the processes are placed, are told with the files and
+              (std::vector<CString>{typeError, stateNote, NameRefusalsBox({projectError, kProcessNameError})}));
+    // The loaders report between the progress bar's blocks; the project name, judged first, and the
+    // names that become code, judged once the processes are placed, are told with the files and
     // classes of the project as the form items' phases begin.
-    EXPECT_EQ(m_model.m_progressAtBox, (std::vector<int>{-1, 0, 8, 88}));
-    EXPECT_EQ(m_model.m_waitCursorAtBox, (std::vector<BOOL>{FALSE, TRUE, TRUE, TRUE}));
+    EXPECT_EQ(m_model.m_progressAtBox, (std::vector<int>{0, 8, 88}));
+    EXPECT_EQ(m_model.m_waitCursorAtBox, (std::vector<BOOL>{TRUE, TRUE, TRUE}));
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_EQ(generator->m_nProgressSteps, 100);
     EXPECT_EQ(GetPreparationProgress(), -1);
@@ -144,23 +145,53 @@ TEST_F(CodeGeneratorTest, TheParameterTextsStartWithTheirHeaders)
     EXPECT_EQ(g.m_nNextResourceValue + g.m_nNextCommandValue + g.m_nNextControlValue + g.m_nNextSymedValue, 0);
 }
 
-TEST_F(CodeGeneratorTest, RefusesTheNamesOfTheProjectsOwnFiles)
+// A project whose own files would be written over the framework's (any file of a fixed name some
+// kind of software writes) or a root object's (a database's too; letter case does not count in the
+// project's file names) is refused while the model is prepared, naming what it meets, in the
+// interface language, in the box of the refused names; the name is reserved all the same.
+TEST_F(CodeGeneratorTest, RefusesAProjectNameWhoseFilesWouldBeWrittenOverOthers)
 {
+    m_model.AddSmallModel();
+    AddObjectRow(40, "Vault", "Database");
+    AddMemberRow(40, 20);
+    AddObjectRow(70, "Counter", "Object");
+    const CString rename = ".\nPlease give the project another name.";
     struct Case
     {
         const char* name;
-        BOOL refused;
+        int native;
+        CString refusal; // empty: fit
     };
-    const Case cases[] = {{"Resource", TRUE}, {"MainFrm", TRUE}, {"Main_Start_Program", TRUE},
-                          {"resource", FALSE}, {"MainFrame", FALSE}, {"Sales", FALSE}};
+    const Case cases[] = {
+        {"Resource", 0, "Error! The project name 'Resource' would write the project's file 'Resource.h' over the file "
+                        "of the program's framework" + rename},
+        {"main_start_program", 0, "Error! The project name 'main_start_program' would write the project's file "
+                                  "'main_start_program.h' over the file of the program's framework" + rename},
+        {"Vault", 0, "Error! The project name 'Vault' would write the project's file 'Vault.h' over the file of the "
+                     "database 'Vault' (ID = 40)" + rename},
+        {"_Convert", 0, "Error! The project name '_Convert' would write the project's file '_Convert.h' over the file "
+                        "of the program's framework" + rename},
+        {"Counter", 1, "出错! 项目名 'Counter' 的文件 'Counter.h' 会覆盖根物件 'Counter' (ID = 70) 的文件.\n请给项目另起一个名字."},
+        {"Count", 0, "Error! The project name 'Count' would write the project's file 'CountView.h' over the file of the "
+                     "root object 'CountView' (ID = 71)" + rename},
+        {"MainFrame", 0, ""},
+        {"Sales", 1, ""},
+    };
+    AddObjectRow(71, "CountView", "Object");
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = Name WHERE Matter_ID IN (40, 70, 71)");
+    SavedValue<int> language(NativeLanguageMode);
     for (const Case& c : cases) {
+        NativeLanguageMode = c.native;
         m_model.ClearBoxes();
         auto generator = m_model.Prepare(c.name);
-        EXPECT_EQ(generator->m_bDataError, c.refused) << c.name;
-        EXPECT_EQ(m_model.BoxTexts().size(), c.refused ? 1u : 0u) << c.name;
-        // A refused name is still reserved.
-        EXPECT_EQ(generator->m_strReservedNames,
-                  CString(";MainFrm;ChildFrm;StdAfx;Resource;Main_Start_Program;") + c.name + ";");
+        EXPECT_EQ(generator->m_bDataError, c.refusal.IsEmpty() ? 0 : 1) << c.name;
+        EXPECT_EQ(m_model.BoxTexts(),
+                  c.refusal.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{NameRefusalsBox({c.refusal})})
+            << c.name;
+        const CString& reserved = generator->m_strReservedNames;
+        for (const char* frame : {";MainFrm;", ";Resource;", ";main_start_program;", ";_Convert;"})
+            EXPECT_GE(reserved.Find(frame), 0) << frame;
+        EXPECT_EQ(reserved.Right(CString(c.name).GetLength() + 2), ";" + CString(c.name) + ";") << c.name;
     }
 }
 

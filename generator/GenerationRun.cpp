@@ -200,8 +200,8 @@ void CCodeGenerator::CheckOutputNames()
     for (const CString& file : FrameworkFileNames())
         claimFile(file, frame);
     const COwner project = owner(EOwner::Project, m_strProjectName, -1);
-    for (LPCTSTR ending : {".h", ".cpp", "Doc.h", "Doc.cpp", "View.h", "View.cpp"})
-        claimFile(m_strProjectName + ending, project);
+    for (const CString& file : ProjectFileNames(m_strProjectName))
+        claimFile(file, project);
     for (LPCTSTR ending : {"App", "Doc", "View"})
         claimClass("C" + m_strProjectName + ending, project);
 

@@ -1,20 +1,26 @@
 // The first phases of the model preparation: the members' starting values, the project name
-// against the file names of every generated project, the web settings, the page of a web run's
+// against the files of the framework and of the model's root objects, the web settings, the page of a web run's
 // submit form, the storage-type names, the process-variable type repair and the loaders of
 // actors, data types, workflow states and processes.
 
 #include "generator/CodeGenerator.h"
 
+#include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/TextScan.h"
 #include "generator/GenModelLoader.h"
 #include "common/RepairTransaction.h"
 #include "platform/core/ObList.h"
 #include "platform/db/SqlQuote.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 #include <unistd.h>
 
 void CCodeGenerator::SetUpMembers()
@@ -25,17 +31,101 @@ void CCodeGenerator::SetUpMembers()
     m_nSubmitPageId = -1;
 }
 
+namespace {
+
+// A root object of the model as its class's files are named.
+struct CRootFile
+{
+    long id = -1;
+    CString name;
+    CString dataType;
+    CString file; // the programming name, blanks written "_"
+};
+
+std::vector<CRootFile> RootFiles()
+{
+    std::unordered_set<long> members;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.Open();
+    for (; !pairs.IsEOF(); pairs.MoveNext())
+        members.insert(pairs.m_SubMatter_ID);
+    pairs.Close();
+    std::vector<CRootFile> roots;
+    CMatterSet objects(theModelDatabase.m_pDatabase);
+    objects.Open();
+    for (; !objects.IsEOF(); objects.MoveNext()) {
+        if (members.count(objects.m_Matter_ID))
+            continue;
+        CRootFile root{objects.m_Matter_ID, objects.m_Name, objects.m_Data_Type, objects.m_Programming_Object_Name};
+        root.file.Trim();
+        // As the object walk names an object without a stored programming name.
+        if (root.file.IsEmpty() && !HasDoubleByteChars(root.name))
+            MakeObjectProgrammingName(root.name, root.file);
+        root.file.Replace(' ', '_');
+        if (!root.file.IsEmpty())
+            roots.push_back(root);
+    }
+    objects.Close();
+    return roots;
+}
+
+CString Folded(CString name)
+{
+    name.MakeLower();
+    return name;
+}
+
+} // namespace
+
+CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString project = CleanProjectName(projectName);
+    if (project.IsEmpty())
+        return CString();
+    std::unordered_set<std::string> frameFiles;
+    for (const CString& file : FrameworkFileNames())
+        frameFiles.insert(Folded(file).GetString());
+    const std::vector<CRootFile> roots = RootFiles();
+    // Whose file the project's file would be written over: "" for nobody.
+    auto overwritten = [&](const CString& file) {
+        if (frameFiles.count(Folded(file).GetString()))
+            return CString(native ? "程序框架" : "the program's framework");
+        for (const CRootFile& root : roots)
+            for (LPCTSTR ending : {".h", ".cpp"})
+                if (Folded(root.file + ending) == Folded(file)) {
+                    const BOOL database = root.dataType == "Database";
+                    const CString kind = native ? (database ? "数据库" : "根物件") : (database ? "the database" : "the root object");
+                    return kind + " '" + root.name + "' (ID = " + IntToText(root.id) + ")" + (native ? " " : "");
+                }
+        return CString();
+    };
+    for (const CString& file : ProjectFileNames(project)) {
+        const CString owner = overwritten(file);
+        if (owner.IsEmpty())
+            continue;
+        if (native)
+            return "出错! 项目名 '" + projectName + "' 的文件 '" + file + "' 会覆盖" + owner + "的文件.\n请给项目另起一个名字.";
+        return "Error! The project name '" + projectName + "' would write the project's file '" + file +
+               "' over the file of " + owner + ".\nPlease give the project another name.";
+    }
+    return CString();
+}
+
 void CCodeGenerator::CheckProjectName()
 {
-    m_strReservedNames = ";MainFrm;ChildFrm;StdAfx;Resource;Main_Start_Program;";
-    m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
-    // The names of the files that every generated project has; the comparison keeps the case.
-    for (LPCTSTR fileName : {"MainFrm", "ChildFrm", "StdAfx", "Resource", "Main_Start_Program"}) {
-        if (m_strProjectName == fileName) {
-            ReportError(CString("Error! This project name has been used as a file name.\n") + "Please use other name.");
-            break;
-        }
+    // The names of the framework's files, without their endings, and the project's.
+    m_strReservedNames = ";";
+    for (const CString& file : FrameworkFileNames()) {
+        const CString stem = file.Left(file.ReverseFind('.'));
+        if (m_strReservedNames.Find(";" + stem + ";") < 0)
+            m_strReservedNames += stem + ";";
     }
+    m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
+    // Told with the refusals of the model's names, in the one box before anything is written.
+    const CString refusal = ProjectNameRefusal(m_strProjectName);
+    if (!refusal.IsEmpty())
+        m_nameRefusals.insert(m_nameRefusals.begin(), refusal);
     m_strReservedNames += m_strProjectName + ";";
 }
 

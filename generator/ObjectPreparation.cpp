@@ -279,7 +279,7 @@ void CCodeGenerator::WalkObjects()
         if (links != linksOfObject.end()) {
             CString linkName = matters.m_Programming_Object_Name;
             if (linkName.IsEmpty())
-                MakeProgrammingName(name, linkName);
+                MakeObjectProgrammingName(name, linkName);
             for (CGenMatterRecord* link : links->second) {
                 record->m_nNumber2 = link->m_nNumber1;
                 link->m_strText2 = linkName;
@@ -290,7 +290,7 @@ void CCodeGenerator::WalkObjects()
         CString programmingName = matters.m_Programming_Object_Name;
         programmingName.Trim();
         if (programmingName.IsEmpty())
-            MakeProgrammingName(name, programmingName);
+            MakeObjectProgrammingName(name, programmingName);
         if (programmingName.IsEmpty())
             ReportError("Error! the object name (ID = " + idText + " )  is empty!." + "Please fix it.");
         m_objectIds.push_back(id);

@@ -374,8 +374,10 @@ BOOL CPatternEngine::ExpandProgramming(int codeLength, FILE* patternFile, FILE* 
     if (!ExpandStatementText(23, "In the pattern file, a 'PROGRAMMING Statement' is wrong, Not find its end symbol '%#/' in the following string\n",
                              FALSE, codeLength, patternFile, outputFile, produced, statementText, dataRow, builtInText, expanded, tail))
         return FALSE;
+    // The identifiers the patterns make hold the designer's names, Chinese ones as they are: the
+    // compilers take them, so nobody is told.
     CString programmingName;
-    MakeProgrammingName(expanded, programmingName);
+    MakeProgrammingNameQuietly(expanded, programmingName);
     *produced += programmingName;
     TakeUpStop(&tail);
     return TRUE;

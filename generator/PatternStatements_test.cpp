@@ -3,6 +3,7 @@
 
 #include "generator/PatternEngineTesting.h"
 
+#include "testing/MessageBoxScript.h"
 #include "testing/OrvoTest.h"
 
 #include <gtest/gtest.h>
@@ -161,12 +162,16 @@ TEST_F(PatternStatementsTest, ReducesInverseConversions)
 
 TEST_F(PatternStatementsTest, TransformsExpandedTexts)
 {
+    MessageBoxScript boxes;
     CheckCases({
         {"upper", "%#X3692U/\r\n $#t# \r\n%#/", "t = Order_Item2;", TRUE, "ORDER_ITEM2", {}},
         {"programming name", "%#Y1663P/Order Item%#/", "", TRUE, "Order_Item", {}},
+        // A label's Chinese name stays in the control's identifier, without a word.
+        {"programming name with Chinese", "%#Y1663P/IDC_F_$#n#_8%#/", "n = 备注;", TRUE, "IDC_F_备注_8", {}},
         {"calculate", "%#W4529C/2*3+1%#/", "", TRUE, "7", {}},
         {"calculate fails", "a%#W4529C/2*%#/", "", FALSE, "", {}},
     });
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
 }
 
 TEST_F(PatternStatementsTest, ReadsTheStateOfLoops)

@@ -226,7 +226,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                     record->m_strText9 = objects.m_Programming_Object_Name;
                     record->m_strText9.Replace(" ", "_");
                     if (record->m_strText9.IsEmpty())
-                        MakeProgrammingName(objects.m_Name, record->m_strText9);
+                        MakeObjectProgrammingName(objects.m_Name, record->m_strText9);
                 }
                 objects.Close();
 

@@ -126,7 +126,7 @@ BOOL CMatterObject::LoadFromRecord(CMatterSet* pSet)
         m_strName = CString();
     CString programmingName;
     if (!m_strName.IsEmpty())
-        MakeProgrammingName(m_strName, programmingName);
+        MakeObjectProgrammingName(m_strName, programmingName);
     m_strProgrammingName = programmingName;
 
     m_strShowName = set->m_FormShow_Name;
@@ -251,7 +251,7 @@ long CMatterObject::InsertItemRecord(CString prefix, CString showName, CString d
             [&](CMatterSet& set) {
                 CString name = prefix + IdText(set.m_Matter_ID);
                 CString programmingName;
-                MakeProgrammingName(name, programmingName);
+                MakeObjectProgrammingName(name, programmingName);
                 set.Edit();
                 set.m_Name = name;
                 set.m_Programming_Object_Name = programmingName;
@@ -341,7 +341,7 @@ BOOL CMatterObject::WriteRow()
                 if (!m_strName.IsEmpty()) {
                     set.m_Name = m_strName;
                     CString programmingName;
-                    MakeProgrammingName(m_strName, programmingName);
+                    MakeObjectProgrammingName(m_strName, programmingName);
                     m_strProgrammingName = programmingName;
                     set.m_Programming_Object_Name = programmingName;
                 }
@@ -381,7 +381,7 @@ BOOL CMatterObject::WriteRow()
             if (!m_strName.IsEmpty()) {
                 pSet->m_Name = m_strName;
                 CString programmingName;
-                MakeProgrammingName(m_strName, programmingName);
+                MakeObjectProgrammingName(m_strName, programmingName);
                 m_strProgrammingName = programmingName;
                 pSet->m_Programming_Object_Name = programmingName;
             }

@@ -66,7 +66,7 @@ void CModelService::CreateMemberRecord(CString& name, long* pMatterID, long nOwn
             if (bAppendID)
                 name = givenName + CModelObject::KeyText(set.m_Matter_ID);
             CString programmingName;
-            MakeProgrammingName(name, programmingName);
+            MakeObjectProgrammingName(name, programmingName);
             set.Edit();
             set.m_Name = name;
             set.m_FormShow_Name = givenName;

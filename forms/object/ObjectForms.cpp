@@ -307,7 +307,7 @@ void CMatterFormBase::LoadFromModel()
         m_strNameAtLoad = m_strName;
         m_strProgrammingNameAtLoad = m_strProgrammingName;
     }
-    const BOOL bDerived = MakeProgrammingName(m_strName, m_strProgrammingName);
+    const BOOL bDerived = MakeObjectProgrammingName(m_strName, m_strProgrammingName);
     EnableControl(IDC_OF_PROGRAMMING_NAME, !bDerived);
     m_strDescription = p->m_strDescription;
 
@@ -791,7 +791,7 @@ void CMatterFormBase::OnChangeName()
         return;
     SetCapture();
     UpdateData(TRUE);
-    MakeProgrammingName(m_strName, m_strProgrammingName);
+    MakeObjectProgrammingName(m_strName, m_strProgrammingName);
     PutMembers();
     CMatterObject* p = m_pMatter;
     p->m_strName = m_strName;

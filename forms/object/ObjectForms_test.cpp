@@ -280,6 +280,7 @@ protected:
                         : c == "FormShow_Name"              ? set.m_FormShow_Name
                         : c == "Private_Type"               ? set.m_Private_Type
                         : c == "Description"                ? set.m_Description
+                        : c == "Programming_Object_Name"    ? set.m_Programming_Object_Name
                                                             : set.m_Data_Type;
         set.Close();
         return value;
@@ -412,6 +413,32 @@ TEST_F(ObjectFormTest, AnObjectWithoutTypeGetsOneByItsNameMembersOrOwner)
         EXPECT_TRUE(pForm->m_pMatter->m_bModified) << c.name;
         pForm->m_pMatter->m_bModified = FALSE;
         frame->CloseAllChildren();
+    }
+}
+
+// An untyped root named "_www", "_WWW", "www" or "WWW" is the web server, and OK confirms it so:
+// the name as typed, the type stored, and a programming name that the generated code can declare
+// ("_www" begins as the generated code's own names do and is named "U_www" in code).
+TEST_F(ObjectFormTest, OkConfirmsAnUntypedWwwAsTheWebServer)
+{
+    const struct
+    {
+        const char* name;
+        const char* programmingName;
+    } cases[] = {{"_www", "U_www"}, {"_WWW", "_WWW"}, {"www", "www"}, {"WWW", "WWW"}};
+    for (const auto& c : cases) {
+        const long id = model->AddObject(c.name, "");
+        model->OpenDirectories();
+        CMatterFormBase* pForm = Open(id, 2);
+        ASSERT_NE(pForm, nullptr) << c.name;
+        EXPECT_EQ(Text(679), "Web Server") << c.name;
+        MessageBoxScript boxes;
+        UserClick(481);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.name;
+        EXPECT_EQ(Form(), nullptr) << c.name;
+        EXPECT_EQ(MatterColumn(id, "Data_Type"), "Web Server") << c.name;
+        EXPECT_EQ(MatterColumn(id, "Name"), c.name);
+        EXPECT_EQ(MatterColumn(id, "Programming_Object_Name"), c.programmingName);
     }
 }
 
@@ -1399,8 +1426,8 @@ TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
 
 // A name that the generated program could not declare, or whose member would hide one of its
 // class's base, is refused where it is typed, with the generator's message in the form's language
-// naming the table or form, and the loaded name comes back; the same word for a button, or with a
-// capital letter, is stored.
+// naming the table or form, and the loaded name comes back; so is a name that would be one column
+// with another item of the table; the same word for a button, or with a capital letter, is stored.
 TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
 {
     auto id = [](long n) { return IdText(n); };
@@ -1434,6 +1461,16 @@ TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
         {ids.amount, "Amount", "Serialize", true,
          "出错! 表格 'Orders' (ID = " + id(ids.orders) + ") 的物件名: 'Serialize' (ID = " + id(ids.amount) +
              ") 成为表格的类的成员 'Serialize', 它会对生成的代码隐藏基类 CObject 的同名成员.\n请另起一个名字."},
+        // Beside a member whose name differs only in letter case: one column of the table.
+        {ids.amount, "Amount", "customer", false,
+         "Error! The items 'Customer' (ID = " + id(ids.customer) + ") and 'customer' (ID = " + id(ids.amount) +
+             ") of the table 'Orders' (ID = " + id(ids.orders) +
+             ") differ only in letter case: the table's database takes them for one column.\nPlease give one of "
+             "them another name."},
+        {ids.amount, "Amount", "CUSTOMER", true,
+         "出错! 表格 'Orders' (ID = " + id(ids.orders) + ") 的项目 'Customer' (ID = " + id(ids.customer) +
+             ") 和 'CUSTOMER' (ID = " + id(ids.amount) + ") 只有字母大小写不同: 表格的数据库把它们当作同一列.\n"
+             "请给其中一个另起名字."},
         {ids.buttonCreate, "Button Create", "delete", false, ""},
         {ids.customer, "Customer", "Delete", false, ""},
         {ids.customer, "Customer", "StrFilter", false, ""},

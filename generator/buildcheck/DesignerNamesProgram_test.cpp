@@ -124,6 +124,8 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "'Staff' (ID = 20)" + kReserved},
         {"a parameter of the generated code", [&](GeneratorFixture& m) { field(m, 60, "_sFilter", "_sFilter"); },
          "Error! The name of the object '_sFilter' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
+        {"the table class's record set", [&](GeneratorFixture& m) { field(m, 60, "_Set", "_Set"); },
+         "Error! The name of the object '_Set' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
         {"a form", [&](GeneratorFixture& m) {
              m.AddObject(30, "new", "Form On Menu", "new");
              AddMemberRow(12, 30);
@@ -188,6 +190,11 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
         {"the frame's conversions", root("_Convert"),
          "Error ! the file '_Convert.h' of the root object '_Convert' (id= 70) would be written over the file of the "
          "project's frame" + kRenameOne},
+        {"the main program", [](GeneratorFixture& m) {
+             m.AddObject(70, "Main Start Program", "Object", "Main_Start_Program");
+         },
+         "Error ! the file 'Main_Start_Program.h' of the root object 'Main_Start_Program' (id= 70) would be written "
+         "over the file of the project's frame" + kRenameOne},
         {"the guard of the frame's conversions", root("Convert"),
          "Error! The name of the root object 'Convert' (ID = 70) gives its class's header the guard '__CONVERT_H__', "
          "which a header that the program includes defines already: the program would not see the class.\nPlease "
@@ -295,15 +302,47 @@ TEST_F(DesignerNamesProgramTest, EveryKindOfSoftwareRefusesTheNameBeforeWriting)
     }
 }
 
+// The web server's names ("_www" and its kin are untyped objects the Object Definition Form makes
+// the web server) go through Window Software: each root's class is written under its programming
+// name, "_www" under "U_www", which the generated code's own names never take.
+TEST_F(DesignerNamesProgramTest, TheWebServersNamesAreWritten)
+{
+    const struct
+    {
+        const char* name;
+        const char* programmingName;
+    } servers[] = {{"_www", "U_www"}, {"_WWW", "_WWW"}, {"www", "www"}, {"WWW", "WWW"}};
+    for (const auto& server : servers) {
+        GeneratorFixture model;
+        AddFixtureWithoutForms(model);
+        model.AddObject(70, server.name, "Web Server", server.programmingName);
+        model.AddObject(71, "Home Page", "Web Page", "Home_Page");
+        AddMemberRow(70, 71);
+        const CString folder = NormalizePath(AfxGetTempFolder() + "/web server names");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.GetString(), ignored);
+        const GeneratedProgram project =
+            RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Names", folder, TRUE, FALSE, IDYES);
+        for (const CString& box : project.boxes)
+            EXPECT_LT(box.Find("Error"), 0) << server.name << ": " << box.GetString();
+        const std::string header = ReadText((folder + "/" + server.programmingName + ".h").GetString());
+        EXPECT_NE(header.find(std::string("class ") + server.programmingName + "\r\n"), std::string::npos)
+            << server.name;
+    }
+}
+
 // The near misses of the refused names, in one program, built once for the tests below: a form
 // whose Save button is named "delete" and whose box "Owner's Remark" belongs to the form alone
 // stores into the columns "Delete" and "客人 Name", beside a table with the column "note", an
 // object with a member "Order Line" and the processes "Order Lines" and "Remove", and a root class
 // "Timer" with the member "time" (its header is no system header's stand-in). The member cards'
-// columns come near the record set's own members ("StrFilter", "Filter", "Sort Order"), and
+// columns come near the record set's own members ("StrFilter", "Filter", "Sort Order") and the
+// table class's own locals ("_Set", "_Var1", members "U_Set" and "U_Var1"), and
 // their form has Save, Load, Save Existed, Delete Record and Login. The root classes "CAboutDlg"
 // and "Converter" are no class, file or header guard of the frames, and a root class's name of
-// 235 characters makes the longest file name that writing its source may make.
+// 235 characters makes the longest file name that writing its source may make. The web server
+// "_www" has the class "U_www", and a label named in Chinese keeps its name in its control's
+// identifier.
 const GeneratedProgram& NearMissProgram()
 {
     static const GeneratedProgram program = [] {
@@ -338,6 +377,8 @@ const GeneratedProgram& NearMissProgram()
             {93, "Filter", "Filter", "Text", 90},
             {94, "Sort Order", "Sort_Order", "Text", 90},
             {95, "Pass Word", "Pass_Word", "Password", 90},
+            {96, "_Set", "U_Set", "Text", 90},
+            {97, "_Var1", "U_Var1", "Text", 90},
             {80, "Card Form", "Card_Form", "Form On Menu", 12},
             {81, "Save", "Save", "Button Save", 80},
             {82, "Load", "Load", "Button Load", 80},
@@ -346,6 +387,9 @@ const GeneratedProgram& NearMissProgram()
             {85, "Enter", "Enter", "Button Login", 80},
             {73, "CAboutDlg", "CAboutDlg", "Object", -1},
             {74, "Converter", "Converter", "Object", -1},
+            {33, "备注", "备注", "Label", 30},
+            {78, "_www", "U_www", "Web Server", -1},
+            {79, "Home Page", "Home_Page", "Web Page", 78},
         };
         for (const auto& o : objects) {
             model.AddObject(o.id, o.name, o.dataType, o.programmingName);
@@ -363,6 +407,7 @@ const GeneratedProgram& NearMissProgram()
         AddFormItemRow(30, 31, "Button Save");
         GeneratorFixture::SetFormItemColumn(30, 31, "Database_TableID", "20");
         AddFormItemRow(30, 32, "Label");
+        AddFormItemRow(30, 33, "Label");
         LayOutFormItems(30);
         for (long field : {91L, 92L, 93L, 94L, 95L}) {
             AddFormItemRow(80, field, field == 95 ? "EditBoxPassword" : "EditBox");
@@ -391,14 +436,17 @@ const GeneratedProgram& NearMissProgram()
     return program;
 }
 
-// The program builds with every near miss, starts and stores a row through the form whose Save
-// button is named "delete".
+// The program builds with every near miss, tells nothing of the label's Chinese name, starts and
+// stores a row through the form whose Save button is named "delete".
 TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
 {
     const GeneratedProgram& program = NearMissProgram();
     ASSERT_TRUE(program.built) << program.Explain();
     EXPECT_EQ(program.nFlagged, 0) << program.Explain();
     EXPECT_TRUE(AfxIsRegularFile(program.outputFolder + "/" + CString('L', 235) + ".cpp"));
+    for (const CString& box : program.boxes)
+        EXPECT_LT(box.Find("Error In Convert"), 0) << box;
+    EXPECT_FALSE(ResourceIdOf(program, "IDC_STAFF_FORM_30VIEW_FORM_备注_33").empty());
     auto control = [&](const char* field, long id) {
         return ResourceIdOf(program, std::string("IDC_STAFF_FORM_30VIEW_FORM_") + field + "_" + std::to_string(id));
     };

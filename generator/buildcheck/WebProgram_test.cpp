@@ -1,11 +1,11 @@
 // The web program: the fixture model without forms gets a web form on the staff table, captured
 // from the page staff.htm (the staff member's name and hours, the number the database gives the
-// row of the hours log Save stores beside, Save, Load and Transfer, which
-// leads to orders.htm with the name), beside a dialog of the desktop program, which the web project
-// leaves out. Every pattern of the web road expands on the parameter texts
-// a web run records, also on a web form without items. The program itself is made as a designer
-// makes it, by Web Software with its dialogs answered; the run builds it with CMake against the
-// package, the tests run it as a CGI program and parse its pages with libgumbo.
+// row of the hours log Save stores beside, the hidden fields "__VIEWSTATE" and "_token", Save,
+// Load and Transfer, which leads to orders.htm with the name), beside a dialog of the desktop
+// program, which the web project leaves out. Every pattern of the web road expands on the
+// parameter texts a web run records, also on a web form without items. The program itself is
+// made as a designer makes it, by Web Software with its dialogs answered; the run builds it with
+// CMake against the package, the tests run it as a CGI program and parse its pages with libgumbo.
 
 #include "testing/ApacheServer.h"
 #include "testing/FileSizeLimit.h"
@@ -26,6 +26,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
 #include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
@@ -75,6 +76,8 @@ const char* const kStaffPage =
     "<input type=\"submit\" name=\"Update_74\" value=\"Update\">\n"
     "Started: <input type=\"text\" name=\"staff_started\">\n"
     "Log number: <input type=\"text\" name=\"log_no\">\n"
+    "<input type=\"hidden\" name=\"__VIEWSTATE\" value=\"dDwtMTA4\">\n"
+    "<input type=\"hidden\" name=\"_token\" value=\"a1b2\">\n"
     "<input type=\"submit\" name=\"Find_90\" value=\"Find\">\n"
     "<input type=\"submit\" name=\"Wipe_91\" value=\"Wipe\">\n"
     "<input type=\"submit\" name=\"Append_92\" value=\"Append\">\n"
@@ -145,7 +148,19 @@ void AddStaffWebForm(GeneratorFixture& model)
     AddObjectRow(85, "staff_started", "Web Element");
     AddFormItemRow(60, 25, "EditBox");
     GeneratorFixture::SetFormItemColumn(60, 25, "Web_SubMatter_ID", "85");
-    for (long item : {21L, 22L, 23L, 25L})
+    // Two hidden fields of the page, captured as columns of the table: named as the generated code
+    // names its own variables, and as C++ keeps names for itself.
+    AddObjectRow(26, "__VIEWSTATE", "Text");
+    AddObjectRow(27, "_token", "Text");
+    AddObjectRow(88, "__VIEWSTATE", "Web Element");
+    AddObjectRow(89, "_token", "Web Element");
+    for (long field : {26L, 27L}) {
+        AddMemberRow(20, field);
+        AddFormItemRow(60, field, "EditBox");
+        GeneratorFixture::SetFormItemColumn(60, field, "Web_SubMatter_ID", IntToText(field + 62));
+        GeneratorFixture::SetFormItemColumn(60, field, "Condition_Of_Hiding", "'TRUE'");
+    }
+    for (long item : {21L, 22L, 23L, 25L, 26L, 27L})
         GeneratorFixture::SetFormItemColumn(60, item, "Database_TableID", "20");
     // The number of the hours log's row, which the database gives each new row (its auto key):
     // Save stores a row of the hours log beside the staff member's.
@@ -225,6 +240,8 @@ void AddStaffWebForm(GeneratorFixture& model)
     AddMemberRow(75, 76);
     AddFormItemRow(75, 76, "Button OK");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
+    // The hidden fields' programming names as the model makes them.
+    ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'U' || Name WHERE Matter_ID IN (26, 27, 88, 89)");
     ExecuteModelSql("UPDATE Matter SET X = 400, Y = 300 WHERE Matter_ID IN (60, 75)");
 }
 
@@ -456,7 +473,8 @@ TEST_F(WebProgramTest, GetShowsThePageWithOneFormPostedToTheProgram)
                                  {"Find_90", "input", "submit"},        {"Wipe_91", "input", "submit"},
                                  {"Append_92", "input", "submit"},      {"Drop_93", "input", "submit"},
                                  {"Fine_94", "input", "submit"},        {"Fresh_95", "input", "submit"},
-                                 {"log_no", "input", "text"},
+                                 {"log_no", "input", "text"},          {"__VIEWSTATE", "input", "hidden"},
+                                 {"_token", "input", "hidden"},
                                  {"_orvo_form", "input", "hidden"},     {"_orvo_token", "input", "hidden"}};
     ASSERT_EQ(form.controls.size(), std::size(expected)) << answer.body;
     for (const Expected& e : expected) {
@@ -511,6 +529,26 @@ TEST_F(WebProgramTest, SaveShowsTheNumberTheDatabaseGaveTheRow)
         EXPECT_EQ(shown, QueryWithSqlite(StaffDatabase().c_str(), "SELECT Log_No FROM Hours_Log ORDER BY rowid"))
             << button;
         EXPECT_EQ(StaffRows(), (std::vector<std::string>{"Ann|1", "Bob|1"})) << button;
+    }
+}
+
+// The page's hidden fields "__VIEWSTATE" and "_token" (named in the program's code "U__VIEWSTATE"
+// and "U_token") are stored in their columns and shown again by Load.
+TEST_F(WebProgramTest, HiddenFieldsNamedLikeTheGeneratedCodesOwnAreStoredAndLoaded)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=2&__VIEWSTATE=dDw1&_token=t9&Save_61=Save");
+    EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT User_Name, [__VIEWSTATE], [_token] FROM Staff"),
+              std::vector<std::string>{"Ann|dDw1|t9"});
+    CgiAnswer loaded = RunCgi(StaffProgram().program, "POST", "staff_name=Ann&staff_hours=&Load_62=Load");
+    ParsedPage page = Parse(loaded.body);
+    ASSERT_EQ(page.forms.size(), 2u) << loaded.body;
+    for (const auto& [name, value] : {std::pair<const char*, const char*>{"__VIEWSTATE", "dDw1"}, {"_token", "t9"}}) {
+        const ParsedControl* control = ControlNamed(page.forms[1], name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->type, "hidden") << name;
+        EXPECT_EQ(control->value, value) << name;
     }
 }
 
@@ -692,8 +730,9 @@ TEST_F(WebProgramTest, TheButtonsDoTheirWork)
             ASSERT_NE(control, nullptr) << c.title << ": " << name;
             EXPECT_EQ(control->value, value) << c.title << ": " << name;
         }
-        if (c.secret)
+        if (c.secret) {
             EXPECT_EQ(answer.body.find(c.secret), std::string::npos) << c.title << ": " << answer.body;
+        }
         EXPECT_EQ(StaffRows(), c.rows.empty() ? before : c.rows) << c.title;
         const char* query = c.query ? c.query : Case{}.query;
         std::vector<std::string> queried = QueryWithSqlite(StaffDatabase().c_str(), query);
@@ -791,8 +830,9 @@ TEST_F(WebProgramTest, RequestsAtOnceAreAllAnsweredAndStoredAndNoDataSourceIsWri
     EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()), wanted);
     EXPECT_EQ(rows.size(), wanted.size());
     EXPECT_EQ(FileBytes(odbcIni), sourcesBefore);
-    if (realHome)
+    if (realHome) {
         EXPECT_EQ(FileBytes(std::string(realHome) + "/.odbc.ini"), realSources);
+    }
 }
 
 // Two copies of the program under one account (a test copy and the live one) each keep their own

@@ -440,7 +440,7 @@ BOOL CCodeGenerator::TranslateFunctionArgument(CString formText, int formId, int
             continue;
         }
         CString programmingName;
-        MakeProgrammingName(name, programmingName);
+        MakeObjectProgrammingName(name, programmingName);
         const long id = TextToLong(digits);
         AppendItemReferenceRow(formText, formId, *pCallCounter, functionName, *pReferenceCounter, programmingName,
                                (int)id, pItemNames, pItems);

@@ -42,11 +42,12 @@ CString Upper(CString text)
     return text;
 }
 
-// The identifier made of a text: identifier characters only, in upper case.
+// The identifier made of a text: identifier characters only, in upper case. An item's Chinese
+// name stays in it as it is: the control's identifier is as good with it, so nobody is told.
 CString IdentifierOf(const CString& text)
 {
     CString name;
-    MakeProgrammingName(text, name);
+    MakeProgrammingNameQuietly(text, name);
     return Upper(name);
 }
 

@@ -480,6 +480,15 @@ std::vector<CString> CCodeGenerator::FrameworkFileNames()
     return names;
 }
 
+std::vector<CString> CCodeGenerator::ProjectFileNames(const CString& projectName)
+{
+    std::vector<CString> names;
+    for (LPCTSTR part : {"", "Doc", "View"})
+        for (LPCTSTR ending : {".h", ".cpp"})
+            names.push_back(projectName + part + ending);
+    return names;
+}
+
 void CCodeGenerator::WriteFrameworkFiles()
 {
     const CString common = CommonParameterText();

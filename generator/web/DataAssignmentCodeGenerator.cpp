@@ -354,7 +354,7 @@ BOOL CDataAssignmentCodeGenerator::GenerateDataAssignmentCode(long processId, CS
     CString saveText;
     for (int k = 0; k < T; ++k) {
         CString programmingName;
-        MakeProgrammingName(tableNames[k], programmingName);
+        MakeObjectProgrammingName(tableNames[k], programmingName);
         const CString setClass = "C" + programmingName + "Set";
         saveText += "\tif(!_Var" + IntToText(k + N + 1) + "->Save_" + setClass +
                     "(1,1)) {//save new and save existed\n";

@@ -272,7 +272,7 @@ BOOL CDataAssignmentCodeGenerator::TranslateFunctionArgument(int* pCallCounter, 
                                 (lists.order.size() == 1 ||
                                  (lists.order.size() > 1 && lists.fields[field].table == lists.order[1]));
         CString programmingName;
-        MakeProgrammingName(name, programmingName);
+        MakeObjectProgrammingName(name, programmingName);
         AppendItemReferenceRow(pCallCounter, functionName, *pReferenceCounter, programmingName, id,
                                field >= 0 ? "1" : "0", otherTable ? "1" : "0", number, pItems);
         *pItems += TableSetClassOf(id) + ";\r\n";

@@ -196,7 +196,7 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
             matter.m_strFilter = "Matter_ID = " + IntToText((int)tableId);
             matter.Open();
             if (!matter.IsEOF())
-                MakeProgrammingName(matter.m_Name, tableName);
+                MakeObjectProgrammingName(matter.m_Name, tableName);
             matter.Close();
         }
         AddTableInclude(pIncludeText, tableId, tableName);
