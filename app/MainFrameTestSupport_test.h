@@ -26,9 +26,12 @@ public:
         ++m_nSaves;
         return m_bStores;
     }
+    // A form whose unsaved work keeps its window (its question answered so).
+    BOOL CanCloseForm() override { return !m_bKeepsWindow; }
     int m_nLoads = 0;
     int m_nSaves = 0;
     BOOL m_bStores = FALSE;
+    BOOL m_bKeepsWindow = FALSE;
 };
 
 class MainFrameTest : public EnglishTest

@@ -218,6 +218,29 @@ TEST_F(MainFrameTest, CloseAllClosesEveryChildArmsTheReminderAndOpeningTheDirect
     EXPECT_NE(pDirectory->GetMenuState(ID_DIRECTORY_MATTERS, MF_BYCOMMAND) & MF_GRAYED, 0u) << "no model";
 }
 
+// Close Project closes every window of the model before the model; a form that keeps its window
+// keeps the model open under it, and nothing of the model is closed. (The menu offers the command
+// only with a model open; the handler runs here without one.)
+TEST_F(MainFrameTest, CloseProjectStopsAtAFormThatKeepsItsWindow)
+{
+    OpenForm("A");
+    CTestFormView* pKeeper = OpenForm("B");
+    ASSERT_NE(pKeeper, nullptr);
+    pKeeper->m_bKeepsWindow = TRUE;
+    theApp.m_nModelVersion = 5;
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO); // close without writing the work back
+    theApp.OnCloseProject();
+    EXPECT_EQ(frame->GetActiveView(), pKeeper);
+    EXPECT_EQ(theApp.m_nModelVersion, 5) << "the model was not closed";
+
+    pKeeper->m_bKeepsWindow = FALSE;
+    boxes.Answer(IDNO);
+    theApp.OnCloseProject();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(theApp.m_nModelVersion, 0);
+}
+
 TEST_F(MainFrameTest, ClosingClosesTheChildrenFirstAndRemovesTheHook)
 {
     OpenForm("A");
