@@ -84,9 +84,13 @@ public:
             std::string entry(*p);
             const std::string name = entry.substr(0, entry.find('='));
             if (name != "TMP" && name != "TMPDIR" && name != "XDG_CONFIG_HOME" && name != "XDG_DATA_HOME" &&
-                name != "ODBCINI")
+                name != "ODBCINI" && name != "ASAN_OPTIONS")
                 env.push_back(entry);
         }
+        // Under the address sanitizer a child looks for leaks at its end, which cannot be done
+        // while strace traces it: the leak check is this test's own, not its children's.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
         for (const char* sub : {"tmp", "config", "data"})
             fs::create_directories(folder + "/" + sub);
         env.push_back("TMP=" + folder + "/tmp");
@@ -492,6 +496,8 @@ TEST_F(SaveKillFieldsChild, DISABLED_Run)
     ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Parts', 'Database Table')");
     ExecuteModelSql("INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) SELECT d.Matter_ID, t.Matter_ID FROM "
                     "Matter d, Matter t WHERE d.Name = 'Shop Database' AND t.Name = 'Parts'");
+    // The directories are made again with the table: the windows of the first ones go first.
+    frame->CloseAllChildren();
     ASSERT_TRUE(theApp.PrepareOpenedModel());
     theApp.m_nWorkingPhase = 2;
 
