@@ -657,15 +657,7 @@ std::vector<CCodeNameElement> DeclaredMembersOf(const CCodeNameElement& place, l
     std::vector<CCodeNameElement> members;
     if (place.ownerId < 0)
         return members;
-    std::vector<long> ids;
-    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
-    pairs.m_strFilter = "Matter_ID = " + IntToText(place.ownerId);
-    pairs.Open();
-    for (; !pairs.IsEOF(); pairs.MoveNext())
-        if (pairs.m_SubMatter_ID != leftOut)
-            ids.push_back(pairs.m_SubMatter_ID);
-    pairs.Close();
-    for (long id : ids) {
+    for (long id : MemberIdsOf(place.ownerId, leftOut)) {
         CMatterSet row(theModelDatabase.m_pDatabase);
         row.m_strFilter = "Matter_ID = " + IntToText(id);
         row.Open();

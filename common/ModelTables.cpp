@@ -1,6 +1,7 @@
 #include "common/ModelTables.h"
 
 #include "common/Globals.h"
+#include "common/ModelDatabase.h"
 
 #include <cstring>
 
@@ -76,4 +77,18 @@ void CUser_Function_Type_DefinitionSet::DoFieldExchange(CFieldExchange* pFX)
     ExchangeColumns(pFX);
     if (m_Parameter_Number == 0 && !m_String_To_Parameter_Classes.IsEmpty())
         m_String_To_Parameter_Classes.Empty();
+}
+
+std::vector<long> MemberIdsOf(long ownerId, long leftOut)
+{
+    std::vector<long> ids;
+    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
+    pairs.m_strFilter.Format("Matter_ID = %ld", ownerId);
+    if (!pairs.Open())
+        return ids;
+    for (; !pairs.IsEOF(); pairs.MoveNext())
+        if (pairs.m_SubMatter_ID != leftOut)
+            ids.push_back(pairs.m_SubMatter_ID);
+    pairs.Close();
+    return ids;
 }

@@ -6,6 +6,7 @@
 // m_Created_Date for "Created Date"). Every class is constructed on the model connection:
 //     CMatterSet set(theModelDatabase.m_pDatabase);
 
+#include <vector>
 #include "common/ExtRecordset.h"
 #include "platform/core/Time.h"
 
@@ -38,3 +39,7 @@
 // A new record set of the class that the table in code names (ModelTableInfo::recordSet), or
 // null for another name. Tests and table-wide tools reach every table through it.
 _CExtRecordset* CreateModelRecordset(const char* recordSetClass, CDatabase* pDatabase);
+
+// The ids of the members of an Object in the model (its Matter_SubMatter rows), in the table's
+// order, the member leftOut aside (0: none).
+std::vector<long> MemberIdsOf(long ownerId, long leftOut = 0);

@@ -129,18 +129,7 @@ std::vector<CString> SystemListItems(const CString& listName)
 
 BOOL SiblingHasName(long nOwnerID, long nMatterID, const CString& name)
 {
-    std::vector<long> siblings;
-    {
-        CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(nOwnerID);
-        if (set.Open()) {
-            for (; !set.IsEOF(); set.MoveNext())
-                if (set.m_SubMatter_ID != nMatterID)
-                    siblings.push_back(set.m_SubMatter_ID);
-            set.Close();
-        }
-    }
-    for (long sibling : siblings) {
+    for (long sibling : MemberIdsOf(nOwnerID, nMatterID)) {
         CMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Matter_ID = " + IdText(sibling);
         if (set.Open()) {
