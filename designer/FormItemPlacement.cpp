@@ -154,6 +154,21 @@ int ByteLength(const CString& text)
     return n;
 }
 
+// The warning that a name is already a member's of the form, in the interface language; a label's
+// or a button's creation goes on after it and adds the line that says so.
+CString MemberNameInUseText(const CString& nameAndId, BOOL bCreationGoesOn)
+{
+    const BOOL bNative = NativeLanguageMode == 1;
+    CString message;
+    AfxFormatString1(message, bNative ? IDS_MEMBER_NAME_IN_USE + 10000 : IDS_MEMBER_NAME_IN_USE, nameAndId);
+    if (bCreationGoesOn) {
+        CString line;
+        line.LoadString(bNative ? IDS_CHANGE_NAME_LATER + 10000 : IDS_CHANGE_NAME_LATER);
+        message += "\n" + line;
+    }
+    return message;
+}
+
 BOOL AskName(LPCTSTR prompt, CString& answer, BOOL& mouseEnabled)
 {
     CNameInputDlg dlg;
@@ -192,18 +207,21 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         if (!bMember && !theApp.CheckObjectUsableOnForm(givenId))
             return FALSE;
     }
+    // A label placed with its box takes the box's name: the box is the one member that name may
+    // already belong to.
+    const long labelledId = StartsWith(kind, "Label") ? m_nLabelledObjectId : -1;
     auto sameNameMember = [&](const CString& candidate) -> const CSubMatterLink* {
         for (POSITION pos = pForm->m_memberList.GetHeadPosition(); pos;) {
             auto* pMember = static_cast<const CSubMatterLink*>(pForm->m_memberList.GetNext(pos));
-            if (IsSameProgrammingName(candidate, pMember->m_strMemberName))
+            if (pMember->m_nSubMatterID != labelledId && IsSameProgrammingName(candidate, pMember->m_strMemberName))
                 return pMember;
         }
         return nullptr;
     };
     if (bNew && !StartsWith(kind, "Label") && !StartsWith(kind, "Button") && kind != "GroupBox") {
         if (const CSubMatterLink* pMember = sameNameMember(name)) {
-            CString message;
-            AfxFormatString1(message, IDS_MEMBER_NAME_IN_USE, name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")");
+            const CString message =
+                MemberNameInUseText(name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")", FALSE);
             AfxMessageBox(message, MB_OK);
             theApp.WriteLog(message);
             return FALSE;
@@ -262,9 +280,8 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         pObject->m_strName = name;
         pObject->m_strShowName = showName;
         if (const CSubMatterLink* pMember = sameNameMember(name)) {
-            CString message;
-            AfxFormatString1(message, IDS_MEMBER_NAME_IN_USE, name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")");
-            message += "\n Please to change to other object's name later !";
+            const CString message =
+                MemberNameInUseText(name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")", TRUE);
             AfxMessageBox(message, MB_OK);
             theApp.WriteLog(message);
         }
@@ -773,6 +790,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     const CString wrappedShowNames = ";" + showNames + ";";
     long newTable = -1;
     int layout = -1; // the edit group's: 0 a column, 1 a row; decided at its first element
+    long labelledBox = -1; // the object of the box placed last, whose label may come next
     CString kindList = kinds, showList = showNames, idList = ids, show, id;
     while (!kindList.IsEmpty()) {
         CString kind = TakeElement(kindList);
@@ -784,7 +802,10 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             continue;
         if (!IsBoxKind(kind)) {
             const POSITION head = pDoc->m_listItems.GetHeadPosition();
+            m_nLabelledObjectId = kind == "Label" ? labelledBox : -1;
             PlaceNamedItem(kind, show);
+            m_nLabelledObjectId = -1;
+            labelledBox = -1;
             if (pBoxBeforeLabel && kind == "Label" && pDoc->m_listItems.GetHeadPosition() != head)
                 KeepLabelBesideBox(static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead()), pBoxBeforeLabel, x0);
             pBoxBeforeLabel = nullptr;
@@ -830,6 +851,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             return;
         }
         m_nCurrentObjectId = objectId;
+        labelledBox = objectId;
         auto* pPlaced = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead());
         {
             CMatterSet set(theModelDatabase.m_pDatabase);

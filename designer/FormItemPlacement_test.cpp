@@ -10,6 +10,7 @@
 #include "common/TextConversions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/SavedValue.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -315,6 +316,58 @@ TEST_F(DesignerPlacementTest, RefusalsCreateNothingAndSayWhyWhereTheyShould)
     EXPECT_TRUE(pView->AddFormItem(pView->GetDocument(), &point, &id, "Status", "Status:", "Label"));
     EXPECT_EQ(boxes.LastText(), used + "\n Please to change to other object's name later !");
     EXPECT_EQ(Row(100, id, "Item_Type, Align_Text"), "Label|2");
+}
+
+// A new object placed with its label: the label takes the box's name, which is no other member's,
+// so nothing warns. A label of that name placed on its own meets the box and says so, in the
+// interface language.
+TEST_F(DesignerPlacementTest, ANewObjectWithItsLabelIsNoNameInUseAndTheWarningSpeaksTheLanguage)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    CFormingMatterView* pView = OpenNewForm(700, "Dialog");
+    ASSERT_NE(pView, nullptr);
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        dlg.m_strResultName = "Remark";
+        dlg.m_nResultID = -1;
+        dlg.EndDialog(IDOK);
+    });
+    boxes.Answer(IDYES); // edit boxes in a column
+    const size_t before = boxes.Boxes().size();
+    ASSERT_TRUE(UserCommand(3036)); // Add EditBox + Label
+    PlaceAt(pView, 200, -100);
+    ASSERT_EQ(boxes.Boxes().size(), before + 1) << boxes.LastText();
+    const long box = ItemOfKind(700, "EditBox");
+    const long label = ItemOfKind(700, "Label");
+    ASSERT_GT(box, 0);
+    ASSERT_GT(label, 701);
+    EXPECT_EQ(Rows(("SELECT Name FROM Matter WHERE Matter_ID IN (" + std::to_string(box) + ", " +
+                    std::to_string(label) + ") ORDER BY Matter_ID")
+                       .c_str()),
+              (std::vector<std::string>{"Remark", "Remark"}));
+
+    struct Case
+    {
+        int language;
+        const char* text;
+    };
+    const CString id = IntToText((int)box);
+    const Case cases[] = {
+        {0, "Warning! The name 'Remark    (ID = %1)' is already in use as a sub-object. Use a different name or remove "
+            "the already use.\n Please to change to other object's name later !"},
+        {1, "提醒! 本名字 'Remark    (ID = %1)' 早已被使用作为它的子物件的名字. 请使用其它名字.\n 请以后改用其它物件的名字 !"},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.language;
+        dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+            UserType(IDC_NAME_EDIT, "Remark");
+            UserClick(IDC_NAME_OK);
+        });
+        boxes.Answer(IDOK);
+        ASSERT_TRUE(UserCommand(3008)); // Add Label
+        CString expected = c.text;
+        expected.Replace("%1", id);
+        EXPECT_EQ(boxes.LastText(), expected) << c.language;
+    }
 }
 
 TEST_F(DesignerPlacementTest, BoxesAndLabelsForChosenFieldsArrangeInAColumn)

@@ -382,6 +382,9 @@ public:
     CMenu m_menuContext, m_menuContext2;
     int m_nMovingMode = 0;
     long m_nCurrentObjectId = -1;
+    // While a placement puts a box's label beside it: the box's object, whose name the label takes
+    // (-1 otherwise).
+    long m_nLabelledObjectId = -1;
     int m_nPendingExpressionMode = 0;
     long m_nPendingExpressionItem = -1;
     CString m_strPendingKinds, m_strPendingShowNames;
