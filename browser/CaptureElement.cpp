@@ -9,6 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "formrules/WebProgramFields.h"
 #include "model/ModelService.h"
 
 using capture::IsSubmitKind;
@@ -105,6 +106,12 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
             ReadField(pHidden, pName, pType, pValue);
             pHidden->Release();
             EscapeReservedWord(*pName);
+        }
+        // A page that a generated web program served holds the program's own hidden fields: they
+        // are no data of the page, and the program that the capture leads to writes its own.
+        if (IsWebProgramField(*pName)) {
+            pName->Empty();
+            return S_FALSE;
         }
         BOOL bFormNameRead = FALSE;
         auto* pButton = ViewOf<IHTMLInputButtonElement>(pElement, IID_IHTMLInputButtonElement);

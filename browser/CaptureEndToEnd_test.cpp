@@ -16,6 +16,7 @@
 #include "dialogs/CreateFilesDlg.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
+#include "formrules/WebProgramFields.h"
 #include "generator/CodeGenerator.h"
 #include "model/MatterObject.h"
 #include "model/UserCalculationLibrary.h"
@@ -158,16 +159,22 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
 // A page's hidden fields named as the generated code names its own variables ("_token") or as C++
 // keeps names for itself ("__VIEWSTATE") are captured with programming names that meet neither, and
 // Web Software writes the page's program from them: the page's element names stay as they are,
-// the code names each with a "U" before it.
+// the code names each with a "U" before it. The page was saved from one a generated web program
+// served: the program's own hidden fields (the form's id and token) are left out, in the form and
+// outside it, and the program written from the page writes its own.
 TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGenerated)
 {
     TempFolder pages;
+    const std::string programFields = std::string("<input type='hidden' name='") + kWebFormIdField + "' value='6'>" +
+                                      "<input type='hidden' name='" + kWebTokenField + "' value='" +
+                                      std::string(64, '7') + "'>";
     const CString file = pages.Write("save.html", "<html><body><form name='CustomerForm' action='save.cgi'>"
                                                   "<input type='hidden' name='__VIEWSTATE' value='dDwtMTA4'>"
                                                   "<input type='hidden' name='_token' value='a1b2'>"
                                                   "<input type='text' name='City' id='City'>"
-                                                  "<input type='submit' name='Save' id='Save' value='Save'>"
-                                                  "</form></body></html>");
+                                                  "<input type='submit' name='Save' id='Save' value='Save'>" +
+                                                      programFields + "</form>" + programFields +
+                                                      "</body></html>");
     theOrderPageKind = "new";
     WebPageDesignStage = 1;
     std::vector<CString> boxes;
@@ -193,6 +200,8 @@ TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGe
         EXPECT_EQ(Rows("Matter", "Name = '" + name + "' AND Programming_Object_Name = '" + programmingName + "'"), 2)
             << name;
     }
+    for (const char* field : {kWebFormIdField, kWebTokenField})
+        EXPECT_EQ(Rows("Matter", CString("Name = '") + field + "'"), 0) << field;
 
     // The user calculation library's remainders, which start-up writes, go into the project.
     ConvertUserCalculationLibrary();
@@ -224,4 +233,6 @@ TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGe
     const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* line : {"visit(\"__VIEWSTATE\", U__VIEWSTATE_", "visit(\"_token\", U_token_"})
         EXPECT_NE(header.find(line), std::string::npos) << line;
+    for (const char* field : {kWebFormIdField, kWebTokenField})
+        EXPECT_EQ(header.find(std::string("visit(\"") + field), std::string::npos) << field;
 }

@@ -13,6 +13,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextScan.h"
+#include "formrules/WebProgramFields.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
@@ -485,7 +486,9 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
                     pHidden->Release();
                 }
             }
-            if (!name.IsEmpty() && (int)scan.pageInputNames.size() < kInputNames)
+            // A generated web program's own hidden fields are left out here as the form walk
+            // leaves them out (CheckReservedWords).
+            if (!name.IsEmpty() && !IsWebProgramField(name) && (int)scan.pageInputNames.size() < kInputNames)
                 scan.pageInputNames.push_back(name);
         } else if (tag == "TABLE") {
             if (m_nCurrentTable + 1 >= kTables) {

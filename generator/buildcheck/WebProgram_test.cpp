@@ -18,6 +18,7 @@
 #include "testing/SystemModelRows.h"
 #include "testing/SystemPasswordProbe.h"
 #include "testing/SystemWebProgram.h"
+#include "testing/TempFolder.h"
 
 #include "app/BuildProgressDlg.h"
 #include "dialogs/NameInputDlg.h"
@@ -27,6 +28,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "formrules/WebProgramFields.h"
 #include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <gumbo.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -550,6 +553,72 @@ TEST_F(WebProgramTest, HiddenFieldsNamedLikeTheGeneratedCodesOwnAreStoredAndLoad
         EXPECT_EQ(control->type, "hidden") << name;
         EXPECT_EQ(control->value, value) << name;
     }
+}
+
+// A page saved from one the program served carries the program's own hidden fields with the
+// values of that moment. Shipped as the form's page, it is served with each of them once, the
+// program's own, and the form posted as a browser posts it is taken (the stale token the page
+// held once came first and every post got 403).
+TEST_F(WebProgramTest, APageSavedFromTheProgramIsServedWithItsOwnHiddenFieldsOnce)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    std::string pageFile;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(StaffProgram().folder.GetString()))
+        if (entry.path().filename() == "staff.htm")
+            pageFile = entry.path().string();
+    ASSERT_FALSE(pageFile.empty());
+    const std::string designed = ReadFileBytes(pageFile.c_str());
+    struct Restore
+    {
+        std::string path, text;
+        ~Restore() { std::ofstream(path, std::ios::binary) << text; }
+    } restore{pageFile, designed};
+    const CgiAnswer first = RunCgi(StaffProgram().program, "GET", "");
+    ASSERT_NE(TokenOfPage(first.body), "");
+    // The token of the saved page is of another moment: a stale one stands for it.
+    std::string saved = first.body;
+    const std::string marker = std::string("name=\"") + kWebTokenField + "\" value=\"";
+    const size_t at = saved.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    saved.replace(at + marker.size(), 64, std::string(64, '0'));
+    std::ofstream(pageFile, std::ios::binary) << saved;
+
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    const CgiAnswer shown = RunCgi(StaffProgram().program, "GET", "");
+    const ParsedPage page = Parse(shown.body);
+    ASSERT_EQ(page.forms.size(), 2u) << shown.body;
+    std::string body;
+    for (const char* field : {kWebFormIdField, kWebTokenField}) {
+        int count = 0;
+        for (const ParsedControl& control : page.forms[1].controls)
+            count += control.name == field;
+        EXPECT_EQ(count, 1) << field << ": " << shown.body;
+    }
+    // The form as a browser posts it: every named box with its value, the pressed button alone.
+    auto encoded = [](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += std::isalnum(c) || c == '_' ? std::string(1, (char)c) : std::string(hex);
+        }
+        return out;
+    };
+    for (const ParsedControl& control : page.forms[1].controls) {
+        if (control.type == "submit" && control.name != "Save_61")
+            continue;
+        const std::string value = control.name == "staff_name"    ? "Cy"
+                                  : control.name == "staff_hours" ? "4"
+                                                                  : control.value;
+        body += (body.empty() ? "" : "&") + encoded(control.name) + "=" + encoded(value);
+    }
+    CgiRequest request;
+    request.method = "POST";
+    request.body = body;
+    request.token = false;
+    const CgiAnswer posted = RunCgiRequest(StaffProgram().program, request);
+    EXPECT_NE(PageText(posted).find("The record is saved."), std::string::npos) << body << "\n" << posted.header;
+    EXPECT_EQ(StaffRows(), (std::vector<std::string>{"Cy|4"}));
 }
 
 TEST_F(WebProgramTest, AMarkedUpNameComesBackAsAttributeText)

@@ -13,6 +13,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
+#include "formrules/WebProgramFields.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
@@ -261,6 +262,9 @@ CString CCodeGenerator::WebFormSourceText(const WebFormBody& body, const CString
     text += "DialogFormTypingName = " + body.name + ";\r\n";
     text += "DialogFormShowName = " + CppStringContent(body.showName) + ";\r\n";
     text += "DialogFormID = " + IntToText((int)body.formId) + ";\r\n";
+    // The names of the hidden fields the program writes into the form for itself.
+    text += CString("Web_Form_Id_Field = ") + kWebFormIdField + ";\r\n";
+    text += CString("Web_Token_Field = ") + kWebTokenField + ";\r\n";
     text += "Has_ScrollDialog = " + body.scrollMark + ";\r\n";
     text += "Message_Response_Queue = Message_Response_Queue;\r\n";
     text += "Login_User_Actor = " + m_strLoginUserVariable + ";\r\n\r\n";

@@ -1,0 +1,9 @@
+#include "formrules/WebProgramFields.h"
+
+const char* const kWebFormIdField = "_orvo_form";
+const char* const kWebTokenField = "_orvo_token";
+
+BOOL IsWebProgramField(const CString& name)
+{
+    return name == kWebFormIdField || name == kWebTokenField;
+}
