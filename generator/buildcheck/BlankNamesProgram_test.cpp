@@ -59,7 +59,10 @@ void AddGuestForm(GeneratorFixture& model, long form, const char* name, const ch
     for (long field : GuestBookFields()) {
         const long label = form + 60 + (field - 151);
         const bool labelAfterBox = formView && field == 153;
-        model.AddObject(label, "Label " + IntToText(label), "Label", "Label_" + IntToText(label));
+        // The note's label has a programming name with an apostrophe, as the definition form takes
+        // one typed for a label: its control is written with the identifier the header defines.
+        model.AddObject(label, "Label " + IntToText(label), "Label",
+                        (field == 153 ? "Label'" : "Label_") + IntToText(label));
         ExecuteModelSql("UPDATE Matter SET FormShow_Name = (SELECT FormShow_Name FROM Matter WHERE Matter_ID = " +
                         IntToText(field) + ") WHERE Matter_ID = " + IntToText(label));
         AddMemberRow(form, label);
