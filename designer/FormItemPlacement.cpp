@@ -163,7 +163,7 @@ CString MemberNameInUseText(const CString& nameAndId, BOOL bCreationGoesOn)
     AfxFormatString1(message, bNative ? IDS_MEMBER_NAME_IN_USE + 10000 : IDS_MEMBER_NAME_IN_USE, nameAndId);
     if (bCreationGoesOn) {
         CString line;
-        line.LoadString(bNative ? IDS_CHANGE_NAME_LATER + 10000 : IDS_CHANGE_NAME_LATER);
+        line.LoadString(bNative ? 11758 : 1758);
         message += "\n" + line;
     }
     return message;

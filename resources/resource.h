@@ -168,7 +168,6 @@
 #define IDS_SAME_SUB_NODE_NAME 406
 #define IDS_SAME_ROOT_NAME 1739
 #define IDS_MEMBER_NAME_IN_USE 1756
-#define IDS_CHANGE_NAME_LATER 1758
 
 // The main frame: its menu (loaded as 19; 1 is the same menu), the notice pane, its commands and
 // the auto-save dialog.
