@@ -13,6 +13,7 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemWebProgram.h"
 
 #include "app/MainFrame.h"
 #include "common/Globals.h"
@@ -35,10 +36,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -128,7 +132,7 @@ CFormSubMatterObject* ItemOfKind(CFormingMatterView* pView, const char* kind)
 // Save Existed button placed, then Edit-Box + Label of the table's fields from the chooser, the
 // default Delete button defined as a Delete Record button, and a Select button placed; the window
 // closed.
-void DesignForm(CMainFrame* pFrame, const DesignedForm& form)
+void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = false)
 {
     long formId = form.id;
     CFormingMatterView* pView = dynamic_cast<CFormingMatterView*>(
@@ -140,11 +144,16 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form)
         ClickAt(pView, x, y);
         pView->UpdateWindow();
     };
-    place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -40);
+    if (!webForm)
+        place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -40);
     {
         DialogScript dialogs;
         PickTheKeyInTheChooser(dialogs);
         place(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL, 200, -60);
+    }
+    if (webForm) {
+        pFrame->CloseAllChildren();
+        return;
     }
     // The default Delete button, which the boxes gave their table, becomes a Delete Record button
     // in its definition.
@@ -167,6 +176,50 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form)
     pFrame->CloseAllChildren();
 }
 
+// The model and the state of a designer's session: the fixture model without forms and the
+// customer table, the Designing phase, English, the main frame.
+struct DesignerSession
+{
+    explicit DesignerSession(GeneratorFixture& model)
+    {
+        AddFixtureWithoutForms(model);
+        AddCustomerTableWithCity(model);
+        theApp.m_nWorkingPhase = 2;
+        NativeLanguageMode = 0;
+        theApp.m_strProjectFolder = NormalizePath(AfxGetTempFolder() + "/designed forms project");
+        pFrame = model.MakeMainFrame();
+    }
+    // A new form of the object Order, its window sized as a new form's.
+    static void AddForm(GeneratorFixture& model, const DesignedForm& form)
+    {
+        CString programmingName = form.name;
+        programmingName.Replace(' ', '_');
+        model.AddObject(form.id, form.name, form.kind, programmingName);
+        ExecuteModelSql("UPDATE Matter SET X = 800, Y = -600 WHERE Matter_ID = " + IntToText((int)form.id));
+        AddMemberRow(12, form.id);
+    }
+    SavedValue<int> phase{theApp.m_nWorkingPhase};
+    SavedValue<int> language{NativeLanguageMode};
+    SavedValue<CString> projectFolder{theApp.m_strProjectFolder};
+    SavedValue<int> inRow{DefaultButtonsInRow};
+    SavedValue<int> realView{RealFormViewMode};
+    CMainFrame* pFrame = nullptr;
+};
+
+// The rows of a form's items as the designer wrote them: kind and id, in row order.
+std::vector<std::pair<std::string, long>> RowsOfForm(GeneratorFixture& model, long form)
+{
+    std::vector<std::pair<std::string, long>> rows;
+    for (const std::string& row :
+         QueryWithSqlite(model.Model().ModelPath(), ("SELECT Item_Type || '|' || SubMatter_ID FROM FORM_SUBMATTER WHERE "
+                                                     "FormingMatter_ID = " + std::to_string(form) + " ORDER BY Tag")
+                                                        .c_str())) {
+        const size_t bar = row.find('|');
+        rows.emplace_back(row.substr(0, bar), std::stol(row.substr(bar + 1)));
+    }
+    return rows;
+}
+
 struct DesignedProgram
 {
     GeneratedProgram program;
@@ -182,35 +235,11 @@ protected:
         static DesignedProgram designed = [] {
             DesignedProgram made;
             GeneratorFixture model;
-            AddFixtureWithoutForms(model);
-            AddCustomerTableWithCity(model);
+            DesignerSession session(model);
             for (const DesignedForm& form : kForms) {
-                CString programmingName = form.name;
-                programmingName.Replace(' ', '_');
-                model.AddObject(form.id, form.name, form.kind, programmingName);
-                AddMemberRow(12, form.id);
-                ExecuteModelSql("UPDATE Matter SET X = 800, Y = -600 WHERE Matter_ID = " + IntToText((int)form.id));
-            }
-            SavedValue<int> phase(theApp.m_nWorkingPhase);
-            SavedValue<int> language(NativeLanguageMode);
-            SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
-            SavedValue<int> inRow(DefaultButtonsInRow);
-            theApp.m_nWorkingPhase = 2;
-            NativeLanguageMode = 0;
-            theApp.m_strProjectFolder = NormalizePath(AfxGetTempFolder() + "/designed forms project");
-            CMainFrame* pFrame = model.MakeMainFrame();
-            for (const DesignedForm& form : kForms) {
-                DesignForm(pFrame, form);
-                std::vector<std::pair<std::string, long>> rows;
-                for (const std::string& row :
-                     QueryWithSqlite(model.Model().ModelPath(),
-                                     ("SELECT Item_Type || '|' || SubMatter_ID FROM FORM_SUBMATTER WHERE "
-                                      "FormingMatter_ID = " + std::to_string(form.id) + " ORDER BY Tag")
-                                         .c_str())) {
-                    const size_t bar = row.find('|');
-                    rows.emplace_back(row.substr(0, bar), std::stol(row.substr(bar + 1)));
-                }
-                made.rows.push_back(rows);
+                session.AddForm(model, form);
+                DesignForm(session.pFrame, form);
+                made.rows.push_back(RowsOfForm(model, form.id));
             }
             made.program =
                 GenerateAndBuild(model, "Designed", NormalizePath(AfxGetTempFolder() + "/designed forms program"));
@@ -351,6 +380,107 @@ TEST_F(DesignedFormProgramTest, SaveExistedAndDeleteRecordChangeExactlyTheRowTyp
         Run(form, Type(form, {nullptr, nullptr, "Rome"}) + "answer yes\nanswer ok\n" + Click(form, "Button Delete Record"));
         EXPECT_EQ(Rows(), std::vector<std::string>{"C1|Ann|Oslo"}) << kForms[form].title;
     }
+}
+
+
+// ---- The web form ----
+
+// A web form on the customer table made in the designer: its opening writes Save New, Submit and
+// Search (a Load button) before any box; the boxes come from the chooser. The page the form stands
+// for holds a text box for each field, cust_1 to cust_3, which the page capture links to the boxes.
+const DesignedForm kWebForm = {"web form", 800, "Customer Web", "Web Form", 2, "", nullptr};
+
+struct DesignedWeb
+{
+    WebProgram program;
+    // The name each button posts, by its kind.
+    std::map<std::string, std::string> buttons;
+};
+
+std::string CustomerPage(const std::map<std::string, std::string>& buttons)
+{
+    std::string page = "<html><head><title>Customers</title></head><body>\n<form name=\"customers\" action=\"x\">\n";
+    for (int field = 1; field <= 3; ++field)
+        page += "<input type=\"text\" name=\"cust_" + std::to_string(field) + "\">\n";
+    for (const auto& [kind, name] : buttons)
+        page += "<input type=\"submit\" name=\"" + name + "\" value=\"" + kind + "\">\n";
+    return page + "</form>\n</body></html>\n";
+}
+
+const DesignedWeb& Web()
+{
+    static DesignedWeb web = [] {
+        DesignedWeb made;
+        GeneratorFixture model;
+        {
+            DesignerSession session(model);
+            DesignerSession::AddForm(model, kWebForm);
+            DesignForm(session.pFrame, kWebForm, true);
+        }
+        // What the page capture links: each box to its element of the page.
+        const long fields[] = {kCustomerNo, kCustomerName, kCity};
+        for (int i = 0; i < 3; ++i) {
+            const CString element = "cust_" + IntToText(i + 1);
+            model.AddObject(810 + i, element, "Web Element", element);
+            GeneratorFixture::SetFormItemColumn(kWebForm.id, fields[i], "Web_SubMatter_ID", IntToText(810 + i));
+        }
+        model.AddObject(799, "Customer Page", "Web Page", "Customer_Page");
+        ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\customers.htm' WHERE Matter_ID = 799");
+        ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (799, "
+                        "800, '')");
+        // A button captured from no element posts its object's programming name (its name with "_"
+        // for each blank) and id.
+        for (const auto& [kind, id] : RowsOfForm(model, kWebForm.id))
+            if (kind.rfind("Button", 0) == 0)
+                for (std::string name : QueryWithSqlite(
+                         model.Model().ModelPath(), ("SELECT Name FROM Matter WHERE Matter_ID = " + std::to_string(id)).c_str())) {
+                    std::replace(name.begin(), name.end(), ' ', '_');
+                    made.buttons[kind] = name + "_" + std::to_string(id);
+                }
+        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerWeb", {{"customers.htm", CustomerPage(made.buttons)}});
+        return made;
+    }();
+    return web;
+}
+
+// The request body of the values typed (key, name, city; nullptr leaves a box empty) and the button
+// of that kind pressed.
+std::string WebBody(std::vector<const char*> values, const char* kind)
+{
+    std::string body;
+    for (size_t i = 0; i < 3; ++i)
+        body += "cust_" + std::to_string(i + 1) + "=" + (i < values.size() && values[i] ? values[i] : "") + "&";
+    const auto button = Web().buttons.find(kind);
+    EXPECT_NE(button, Web().buttons.end()) << kind;
+    return button == Web().buttons.end() ? body : body + button->second + "=x";
+}
+
+// Through the web program's request handler: Save New stores the values typed, and Search, made by
+// the designer's opening before any box, shows the row of the key typed.
+TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
+{
+    const DesignedWeb& web = Web();
+    ASSERT_TRUE(web.program.built) << web.program.Explain();
+    EXPECT_EQ(web.program.nFlagged, 0) << web.program.Explain();
+    const std::string database = (web.program.folder + "/db/Depot.mdb").GetString();
+    ExecuteOnDatabase(database, "DELETE FROM Customer");
+    CgiAnswer answer = RunCgi(web.program.program, "POST", WebBody({"C7", "Eve", "Kyiv"}, "Button Save"));
+    EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body;
+    ExecuteOnDatabase(database, "INSERT INTO Customer ([Customer No], [Customer Name], City) VALUES ('C8', 'Max', 'Riga')");
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT [Customer No], [Customer Name], City FROM Customer ORDER BY rowid"),
+              (std::vector<std::string>{"C7|Eve|Kyiv", "C8|Max|Riga"}));
+    for (const auto& [key, name, city] : {std::tuple{"C7", "Eve", "Kyiv"}, std::tuple{"C8", "Max", "Riga"}}) {
+        answer = RunCgi(web.program.program, "POST", WebBody({key}, "Button Load"));
+        const ParsedPage page = Parse(answer.body);
+        ASSERT_FALSE(page.forms.empty()) << answer.body;
+        for (const auto& [control, value] : {std::pair{"cust_2", name}, std::pair{"cust_3", city}}) {
+            const ParsedControl* shown = ControlNamed(page.forms.back(), control);
+            ASSERT_NE(shown, nullptr) << control;
+            EXPECT_EQ(shown->value, value) << key << " " << control << "\n" << answer.body;
+        }
+    }
+    answer = RunCgi(web.program.program, "POST", WebBody({"C9"}, "Button Load"));
+    EXPECT_NE(PageText(answer).find("No record was found."), std::string::npos) << answer.body;
 }
 
 } // namespace
